@@ -1,0 +1,38 @@
+# One static library per top-level folder of src/: every source below the
+# folder belongs to it, so adding a file needs no edit here.
+function(tl_folder_library name)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    file(GLOB_RECURSE cpp_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(cpp_sources)
+        add_library(${name} STATIC ${cpp_sources} ${headers})
+        set(scope PUBLIC)
+    else()
+        # A folder that holds no source yet still links as a dependency.
+        add_library(${name} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_include_directories(${name} ${scope} ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} ${scope} ${ARG_LINKS})
+endfunction()
+
+# A QtTest program registered with CTest. LABELS gui marks tests that need a
+# real X server; the test command runs those under xvfb-run.
+function(tl_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LINKS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE
+        TL_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+        TL_BIN_DIR="${TOLVAREN_BIN_DIR}")
+    add_test(NAME ${name} COMMAND ${name})
+    set(env "QT_QPA_PLATFORM=offscreen")
+    if("gui" IN_LIST ARG_LABELS)
+        set(env "")
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "${env}"
+        LABELS "${ARG_LABELS}"
+        TIMEOUT 300)
+endfunction()

@@ -1,0 +1,42 @@
+#!/bin/sh
+# The one list of Debian packages the client, its tests and benchmarks need.
+# Idempotent and non-interactive: apt-get runs only when something is missing.
+set -eu
+
+PACKAGES="
+build-essential
+cmake
+ninja-build
+pkg-config
+qtbase5-dev
+qtbase5-dev-tools
+qtmultimedia5-dev
+libqt5multimedia5-plugins
+libqt5svg5-dev
+qtwebengine5-dev
+libqt5webchannel5-dev
+qtkeychain-qt5-dev
+libqrencode-dev
+libminizip-dev
+libbenchmark-dev
+xvfb
+xauth
+fonts-noto-cjk
+fonts-dejavu-core
+"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+if [ -n "$missing" ]; then
+    SUDO=""
+    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+    export DEBIAN_FRONTEND=noninteractive
+    $SUDO apt-get update
+    # shellcheck disable=SC2086
+    $SUDO apt-get install -y --no-install-recommends $missing
+fi

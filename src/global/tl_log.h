@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The client's log file: one CR LF record per message, filtered by a
+// process-wide level and rotated to "<path>.old" above 2 MiB.
+void SetLogFilePath(const QString &path);
+void SetLogLevel(int level);
+int GetLogLevel();
+void LogMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+// Size above which the file is moved to its rotated copy.
+constexpr qint64 kLogRotateSize = 0x200000;

@@ -1,0 +1,138 @@
+#include "tl_app_mutex.h"
+#include "tl_crash_reporter.h"
+#include "tl_log.h"
+#include "tl_log_line.h"
+#include "tl_paths.h"
+#include "tl_pinyin.h"
+#include "tl_required_files.h"
+#include "tl_single_application.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTextCodec>
+
+#include <memory>
+
+namespace {
+
+void PrintAppInfo()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString format = QCoreApplication::translate("main", "yyyy/MM/dd hh:mm:ss");
+    TL_LOG_INFO << "application last modify time:" << program.lastModified().toString(format);
+    TL_LOG_INFO << "application last read time:" << program.lastRead().toString(format);
+    TL_LOG_INFO << "current home path:" << QDir::homePath() + QStringLiteral("/Documents/Tolvaren");
+    TL_LOG_INFO << "application build version:" << "6.4.0.10409";
+    TL_LOG_INFO << "application type(PC):" << 5;
+    TL_LOG_INFO << "application network type:" << 3;
+    TL_LOG_INFO << "application version:" << 140;
+    TL_LOG_INFO << qEnvironmentVariable("PROCESSOR_IDENTIFIER");
+    TL_LOG_INFO << QSysInfo::currentCpuArchitecture();
+    TL_LOG_INFO << QSysInfo::prettyProductName();
+    TL_LOG_INFO << QSysInfo::kernelType();
+    TL_LOG_INFO << QSysInfo::kernelVersion();
+    TL_LOG_INFO << QSysInfo::productType();
+    TL_LOG_INFO << QSysInfo::productVersion();
+}
+
+// The business library is not part of this build yet, so its start fails.
+bool LoadLastLoginInfoAndinitApp(const QStringList &)
+{
+    TL_LOG_CRITICAL << "init business logic layer module failed. error code : " << -1;
+    TL_LOG_CRITICAL << "please try again later.";
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    if (argc < 1) {
+        TL_LOG_CRITICAL << "Tolvaren should has one setup argument at least.";
+        return -1;
+    }
+
+    // Qt sees the program path alone; the real arguments are ours.
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    SingleApplication app(qtArgc, qtArgv, true, SingleApplication::User, 100);
+
+    QStringList arguments;
+    QJsonArray jsonArguments;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        arguments.append(argument);
+        jsonArguments.append(argument);
+    }
+
+    if (app.isSecondary()) {
+        app.sendMessage(QJsonDocument(jsonArguments).toJson(QJsonDocument::Compact), 100);
+        return 1;
+    }
+
+    if (!CreateTolvarenAppMutex()) {
+        TL_LOG_INFO << "Tolvaren is busy.";
+        return 1;
+    }
+
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    TL_LOG_DEBUG << QCoreApplication::applicationDirPath() << QCoreApplication::applicationFilePath();
+
+    SetAppDataPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    {
+        QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Service/PID"), qint64(QCoreApplication::applicationPid()));
+    }
+
+    QCoreApplication::addLibraryPath(QStringLiteral("plugins"));
+    QCoreApplication::addLibraryPath(QStringLiteral("translations"));
+
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    QApplication::setFont(font);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    PinyinTable().clear();
+    LoadPinyinTable();
+    TL_LOG_DEBUG << "pinyin entries:" << PinyinTable().size();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
+
+    const QString logFolder = GetAppDataPath() + QStringLiteral("/TolvarenLog");
+    QDir().mkpath(logFolder);
+    TL_LOG_INFO << "use qt log.";
+
+    QFile skin(QStringLiteral(":/skin.qss"));
+    if (!skin.open(QIODevice::ReadOnly)) {
+        TL_LOG_INFO << "Tolvaren lost skin file.";
+        return 1;
+    }
+    app.setStyleSheet(QString::fromUtf8(skin.readAll()));
+    skin.close();
+
+    // An installer downloaded by an earlier update is not needed any more.
+    QFile::remove(QDir::homePath() + QStringLiteral("/Documents/Tolvaren/TolvarenSetup.exe"));
+
+    SetLogFilePath(logFolder + QStringLiteral("/Tolvaren.txt"));
+    SetLogLevel(2);
+    qInstallMessageHandler(LogMessageHandler);
+
+    initTolvarenBugReport(logFolder);
+
+    CheckApplicationFilesComplete();
+
+    if (!LoadLastLoginInfoAndinitApp(arguments)) {
+        PrintAppInfo();
+        return 1;
+    }
+    PrintAppInfo();
+    return app.exec();
+}
