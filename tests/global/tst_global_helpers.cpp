@@ -1,0 +1,134 @@
+#include "tl_crash_reporter.h"
+#include "tl_paths.h"
+#include "tl_required_files.h"
+#include "tl_signed_in_identity.h"
+#include "tl_widget_helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+class TstGlobalHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void accountWithoutGid_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("withoutGid");
+        QTest::addColumn<bool>("hasGid");
+        QTest::newRow("one at sign") << "anna@42" << "anna" << true;
+        QTest::newRow("leading at sign only") << "@42" << "@42" << false;
+        QTest::newRow("two at signs") << "anna@school.org@42" << "anna@school.org" << true;
+        QTest::newRow("none") << "anna" << "anna" << false;
+    }
+
+    void accountWithoutGid()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, withoutGid);
+        QFETCH(bool, hasGid);
+        SetLoginnedAccount(account);
+        QCOMPARE(GetAccountWithoutGID(), withoutGid);
+        QCOMPARE(IsLoginnedAccountWithGID(), hasGid);
+    }
+
+    void identityIsFilledLazilyFromTheLibrary()
+    {
+        int asked = 0;
+        SetSignedInIdentitySource({[&] { ++asked; return QStringLiteral("lib@7"); }, [&] { ++asked; return qint64(0); }});
+        SetLoginnedAccount(QStringLiteral("  "));
+        QCOMPARE(GetLoginnedAccount(), QStringLiteral("lib@7"));
+        QCOMPARE(GetLoginnedAccount(), QStringLiteral("lib@7"));
+        QCOMPARE(asked, 1);
+        // A short number of 0 means "not filled": asked again on every call.
+        GetMyShortnum();
+        GetMyShortnum();
+        QCOMPARE(asked, 3);
+        SetSignedInIdentitySource({});
+    }
+
+    void accountFolders_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("ordinary") << "anna.berg@school-7.org" << "anna.berg@school-7.org";
+        QTest::newRow("separators") << "../a/b" << "%2E.%2Fa%2Fb";
+        QTest::newRow("hidden") << ".anna" << "%2Eanna";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void accountFolders()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, folder);
+        QCOMPARE(AccountFolderName(account), folder);
+    }
+
+    void perAccountSettingsNeverFallBackToClientWide()
+    {
+        QTemporaryDir dir;
+        SetAppDataPath(dir.path());
+        SetSignedInIdentitySource({[] { return QString(); }, nullptr});
+        SetLoginnedAccount(QString());
+        QCOMPARE(GetUserIniPath(), QString());
+        SetLoginnedAccount(QStringLiteral("anna@42"));
+        QCOMPARE(GetUserIniPath(), dir.path() + QStringLiteral("/anna@42/user.ini"));
+        QCOMPARE(GetGlobalUserIniPath(), dir.path() + QStringLiteral("/user.ini"));
+        QCOMPARE(GetLogDirPath(), dir.path() + QStringLiteral("/TolvarenLog/"));
+        SetSignedInIdentitySource({});
+    }
+
+    void requiredFilesMatchAnyCase()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("ImageFormats"));
+        for (const QString &name : {QStringLiteral("Qt5Core.DLL"), QStringLiteral("ImageFormats/qgif.dll")}) {
+            QFile file(dir.path() + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(CheckFilesComplete(dir.path(), {QStringLiteral("qt5core.dll"), QStringLiteral("imageformats/qgif.dll")}));
+        QVERIFY(!CheckFilesComplete(dir.path(), {QStringLiteral("qt5core.dll"), QStringLiteral("missing.dll")}));
+    }
+
+    void centringAWideWidgetGivesNegativeX()
+    {
+        QWidget widget;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        widget.resize(area.width() + 100, 50);
+        MoveWidgetToCenter(&widget);
+        QCOMPARE(widget.x(), -50);
+        MoveWidgetToCenter(nullptr);
+    }
+
+    void roundPixmapIsADisc()
+    {
+        QPixmap source(13, 7);
+        source.fill(Qt::red);
+        const QImage round = MakeRoundPixmap(source, 20).toImage();
+        QCOMPARE(round.size(), QSize(40, 40));
+        QCOMPARE(qAlpha(round.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(round.pixel(39, 39)), 0);
+        QCOMPARE(round.pixelColor(20, 20), QColor(Qt::red));
+        QVERIFY(MakeRoundPixmap(QPixmap(), 20).isNull());
+    }
+
+    void crashReporterReceivesIdFolderAndStart()
+    {
+        initTolvarenBugReport(QStringLiteral("/logs/here"));
+        QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/TLBugRpt"));
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        auto recorded = reinterpret_cast<const char *(*)()>(library.resolve("TLBugRptRecordedCalls"));
+        QVERIFY(recorded);
+        QCOMPARE(QByteArray(recorded()), QByteArray("SetAppId TolvarenClient\nSetLogFolder /logs/here\nStart\n"));
+    }
+};
+
+QTEST_MAIN(TstGlobalHelpers)
+#include "tst_global_helpers.moc"

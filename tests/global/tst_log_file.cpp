@@ -1,0 +1,159 @@
+#include "tl_log.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <vector>
+
+class TstLogFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+
+    void write(QtMsgType type, const QString &text)
+    {
+        LogMessageHandler(type, QMessageLogContext(), text);
+    }
+
+    QByteArray contents() const
+    {
+        QFile file(m_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        m_path = m_dir.path() + QStringLiteral("/Tolvaren.txt");
+        QFile::remove(m_path);
+        QFile::remove(m_path + QStringLiteral(".old"));
+        SetLogFilePath(m_path);
+    }
+
+    void levelIsClamped_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("below range") << -1 << 1;
+        QTest::newRow("above range") << 6 << 1;
+        QTest::newRow("highest") << 5 << 5;
+        QTest::newRow("lowest") << 0 << 0;
+    }
+
+    void levelIsClamped()
+    {
+        QFETCH(int, level);
+        QFETCH(int, stored);
+        SetLogLevel(level);
+        QCOMPARE(GetLogLevel(), stored);
+    }
+
+    void levelFiltersTypes_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("debug at 1") << 1 << int(QtDebugMsg) << true;
+        QTest::newRow("debug at 2") << 2 << int(QtDebugMsg) << false;
+        QTest::newRow("info at 2") << 2 << int(QtInfoMsg) << true;
+        QTest::newRow("warning at 2") << 2 << int(QtWarningMsg) << true;
+        QTest::newRow("info at 3") << 3 << int(QtInfoMsg) << false;
+        QTest::newRow("warning at 3") << 3 << int(QtWarningMsg) << false;
+        QTest::newRow("critical at 5") << 5 << int(QtCriticalMsg) << true;
+        QTest::newRow("fatal at 5") << 5 << int(QtFatalMsg) << true;
+    }
+
+    void levelFiltersTypes()
+    {
+        QFETCH(int, level);
+        QFETCH(int, type);
+        QFETCH(bool, written);
+        SetLogLevel(level);
+        write(QtMsgType(type), QStringLiteral("message"));
+        QCOMPARE(!contents().isEmpty(), written);
+    }
+
+    void recordFormat()
+    {
+        SetLogLevel(2);
+        write(QtInfoMsg, QStringLiteral("main.cpp 12 main hello \u00e9"));
+        write(QtFatalMsg, QStringLiteral("boom"));
+        const QString text = QString::fromUtf8(contents());
+        const QRegularExpression info(QStringLiteral("^ \\d\\d \\d\\d:\\d\\d:\\d\\d \\d\\d\\d -- main\\.cpp 12 main hello \u00e9\r\n"));
+        QVERIFY2(info.match(text).hasMatch(), qPrintable(text));
+        const QRegularExpression fatal(QStringLiteral("\r\nFatal  \\d\\d \\d\\d:\\d\\d:\\d\\d \\d\\d\\d -- boom\r\n$"));
+        QVERIFY2(fatal.match(text).hasMatch(), qPrintable(text));
+    }
+
+    void rotationBoundary_data()
+    {
+        QTest::addColumn<qint64>("sizeAfterWrite");
+        QTest::addColumn<bool>("rotated");
+        QTest::newRow("exactly 2 MiB stays") << kLogRotateSize << false;
+        QTest::newRow("one byte more rotates") << kLogRotateSize + 1 << true;
+    }
+
+    void rotationBoundary()
+    {
+        QFETCH(qint64, sizeAfterWrite);
+        QFETCH(bool, rotated);
+        SetLogLevel(2);
+        {
+            QFile old(m_path + QStringLiteral(".old"));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("older rotation");
+        }
+        const QString message = QStringLiteral("x");
+        // " dd hh:mm:ss zzz -- " is 20 characters, then the message and CR LF.
+        const qint64 recordSize = 20 + message.size() + 2;
+        {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(sizeAfterWrite - recordSize, 'a'));
+        }
+        write(QtInfoMsg, message);
+        QFile old(m_path + QStringLiteral(".old"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        if (rotated) {
+            QVERIFY(!QFile::exists(m_path));
+            QCOMPARE(old.size(), sizeAfterWrite);
+        } else {
+            QCOMPARE(QFileInfo(m_path).size(), sizeAfterWrite);
+            QCOMPARE(old.readAll(), QByteArray("older rotation"));
+        }
+    }
+
+    void concurrentWritersKeepRecordsWhole()
+    {
+        SetLogLevel(2);
+        const int threads = 8;
+        const int perThread = 300;
+        std::vector<QThread *> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.push_back(QThread::create([t, perThread] {
+                for (int i = 0; i < perThread; ++i)
+                    LogMessageHandler(QtInfoMsg, QMessageLogContext(),
+                                      QStringLiteral("thread %1 record %2 ").arg(t).arg(i) + QString(40, QLatin1Char('z')));
+            }));
+            workers.back()->start();
+        }
+        for (QThread *worker : workers) {
+            QVERIFY(worker->wait(30000));
+            delete worker;
+        }
+        const QList<QByteArray> lines = contents().split('\n');
+        QCOMPARE(lines.size(), threads * perThread + 1);
+        const QRegularExpression whole(QStringLiteral("^ \\d\\d \\d\\d:\\d\\d:\\d\\d \\d\\d\\d -- thread \\d record \\d+ z{40}\r$"));
+        for (int i = 0; i < lines.size() - 1; ++i)
+            QVERIFY2(whole.match(QString::fromUtf8(lines.at(i))).hasMatch(), lines.at(i).constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLogFile)
+#include "tst_log_file.moc"
