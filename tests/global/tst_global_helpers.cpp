@@ -1,3 +1,5 @@
+#include "tl_autostart.h"
+#include "tl_autostart_entry.h"
 #include "tl_crash_reporter.h"
 #include "tl_paths.h"
 #include "tl_required_files.h"
@@ -117,6 +119,18 @@ private slots:
         QCOMPARE(qAlpha(round.pixel(39, 39)), 0);
         QCOMPARE(round.pixelColor(20, 20), QColor(Qt::red));
         QVERIFY(MakeRoundPixmap(QPixmap(), 20).isNull());
+    }
+
+    void autoStartEntryRunsTheProgramWithM()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        SetAppAutoStart(true);
+        QCOMPARE(ReadAutoStartEntry(QStringLiteral("Tolvaren")),
+                 QLatin1Char('"') + QCoreApplication::applicationFilePath() + QStringLiteral("\" -m"));
+        SetAppAutoStart(false);
+        QCOMPARE(ReadAutoStartEntry(QStringLiteral("Tolvaren")), QString());
+        QVERIFY(!QFile::exists(config.path() + QStringLiteral("/autostart/Tolvaren.desktop")));
     }
 
     void crashReporterReceivesIdFolderAndStart()
