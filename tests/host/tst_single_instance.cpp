@@ -1,3 +1,5 @@
+#include "tl_isolated_user.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,16 +12,7 @@ class TstSingleInstance : public QObject
 
     QTemporaryDir m_home;
 
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path() + QStringLiteral("/run"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path() + QStringLiteral("/config"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        return env;
-    }
+    QProcessEnvironment environment() const { return IsolatedUserEnvironment(m_home.path()); }
 
     void startPeer(QProcess &peer, const QString &mode, const QByteArray &ready)
     {
@@ -43,12 +36,6 @@ class TstSingleInstance : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QDir(m_home.path()).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(m_home.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
     void secondStartForwardsItsArguments_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -1,3 +1,5 @@
+#include "tl_isolated_user.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,14 +19,8 @@ class TstStartup : public QObject
 
     int run(const QString &program)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path() + QStringLiteral("/run"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path() + QStringLiteral("/config"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess client;
-        client.setProcessEnvironment(env);
+        client.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         client.start(program, QStringList());
         if (!client.waitForFinished(30000))
             return -100;
@@ -32,12 +28,7 @@ class TstStartup : public QObject
     }
 
 private slots:
-    void init()
-    {
-        QDir(m_home.path()).removeRecursively();
-        QDir().mkpath(m_home.path() + QStringLiteral("/run"));
-        QFile::setPermissions(m_home.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    void init() { QDir(m_home.path()).removeRecursively(); }
 
     void withoutStyleSheetExitsBeforeLogging()
     {
