@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <type_traits>
+#include <utility>
+
+// What every decoder of the library's texts shares. A decoder takes the
+// library's NUL-terminated text and the caller's record, accepts only a JSON
+// object, reads missing keys as zero, false or empty, and writes only the
+// fields its keys name.
+
+// Reads the keys of one JSON object in the two ways the library's texts need.
+//
+// The variant path (toInt, toLongLong, toBool, ...) converts the value as
+// QVariant does, so a number written as a string of digits still counts, and
+// a 64-bit id sent as a string is read exactly. The direct path (jsonInt,
+// jsonBool, jsonString) takes only a value of the matching JSON type and
+// gives 0, false or an empty string for anything else.
+class TLJsonReader
+{
+public:
+    TLJsonReader() = default;
+    explicit TLJsonReader(const QJsonObject &object) : m_object(object) {}
+
+    const QJsonObject &object() const { return m_object; }
+    bool isEmpty() const { return m_object.isEmpty(); }
+
+    QJsonValue value(const char *key) const { return m_object.value(QLatin1String(key)); }
+    bool isArray(const char *key) const { return value(key).isArray(); }
+    bool isObject(const char *key) const { return value(key).isObject(); }
+    // The member as a nested object; anything else reads as an empty object.
+    TLJsonReader child(const char *key) const { return TLJsonReader(value(key).toObject()); }
+
+    QVariant variant(const char *key) const { return value(key).toVariant(); }
+    int toInt(const char *key) const { return variantToInt(variant(key)); }
+    uint toUInt(const char *key) const { return variant(key).toUInt(); }
+    qint64 toLongLong(const char *key) const { return variant(key).toLongLong(); }
+    quint64 toULongLong(const char *key) const { return variant(key).toULongLong(); }
+    double toDouble(const char *key) const { return variant(key).toDouble(); }
+    bool toBool(const char *key) const { return variant(key).toBool(); }
+    QString toString(const char *key) const { return variant(key).toString(); }
+    // Small kind codes and flags keep the low 8 bits of the integer.
+    quint8 toUInt8(const char *key) const { return lowByte(toInt(key)); }
+    // A status or result code outside the byte's range reads as the
+    // unknown code 255, never as another valid code.
+    quint8 toCodeUInt8(const char *key) const { return codeByte(toInt(key)); }
+
+    int jsonInt(const char *key) const { return value(key).toInt(0); }
+    bool jsonBool(const char *key) const { return value(key).toBool(false); }
+    QString jsonString(const char *key) const { return value(key).toString(); }
+
+    // A value outside int's range saturates rather than wrapping into
+    // another, possibly valid, code.
+    static int variantToInt(const QVariant &value);
+    static quint8 lowByte(qint64 value) { return static_cast<quint8>(value & 0xff); }
+    static quint8 codeByte(qint64 value) { return value >= 0 && value <= 0xff ? static_cast<quint8>(value) : 0xff; }
+
+private:
+    QJsonObject m_object;
+};
+
+// Parses the library's text: NUL-terminated UTF-8, a malformed sequence
+// reading as U+FFFD. False for a null text, a parse error or a top level
+// that is not an object; the reader is then left as it was.
+bool readJsonObject(const char *json, TLJsonReader *reader);
+// The same for the JSON text of an object carried inside a string member.
+bool readJsonObjectText(const QString &text, TLJsonReader *reader);
+
+// Runs a reader that either returns whether what it read was well-formed or
+// returns nothing (it has no failure of its own).
+template <typename Read, typename... Args>
+bool runReader(Read read, Args &&...args)
+{
+    if constexpr (std::is_void_v<std::invoke_result_t<Read, Args...>>) {
+        read(std::forward<Args>(args)...);
+        return true;
+    } else {
+        return read(std::forward<Args>(args)...);
+    }
+}
+
+// The frame of every decoder: false for a null text or record, a parse error
+// or a top level that is not an object (the record is then untouched);
+// otherwise what the reader of the object returns.
+template <typename Out, typename ReadObject>
+bool decodeJsonObject(const char *json, Out *out, ReadObject readObject)
+{
+    TLJsonReader reader;
+    if (!out || !readJsonObject(json, &reader))
+        return false;
+    return runReader(readObject, static_cast<const TLJsonReader &>(reader), out);
+}
+
+// Appends one element per entry of an array value, in array order; a value
+// that is not an array adds nothing, and an entry that is not an object reads
+// as an empty object. The reader fills a default-constructed element. A reader
+// that returns false marks its entry as malformed: that entry is left out, the
+// entries after it are still read, and the result is false.
+template <typename Element, typename ReadEntry>
+bool appendElements(const QJsonValue &arrayValue, QList<Element> *list, ReadEntry readEntry)
+{
+    bool allWellFormed = true;
+    const QJsonArray entries = arrayValue.toArray();
+    for (const QJsonValue &entry : entries) {
+        Element element;
+        if (!runReader(readEntry, TLJsonReader(entry.toObject()), &element)) {
+            allWellFormed = false;
+            continue;
+        }
+        list->append(element);
+    }
+    return allWellFormed;
+}
+
+// Conversions of the values of arrays of plain values.
+inline QString jsonStringOf(const QJsonValue &value) { return value.toString(); }
+inline quint8 jsonIntLowByteOf(const QJsonValue &value) { return TLJsonReader::lowByte(value.toInt(0)); }
+inline qint64 variantLongLongOf(const QJsonValue &value) { return value.toVariant().toLongLong(); }
+inline quint64 variantULongLongOf(const QJsonValue &value) { return value.toVariant().toULongLong(); }
+
+// Appends the conversion of every value of an array value, in array order.
+template <typename Value, typename Convert>
+void appendValues(const QJsonValue &arrayValue, QList<Value> *list, Convert convert)
+{
+    const QJsonArray values = arrayValue.toArray();
+    for (const QJsonValue &value : values)
+        list->append(convert(value));
+}
