@@ -1,0 +1,176 @@
+#pragma once
+
+#include "tl_basic_dpi_aware_layout.h"
+#include "tl_basic_dpi_aware_widget.h"
+#include "tl_basic_shadow_parameters.h"
+#include "tl_basic_standalone_shadow.h"
+#include "tl_basic_title_bar.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+// What BasicDialog (T = QDialog) and BasicWidget (T = QWidget) share: a white
+// window without system frame holding a frame with the title bar above the
+// content widget, a separate shadow window that follows it, a rounded
+// outline, centring on the first resize and control of the Escape key.
+template <typename T>
+class BasicFramelessWindow : public BasicDpiAwareWidget<T>
+{
+public:
+    BasicFramelessWindow(QWidget *parent, bool border, bool titleBar, bool shadow,
+                         const BasicShadowParameters &parameters, bool escapePasses)
+        : BasicDpiAwareWidget<T>(parent)
+        , escape_passes_(escapePasses)
+    {
+        this->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+        this->setAttribute(Qt::WA_AlwaysShowToolTips);
+        if (shadow)
+            shadow_ = new BasicStandaloneShadow(this, parameters);
+
+        outer_layout_ = new BasicDpiAwareLayout<QVBoxLayout>(this);
+        outer_layout_->setSpacing(0);
+        outer_layout_->setContentsMargins(0, 0, 0, 0);
+        frame_ = new BasicDpiAwareWidget<QWidget>(this);
+        if (border)
+            frame_->setStyleSheet(QStringLiteral("*{ border: 1px solid grey }"));
+        inner_layout_ = new BasicDpiAwareLayout<QVBoxLayout>(frame_);
+        inner_layout_->setSpacing(0);
+        inner_layout_->setContentsMargins(0, 0, 0, 0);
+        outer_layout_->addWidget(frame_);
+
+        title_bar_ = new BasicTitleBar(this);
+        inner_layout_->addWidget(title_bar_);
+        content_ = new BasicDpiAwareWidget<QWidget>(frame_);
+        inner_layout_->addWidget(content_);
+        if (!titleBar)
+            title_bar_->hide();
+    }
+
+    ~BasicFramelessWindow() override { delete shadow_.data(); }
+
+    BasicDpiAwareWidget<QWidget> *GetContentWidget() const { return content_; }
+
+    void SetFrameFixedWidth(int w) { frame_->setFixedWidth(ScaleTruncated(w, frame_->GetDpiScale())); }
+    void SetFrameFixedHeight(int h) { frame_->setFixedHeight(ScaleTruncated(h, frame_->GetDpiScale())); }
+    void SetFrameContentsMargins(int left, int top, int right, int bottom)
+    {
+        frame_->SetScaledContentsMargins(left, top, right, bottom);
+    }
+    // Spacing between title bar and content.
+    void SetScaledSpacing(int n) { inner_layout_->setSpacing(ScaleTruncated(n, inner_layout_->GetDpiScale())); }
+
+    void SetTitle(const QString &text)
+    {
+        title_bar_->SetTitle(text);
+        this->setWindowTitle(text);
+    }
+    void SetMinButtonVisible(bool visible) { title_bar_->SetMinButtonVisible(visible); }
+    void HideMaxButton(bool unused = true) { title_bar_->HideMaxButton(unused); }
+
+    // While disabled the shadow window veils the window.
+    void SetDisabled(bool disabled)
+    {
+        if (shadow_)
+            shadow_->SetDimmed(disabled);
+        QWidget::setDisabled(disabled);
+    }
+
+    void SetModality(Qt::WindowModality modality)
+    {
+        this->setWindowModality(modality);
+        if (modality == Qt::WindowModal || modality == Qt::ApplicationModal)
+            title_bar_->SetMinButtonVisible(false);
+    }
+
+    void ApplyRoundedMask()
+    {
+        if (this->size().isEmpty())
+            return;
+        QPixmap outline(this->size());
+        outline.fill(Qt::transparent);
+        QPainter painter(&outline);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath rounded;
+        rounded.addRoundedRect(this->rect(), 11, 11, Qt::AbsoluteSize);
+        painter.fillPath(rounded, Qt::black);
+        painter.end();
+        this->setMask(outline.mask());
+    }
+
+protected:
+    // Relays the title bar's signals through the window's signals of the
+    // same names; called by the window's constructor when it has a title bar.
+    template <typename Window>
+    void RelayTitleBar(Window *window)
+    {
+        QObject::connect(title_bar_, &BasicTitleBar::ShowSkin, window, &Window::ShowSkin);
+        QObject::connect(title_bar_, &BasicTitleBar::ShowMenu, window, &Window::ShowMenu);
+        QObject::connect(title_bar_, &BasicTitleBar::ShowMin, window, &QWidget::showMinimized);
+        QObject::connect(title_bar_, &BasicTitleBar::ShowMax, window, &QWidget::showMaximized);
+        QObject::connect(title_bar_, &BasicTitleBar::CloseWnd, window, &Window::CloseWnd);
+        QObject::connect(title_bar_, &BasicTitleBar::ShowMin, window, &Window::ShowMin);
+    }
+
+    void FollowShadowPosition(const QPoint &position)
+    {
+        if (shadow_)
+            shadow_->FollowPosition(position);
+    }
+
+    // The base class's own show handling is skipped on purpose: it would
+    // place a dialog over its parent, and the centring below places windows.
+    void showEvent(QShowEvent *) override
+    {
+        ApplyRoundedMask();
+        if (shadow_) {
+            shadow_->show();
+            shadow_->FollowPosition(this->pos());
+        }
+    }
+
+    void hideEvent(QHideEvent *event) override
+    {
+        if (shadow_)
+            shadow_->hide();
+        T::hideEvent(event);
+    }
+
+    // Centred horizontally; above the window is three quarters of the room
+    // that centring would leave.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        ApplyRoundedMask();
+        if (shadow_)
+            shadow_->FollowSize(event->size());
+        if (!centring_pending_)
+            return;
+        centring_pending_ = false;
+        const QSize available = QGuiApplication::primaryScreen()->availableSize();
+        this->move((available.width() - this->width()) / 2,
+                   ((available.height() - this->height()) / 2) * 3 / 4);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape && !escape_passes_)
+            return;
+        T::keyPressEvent(event);
+    }
+
+    bool centring_pending_ = true;
+    bool escape_passes_;
+    QPointer<BasicStandaloneShadow> shadow_;
+    BasicDpiAwareLayout<QVBoxLayout> *outer_layout_;
+    BasicDpiAwareLayout<QVBoxLayout> *inner_layout_;
+    BasicDpiAwareWidget<QWidget> *frame_;
+    BasicTitleBar *title_bar_;
+    BasicDpiAwareWidget<QWidget> *content_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tl_basic_dpi_aware_widget.h"
+
+#include <QLabel>
+
+// A one-line label whose text, when too long, fades out towards the right
+// edge and is offered whole as a tooltip. Shows its text as plain text.
+class BasicLinearGradientLabel : public BasicDpiAwareWidget<QLabel>
+{
+    Q_OBJECT
+
+public:
+    explicit BasicLinearGradientLabel(const QString &text = QString(), QWidget *parent = nullptr);
+    ~BasicLinearGradientLabel() override;
+
+    void SetText(const QString &text);
+    // True (and signalled) when the text is wider than the label.
+    bool IsTextOutOfBoundary();
+
+signals:
+    void SigTextOutOfBoundary();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void UpdateToolTip(const QString &text);
+};
