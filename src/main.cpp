@@ -1,4 +1,5 @@
 #include "tl_app_mutex.h"
+#include "tl_check_required_files.h"
 #include "tl_crash_reporter.h"
 #include "tl_log.h"
 #include "tl_log_line.h"
@@ -127,7 +128,11 @@ int main(int argc, char *argv[])
 
     initTolvarenBugReport(logFolder);
 
-    CheckApplicationFilesComplete();
+    if (!CheckApplicationFilesComplete()) {
+        // Deletes itself once closed; start-up goes on either way.
+        auto *warning = new CheckRequiredFiles(nullptr);
+        warning->exec();
+    }
 
     if (!LoadLastLoginInfoAndinitApp(arguments)) {
         PrintAppInfo();
