@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QList>
 #include <QTest>
@@ -9,9 +10,9 @@
 // Data-driven checks of the getter and reply decoders. A case names its input
 // (a fixture file as "@name.json", or the JSON text itself), the decoder's
 // expected result, and the fields that matter as JSON: only the keys given
-// are compared, lists are compared whole, scalars by their text. Addresses in
-// the expected JSON write their slashes as \/, since moc takes a double slash
-// inside a raw string for the start of a comment.
+// are compared, lists are compared whole, scalars by their text. The expected
+// JSON writes a slash as \/ and a quote inside a string as \u0022: moc does not
+// know raw strings and would read "//" as a comment and \" as an escape.
 
 inline QVariant view(quint64 value) { return value; }
 inline QVariant view(qint64 value) { return value; }
@@ -101,11 +102,12 @@ void checkDecoderRow(bool (*decode)(const char *, Out *))
     for (int pass = 0; pass < passes; ++pass)
         QCOMPARE(decode(text.constData(), &out), ok);
 
+    // Wrapped in an array, so that a plain value may be expected too.
     QJsonParseError error;
-    const QJsonDocument want = QJsonDocument::fromJson(expected.toUtf8(), &error);
+    const QJsonDocument want = QJsonDocument::fromJson("[" + expected.toUtf8() + "]", &error);
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     QString mismatch;
-    QVERIFY2(sameFields(view(out), want.toVariant(), QStringLiteral("out"), &mismatch), qPrintable(mismatch));
+    QVERIFY2(sameFields(view(out), want.array().first().toVariant(), QStringLiteral("out"), &mismatch), qPrintable(mismatch));
 }
 
 // Texts that are not a JSON object, and a missing text or record, give false
@@ -115,7 +117,7 @@ void checkRejectsNonObjects(bool (*decode)(const char *, Out *), const char *fix
 {
     const QByteArray text = decoderInput(QLatin1Char('@') + QLatin1String(fixture));
     Out out{};
-    decode(text.constData(), &out);
+    QVERIFY(decode(text.constData(), &out));
     const QVariant before = view(out);
     for (const char *bad : {"", "[{}]", "42", "\"{}\"", "{\"a\":", "null"})
         QVERIFY2(!decode(bad, &out), bad);
