@@ -396,6 +396,7 @@ private slots:
         addDecoderRow("operation that is not an object", R"({"data":{"operation":["x",{"operationDescription":"a","time":1}]}})", false,
                       R"({"operation": [{"operationDescription": "a", "time": 1}]})");
         addDecoderRow("no operations", R"({"resultCode":1,"data":{"total":0,"operation":{}}})", true, R"({"total": 0, "operation": []})");
+        addDecoderRow("total beyond 32 bits", R"({"data":{"total":4294967297}})", true, R"({"total": "4294967297"})");
     }
     void taskMAndSubtaskHistory() { checkDecoderRow(decodeBllGetTaskMAndSubtaskHistoryResStructOut); }
 

@@ -28,7 +28,7 @@ bool decodeBllGetToDoTaskNumsResStructOut(const char *json, BllGetToDoTaskNumsRe
 bool decodeBllGetTaskMAndSubtaskHistoryResStructOut(const char *json, BllGetTaskMAndSubtaskHistoryResStructOut *out)
 {
     return decodeTaskApiReply(json, out, [](const TLJsonReader &data, BllGetTaskMAndSubtaskHistoryResStructOut *o, TLListReader *lists) {
-        o->total = data.toInt("total");
+        o->total = data.toLongLong("total");
         o->pageTotal = data.toInt("pageTotal");
         o->pageIndex = data.toInt("pageIndex");
         lists->append(data.value("operation"), &o->operation, [](const TLJsonReader &r, TaskMHistoryOperation *operation) {

@@ -51,7 +51,7 @@ struct BllGetTaskMAndSubtaskHistoryResStructOut
     int resultCode = 0;
     QString resultDesc;
     qint64 timestamp = 0;
-    int total = 0;
+    qint64 total = 0;
     int pageIndex = 0;
     int pageTotal = 0;
     QList<TaskMHistoryOperation> operation;
