@@ -1,0 +1,28 @@
+#include "tl_registry_values.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+QString registryFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/tolvaren/registry.ini");
+}
+
+} // namespace
+
+QVariant RegistryValue(const QString &key, const QVariant &fallback)
+{
+    QSettings settings(registryFile(), QSettings::IniFormat);
+    return settings.value(key, fallback);
+}
+
+bool SetRegistryValue(const QString &key, const QVariant &value)
+{
+    QSettings settings(registryFile(), QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
