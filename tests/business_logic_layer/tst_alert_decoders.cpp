@@ -1,9 +1,11 @@
 #include "decoders/tl_fast_alert_decoders.h"
+#include "decoders/tl_group_alert_panic_decoders.h"
 #include "decoders/tl_org_alert_decoders.h"
 
 #include <QTest>
 
-// Broadcast groups, organisation alerts, fast alerts and alert settings.
+// Broadcast groups, organisation alerts, fast alerts, alert settings and the
+// ongoing alerts and panics of a group.
 class TstAlertDecoders : public QObject
 {
     Q_OBJECT
@@ -160,6 +162,71 @@ private slots:
         QVERIFY(decodeBllGetAlertGroupMembersFilePathStructOut(json.constData(), &file));
         QCOMPARE(file.file_path, QStringLiteral("m.xml"));
         QTEST(int(file.file_status), "status");
+    }
+
+    void groupAlerts()
+    {
+        BllGetNoticeGroupAlertInfoStructOut state;
+        QVERIFY(decodeBllGetNoticeGroupAlertInfoStructOut(R"({"group_id":5,"alert_info":[
+            {"alert_id":1,"send_name":"Ann","drill":1,"sound_type":4,"custom_sound_file_path":"x","need_play":true,
+             "is_broadcast_alert":true,"broadcast_alert_obj":{"alert_group_name":"All","alert_group_id":9,"prompt_window":1,
+                 "alert_scope":[{"group_id":6,"group_name":"East"}]},
+             "is_fast_alert":true,"fast_alert_obj":{"prompt_window":1,"fast_alert_group_list":[{"group_id":7,"alert_id":8,"group_name":"West"}]},
+             "alert_location_json":[{"radius":300,"building_name":"Main"}],"escalation_groups":[{"group_id":10,"group_name":"District"}]},
+            {"alert_id":2,"is_broadcast_alert":false,"broadcast_alert_obj":{"alert_group_id":9,"alert_scope":[]},"alert_location_json":"x"}]})",
+                                                          &state));
+        QCOMPARE(state.group_id, 5);
+        QCOMPARE(state.alert_info.size(), 2);
+        const NoticeGroupAlertItemInfo &first = state.alert_info[0];
+        QCOMPARE(first.sound_type, 0); // filled only by the status event
+        QVERIFY(!first.need_play);
+        QVERIFY(first.broadcast_alert_obj.prompt_window); // variant path
+        QCOMPARE(first.broadcast_alert_obj.alert_scope.size(), 1);
+        QVERIFY(!first.fast_alert_obj.prompt_window); // read directly: 1 is not true
+        QCOMPARE(first.fast_alert_obj.fast_alert_group_list[0].alert_id, 8);
+        QCOMPARE(first.alert_location_json[0].radius, 300);
+        QCOMPARE(first.escalation_groups[0].group_name, QStringLiteral("District"));
+        QCOMPARE(state.alert_info[1].broadcast_alert_obj.alert_group_id, 0);
+        QVERIFY(state.alert_info[1].alert_location_json.isEmpty());
+
+        BllGetNoticeGroupAlertInfoStructOut none;
+        QVERIFY(!decodeBllGetNoticeGroupAlertInfoStructOut(R"({"group_id":5})", &none));
+        QCOMPARE(none.group_id, 5);
+        QVERIFY(decodeBllGetNoticeGroupAlertInfoStructOut(R"({"alert_info":[]})", &none));
+    }
+
+    void malformedGroupAlertParts_data()
+    {
+        QTest::addColumn<QByteArray>("alert");
+        QTest::addColumn<bool>("ok");
+        // A malformed broadcast part drops its alert silently.
+        QTest::newRow("broadcast without part") << QByteArray(R"({"alert_id":2,"is_broadcast_alert":true})") << true;
+        QTest::newRow("broadcast scope object") << QByteArray(R"({"alert_id":2,"is_broadcast_alert":true,"broadcast_alert_obj":{"alert_scope":{}}})") << true;
+        // A malformed fast-alert part drops its alert and fails the decode.
+        QTest::newRow("fast without part") << QByteArray(R"({"alert_id":2,"is_fast_alert":true})") << false;
+        QTest::newRow("fast list object") << QByteArray(R"({"alert_id":2,"is_fast_alert":true,"fast_alert_obj":{"fast_alert_group_list":{}}})") << false;
+    }
+
+    void malformedGroupAlertParts()
+    {
+        QFETCH(QByteArray, alert);
+        const QByteArray json = R"({"group_id":5,"alert_info":[{"alert_id":1},)" + alert + R"(,{"alert_id":3}]})";
+        BllGetNoticeGroupAlertInfoStructOut state;
+        QTEST(decodeBllGetNoticeGroupAlertInfoStructOut(json.constData(), &state), "ok");
+        QCOMPARE(state.alert_info.size(), 2);
+        QCOMPARE(state.alert_info[0].alert_id, 1);
+        QCOMPARE(state.alert_info[1].alert_id, 3);
+    }
+
+    void groupPanics()
+    {
+        BllGetNoticeGroupPanicInfoStructOut panics;
+        QVERIFY(!decodeBllGetNoticeGroupPanicInfoStructOut(R"({"group_id":5})", &panics));
+        QCOMPARE(panics.group_id, 5);
+        QVERIFY(decodeBllGetNoticeGroupPanicInfoStructOut(R"({"group_id":5,"panic_info":[{"panic_id":"9007199254740993","send_name":"Bo","send_time":4},7]})", &panics));
+        QCOMPARE(panics.panic_info.size(), 2);
+        QCOMPARE(panics.panic_info[0].panic_id, Q_INT64_C(9007199254740993));
+        QCOMPARE(panics.panic_info[1].send_name, QString());
     }
 };
 

@@ -110,6 +110,24 @@ private slots:
         }
     }
 
+    void membersChanged()
+    {
+        BllCallbackNoticeGroupMembersChangedInfoStructOut changed;
+        QVERIFY(decodeBllCallbackNoticeGroupMembersChangedInfoStructOut(
+            R"({"sql_id":1,"time":2,"type":3,"group_id":4,"notice_id":5,"users":[{"id":"12345678901234567","name":"Ann"},{}]})", &changed));
+        QCOMPARE(changed.sql_id, 1);
+        QCOMPARE(changed.members_change.type, 3);
+        QCOMPARE(changed.members_change.notice_id, 5);
+        QCOMPARE(changed.members_change.users.size(), 2);
+        QCOMPARE(changed.members_change.users[0].id, Q_INT64_C(12345678901234567));
+
+        BllCallbackNoticeGroupMembersChangedInfoStructOut usersObject;
+        QVERIFY(decodeBllCallbackNoticeGroupMembersChangedInfoStructOut(R"({"group_id":4,"time":2,"users":{"id":1}})", &usersObject));
+        QVERIFY(usersObject.members_change.users.isEmpty());
+        QCOMPARE(usersObject.members_change.group_id, 4);
+        QCOMPARE(usersObject.members_change.time, 2);
+    }
+
     void completedCheckIns()
     {
         BllCompletedCheckInListResStructOut page;

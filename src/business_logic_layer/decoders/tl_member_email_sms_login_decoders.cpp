@@ -1,6 +1,7 @@
 #include "tl_member_email_sms_login_decoders.h"
 
 #include "tl_decoding.h"
+#include "tl_notice_parts_readers.h"
 
 bool decodeBllCallbackLoginInfoStructOut(const char *json, BllCallbackLoginInfoStructOut *out)
 {
@@ -55,5 +56,15 @@ bool decodeBllCallbackNoticeGroupExtMemberStructOut(const char *json, BllCallbac
             m->phone = e.jsonString("phone");
         });
         return true;
+    });
+}
+
+bool decodeBllCallbackNoticeGroupMembersChangedInfoStructOut(const char *json, BllCallbackNoticeGroupMembersChangedInfoStructOut *out)
+{
+    return decodeJsonObject(json, out, [](const TLJsonReader &r, BllCallbackNoticeGroupMembersChangedInfoStructOut *o) {
+        o->sql_id = r.toLongLong("sql_id");
+        GroupMembersChangeInfoJsonStruct change;
+        readGroupMembersChange(r, &change);
+        o->members_change = change;
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/tl_notice_embedded_records.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -60,14 +62,24 @@ struct BllCallbackNoticeGroupExtMemberStructOut
     QList<SmsOrEmailReceiversMember> member;
 };
 
+// The members of a notice group changed. The event is flat: the keys of
+// `members_change` stand beside `sql_id`.
+struct BllCallbackNoticeGroupMembersChangedInfoStructOut
+{
+    qint64 sql_id = 0; // local store id of the event's notice
+    GroupMembersChangeInfoJsonStruct members_change;
+};
+
 Q_DECLARE_METATYPE(BllCallbackLoginInfoStructOut)
 Q_DECLARE_METATYPE(BllCallbackNewEmailInfoStructOut)
 Q_DECLARE_METATYPE(BllCallbackNewSmsInfoStructOut)
 Q_DECLARE_METATYPE(SmsOrEmailReceiversMember)
 Q_DECLARE_METATYPE(BllCallbackNoticeGroupExtMemberStructOut)
+Q_DECLARE_METATYPE(BllCallbackNoticeGroupMembersChangedInfoStructOut)
 
 bool decodeBllCallbackLoginInfoStructOut(const char *json, BllCallbackLoginInfoStructOut *out);
 bool decodeBllCallbackNewEmailInfoStructOut(const char *json, BllCallbackNewEmailInfoStructOut *out);
 bool decodeBllCallbackNewSmsInfoStructOut(const char *json, BllCallbackNewSmsInfoStructOut *out);
 // False when `member` is not an array (`group_id` is filled).
 bool decodeBllCallbackNoticeGroupExtMemberStructOut(const char *json, BllCallbackNoticeGroupExtMemberStructOut *out);
+bool decodeBllCallbackNoticeGroupMembersChangedInfoStructOut(const char *json, BllCallbackNoticeGroupMembersChangedInfoStructOut *out);
