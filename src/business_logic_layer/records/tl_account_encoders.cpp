@@ -10,12 +10,6 @@ void writeCredentials(TLJsonObjectWriter &w, const QString &account, const QStri
     w.text("pwd", pwd);
 }
 
-void writeIfSet(TLJsonObjectWriter &w, const char *key, const std::optional<QString> &value)
-{
-    if (value)
-        w.text(key, *value);
-}
-
 } // namespace
 
 QByteArray &encodeBllTLLogicInitStructIn(QByteArray &out, const BllTLLogicInitStructIn &in)
@@ -156,11 +150,11 @@ QByteArray &encodeBllAccountAliasSetStructIn(QByteArray &out, const BllAccountAl
 QByteArray &encodeBllAccountModifyStructIn(QByteArray &out, const BllAccountModifyStructIn &in)
 {
     return writeJsonObject(out, [&](TLJsonObjectWriter &w) {
-        writeIfSet(w, "user_name", in.user_name);
-        writeIfSet(w, "user_password", in.user_password);
-        writeIfSet(w, "user_phone", in.user_phone);
-        writeIfSet(w, "user_email", in.user_email);
-        writeIfSet(w, "user_zipcode", in.user_zipcode);
+        w.textIfSet("user_name", in.user_name);
+        w.textIfSet("user_password", in.user_password);
+        w.textIfSet("user_phone", in.user_phone);
+        w.textIfSet("user_email", in.user_email);
+        w.textIfSet("user_zipcode", in.user_zipcode);
     });
 }
 
@@ -168,9 +162,9 @@ QByteArray &encodeBllUserInfoSetReqStructIn(QByteArray &out, const BllUserInfoSe
 {
     return writeJsonObject(out, [&](TLJsonObjectWriter &w) {
         w.number("info_type", in.info_type);
-        writeIfSet(w, "config", in.config);
-        writeIfSet(w, "new_pwd", in.new_pwd);
-        writeIfSet(w, "old_pwd", in.old_pwd);
+        w.textIfSet("config", in.config);
+        w.textIfSet("new_pwd", in.new_pwd);
+        w.textIfSet("old_pwd", in.old_pwd);
         if (in.contact_arr) {
             w.objects("contact_arr", *in.contact_arr, [](TLJsonObjectWriter &e, const BllUserInfoContactStructIn &c) {
                 e.number("operate_type", c.operate_type);

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
-// Check-ins: the elements of the check-in results and events.
+// Check-ins: the requests of the check-in views and the elements of the
+// check-in results and events.
 
 // In the detail result `option_reported_member_num` counts the members who
 // reported the option; in the selected-status result it is filled from
@@ -83,6 +84,129 @@ struct CheckInTplInfo
     int extra_value = 0; // no key fills it
 };
 
+// Serves CheckInDetailReq, CheckInRestartReq and CheckInStatusReq.
+struct BllCheckInDetailReqStructIn
+{
+    qint64 group_id = 0;
+    qint64 check_in_id = 0;
+};
+
+struct BllCheckInClosedReqStructIn
+{
+    qint64 group_id = 0;
+    qint64 check_in_id = 0;
+    qint64 close_sender_user_id = 0;
+    QString close_sender_alias;
+    QString close_sender_name;
+};
+
+struct BllCheckInSelectedStatusReqStructIn
+{
+    qint64 group_id = 0;
+    qint64 check_in_id = 0;
+    qint64 user_id = 0;
+};
+
+struct BllCheckInOptionSelectedMemberListReqStructIn
+{
+    qint64 group_id = 0;
+    qint64 check_in_id = 0;
+    qint64 check_in_option_id = 0;
+    qint64 page_start = 0;
+    qint64 page_size = 0;
+};
+
+struct BllCheckInUnreportedMemberSearchReqStructIn
+{
+    qint64 group_id = 0;
+    qint64 check_in_id = 0;
+    int page_start = 0;
+    int page_size = 0;
+    QString search_key_words;
+};
+
+struct BllCheckInTplDeleteReqStructIn
+{
+    qint64 group_id = 0;
+    qint64 check_in_tpl_id = 0;
+};
+
+// Serves CompletedCheckInListReq and OngoingCheckInListReq.
+struct BllCompletedCheckInListReqStructIn
+{
+    qint64 group_id = 0;
+    int read_count = 0;
+    int read_start_index = 0;
+};
+
+// template_type 1 names a safety check-in, any other value a check-in template.
+struct BllCheckInTplDetailReqStructIn
+{
+    qint64 group_id = 0;
+    qint64 tpl_id = 0;
+    int template_type = 0;
+};
+
+// A member reported for.
+struct CheckInReportMemberInfo
+{
+    qint64 id = 0;
+    QString name;
+    int member_type = 0;
+};
+
+// A member's answer, for themselves or for others.
+struct BllCheckInReportReqStructIn
+{
+    qint64 group_id = 0;
+    qint64 check_in_id = 0;
+    qint64 check_in_option_id = 0;
+    QString comment;
+    QString check_in_subject;
+    QString check_in_option_name;
+    QList<CheckInReportMemberInfo> report_users;
+    qint64 report_by_user_id = 0; // the member who submits
+    QString report_by_user_name;
+};
+
+struct CheckInSendOptionInfo
+{
+    QString check_in_option;
+    int check_in_option_order = 0;
+};
+
+// Starts a check-in. template_type 0 sends tpl_id as a check-in template,
+// 1 as a safety check-in, any other value sends no template.
+struct BllCheckInSendReqStructIn
+{
+    qint64 group_id = 0;
+    qint64 tpl_id = 0;
+    QString check_in_subject;
+    QList<CheckInSendOptionInfo> check_in_option_list;
+    qint64 sender_user_id = 0;
+    QString sender_alias;
+    QString sender_name;
+    int sound = 0;
+    int template_type = 0;
+};
+
+struct CheckInTplOptionInfo
+{
+    QString check_in_tpl_option;
+    int check_in_tpl_option_order = 0;
+};
+
+// Serves adding a template (check_in_tpl_id never sent) and modifying one.
+struct BllCheckInTplReqStructIn
+{
+    qint64 group_id = 0;
+    int sound = 0;
+    QString check_in_tpl_subject;
+    qint64 check_in_tpl_id = 0;
+    quint8 private_tpl_state = 0; // 1 when the editor's private option is on
+    QList<CheckInTplOptionInfo> check_in_tpl_option_list;
+};
+
 Q_DECLARE_METATYPE(CheckInOptionInfo)
 Q_DECLARE_METATYPE(CheckInReportOptionInfo)
 Q_DECLARE_METATYPE(CheckInReportUserInfo)
@@ -91,3 +215,17 @@ Q_DECLARE_METATYPE(CheckInTriggerReportInfo)
 Q_DECLARE_METATYPE(CheckInOptionMemberInfo)
 Q_DECLARE_METATYPE(CheckInUnreportedMemberInfo)
 Q_DECLARE_METATYPE(CheckInTplInfo)
+Q_DECLARE_METATYPE(BllCheckInDetailReqStructIn)
+Q_DECLARE_METATYPE(BllCheckInClosedReqStructIn)
+Q_DECLARE_METATYPE(BllCheckInSelectedStatusReqStructIn)
+Q_DECLARE_METATYPE(BllCheckInOptionSelectedMemberListReqStructIn)
+Q_DECLARE_METATYPE(BllCheckInUnreportedMemberSearchReqStructIn)
+Q_DECLARE_METATYPE(BllCheckInTplDeleteReqStructIn)
+Q_DECLARE_METATYPE(BllCompletedCheckInListReqStructIn)
+Q_DECLARE_METATYPE(BllCheckInTplDetailReqStructIn)
+Q_DECLARE_METATYPE(CheckInReportMemberInfo)
+Q_DECLARE_METATYPE(BllCheckInReportReqStructIn)
+Q_DECLARE_METATYPE(CheckInSendOptionInfo)
+Q_DECLARE_METATYPE(BllCheckInSendReqStructIn)
+Q_DECLARE_METATYPE(CheckInTplOptionInfo)
+Q_DECLARE_METATYPE(BllCheckInTplReqStructIn)

@@ -3,10 +3,100 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
-// Organisation directory, class rosters and storage: the elements of their
-// getters' lists. Roster ids are the roster's own text ids.
+// Checklists, class rosters, the organisation directory and storage: the
+// requests of their views and the elements of their getters' lists. Roster
+// ids are the roster's own text ids.
+
+// Every checklist request names the step's context by role, crisis type
+// (disaster), action and building.
+
+// Serves ChecklistsClearAction and GetChecklistsByAction.
+struct BllChecklistsClearActionStructIn
+{
+    QString role;
+    QString disaster;
+    QString action;
+    QString building_id;
+};
+
+struct BllChecklistsItemCancelStructIn
+{
+    QString role;
+    QString disaster;
+    QString action;
+    QString building_id;
+    QString checkitemId;
+};
+
+struct BllChecklistsItemCheckedOrUpdateStructIn
+{
+    QString role;
+    QString disaster;
+    QString action;
+    QString building_id;
+    QString checkitem_id;
+    QString type;
+    qint64 timestamp = 0; // when the step was checked, in milliseconds since the epoch
+    QString comment;
+    bool is_checked = false;
+    QString text_info;
+    QStringList option; // the chosen drop-down entries
+};
+
+struct BllGetInternalContactorSubDeptMemberStructIn
+{
+    QString dept_id;
+    QString sub_dept_id;
+};
+
+struct BllGetRosterGradeStudentStructIn
+{
+    QString unit_id;
+    QString grade_id;
+};
+
+struct BllGetRosterSectionStudentStructIn
+{
+    QString uint_id; // carries the unit id
+    QString staff_id;
+    QString section_id;
+};
+
+struct BllGetRosterStaffSectionStructIn
+{
+    QString unit_id;
+    QString staff_id;
+};
+
+// Serves RosterCheckStudent and RosterCancelStudent.
+struct BllRosterCancelStudentStructIn
+{
+    QString workspace;
+    QString unit_id;
+    QString staff_id;
+    QString section_id;
+    QString period_id;
+    QString student_id;
+};
+
+// Serves GetRosterCheckByPeriodId and RosterRemovByPeriod.
+struct BllGetRosterCheckByPeriodIdStructIn
+{
+    QString workspace;
+    QString unit_id;
+    QString staff_id;
+    QString section_id;
+    QString period_id;
+};
+
+struct BllRosterRemoveByUnitStructIn
+{
+    QString workspace;
+    QString unit_id;
+};
 
 struct OrgGroupInfo
 {
@@ -89,3 +179,13 @@ Q_DECLARE_METATYPE(RosterStudentInfo)
 Q_DECLARE_METATYPE(RosterCheckStudentInfo)
 Q_DECLARE_METATYPE(RosterGradeInfo)
 Q_DECLARE_METATYPE(GroupStorageInfo)
+Q_DECLARE_METATYPE(BllChecklistsClearActionStructIn)
+Q_DECLARE_METATYPE(BllChecklistsItemCancelStructIn)
+Q_DECLARE_METATYPE(BllChecklistsItemCheckedOrUpdateStructIn)
+Q_DECLARE_METATYPE(BllGetInternalContactorSubDeptMemberStructIn)
+Q_DECLARE_METATYPE(BllGetRosterGradeStudentStructIn)
+Q_DECLARE_METATYPE(BllGetRosterSectionStudentStructIn)
+Q_DECLARE_METATYPE(BllGetRosterStaffSectionStructIn)
+Q_DECLARE_METATYPE(BllRosterCancelStudentStructIn)
+Q_DECLARE_METATYPE(BllGetRosterCheckByPeriodIdStructIn)
+Q_DECLARE_METATYPE(BllRosterRemoveByUnitStructIn)

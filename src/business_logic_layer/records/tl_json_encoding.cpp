@@ -96,6 +96,24 @@ void TLJsonObjectWriter::flag(const QString &key, bool value)
     m_object.insert(key, value);
 }
 
+void TLJsonObjectWriter::textIfSet(const QString &key, const std::optional<QString> &value)
+{
+    if (value)
+        text(key, *value);
+}
+
+void TLJsonObjectWriter::numberIfSet(const QString &key, const std::optional<qint64> &value)
+{
+    if (value)
+        number(key, *value);
+}
+
+void TLJsonObjectWriter::flagIfSet(const QString &key, const std::optional<bool> &value)
+{
+    if (value)
+        flag(key, *value);
+}
+
 QJsonValue TLJsonObjectWriter::numberValue(qint64 value) const
 {
     if (value >= -kLargestExactDouble && value <= kLargestExactDouble)

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 // What every request encoder shares. An encoder fills one JSON object through
 // a TLJsonObjectWriter and overwrites the caller's byte array with its compact
@@ -44,6 +45,11 @@ public:
     }
     void real(const QString &key, double value);
     void flag(const QString &key, bool value);
+
+    // Optional members: written only when they hold a value.
+    void textIfSet(const QString &key, const std::optional<QString> &value);
+    void numberIfSet(const QString &key, const std::optional<qint64> &value);
+    void flagIfSet(const QString &key, const std::optional<bool> &value);
 
     // A nested object filled by fill(TLJsonObjectWriter &).
     template <typename Fill>

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // One notice of a group as the library's notice lists carry it. The kind is
 // told by `notice_type` and, for kind 1, by `status_code`; the kind decides
 // which embedded part is filled. The `spare_` fields are filled by no key.
@@ -112,6 +114,244 @@ struct OrgHistoryNoticeInfo
     QString thumb_path;
 };
 
+// Requests that send a notice. `sql_id` is set only when a stored notice
+// whose send failed is sent again (its local store id); `time` is the
+// sending moment in milliseconds since the epoch, except for organisation
+// and special groups, where it is in seconds.
+
+struct TextNoticeSendStructIn
+{
+    qint64 group_id = 0;
+    QString msg;
+    quint8 sender_type = 0;
+    quint8 recver_type = 0;
+    quint16 recver_number = 0;
+    QList<qint64> recver_list; // empty for the whole group
+    QString sender_name;
+    quint8 incognito_flag = 0;
+    std::optional<qint64> sql_id;
+    qint64 time = 0;
+};
+
+// Serves the audio, file, picture and video sends.
+struct BllAudioNoticeSendStructIn
+{
+    QString send_file_path;
+    qint64 group_id = 0;
+    QString file_name;
+    qint64 file_size = 0;
+    int file_duration = 0;
+    quint8 sender_type = 0;
+    quint8 recver_type = 0;
+    quint16 recver_number = 0;
+    QList<qint64> recver_list;
+    QString sender_name;
+    quint8 incognito_flag = 0;
+    std::optional<qint64> sql_id;
+    qint64 time = 0;
+};
+
+struct BllLocationSendStructIn
+{
+    qint64 group_id = 0;
+    QString msg;
+    quint8 sender_type = 0;
+    quint8 recver_type = 0;
+    quint16 recver_number = 0;
+    QList<qint64> member_list;
+    double latitude = 0;
+    double longtitude = 0;
+    QString sender_name;
+    quint8 incognito_flag = 0;
+    std::optional<qint64> sql_id;
+    qint64 time = 0;
+};
+
+struct BllEmailSendStructIn
+{
+    qint64 group_id = 0;
+    quint8 sender_type = 0;
+    quint8 recver_type = 0;
+    QString email_title;
+    QString email_context;
+    quint8 scope = 0;
+    std::optional<qint64> sql_id;
+    qint64 time = 0;
+};
+
+struct BllSmsSendStructIn
+{
+    qint64 group_id = 0;
+    QString msg;
+    quint8 sender_type = 0;
+    quint8 recver_type = 0;
+    quint8 scope = 0;
+    std::optional<qint64> sql_id;
+    qint64 time = 0;
+};
+
+// A forward sends the source message's group and store id; a re-send
+// (`is_resend`) sends its own `sql_id` instead.
+struct BllExternalMessageSendStructIn
+{
+    qint64 src_group_id = 0;
+    qint64 src_sql_id = 0;
+    qint64 group_id = 0;
+    quint8 sender_type = 0;
+    quint8 recver_type = 0;
+    quint16 recver_number = 0;
+    QList<qint64> recver_list;
+    QString sender_name;
+    quint8 incognito_flag = 0;
+    qint64 sql_id = 0;
+    qint64 time = 0;
+    bool is_resend = false;
+    NoticeForwardInfoSturct external_message;
+};
+
+// Serves the forwards of news items and calendar posts; `sql_id` and
+// `news_id` are sent only when not 0.
+struct ForwardNewsAndCalendarStructIn
+{
+    qint64 group_id = 0;
+    qint64 sql_id = 0;
+    qint64 news_id = 0;
+    QString forward_msg;
+    quint8 sender_type = 0;
+    quint8 recver_type = 0;
+    QString sender_name;
+    quint8 incognito_flag = 0;
+    bool is_resend = false;
+    qint64 send_time = 0;
+};
+
+struct BllOrgTextNoticeSendStructIn
+{
+    QString msg_info;
+    QString group_name;
+    qint64 group_id = 0;
+    std::optional<qint64> sql_id;
+    qint64 dispatch_pc = 0;
+    qint64 time = 0;
+};
+
+struct BllOrgMMNoticeSendStructIn
+{
+    qint64 group_id = 0;
+    quint8 notice_type = 0;
+    QString notice_title;
+    QString file_name;
+    QString file_path;
+    qint64 file_size = 0; // bytes; not sent
+    std::optional<qint64> sql_id;
+    qint64 time = 0;
+};
+
+struct BllSpeTextNoticeSendStructIn
+{
+    qint64 group_id = 0;
+    QString msg_info;
+    quint8 sender_type = 0;
+    quint8 recver_type = 0;
+    QList<qint64> recver_arr;
+    std::optional<qint64> sql_id;
+    qint64 time = 0;
+};
+
+struct BllSpeMMNoticeSendStructIn
+{
+    qint64 group_id = 0;
+    quint8 notice_type = 0; // not sent
+    QString notice_title;
+    QString file_name;
+    QString file_path;
+    qint64 file_size = 0; // not sent
+    quint8 sender_type = 0;
+    quint8 recver_type = 0;
+    QList<qint64> recver_arr;
+    std::optional<qint64> sql_id;
+    qint64 time = 0;
+};
+
+// Requests that page through, delete, locate and fetch stored notices.
+
+// Serves GetHistoryNotice, GetHistoryNoticeByManager and GetHistoryNoticeByUser.
+struct BllGetHistoryNoticeStructIn
+{
+    qint64 group_id = 0;
+    qint64 index = 0;
+    qint64 count = 0;
+    qint64 user_id = 0;
+};
+
+// Serves the organisation and special notice groups.
+struct BllGetOrgHistoryNoticeStructIn
+{
+    qint64 group_id = 0;
+    qint64 index = 0;
+    qint64 count = 0;
+};
+
+struct BllGetAllUnreadNoticeStructIn
+{
+    qint64 group_id = 0;
+    qint64 index = 0;
+    qint64 furthest_unread_notice_id = 0;
+};
+
+struct BllDeleteNoticeReqStruct
+{
+    qint64 group_id = 0;
+    QList<qint64> db_seq_array; // local store ids
+};
+
+struct BllGetOrgNoticeGroupMediaFilePathStructIn
+{
+    bool is_special_group = false;
+    qint64 group_id = 0;
+    QString file_name;
+};
+
+// Serves the five start-download exports of notices and channel images.
+struct BllStartDownloadCalendarImageStructIn
+{
+    qint64 group_id = 0;
+    qint64 sql_id = 0;
+};
+
+struct BllSaveAsFileNoticeStructIn
+{
+    qint64 group_id = 0;
+    qint64 sql_id = 0;
+    QString save_as_path;
+    bool over_wrte = false; // whether an existing file is replaced
+};
+
+struct BllDownloadWebLogoStructIn
+{
+    qint64 group_id = 0;
+    QString url;
+};
+
 Q_DECLARE_METATYPE(HistoryNoticeInfo)
 Q_DECLARE_METATYPE(OrgNoticeInfo)
 Q_DECLARE_METATYPE(OrgHistoryNoticeInfo)
+Q_DECLARE_METATYPE(TextNoticeSendStructIn)
+Q_DECLARE_METATYPE(BllAudioNoticeSendStructIn)
+Q_DECLARE_METATYPE(BllLocationSendStructIn)
+Q_DECLARE_METATYPE(BllEmailSendStructIn)
+Q_DECLARE_METATYPE(BllSmsSendStructIn)
+Q_DECLARE_METATYPE(BllExternalMessageSendStructIn)
+Q_DECLARE_METATYPE(ForwardNewsAndCalendarStructIn)
+Q_DECLARE_METATYPE(BllOrgTextNoticeSendStructIn)
+Q_DECLARE_METATYPE(BllOrgMMNoticeSendStructIn)
+Q_DECLARE_METATYPE(BllSpeTextNoticeSendStructIn)
+Q_DECLARE_METATYPE(BllSpeMMNoticeSendStructIn)
+Q_DECLARE_METATYPE(BllGetHistoryNoticeStructIn)
+Q_DECLARE_METATYPE(BllGetOrgHistoryNoticeStructIn)
+Q_DECLARE_METATYPE(BllGetAllUnreadNoticeStructIn)
+Q_DECLARE_METATYPE(BllDeleteNoticeReqStruct)
+Q_DECLARE_METATYPE(BllGetOrgNoticeGroupMediaFilePathStructIn)
+Q_DECLARE_METATYPE(BllStartDownloadCalendarImageStructIn)
+Q_DECLARE_METATYPE(BllSaveAsFileNoticeStructIn)
+Q_DECLARE_METATYPE(BllDownloadWebLogoStructIn)
