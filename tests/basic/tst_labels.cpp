@@ -1,0 +1,165 @@
+#include "tl_basic_linear_gradient_label.h"
+#include "tl_basic_self_adaptive_text_label.h"
+#include "tl_fake_dpi.h"
+#include "tl_rich_text_tool_tip.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace {
+
+const QString kToolTipHead = QStringLiteral("<style>p { margin: 0 0 0 0 }</style><p style='white-space:pre'>");
+
+// Columns of the label that hold dark (text) pixels, left to right.
+QVector<bool> DarkColumns(QWidget &label)
+{
+    const QImage image = label.grab().toImage();
+    QVector<bool> dark(image.width(), false);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            dark[x] = dark[x] || image.pixelColor(x, y).lightness() < 100;
+    return dark;
+}
+
+} // namespace
+
+class TstLabels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { screen_ = std::make_unique<FakeDpi>(96); }
+    void cleanup() { screen_.reset(); }
+
+    void escapedArrowsAreShownAsArrows_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("three") << "Hall &gt;&gt;&gt; Gym" << "Hall >>> Gym";
+        QTest::newRow("two") << "a&gt;&gt;b" << "a>>b";
+        QTest::newRow("one stays") << "a&gt;b" << "a&gt;b";
+        QTest::newRow("four: the longer pattern first")
+            << "&gt;&gt;&gt;&gt;" << ">>>&gt;";
+        QTest::newRow("markup is text") << "<b>Alert</b>" << "<b>Alert</b>";
+    }
+
+    void escapedArrowsAreShownAsArrows()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, shown);
+        BasicLinearGradientLabel label;
+        label.SetText(given);
+        QCOMPARE(label.text(), shown);
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+    }
+
+    void fittingTextNeitherFadesNorSignals()
+    {
+        BasicLinearGradientLabel label;
+        label.resize(400, 30);
+        QSignalSpy outOfBoundary(&label, &BasicLinearGradientLabel::SigTextOutOfBoundary);
+        label.SetText(QStringLiteral("Drill"));
+        QVERIFY(!label.IsTextOutOfBoundary());
+        QVERIFY(label.toolTip().isEmpty());
+        label.grab();
+        QCOMPARE(outOfBoundary.count(), 0);
+    }
+
+    void longTextFadesOutAndIsOfferedWhole()
+    {
+        BasicLinearGradientLabel label;
+        label.setStyleSheet(QStringLiteral("background-color: white; color: black;"));
+        label.setFixedSize(100, 30);
+        QSignalSpy outOfBoundary(&label, &BasicLinearGradientLabel::SigTextOutOfBoundary);
+        const QString text = QStringLiteral("MMMMMMMMMMMMMMM & more");
+        label.SetText(text);
+        QCOMPARE(label.toolTip(), kToolTipHead + text.toHtmlEscaped() + QStringLiteral("</p>"));
+        const int afterSetText = outOfBoundary.count();
+        QVERIFY(afterSetText >= 1);
+
+        const QVector<bool> dark = DarkColumns(label);
+        QVERIFY(outOfBoundary.count() > afterSetText); // every paint signals again
+        QVERIFY(dark.mid(40, 20).contains(true));
+        QVERIFY(!dark.mid(95, 5).contains(true)); // the last 15 % fade into the background
+
+        label.show(); // a resize reaches a shown label at once
+        label.setFixedSize(2000, 30);
+        QVERIFY(label.toolTip().isEmpty());
+    }
+
+    void toolTipWrapsAfterAbout400Pixels()
+    {
+        QWidget widget;
+        SetRichTextToolTip(&widget, QStringLiteral("<a&b>"));
+        QCOMPARE(widget.toolTip(), kToolTipHead + QStringLiteral("&lt;a&amp;b&gt;</p>"));
+
+        const QString longText(120, QLatin1Char('W'));
+        SetRichTextToolTip(&widget, longText);
+        const QString tip = widget.toolTip();
+        QVERIFY(tip.startsWith(kToolTipHead));
+        const QString firstLine = tip.mid(kToolTipHead.size()).section(QStringLiteral("</p>"), 0, 0);
+        const int charWidth = widget.fontMetrics().horizontalAdvance(QLatin1Char('W'));
+        const int firstWidth = widget.fontMetrics().horizontalAdvance(firstLine);
+        QVERIFY2(firstWidth <= 400 && firstWidth > 400 - 2 * charWidth, qPrintable(QString::number(firstWidth)));
+        QCOMPARE(tip.size(), kToolTipHead.size() + longText.size() + 4);
+
+        SetRichTextToolTip(&widget, QString());
+        QVERIFY(widget.toolTip().isEmpty());
+    }
+
+    void selfAdaptiveLabelSizesToItsText()
+    {
+        BasicSelfAdaptiveTextLabel label;
+        label.setMaximumWidth(300);
+        label.SetText(QStringLiteral("Short line"));
+        const int textWidth = label.fontMetrics().horizontalAdvance(QStringLiteral("Short line"));
+        const QSize oneLine = label.sizeHint();
+        QCOMPARE(oneLine.width(), textWidth);
+        QCOMPARE(label.minimumSizeHint(), oneLine);
+
+        const QString longText = QStringLiteral("many words ").repeated(30);
+        label.SetText(longText);
+        QCOMPARE(label.sizeHint().width(), 300);
+        QVERIFY(label.sizeHint().height() > 2 * oneLine.height());
+        QCOMPARE(label.toPlainText(), longText);
+
+        label.setMaximumHeight(oneLine.height());
+        QCOMPARE(label.sizeHint().height(), oneLine.height());
+    }
+
+    void selfAdaptiveLabelShowsPlainText()
+    {
+        BasicSelfAdaptiveTextLabel label;
+        label.SetText(QStringLiteral("<img src=x> <b>bold</b>"));
+        QCOMPARE(label.toPlainText(), QStringLiteral("<img src=x> <b>bold</b>"));
+    }
+
+    void wheelOverTheLabelScrollsNothing()
+    {
+        QScrollArea area;
+        area.resize(200, 100);
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        auto *label = new BasicSelfAdaptiveTextLabel;
+        label->SetText(QStringLiteral("Description"));
+        layout->addWidget(label);
+        content->setMinimumHeight(1000);
+        area.setWidget(content);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QWheelEvent wheel(QPointF(5, 5), label->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(label->viewport(), &wheel);
+        QCOMPARE(area.verticalScrollBar()->value(), 0);
+    }
+
+private:
+    std::unique_ptr<FakeDpi> screen_;
+};
+
+QTEST_MAIN(TstLabels)
+#include "tst_labels.moc"
