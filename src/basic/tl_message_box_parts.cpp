@@ -1,0 +1,41 @@
+#include "tl_message_box_parts.h"
+
+#include "tl_text_highly_adaptive.h"
+
+#include <QTextDocument>
+#include <QTextOption>
+
+TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text)
+{
+    auto *view = new TLTextHighlyAdaptive(nullptr);
+    view->SetFontPixelSizeScaled(14);
+    view->SetFixedWidthScaled(240, false);
+    view->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    view->SetShowText(text);
+    view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    return view;
+}
+
+BasicDpiAwareWidget<QWidget> *MakeMessageBoxButtonRow(BasicDpiAwareLayout<QHBoxLayout> *&rowLayout)
+{
+    auto *row = new BasicDpiAwareWidget<QWidget>(nullptr);
+    row->setFixedHeight(ScaleTruncated(44, row->GetDpiScale()));
+    rowLayout = new BasicDpiAwareLayout<QHBoxLayout>(row);
+    rowLayout->setSpacing(0);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    return row;
+}
+
+BasicDpiAwareLayout<QVBoxLayout> *LayOutMessageBox(QWidget *content, QWidget *text, QWidget *buttonRow)
+{
+    auto *layout = new BasicDpiAwareLayout<QVBoxLayout>(content);
+    layout->setSpacing(0);
+    layout->SetScaledContentsMargins(10, 0, 10, 0);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    layout->addStretch(0);
+    layout->addWidget(text, 0, Qt::AlignHCenter | Qt::AlignVCenter);
+    layout->addStretch(0);
+    layout->addWidget(buttonRow);
+    return layout;
+}

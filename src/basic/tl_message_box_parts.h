@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tl_basic_dpi_aware_layout.h"
+#include "tl_basic_dpi_aware_widget.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QWidget>
+
+class TLTextHighlyAdaptive;
+
+// The pieces every message box is built of.
+
+// The 240 px wide, centred text of a box.
+TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text);
+// The 44 px high row that holds the buttons, centred.
+BasicDpiAwareWidget<QWidget> *MakeMessageBoxButtonRow(BasicDpiAwareLayout<QHBoxLayout> *&rowLayout);
+// The content layout: the text (or label), then the button row.
+BasicDpiAwareLayout<QVBoxLayout> *LayOutMessageBox(QWidget *content, QWidget *text, QWidget *buttonRow);

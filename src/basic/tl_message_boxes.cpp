@@ -1,0 +1,71 @@
+#include "tl_message_boxes.h"
+
+#include "tl_dpi_scale.h"
+#include "tl_message_box.h"
+#include "tl_message_box_modal.h"
+#include "tl_message_confirm_box.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+UI_MessageBoxModal *ShowCentredConfirmation(const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons buttons, QWidget *parent, int buttonSet,
+                                            int raise)
+{
+    auto *box = new UI_MessageBoxModal(title, text, buttons, parent, buttonSet);
+    box->showNormal();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize workArea = screen ? screen->availableGeometry().size() : QSize();
+    box->MoveTo(ConfirmationBoxPosition(workArea, box->size(), raise));
+    return box;
+}
+
+} // namespace
+
+QPoint ConfirmationBoxPosition(const QSize &workArea, const QSize &box, int raise)
+{
+    return QPoint((workArea.width() - box.width()) / 2, (workArea.height() - box.height()) / 2 - raise);
+}
+
+int ShowMessageBox(const QString &title, const QString &text)
+{
+    auto *box = new UI_MessageBox(title, text, QMessageBox::Ok, 0, nullptr);
+    box->show();
+    return 0;
+}
+
+int ExecMessageBox(const QString &title, const QString &text, QMessageBox::StandardButtons buttons, int autoCloseMs)
+{
+    auto *box = new UI_MessageBox(title, text, buttons, autoCloseMs, nullptr);
+    if (buttons & QMessageBox::Cancel) {
+        box->show();
+        return 0;
+    }
+    return box->exec();
+}
+
+UI_MessageBoxModal *ShowModalMessageBox(const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons, QWidget *parent)
+{
+    return ShowCentredConfirmation(title, text, buttons, parent, 0, 0);
+}
+
+UI_MessageBoxModal *ShowModalMessageBoxEx(const QString &title, const QString &text,
+                                          QMessageBox::StandardButtons buttons, QWidget *parent, int buttonSet)
+{
+    return ShowCentredConfirmation(title, text, buttons, parent, buttonSet, 0);
+}
+
+UI_MessageBoxModal *ShowModalMessageBoxRaised(const QString &title, const QString &text,
+                                              QMessageBox::StandardButtons buttons, QWidget *parent, int buttonSet)
+{
+    return ShowCentredConfirmation(title, text, buttons, parent, buttonSet, ScaleTruncated(63, GetDpiScaleFactor()));
+}
+
+int ExecConfirmBox(const QString &title, const QString &text, const QString &leftCaption, const QString &rightCaption)
+{
+    auto *box = new UI_MessageConfirmBox(title, text, leftCaption, rightCaption);
+    return box->exec();
+}

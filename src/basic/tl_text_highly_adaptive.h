@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTextBrowser>
+
+// A transparent read-only text view without scroll bars whose height follows
+// its text, optionally cut with "..." beyond a height. Shown texts are never
+// read as markup; only the web addresses found in them become links.
+class TLTextHighlyAdaptive : public QTextBrowser
+{
+    Q_OBJECT
+
+public:
+    explicit TLTextHighlyAdaptive(QWidget *parent = nullptr);
+    ~TLTextHighlyAdaptive() override;
+
+    void SetShowText(const QString &text);
+    void SetFontPixelSizeScaled(int pixelSize);
+    void SetBoldFontPixelSizeScaled(int pixelSize);
+    // narrower: the text is laid out 6 px narrower than the view.
+    void SetFixedWidthScaled(int width, bool narrower);
+    // height in pixels, already scaled by the caller.
+    void SetElideHeight(bool on, int height);
+    // A clicked link goes to the desktop's browser (web addresses only).
+    void SetLinksOpenOutside(bool outside);
+
+public slots:
+    void ontextAreaChanged();
+
+private:
+    void OnAnchorClicked(const QUrl &url);
+
+    int font_pixel_size_ = 0;
+    bool elide_on_ = false;
+    int elide_height_ = 0;
+    bool links_open_outside_ = false;
+    bool shortening_ = false;
+};

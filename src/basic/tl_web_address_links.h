@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Web addresses in a message text become anchors. The text is not escaped
+// here: callers escape it (QString::toHtmlEscaped) before asking for links,
+// so the only markup in the result is the anchors made by this detection.
+
+// linkColour 0: blue anchors; 1: white anchors (text on a red bubble).
+// rich becomes true when the text holds an address candidate; never false.
+QString TextToHtmlWithLinks(const QString &text, bool *rich, int linkColour);
+
+QString LinkifyWord(const QString &word, int linkColour);
+QString LinkifySchemeAddress(const QString &word, const QString &prefix, int linkColour);
+QString LinkifyWwwAddress(const QString &word, const QString &www, int linkColour);
+QString LinkifyDomainAddress(const QString &word, const QString &suffix, int linkColour);
+
+// True when the trimmed text is one whole scheme address (case-sensitive).
+bool IsWebAddress(const QString &text);
+// Case-insensitive search; matched is the occurrence as written in the text.
+bool FindFromStart(const QString &text, const QString &fragment, QString &matched);
+bool FindFromEnd(const QString &text, const QString &fragment, QString &matched);
+bool ContainsHttps(const QString &text, QString &matched);
+bool ContainsWww(const QString &text, QString &matched);
+// The last occurrence of the first known domain suffix found.
+bool ContainsKnownDomain(const QString &text, QString &matched);

@@ -1,0 +1,121 @@
+#include "tl_corvane_delivery.h"
+
+#include <utility>
+
+namespace corvane {
+
+namespace {
+// Set on the worker, which must never wait for itself.
+thread_local bool t_onWorker = false;
+} // namespace
+
+Delivery::~Delivery()
+{
+    endWorker(true);
+}
+
+void Delivery::registerTable(BllCallbackTable table)
+{
+    drain();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_table = std::move(table);
+    m_registered = true;
+}
+
+bool Delivery::hasTable() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_registered;
+}
+
+std::vector<int> Delivery::emptySlots() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<int> empty;
+    if (!m_registered)
+        return empty;
+    for (int index = 0; index < kBllCallbackSlotCount; ++index) {
+        const BllJsonCallback *slot = bllJsonSlot(m_table, index);
+        if (slot ? !*slot : !m_table.noOp52)
+            empty.push_back(index);
+    }
+    return empty;
+}
+
+void Delivery::post(const std::vector<Event> &events)
+{
+    if (events.empty())
+        return;
+    // No worker starts while another is being ended.
+    std::unique_lock<std::mutex> lifecycle(m_lifecycle, std::defer_lock);
+    if (!t_onWorker)
+        lifecycle.lock();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_queue.insert(m_queue.end(), events.begin(), events.end());
+    if (!m_worker.joinable()) {
+        m_ending = false;
+        m_worker = std::thread(&Delivery::run, this);
+    }
+    m_wake.notify_one();
+}
+
+void Delivery::drain()
+{
+    if (t_onWorker)
+        return;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_queue.empty() && !m_delivering; });
+}
+
+void Delivery::stop()
+{
+    drain();
+    endWorker(false);
+}
+
+void Delivery::endWorker(bool dropPending)
+{
+    if (t_onWorker)
+        return;
+    std::lock_guard<std::mutex> lifecycle(m_lifecycle);
+    std::thread worker;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (dropPending)
+            m_queue.clear();
+        m_ending = true;
+        worker = std::move(m_worker);
+    }
+    m_wake.notify_one();
+    if (worker.joinable())
+        worker.join();
+}
+
+void Delivery::run()
+{
+    t_onWorker = true;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_ending || !m_queue.empty(); });
+        if (m_queue.empty()) {
+            m_idle.notify_all();
+            return;
+        }
+        Event event = std::move(m_queue.front());
+        m_queue.pop_front();
+        // A copy, so the table may be replaced while the callback runs.
+        const BllJsonCallback *slot = m_registered ? bllJsonSlot(m_table, event.slot) : nullptr;
+        BllJsonCallback callback = slot ? *slot : BllJsonCallback();
+        m_delivering = true;
+        lock.unlock();
+        // An empty slot is never called.
+        if (callback)
+            callback(event.text.c_str());
+        lock.lock();
+        m_delivering = false;
+        if (m_queue.empty())
+            m_idle.notify_all();
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "tl_bll_callback_table.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace corvane {
+
+struct Event
+{
+    int slot = 0;
+    std::string text;
+};
+
+// Delivers results and events through the client's callback table from the
+// library's own worker thread, one at a time and in the order they were
+// posted; never on the caller's stack.
+class Delivery
+{
+public:
+    Delivery() = default;
+    Delivery(const Delivery &) = delete;
+    Delivery &operator=(const Delivery &) = delete;
+    // At unload only the event in flight is finished; the rest are dropped.
+    ~Delivery();
+
+    void registerTable(BllCallbackTable table);
+    bool hasTable() const;
+    std::vector<int> emptySlots() const;
+
+    void post(const std::vector<Event> &events);
+    // Returns once every event posted so far has been delivered.
+    void drain();
+    // Drains, then ends the worker; a later post starts it again.
+    void stop();
+
+private:
+    void run();
+    void endWorker(bool dropPending);
+
+    std::mutex m_lifecycle;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<Event> m_queue;
+    bool m_delivering = false;
+    bool m_ending = false;
+    std::thread m_worker;
+    BllCallbackTable m_table;
+    bool m_registered = false;
+};
+
+} // namespace corvane

@@ -1,0 +1,222 @@
+#include "tl_basic_button.h"
+#include "tl_message_box.h"
+#include "tl_message_box_modal.h"
+#include "tl_message_boxes.h"
+#include "tl_message_confirm_box.h"
+#include "tl_text_highly_adaptive.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+template <typename Box>
+Box *OnlyOpenBox()
+{
+    Box *found = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<Box *>(widget); box && box->isVisible()) {
+            if (found)
+                return nullptr;
+            found = box;
+        }
+    }
+    return found;
+}
+
+void FlushDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Runs the action once the modal loop has started.
+void WhenModal(std::function<void()> action)
+{
+    QTimer::singleShot(0, qApp, std::move(action));
+}
+
+} // namespace
+
+class TstMessageBoxes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (qobject_cast<UI_MessageBox *>(widget) || qobject_cast<UI_MessageBoxModal *>(widget))
+                widget->close();
+        FlushDeletions();
+    }
+
+    void noticeIsNonModalAndGoneAfterOk()
+    {
+        QCOMPARE(ShowMessageBox(QStringLiteral("Notification"), QStringLiteral("Success.")), 0);
+        QPointer<UI_MessageBox> box = OnlyOpenBox<UI_MessageBox>();
+        QVERIFY(box);
+        QVERIFY(!box->isModal());
+        QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Notification"));
+        QVERIFY(box->OkButton());
+        QVERIFY(!box->CancelButton());
+        QCOMPARE(box->OkButton()->text(), QStringLiteral("OK"));
+        QCOMPARE(box->OkButton()->size(), QSize(70, 25));
+        box->OkButton()->click();
+        FlushDeletions();
+        QVERIFY(box.isNull());
+    }
+
+    void noticeTextIsNeverMarkup()
+    {
+        ShowMessageBox(QStringLiteral("Notification"), QStringLiteral("<b>bold</b> & <i>more</i>"));
+        UI_MessageBox *box = OnlyOpenBox<UI_MessageBox>();
+        QVERIFY(box);
+        auto *view = box->findChild<TLTextHighlyAdaptive *>();
+        QVERIFY(view);
+        QCOMPARE(view->toPlainText(), QStringLiteral("<b>bold</b> & <i>more</i>"));
+    }
+
+    void execReturnsTheChoice()
+    {
+        WhenModal([] { OnlyOpenBox<UI_MessageBox>()->OkButton()->click(); });
+        QCOMPARE(ExecMessageBox(QStringLiteral("Notification"), QStringLiteral("Saved."), QMessageBox::Ok, 0), 1);
+        WhenModal([] { OnlyOpenBox<UI_MessageBox>()->close(); });
+        QCOMPARE(ExecMessageBox(QStringLiteral("Notification"), QStringLiteral("Saved."), QMessageBox::Ok, 0), 0);
+        FlushDeletions();
+        QVERIFY(!OnlyOpenBox<UI_MessageBox>());
+    }
+
+    void autoCloseHasNoButtons()
+    {
+        WhenModal([] {
+            UI_MessageBox *box = OnlyOpenBox<UI_MessageBox>();
+            QVERIFY(box && !box->OkButton()->isVisible());
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(ExecMessageBox(QStringLiteral("Notification"), QStringLiteral("Signing in failed."), QMessageBox::Ok,
+                                300),
+                 0);
+        QVERIFY(clock.elapsed() >= 250);
+    }
+
+    void okAndCancelDoNotWait()
+    {
+        QCOMPARE(ExecMessageBox(QStringLiteral("Notification"), QStringLiteral("Go on?"),
+                                QMessageBox::Ok | QMessageBox::Cancel, 0),
+                 0);
+        UI_MessageBox *box = OnlyOpenBox<UI_MessageBox>();
+        QVERIFY(box);
+        QVERIFY(!box->isModal());
+        QCOMPARE(box->CancelButton()->text(), QStringLiteral("Cancel"));
+        QVERIFY(box->CancelButton()->x() < box->OkButton()->x());
+    }
+
+    void buttonSets_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<bool>("leftIsOk");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("0") << 0 << "Cancel" << "OK" << false << QSize(70, 25);
+        QTest::newRow("1") << 1 << "No" << "Yes" << false << QSize(70, 25);
+        QTest::newRow("3 leave first") << 3 << "Leave" << "Cancel" << true << QSize(70, 25);
+        QTest::newRow("5 wide") << 5 << "Cancel" << "End" << false << QSize(80, 25);
+        QTest::newRow("10") << 10 << "Cancel" << "Save" << false << QSize(80, 25);
+        QTest::newRow("12") << 12 << "Yes" << "No" << true << QSize(70, 25);
+        QTest::newRow("14") << 14 << "Cancel" << "Delete" << false << QSize(70, 25);
+    }
+
+    void buttonSets()
+    {
+        QFETCH(int, set);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(bool, leftIsOk);
+        QFETCH(QSize, size);
+        QPointer<UI_MessageBoxModal> box = ShowModalMessageBoxEx(
+            QStringLiteral("Notification"), QStringLiteral("Sure?"), QMessageBox::Ok | QMessageBox::Cancel, nullptr, set);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        BasicButton *leftButton = leftIsOk ? box->OkButton() : box->CancelButton();
+        BasicButton *rightButton = leftIsOk ? box->CancelButton() : box->OkButton();
+        QCOMPARE(leftButton->text(), left);
+        QCOMPARE(rightButton->text(), right);
+        QVERIFY(leftButton->x() < rightButton->x());
+        QCOMPARE(leftButton->size(), size);
+
+        QSignalSpy ok(box.data(), &UI_MessageBoxModal::SigChooseOk);
+        QSignalSpy cancel(box.data(), &UI_MessageBoxModal::SigChooseCancel);
+        box->OkButton()->click();
+        QCOMPARE(ok.count(), 1);
+        QCOMPARE(cancel.count(), 0);
+        FlushDeletions();
+        QVERIFY(box.isNull());
+    }
+
+    void setOutsideTheTableHasNoButtons()
+    {
+        UI_MessageBoxModal *box =
+            ShowModalMessageBoxEx(QStringLiteral("Notification"), QStringLiteral("?"), QMessageBox::Ok, nullptr, 15);
+        QVERIFY(!box->OkButton());
+        QVERIFY(!box->CancelButton());
+        box->onSigCancel();
+    }
+
+    void titleBarCloseIsCancel()
+    {
+        QPointer<UI_MessageBoxModal> box =
+            ShowModalMessageBox(QStringLiteral("Notification"), QStringLiteral("Quit?"), QMessageBox::Ok, nullptr);
+        QVERIFY(!box->CancelButton()); // only the flags asked for exist
+        QSignalSpy cancel(box.data(), &UI_MessageBoxModal::SigChooseCancel);
+        emit box->CloseWnd();
+        QCOMPARE(cancel.count(), 1);
+        FlushDeletions();
+        QVERIFY(box.isNull());
+    }
+
+    void confirmationsAreCentredInTheWorkArea()
+    {
+        QCOMPARE(ConfirmationBoxPosition(QSize(1920, 1040), QSize(320, 180), 0), QPoint(800, 430));
+        QCOMPARE(ConfirmationBoxPosition(QSize(1920, 1040), QSize(320, 180), 63), QPoint(800, 367));
+        UI_MessageBoxModal *box = ShowModalMessageBoxRaised(QStringLiteral("Notification"), QStringLiteral("Sure?"),
+                                                            QMessageBox::Ok, nullptr, 0);
+        const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QCOMPARE(box->pos(), ConfirmationBoxPosition(area, box->size(), 63));
+        box->onSigOK();
+    }
+
+    void confirmBoxAnswers()
+    {
+        WhenModal([] { OnlyOpenBox<UI_MessageConfirmBox>()->RightButton()->click(); });
+        QCOMPARE(ExecConfirmBox(QStringLiteral("Notification"), QStringLiteral("Are you sure you want to sign out?"),
+                                QStringLiteral("No"), QStringLiteral("Yes")),
+                 1);
+        WhenModal([] { OnlyOpenBox<UI_MessageConfirmBox>()->LeftButton()->click(); });
+        QCOMPARE(ExecConfirmBox(QStringLiteral("Notification"), QStringLiteral("Are you sure you want to sign out?"),
+                                QStringLiteral("No"), QStringLiteral("Yes")),
+                 0);
+        FlushDeletions();
+        QVERIFY(!OnlyOpenBox<UI_MessageConfirmBox>());
+    }
+
+    void confirmLabelHeight()
+    {
+        QFont font;
+        font.setPixelSize(14);
+        const QFontMetrics metrics(font);
+        const QString text = QString("x").repeated(200);
+        const int lines = metrics.horizontalAdvance(text) / 240 + 2;
+        QCOMPARE(ConfirmLabelHeight(metrics, text, 1.0), int(metrics.height() * 1.5 * lines));
+        QCOMPARE(ConfirmLabelHeight(metrics, QString(), 1.5), int(int(metrics.height() * 1.5 * 2) * 1.5));
+    }
+};
+
+QTEST_MAIN(TstMessageBoxes)
+#include "tst_message_boxes.moc"

@@ -1,0 +1,105 @@
+#include "tl_web_address_links.h"
+
+#include <QTest>
+
+namespace {
+QString BlueAnchor(const QString &target, const QString &visible)
+{
+    return QStringLiteral("<a href=\"%1\"style=\"color:#0599E9;\" >%2</a>").arg(target, visible);
+}
+} // namespace
+
+class TstWebAddressLinks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void links_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("rich");
+
+        QTest::newRow("scheme address") << "see https://example.com/a?b=1 now"
+                                        << "see " + BlueAnchor("https://example.com/a?b=1", "https://example.com/a?b=1") + " now"
+                                        << true;
+        QTest::newRow("capitals keep their case") << "HTTP://EXAMPLE.COM"
+                                                  << BlueAnchor("HTTP://EXAMPLE.COM", "HTTP://EXAMPLE.COM") << true;
+        QTest::newRow("trailing full stop stays text") << "go http://example.com." << "go http://example.com." << true;
+        QTest::newRow("www gets a scheme") << "www.example.org" << BlueAnchor("http://www.example.org", "www.example.org")
+                                           << true;
+        QTest::newRow("domain links up to its suffix") << "example.com/path"
+                                                       << BlueAnchor("http://example.com", "example.com") + "/path" << true;
+        QTest::newRow("suffix inside a word sets rich") << "xcomputer" << "xcomputer" << false;
+        QTest::newRow("suffix in the middle of a word") << "a.community" << BlueAnchor("http://a.com", "a.com") + "munity"
+                                                        << true;
+        QTest::newRow("line break inside a word") << "first\nhttp://x.org" << "first\n" + BlueAnchor("http://x.org", "http://x.org")
+                                                  << true;
+        QTest::newRow("empty first line becomes a blank") << "\nhttp://x.org" << " \n" + BlueAnchor("http://x.org", "http://x.org")
+                                                           << true;
+        QTest::newRow("short text is padded") << "ok" << "ok " << false;
+        QTest::newRow("three characters unchanged") << "abc" << "abc" << false;
+    }
+
+    void links()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, html);
+        QFETCH(bool, rich);
+        bool isRich = false;
+        QCOMPARE(TextToHtmlWithLinks(text, &isRich, 0), html);
+        if (rich)
+            QVERIFY(isRich);
+    }
+
+    void escapedAnchorsStayEscaped()
+    {
+        // Markup in a message text is never turned back into markup.
+        const QString text = QStringLiteral("<a href=\"javascript:x\">click</a>").toHtmlEscaped();
+        bool rich = false;
+        const QString html = TextToHtmlWithLinks(text, &rich, 0);
+        QVERIFY(!html.contains(QLatin1Char('<')));
+        QVERIFY(!rich);
+    }
+
+    void angleBracketsBeforeSchemeAddressAreEscaped()
+    {
+        bool rich = false;
+        QCOMPARE(TextToHtmlWithLinks(QStringLiteral("<b>http://a.org"), &rich, 1),
+                 QStringLiteral("&lt;b&gt;<a href=\"http://a.org\"style=\"color:#FFFFFF;\" >http://a.org</a>"));
+    }
+
+    void webAddressTest_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("address");
+        QTest::newRow("https") << "https://a.b/c" << true;
+        QTest::newRow("ftp") << "ftp://host/file" << true;
+        QTest::newRow("trimmed") << "  http://a.org  " << true;
+        QTest::newRow("ends in comma") << "http://a.org," << false;
+        QTest::newRow("upper case scheme") << "HTTP://a.org" << false;
+        QTest::newRow("no scheme") << "a.org" << false;
+    }
+
+    void webAddressTest()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, address);
+        QCOMPARE(IsWebAddress(text), address);
+    }
+
+    void findersReportTheTextAsWritten()
+    {
+        QString matched;
+        QVERIFY(ContainsWww(QStringLiteral("go WWW.x.org"), matched));
+        QCOMPARE(matched, QStringLiteral("WWW."));
+        QVERIFY(ContainsKnownDomain(QStringLiteral("a.NET b.com"), matched));
+        QCOMPARE(matched, QStringLiteral(".com"));
+        QVERIFY(FindFromEnd(QStringLiteral("a.Com b.cOm"), QStringLiteral(".com"), matched));
+        QCOMPARE(matched, QStringLiteral(".cOm"));
+        QVERIFY(!ContainsHttps(QStringLiteral("http://x"), matched));
+    }
+};
+
+QTEST_APPLESS_MAIN(TstWebAddressLinks)
+#include "tst_web_address_links.moc"

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tl_corvane_control.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QStringList>
+
+// The stand-in business library as a test drives it: the same loaded
+// instance the bridge uses, reached through its control export.
+class CorvaneStandIn
+{
+public:
+    CorvaneStandIn()
+        : m_library(QCoreApplication::applicationDirPath() + QStringLiteral("/Corvane"))
+    {
+        if (m_library.load()) {
+            m_control = reinterpret_cast<CorvaneControlExport>(m_library.resolve(TL_CORVANE_CONTROL_EXPORT));
+            m_release = reinterpret_cast<CorvaneReleaseExport>(m_library.resolve("ReleaseJsonBuffer"));
+        }
+    }
+
+    bool isLoaded() const { return m_control && m_release; }
+
+    QJsonObject control(const QJsonObject &request)
+    {
+        if (!isLoaded())
+            return QJsonObject();
+        const char *reply = m_control(QJsonDocument(request).toJson(QJsonDocument::Compact).constData());
+        const QJsonObject object = QJsonDocument::fromJson(QByteArray(reply)).object();
+        m_release(reply);
+        return object;
+    }
+
+    QJsonObject state() { return control(QJsonObject{{"op", "state"}}); }
+    QJsonArray requests() { return state().value(QLatin1String("requests")).toArray(); }
+    QJsonObject lastRequest() { return requests().last().toObject(); }
+    int released() { return state().value(QLatin1String("released")).toInt(); }
+    int outstanding() { return state().value(QLatin1String("outstanding")).toInt(); }
+    int foreignReleases() { return state().value(QLatin1String("foreign_releases")).toInt(); }
+
+    void inject(int slot, const QStringList &texts)
+    {
+        control(QJsonObject{{"op", "inject"}, {"slot", slot}, {"texts", QJsonArray::fromStringList(texts)}});
+    }
+    // The next call of the export answers with this reply (null: no text).
+    void scriptReply(const QString &exportName, const QJsonValue &reply)
+    {
+        control(QJsonObject{{"op", "script"}, {"export", exportName}, {"reply", reply}});
+    }
+    void scriptEvents(const QString &exportName, const QJsonArray &events)
+    {
+        control(QJsonObject{{"op", "script"}, {"export", exportName}, {"events", events}});
+    }
+    void drain() { control(QJsonObject{{"op", "drain"}}); }
+    void reset() { control(QJsonObject{{"op", "reset"}}); }
+
+private:
+    QLibrary m_library;
+    CorvaneControlExport m_control = nullptr;
+    CorvaneReleaseExport m_release = nullptr;
+};
