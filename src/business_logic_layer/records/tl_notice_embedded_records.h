@@ -149,7 +149,9 @@ struct CheckInCloseInfoJsonStruct
     qint64 close_sender_user_id = 0;
 };
 
-struct TaskmStartInfoJsonStruct
+// A task started (kind 204) or closed (kind 206): one layout, two types.
+template <int NoticeKind>
+struct TaskmHandlingInfoJsonStruct
 {
     qint64 group_id = 0;
     QString group_name;
@@ -163,22 +165,8 @@ struct TaskmStartInfoJsonStruct
     QString handle_information;
     qint64 handle_time = 0;
 };
-
-// The same fields and keys as the task start.
-struct TaskmCloseInfoJsonStruct
-{
-    qint64 group_id = 0;
-    QString group_name;
-    qint64 spare_id = 0; // no key
-    qint64 taskm_id = 0;
-    QString taskm_name;
-    qint64 handle_user_id = 0;
-    QString sender_name;
-    int spare_code = 0; // no key
-    QString spare_text; // no key
-    QString handle_information;
-    qint64 handle_time = 0;
-};
+using TaskmStartInfoJsonStruct = TaskmHandlingInfoJsonStruct<204>;
+using TaskmCloseInfoJsonStruct = TaskmHandlingInfoJsonStruct<206>;
 
 struct TaskmTaskStatusSubmitInfoJsonStruct
 {
@@ -231,8 +219,11 @@ struct TaskmPreviousTaskCompletedInfoJsonStruct
     qint64 completed_time = 0;
 };
 
-// `sender_name` is a copy of the enclosing notice's, never the object's own.
-struct AssessmentStartInfoJsonStruct
+// An assessment started (kind 209) or closed (kind 210): one layout, two
+// types. `sender_name` is a copy of the enclosing notice's, never the
+// object's own.
+template <int NoticeKind>
+struct AssessmentHandlingInfoJsonStruct
 {
     qint64 group_id = 0;
     QString group_name;
@@ -247,23 +238,8 @@ struct AssessmentStartInfoJsonStruct
     QString handle_information;
     qint64 handle_time = 0;
 };
-
-// The same fields and keys as the assessment start.
-struct AssessmentCloseInfoJsonStruct
-{
-    qint64 group_id = 0;
-    QString group_name;
-    qint64 notice_id = 0;
-    qint64 assessment_id = 0;
-    QString assessment_name;
-    quint8 assessment_type = 0;
-    qint64 handle_user_id = 0;
-    QString sender_name;
-    quint8 spare_flag = 0; // no key
-    QString handle_user_alias;
-    QString handle_information;
-    qint64 handle_time = 0;
-};
+using AssessmentStartInfoJsonStruct = AssessmentHandlingInfoJsonStruct<209>;
+using AssessmentCloseInfoJsonStruct = AssessmentHandlingInfoJsonStruct<210>;
 
 // One member added to or removed from a group.
 struct GroupMembersChangeUserInfo

@@ -78,6 +78,13 @@ struct HistoryNoticeInfo
     NoticeForwardInfoSturct external_message; // kind 213
 };
 
+// One notice as the conversation views hold it. The bridge only carries it
+// unchanged in its cross-view signals and reads none of its fields; the
+// views that fill it give it its fields.
+struct NoticeInfoStruct
+{
+};
+
 // One notice of an organisation or special notice group; only the special
 // group history fills the receivers.
 struct OrgNoticeInfo
@@ -334,6 +341,7 @@ struct BllDownloadWebLogoStructIn
 };
 
 Q_DECLARE_METATYPE(HistoryNoticeInfo)
+Q_DECLARE_METATYPE(NoticeInfoStruct)
 Q_DECLARE_METATYPE(OrgNoticeInfo)
 Q_DECLARE_METATYPE(OrgHistoryNoticeInfo)
 Q_DECLARE_METATYPE(TextNoticeSendStructIn)

@@ -26,8 +26,10 @@ struct TipOrBullyReportNewInfoStruct
     qint64 handle_time = 0;
 };
 
-// Opening, comment and closing share one layout.
-struct TipOrBullyReportOpenInfoStruct
+// Opening, comment and closing share one layout; the notice's report event
+// code (3 open, 4 comment, 2 close) keeps them three types.
+template <int ReportEvent>
+struct TipOrBullyReportHandlingInfo
 {
     qint64 report_id = 0;
     qint64 group_id = 0;
@@ -42,38 +44,9 @@ struct TipOrBullyReportOpenInfoStruct
     QString handle_user_alias;
     qint64 handle_time = 0;
 };
-
-struct TipOrBullyReportCommentInfoStruct
-{
-    qint64 report_id = 0;
-    qint64 group_id = 0;
-    QString group_name;
-    int report_tpl_type = 0;
-    QString report_type;
-    QString report_title;
-    QString report_comment;
-    qint64 handle_user_id = 0;
-    QString handle_user_name;
-    int handle_user_role = 0;
-    QString handle_user_alias;
-    qint64 handle_time = 0;
-};
-
-struct TipOrBullyReportCloseInfoStruct
-{
-    qint64 report_id = 0;
-    qint64 group_id = 0;
-    QString group_name;
-    int report_tpl_type = 0;
-    QString report_type;
-    QString report_title;
-    QString report_comment;
-    qint64 handle_user_id = 0;
-    QString handle_user_name;
-    int handle_user_role = 0;
-    QString handle_user_alias;
-    qint64 handle_time = 0;
-};
+using TipOrBullyReportOpenInfoStruct = TipOrBullyReportHandlingInfo<3>;
+using TipOrBullyReportCommentInfoStruct = TipOrBullyReportHandlingInfo<4>;
+using TipOrBullyReportCloseInfoStruct = TipOrBullyReportHandlingInfo<2>;
 
 struct TipOrBullyReportForwardToInfoStruct
 {
