@@ -1,0 +1,26 @@
+#include "tl_character_filter.h"
+
+namespace {
+struct Range
+{
+    ushort first;
+    ushort last;
+};
+
+constexpr Range kFiltered[] = {
+    {0x0000, 0x0000}, {0x0009, 0x0009}, {0x000D, 0x000D}, {0x2000, 0x200F}, {0x2028, 0x202F},
+    {0x203C, 0x203C}, {0x2049, 0x2049}, {0x205F, 0x205F}, {0x2065, 0x206F}, {0x2100, 0x214F},
+    {0x2300, 0x23FF}, {0x2600, 0x27BF}, {0x2900, 0x297F}, {0x2B00, 0x2BFF}, {0x303D, 0x303D},
+    {0x3200, 0x32FF}, {0xD800, 0xDFFF}, {0xE000, 0xFF00},
+};
+} // namespace
+
+bool IsFilteredSymbol(QChar c)
+{
+    const ushort code = c.unicode();
+    for (const Range &range : kFiltered) {
+        if (code >= range.first && code <= range.last)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,99 @@
+#include "tl_line_edit_ex.h"
+
+#include "tl_character_filter.h"
+#include "tl_text_length_limit.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QSignalBlocker>
+
+QLineEditEx::QLineEditEx(QWidget *companion, QWidget *parent)
+    : BasicDpiAwareWidget<QLineEdit>(parent), companion_widget_(companion)
+{
+    connect(this, &QLineEdit::cursorPositionChanged, this, &QLineEditEx::onCursorPositionChanged);
+}
+
+QLineEditEx::~QLineEditEx() = default;
+
+void QLineEditEx::SetMaximumByteLength(int bytes)
+{
+    maximum_byte_length_ = bytes;
+}
+
+void QLineEditEx::SetEmojiFilterEnabled(bool enabled)
+{
+    emoji_filter_enabled_ = enabled;
+}
+
+void QLineEditEx::SetReadOnlyLook(bool readOnly)
+{
+    setReadOnly(readOnly);
+    if (readOnly) {
+        setStyleSheet(QStringLiteral("color: rgb(84, 84, 84); background-color: white; border: none;"));
+        setCursorPosition(0);
+    } else {
+        setStyleSheet(QStringLiteral(
+            "color: rgb(84, 84, 84); background-color: rgb(245, 245, 245);border: 1px; border-color: rgb(219, 219, "
+            "219); border-radius: 6px; border-style: inset;padding-left:10px; padding-right:10px;"));
+    }
+}
+
+void QLineEditEx::SetTextFromStart(const QString &value)
+{
+    setText(value);
+    setCursorPosition(0);
+}
+
+bool QLineEditEx::isEmojiCharacter(QChar codePoint)
+{
+    return codePoint == QLatin1Char('\n') || IsFilteredSymbol(codePoint);
+}
+
+void QLineEditEx::onCursorPositionChanged(int oldPos, int newPos)
+{
+    if (maximum_byte_length_ <= 0)
+        return;
+    if (TextLength(text(), LengthUnit::Utf8Bytes) > maximum_byte_length_) {
+        // Cut once, with the change signals quiet, so nothing runs in a chain.
+        const FittedText fitted =
+            FitChangedText(text(), oldPos, newPos, maximum_byte_length_, LengthUnit::Utf8Bytes);
+        const QSignalBlocker quiet(this);
+        setText(fitted.text);
+        setCursorPosition(fitted.cursor);
+    }
+    if (emoji_filter_enabled_)
+        RemoveEmoji(oldPos, newPos);
+}
+
+void QLineEditEx::onSigTextChanged(int x, int y)
+{
+    RemoveEmoji(x, y);
+}
+
+void QLineEditEx::RemoveEmoji(int oldPos, int newPos)
+{
+    QString kept;
+    const QString current = text();
+    for (const QChar c : current) {
+        if (!isEmojiCharacter(c))
+            kept.append(c);
+    }
+    if (kept.length() == current.length())
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        setText(kept);
+        setCursorPosition(0);
+    }
+    emit SigCursorPositionChanged(oldPos, newPos);
+}
+
+void QLineEditEx::focusOutEvent(QFocusEvent *)
+{
+    if (isReadOnly()) {
+        setSelection(0, 0);
+        return;
+    }
+    if (QApplication::widgetAt(QCursor::pos()) != companion_widget_)
+        emit returnPressed();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "tl_basic_dpi_aware_widget.h"
+
+#include <QLineEdit>
+
+// A one-line input for names that the service stores with a byte limit:
+// input over the limit is cut, emoji and control characters are removed,
+// and losing the focus commits the edit unless the focus went to the
+// companion widget (the edit button beside it).
+class QLineEditEx : public BasicDpiAwareWidget<QLineEdit>
+{
+    Q_OBJECT
+
+public:
+    QLineEditEx(QWidget *companion, QWidget *parent);
+    ~QLineEditEx() override;
+
+    // 0 or less: no limit and no filter.
+    void SetMaximumByteLength(int bytes);
+    void SetEmojiFilterEnabled(bool enabled);
+    void SetReadOnlyLook(bool readOnly);
+    void SetTextFromStart(const QString &text);
+
+signals:
+    void SigTextChanged(bool changed);
+    void SigCursorPositionChanged(int oldPos, int newPos);
+
+public slots:
+    void onCursorPositionChanged(int oldPos, int newPos);
+    void onSigTextChanged(int x, int y);
+    bool isEmojiCharacter(QChar codePoint);
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void RemoveEmoji(int oldPos, int newPos);
+
+    QWidget *companion_widget_;
+    int maximum_byte_length_ = 0;
+    bool emoji_filter_enabled_ = false;
+};
