@@ -1,7 +1,8 @@
 #include "decoders/tl_alert_events.h"
 #include "decoders/tl_group_alert_status_events.h"
 
-#include <QFile>
+#include "tl_getter_test_support.h"
+
 #include <QTest>
 
 // The incoming alert with its broadcast, fast-alert, location and
@@ -11,19 +12,11 @@ class TstAlertEvents : public QObject
 {
     Q_OBJECT
 
-    static QByteArray fixture(const char *name)
-    {
-        QFile file(QStringLiteral(TL_FIXTURES_DIR "/decoders/") + QLatin1String(name));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("missing fixture %s", name);
-        return file.readAll();
-    }
-
 private slots:
     void incomingAlertWithEveryPart()
     {
         CallbackAlertOrReleaseInfoStructOut alert;
-        QVERIFY(decodeCallbackAlertOrReleaseInfoStructOut(fixture("incoming_alert.json").constData(), &alert));
+        QVERIFY(decodeCallbackAlertOrReleaseInfoStructOut(decoderInput(QStringLiteral("@incoming_alert.json")).constData(), &alert));
         QCOMPARE(alert.group_id, Q_INT64_C(9007199254740993));
         QCOMPARE(alert.send_time, Q_INT64_C(1700000000123));
         QCOMPARE(alert.msg, QStringLiteral("Lockdown now"));
@@ -131,7 +124,7 @@ private slots:
     {
         BllGetNoticeGroupAlertInfoStructOut status;
         // The malformed fast alert is dropped, yet the alert after it is read.
-        QVERIFY(!decodeNoticeGroupAlertStatusUpdate(fixture("group_alert_status.json").constData(), &status));
+        QVERIFY(!decodeNoticeGroupAlertStatusUpdate(decoderInput(QStringLiteral("@group_alert_status.json")).constData(), &status));
         QCOMPARE(status.group_id, 8);
         QList<qint64> ids;
         for (const NoticeGroupAlertItemInfo &alert : status.alert_info)

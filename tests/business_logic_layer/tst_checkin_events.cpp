@@ -4,7 +4,8 @@
 #include "decoders/tl_checkin_result_events.h"
 #include "decoders/tl_checkin_template_events.h"
 
-#include <QFile>
+#include "tl_getter_test_support.h"
+
 #include <QTest>
 
 // Check-ins: start, activity and close events, reports, the results of the
@@ -12,14 +13,6 @@
 class TstCheckInEvents : public QObject
 {
     Q_OBJECT
-
-    static QByteArray fixture(const char *name)
-    {
-        QFile file(QStringLiteral(TL_FIXTURES_DIR "/decoders/") + QLatin1String(name));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("missing fixture %s", name);
-        return file.readAll();
-    }
 
     static const char *checkInJson()
     {
@@ -100,7 +93,7 @@ private slots:
     void reportEvent()
     {
         CallbackCheckInReportInfoStructOut report;
-        QVERIFY(decodeCallbackCheckInReportInfoStructOut(fixture("checkin_report_event.json").constData(), &report));
+        QVERIFY(decodeCallbackCheckInReportInfoStructOut(decoderInput(QStringLiteral("@checkin_report_event.json")).constData(), &report));
         QCOMPARE(report.report.comment, QStringLiteral("all fine"));
         QCOMPARE(report.report.report_time, Q_INT64_C(1700000000123));
         QCOMPARE(report.member.report_by_member_name, QStringLiteral("Bo"));
@@ -136,7 +129,7 @@ private slots:
     void reportResult()
     {
         CallbackCheckInReportResStructOut res;
-        QVERIFY(decodeCallbackCheckInReportResStructOut(fixture("checkin_report_result.json").constData(), &res));
+        QVERIFY(decodeCallbackCheckInReportResStructOut(decoderInput(QStringLiteral("@checkin_report_result.json")).constData(), &res));
         QCOMPARE(res.result, 1);
         QCOMPARE(res.report_id, 5);
         QCOMPARE(res.trigger_origin, 0);

@@ -1,6 +1,7 @@
 #include "tl_safety_channel_events.h"
 
 #include "tl_decoding.h"
+#include "tl_notice_parts_readers.h"
 
 bool decodeCallbackSafetyChannelJoinResStructOut(const char *json, CallbackSafetyChannelJoinResStructOut *out)
 {
@@ -66,33 +67,5 @@ bool decodeCallbackSafetyNewsResStructOut(const char *json, CallbackSafetyNewsRe
 
 bool decodeCallbackSafetyNewsInfoStructOut(const char *json, CallbackSafetyNewsInfoStructOut *out)
 {
-    return decodeJsonObject(json, out, [](const TLJsonReader &r, CallbackSafetyNewsInfoStructOut *o) {
-        o->channel_id = r.toLongLong("channel_id");
-        o->news_id = r.toLongLong("news_id");
-        o->cp_creator_image_url = r.toString("cp_creator_image_url");
-        o->cp_creator_image_path = r.toString("cp_creator_image_path");
-        o->cp_org_name = r.toString("cp_org_name");
-        o->cp_creator = r.toString("cp_creator");
-        o->cp_creator_url = r.toString("cp_creator_url");
-        o->subject = r.toString("subject");
-        o->news_type = r.toInt("news_type");
-        o->preview_image_url = r.toString("preview_image_url");
-        o->preview_image_path = r.toString("preview_image_path");
-        o->media_image_url = r.toString("media_image_url");
-        o->media_image_path = r.toString("media_image_path");
-        o->media_video_url = r.toString("media_video_url");
-        o->media_text_url = r.toString("media_text_url");
-        o->group_id = r.toLongLong("group_id");
-        o->push_timestamp = r.toString("push_timestamp");
-        o->forward_info = r.toString("forward_info");
-        if (!r.isArray("sponsors"))
-            return false;
-        appendElements(r.value("sponsors"), &o->sponsors, [](const TLJsonReader &e, NewsSponsorInfo *sponsor) {
-            sponsor->sponsor_name = e.toString("sponsor_name");
-            sponsor->sponsor_logo_url = e.toString("sponsor_logo_url");
-            sponsor->sponsor_logo_path = e.toString("sponsor_logo_path");
-            sponsor->sponsor_details_url = e.toString("sponsor_details_url");
-        });
-        return true;
-    });
+    return decodeJsonObject(json, out, [](const TLJsonReader &r, CallbackSafetyNewsInfoStructOut *o) { return readNewsItem(r, o); });
 }

@@ -2,7 +2,6 @@
 
 #include "records/tl_notice_embedded_records.h"
 
-#include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
@@ -62,29 +61,9 @@ struct CallbackSafetyNewsResStructOut
     qint64 farthest_time = 0;
 };
 
-struct CallbackSafetyNewsInfoStructOut
-{
-    qint64 sql_id = 0; // the local id of the news notice; the news event does not carry it
-    qint64 channel_id = 0;
-    qint64 news_id = 0;
-    QString cp_creator_image_url;
-    QString cp_creator_image_path;
-    QString cp_org_name;
-    QString cp_creator;
-    QString cp_creator_url;
-    QString subject;
-    int news_type = 0;
-    QString preview_image_url;
-    QString preview_image_path;
-    QString media_image_url;
-    QString media_image_path;
-    QString media_video_url;
-    QString media_text_url;
-    qint64 group_id = 0;
-    QString push_timestamp; // a number arrives as its decimal text
-    QString forward_info;   // kept as text
-    QList<NewsSponsorInfo> sponsors;
-};
+// A news post; the news item of a notice has the same fields. Its leading
+// `sql_id` is the local id of the news notice, which the event does not carry.
+struct CallbackSafetyNewsInfoStructOut : BLLForwardNewsInfoStructOut {};
 
 Q_DECLARE_METATYPE(CallbackSafetyChannelJoinResStructOut)
 Q_DECLARE_METATYPE(CallbackSafetyChannelQuitResStructOut)
