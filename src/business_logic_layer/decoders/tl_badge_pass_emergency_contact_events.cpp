@@ -1,0 +1,55 @@
+#include "tl_badge_pass_emergency_contact_events.h"
+
+#include "tl_decoding.h"
+#include "tl_task_api_reply.h"
+
+bool decodeBllGetQrCodeInfoResStructOut(const char *json, BllGetQrCodeInfoResStructOut *out)
+{
+    return decodeJsonObject(json, out, [](const TLJsonReader &r, BllGetQrCodeInfoResStructOut *o) {
+        readTaskApiReplyHead(r, o);
+        const TLJsonReader data = r.child("data");
+        o->qrSwitch = data.toInt("qrSwitch");
+        o->permission = data.toInt("permission");
+        o->myQrCodeUrl = data.toString("myQrCodeUrl");
+        o->preSelfCertificationUrl = data.toString("preSelfCertificationUrl");
+    });
+}
+
+bool decodeBllGetScanQrCodeResultResStructOut(const char *json, BllGetScanQrCodeResultResStructOut *out)
+{
+    return decodeJsonObject(json, out, [](const TLJsonReader &r, BllGetScanQrCodeResultResStructOut *o) {
+        readTaskApiReplyHead(r, o);
+        const TLJsonReader data = r.child("data");
+        ScanQrCodeResultDataStruct &scan = o->data;
+        scan.qrType = data.toString("qrType");
+        scan.userNum = data.toString("userNum");
+        scan.userName = data.toString("userName");
+        scan.qrCodeId = data.toString("qrCodeId");
+        scan.unitName = data.toString("unitName");
+        scan.userType = data.toInt("userType");
+        scan.soundType = data.toInt("soundType");
+        scan.categoryId = data.toLongLong("categoryId");
+        scan.reportTime = data.toLongLong("reportTime");
+        scan.workSpaceId = data.toLongLong("workSpaceId");
+        scan.categoryName = data.toString("categoryName");
+        scan.categoryColor = data.toString("categoryColor");
+        scan.organizationName = data.toString("organizationName");
+        appendElements(data.value("categoryList"), &scan.categoryList, [](const TLJsonReader &e, BadgeCategoryInfo *category) {
+            category->categoryId = e.toLongLong("categoryId");
+            category->categoryName = e.toString("categoryName");
+            category->categoryColor = e.toString("categoryColor");
+        });
+    });
+}
+
+bool decodeBllGetStudentGuardianMedialInfoResStructOut(const char *json, BllGetStudentGuardianMedialInfoResStructOut *out)
+{
+    return decodeJsonObject(json, out, [](const TLJsonReader &r, BllGetStudentGuardianMedialInfoResStructOut *o) {
+        readTaskApiReplyHead(r, o);
+        const TLJsonReader data = r.child("data");
+        o->alertMedial = data.toInt("alertMedial");
+        o->alertGuardian = data.toInt("alertGuardian");
+        o->alertMedialIsExpires = data.toInt("alertMedialIsExpires");
+        o->alertGuardianIsExpires = data.toInt("alertGuardianIsExpires");
+    });
+}
