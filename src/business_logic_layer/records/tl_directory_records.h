@@ -100,7 +100,7 @@ struct BllRosterRemoveByUnitStructIn
 
 struct OrgGroupInfo
 {
-    quint32 group_id = 0; // the low 32 bits of the number read
+    qint64 group_id = 0;
     QString group_name;
     qint64 creator = 0;
 };

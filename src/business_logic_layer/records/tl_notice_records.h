@@ -89,7 +89,7 @@ struct NoticeInfoStruct
 // group history fills the receivers.
 struct OrgNoticeInfo
 {
-    quint32 notice_id = 0;
+    qint64 notice_id = 0;
     qint64 sql_id = 0;
     quint8 notice_type = 0;
     QString msg_info;
@@ -108,7 +108,7 @@ struct OrgNoticeInfo
 // the thumbnail, without receivers.
 struct OrgHistoryNoticeInfo
 {
-    quint32 notice_id = 0;
+    qint64 notice_id = 0;
     qint64 sql_id = 0;
     quint8 notice_type = 0;
     QString msg_info;
