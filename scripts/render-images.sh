@@ -70,12 +70,13 @@ cat >"$work/min.svg" <<SVG
 SVG
 render "$work/min.svg" "$out/common/title_bar_min_btn.png" 24 2
 
-# The busy spinner: a dark arc turning on a faint ring, 12 frames.
+# The busy spinner: a dark arc turning on a light ring, 12 frames. GIF has
+# no partial transparency, so both are opaque.
 frame=0
 while [ "$frame" -lt 12 ]; do
     cat >"$work/spin.svg" <<SVG
 <svg xmlns="http://www.w3.org/2000/svg" width="50" height="50" viewBox="0 0 50 50">
-  <circle cx="25" cy="25" r="19" fill="none" stroke="#000000" stroke-opacity="0.25" stroke-width="6"/>
+  <circle cx="25" cy="25" r="19" fill="none" stroke="#e6e6e6" stroke-width="6"/>
   <path d="M25 6 A19 19 0 0 1 44 25" fill="none" stroke="#202020" stroke-width="6" stroke-linecap="round"
         transform="rotate($((frame * 30)) 25 25)"/>
 </svg>
