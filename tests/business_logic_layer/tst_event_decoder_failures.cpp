@@ -90,9 +90,9 @@ class TstEventDecoderFailures : public QObject
         QTest::newRow("org group create") << probe(decodeCallbackOrgGroupCreateResStructOut, &CallbackOrgGroupCreateResStructOut::group_id, qint64(9)) << true;
         QTest::newRow("org media notice") << probe(decodeCallbackOrgMMNoticeInfoStructOut, &CallbackOrgMMNoticeInfoStructOut::file_name, s) << true;
         QTest::newRow("media send percentage") << probe(decodeCallbackOrgMMNoticeSendPercentageStructOut, &CallbackMMNoticeSendPercentageStructOut::percentage, 9.0) << true;
-        QTest::newRow("media send result") << probe(decodeCallbackOrgMMNoticeSendResStructOut, &CallbackMMNoticeSendResStructOut::time, quint32(9)) << true;
+        QTest::newRow("media send result") << probe(decodeCallbackOrgMMNoticeSendResStructOut, &CallbackMMNoticeSendResStructOut::time, qint64(9)) << true;
         QTest::newRow("org text notice") << probe(decodeCallbackOrgTextNoticeInfoStructOut, &CallbackGroupTextNoticeInfoStructOut::msg_info, s) << true;
-        QTest::newRow("org text send result") << probe(decodeCallbackOrgTextNoticeSendResStructOut, &CallbackOrgTextNoticeSendResStructOut::time, quint32(9)) << true;
+        QTest::newRow("org text send result") << probe(decodeCallbackOrgTextNoticeSendResStructOut, &CallbackOrgTextNoticeSendResStructOut::time, qint64(9)) << true;
         QTest::newRow("org unread count") << probeValue(decodeOrgUnreadCount, quint32(9)) << true;
         QTest::newRow("panic start or quit") << probe(decodeCallbackPanicStartOrQuitInfoStructOut, &CallbackPanicStartOrQuitInfoStructOut::msg, s) << true;
         QTest::newRow("panic release") << probe(decodeCallbackPanicReleaseInfoStructOut, &CallbackPanicReleaseInfoStructOut::panic_start_name, s) << true;
@@ -101,8 +101,8 @@ class TstEventDecoderFailures : public QObject
         QTest::newRow("panic status") << probe(decodeCallbackPanicStatusInGroupStructOut, &CallbackPanicStatusInGroupStructOut::is_sending, true) << true;
         QTest::newRow("panic send status") << probe(decodeCallbackUpdateSendPanicNoticeStructOut, &CallbackUpdateSendPanicNoticeStructOut::send_status, 9) << true;
         QTest::newRow("special group") << probe(decodeCallbackSpeGroupModifyOrAddStructOut, &CallbackSpeGroupModifyOrAddStructOut::group_name, s) << false;
-        QTest::newRow("special group removed") << probeValue(decodeSpeGroupRemove, quint32(9)) << true;
-        QTest::newRow("special media notice") << probe(decodeCallbackSpeMMNoticeInfoStructOut, &CallbackSpeMMNoticeInfoStructOut::group_id, 9) << true;
+        QTest::newRow("special group removed") << probeValue(decodeSpeGroupRemove, qint64(9)) << true;
+        QTest::newRow("special media notice") << probe(decodeCallbackSpeMMNoticeInfoStructOut, &CallbackSpeMMNoticeInfoStructOut::group_id, qint64(9)) << true;
         QTest::newRow("special text notice") << probe(decodeCallbackSpeTextNoticeInfoStructOut, &CallbackGroupTextNoticeInfoStructOut::sender_name, s) << true;
         QTest::newRow("special text send result") << probe(decodeCallbackSpeTextNoticeSendResStructOut, &CallbackSpeTextNoticeSendResStructOut::result, quint8(9)) << true;
         QTest::newRow("channel join") << probe(decodeCallbackSafetyChannelJoinResStructOut, &CallbackSafetyChannelJoinResStructOut::channel_name, s) << true;

@@ -50,27 +50,38 @@ private slots:
         QCOMPARE(released.result, quint8(1));
     }
 
-    // Notice-group ids and notice ids are 32-bit; a 32-bit time read into a
-    // 64-bit field is not sign-extended.
-    void narrowIdsAndTimes()
+    // Ids and times keep 64 bits, though the library's 32-bit fields would cut them.
+    void wideIdsAndTimes()
     {
         CallbackOrgMMNoticeInfoStructOut media;
         QVERIFY(decodeCallbackOrgMMNoticeInfoStructOut(R"({"sql_id":1,"group_id":4294967297,"notice_id":4294967298,"notice_title":"t",
-            "notice_type":258,"sender_name":"Ana","sender_short_num":12,"time":4294967295,"file_name":"a.png"})",
+            "notice_type":258,"sender_name":"Ana","sender_short_num":12,"time":4294967296,"file_name":"a.png"})",
                                                        &media));
-        QCOMPARE(media.group_id, quint32(1));
-        QCOMPARE(media.notice_id, quint32(2));
-        QCOMPARE(media.notice_type, quint8(2));
-        QCOMPARE(media.time, Q_INT64_C(4294967295));
+        QCOMPARE(media.group_id, Q_INT64_C(4294967297));
+        QCOMPARE(media.notice_id, Q_INT64_C(4294967298));
+        QCOMPARE(media.notice_type, quint8(2)); // a kind keeps its low byte
+        QCOMPARE(media.time, Q_INT64_C(4294967296));
         QCOMPARE(media.sender_short_num, 12);
-        QVERIFY(decodeCallbackOrgMMNoticeInfoStructOut(R"({"time":4294967296})", &media));
-        QCOMPARE(media.time, 0);
 
         CallbackSpeMMNoticeInfoStructOut special;
-        QVERIFY(decodeCallbackSpeMMNoticeInfoStructOut(R"({"group_id":-3,"notice_id":4294967297,"time":4294967295,"notice_title":"t"})", &special));
-        QCOMPARE(special.group_id, -3); // signed in the special-group notice
-        QCOMPARE(special.notice_id, quint32(1));
-        QCOMPARE(special.time, Q_INT64_C(4294967295));
+        QVERIFY(decodeCallbackSpeMMNoticeInfoStructOut(R"({"group_id":4294967297,"notice_id":4294967297,"time":1700000000123,"notice_title":"t"})", &special));
+        QCOMPARE(special.group_id, Q_INT64_C(4294967297));
+        QCOMPARE(special.notice_id, Q_INT64_C(4294967297));
+        QCOMPARE(special.time, Q_INT64_C(1700000000123));
+
+        CallbackGroupTextNoticeInfoStructOut text;
+        QVERIFY(decodeCallbackOrgTextNoticeInfoStructOut(R"({"group_id":4294967297,"notice_id":4294967298})", &text));
+        QCOMPARE(text.group_id, Q_INT64_C(4294967297));
+        QCOMPARE(text.notice_id, Q_INT64_C(4294967298));
+
+        CallbackSpeTextNoticeSendResStructOut sent;
+        QVERIFY(decodeCallbackSpeTextNoticeSendResStructOut(R"({"notice_id":4294967297,"time":1700000000123})", &sent));
+        QCOMPARE(sent.notice_id, Q_INT64_C(4294967297));
+        QCOMPARE(sent.time, Q_INT64_C(1700000000123));
+
+        qint64 removed = 0;
+        QVERIFY(decodeSpeGroupRemove(R"({"group_id":4294967297})", &removed));
+        QCOMPARE(removed, Q_INT64_C(4294967297));
     }
 
     void textNoticesOfBothGroupKinds()
@@ -82,7 +93,7 @@ private slots:
         QVERIFY(decodeCallbackSpeTextNoticeInfoStructOut(json, &special));
         for (const CallbackGroupTextNoticeInfoStructOut *notice : {static_cast<const CallbackGroupTextNoticeInfoStructOut *>(&org),
                                                                    static_cast<const CallbackGroupTextNoticeInfoStructOut *>(&special)}) {
-            QCOMPARE(notice->group_id, quint32(2));
+            QCOMPARE(notice->group_id, 2);
             QCOMPARE(notice->msg_info, QStringLiteral("hi"));
             QCOMPARE(notice->sender_name, QStringLiteral("Ana"));
             QCOMPARE(notice->sender_short_num, 4);
@@ -99,17 +110,17 @@ private slots:
 
         CallbackSpeMMNoticeSendResStructOut media;
         QVERIFY(decodeCallbackOrgMMNoticeSendResStructOut(R"({"res_seq_id":1,"result":1,"notice_id":2,"time":3})", &media));
-        QCOMPARE(media.notice_id, quint32(2));
-        QCOMPARE(media.time, quint32(3));
+        QCOMPARE(media.notice_id, 2);
+        QCOMPARE(media.time, 3);
 
         CallbackOrgTextNoticeSendResStructOut text;
         QVERIFY(decodeCallbackOrgTextNoticeSendResStructOut(R"({"res_seq_id":1,"result":1,"time":3})", &text));
         QCOMPARE(text.result, quint8(1));
-        QCOMPARE(text.time, quint32(3));
+        QCOMPARE(text.time, 3);
 
         CallbackSpeTextNoticeSendResStructOut special;
         QVERIFY(decodeCallbackSpeTextNoticeSendResStructOut(R"({"res_seq_id":1,"notice_id":9,"result":1,"time":3})", &special));
-        QCOMPARE(special.notice_id, quint32(9));
+        QCOMPARE(special.notice_id, 9);
     }
 
     void organisationGroups()
@@ -136,9 +147,9 @@ private slots:
             "member_timestamp":5,"member_url":"u","member_alias":"a","edit_type":1,"edit_member":[11,12,13]})";
         CallbackSpeGroupModifyOrAddStructOut group;
         QVERIFY(decodeCallbackSpeGroupModifyOrAddStructOut(json, &group));
-        QCOMPARE(group.group_id, quint32(3));
+        QCOMPARE(group.group_id, 3);
         QCOMPARE(group.role, quint8(2));
-        QCOMPARE(group.member_timestamp, quint32(5));
+        QCOMPARE(group.member_timestamp, 5);
         QCOMPARE(group.edit_member, (QList<qint64>{11, 12, 13}));
 
         CallbackSpeGroupModifyOrAddStructOut noMembers;
@@ -147,10 +158,6 @@ private slots:
         QCOMPARE(noMembers.edit_type, quint8(1));
         QVERIFY(noMembers.edit_member.isEmpty());
         QVERIFY(decodeCallbackSpeGroupModifyOrAddStructOut(R"({"edit_member":[]})", &noMembers));
-
-        quint32 removed = 0;
-        QVERIFY(decodeSpeGroupRemove(R"({"group_id":4294967297})", &removed));
-        QCOMPARE(removed, quint32(1));
     }
 };
 

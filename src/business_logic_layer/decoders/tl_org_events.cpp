@@ -81,13 +81,13 @@ bool decodeCallbackOrgMMNoticeInfoStructOut(const char *json, CallbackOrgMMNotic
 {
     return decodeJsonObject(json, out, [](const TLJsonReader &r, CallbackOrgMMNoticeInfoStructOut *o) {
         o->sql_id = r.toLongLong("sql_id");
-        o->group_id = r.toUInt("group_id");
-        o->notice_id = r.toUInt("notice_id");
+        o->group_id = r.toLongLong("group_id");
+        o->notice_id = r.toLongLong("notice_id");
         o->notice_title = r.toString("notice_title");
         o->notice_type = r.toUInt8("notice_type");
         o->sender_name = r.toString("sender_name");
         o->sender_short_num = r.toLongLong("sender_short_num");
-        o->time = r.toUInt("time");
+        o->time = r.toLongLong("time");
         o->file_name = r.toString("file_name");
     });
 }
@@ -105,8 +105,8 @@ bool decodeCallbackOrgMMNoticeSendResStructOut(const char *json, CallbackMMNotic
     return decodeJsonObject(json, out, [](const TLJsonReader &r, CallbackMMNoticeSendResStructOut *o) {
         o->res_seq_id = r.toLongLong("res_seq_id");
         o->result = r.toCodeUInt8("result");
-        o->notice_id = r.toUInt("notice_id");
-        o->time = r.toUInt("time");
+        o->notice_id = r.toLongLong("notice_id");
+        o->time = r.toLongLong("time");
     });
 }
 
@@ -114,8 +114,8 @@ bool decodeCallbackOrgTextNoticeInfoStructOut(const char *json, CallbackGroupTex
 {
     return decodeJsonObject(json, out, [](const TLJsonReader &r, CallbackGroupTextNoticeInfoStructOut *o) {
         o->sql_id = r.toLongLong("sql_id");
-        o->group_id = r.toUInt("group_id");
-        o->notice_id = r.toUInt("notice_id");
+        o->group_id = r.toLongLong("group_id");
+        o->notice_id = r.toLongLong("notice_id");
         o->msg_info = r.toString("msg_info");
         o->sender_short_num = r.toLongLong("sender_short_num");
         o->time = r.toLongLong("time");
@@ -128,7 +128,7 @@ bool decodeCallbackOrgTextNoticeSendResStructOut(const char *json, CallbackOrgTe
     return decodeJsonObject(json, out, [](const TLJsonReader &r, CallbackOrgTextNoticeSendResStructOut *o) {
         o->res_seq_id = r.toLongLong("res_seq_id");
         o->result = r.toCodeUInt8("result");
-        o->time = r.toUInt("time");
+        o->time = r.toLongLong("time");
     });
 }
 

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 // Events and results of the organisation's alerts, notice groups and
-// notices. Notice-group ids and notice ids are 32-bit here.
+// notices.
 
 struct CallbackOrgAlertInfoUpdateStructOut
 {
@@ -77,8 +77,8 @@ struct CallbackOrgGroupCreateResStructOut
 struct CallbackOrgMMNoticeInfoStructOut
 {
     qint64 sql_id = 0;
-    quint32 group_id = 0;
-    quint32 notice_id = 0;
+    qint64 group_id = 0;
+    qint64 notice_id = 0;
     QString notice_title;
     quint8 notice_type = 0;
     QString sender_name;
@@ -101,8 +101,8 @@ struct CallbackMMNoticeSendResStructOut
 {
     qint64 res_seq_id = 0;
     quint8 result = 0;
-    quint32 notice_id = 0;
-    quint32 time = 0;
+    qint64 notice_id = 0;
+    qint64 time = 0;
 };
 struct CallbackOrgMMNoticeSendResStructOut : CallbackMMNoticeSendResStructOut {};
 struct CallbackSpeMMNoticeSendResStructOut : CallbackMMNoticeSendResStructOut {};
@@ -111,8 +111,8 @@ struct CallbackSpeMMNoticeSendResStructOut : CallbackMMNoticeSendResStructOut {}
 struct CallbackGroupTextNoticeInfoStructOut
 {
     qint64 sql_id = 0;
-    quint32 group_id = 0;
-    quint32 notice_id = 0;
+    qint64 group_id = 0;
+    qint64 notice_id = 0;
     QString msg_info;
     QString sender_name;
     qint64 sender_short_num = 0;
@@ -125,7 +125,7 @@ struct CallbackOrgTextNoticeSendResStructOut
 {
     qint64 res_seq_id = 0;
     quint8 result = 0;
-    quint32 time = 0;
+    qint64 time = 0;
 };
 
 Q_DECLARE_METATYPE(CallbackOrgAlertInfoUpdateStructOut)

@@ -14,13 +14,13 @@
 // A special group added or modified.
 struct CallbackSpeGroupModifyOrAddStructOut
 {
-    quint32 group_id = 0;
+    qint64 group_id = 0;
     QString group_name;
     quint8 group_type = 0;
     QString manage_alias;
     qint64 creator_id = 0;
     quint8 role = 0;
-    quint32 member_timestamp = 0;
+    qint64 member_timestamp = 0;
     QString member_url;
     QString member_alias;
     quint8 edit_type = 0;
@@ -30,8 +30,8 @@ struct CallbackSpeGroupModifyOrAddStructOut
 struct CallbackSpeMMNoticeInfoStructOut
 {
     qint64 sql_id = 0;
-    int group_id = 0;
-    quint32 notice_id = 0;
+    qint64 group_id = 0;
+    qint64 notice_id = 0;
     QString sender_name;
     QString notice_title;
     quint8 notice_type = 0;
@@ -42,9 +42,9 @@ struct CallbackSpeMMNoticeInfoStructOut
 struct CallbackSpeTextNoticeSendResStructOut
 {
     qint64 res_seq_id = 0;
-    quint32 notice_id = 0;
+    qint64 notice_id = 0;
     quint8 result = 0;
-    quint32 time = 0;
+    qint64 time = 0;
 };
 
 Q_DECLARE_METATYPE(CallbackSpeGroupModifyOrAddStructOut)
@@ -53,7 +53,7 @@ Q_DECLARE_METATYPE(CallbackSpeTextNoticeSendResStructOut)
 
 // One decoder for the added and the modified event.
 bool decodeCallbackSpeGroupModifyOrAddStructOut(const char *json, CallbackSpeGroupModifyOrAddStructOut *out);
-bool decodeSpeGroupRemove(const char *json, quint32 *groupId);
+bool decodeSpeGroupRemove(const char *json, qint64 *groupId);
 bool decodeCallbackSpeMMNoticeInfoStructOut(const char *json, CallbackSpeMMNoticeInfoStructOut *out);
 bool decodeCallbackSpeTextNoticeInfoStructOut(const char *json, CallbackSpeTextNoticeInfoStructOut *out);
 bool decodeCallbackSpeTextNoticeSendResStructOut(const char *json, CallbackSpeTextNoticeSendResStructOut *out);
