@@ -4,6 +4,7 @@
 #include "tl_fake_dpi.h"
 
 #include <QHBoxLayout>
+#include <QListWidgetItem>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -36,6 +37,9 @@ private slots:
         QCOMPARE(widget.GetDpiScale(), factor);
         BasicDpiAwareLayout<QHBoxLayout> layout;
         QCOMPARE(layout.GetDpiScale(), factor);
+        BasicDpiAwareWidget<QListWidgetItem> row(QStringLiteral("row"), nullptr, int(QListWidgetItem::UserType));
+        QCOMPARE(row.GetDpiScale(), factor);
+        QCOMPARE(row.type(), int(QListWidgetItem::UserType));
     }
 
     void factorIsReadOnceAtConstruction()

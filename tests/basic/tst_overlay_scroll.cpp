@@ -18,6 +18,17 @@ void TurnWheel(BasicVerticalScrollArea &area, int notches)
     QCoreApplication::sendEvent(area.viewport(), &wheel);
 }
 
+// A 400 px high list of 1000 px of content.
+QWidget *ShowList(BasicVerticalScrollArea &area)
+{
+    auto *content = new QWidget;
+    content->setFixedSize(150, 1000);
+    area.setWidget(content);
+    area.resize(200, 400);
+    area.show();
+    return content;
+}
+
 } // namespace
 
 class TstOverlayScroll : public QObject
@@ -104,11 +115,7 @@ private slots:
         QFETCH(bool, follows);
         FakeDpi screen(96);
         BasicVerticalScrollArea area;
-        auto *content = new QWidget;
-        content->setFixedSize(150, 1000);
-        area.setWidget(content);
-        area.resize(200, 400);
-        area.show();
+        QWidget *content = ShowList(area);
         QScrollBar *bar = area.verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum()); // a new list starts at its bottom
@@ -147,11 +154,7 @@ private slots:
     {
         FakeDpi screen(96);
         BasicVerticalScrollArea area;
-        auto *content = new QWidget;
-        content->setFixedSize(150, 1000);
-        area.setWidget(content);
-        area.resize(200, 400);
-        area.show();
+        ShowList(area);
         QScrollBar *bar = area.verticalScrollBar();
         QSignalSpy near(&area, &BasicVerticalScrollArea::SigScrollBarNearTheBottom);
         bar->setValue(bar->maximum() - 100);
@@ -170,11 +173,7 @@ private slots:
     {
         FakeDpi screen(96);
         BasicVerticalScrollArea area;
-        auto *content = new QWidget;
-        content->setFixedSize(150, 1000);
-        area.setWidget(content);
-        area.resize(200, 400);
-        area.show();
+        QWidget *content = ShowList(area);
         QScrollBar *bar = area.verticalScrollBar();
         bar->setValue(0);
         QSignalSpy exceeded(&area, &BasicVerticalScrollArea::SigScrollBarExceedTopBoundary);
