@@ -52,7 +52,7 @@ bool decodeSmsOrEmailReceiversInfoResStructOut(const char *json, SmsOrEmailRecei
         o->all_group_members_nums = r.toInt("all_group_members_nums");
         o->avaliable_group_members_sms_nums = r.toLongLong("avaliable_group_members_sms_nums");
         o->avaliable_group_members_email_nums = r.toLongLong("avaliable_group_members_email_nums");
-        // Read wide, kept in 32 bits.
+        // Counts read at 64 bits but kept in 32.
         o->all_sms_members_nums = static_cast<int>(r.toLongLong("all_sms_members_nums"));
         o->avaliable_sms_members_nums = static_cast<int>(r.toLongLong("avaliable_sms_members_nums"));
         o->all_email_members_nums = static_cast<int>(r.toLongLong("all_email_members_nums"));
