@@ -268,12 +268,13 @@ private slots:
         // New and forwarded calendar posts share the decoder and the record.
         const QByteArray json = decoderInput(QStringLiteral("@calendar_notice.json"));
         CallbackNewCalendarInfoStructOut notice;
+        notice.calendar_info.sql_id = 9; // the item is filled fresh, so no key leaves this behind
         QVERIFY(decodeCallbackNewCalendarInfoStructOut(json.constData(), &notice));
         QCOMPARE(notice.sql_id, 71);
         QCOMPARE(notice.notice_id, 10);
         QCOMPARE(notice.send_time, Q_INT64_C(1700000000001));
         QVERIFY(!notice.anonymous);
-        const BLLForwardCalendarInfoStructOut &item = notice.calendar;
+        const BLLForwardCalendarInfoStructOut &item = notice.calendar_info;
         QCOMPARE(item.spare_id, 0);
         QCOMPARE(item.sql_id, 0);
         QCOMPARE(item.event_id, 400);

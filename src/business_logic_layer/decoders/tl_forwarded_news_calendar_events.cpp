@@ -1,6 +1,7 @@
 #include "tl_forwarded_news_calendar_events.h"
 
 #include "tl_decoding.h"
+#include "tl_notice_parts_readers.h"
 
 namespace {
 
@@ -17,32 +18,6 @@ void readNoticeHeader(const TLJsonReader &r, Notice *notice)
     notice->sender_id = r.toLongLong("sender_id");
     notice->send_time = r.toLongLong("send_time");
     notice->anonymous = r.toBool("anonymous");
-}
-
-BLLForwardCalendarInfoStructOut readCalendarItem(const TLJsonReader &r)
-{
-    BLLForwardCalendarInfoStructOut item;
-    item.event_id = r.toLongLong("event_id");
-    item.subject = r.toString("subject");
-    item.calendar_type = r.toInt("calendar_type");
-    item.top_image_url = r.toString("top_image_url");
-    item.top_image_path = r.toString("top_image_path");
-    item.media_image_url = r.toString("media_image_url");
-    item.media_image_path = r.toString("media_image_path");
-    item.media_video_url = r.toString("media_video_url");
-    item.cp_id = r.toLongLong("cp_id");
-    item.cp_org_name = r.toString("cp_org_name");
-    item.cp_creator = r.toString("cp_creator");
-    item.cp_url = r.toString("cp_url");
-    item.notification_text = r.toString("notification_text");
-    item.msg_detail_url = r.toString("msg_detail_url");
-    item.sponsor_id = r.toLongLong("sponsor_id");
-    item.sponsor_name = r.toString("sponsor_name");
-    item.sponsor_logo_url = r.toString("sponsor_logo_url");
-    item.sponsor_logo_path = r.toString("sponsor_logo_path");
-    item.sponsor_details_url = r.toString("sponsor_details_url");
-    item.forward_info = r.toString("forward_info");
-    return item;
 }
 
 } // namespace
@@ -84,7 +59,10 @@ bool decodeCallbackNewCalendarInfoStructOut(const char *json, CallbackNewCalenda
 {
     return decodeJsonObject(json, out, [](const TLJsonReader &r, CallbackNewCalendarInfoStructOut *o) {
         readNoticeHeader(r, o);
-        o->calendar = readCalendarItem(r);
+        // A fresh item: the fields no key fills are 0 whatever the record held.
+        BLLForwardCalendarInfoStructOut item;
+        readCalendarItem(r, &item);
+        o->calendar_info = item;
     });
 }
 

@@ -53,7 +53,7 @@ struct CallbackNewCalendarInfoStructOut
     qint64 sender_id = 0;
     qint64 send_time = 0;
     bool anonymous = false;
-    BLLForwardCalendarInfoStructOut calendar; // its one sponsor is held flat
+    BLLForwardCalendarInfoStructOut calendar_info; // its one sponsor is held flat
 };
 
 struct CallbackDownloadNewsImageStructOut
