@@ -3,11 +3,24 @@
 #include "tl_decoding.h"
 #include "tl_task_api_reply.h"
 
+namespace {
+
+// The envelope, then the method's answer from `data`; a `data` that is not
+// an object reads as empty.
+template <typename Reply, typename ReadData>
+bool decodeWebApiReply(const char *json, Reply *out, ReadData readData)
+{
+    return decodeJsonObject(json, out, [&readData](const TLJsonReader &r, Reply *o) {
+        readTaskApiReplyHead(r, o);
+        readData(r.child("data"), o);
+    });
+}
+
+} // namespace
+
 bool decodeBllGetQrCodeInfoResStructOut(const char *json, BllGetQrCodeInfoResStructOut *out)
 {
-    return decodeJsonObject(json, out, [](const TLJsonReader &r, BllGetQrCodeInfoResStructOut *o) {
-        readTaskApiReplyHead(r, o);
-        const TLJsonReader data = r.child("data");
+    return decodeWebApiReply(json, out, [](const TLJsonReader &data, BllGetQrCodeInfoResStructOut *o) {
         o->qrSwitch = data.toInt("qrSwitch");
         o->permission = data.toInt("permission");
         o->myQrCodeUrl = data.toString("myQrCodeUrl");
@@ -17,9 +30,7 @@ bool decodeBllGetQrCodeInfoResStructOut(const char *json, BllGetQrCodeInfoResStr
 
 bool decodeBllGetScanQrCodeResultResStructOut(const char *json, BllGetScanQrCodeResultResStructOut *out)
 {
-    return decodeJsonObject(json, out, [](const TLJsonReader &r, BllGetScanQrCodeResultResStructOut *o) {
-        readTaskApiReplyHead(r, o);
-        const TLJsonReader data = r.child("data");
+    return decodeWebApiReply(json, out, [](const TLJsonReader &data, BllGetScanQrCodeResultResStructOut *o) {
         ScanQrCodeResultDataStruct &scan = o->data;
         scan.qrType = data.toString("qrType");
         scan.userNum = data.toString("userNum");
@@ -44,9 +55,7 @@ bool decodeBllGetScanQrCodeResultResStructOut(const char *json, BllGetScanQrCode
 
 bool decodeBllGetStudentGuardianMedialInfoResStructOut(const char *json, BllGetStudentGuardianMedialInfoResStructOut *out)
 {
-    return decodeJsonObject(json, out, [](const TLJsonReader &r, BllGetStudentGuardianMedialInfoResStructOut *o) {
-        readTaskApiReplyHead(r, o);
-        const TLJsonReader data = r.child("data");
+    return decodeWebApiReply(json, out, [](const TLJsonReader &data, BllGetStudentGuardianMedialInfoResStructOut *o) {
         o->alertMedial = data.toInt("alertMedial");
         o->alertGuardian = data.toInt("alertGuardian");
         o->alertMedialIsExpires = data.toInt("alertMedialIsExpires");
