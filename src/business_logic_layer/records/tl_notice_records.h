@@ -96,6 +96,9 @@ struct OrgNoticeInfo
     QString sender_name;
     qint64 sender_short_num = 0;
     qint64 time = 0;
+    // The service's send state as the special group history gives it; the
+    // organisation notice-group event stores the reverse: 0 when the service
+    // said 1, else 1.
     quint8 send_result = 0;
     QString file_name;
     QString file_path;
