@@ -150,9 +150,24 @@ void BLLController::EmitNoticeForwardInfoReq(const NoticeForwardInfoSturct &info
     emitOnInstance(&BLLController::SigNoticeForwardInfoReq, info);
 }
 
+void BLLController::EmitForwardNewsInfoRes(const NoticeInfoStruct &info)
+{
+    emitOnInstance(&BLLController::SigForwardNewsInfoRes, info);
+}
+
+void BLLController::EmitForwardCalendarInfoRes(const NoticeInfoStruct &info)
+{
+    emitOnInstance(&BLLController::SigForwardCalendarInfoRes, info);
+}
+
 void BLLController::EmitDeleteNoticeReq(const BllDeleteNoticeReqStruct &request)
 {
     emitOnInstance(&BLLController::SigDeleteNoticeReq, request);
+}
+
+void BLLController::EmitTriggerReportReq(const CallbackCheckInReportResStructOut &report)
+{
+    emitOnInstance(&BLLController::SigTriggerReportReq, report);
 }
 
 void BLLController::EmitIsLockScreen(const bool &locked)

@@ -5,10 +5,52 @@
 #include "bridge/tl_user_basic_info.h"
 #include "decoders/tl_account_client_decoders.h"
 #include "decoders/tl_account_events.h"
+#include "decoders/tl_account_invitation_service_events.h"
 #include "decoders/tl_address_permission_getters.h"
+#include "decoders/tl_alert_events.h"
+#include "decoders/tl_assessment_map_share_decoders.h"
+#include "decoders/tl_checkin_events.h"
+#include "decoders/tl_checkin_list_decoders.h"
+#include "decoders/tl_checkin_member_events.h"
+#include "decoders/tl_checkin_report_events.h"
+#include "decoders/tl_checkin_result_events.h"
+#include "decoders/tl_checkin_template_events.h"
+#include "decoders/tl_download_progress_events.h"
+#include "decoders/tl_external_message_events.h"
 #include "decoders/tl_fast_alert_decoders.h"
+#include "decoders/tl_fast_alert_resource_events.h"
+#include "decoders/tl_forwarded_news_calendar_events.h"
+#include "decoders/tl_group_alert_panic_decoders.h"
+#include "decoders/tl_group_events.h"
+#include "decoders/tl_group_list_decoders.h"
+#include "decoders/tl_media_notice_events.h"
 #include "decoders/tl_member_email_sms_login_decoders.h"
+#include "decoders/tl_new_report_decoders.h"
+#include "decoders/tl_notice_group_edit_events.h"
+#include "decoders/tl_notice_list_decoders.h"
+#include "decoders/tl_notice_send_events.h"
+#include "decoders/tl_ongoing_checkin_events.h"
+#include "decoders/tl_org_alert_records.h"
+#include "decoders/tl_org_building_events.h"
+#include "decoders/tl_org_events.h"
+#include "decoders/tl_org_notice_group_events.h"
+#include "decoders/tl_panic_events.h"
+#include "decoders/tl_read_state_events.h"
+#include "decoders/tl_receiver_member_events.h"
+#include "decoders/tl_report_chat_events.h"
 #include "decoders/tl_request_replies.h"
+#include "decoders/tl_request_result_events.h"
+#include "decoders/tl_roster_panic_map_events.h"
+#include "decoders/tl_safety_channel_events.h"
+#include "decoders/tl_safety_channel_membership_events.h"
+#include "decoders/tl_service_notification_events.h"
+#include "decoders/tl_small_result_decoders.h"
+#include "decoders/tl_special_group_events.h"
+#include "decoders/tl_task_collaboration_decoders.h"
+#include "decoders/tl_task_collaboration_events.h"
+#include "decoders/tl_tip_events.h"
+#include "decoders/tl_tip_vip_emergency_decoders.h"
+#include "decoders/tl_vip_list_events.h"
 #include "records/tl_account_records.h"
 #include "records/tl_alert_records.h"
 #include "records/tl_notice_embedded_records.h"
@@ -42,7 +84,10 @@ public:
     static void EmitForwardNewsInfoReq(const BLLForwardNewsInfoStructOut &info);
     static void EmitForwardCalendarInfoReq(const BLLForwardCalendarInfoStructOut &info);
     static void EmitNoticeForwardInfoReq(const NoticeForwardInfoSturct &info);
+    static void EmitForwardNewsInfoRes(const NoticeInfoStruct &info);
+    static void EmitForwardCalendarInfoRes(const NoticeInfoStruct &info);
     static void EmitDeleteNoticeReq(const BllDeleteNoticeReqStruct &request);
+    static void EmitTriggerReportReq(const CallbackCheckInReportResStructOut &report);
     static void EmitIsLockScreen(const bool &locked);
     static void EmitIsZeroPoint();
 
@@ -83,35 +128,592 @@ public:
     void BllGetHistoryNotice(BllGetHistoryNoticeStructIn in);
     void BllClearNotice(qint64 group_id);
 
-    // The library's callbacks, one per slot of the callback table.
-    static void callbackRegisterUrlUpdate(const char *json);
-    static void callbackRequestTimeout(const char *json);
+    // The library's callbacks, one per slot of the callback table, by feature.
+    // Sign-in and connection.
     static void callbackUserAuthState(const char *json);
-    static void callbackClientAppUpdate(const char *json);
-    static void callbackFeedbackSendStatus(const char *json);
-    static void callbackSilenceModeChangeInfo(const char *json);
-    static void callbackBasicInfoUpdate(const char *json);
     static void callbackLoginInfo(const char *json);
+    static void callbackClientAppUpdate(const char *json);
+    static void callbackTolvarenNotification(const char *json);
+    static void callbackRegisterUrlUpdate(const char *json);
+    static void callbackBasicInfoUpdate(const char *json);
+    static void callbackSilenceModeChangeInfo(const char *json);
+    static void callbackRequestTimeout(const char *json);
     static void callbackStunTurnAddrRes(const char *json);
-
+    static void callbackFeedbackSendStatus(const char *json);
+    // Check-in results and events.
+    static void callbackCheckInInfo(const char *json);
+    static void callbackCheckInActiveInfo(const char *json);
+    static void callbackCheckInReportInfo(const char *json);
+    static void callbackCheckInClosedInfo(const char *json);
+    static void callbackCheckInUnreportCountUpdate(const char *json);
+    static void callbackNoticeGroupCheckInReadInfo(const char *json);
+    static void callbackCheckInSendRes(const char *json);
+    static void callbackCheckInRestartRes(const char *json);
+    static void callbackCheckInReportRes(const char *json);
+    static void callbackCheckInClosedRes(const char *json);
+    static void callbackCheckInStatusRes(const char *json);
+    static void callbackCheckInDetailRes(const char *json);
+    static void callbackCheckInSelectedStatusRes(const char *json);
+    static void callbackCheckInOptionSelectedMemberListRes(const char *json);
+    static void callbackCheckInUnreportedMemberSearchRes(const char *json);
+    static void callbackOngoingCheckInListRes(const char *json);
+    static void callbackCompletedCheckInListRes(const char *json);
+    static void callbackCheckInTplListRes(const char *json);
+    static void callbackCheckInTpllDetailRes(const char *json);
+    static void callbackCheckInTplAddRes(const char *json);
+    static void callbackCheckInTplModifyRes(const char *json);
+    static void callbackCheckInTplDeleteRes(const char *json);
+    // Tip results and events.
+    static void callbackTipReportRes(const char *json);
+    static void callbackTipProcessRes(const char *json);
+    static void callbackTipCloseRes(const char *json);
+    static void callbackTipForwardRes(const char *json);
+    static void callbackTipDeleteRes(const char *json);
+    static void callbackTipForwardListRes(const char *json);
+    static void callbackTipProcessInfoRes(const char *json);
+    static void callbackCloseTipListRes(const char *json);
+    static void callbackTipUpdateInfo(const char *json);
+    static void callbackTipReadFlagUpdate(const char *json);
+    static void callbackTipTemplateFileUpdate(const char *json);
+    static void callbackDownloadTipAttachFilePercentage(const char *json);
+    static void callbackDownloadTipAttachFileStatus(const char *json);
+    static void callbackDownloadTipFileStatus(const char *json);
+    static void callbackDownloadTipTempFileStatus(const char *json);
+    static void callbackNewReportInfo(const char *json);
+    static void callbackNoticeGroupReportReadInfo(const char *json);
+    static void callbackReportChatGroupCreateRes(const char *json);
+    static void callbackReportChatGroupGetRes(const char *json);
+    static void callbackReportDetailsRes(const char *json);
+    // Task, collaboration, assessment and report results and events.
+    static void callbackTaskMStartInfo(const char *json);
+    static void callbackTaskMCloseInfo(const char *json);
+    static void callbackTaskMTaskAssigneeEditInfo(const char *json);
+    static void callbackTaskMTaskStatusSubmitInfo(const char *json);
+    static void callbackTaskMPreviousTaskCompletedInfo(const char *json);
+    static void callbackTaskMReadedInfo(const char *json);
+    static void callbackTaskMTaskAssignedCountUpdate(const char *json);
+    static void callbackTaskMStatusUpdateInfo(const char *json);
+    static void callbackSubmitTaskMReportRes(const char *json);
+    static void callbackDownloadTaskMReportAttachFilePercentage(const char *json);
+    static void callbackDownloadTaskMReportAttachFileStatus(const char *json);
+    static void callbackCollaborateReportStartInfo(const char *json);
+    static void callbackCollaborateReportCloseInfo(const char *json);
+    static void callbackCollaborateReportSubmitInfo(const char *json);
+    static void callbackCollaborateReporttReadInfo(const char *json);
+    static void callbackCollaborateReportAssignCountUpdate(const char *json);
+    static void callbackSubmitCollaborateReportRes(const char *json);
+    static void callbackDownloadCollaborateReportAttachFilePercentage(const char *json);
+    static void callbackDownloadCollaborateReportAttachFileStatus(const char *json);
+    static void callbackAssessmentStartInfo(const char *json);
+    static void callbackAssessmentCloseInfo(const char *json);
+    static void callbackAssessmentReadedInfo(const char *json);
+    static void callbackAssessmentToDoNumsUpdate(const char *json);
+    static void callbackTemplateChatGroupEndRes(const char *json);
+    static void callbackSubmitHttpDateStatus(const char *json);
+    // Safety channel, news, calendar and service results and events.
+    static void callbackSafetyChannelJoinInfo(const char *json);
+    static void callbackSafetyChannelJoinRes(const char *json);
+    static void callbackSafetyChannelQuitInfo(const char *json);
+    static void callbackSafetyChannelQuitRes(const char *json);
+    static void callbackSafetyChannelModifyInfo(const char *json);
+    static void callbackSubscribedChannelModifyInfo(const char *json);
+    static void callbackSafetyNewsInfo(const char *json);
+    static void callbackSafetyNewsRes(const char *json);
+    static void callbackDownloadNewsImage(const char *json);
+    static void callbackDownloadCalendarImage(const char *json);
+    static void callbackDownloadSafetyNewsFileStatus(const char *json);
+    static void callbackForwardNewsInfo(const char *json);
+    static void callbackForwardNewsRes(const char *json);
+    static void callbackNewCalendarInfo(const char *json);
+    static void callbackForwardCalendarInfo(const char *json);
+    static void callbackForwardCalendarRes(const char *json);
+    static void callbackMyServiceListRes(const char *json);
+    static void callbackServiceSearchRes(const char *json);
+    static void callbackServiceSubscribRes(const char *json);
+    static void callbackServiceSubscribDeleteRes(const char *json);
+    static void callbackDownloadWebLogoRes(const char *json);
+    static void callbackWebLogoUpdate(const char *json);
+    // Group list, VIP and join results.
+    static void callbackAllGroupJoinApplyListInfo(const char *json);
+    static void callbackVipListGetRes(const char *json);
+    static void callbackVipVerifyRes(const char *json);
+    static void callbackVipLogoUpdate(const char *json);
+    // Alert and panic results and events.
+    static void callbackAlertInfo(const char *json);
+    static void callbackAlertReleaseInfo(const char *json);
+    static void callbackAlertSendRes(const char *json);
+    static void callbackAlertReleaseRes(const char *json);
+    static void callbackPanicStartInfo(const char *json);
+    static void callbackPanicQuitInfo(const char *json);
+    static void callbackPanicReleaseInfo(const char *json);
+    static void callbackPanicStartRes(const char *json);
+    static void callbackPanicQuitRes(const char *json);
+    static void callbackPanicReleaseRes(const char *json);
+    static void callbackPanicCoordinateInfo(const char *json);
+    static void callbackPanicSendStatusUpdateInfo(const char *json);
+    static void callbackPanicStatusInGroup(const char *json);
+    static void callbackNoticeGroupAlertStatusUpdate(const char *json);
+    static void callbackNoticeGroupPanicStatusUpdate(const char *json);
+    static void callbackNoticeGroupAlertReadInfo(const char *json);
+    static void callbackNoticeGroupPanicReadInfo(const char *json);
+    static void callbackGeoFencingMemberLocationSendInfo(const char *json);
+    // Fast alert, alert group, organisation alert, broadcast and call results and events.
+    static void callbackFastAlertSendRes(const char *json);
+    static void callbackFastAlertListUpdate(const char *json);
+    static void callbackFastAlertIconUpdate(const char *json);
+    static void callbackFastAlertPropertyUpdate(const char *json);
+    static void callbackFastAlertResourceUpdate(const char *json);
+    static void callbackAlertGroupCreateRes(const char *json);
+    static void callbackAlertGroupModifyRes(const char *json);
+    static void callbackAlertGroupDeleteRes(const char *json);
+    static void callbackAlertGroupAddInfo(const char *json);
+    static void callbackAlertGroupModifyInfo(const char *json);
+    static void callbackAlertGroupDeleteInfo(const char *json);
+    static void callbackDownloadAlertGroupMemberStatus(const char *json);
+    static void callbackOrgAlertSendRes(const char *json);
+    static void callbackOrgAlertReleaseRes(const char *json);
+    static void callbackOrgNewAlertInfo(const char *json);
+    static void callbackOrgAlertReleaseInfo(const char *json);
+    static void callbackOrgHistoryAlertInfo(const char *json);
+    static void callbackOrgAlertInfoUpdate(const char *json);
+    static void callbackOrgAlertReadInfo(const char *json);
+    static void callbackOrgBizAlertInfo(const char *json);
+    static void callbackOrgNewAlertInfoList(const char *json);
+    static void callbackBroadcastAlertGroupListRes(const char *json);
+    static void callbackBstSendStartRes(const char *json);
+    static void callbackBstSendStopRes(const char *json);
+    static void callbackBstRecvStartRes(const char *json);
+    static void callbackBstRecvStopRes(const char *json);
+    static void callbackNewBstSendInfo(const char *json);
+    static void callbackNewBstStopInfo(const char *json);
+    static void callbackVodRecvStartRes(const char *json);
+    static void callbackVodRecvStopRes(const char *json);
+    static void callbackCallVerifyRes(const char *json);
+    static void callbackCallOutRes(const char *json);
+    static void callbackCallInReq(const char *json);
+    static void callbackCallInCancel(const char *json);
+    static void callbackCallStopIn(const char *json);
+    static void callbackCallSwitchToAudioIn(const char *json);
+    static void callbackMediaInfoIn(const char *json);
+    // Emergency data events.
+    static void callbackAllEmergencyDataUpdateStatusInfo(const char *json);
+    static void callbackAllEmergencyDataDownloadFinishInfo(const char *json);
+    static void callbackEmgAutoDownloadingNotify(const char *json);
+    static void callbackEmgAlertInfoUpdateInfo(const char *json);
+    static void callbackCrossEmgAlertInfoUpdateInfo(const char *json);
+    static void callbackEmgChecklistInfoUpdateInfo(const char *json);
+    static void callbackEmgExternalInfoUpdateInfo(const char *json);
+    static void callbackEmgExternalPermissionInfo(const char *json);
+    static void callbackCrossInternalContactsUpdateInfo(const char *json);
+    static void callbackEmgMapInfoUpdateInfo(const char *json);
+    static void callbackCrossEmgMapInfoUpdateInfo(const char *json);
+    static void callbackEmgRosterInfoUpdateInfo(const char *json);
+    static void callbackCrossEmgRosterInfoUpdateInfo(const char *json);
+    // Notice send results.
+    static void callbackTextNoticeSendRes(const char *json);
+    static void callbackAudioNoticeSendRes(const char *json);
+    static void callbackFileNoticeSendRes(const char *json);
+    static void callbackPictureNoticeSendRes(const char *json);
+    static void callbackVideoNoticeSendRes(const char *json);
+    static void callbackLocationSendRes(const char *json);
+    static void callbackEmailSendRes(const char *json);
+    static void callbackSmsSendRes(const char *json);
+    static void callbackExternalMessageSendRes(const char *json);
+    static void callbackAudioNoticeSendPercentage(const char *json);
+    static void callbackFileNoticeSendPercentage(const char *json);
+    static void callbackPictureNoticeSendPercentage(const char *json);
+    static void callbackVideoNoticeSendPercentage(const char *json);
+    static void callbackSmsOrEmailReceiversInfoRes(const char *json);
+    static void callbackNoticeGroupExtSmsOrEmailMemberUpdate(const char *json);
+    static void callbackNoticeGroupExtAllGroupMemberUpdate(const char *json);
+    static void callbackNoticeGroupExtMember(const char *json);
+    static void callbackEmailVerificationCodeRes(const char *json);
+    // Incoming notices, history, unread and download events.
+    static void callbackTextNoticeInfo(const char *json);
+    static void callbackAudioNoticeInfo(const char *json);
+    static void callbackFileNoticeInfo(const char *json);
+    static void callbackPictureNoticeInfo(const char *json);
+    static void callbackVideoNoticeInfo(const char *json);
+    static void callbackLocationInfo(const char *json);
+    static void callbackNewEmailInfo(const char *json);
+    static void callbackNewSmsInfo(const char *json);
+    static void callbackExternalMessageInfo(const char *json);
+    static void callbackExternalIconUpdateInfo(const char *json);
+    static void callbackHistoryNoticeUpdate(const char *json);
+    static void callbackAllUnreadNoticeUpdate(const char *json);
+    static void callbackNoticeGroupUnreadStatusNotify(const char *json);
+    static void callbackNoticeGroupNoticeReadInfo(const char *json);
+    static void callbackNoticeGroupCacheMessageCompleted(const char *json);
+    static void callbackNoticeDownloadPercentage(const char *json);
+    static void callbackNoticeDownloadState(const char *json);
+    static void callbackInvitationRes(const char *json);
+    static void callbackParentLinkRes(const char *json);
+    // Notice group results and events.
+    static void callbackNoticeGroupCreateRes(const char *json);
+    static void callbackNoticeGroupModifyRes(const char *json);
+    static void callbackNoticeGroupDeleteRes(const char *json);
+    static void callbackNoticeGroupSettingRes(const char *json);
+    static void callbackNoticeGroupMemberEditRes(const char *json);
+    static void callbackNoticeGroupJoinApplyResultInfoRes(const char *json);
+    static void callbackNoticeGroupModifyInfo(const char *json);
+    static void callbackNoticeGroupRemove(const char *json);
+    static void callbackNoticeGroupMembersChangedInfo(const char *json);
+    static void callbackNoticeGroupJoinApplyInfo(const char *json);
+    static void callbackNoticeGroupJoinApplyListInfo(const char *json);
+    static void callbackDownloadNoticeGroupMemberStatus(const char *json);
+    // Account, profile and verification results and events.
+    static void callbackAccountAliasSetRes(const char *json);
+    static void callbackAccountDeleteRes(const char *json);
+    static void callbackAccountModifyRes(const char *json);
+    static void callbackOfflineMsgMuteRes(const char *json);
+    static void callbackUserInfoSetRes(const char *json);
+    static void callbackProfileUpdateRes(const char *json);
+    static void callbackProfileUpdateInfo(const char *json);
+    static void callbackCodeVerifyRes(const char *json);
+    static void callbackMobileVerificationCodeRes(const char *json);
+    static void callbackRegisterApiRes(const char *json);
+    static void callbackAccountDeleteInfo(const char *json);
+    static void callbackMyAccountInfo(const char *json);
+    static void callbackPasswordModifyInfo(const char *json);
+    static void callbackOrgAccountChangeInfo(const char *json);
+    static void callbackAccountAvailableRes(const char *json);
+    static void callbackAccountRegisterRes(const char *json);
+    // Organisation group and notice results and events.
+    static void callbackOrgGroupAdd(const char *json);
+    static void callbackOrgGroupCreateRes(const char *json);
+    static void callbackOrgGroupModifyRes(const char *json);
+    static void callbackOrgGroupDeleteRes(const char *json);
+    static void callbackOrgGroupRemove(const char *json);
+    static void callbackOrgGroupMemberModify(const char *json);
+    static void callbackOrgGroupUnreadStatusNotify(const char *json);
+    static void callbackOrgHistoryNoticeUpdate(const char *json);
+    static void callbackOrgMessageReadInfo(const char *json);
+    static void callbackOrgTextNoticeInfo(const char *json);
+    static void callbackOrgTextNoticeSendRes(const char *json);
+    static void callbackOrgMMNoticeInfo(const char *json);
+    static void callbackOrgMMNoticeSendPercentage(const char *json);
+    static void callbackOrgMMNoticeSendRes(const char *json);
+    static void callbackOrgMmNoticeDownloadPercentage(const char *json);
+    static void callbackOrgMmNoticeDownloadStatus(const char *json);
+    static void callbackSpeGroupAdd(const char *json);
+    static void callbackSpeGroupModify(const char *json);
+    static void callbackSpeGroupCreateRes(const char *json);
+    static void callbackSpeGroupModifyRes(const char *json);
+    static void callbackSpeGroupDeleteRes(const char *json);
+    static void callbackSpeGroupRemove(const char *json);
+    static void callbackSpeTextNoticeInfo(const char *json);
+    static void callbackSpeTextNoticeSendRes(const char *json);
+    static void callbackSpeMMNoticeInfo(const char *json);
+    static void callbackSpeMMNoticeSendPercentage(const char *json);
+    static void callbackSpeMMNoticeSendRes(const char *json);
+    static void callbackSpeMmNoticeDownloadPercentage(const char *json);
+    static void callbackSpeMmNoticeDownloadStatus(const char *json);
+    // Checklist, roster, contact, map and building events.
+    static void callbackChecklistDownloadUpdateInfo(const char *json);
+    static void callbackChecklistDownloadFinishInfo(const char *json);
+    static void callbackContactInternalDownloadUpdateInfo(const char *json);
+    static void callbackContactInternalDownloadFinishInfo(const char *json);
+    static void callbackContactExternalDownloadFinishInfo(const char *json);
+    static void callbackContactExternalDownloadFailInfo(const char *json);
+    static void callbackInternalContactsUpdateInfo(const char *json);
+    static void callbackMapImageDownloadUpdateInfo(const char *json);
+    static void callbackMapImageDownloadFinishInfo(const char *json);
+    static void callbackRosterDownloadUpdateInfo(const char *json);
+    static void callbackRosterDownloadFinishInfo(const char *json);
+    static void callbackRosterEventStartInfo(const char *json);
+    static void callbackRosterEventCloseInfo(const char *json);
+    static void callbackRosterEventActiveInfo(const char *json);
+    static void callbackRosterEventReadInfo(const char *json);
+    static void callbackMapShareStartInfo(const char *json);
+    static void callbackMapShareCloseInfo(const char *json);
+    static void callbackUserOrgPropertyUpdate(const char *json);
+    static void callbackBuildingInfoUpdate(const char *json);
+    static void CallbackInternalContactsShowPermissionUpdate(const char *json);
 signals:
     void SigForwardNewsInfoReq(BLLForwardNewsInfoStructOut info);
     void SigForwardCalendarInfoReq(BLLForwardCalendarInfoStructOut info);
     void SigNoticeForwardInfoReq(NoticeForwardInfoSturct info);
+    void SigForwardNewsInfoRes(NoticeInfoStruct info);
+    void SigForwardCalendarInfoRes(NoticeInfoStruct info);
     void SigDeleteNoticeReq(BllDeleteNoticeReqStruct request);
+    void SigTriggerReportReq(CallbackCheckInReportResStructOut report);
     void SigIsLockScreen(bool locked);
     void SigIsZeroPoint();
 
+    // Sign-in and connection.
     void SigUserAuthState(CallbackUserAuthStateStructOut tag);
     void SigCallbackLoginInfo(BllCallbackLoginInfoStructOut tag);
     void SigClientVersionInfo(QString ver, QString url);
+    void SigCallbackTolvarenNotification(CallbackTolvarenNotificationStructOut tag);
     void SigCallbackRegisterUrlUpdate(BllGetUrlByTypeStructOut tag);
     void SigCallbackBasicInfoUpdate();
     void SigCallbackSilenceModeChangeInfo(uchar slince_mode);
     void SigCallbackFeedbackSendStatus(int status);
     // The library gave up waiting for the answer to this request.
     void SigCallbackRequestTimeout(qint64 req_seq_id);
-
+    // Check-in results and events.
+    void SigCallbackCheckInInfo(CallbackCheckInInfoStructOut tag);
+    void SigCallbackCheckInActiveInfo(CallbackCheckInActiveInfoStructOut tag);
+    void SigCallbackCheckInReportInfo(CallbackCheckInReportInfoStructOut tag);
+    void SigCallbackCheckInClosedInfo(CallbackCheckInClosedInfoStructOut tag);
+    void SigCallbackCheckInUnreportCountUpdate(BllCheckInUnreportCountUpdateStructOut tag);
+    void SigCallbackNoticeGroupCheckInMessageReadInfo(BllNoticeGroupCheckInMessageReadInfoStructOut tag);
+    void SigCallbackCheckInSendRes(CallbackCheckInSendResStructOut tag);
+    void SigCallbackCheckInRestartRes(CallbackCheckInSendResStructOut tag);
+    void SigCallbackCheckInReportRes(CallbackCheckInReportResStructOut tag);
+    void SigCallbackCheckInClosedRes(CallbackCheckInClosedResStructOut tag);
+    void SigCallbackCheckInStatusRes(CallbackCheckInStatusResStructOut tag);
+    void SigCallbackCheckInDetailRes(CallbackCheckInDetailResStructOut tag);
+    void SigCallbackCheckInSelectedStatusRes(CallbackCheckInSelectedStatusResStructOut tag);
+    void SigCallbackCheckInOptionSelectedMemberListRes(CallbackCheckInOptionSelectedMemberListResStructOut tag);
+    void SigCallbackCheckInUnreportedMemberSearchRes(CallbackCheckInUnreportedMemberSearchResStructOut tag);
+    void SigCallbackOngoingCheckInListRes(BllOngoingCheckInListResStructOut tag);
+    void SigCallbackCompletedCheckInListRes(BllCompletedCheckInListResStructOut tag);
+    void SigCallbackCheckInTplListRes(CallbackCheckInTplListResStructOut tag);
+    void SigCallbackCheckInTpllDetailRes(CallbackCheckInTpllDetailResStructOut tag);
+    void SigCallbackCheckInTplAddRes(CallbackCheckInTplAddResStructOut tag);
+    void SigCallbackCheckInTplModifyRes(CallbackCheckInTplModifyResStructOut tag);
+    void SigCallbackCheckInTplDeleteRes(CallbackCheckInTplDeleteResStructOut tag);
+    // Tip results and events.
+    void SigCallbackTipReportRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackTipProcessRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackTipCloseRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackTipForwardRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackTipDeleteRes(tagCallbackCommonRes tag);
+    void SigCallbackTipForwardListRes(CallbackTipForwardListResStructOut tag);
+    void SigCallbackTipProcessInfoRes(CallbackTipProcessInfoResStructOut tag);
+    void SigCallbackCloseTipListRes(CallbackCloseTipListResStructOut tag);
+    void SigCallbackTipUpdateInfo(CallbackTipUpdateInfoStructOut tag);
+    void SigBllCallbackTipReadFlagUpdate(BllCallbackTipReadFlagUpdateStructOut tag);
+    void SigCallbackTipTemplateFileUpdate(TipEntryFileUpdateStructOut tag);
+    void SigCallbackDownloadTipAttachPercentage(CallbackDownloadTipAttachPercentageStructOut tag);
+    void SigCallbackDownloadTipAttachStatus(CallbackDownloadTipAttachStatusStructOut tag);
+    void SigCallbackDownloadTipFileStatus(CallbackDownloadTipFileStatusStructOut tag);
+    void SigCallbackDownloadTipTempFileStatus(CallbackDownloadTipTempFileStatusStructOut tag);
+    void SigCallbackNewReportInfo(BllCallbackNewReportInfoStructOut tag);
+    void SigCallbackNoticeGroupReportMessageReadInfo(BllNoticeGroupReportMessageReadInfoStructOut tag);
+    void SigCallbackReportChatGroupCreateRes(BllCallbackReportChatGroupGetResStructOut tag);
+    void SigCallbackReportChatGroupGetRes(BllCallbackReportChatGroupGetResStructOut tag);
+    void SigCallbackReportDetailsRes(BllCallbackReportDetailsResStructOut tag);
+    // Task, collaboration, assessment and report results and events.
+    void SigCallbackTaskMStartInfo(BllTaskMStartInfoStructOut tag);
+    void SigCallbackTaskMCloseInfo(BllTaskMCloseInfoStructOut tag);
+    void SigCallbackTaskMTaskAssigneeEditInfo(BllTaskMTaskAssigneeEditInfoStructOut tag);
+    void SigCallbackTaskMTaskStatusSubmitInfo(BllTaskMTaskStatusSubmitInfoStructOut tag);
+    void SigCallbackTaskMPreviousTaskCompletedInfo(BllTaskMPreviousTaskCompletedInfoStructOut tag);
+    void SigCallbackTaskMReadedInfo(BllNoticeGroupTaskMReadedInfoStructOut tag);
+    void SigCallbackTaskMTaskAssignedCountUpdate(BllTaskMTaskAssignedCountUpdateStructOut tag);
+    void SigCallbackTaskMStatusUpdateInfo(BllTaskMTaskAssignedCountUpdateStructOut tag);
+    void SigCallbackSubmitTaskMReportRes(BllCallbackSubmitTaskMReportStructOut tag);
+    void SigCallbackDownloadTaskMReportAttachFilePercentage(BllCallbackDownloadTaskMReportAttachFilePercentageStructOut tag);
+    void SigCallbackDownloadTaskMReportAttachFileStatus(BllCallbackDownloadTaskMReportAttachFileStatusStructOut tag);
+    void SigCallbackCollaborateReportStartInfo(BllCollaborativeReportStartInfoStructOut tag);
+    void SigCallbackCollaborateReportCloseInfo(BllCollaborativeReportCloseInfoStructOut tag);
+    void SigCallbackCollaborateReportSubmitInfo(BllCollaborativeReportSubmitInfoStructOut tag);
+    void SigCallbackCollaborateReporttReadInfo(BllNoticeGroupCollaborateReportReadedInfoStructOut tag);
+    void SigCallbackCollaborateReportAssignCountUpdate(BllCallbackCollaborateReportAssignCountUpdateStructOut tag);
+    void SigCallbackSubmitCollaborateReportRes(BllCallbackSubmitCollaborativeReportStructOut tag);
+    void SigCallbackDownloadCollaborateReportAttachFilePercentage(BllCallbackDownloadCollaborateReportAttachFilePercentageStructOut tag);
+    void SigCallbackDownloadCollaborateReportAttachFileStatus(BllCallbackDownloadCollaborateReportAttachFileStatusStructOut tag);
+    void SigCallbackAssessmentStartInfo(BllCallbackAssessmentStartInfoStructOut tag);
+    void SigCallbackAssessmentCloseInfo(BllCallbackAssessmentCloseInfoStructOut tag);
+    void SigCallbackNoticeGroupAssessmentReadedInfo(BllCallbackNoticeGroupAssessmentReadedInfoStructOut tag);
+    void SigCallbackAssessmentToDoNumsUpdate(BllCallbackAssessmentToDoNumsUpdateStructOut tag);
+    void SigCallbackTemplateChatGroupEndRes(BllCallbackTemplateChatGroupEndResStructOut tag);
+    void SigCallbackSubmitHttpDataStatus(BllCallbackSubmitHttpDataStatusStructOut tag);
+    // Safety channel, news, calendar and service results and events.
+    void SigCallbackBllSafetyChannelJoinInfo(BllSafetyChannelJoinInfoStructOut tag);
+    void SigCallbackSafetyChannelJoinRes(CallbackSafetyChannelJoinResStructOut tag);
+    void SigCallbackBllSafetyChannelQuitInfo(BllSafetyChannelQuitInfoStructOut tag);
+    void SigCallbackSafetyChannelQuitRes(CallbackSafetyChannelQuitResStructOut tag);
+    void SigCallbackSafetyChannelModifyInfo(CallbackSafetyChannelModifyInfoStructOut tag);
+    void SigCallbackSubscribedChannelModifyInfo(CallbackSubscribedChannelModifyInfoStructOut tag);
+    void SigCallbackSafetyNewsInfo(CallbackSafetyNewsInfoStructOut tag);
+    void SigCallbackSafetyNewsRes(CallbackSafetyNewsResStructOut tag);
+    void SigCallbackDownloadNewsImage(CallbackDownloadNewsImageStructOut tag);
+    void SigCallbackDownloadCalendarImage(CallbackDownloadCalendarImageStructOut tag);
+    void SigCallbackDownloadSafetyNewsFileStatus(CallbackDownloadSafetyNewsFileStatusStructOut tag);
+    void SigCallbackForwardNewsInfo(CallbackForwardNewsInfoStructOut tag);
+    void SigCallbackForwardNewsRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackNewCalendarInfo(CallbackNewCalendarInfoStructOut tag);
+    void SigCallbackForwardCalendarInfo(CallbackNewCalendarInfoStructOut tag);
+    void SigCallbackForwardCalendarRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackMyServiceListRes(CallbackMyServiceListReStructOut tag);
+    void SigCallbackServiceSearchRes(CallbackServiceSearchResStructOut tag);
+    void SigCallbackServiceSubscribRes(tagCallbackCommonRes tag);
+    void SigCallbackServiceSubscribDeleteRes(tagCallbackCommonRes tag);
+    void SigCallbackDownloadWebLogoRes(CallbackDownloadWebLogoResStructOut tag);
+    void SigCallbackWebLogoUpdate(CallbackWebLogoUpdateStructOut tag);
+    // Group list, VIP and join results.
+    void SigCallbackAllGroupJoinApplyListInfo(CallbackAllGroupJoinApplyListInfoStructOut tag);
+    void SigCallbackVipListGetRes(BllVipListGetResStructOut tag);
+    void SigCallbackVipVerifyRes(CallbackVipVerifyResStructOut tag);
+    void SigCallbackVipLogoUpdate(CallbackVipLogoUpdateStructOut tag);
+    // Alert and panic results and events.
+    void SigCallbackAlertInfo(CallbackAlertOrReleaseInfoStructOut tag);
+    void SigCallbackAlertReleaseInfo(CallbackAlertReleaseInfoStructOut tag);
+    void SigCallbackAlertSendRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackAlertReleaseRes(CallbackAlertReleaseResStructOut tag);
+    void SigCallbackPanicStartInfo(CallbackPanicStartOrQuitInfoStructOut tag);
+    void SigCallbackPanicQuitInfo(CallbackPanicStartOrQuitInfoStructOut tag);
+    void SigCallbackPanicReleaseInfo(CallbackPanicReleaseInfoStructOut tag);
+    void SigCallbackPanicStartRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackPanicQuitRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackPanicReleaseRes(CallbackPanicReleaseResStructOut tag);
+    void SigCallbackPanicCoordinateInfo(CallbackPanicCoordinateInfoStructOut tag);
+    void SigCallbackPanicSendStatusUpdateInfo(CallbackUpdateSendPanicNoticeStructOut tag);
+    void SigCallbackPanicStatusInGroup(CallbackPanicStatusInGroupStructOut tag);
+    void SigCallbackNoticeGroupAlertStatusUpdate(BllGetNoticeGroupAlertInfoStructOut tag);
+    void SigCallbackNoticeGroupPanicStatusUpdate(BllGetNoticeGroupPanicInfoStructOut tag);
+    void SigCallbackNoticeGroupAlertMessageReadInfo(BllNoticeGroupAlertMessageReadInfoStructOut tag);
+    void SigCallbackNoticeGroupPanicMessageReadInfo(BllNoticeGroupPanicMessageReadInfoStructOut tag);
+    void SigBllCallbackGeoFencingMemberLocationSendInfo(BllCallbackGeoFencingMemberLocationSendInfoStructOut tag);
+    // Fast alert, alert group, organisation alert, broadcast and call results and events.
+    void SigCallbackFastAlertSendRes(BllCallbackFastAlertSendResStructOut tag);
+    void SigCallbackFastAlertListUpdate(BllFastAlertListStructOut tag);
+    void SigCallbackFastAlertIconUpdate(BllCallbackFastAlertIconUpdateStructOut tag);
+    void SigCallbackFastAlertPropertyUpdate(BllCallbackFastAlertPropertyUpdateStructOut tag);
+    void SigCallbackFastAlertResourceUpdate(BllCallbackFastAlertResourceUpdateStructOut tag);
+    void SigCallbackOrgAlertGroupCreateRes(CallbackAlertGroupCreateResStructOut tag);
+    void SigCallbackOrgAlertGroupModifyRes(CallbackAlertGroupModifyResStructOut tag);
+    void SigCallbackOrgAlertGroupDeleteRes(CallbackAlertGroupDeleteResStructOut tag);
+    void SigCallbackOrgAlertGroupAddInfo(CallbackAlertGroupAddInfoStructOut tag);
+    void SigCallbackOrgAlertGroupModifyInfo(CallbackAlertGroupModifyInfoStructOut tag);
+    void SigCallbackOrgAlertGroupDeleteInfo(qlonglong group_id);
+    void SigCallbackDownloadAlertGroupMemberStatus(CallbackDownloadAlertGroupMemberStatusStructOut tag);
+    void SigCallbackOrgAlertSendRes(CallbackOrgAlertSendResStructOut tag);
+    void SigCallbackOrgAlertReleaseRes(CallbackOrgAlertReleaseResStructOut tag);
+    void SigCallbackOrgNewAlertInfo(CallbackOrgNewAlertInfoStructOut tag);
+    void SigCallbackOrgReleaseAlertInfo(CallbackOrgAlertReleaseInfoStructOut tag);
+    void SigCallbackOrgHistoryAlertInfo(CallbackOrgHistoryAlertInfoStructOut tag);
+    void SigCallbackOrgAlertInfoUpdate(CallbackOrgAlertInfoUpdateStructOut tag);
+    void SigCallbackBllOrgAlertReadInfo(BllOrgAlertReadInfoStructOut tag);
+    void SigCallbackV50BizAlertInfo(CallbackV50BizAlertInfoStructOut tag);
+    void SigCallbackV50BizAlertListInfo(CallbackV50BizAlertListInfoStructOut tag);
+    void SigCallbackBroadcastAlertGroupListRes(CallbackBroadcastAlertGroupListResStructOut tag);
+    // Emergency data events.
+    void SigCallbackAllEmergencyDataUpdateStatusInfo(bool is_updata);
+    void SigCallbackAllEmergencyDataDownloadFinishInfo(bool is_updata);
+    void SigCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag);
+    void SigCallbackEmgAlertInfoUpdateInfo();
+    void SigCallbackEmgChecklistInfoUpdateInfo();
+    void SigCallbackEmgExtContactInfoUpdateInfo();
+    void SigCallbackEmgIntContactInfoUpdateInfo();
+    void SigCallbackEmgMapInfoUpdateInfo();
+    void SigCallbackEmgRosterInfoUpdateInfo();
+    // Notice send results.
+    void SigCallbackTextNoticeSendRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackAudioNoticeSendRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackFileNoticeSendRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackPictureNoticeSendRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackVideoNoticeSendRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackLocationSendRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackEmailSendRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackSmsSendRes(CallbackNoticeSendResStructOut tag);
+    void SigExternalMessageSendRes(CallbackNoticeSendResStructOut tag);
+    void SigCallbackAudioNoticeSendPercentage(CallbackNoticeSendPercentageStructOut tag);
+    void SigCallbackFileNoticeSendPercentage(CallbackNoticeSendPercentageStructOut tag);
+    void SigCallbackPictureNoticeSendPercentage(CallbackNoticeSendPercentageStructOut tag);
+    void SigCallbackVideoNoticeSendPercentage(CallbackNoticeSendPercentageStructOut tag);
+    void SigCallbackSmsOrEmailReceiversInfoRes(SmsOrEmailReceiversInfoResStructOut tag);
+    void SigCallbackNoticeGroupExtSmsOrEmailMemberUpdate(BllSmsOrEmailReceiversMemberStructOut tag);
+    void SigCallbackNoticeGroupExtAllGroupMemberUpdate(BllSmsOrEmailReceiversMemberStructOut tag);
+    void SigCallbackNoticeGroupExtMember(BllCallbackNoticeGroupExtMemberStructOut tag);
+    void SigCallbackEmailVerificationCodeRes(CallbackMyAccountRegisterStructOut tag);
+    // Incoming notices, history, unread and download events.
+    void SigCallbackTextNoticeInfo(CallbackTextNoticeInfoStructOut tag);
+    void SigCallbackAudioNoticeInfo(CallbackMediaNoticeInfoStructOut tag);
+    void SigCallbackFileNoticeInfo(CallbackMediaNoticeInfoStructOut tag);
+    void SigCallbackPictureNoticeInfo(CallbackMediaNoticeInfoStructOut tag);
+    void SigCallbackVideoNoticeInfo(CallbackMediaNoticeInfoStructOut tag);
+    void SigCallbackLocationInfo(CallbackLocationInfoStructOut tag);
+    void SigCallbackNewEmailInfo(BllCallbackNewEmailInfoStructOut tag);
+    void SigCallbackNewSmsInfo(BllCallbackNewSmsInfoStructOut tag);
+    void SigCallbackExternalMessageInfo(BllCallbackExternalMessageInfoStructOut tag);
+    void SigExternalIconUpdateInfo(BllCallbackExternalIconUpdateInfoStructOut tag);
+    void SigCallbackHistoryNoticeUpdate(BllGetHistoryNoticeStructOut tag);
+    void SigCallbackAllUnreadNoticeUpdate(BllGetAllUnreadNoticeStructOut tag);
+    void SigCallbackNoticeGroupUnreadStatusNotify(MessageGroupUnReadInfoStruct tag);
+    void SigCallbackBllNoticeGroupSetReadNoticeInfo(BllNoticeGroupSetReadNoticeInfoStructOut tag);
+    void SigCallbackNoticeGroupCacheMessageCompleted(BllNoticeGroupCacheMessageCompletedStructOut tag);
+    void SigCallbackNoticeDownloadPercentage(CallbackDownloadPercentageStructOut tag);
+    void SigCallbackNoticeDownloadState(DownloadNoticeCompleteStructOut tag);
+    void SigCallbackInvitationRes(CallbackInvitationResStructOut tag);
+    // Notice group results and events.
+    void SigCallbackNoticeGroupCreateRes(CallbackNoticeGroupEditResStructOut tag);
+    void SigCallbackNoticeGroupModifyRes(CallbackNoticeGroupEditResStructOut tag);
+    void SigCallbackNoticeGroupDeleteRes(CallbackNoticeGroupEditResStructOut tag);
+    void SigCallbackNoticeGroupSettingRes(tagCallbackCommonRes tag);
+    void SigCallbackNoticeGroupMemberEditRes(tagCallbackCommonRes tag);
+    void SigCallbackNoticeGroupJoinApplyResultInfoRes(CallbackNoticeGroupJoinApplyResultInfoResStructOut tag);
+    void SigCallbackNoticeGroupModifyInfo(CallbackNoticeGroupModifyInfoStructOut tag);
+    void SigCallbackNoticeGroupRemove(qulonglong group_id);
+    void SigCallbackNoticeGroupMembersChangedInfo(BllCallbackNoticeGroupMembersChangedInfoStructOut tag);
+    void SigCallbackNoticeGroupJoinApplyInfo(CallbackNoticeGroupJoinApplyInfoStructOut tag);
+    void SigCallbackNoticeGroupJoinApplyListInfo(CallbackNoticeGroupJoinApplyListInfoStructOut tag);
+    void SigCallbackDownloadNoticeGroupMemberStatus(BllNoticeGroupMembersFilePathStructOut tag);
+    // Account, profile and verification results and events.
+    void SigCallbackAccountAliasSetRes(tagCallbackCommonRes res);
+    void SigCallbackAccountDeleteRes(tagCallbackCommonRes res);
+    void SigCallbackAccountModifyRes(tagCallbackCommonRes res);
+    void SigCallbackOfflineMsgMuteRes(tagCallbackCommonRes res);
+    void SigCallbackUserInfoSetRes(CallbackUserInfoSetResStructOut tag);
+    void SigCallbackProfileUpdateRes(CallbackProfileUpdateResStructOut tag);
+    void SigCallbackProfileUpdateInfo(ProfileInfoStruct tag);
+    void SigCallbackCodeVerifyRes(CallbackMyAccountRegisterStructOut tag);
+    void SigCallbackMobileVerificationCodeRes(CallbackMyAccountRegisterStructOut tag);
+    void SigCallbackRegisterApiRes();
+    void SigCallbackAccountDeleteInfo();
+    void SigCallbackMyAccountInfo();
+    void SigCallbackPasswordModifyInfo();
+    void SigCallbackOrgAccountChangeInfo();
+    // Organisation group and notice results and events.
+    void SigCallbackOrgNoticeGroupAddInfo(callbackOrgGroupAddStructOut tag);
+    void SigCallbackOrgNoticeGroupCreateRes(CallbackOrgGroupCreateResStructOut tag);
+    void SigCallbackOrgNoticeGroupModifyRes(CallbackOrgGroupModifyResStructOut tag);
+    void SigCallbackOrgNoticeGroupDeleteRes(CallbackOrgGroupDeleteResStructOut tag);
+    void SigCallbackOrgNoticeGroupRemoveInfo(qlonglong group_id);
+    void SigCallbackBllOrgGroupUnreadStatusNotify(BllOrgGroupUnreadStatusNotifyStructOut tag);
+    void SigCallbackBllOrgHistoryNoticeUpdate(BllOrgHistoryNoticeUpdateStructOut tag);
+    void SigCallbackBllOrgMessageReadInfo(BllOrgMessageReadInfoStructOut tag);
+    void SigCallbackOrgTextNoticeInfo(CallbackOrgTextNoticeInfoStructOut tag);
+    void SigCallbackOrgTextNoticeSendRes(CallbackOrgTextNoticeSendResStructOut tag);
+    void SigCallbackOrgMMNoticeInfo(CallbackOrgMMNoticeInfoStructOut tag);
+    void SigCallbackOrgMMNoticeSendPercentage(CallbackOrgMMNoticeSendPercentageStructOut tag);
+    void SigCallbackOrgMMNoticeSendRes(CallbackOrgMMNoticeSendResStructOut tag);
+    void SigCallbackOrgMMNoticeDownloadPercentage(CallbackDownloadOrgNoticePercentageStructOut tag);
+    void SigCallbackOrgMMNoticeDownloadStatus(CallbackDownloadOrgNoticeStatusStructOut tag);
+    void SigCallbackSpeNoticeGroupAddInfo(CallbackSpeGroupModifyOrAddStructOut tag);
+    void SigCallbackSpeNoticeGroupModifyInfo(CallbackSpeGroupModifyOrAddStructOut tag);
+    void SigCallbackSpeNoticeGroupCreateRes(callbackSpeGroupCreateResStructOut tag);
+    void SigCallbackSpeNoticeGroupModifyRes(callbackSpeGroupModifyResStructOut tag);
+    void SigCallbackSpeNoticeGroupDeleteRes(CallbackSpeGroupDeleteResStructOut tag);
+    void SigCallbackSpeNoticeGroupRemoveInfo(uint group_id);
+    void SigCallbackSpeTextNoticeInfo(CallbackSpeTextNoticeInfoStructOut tag);
+    void SigCallbackSpeTextNoticeSendRes(CallbackSpeTextNoticeSendResStructOut tag);
+    void SigCallbackSpeMMNoticeInfo(CallbackSpeMMNoticeInfoStructOut tag);
+    void SigCallbackSpeMMNoticeSendPercentage(CallbackSpeMMNoticeSendPercentageStructOut tag);
+    void SigCallbackSpeMMNoticeSendRes(CallbackSpeMMNoticeSendResStructOut tag);
+    // Checklist, roster, contact, map and building events.
+    void SigCallbackChecklistDownloadUpdateInfo();
+    void SigCallbackChecklistDownloadFinishInfo();
+    void SigCallbackContactInternalDownloadUpdateInfo();
+    void SigCallbackContactInternalDownloadFinishInfo();
+    void SigCallbackContactExternalDownloadFinishInfo();
+    void SigCallbackContactExternalDownloadFailInfo();
+    void SigCallbackMapDownloadUpdateInfo();
+    void SigCallbackMapDownloadFinishInfo();
+    void SigCallbackRosterDownloadUpdateInfo();
+    void SigCallbackRosterDownloadFinishInfo();
+    void SigCallbackRosterEventStartInfo(BllRosterEventInfoStructOut tag);
+    void SigCallbackRosterEventCloseInfo(BllRosterEventInfoStructOut tag);
+    void SigCallbackRosterEventActiveInfo(BllRosterEventActiveInfoStructOut tag);
+    void SigCallbackRosterEventReadInfo(BllRosterEventReadInfoStructOut tag);
+    void SigCallbackMapShareStartInfo(BllCallbackMapShareInfoStructOut tag);
+    void SigCallbackMapShareCloseInfo(BllCallbackMapShareInfoStructOut tag);
+    void SigCallbackUserOrgPropertyUpdate(BllGetUserOrgPropertyStructOut tag);
+    void SigcallbackBuildingInfoUpdate(BllOrgInfoStructOut tag);
+    void SigCallbackInternalContactsShowPermissionUpdate();
 private:
     BLLController(QObject *parent, bool loadLibrary);
     ~BLLController() override;
@@ -156,15 +758,56 @@ private:
     void command(BllExport which) const;
     void passThrough(BllExport which) const;
 
-    // The callback shape: decode into a fresh record, log the decoder's
-    // result, emit the record whether it decoded or not.
-    template <typename Record, typename Signal>
-    static void deliverDecoded(const BllLogSite &site, const char *json, bool (*decode)(const char *, Record *), Signal signal)
+    // How a callback departs from the callback shape's one line with the
+    // decoder's result. A callback's JSON text is written at debug level only,
+    // since it may carry message contents and personal data.
+    enum class CallbackLog {
+        Result,             // the decoder's result after decoding
+        NameOnly,           // the name alone after decoding
+        NameFirst,          // the name alone before decoding
+        NameFirstAndResult, // the name before decoding, the result after
+        TextAndResult,      // the text before decoding, the result after
+        NameAndText,        // the name and the text, no result
+        ResultAfterEmit,    // the result once the record is emitted
+        Silent,             // no line at all
+    };
+
+    // The callback shape: decode into a fresh record, log, emit the record
+    // whether it decoded or not. The decoder may fill a record the signal's
+    // record derives from.
+    template <typename Record, typename Decoded = Record>
+    static void deliverDecoded(const BllLogSite &site, const char *json, bool (*decode)(const char *, Decoded *),
+                               void (BLLController::*signal)(Record), CallbackLog log = CallbackLog::Result)
     {
+        if (log == CallbackLog::NameFirst || log == CallbackLog::NameFirstAndResult)
+            bllInfoLine(site);
+        if (log == CallbackLog::TextAndResult || log == CallbackLog::NameAndText)
+            bllDebugLine(site) << jsonTextToString(json);
         Record record;
         const bool decoded = decode(json, &record);
-        bllInfoLine(site) << decoded;
+        switch (log) {
+        case CallbackLog::Result:
+        case CallbackLog::NameFirstAndResult:
+        case CallbackLog::TextAndResult:
+            bllInfoLine(site) << decoded;
+            break;
+        case CallbackLog::NameOnly:
+        case CallbackLog::NameAndText:
+            bllInfoLine(site);
+            break;
+        default:
+            break;
+        }
         emitOnInstance(signal, record);
+        if (log == CallbackLog::ResultAfterEmit)
+            bllInfoLine(site) << decoded;
+    }
+    // A dropped callback: decoded and logged, never emitted.
+    template <typename Record>
+    static void decodeAndLog(const BllLogSite &site, const char *json, bool (*decode)(const char *, Record *))
+    {
+        Record record;
+        bllInfoLine(site) << decode(json, &record);
     }
     template <typename Signal, typename... Args>
     static void emitOnInstance(Signal signal, const Args &...args)

@@ -1,6 +1,7 @@
 #include "bridge/tl_bllcontroller.h"
 
 #include "decoders/tl_decoding.h"
+#include "decoders/tl_service_notification_events.h"
 #include "tl_log_line.h"
 
 void BLLController::callbackUserAuthState(const char *json)
@@ -18,6 +19,12 @@ void BLLController::callbackUserAuthState(const char *json)
 void BLLController::callbackLoginInfo(const char *json)
 {
     deliverDecoded(TL_BLL_LOG_SITE, json, decodeBllCallbackLoginInfoStructOut, &BLLController::SigCallbackLoginInfo);
+}
+
+void BLLController::callbackTolvarenNotification(const char *json)
+{
+    deliverDecoded(TL_BLL_LOG_SITE, json, decodeCallbackTolvarenNotificationStructOut,
+                   &BLLController::SigCallbackTolvarenNotification, CallbackLog::NameAndText);
 }
 
 void BLLController::callbackClientAppUpdate(const char *json)

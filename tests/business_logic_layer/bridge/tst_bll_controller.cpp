@@ -2,6 +2,7 @@
 #include "bridge/tl_network_type.h"
 #include "records/tl_alert_encoders.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_demo_sign_in.h"
 #include "tl_log_capture.h"
 #include "tl_signed_in_identity.h"
 
@@ -86,6 +87,9 @@ private slots:
     void callbackShape();
     void callbackVariants_data();
     void callbackVariants();
+    void undecodedCallbacksCarryDefaults_data();
+    void undecodedCallbacksCarryDefaults();
+    void everySignalCanBeQueued();
     void authenticationStates_data();
     void authenticationStates();
     void signedInUser();
@@ -131,9 +135,10 @@ void TestBllController::callbackTableSlots()
     const QJsonArray empty = m_standIn.state().value("empty_slots").toArray();
     QVERIFY(empty.contains(8));
     QVERIFY(empty.contains(21));
-    // The no-op slots and the slots of the callbacks built so far are filled.
-    for (int slot : {0, 7, 9, 10, 12, 43, 47, 48, 52, 114, 146, 202, 206, 207, 208, 253})
-        QVERIFY2(!empty.contains(slot), qPrintable(QString::number(slot)));
+    // Every other slot holds a callback or a no-op, but for the organisation
+    // unread count, whose decoder is still to come.
+    for (const QJsonValue &slot : empty)
+        QVERIFY2(QList<int>({8, 21, 254}).contains(slot.toInt()), qPrintable(QString::number(slot.toInt())));
 }
 
 void TestBllController::commands_data()
@@ -553,6 +558,59 @@ void TestBllController::callbackVariants()
     QCOMPARE(watcher.names.size(), expected.size());
 }
 
+void TestBllController::undecodedCallbacksCarryDefaults_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("record");
+
+    QTest::newRow("common result, not JSON") << 41 << "" << "result -1 res_seq_id 0 error_info ";
+    QTest::newRow("common result, empty object") << 41 << "{}" << "result 0 res_seq_id 0 error_info ";
+    QTest::newRow("common result") << 41 << R"({"result":1,"res_seq_id":7,"error_info":"taken"})"
+                                   << "result 1 res_seq_id 7 error_info taken";
+    QTest::newRow("organisation unread status, not JSON") << 291 << "x" << "notice_group_type 1 group_id 0";
+    QTest::newRow("organisation history, not JSON") << 294 << "x" << "group_type 1 notices 0";
+}
+
+void TestBllController::undecodedCallbacksCarryDefaults()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, text);
+    QFETCH(QString, record);
+
+    QObject receiver;
+    QStringList received;
+    connect(m_controller, &BLLController::SigCallbackAccountAliasSetRes, &receiver, [&](tagCallbackCommonRes res) {
+        received << QStringLiteral("result %1 res_seq_id %2 error_info %3").arg(res.result).arg(res.res_seq_id).arg(res.error_info);
+    });
+    connect(m_controller, &BLLController::SigCallbackBllOrgGroupUnreadStatusNotify, &receiver,
+            [&](BllOrgGroupUnreadStatusNotifyStructOut tag) {
+                received << QStringLiteral("notice_group_type %1 group_id %2").arg(tag.notice_group_type).arg(tag.group_id);
+            });
+    connect(m_controller, &BLLController::SigCallbackBllOrgHistoryNoticeUpdate, &receiver,
+            [&](BllOrgHistoryNoticeUpdateStructOut tag) {
+                received << QStringLiteral("group_type %1 notices %2").arg(tag.group_type).arg(tag.notice_array.size());
+            });
+    m_standIn.inject(slot, {text});
+    QTRY_COMPARE(received, QStringList{record});
+}
+
+// Each record crosses from the library's thread by its registration.
+void TestBllController::everySignalCanBeQueued()
+{
+    const QMetaObject *meta = m_controller->metaObject();
+    int signalCount = 0;
+    for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (method.methodType() != QMetaMethod::Signal)
+            continue;
+        ++signalCount;
+        for (int parameter = 0; parameter < method.parameterCount(); ++parameter)
+            QVERIFY2(method.parameterType(parameter) != QMetaType::UnknownType, method.methodSignature().constData());
+    }
+    QVERIFY(signalCount > 0);
+}
+
 void TestBllController::authenticationStates_data()
 {
     QTest::addColumn<QString>("account");
@@ -611,12 +669,7 @@ void TestBllController::signedInUser()
     QVERIFY(m_standIn.requests().isEmpty());
     QVERIFY(m_log().lines().isEmpty());
 
-    QObject receiver;
-    QList<int> states;
-    connect(m_controller, &BLLController::SigUserAuthState, &receiver,
-            [&](CallbackUserAuthStateStructOut tag) { states << tag.auth_state; });
-    m_controller->BllLogin("alex.moreno", "Harbour-Demo-2024", 3, false, false, 0, QString());
-    QTRY_COMPARE(states, QList<int>{125});
+    QVERIFY(signInAsDemoUser(m_controller));
 
     UserBasicInfoStruct user;
     m_controller->GetUserBasicInfo(&user);

@@ -1,5 +1,6 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_demo_sign_in.h"
 #include "tl_log_capture.h"
 
 #include <QtTest>
@@ -24,12 +25,7 @@ private slots:
 
     void otherRequestsWork()
     {
-        QObject receiver;
-        QList<int> states;
-        connect(m_controller, &BLLController::SigUserAuthState, &receiver,
-                [&](CallbackUserAuthStateStructOut tag) { states << tag.auth_state; });
-        m_controller->BllLogin("alex.moreno", "Harbour-Demo-2024", 3, false, false, 0, QString());
-        QTRY_COMPARE(states, QList<int>{125});
+        QVERIFY(signInAsDemoUser(m_controller));
 
         BllGetBasicInfoStructOut basic;
         m_controller->BllGetBasicInfo(&basic);
