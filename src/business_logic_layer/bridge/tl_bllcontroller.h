@@ -53,6 +53,7 @@
 #include "decoders/tl_vip_list_events.h"
 #include "records/tl_account_records.h"
 #include "records/tl_alert_records.h"
+#include "records/tl_channel_records.h"
 #include "records/tl_notice_embedded_records.h"
 #include "records/tl_notice_records.h"
 #include "tl_bll_callback_table.h"
@@ -118,6 +119,8 @@ public:
     void BllGetTolvarenApiUrl(BllGetTolvarenApiUrlStructOut *out);
     void BllGetCacheFolderPath(QString *folderPath);
     void BllGetIpAddrByDomain(const QString &domain, QString *ip);
+    // Counts one view of a safety-channel post.
+    void BllStatisticReq(const BllStatisticReqStructIn &in, int *req_result);
 
     // Alerts and alert groups.
     void BllAlertSend(const BllAlertSendStructIn &in, NoticeReqReturnStruct *ids);

@@ -1,6 +1,8 @@
 #include "bridge/tl_bllcontroller.h"
 
+#include "decoders/tl_download_handle_events.h"
 #include "records/tl_account_encoders.h"
+#include "records/tl_channel_encoders.h"
 #include "records/tl_single_key_encoders.h"
 #include "tl_log_line.h"
 
@@ -238,4 +240,10 @@ void BLLController::BllGetIpAddrByDomain(const QString &domain, QString *ip)
     if (decoded)
         *ip = QString::fromUtf8(address);
     TL_LOG_DEBUG << decoded;
+}
+
+void BLLController::BllStatisticReq(const BllStatisticReqStructIn &in, int *req_result)
+{
+    QByteArray text;
+    getter(BllExport::StatisticReq, &encodeBllStatisticReqStructIn(text, in), req_result, decodeStatisticReqResult);
 }

@@ -340,6 +340,18 @@ void TestBllController::getters_data()
                              << R"({"domain":"login.example"})" << "10.0.0.1" << 1;
     QTest::newRow("address, not JSON") << "GetIPAddrByDomain" << QJsonValue("") << address
                                        << R"({"domain":"login.example"})" << "kept" << 1;
+    QTest::newRow("post statistics")
+        << "StatisticReq" << QJsonValue(R"({"req_result":1})")
+        << BridgeProbe([](BLLController *c) {
+               BllStatisticReqStructIn in;
+               in.msg_type = 2;
+               in.group_id = 810001;
+               in.id = 9007199254740993LL;
+               int result = -1;
+               c->BllStatisticReq(in, &result);
+               return QString::number(result);
+           })
+        << R"({"group_id":810001,"id":9007199254740993,"msg_type":2})" << "1" << 1;
     QTest::newRow("alert groups")
         << "GetAlertGroupList" << QJsonValue(R"({"alert_group_arr":[{"group_id":5,"group_name":"Lockdown team"}]})")
         << BridgeProbe([](BLLController *c) {
