@@ -628,22 +628,25 @@ void TestBllController::authenticationStates_data()
     QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("privacyAccepted");
-    QTest::addColumn<int>("scriptedState");
+    // The state text the stand-in is told to answer with, else its own outcome.
+    QTest::addColumn<QString>("scripted");
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("signed in") << "alex.moreno" << "Harbour-Demo-2024" << false << -1 << 125 << "kUserIsNowOnline";
-    QTest::newRow("account letter case") << "Alex.Moreno" << "Harbour-Demo-2024" << false << -1 << 125 << "kUserIsNowOnline";
-    QTest::newRow("wrong password") << "alex.moreno" << "harbour-demo-2024" << false << -1 << 116 << "kSaslAuthPasswordNotVerified";
-    QTest::newRow("unknown account") << "nobody" << "x" << false << -1 << 117 << "kSaslAuthAccountNotExist";
-    QTest::newRow("terms not accepted") << "jamie.chen" << "Lighthouse-Demo-7" << false << -1 << 121 << "kSaslTermAndPrivacyNotAccepted";
-    QTest::newRow("terms accepted now") << "jamie.chen" << "Lighthouse-Demo-7" << true << -1 << 125 << "kUserIsNowOnline";
+    QTest::newRow("signed in") << "alex.moreno" << "Harbour-Demo-2024" << false << QString() << 125 << "kUserIsNowOnline";
+    QTest::newRow("account letter case") << "Alex.Moreno" << "Harbour-Demo-2024" << false << QString() << 125 << "kUserIsNowOnline";
+    QTest::newRow("wrong password") << "alex.moreno" << "harbour-demo-2024" << false << QString() << 116 << "kSaslAuthPasswordNotVerified";
+    QTest::newRow("unknown account") << "nobody" << "x" << false << QString() << 117 << "kSaslAuthAccountNotExist";
+    QTest::newRow("terms not accepted") << "jamie.chen" << "Lighthouse-Demo-7" << false << QString() << 121 << "kSaslTermAndPrivacyNotAccepted";
+    QTest::newRow("terms accepted now") << "jamie.chen" << "Lighthouse-Demo-7" << true << QString() << 125 << "kUserIsNowOnline";
+    QTest::newRow("state text not JSON") << "alex.moreno" << "Harbour-Demo-2024" << false << "oops" << 0 << "kClientTarnAddrErr";
     const QList<QPair<int, QString>> scripted = {
         {111, "kStreamConflict"}, {119, "kUnknown"}, {123, "kUnknown"}, {1009, "kUnknown"}, {1020, "kUnknown"},
         {126, "kUserDisconnected"}, {1, "kOfflineLogined"}, {118, "kSaslAuthAccountInvalid"}};
     for (const auto &entry : scripted)
         QTest::newRow(qPrintable(QStringLiteral("scripted %1").arg(entry.first)))
-            << "alex.moreno" << "Harbour-Demo-2024" << false << entry.first << entry.first << entry.second;
+            << "alex.moreno" << "Harbour-Demo-2024" << false << compact(authStateText(entry.first)) << entry.first
+            << entry.second;
 }
 
 void TestBllController::authenticationStates()
@@ -651,13 +654,12 @@ void TestBllController::authenticationStates()
     QFETCH(QString, account);
     QFETCH(QString, password);
     QFETCH(bool, privacyAccepted);
-    QFETCH(int, scriptedState);
+    QFETCH(QString, scripted);
     QFETCH(int, state);
     QFETCH(QString, name);
 
-    if (scriptedState >= 0) {
-        m_standIn.scriptEvents("Login", QJsonArray{QJsonObject{{"slot", 9}, {"text", compact(authStateText(scriptedState))}}});
-    }
+    if (!scripted.isEmpty())
+        m_standIn.scriptEvents("Login", QJsonArray{QJsonObject{{"slot", 9}, {"text", scripted}}});
     QObject receiver;
     QList<int> states;
     QThread *receivedOn = nullptr;
