@@ -1,4 +1,7 @@
 #include "tl_web_address_links.h"
+#include "tl_web_address_opener.h"
+
+#include <QUrl>
 
 #include <QTest>
 
@@ -86,6 +89,27 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, address);
         QCOMPARE(IsWebAddress(text), address);
+    }
+
+    void onlyWebAddressesLeaveTheProgram_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://example.org/a?b=c" << true;
+        QTest::newRow("http in capitals") << "HTTP://EXAMPLE.ORG" << true;
+        QTest::newRow("mail") << "mailto:help@example.org" << true;
+        QTest::newRow("no host") << "http:///etc/passwd" << false;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("ftp") << "ftp://example.org/file" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("empty mail") << "mailto:" << false;
+    }
+
+    void onlyWebAddressesLeaveTheProgram()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, allowed);
+        QCOMPARE(MayOpenOutside(QUrl(address)), allowed);
     }
 
     void findersReportTheTextAsWritten()

@@ -1,0 +1,85 @@
+#include "ui_alert_message_box.h"
+
+#include "tl_basic_button.h"
+#include "tl_basic_dpi_aware_layout.h"
+#include "tl_log_line.h"
+#include "tl_text_highly_adaptive.h"
+
+#include <QHBoxLayout>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QVBoxLayout>
+
+UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &detail, int, QWidget *parent,
+                                       bool elide)
+    : BasicDpiAwareWidget<QWidget>(parent)
+{
+    TL_LOG_INFO << "new message box.";
+    setFixedWidth(ScaleTruncated(320, dpi_scale_));
+
+    auto *messageView = new TLTextHighlyAdaptive(this);
+    messageView->SetFixedWidthScaled(280, false);
+    messageView->setReadOnly(true);
+    messageView->setTextInteractionFlags(Qt::NoTextInteraction);
+    messageView->setContextMenuPolicy(Qt::NoContextMenu);
+    messageView->SetFontPixelSizeScaled(15);
+    messageView->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    if (elide)
+        messageView->SetElideHeight(true, ScaleTruncated(75, dpi_scale_));
+    messageView->SetShowText(message);
+    messageView->setVisible(!message.isEmpty());
+    messageView->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+
+    auto *detailView = new TLTextHighlyAdaptive();
+    detailView->SetFixedWidthScaled(280, false);
+    detailView->setReadOnly(true);
+    detailView->setContextMenuPolicy(Qt::NoContextMenu);
+    detailView->SetFontPixelSizeScaled(14);
+    detailView->setStyleSheet(QStringLiteral("border:none;background-color:transparent;color: rgb(84,84,84);"));
+    detailView->SetShowText(detail);
+    detailView->SetLinksOpenOutside(true);
+
+    icon_label = new BasicDpiAwareWidget<QLabel>();
+    icon_label->SetScaledFixedSize(30, 30);
+
+    title_label = new BasicDpiAwareWidget<QLabel>(this);
+    title_label->setTextFormat(Qt::PlainText);
+    QFont titleFont = title_label->font();
+    titleFont.setWeight(QFont::Bold);
+    titleFont.setPixelSize(ScaleTruncated(16, title_label->GetDpiScale()));
+    title_label->setFont(titleFont);
+    title_label->setWordWrap(true);
+    title_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    title_label->setFixedHeight(ScaleTruncated(32, title_label->GetDpiScale()));
+    auto *titleRow = new QHBoxLayout(title_label);
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(0);
+    titleRow->addWidget(icon_label, 0, Qt::AlignVCenter);
+    titleRow->addStretch();
+
+    button_row = new BasicDpiAwareWidget<QWidget>(this);
+    button_row->setFixedHeight(ScaleTruncated(30, button_row->GetDpiScale()));
+
+    cancel_button = new BasicButton(tr("Cancel"), 2, 4);
+    check_button = new BasicButton(tr("Check"), 0, 4);
+    checklist_button = new BasicButton(tr("Checklist"), 0, 4);
+
+    auto *layout = new BasicDpiAwareLayout<QVBoxLayout>(this);
+    layout->addWidget(title_label);
+    layout->addWidget(messageView);
+    layout->addWidget(detailView);
+    layout->addSpacing(ScaleTruncated(5, layout->GetDpiScale()));
+    layout->addWidget(button_row);
+    layout->addSpacing(ScaleTruncated(25, layout->GetDpiScale()));
+    layout->setAlignment(Qt::AlignTop);
+    layout->setSpacing(ScaleTruncated(15, layout->GetDpiScale()));
+    layout->SetScaledContentsMargins(20, 0, 20, 0);
+}
+
+UI_AlertMessageBox::~UI_AlertMessageBox()
+{
+    for (const QPointer<BasicButton> &button : {cancel_button, check_button, checklist_button}) {
+        if (button && !button->parent())
+            delete button.data();
+    }
+}

@@ -1,0 +1,114 @@
+#include "tl_basic_button.h"
+#include "tl_text_highly_adaptive.h"
+#include "ui_alert_message_box.h"
+#include "ui_label.h"
+
+#include <QHBoxLayout>
+#include <QSignalSpy>
+#include <QTest>
+
+class TstUiLabelsAlertBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void breaksLeaveTheAnchors_data()
+    {
+        QTest::addColumn<QString>("wrapped");
+        QTest::addColumn<QString>("moved");
+        QTest::newRow("break inside a tag") << "go <a href=\"http://a.org/x \ny\"st \nyle=\"c\" >link</a> now"
+                                            << "go <br><a href=\"http://a.org/xy\"style=\"c\" >link</a> now";
+        QTest::newRow("break after the tag name") << "<a \nhref=\"h\" >t</a>" << "<br><a href=\"h\" >t</a>";
+        QTest::newRow("break inside an entity") << "&l \nt;b&gt; x" << "&lt; \nb&gt; x";
+        QTest::newRow("tag without break") << "<a href=\"h\" >t</a>" << "<a href=\"h\" >t</a>";
+        QTest::newRow("no tag") << "plain \ntext" << "plain \ntext";
+        QTest::newRow("unclosed tag") << "x <a href \ny" << "x <a href \ny";
+    }
+
+    void breaksLeaveTheAnchors()
+    {
+        QFETCH(QString, wrapped);
+        QFETCH(QString, moved);
+        QCOMPARE(MoveBreaksOutOfMarkup(wrapped), moved);
+    }
+
+    void wrappedTextIsNeverMarkup()
+    {
+        UILabel label(nullptr, true);
+        QFont font;
+        font.setPixelSize(14);
+        label.SetWrappedText(QStringLiteral("<b>bold</b> words"), font, 300);
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+        QCOMPARE(label.text(), QStringLiteral("<b>bold</b> words"));
+
+        label.SetWrappedText(QStringLiteral("<i>see</i> https://example.org/") + QString("segment").repeated(12), font, 120);
+        QCOMPARE(label.textFormat(), Qt::RichText);
+        QVERIFY(label.text().contains(QStringLiteral("&lt;i&gt;see&lt;/")));
+        QVERIFY(label.text().contains(QStringLiteral("style=\"color:#0599E9;\"")));
+        QVERIFY(label.text().contains(QStringLiteral("href=\"https://example.org/") + QString("segment").repeated(12)));
+        QVERIFY(label.text().contains(QStringLiteral("<a href=")));
+        // No line break is left inside an anchor tag.
+        const int tag = label.text().indexOf(QStringLiteral("<a href="));
+        const QString anchor = label.text().mid(tag, label.text().indexOf(QLatin1Char('>'), tag) - tag);
+        QVERIFY(!anchor.contains(QStringLiteral("<br>")) && !anchor.contains(QLatin1Char('\n')));
+    }
+
+    void labelReportsEveryButton()
+    {
+        UILabel label(nullptr, false);
+        QSignalSpy clicks(&label, &UILabel::clicked);
+        QTest::mousePress(&label, Qt::RightButton);
+        QTest::mousePress(&label, Qt::LeftButton);
+        QCOMPARE(clicks.count(), 2);
+    }
+
+    void emptyMessageHidesItsView()
+    {
+        UI_AlertMessageBox box(QString(), QStringLiteral("Go to the gym."), 1, nullptr, false);
+        const QList<TLTextHighlyAdaptive *> views = box.findChildren<TLTextHighlyAdaptive *>();
+        QCOMPARE(views.size(), 2);
+        int shown = 0;
+        for (TLTextHighlyAdaptive *view : views)
+            shown += view->isVisibleTo(&box) ? 1 : 0;
+        QCOMPARE(shown, 1);
+        QCOMPARE(box.width(), 320);
+        QVERIFY(box.cancel_button && box.check_button && box.checklist_button);
+        QCOMPARE(box.check_button->text(), QStringLiteral("Check"));
+    }
+
+    void longMessageIsCutWhenAsked()
+    {
+        const QString message = QString("Lockdown in building B. ").repeated(30);
+        UI_AlertMessageBox cut(message, QString(), 1, nullptr, true);
+        TLTextHighlyAdaptive *view = cut.findChildren<TLTextHighlyAdaptive *>().first();
+        QVERIFY(view->toPlainText().endsWith(QStringLiteral("...")));
+        QVERIFY(view->height() <= 75 + 3);
+
+        UI_AlertMessageBox whole(message, QString(), 1, nullptr, false);
+        TLTextHighlyAdaptive *full = whole.findChildren<TLTextHighlyAdaptive *>().first();
+        QCOMPARE(full->toPlainText(), message);
+        QVERIFY(full->height() > 78);
+    }
+
+    void detailAddressesBecomeLinks()
+    {
+        UI_AlertMessageBox box(QStringLiteral("Drill"), QStringLiteral("Plan: https://example.org/plan <b>now</b>"), 0,
+                               nullptr, false);
+        TLTextHighlyAdaptive *detail = box.findChildren<TLTextHighlyAdaptive *>().last();
+        QVERIFY(detail->toHtml().contains(QStringLiteral("href=\"https://example.org/plan\"")));
+        QVERIFY(detail->toPlainText().contains(QStringLiteral("<b>now</b>")));
+    }
+
+    void buttonsLaidOutBelongToTheirRow()
+    {
+        auto *box = new UI_AlertMessageBox(QStringLiteral("Alert"), QString(), 0, nullptr, false);
+        auto *row = new QHBoxLayout(box->button_row);
+        row->addWidget(box->cancel_button);
+        QPointer<BasicButton> laidOut = box->cancel_button.data();
+        delete box; // the other two were never laid out; nothing leaks
+        QVERIFY(laidOut.isNull());
+    }
+};
+
+QTEST_MAIN(TstUiLabelsAlertBox)
+#include "tst_ui_labels_alert_box.moc"
