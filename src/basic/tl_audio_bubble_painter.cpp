@@ -95,10 +95,11 @@ QRectF AudioBubblePainter::Paint(QPainter &painter)
         const int x = received ? Trunc(body.x()) : Trunc(body.right() - 30 * s);
         painter.drawPixmap(QPointF(x, Trunc(body.y() + body.height() / 2 - 15 * s)), icon);
     }
+    // Measured with the text pen: without a pen Qt measures nothing.
+    painter.setPen(BubbleTextColor(colorScheme));
     QRect label = painter.boundingRect(QRect(0, 0, Trunc(body.width() * 0.5), Trunc(34 * s)), Qt::AlignLeft, durationText);
     const int labelX = received ? Trunc(body.right() - 10 * s - label.width()) : Trunc(body.x() + 10 * s);
     label.moveTopLeft(QPoint(labelX, Trunc(body.y() + body.height() / 2 - label.height() / 2)));
-    painter.setPen(BubbleTextColor(colorScheme));
     painter.drawText(QRectF(label), durationText, QTextOption());
     DrawStatusIcon(painter, body, statusPixmap, spinnerAngle, true);
     painter.restore();

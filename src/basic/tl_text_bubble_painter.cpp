@@ -127,7 +127,9 @@ void TextBubblePainter::Layout(QPainter &painter, const QFont &font, int maximum
     // The natural width rounded up, so that a line that fits is not wrapped.
     const int natural = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
     const int width = std::min(available, natural);
-    // Measured in the same width the text is drawn in, so no line is lost.
+    // Measured in the same width the text is drawn in, so no line is lost,
+    // and with a pen, without which Qt measures nothing.
+    painter.setPen(Qt::black);
     textFlags = Qt::AlignLeft | Qt::TextWordWrap;
     QRectF bounds = painter.boundingRect(QRectF(0, 0, width, metrics.height()), textFlags, text);
     if (bounds.width() > available) {

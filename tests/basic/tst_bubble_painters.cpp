@@ -354,7 +354,15 @@ private slots:
         painter.SetDuration(42);
         QCOMPARE(painter.DurationText(), QStringLiteral("42's"));
         Canvas canvas;
+        canvas.image.fill(Qt::white);
+        canvas.painter.setPen(Qt::NoPen); // a painter left without pen still shows the label
+        painter.SetDirection(Received);
         QCOMPARE(painter.Paint(canvas.painter), QRectF(0, 0, 26 + 10 + 110, 34));
+        int dark = 0;
+        for (int y = 0; y < 34; ++y)
+            for (int x = 65; x < 120; ++x) // the right half of the body holds the label
+                dark += canvas.image.pixelColor(x, y).lightness() < 100;
+        QVERIFY(dark > 0);
 
         painter.SetState(Playing);
         QVERIFY(painter.IsAnimating());
