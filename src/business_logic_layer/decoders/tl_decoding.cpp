@@ -5,11 +5,25 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <cmath>
 #include <limits>
 
-int TLJsonReader::variantToInt(const QVariant &value)
+qint64 TLJsonReader::longLongOf(const QJsonValue &value)
 {
-    const qint64 wide = value.toLongLong();
+    // Below 2^53 a double holds every integer exactly; larger numbers keep
+    // their 64 bits only through the variant.
+    constexpr double exactLimit = 9007199254740992.0;
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (std::abs(number) < exactLimit)
+            return qRound64(number);
+    }
+    return variantOf(value).toLongLong();
+}
+
+int TLJsonReader::intOf(const QJsonValue &value)
+{
+    const qint64 wide = longLongOf(value);
     if (wide > std::numeric_limits<int>::max())
         return std::numeric_limits<int>::max();
     if (wide < std::numeric_limits<int>::min())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -37,16 +38,16 @@ public:
     // The member as a nested object; anything else reads as an empty object.
     TLJsonReader child(const char *key) const { return TLJsonReader(value(key).toObject()); }
 
-    QVariant variant(const char *key) const { return value(key).toVariant(); }
-    int toInt(const char *key) const { return variantToInt(variant(key)); }
-    uint toUInt(const char *key) const { return variant(key).toUInt(); }
-    qint64 toLongLong(const char *key) const { return variant(key).toLongLong(); }
-    quint64 toULongLong(const char *key) const { return variant(key).toULongLong(); }
-    double toDouble(const char *key) const { return variant(key).toDouble(); }
-    bool toBool(const char *key) const { return variant(key).toBool(); }
-    QString toString(const char *key) const { return variant(key).toString(); }
+    QVariant variant(const char *key) const { return variantOf(value(key)); }
+    int toInt(const char *key) const { return intOf(value(key)); }
+    uint toUInt(const char *key) const { return uintOf(value(key)); }
+    qint64 toLongLong(const char *key) const { return longLongOf(value(key)); }
+    quint64 toULongLong(const char *key) const { return variantOf(value(key)).toULongLong(); }
+    double toDouble(const char *key) const { return doubleOf(value(key)); }
+    bool toBool(const char *key) const { return boolOf(value(key)); }
+    QString toString(const char *key) const { return stringOf(value(key)); }
     // Small kind codes and flags keep the low 8 bits of the integer.
-    quint8 toUInt8(const char *key) const { return lowByte(toInt(key)); }
+    quint8 toUInt8(const char *key) const { return uint8Of(value(key)); }
     // A status or result code outside the byte's range reads as the
     // unknown code 255, never as another valid code.
     quint8 toCodeUInt8(const char *key) const { return codeByte(toInt(key)); }
@@ -55,9 +56,20 @@ public:
     bool jsonBool(const char *key) const { return value(key).toBool(false); }
     QString jsonString(const char *key) const { return value(key).toString(); }
 
+    // The variant path for a value already in hand. A missing value gives
+    // an invalid variant without the conversion's cost.
+    static QVariant variantOf(const QJsonValue &value) { return value.isUndefined() ? QVariant() : value.toVariant(); }
     // A value outside int's range saturates rather than wrapping into
     // another, possibly valid, code.
-    static int variantToInt(const QVariant &value);
+    static int intOf(const QJsonValue &value);
+    // A value of the matching JSON type is converted without building a
+    // variant; the result is the variant's.
+    static qint64 longLongOf(const QJsonValue &value);
+    static double doubleOf(const QJsonValue &value) { return value.isDouble() ? value.toDouble() : variantOf(value).toDouble(); }
+    static bool boolOf(const QJsonValue &value) { return value.isBool() ? value.toBool() : variantOf(value).toBool(); }
+    static QString stringOf(const QJsonValue &value) { return value.isString() ? value.toString() : variantOf(value).toString(); }
+    static uint uintOf(const QJsonValue &value) { return variantOf(value).toUInt(); }
+    static quint8 uint8Of(const QJsonValue &value) { return lowByte(intOf(value)); }
     static quint8 lowByte(qint64 value) { return static_cast<quint8>(value & 0xff); }
     static quint8 codeByte(qint64 value) { return value >= 0 && value <= 0xff ? static_cast<quint8>(value) : 0xff; }
 
@@ -107,15 +119,43 @@ bool appendElements(const QJsonValue &arrayValue, QList<Element> *list, ReadEntr
 {
     bool allWellFormed = true;
     const QJsonArray entries = arrayValue.toArray();
+    list->reserve(list->size() + entries.size());
+    // Filled in place from a copy of one empty element: a notice is large,
+    // and building and copying it twice would cost as much as reading it.
+    static const Element empty{};
     for (const QJsonValue &entry : entries) {
-        Element element;
-        if (!runReader(readEntry, TLJsonReader(entry.toObject()), &element)) {
+        list->append(empty);
+        if (!runReader(readEntry, TLJsonReader(entry.toObject()), &list->last())) {
             allWellFormed = false;
-            continue;
+            list->removeLast();
         }
-        list->append(element);
     }
     return allWellFormed;
+}
+
+// Reading an object in one pass over its members, for records with many
+// optional keys of which a text names few: each key names the reader of its
+// value, and a key without a reader is ignored. The readers convert the value
+// as the two read paths do.
+template <typename Record>
+using MemberReaders = QHash<QString, void (*)(const QJsonValue &value, Record *record)>;
+
+template <typename Record>
+void readMembers(const TLJsonReader &r, const MemberReaders<Record> &readers, Record *record)
+{
+    const QJsonObject &object = r.object();
+    const auto end = object.constEnd();
+    for (auto member = object.constBegin(); member != end; ++member) {
+        if (const auto read = readers.value(member.key()))
+            read(member.value(), record);
+    }
+}
+
+// The reader of a member stored in a field with a conversion of TLJsonReader.
+template <auto Field, auto Convert, typename Record>
+void setMember(const QJsonValue &value, Record *record)
+{
+    record->*Field = Convert(value);
 }
 
 // Conversions of the values of arrays of plain values.

@@ -4,36 +4,71 @@
 #include "tl_decoding.h"
 #include "tl_notice_parts_readers.h"
 
+
 namespace {
 
-void readCommonFields(const TLJsonReader &r, HistoryNoticeInfo *n)
+// A report step read among the members: the steps are numbered in their
+// reading order, so the highest number with a report id names the event.
+template <auto Field, int EventType>
+void setReportStep(const QJsonValue &value, HistoryNoticeInfo *notice)
 {
-    n->sql_id = r.toLongLong("sql_id");
-    n->notice_id = r.toLongLong("notice_id");
-    n->notice_type = r.toUInt8("notice_type");
-    n->status_code = r.toUInt8("status_code");
-    n->msg = r.toString("msg");
-    n->file_size = r.toUInt("file_size");
-    n->file_name = r.toString("file_name");
-    n->file_duration = r.toInt("file_duration");
-    n->file_path = r.toString("file_path");
-    n->sender_type = r.toUInt8("sender_type");
-    n->recever_type = r.toUInt8("recever_type");
-    n->sender_name = r.toString("sender_name");
-    n->sender_id = r.toLongLong("sender_id");
-    n->send_time = r.toLongLong("send_time");
-    n->alert_type = r.toString("alert_type");
-    n->alert_information = r.toString("alert_information");
-    n->panic_send_id = r.toLongLong("panic_send_id");
-    n->alert_id = r.toLongLong("alert_id");
-    n->email_title = r.toString("email_title");
-    n->email_context = r.toString("email_context");
-    n->scope = r.toUInt8("scope");
-    n->latitude = r.toDouble("latitude");
-    n->longtitude = r.toDouble("longtitude");
-    n->send_status = r.toInt("send_status");
-    n->anonymous = r.toBool("anonymous");
-    n->drill = r.toInt("drill");
+    notice->report_event_type = qMax(notice->report_event_type, readReportStep(value, EventType, &(notice->*Field)));
+}
+
+// The members read the same way whatever the notice's kind. A notice names
+// few of the keys it may carry, so one pass over its members costs far less
+// than looking up every key.
+const MemberReaders<HistoryNoticeInfo> &kindlessMemberReaders()
+{
+    using N = HistoryNoticeInfo;
+    using R = TLJsonReader;
+    static const MemberReaders<N> readers{
+        {QStringLiteral("sql_id"), setMember<&N::sql_id, R::longLongOf, N>},
+        {QStringLiteral("notice_id"), setMember<&N::notice_id, R::longLongOf, N>},
+        {QStringLiteral("notice_type"), setMember<&N::notice_type, R::uint8Of, N>},
+        {QStringLiteral("status_code"), setMember<&N::status_code, R::uint8Of, N>},
+        {QStringLiteral("msg"), setMember<&N::msg, R::stringOf, N>},
+        {QStringLiteral("file_size"), setMember<&N::file_size, R::uintOf, N>},
+        {QStringLiteral("file_name"), setMember<&N::file_name, R::stringOf, N>},
+        {QStringLiteral("file_duration"), setMember<&N::file_duration, R::intOf, N>},
+        {QStringLiteral("file_path"), setMember<&N::file_path, R::stringOf, N>},
+        {QStringLiteral("sender_type"), setMember<&N::sender_type, R::uint8Of, N>},
+        {QStringLiteral("recever_type"), setMember<&N::recever_type, R::uint8Of, N>},
+        {QStringLiteral("sender_name"), setMember<&N::sender_name, R::stringOf, N>},
+        {QStringLiteral("sender_id"), setMember<&N::sender_id, R::longLongOf, N>},
+        {QStringLiteral("send_time"), setMember<&N::send_time, R::longLongOf, N>},
+        {QStringLiteral("alert_type"), setMember<&N::alert_type, R::stringOf, N>},
+        {QStringLiteral("alert_information"), setMember<&N::alert_information, R::stringOf, N>},
+        {QStringLiteral("panic_send_id"), setMember<&N::panic_send_id, R::longLongOf, N>},
+        {QStringLiteral("alert_id"), setMember<&N::alert_id, R::longLongOf, N>},
+        {QStringLiteral("email_title"), setMember<&N::email_title, R::stringOf, N>},
+        {QStringLiteral("email_context"), setMember<&N::email_context, R::stringOf, N>},
+        {QStringLiteral("scope"), setMember<&N::scope, R::uint8Of, N>},
+        {QStringLiteral("latitude"), setMember<&N::latitude, R::doubleOf, N>},
+        {QStringLiteral("longtitude"), setMember<&N::longtitude, R::doubleOf, N>},
+        {QStringLiteral("send_status"), setMember<&N::send_status, R::intOf, N>},
+        {QStringLiteral("anonymous"), setMember<&N::anonymous, R::boolOf, N>},
+        {QStringLiteral("drill"), setMember<&N::drill, R::intOf, N>},
+        {QStringLiteral("alert_location_json"),
+         [](const QJsonValue &value, N *n) { appendElements(value, &n->alert_location_json, readAlertLocation); }},
+        {QStringLiteral("escalation_groups_json"),
+         [](const QJsonValue &value, N *n) { appendElements(value, &n->escalation_groups_json, readEscalationGroup); }},
+        {QStringLiteral("recver_list"), [](const QJsonValue &value, N *n) { appendValues(value, &n->recver_list, variantULongLongOf); }},
+        {QStringLiteral("alert_scope"), [](const QJsonValue &value, N *n) {
+             appendElements(value, &n->alert_scope, [](const TLJsonReader &e, BroadcastAlertGroupInfo *group) {
+                 group->group_id = e.toLongLong("group_id");
+                 group->group_name = e.toString("group_name");
+             });
+         }},
+        {QStringLiteral("report_new"), setReportStep<&N::report_new, 1>},
+        {QStringLiteral("report_close"), setReportStep<&N::report_close, 2>},
+        {QStringLiteral("report_open"), setReportStep<&N::report_open, 3>},
+        {QStringLiteral("report_comment"), setReportStep<&N::report_comment, 4>},
+        {QStringLiteral("report_forward_from"), setReportStep<&N::report_forward_from, 5>},
+        {QStringLiteral("report_forward_to"), setReportStep<&N::report_forward_to, 6>},
+        {QStringLiteral("report_escalation_from"), setReportStep<&N::report_escalation_from, 7>},
+    };
+    return readers;
 }
 
 // The kinds 201 to 203 carry their part as JSON text inside `json_obj`,
@@ -286,16 +321,6 @@ bool readKindPart(const TLJsonReader &r, HistoryNoticeInfo *n)
 
 bool readHistoryNotice(const TLJsonReader &r, HistoryNoticeInfo *notice)
 {
-    readCommonFields(r, notice);
-    appendElements(r.value("alert_location_json"), &notice->alert_location_json, readAlertLocation);
-    appendElements(r.value("escalation_groups_json"), &notice->escalation_groups_json, readEscalationGroup);
-    appendValues(r.value("recver_list"), &notice->recver_list, variantULongLongOf);
-    if (!readKindPart(r, notice))
-        return false;
-    appendElements(r.value("alert_scope"), &notice->alert_scope, [](const TLJsonReader &e, BroadcastAlertGroupInfo *group) {
-        group->group_id = e.toLongLong("group_id");
-        group->group_name = e.toString("group_name");
-    });
-    readReportSteps(r, notice);
-    return true;
+    readMembers(r, kindlessMemberReaders(), notice);
+    return readKindPart(r, notice);
 }

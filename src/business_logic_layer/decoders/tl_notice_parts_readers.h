@@ -40,32 +40,40 @@ void readReportStepRest(const TLJsonReader &r, TipOrBullyReportForwardToInfoStru
 void readReportStepRest(const TLJsonReader &r, TipOrBullyReportForwardFromInfoStruct *step);
 void readReportStepRest(const TLJsonReader &r, TipOrBullyReportEscalationFromInfoStruct *step);
 
+// Reads a report step when the value is an object, into a fresh step
+// assigned to the field; returns the step's number when it has a report id,
+// else 0.
 template <typename Step>
-void readReportStep(const TLJsonReader &r, const char *key, int eventType, Step *field, int *reportEventType)
+int readReportStep(const QJsonValue &value, int eventType, Step *field)
 {
-    if (!r.isObject(key))
-        return;
-    const TLJsonReader object = r.child(key);
+    if (!value.isObject())
+        return 0;
+    const TLJsonReader object(value.toObject());
     Step step;
     readReportStepHead(object, &step);
     readReportStepRest(object, &step);
     *field = step;
-    if (step.report_id != 0)
-        *reportEventType = eventType;
+    return step.report_id != 0 ? eventType : 0;
 }
 
 // Each report step is read only when its key holds an object; a step with a
 // non-zero `report_id` sets `report_event_type` to its number, so the last
-// such step, in reading order, names the event.
+// such step, in reading order, names the event. The steps are numbered in
+// that order.
 template <typename Record>
 void readReportSteps(const TLJsonReader &r, Record *record)
 {
-    int &type = record->report_event_type;
-    readReportStep(r, "report_new", 1, &record->report_new, &type);
-    readReportStep(r, "report_close", 2, &record->report_close, &type);
-    readReportStep(r, "report_open", 3, &record->report_open, &type);
-    readReportStep(r, "report_comment", 4, &record->report_comment, &type);
-    readReportStep(r, "report_forward_from", 5, &record->report_forward_from, &type);
-    readReportStep(r, "report_forward_to", 6, &record->report_forward_to, &type);
-    readReportStep(r, "report_escalation_from", 7, &record->report_escalation_from, &type);
+    const int types[] = {
+        readReportStep(r.value("report_new"), 1, &record->report_new),
+        readReportStep(r.value("report_close"), 2, &record->report_close),
+        readReportStep(r.value("report_open"), 3, &record->report_open),
+        readReportStep(r.value("report_comment"), 4, &record->report_comment),
+        readReportStep(r.value("report_forward_from"), 5, &record->report_forward_from),
+        readReportStep(r.value("report_forward_to"), 6, &record->report_forward_to),
+        readReportStep(r.value("report_escalation_from"), 7, &record->report_escalation_from),
+    };
+    for (const int type : types) {
+        if (type != 0)
+            record->report_event_type = type;
+    }
 }
