@@ -43,6 +43,9 @@ private slots:
         // Integers keep 64 bits through the parser of this Qt version.
         QTest::newRow("17-digit number") << QByteArray("12345678901234567") << intMax << qint64(12345678901234567LL) << true
                                          << "12345678901234567" << 12345678901234568.0 << 0 << false << QString();
+        QTest::newRow("2^53 - 1") << QByteArray("9007199254740991") << intMax << qint64(9007199254740991LL) << true << "9007199254740991"
+                                  << 9007199254740991.0 << 0 << false << QString();
+        QTest::newRow("negative fraction rounds up") << QByteArray("-2.5") << -2 << qint64(-2) << true << "-2.5" << -2.5 << 0 << false << QString();
         // Beyond int's range the variant path saturates instead of wrapping to 1.
         QTest::newRow("beyond int") << QByteArray("4294967297") << intMax << qint64(4294967297LL) << true << "4294967297"
                                     << 4294967297.0 << 0 << false << QString();

@@ -11,12 +11,13 @@
 qint64 TLJsonReader::longLongOf(const QJsonValue &value)
 {
     // Below 2^53 a double holds every integer exactly; larger numbers keep
-    // their 64 bits only through the variant.
+    // their 64 bits only through the variant. A fraction rounds as the
+    // variant rounds it.
     constexpr double exactLimit = 9007199254740992.0;
     if (value.isDouble()) {
         const double number = value.toDouble();
         if (std::abs(number) < exactLimit)
-            return qRound64(number);
+            return std::trunc(number) == number ? static_cast<qint64>(number) : qRound64(number);
     }
     return variantOf(value).toLongLong();
 }

@@ -6,8 +6,12 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
+#include <QVector>
 
+#include <algorithm>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 
@@ -136,19 +140,51 @@ bool appendElements(const QJsonValue &arrayValue, QList<Element> *list, ReadEntr
 // Reading an object in one pass over its members, for records with many
 // optional keys of which a text names few: each key names the reader of its
 // value, and a key without a reader is ignored. The readers convert the value
-// as the two read paths do.
+// as the two read paths do; a key the object lacks is read as missing, so its
+// field still gets the path's zero, exactly as a look-up would give it.
 template <typename Record>
-using MemberReaders = QHash<QString, void (*)(const QJsonValue &value, Record *record)>;
+class MemberReaders
+{
+public:
+    using Read = void (*)(const QJsonValue &value, Record *record);
+
+    MemberReaders(std::initializer_list<std::pair<QString, Read>> readers)
+    {
+        for (const auto &reader : readers) {
+            m_index.insert(reader.first, m_readers.size());
+            m_readers.append(reader.second);
+        }
+    }
+
+    void read(const TLJsonReader &r, Record *record) const
+    {
+        QVarLengthArray<bool, 64> seen(m_readers.size());
+        std::fill(seen.begin(), seen.end(), false);
+        const QJsonObject &object = r.object();
+        const auto end = object.constEnd();
+        for (auto member = object.constBegin(); member != end; ++member) {
+            const int index = m_index.value(member.key(), -1);
+            if (index >= 0) {
+                m_readers[index](member.value(), record);
+                seen[index] = true;
+            }
+        }
+        const QJsonValue missing(QJsonValue::Undefined);
+        for (int index = 0; index < m_readers.size(); ++index) {
+            if (!seen[index])
+                m_readers[index](missing, record);
+        }
+    }
+
+private:
+    QHash<QString, int> m_index;
+    QVector<Read> m_readers;
+};
 
 template <typename Record>
 void readMembers(const TLJsonReader &r, const MemberReaders<Record> &readers, Record *record)
 {
-    const QJsonObject &object = r.object();
-    const auto end = object.constEnd();
-    for (auto member = object.constBegin(); member != end; ++member) {
-        if (const auto read = readers.value(member.key()))
-            read(member.value(), record);
-    }
+    readers.read(r, record);
 }
 
 // The reader of a member stored in a field with a conversion of TLJsonReader.
