@@ -12,34 +12,38 @@ bool decodeBllCallbackLoginInfoStructOut(const char *json, BllCallbackLoginInfoS
     });
 }
 
+namespace {
+
+// The keys an e-mail notice and an SMS notice share.
+template <typename Notice>
+void readMessageNotice(const TLJsonReader &r, Notice *o)
+{
+    o->group_id = r.toLongLong("group_id");
+    o->notice_id = r.toLongLong("notice_id");
+    o->recver_type = r.toUInt8("recver_type");
+    o->scope = r.toUInt8("scope");
+    o->sender_id = r.toLongLong("sender_id");
+    o->sender_type = r.toUInt8("sender_type");
+    o->sql_id = r.toLongLong("sql_id");
+    o->time = r.toLongLong("time");
+}
+
+} // namespace
+
 bool decodeBllCallbackNewEmailInfoStructOut(const char *json, BllCallbackNewEmailInfoStructOut *out)
 {
     return decodeJsonObject(json, out, [](const TLJsonReader &r, BllCallbackNewEmailInfoStructOut *o) {
         o->email_context = r.toString("email_context");
         o->email_title = r.toString("email_title");
-        o->group_id = r.toLongLong("group_id");
-        o->notice_id = r.toLongLong("notice_id");
-        o->recver_type = r.toUInt8("recver_type");
-        o->scope = r.toUInt8("scope");
-        o->sender_id = r.toLongLong("sender_id");
-        o->sender_type = r.toUInt8("sender_type");
-        o->sql_id = r.toLongLong("sql_id");
-        o->time = r.toLongLong("time");
+        readMessageNotice(r, o);
     });
 }
 
 bool decodeBllCallbackNewSmsInfoStructOut(const char *json, BllCallbackNewSmsInfoStructOut *out)
 {
     return decodeJsonObject(json, out, [](const TLJsonReader &r, BllCallbackNewSmsInfoStructOut *o) {
-        o->group_id = r.toLongLong("group_id");
         o->msg = r.toString("msg");
-        o->notice_id = r.toLongLong("notice_id");
-        o->recver_type = r.toUInt8("recver_type");
-        o->scope = r.toUInt8("scope");
-        o->sender_id = r.toLongLong("sender_id");
-        o->sender_type = r.toUInt8("sender_type");
-        o->sql_id = r.toLongLong("sql_id");
-        o->time = r.toLongLong("time");
+        readMessageNotice(r, o);
     });
 }
 
