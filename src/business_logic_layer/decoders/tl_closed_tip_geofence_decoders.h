@@ -38,6 +38,7 @@ struct BllGetGeoFencingAlertReceiversResStructOut
 };
 
 Q_DECLARE_METATYPE(CloseTipListMemberInfo)
+Q_DECLARE_METATYPE(AlertReceiversInfoStructOut)
 Q_DECLARE_METATYPE(BllGetGeoFencingAlertReceiversResStructOut)
 
 // Appends the closed tips; false when `tip_list` is not an array.
