@@ -133,7 +133,7 @@ private slots:
         BllGetAlertGroupListStructOut groups;
         QVERIFY(decodeBllGetAlertGroupListStructOut(R"({"alert_group_arr":[{"group_id":4294967297,"group_name":"G","creator":"7","member_timestamp":8,"member_url":"m"},1]})", &groups));
         QCOMPARE(groups.alert_group_arr.size(), 2);
-        QCOMPARE(groups.alert_group_arr[0].group_id, quint32(1));
+        QCOMPARE(groups.alert_group_arr[0].group_id, Q_INT64_C(4294967297));
         QCOMPARE(groups.alert_group_arr[0].creator, 7);
         QVERIFY(!decodeBllGetAlertGroupListStructOut(R"({"alert_group_arr":{}})", &groups));
 

@@ -77,7 +77,7 @@ bool decodeBllGetAlertGroupListStructOut(const char *json, BllGetAlertGroupListS
         if (!r.isArray("alert_group_arr"))
             return false;
         appendElements(r.value("alert_group_arr"), &o->alert_group_arr, [](const TLJsonReader &e, AlertGroupInfo *group) {
-            group->group_id = static_cast<quint32>(e.toLongLong("group_id"));
+            group->group_id = e.toLongLong("group_id");
             group->group_name = e.toString("group_name");
             group->creator = e.toLongLong("creator");
             group->member_timestamp = e.toLongLong("member_timestamp");

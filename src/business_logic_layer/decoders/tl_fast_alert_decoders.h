@@ -58,7 +58,7 @@ struct BllGetAlertActionStructOut
 
 struct AlertGroupInfo
 {
-    quint32 group_id = 0; // alert group ids are 32-bit: the low 32 bits of the number read
+    qint64 group_id = 0;
     QString group_name;
     qint64 creator = 0;
     qint64 member_timestamp = 0;
