@@ -141,3 +141,15 @@ SVG
         render "$work/speaker.svg" "$out/common/audio_$side$waves.png" 60 60
     done
 done
+
+# The tray icon: a white shield on a blue disc while online, on a grey one
+# while offline.
+for state in online:#0599e9 offline:#9b9b9b; do
+    cat >"$work/tray.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+  <circle cx="32" cy="32" r="30" fill="${state#*:}"/>
+  <path d="M32 12 L48 18 V30 C48 40 41 47 32 52 C23 47 16 40 16 30 V18 Z" fill="#ffffff"/>
+</svg>
+SVG
+    render "$work/tray.svg" "$out/platform/tray_icon_${state%%:*}.png" 64 64
+done

@@ -1,0 +1,32 @@
+#include "tl_proxy_settings.h"
+
+#include "tl_paths.h"
+#include "tl_secret_store.h"
+
+#include <QSettings>
+
+const QString kProxyPasswordSecretKey = QStringLiteral("ProxyServer/verify_info");
+
+ProxyServerSettings ReadProxyServerSettings()
+{
+    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    ProxyServerSettings proxy;
+    proxy.select_proxy_type = settings.value(QStringLiteral("ProxyServer/select_proxy_type")).toInt();
+    proxy.proxy_server_type = settings.value(QStringLiteral("ProxyServer/proxy_server_type")).toInt();
+    proxy.host_name = settings.value(QStringLiteral("ProxyServer/host_name")).toString();
+    proxy.port = settings.value(QStringLiteral("ProxyServer/port")).toInt();
+    proxy.is_use_authentication = settings.value(QStringLiteral("ProxyServer/is_use_authentication")).toBool();
+    proxy.user_name = QString::fromLocal8Bit(
+        QByteArray::fromBase64(settings.value(QStringLiteral("ProxyServer/verify_name")).toByteArray()));
+
+    const QString legacyKey = QStringLiteral("ProxyServer/verify_info");
+    const QByteArray legacy = settings.value(legacyKey).toByteArray();
+    if (!legacy.isEmpty()) {
+        proxy.password = QString::fromLocal8Bit(QByteArray::fromBase64(legacy));
+        if (WriteSecret(kProxyPasswordSecretKey, proxy.password))
+            settings.remove(legacyKey);
+    } else if (proxy.is_use_authentication) {
+        proxy.password = ReadSecret(kProxyPasswordSecretKey);
+    }
+    return proxy;
+}

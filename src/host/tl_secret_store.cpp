@@ -1,0 +1,82 @@
+#include "tl_secret_store.h"
+
+#include <qt5keychain/keychain.h>
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kService = QStringLiteral("Tolvaren");
+
+QString fallbackFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/tolvaren/secrets.ini");
+}
+
+// Runs a keychain job to its end; the caller reads its outcome.
+void runToEnd(QKeychain::Job &job)
+{
+    job.setAutoDelete(false);
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString readFallback(const QString &key)
+{
+    QSettings file(fallbackFile(), QSettings::IniFormat);
+    return file.value(key).toString();
+}
+
+bool writeFallback(const QString &key, const QString &secret)
+{
+    const QString folder = QFileInfo(fallbackFile()).absolutePath();
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QSettings file(fallbackFile(), QSettings::IniFormat);
+    file.setValue(key, secret);
+    file.sync();
+    QFile::setPermissions(fallbackFile(), QFile::ReadOwner | QFile::WriteOwner);
+    return file.status() == QSettings::NoError;
+}
+
+void removeFallback(const QString &key)
+{
+    QSettings file(fallbackFile(), QSettings::IniFormat);
+    if (file.contains(key))
+        file.remove(key);
+}
+
+} // namespace
+
+QString ReadSecret(const QString &key)
+{
+    QKeychain::ReadPasswordJob job(kService);
+    job.setKey(key);
+    runToEnd(job);
+    if (job.error() == QKeychain::NoError)
+        return job.textData();
+    // Kept in the file while no secret service answered.
+    return readFallback(key);
+}
+
+bool WriteSecret(const QString &key, const QString &secret)
+{
+    QKeychain::WritePasswordJob job(kService);
+    job.setKey(key);
+    job.setTextData(secret);
+    runToEnd(job);
+    if (job.error() == QKeychain::NoError) {
+        removeFallback(key);
+        return true;
+    }
+    return writeFallback(key, secret);
+}
+

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QTimer;
+
+// Tells every 2000 ms whether the machine reaches a network beyond its own
+// links; the receiver decides what a change means.
+class AlwaysOn : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AlwaysOn(QObject *parent = nullptr);
+    ~AlwaysOn() override;
+
+    // Reports the current answer at once, before the first tick.
+    void ReportLocalNetworkStatus();
+
+signals:
+    void SigLocalNetworkStatusReported(bool connected);
+
+private slots:
+    void onLocalNetCheckTimerTimedout();
+
+private:
+    QTimer *m_timer;
+};

@@ -1,0 +1,65 @@
+#include "tl_set_xmpp_proxy_server.h"
+
+#include "bridge/tl_bllcontroller.h"
+#include "tl_log_line.h"
+
+#include <QNetworkProxy>
+
+TLSetXmppProxyServer *TLSetXmppProxyServer::GetInstance()
+{
+    static TLSetXmppProxyServer *instance = new TLSetXmppProxyServer;
+    return instance;
+}
+
+void TLSetXmppProxyServer::SetProxyConfig(const BllSetProxyConfigStructIn &config)
+{
+    m_pending = config;
+    QHostInfo::lookupHost(config.proxy_domain, this, SLOT(OnLookedUp(QHostInfo)));
+}
+
+void TLSetXmppProxyServer::OnLookedUp(const QHostInfo &host)
+{
+    if (host.error() != QHostInfo::NoError) {
+        TL_LOG_INFO << "Lookup failed:" << host.errorString();
+        m_pending.proxy_ip.clear();
+    } else {
+        const QList<QHostAddress> addresses = host.addresses();
+        m_pending.proxy_ip = addresses.isEmpty() ? QString() : addresses.first().toString();
+    }
+    BLLController::GetInstance()->BllSetProxyConfig(m_pending);
+}
+
+void ApplyProxyServerSettings(const ProxyServerSettings &proxy)
+{
+    TL_LOG_INFO << "select_proxy_type" << proxy.select_proxy_type << "proxy_server_type" << proxy.proxy_server_type
+                << proxy.host_name << proxy.port << "is_use_authentication" << proxy.is_use_authentication;
+    if (proxy.select_proxy_type == 0) {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        BLLController::GetInstance()->BllSetProxyConfig(BllSetProxyConfigStructIn());
+        return;
+    }
+    if (proxy.select_proxy_type != 2)
+        return;
+
+    QNetworkProxy applicationProxy;
+    BllSetProxyConfigStructIn config;
+    if (proxy.proxy_server_type == 0) {
+        applicationProxy.setType(QNetworkProxy::HttpProxy);
+        config.proxy_type = 1;
+    } else if (proxy.proxy_server_type == 1) {
+        applicationProxy.setType(QNetworkProxy::Socks5Proxy);
+        config.proxy_type = 2;
+    }
+    applicationProxy.setHostName(proxy.host_name);
+    applicationProxy.setPort(static_cast<quint16>(proxy.port));
+    config.proxy_domain = proxy.host_name;
+    config.proxy_port = proxy.port;
+    if (proxy.is_use_authentication) {
+        applicationProxy.setUser(proxy.user_name);
+        applicationProxy.setPassword(proxy.password);
+        config.proxy_username = proxy.user_name;
+        config.proxy_password = proxy.password;
+    }
+    QNetworkProxy::setApplicationProxy(applicationProxy);
+    TLSetXmppProxyServer::GetInstance()->SetProxyConfig(config);
+}

@@ -1,0 +1,78 @@
+#include "tl_secret_store.h"
+#include "tl_url_protocol_entry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The desktop's side of the link handler and of kept secrets, in a home of
+// the test's own where no secret service answers.
+class TstDesktopEntriesAndSecrets : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/config")).toUtf8());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("unix:path=/nonexistent/bus"));
+    }
+
+    void theLinkHandlerQuotesTheProgram()
+    {
+        WriteUrlProtocolEntry(QStringLiteral("tolvaren"), QStringLiteral("tolvaren Protocol"),
+                              QStringLiteral("/opt/My \"Apps\"/$HOME/tolvaren"));
+        const QByteArray entry = contents(UrlProtocolEntryPath(QStringLiteral("tolvaren")));
+        QVERIFY(entry.contains("Name=tolvaren Protocol\n"));
+        QVERIFY(entry.contains("MimeType=x-scheme-handler/tolvaren;\n"));
+        QVERIFY2(entry.contains("Exec=\"/opt/My \\\\\"Apps\\\\\"/\\\\$HOME/tolvaren\" %u\n"), entry.constData());
+    }
+
+    void theAssociationKeepsTheUsersOtherChoices()
+    {
+        const QString list = MimeAppsListPath();
+        QDir().mkpath(QFileInfo(list).absolutePath());
+        {
+            QFile file(list);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Added Associations]\ntext/plain=editor.desktop;\n\n"
+                       "[Default Applications]\nx-scheme-handler/tolvaren=old.desktop\nimage/png=viewer.desktop\n");
+        }
+        WriteUrlProtocolEntry(QStringLiteral("tolvaren"), QStringLiteral("tolvaren Protocol"), QStringLiteral("/p"));
+        WriteUrlProtocolEntry(QStringLiteral("tolvaren"), QStringLiteral("tolvaren Protocol"), QStringLiteral("/p"));
+        const QByteArray text = contents(list);
+        QCOMPARE(text, QByteArray("[Added Associations]\ntext/plain=editor.desktop;\n\n"
+                                  "[Default Applications]\nx-scheme-handler/tolvaren=tolvaren-url-handler.desktop\n"
+                                  "image/png=viewer.desktop\n"));
+    }
+
+    void aSecretWithoutSecretServiceStaysWithTheUserOnly()
+    {
+        QVERIFY(ReadSecret(QStringLiteral("ProxyServer/verify_info")).isEmpty());
+        QVERIFY(WriteSecret(QStringLiteral("ProxyServer/verify_info"), QStringLiteral("pässword")));
+        QCOMPARE(ReadSecret(QStringLiteral("ProxyServer/verify_info")), QStringLiteral("pässword"));
+
+        const QString folder = m_home.path() + QStringLiteral("/config/tolvaren");
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile::Permissions permissions = QFile::permissions(folder + QLatin1Char('/') + files.first());
+        QCOMPARE(permissions & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+        QCOMPARE(QFile::permissions(folder) & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup),
+                 QFile::Permissions());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDesktopEntriesAndSecrets)
+#include "tst_desktop_entries_and_secrets.moc"
