@@ -263,6 +263,7 @@ void BLLController::InitCallbackTable()
     table.callbackSpeGroupModify = &BLLController::callbackSpeGroupModify;
     table.callbackSpeGroupRemove = &BLLController::callbackSpeGroupRemove;
     table.noOp253 = &ignoreText;
+    table.callbackOrgUnreadCountUpdateInfo = &BLLController::callbackOrgUnreadCountUpdateInfo;
     table.callbackSpeTextNoticeSendRes = &BLLController::callbackSpeTextNoticeSendRes;
     table.callbackSpeTextNoticeInfo = &BLLController::callbackSpeTextNoticeInfo;
     table.callbackSpeMMNoticeSendPercentage = &BLLController::callbackSpeMMNoticeSendPercentage;

@@ -15,7 +15,10 @@
 #include "decoders/tl_checkin_report_events.h"
 #include "decoders/tl_checkin_result_events.h"
 #include "decoders/tl_checkin_template_events.h"
+#include "decoders/tl_checklist_decoders.h"
+#include "decoders/tl_closed_tip_geofence_decoders.h"
 #include "decoders/tl_download_progress_events.h"
+#include "decoders/tl_emergency_data_decoders.h"
 #include "decoders/tl_external_message_events.h"
 #include "decoders/tl_fast_alert_decoders.h"
 #include "decoders/tl_fast_alert_resource_events.h"
@@ -23,6 +26,7 @@
 #include "decoders/tl_group_alert_panic_decoders.h"
 #include "decoders/tl_group_events.h"
 #include "decoders/tl_group_list_decoders.h"
+#include "decoders/tl_group_state_decoders.h"
 #include "decoders/tl_media_notice_events.h"
 #include "decoders/tl_member_email_sms_login_decoders.h"
 #include "decoders/tl_new_report_decoders.h"
@@ -33,6 +37,7 @@
 #include "decoders/tl_org_alert_records.h"
 #include "decoders/tl_org_building_events.h"
 #include "decoders/tl_org_events.h"
+#include "decoders/tl_org_group_getters.h"
 #include "decoders/tl_org_notice_group_events.h"
 #include "decoders/tl_panic_events.h"
 #include "decoders/tl_read_state_events.h"
@@ -40,22 +45,34 @@
 #include "decoders/tl_report_chat_events.h"
 #include "decoders/tl_request_replies.h"
 #include "decoders/tl_request_result_events.h"
+#include "decoders/tl_roster_getters.h"
 #include "decoders/tl_roster_panic_map_events.h"
 #include "decoders/tl_safety_channel_events.h"
+#include "decoders/tl_safety_channel_getters.h"
 #include "decoders/tl_safety_channel_membership_events.h"
+#include "decoders/tl_safety_news_contact_decoders.h"
 #include "decoders/tl_service_notification_events.h"
 #include "decoders/tl_small_result_decoders.h"
 #include "decoders/tl_special_group_events.h"
+#include "decoders/tl_storage_getters.h"
 #include "decoders/tl_task_collaboration_decoders.h"
 #include "decoders/tl_task_collaboration_events.h"
 #include "decoders/tl_tip_events.h"
+#include "decoders/tl_tip_file_getters.h"
 #include "decoders/tl_tip_vip_emergency_decoders.h"
 #include "decoders/tl_vip_list_events.h"
+#include "decoders/tl_vip_sound_getters.h"
 #include "records/tl_account_records.h"
 #include "records/tl_alert_records.h"
 #include "records/tl_channel_records.h"
+#include "records/tl_checkin_records.h"
+#include "records/tl_directory_records.h"
+#include "records/tl_group_records.h"
 #include "records/tl_notice_embedded_records.h"
 #include "records/tl_notice_records.h"
+#include "records/tl_read_state_records.h"
+#include "records/tl_task_records.h"
+#include "records/tl_tip_records.h"
 #include "tl_bll_callback_table.h"
 
 #include <QByteArray>
@@ -65,6 +82,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // The only door between the views and the business library: it loads the
@@ -122,14 +140,275 @@ public:
     // Counts one view of a safety-channel post.
     void BllStatisticReq(const BllStatisticReqStructIn &in, int *req_result);
 
-    // Alerts and alert groups.
-    void BllAlertSend(const BllAlertSendStructIn &in, NoticeReqReturnStruct *ids);
-    void BllAlertGroupCreateReq(const BllAlertGroupCreateReqStructIn &in, quint64 *req_seq_id);
-    void BllGetAlertGroupList(BllGetAlertGroupListStructOut *out);
+    // Check-in requests.
+    void BllCheckInSendReq(const BllCheckInSendReqStructIn &in, quint64 *req_seq_id);
+    void BllCheckInReportReq(const BllCheckInReportReqStructIn &in, quint64 *req_seq_id);
+    void BllCheckInClosedReq(const BllCheckInClosedReqStructIn &in, quint64 *req_seq_id);
+    void BllCheckInRestartReq(const BllCheckInDetailReqStructIn &in, quint64 *req_seq_id);
+    void BllCheckInStatusReq(const BllCheckInDetailReqStructIn &in, quint64 *req_seq_id);
+    void BllCheckInDetailReq(const BllCheckInDetailReqStructIn &in, quint64 *req_seq_id);
+    void BllCheckInSelectedStatusReq(const BllCheckInSelectedStatusReqStructIn &in, quint64 *req_seq_id);
+    void BllCheckInOptionSelectedMemberListReq(const BllCheckInOptionSelectedMemberListReqStructIn &in,
+                                               quint64 *req_seq_id);
+    void BllCheckInUnreportedMemberSearchReq(const BllCheckInUnreportedMemberSearchReqStructIn &in, quint64 *req_seq_id);
+    void BllOngoingCheckInListReq(const BllCompletedCheckInListReqStructIn &in, quint64 *req_seq_id);
+    void BllCompletedCheckInListReq(const BllCompletedCheckInListReqStructIn &in, quint64 *req_seq_id);
+    void BllCheckInTplListReq(qint64 group_id, quint64 *req_seq_id);
+    void BllCheckInTplDetailReq(const BllCheckInTplDetailReqStructIn &in, quint64 *req_seq_id);
+    void BllCheckInTplAddReq(const BllCheckInTplReqStructIn &in, quint64 *req_seq_id);
+    void BllCheckInTplModifyReq(const BllCheckInTplReqStructIn &in, quint64 *req_seq_id);
+    void BllCheckInTplDeleteReq(const BllCheckInTplDeleteReqStructIn &in, quint64 *req_seq_id);
+    void BllNoticeGroupCheckInMessageSetReadedState(const BllNoticeGroupCheckInMessageSetReadedStateStructIn &in);
 
-    // Notice pages and clearing.
+    // Tip requests.
+    void BllTipReport(const BllTipReportStructIn &in, quint64 *req_seq_id);
+    void BllTipProcess(const BllTipCloseStructIn &in, quint64 *req_seq_id);
+    void BllTipClose(const BllTipCloseStructIn &in, quint64 *req_seq_id);
+    void BllTipForward(const BllTipForwardStructIn &in, quint64 *req_seq_id);
+    // The groups a tip may be forwarded to.
+    void BllTipForwardList(const qint64 &tip_id, quint64 *req_seq_id);
+    void BllTipDelete(const BllTipDeleteStructIn &in, quint64 *req_seq_id);
+    // The process and forward history of a tip.
+    void BllTipProcessInfo(qint64 group_id, qint64 tip_id, quint64 *req_seq_id);
+    void BllCloseTipListReq(qint64 group_id, quint64 *req_seq_id);
+    void BllGetCloseTipList(qint64 group_id, QList<CloseTipListMemberInfo> *tips);
+    void BllGetOpenTipList(qint64 group_id, QList<GroupOpenTipList> *tips);
+    void BllSetUnReadTipState(const BllSetUnReadTipStateStructIn &in);
+    // Asks GetTipFileContent: the reply holds the file's content, not a path.
+    void BllGetTipFilePath(const BllGetTipFilePathStructIn &in, BllGetTipFileContentStructOut *out);
+    void BllGetTipTemplatePreviewFilePath(const BllGetTipTemplatePreviewFilePathStructIn &in,
+                                          BllGetTipTemplatePreviewFilePathStructOut *out);
+    void BllGetTipAttachFilePath(const BllDownloadTipAttachFileStructIn &in, BllDownloadTaskMReportAttachFileStructOut *out);
+    // Progress and end arrive as callbacks.
+    void BllDownloadTipAttachFile(const BllDownloadTipAttachFileStructIn &in, BllDownloadTaskMReportAttachFileStructOut *out);
+    void BllGetTipReportAttachFileCachePath(const QString &file_name, QString *file_path);
+    void BllGetOrdinaryTipTemplateFileName(QList<TipTemplateFileName> *files);
+    void BllGetVipTipTemplateFileName(const QByteArray &vip_id, QList<TipTemplateFileName> *files);
+    void BllReportChatGroupCreateReq(const qint64 &report_id, quint64 *req_seq_id);
+    void BllReportChatGroupGetReq(const qint64 &report_id, quint64 *req_seq_id);
+    void BllReportDetailsReq(const BllReportDetailsReqStructIn &in, quint64 *req_seq_id);
+
+    // Task, assessment and report requests, and HTTP submissions through the library.
+    void BllSubmitTaskMReport(const BllSubmitTaskMReportStructIn &in);
+    void BllDownloadTaskMReportAttachFile(const BllDownloadTaskMReportAttachFileStructIn &in,
+                                          BllDownloadTaskMReportAttachFileStructOut *out);
+    void BllGetTaskMReportAttachFilePath(const BllDownloadTaskMReportAttachFileStructIn &in,
+                                         BllGetTaskMReportAttachFilePathStructOut *out);
+    void BllNoticeGroupTaskMSetReadedState(const BllNoticeGroupTaskMSetReadedStateStructIn &in);
+    void BllNoticeGroupAssessmentSetReadedState(const BllNoticeGroupAssessmentSetReadedStateStructIn &in);
+    void BllTemplateChatGroupEndReq(const BllServiceSubscribDeleteStructIn &in, quint64 *req_seq_id);
+    // The outcome arrives through callbackSubmitHttpDateStatus with the same id.
+    void BllSubmitHttpData(const BllSubmitHttpDataStructIn &in, qint64 *http_id);
+
+    // Safety channels, their news and calendar posts, and service groups.
+    void BllGetSafetyChannelList(QList<SafetyChannelInfo> *channels);
+    void BllGetSubScribedChannelList(QList<SubscribedChannelInfo> *channels);
+    void BllSafetyChannelJoinReq(qint64 channel_id, quint64 *req_seq_id);
+    void BllSafetyChannelQuitReq(qint64 channel_id, quint64 *req_seq_id);
+    void BllSafetyNewsReq(const BllSafetyNewsReqStructIn &in, quint64 *req_seq_id);
+    void BllGetHistorySafetyNews(const BllGetHistorySafetyNewsStructIn &in, QList<BLLForwardNewsInfoStructOut> *news);
+    void BllDeleteChannelNews(const BllDeleteChannelNewsStructIn &in, int *result);
+    void BllCleanChannelUnreadNews(qint64 channel_id, int *result);
+    void BllStartDownloadNewsImage(const BllStartDownloadCalendarImageStructIn &in, int *result);
+    void BllStartDownloadCalendarImage(const BllStartDownloadCalendarImageStructIn &in, int *result);
+    void BllForwardNews(const ForwardNewsAndCalendarStructIn &in, NoticeReqReturnStruct *ids);
+    void BllForwardCalendar(const ForwardNewsAndCalendarStructIn &in, NoticeReqReturnStruct *ids);
+    void BllGetSafetyInfoUrl(BllGetSafetyInfoUrlStructOut *out);
+    void BllMyServiceList(quint64 *req_seq_id);
+    void BllServiceSearch(qint64 group_id, quint64 *req_seq_id);
+    void BllServiceSubscrib(qint64 group_id, quint64 *req_seq_id);
+    void BllServiceSubscribDelete(const BllServiceSubscribDeleteStructIn &in, quint64 *req_seq_id);
+    void BllDownloadWebLogo(const BllDownloadWebLogoStructIn &in, quint64 *http_id);
+
+    // The group list, VIP information and members outside the organisation.
+    void BllGetAllGroupList(QList<AllGroupInfo> *groups);
+    void BllGetGroupVipInfo(const QString &vip_id, BllGetGroupVipInfoStructOut *out);
+    void BllGetGroupExtAllGroupMember(const BllGetGroupExtAllGroupMemberStructIn &in, quint64 *req_seq_id);
+    void BllGetOrgNoticeGroupMediaFilePath(const BllGetOrgNoticeGroupMediaFilePathStructIn &in,
+                                           BllOrgNoticeGroupMediaFilePathStructOut *out);
+    void BLLVipListGetReq(quint64 *req_seq_id);
+    void BllVipVerify(const BllVipVerifyStructIn &in, quint64 *req_seq_id);
+
+    // Group alerts and panics.
+    void BllAlertSend(const BllAlertSendStructIn &in, NoticeReqReturnStruct *ids);
+    void BllAlertRelease(const BllAlertReleaseStructIn &in, NoticeReqReturnStruct *ids);
+    void BllPanicStart(const BllPanicStartStructIn &in, NoticeReqReturnStruct *ids);
+    void BllPanicQuit(const BllPanicQuitStructIn &in, NoticeReqReturnStruct *ids);
+    void BllPanicRelease(const BllPanicReleaseStructIn &in, NoticeReqReturnStruct *ids);
+    void BllGetNoticeGroupAlertInfo(qint64 group_id, BllGetNoticeGroupAlertInfoStructOut *out);
+    void BllGetNoticeGroupPanicInfo(qint64 group_id, BllGetNoticeGroupPanicInfoStructOut *out);
+    void BllGetPanicMapSettings(qint64 group_id, BllGetPanicMapSettingsStructOut *out);
+    void BllGetAlertAction(const QByteArray &id, BllGetAlertActionStructOut *out);
+    void BllGetAlertType(BllGetAlertTypeStructOut *out);
+    void BllGetVipCustomAlertSound(const QString &vip_id, QList<VipCustomAlertSoundInfo> *sounds);
+    void BllNoticeGroupAlertMessageSetReadedState(const BllNoticeGroupAlertMessageSetReadedStateStructIn &in);
+    void BllNoticeGroupPanicMessageSetReadedState(const BllNoticeGroupPanicMessageSetReadedStateStructIn &in);
+    void BllSetPanicMapSettings(const BllSetPanicMapSettingsStructIn &in);
+
+    // Fast alerts, alert groups and organisation alerts.
+    void BllFastAlertSend(const BllFastAlertSendStructIn &in, quint64 *req_seq_id);
+    void BllAlertGroupCreateReq(const BllAlertGroupCreateReqStructIn &in, quint64 *req_seq_id);
+    void BllAlertGroupModifyReq(const BllAlertGroupModifyReqStructIn &in, quint64 *req_seq_id);
+    void BllAlertGroupDeleteReq(qint64 group_id, quint64 *req_seq_id);
+    void BllOrgAlertSendReq(const BllOrgAlertSendReqStructIn &in, quint64 *req_seq_id);
+    void BllOrgAlertReleaseReq(const BllOrgAlertReleaseReqStructIn &in, quint64 *req_seq_id);
+    void BllBroadcastAlertGroupListReq(qint64 group_id, quint64 *req_seq_id);
+    void BllGetFastAlertList(BllFastAlertListStructOut *out);
+    void BllGetFastAlertResource(int resource_type, BllCallbackFastAlertResourceUpdateStructOut *out);
+    void BllGetAlertGroupList(BllGetAlertGroupListStructOut *out);
+    void BllGetAlertGroupMembersFilePath(const BllGetAlertGroupMembersFilePathStructIn &in,
+                                         BllGetAlertGroupMembersFilePathStructOut *out);
+    void BllOrgAlertSetReadedState(const BllOrgAlertSetReadedStateStructIn &in);
+
+    // The organisation's emergency data kept by the library.
+    void BllGetAllEmergencyDataUpdateStatus(bool *is_updata);
+    void BllGetEmergencyDataUpdateOption(BllSetEmergencyDataUpdateOptionStructIn *option);
+    // Emits SigSetEmergencyDataUpdateOption once the library has it.
+    void BllSetEmergencyDataUpdateOption(const BllSetEmergencyDataUpdateOptionStructIn &option);
+    // Emits SigDownloadAllEmergencyData when the library starts the download.
+    void BllDownloadAllEmergencyData(bool *bool_result);
+    // Emits SigRefreshEmgData once the library has been asked.
+    void BllRefreshEmgData();
+
+    // Notice sends, receivers and the e-mail verification code.
+    void BllTextNoticeSend(const TextNoticeSendStructIn &in, NoticeReqReturnStruct *ids);
+    void BllAudioNoticeSend(const BllAudioNoticeSendStructIn &in, NoticeReqReturnStruct *ids);
+    void BllFileNoticeSend(const BllAudioNoticeSendStructIn &in, NoticeReqReturnStruct *ids);
+    void BllPictureNoticeSend(const BllAudioNoticeSendStructIn &in, NoticeReqReturnStruct *ids);
+    void BllVideoNoticeSend(const BllAudioNoticeSendStructIn &in, NoticeReqReturnStruct *ids);
+    void BllLocationSend(const BllLocationSendStructIn &in, NoticeReqReturnStruct *ids);
+    void BllEmailSend(const BllEmailSendStructIn &in, NoticeReqReturnStruct *ids);
+    void BllSmsSend(const BllSmsSendStructIn &in, NoticeReqReturnStruct *ids);
+    void BllExternalMessageSend(const BllExternalMessageSendStructIn &in, NoticeReqReturnStruct *ids);
+    void BllSmsOrEmailReceiversInfoReq(const BllSmsOrEmailReceiversInfoReqStructIn &in, quint64 *req_seq_id);
+    void BllGetGroupExtSmsOrEmailMember(const BllGetGroupExtAllGroupMemberStructIn &in, quint64 *req_seq_id);
+    void BllEmailVerificationCodeReq(const BllEmailVerificationCodeReqStructIn &in);
+
+    // Notice pages, unread state, downloads and clearing; pages arrive as callbacks.
     void BllGetHistoryNotice(BllGetHistoryNoticeStructIn in);
+    void BllGetHistoryNoticeByManager(BllGetHistoryNoticeStructIn in);
+    void BllGetHistoryNoticeByUser(BllGetHistoryNoticeStructIn in);
+    void BllGetAllUnreadNotice(const BllGetAllUnreadNoticeStructIn &in);
+    void BllGetNoticeGroupUnReadInfo(qint64 group_id, MessageGroupUnReadInfoStruct *out);
+    void BllGetFurthestUnReadNoticeId(qint64 group_id, BllGetFurthestUnReadNoticeIdStructOut *out);
+    void BllStartDownloadNotice(const BllStartDownloadCalendarImageStructIn &in, quint64 *http_id);
+    void BllSaveAsFileNotice(const BllSaveAsFileNoticeStructIn &in, quint64 *http_id);
+    // Where the group's media file of that name and its thumbnail are kept.
+    void BllGetNoticeGroupMediaFilePath(qint64 group_id, const QString &file_name,
+                                        BllNoticeGroupMediaFilePathStructOut *out);
+    void BllGetStorage(BllGetStorageStructOut *out);
+    void BllGetForwardGroupList(const QString &vip_id, QList<AllGroupInfo> *groups);
+    void BllInvitationReq(const BllInvitationReqStructIn &in, qint64 *req_result);
+    void BllSetNoticeReadState(qint64 group_id);
+    void BllSetUnReadCounterForGroup(const BllSetUnReadCounterForGroupStructIn &in);
+    void BllDeleteNotice(const BllDeleteNoticeReqStruct &in);
     void BllClearNotice(qint64 group_id);
+    void BllClearStorage(const BllClearStorageStructIn &in);
+
+    // Notice groups.
+    void BllNoticeGroupCreate(const BllNoticeGroupEditStructIn &in, quint64 *req_seq_id);
+    void BllNoticeGroupModify(const BllNoticeGroupEditStructIn &in, quint64 *req_seq_id);
+    void BllNoticeGroupDelete(qint64 group_id, quint64 *req_seq_id);
+    void BllNoticeGroupSetting(const BllNoticeGroupSettingStructIn &in, quint64 *req_seq_id);
+    void BllNoticeGroupMemberEdit(const BllNoticeGroupMemberEditStructIn &in, quint64 *req_seq_id);
+    // Answers one applicant.
+    void BllNoticeGroupJoinApplyResultInfo(const BllNoticeGroupJoinApplyResultInfoStructIn &in, quint64 *req_seq_id);
+    void BllGetNoticeGroupListInfo(QList<NoticeGroupListItemInfo> *groups);
+    void BllGetNoticeGroupStateInfo(quint64 group_id, MessageGroupStateInfoStruct *state);
+    void BllGetNoticeGroupMembersFilePath(const BllGetNoticeGroupMembersFilePathStructIn &in,
+                                          BllNoticeGroupMembersFilePathStructOut *out);
+    void BllGetGroupStickyTop(const QString &top_key, qint64 *serial_num);
+    void BllSetGroupStickyTop(const QString &top_key, bool set);
+
+    // The signed-in user's account, contact profile and verifications.
+    void BllAccountAliasSet(const BllAccountAliasSetStructIn &in, quint64 *req_seq_id);
+    // Without a place for the sequence id nothing is sent.
+    void BllAccountDelete(quint64 *req_seq_id);
+    void BllAccountModify(const BllAccountModifyStructIn &in, quint64 *req_seq_id);
+    void BllUserInfoSetReq(const BllUserInfoSetReqStructIn &in, quint64 *req_seq_id);
+    void BllGetProfile(ProfileInfoStruct *profile);
+    void BllProfileUpdateReq(const ProfileInfoStruct &profile, quint64 *req_seq_id);
+    // The verification operations all go to CodeVerifyReq; the result arrives
+    // through callbackCodeVerifyRes.
+    void BllEmailBindReq(const BllEmailBindReqStructIn &in);
+    void BllEmailUnbindReq(const BllEmailUnbindReqStructIn &in);
+    void BllMobileBindReq(const BllMobileBindReqStructIn &in);
+    void BllMobileUnbindReq(const BllMobileUnbindReqStructIn &in);
+    void BllOrgMobileBindReq(const BllOrgPhoneBindReqStructIn &in);
+    void BllOrgMobileUnbindReq(const BllOrgPhoneUnbindReqStructIn &in);
+    void BllMobileVerificationCodeReq(const BllMobileVerificationCodeReqStructIn &in);
+    // The library's reply as it came, unread.
+    QByteArray BllRegisterApiReq();
+    void BllGetStoredAccountUpperData(const BllGetStoredAccountUpperDataStructIn &in, QString *value);
+    // Emits SigStoreAccountUpperData once the library has the value.
+    void BllStoreAccountUpperData(const BllGetStoredAccountUpperDataStructIn &in);
+
+    // Organisation and special notice groups and their notices.
+    void BllGetOrgGroupList(QList<OrgGroupInfo> *groups);
+    void BllGetOrgGroupMember(qint64 group_id, QList<OrgGroupMemberInfo> *members);
+    void BllGetOrgGroupStatus(qint64 group_id, BllGetOrgGroupStatusStructOut *status);
+    void BllGetOrgHistoryNotice(const BllGetOrgHistoryNoticeStructIn &in, QList<OrgHistoryNoticeInfo> *notices);
+    void BllGetSpeHistoryNotice(const BllGetOrgHistoryNoticeStructIn &in, QList<OrgNoticeInfo> *notices);
+    void BllGetSpeGroupMemberFilePath(qint64 group_id, BllGetSpeGroupMemberFilePathStructOut *out);
+    void BllOrgGroupCreateReq(const BllOrgGroupCreateReqStructIn &in, quint64 *req_seq_id);
+    void BllOrgGroupModifyReq(const BllOrgGroupModifyReqStructIn &in, quint64 *req_seq_id);
+    void BllOrgGroupDeleteReq(qint64 group_id, quint64 *req_seq_id);
+    void BllOrgTextNoticeSend(const BllOrgTextNoticeSendStructIn &in, NoticeReqReturnStruct *ids);
+    void BllSpeTextNoticeSend(const BllSpeTextNoticeSendStructIn &in, NoticeReqReturnStruct *ids);
+    void BllOrgMMNoticeSend(const BllOrgMMNoticeSendStructIn &in, NoticeReqReturnStruct *ids);
+    void BllSpeMMNoticeSend(const BllSpeMMNoticeSendStructIn &in, NoticeReqReturnStruct *ids);
+    // Both kinds report progress and end through the organisation signals, by http_id.
+    void BllStartDownloadOrgNotice(const BllStartDownloadCalendarImageStructIn &in, qint64 *http_id);
+    void BllStartDownloadSpeNotice(const BllStartDownloadCalendarImageStructIn &in, qint64 *http_id);
+    // A negative group id is logged and not sent.
+    void BllSetOrgMessageReadedState(qint64 group_id);
+    void BllSetUnReadCounterForOrgGroup(const BllSetUnReadCounterForGroupStructIn &in);
+    void BllClearOrgNotice(qint64 group_id);
+    void BllClearSpeNotice(qint64 group_id);
+    void BllDeleteOrgNotice(const QList<qint64> &db_seq_array);
+    void BllDeleteSpeNotice(const QList<qint64> &seq_id_arr);
+
+    // Checklists, rosters, contacts, maps and buildings kept by the library.
+    void BllDownloadChecklist(bool *bool_result);
+    void BllDownloadExtContactor(bool *bool_result);
+    void BllDownloadInternalContactor(bool *bool_result);
+    void BllDownloadMap(bool *bool_result);
+    void BllDownloadRoster(bool *bool_result);
+    void BllGetChecklistDownloadStatus(int *status);
+    void BllGetExtContactorDownloadStatus(int *status);
+    void BllGetInternalContactorDownloadStatus(int *status);
+    void BllGetMapDownloadStatus(int *status);
+    void BllGetRosterDownloadStatus(int *status);
+    void BllChecklistsCheckedCleanup();
+    void BllChecklistsClearAction(const BllChecklistsClearActionStructIn &in, bool *bool_result);
+    void BllChecklistsItemCancel(const BllChecklistsItemCancelStructIn &in, bool *bool_result);
+    void BllChecklistsItemCheckedOrUpdate(const BllChecklistsItemCheckedOrUpdateStructIn &in, bool *bool_result);
+    void BllGetChecklist(QList<ChecklistRoleItemInfo> *roles);
+    void BllGetChecklistRoleInfo(const QByteArray &id, BllGetChecklistRoleInfoStructOut *out);
+    void BllGetChecklistsByAction(const BllChecklistsClearActionStructIn &in, QList<ChecklistCheckedItemInfo> *items);
+    void BllGetExtContactorInfo(BllGetExtContactorInfoStructOut *out);
+    void BllGetExtContactsStatus(BllGetExtContactsStatusStructOut *out);
+    void BllGetInternalContactor(BllGetInternalContactorStructOut *out);
+    void BllGetInternalContactorDept(BllGetInternalContactorDeptStructOut *out);
+    void BllGetInternalContactorSubDept(const QByteArray &dept_id, BllGetInternalContactorSubDeptStructOut *out);
+    void BllGetInternalContactorSubDeptMember(const BllGetInternalContactorSubDeptMemberStructIn &in,
+                                              BllGetInternalContactorSubDeptMemberStructOut *out);
+    void BllGetMapUnit(BllGetMapUnitStructOut *out);
+    void BllGetMapsImage(const QByteArray &unit_id, BllGetMapsImageStructOut *out);
+    void BllGetRoster(QList<RosterInfo> *rosters);
+    void BllGetRosterGrade(const QByteArray &unit_id, BllGetRosterGradeStructOut *out);
+    void BllGetRosterGradeStudent(const BllGetRosterGradeStudentStructIn &in, BllGetRosterGradeStudentStructOut *out);
+    void BllGetRosterSectionStudent(const BllGetRosterSectionStudentStructIn &in, BllGetRosterSectionStudentStructOut *out);
+    void BllGetRosterStaff(const QByteArray &unit_id, BllGetRosterStaffStructOut *out);
+    void BllGetRosterStaffSection(const BllGetRosterStaffSectionStructIn &in, BllGetRosterStaffSectionStructOut *out);
+    void BllGetRosterCheckByPeriodId(const BllGetRosterCheckByPeriodIdStructIn &in, QList<RosterCheckStudentInfo> *checks);
+    void BllRosterCheckStudent(const BllRosterCancelStudentStructIn &in, bool *bool_result);
+    void BllRosterCancelStudent(const BllRosterCancelStudentStructIn &in, bool *bool_result);
+    void BllRosterRemovByPeriod(const BllGetRosterCheckByPeriodIdStructIn &in, bool *bool_result);
+    void BllRosterRemoveByUnit(const BllRosterRemoveByUnitStructIn &in, bool *bool_result);
+    void BllNoticeGroupRosterEventSetReadedState(const BllNoticeGroupRosterEventSetReadedStateStructIn &in);
+    void BllGetBuildingInfo(BllOrgInfoStructOut *out);
+    void BllGetUserOrgProperty(BllGetUserOrgPropertyStructOut *out);
 
     // The library's callbacks, one per slot of the callback table, by feature.
     // Sign-in and connection.
@@ -391,6 +670,7 @@ public:
     static void callbackOrgGroupUnreadStatusNotify(const char *json);
     static void callbackOrgHistoryNoticeUpdate(const char *json);
     static void callbackOrgMessageReadInfo(const char *json);
+    static void callbackOrgUnreadCountUpdateInfo(const char *json);
     static void callbackOrgTextNoticeInfo(const char *json);
     static void callbackOrgTextNoticeSendRes(const char *json);
     static void callbackOrgMMNoticeInfo(const char *json);
@@ -604,6 +884,10 @@ signals:
     void SigCallbackEmgIntContactInfoUpdateInfo();
     void SigCallbackEmgMapInfoUpdateInfo();
     void SigCallbackEmgRosterInfoUpdateInfo();
+    // Emitted by the emergency data requests themselves.
+    void SigSetEmergencyDataUpdateOption();
+    void SigDownloadAllEmergencyData();
+    void SigRefreshEmgData();
     // Notice send results.
     void SigCallbackTextNoticeSendRes(CallbackNoticeSendResStructOut tag);
     void SigCallbackAudioNoticeSendRes(CallbackNoticeSendResStructOut tag);
@@ -670,6 +954,8 @@ signals:
     void SigCallbackMyAccountInfo();
     void SigCallbackPasswordModifyInfo();
     void SigCallbackOrgAccountChangeInfo();
+    // The stored account value changed: read it again.
+    void SigStoreAccountUpperData();
     // Organisation group and notice results and events.
     void SigCallbackOrgNoticeGroupAddInfo(callbackOrgGroupAddStructOut tag);
     void SigCallbackOrgNoticeGroupCreateRes(CallbackOrgGroupCreateResStructOut tag);
@@ -679,6 +965,7 @@ signals:
     void SigCallbackBllOrgGroupUnreadStatusNotify(BllOrgGroupUnreadStatusNotifyStructOut tag);
     void SigCallbackBllOrgHistoryNoticeUpdate(BllOrgHistoryNoticeUpdateStructOut tag);
     void SigCallbackBllOrgMessageReadInfo(BllOrgMessageReadInfoStructOut tag);
+    void SigCallbackOrgUnreadCountUpdateInfo(uint unread_count);
     void SigCallbackOrgTextNoticeInfo(CallbackOrgTextNoticeInfoStructOut tag);
     void SigCallbackOrgTextNoticeSendRes(CallbackOrgTextNoticeSendResStructOut tag);
     void SigCallbackOrgMMNoticeInfo(CallbackOrgMMNoticeInfoStructOut tag);
@@ -704,6 +991,11 @@ signals:
     void SigCallbackContactInternalDownloadFinishInfo();
     void SigCallbackContactExternalDownloadFinishInfo();
     void SigCallbackContactExternalDownloadFailInfo();
+    // Views listen for these failures; the library reports none of them.
+    void SigCallbackChecklistDownloadFailInfo();
+    void SigCallbackContactInternalDownloadFailInfo();
+    void SigCallbackMapDownloadFailInfo();
+    void SigCallbackRosterDownloadFailInfo();
     void SigCallbackMapDownloadUpdateInfo();
     void SigCallbackMapDownloadFinishInfo();
     void SigCallbackRosterDownloadUpdateInfo();
@@ -741,25 +1033,130 @@ private:
     // Hands a text the library returned back to it; null is never handed back.
     void releaseText(const char *text) const;
 
-    // The request shapes. Each behaves as if the library returned no text
-    // when the export is missing.
-    void sequencedRequest(const BllLogSite &site, BllExport which, const QByteArray &request, quint64 *req_seq_id) const;
-    enum class SendPointerCheck { Logged, Skipped };
-    void sequencedSend(const BllLogSite &site, BllExport which, const QByteArray &request, NoticeReqReturnStruct *ids,
-                       SendPointerCheck check = SendPointerCheck::Logged) const;
-    // Returns the decoder's result; a record that does not decode keeps what it held.
-    template <typename Out, typename Decode>
-    bool getter(BllExport which, const QByteArray *request, Out *out, Decode decode) const
+    // How a request departs from its shape's one debug line with the
+    // decoder's result. Every line names the member; "the request" is the
+    // encoded text sent, "the reply" the text the library returned.
+    enum class RequestLog {
+        Result,                    // the result
+        ResultAtInfo,              // the result at info level
+        Unlogged,                  // no line at all
+        NameFirst,                 // the name alone, then the result
+        RequestFirst,              // the request, then the result
+        RequestAtInfoFirst,        // the request at info level, then the result
+        NameThenRequest,           // the name alone, the request, the result
+        PlaceChecked,              // the name alone, a line when the caller gave no place, the result
+        PlaceCheckedWithRequest,   // as PlaceChecked, with the request before the call
+        ReplyInstead,              // the reply before decoding, no result
+        ReplyAtInfoInstead,        // the same at info level
+        ReplyThenResult,           // the reply before decoding, then the result
+        ReplyAtInfoThenResult,     // the same with the reply at info level
+        ResultThenReply,           // the result, then the reply
+        NameResultThenReplyAtInfo, // the name alone, the result, the reply at info level
+        RequestReplyResult,        // the request, the reply before decoding, the result
+        NameOnly,                  // a command's name on entry
+        RequestAtInfoOnly,         // a command's request at info level
+    };
+    enum class LogLevel { None, Debug, Info };
+    struct RequestLines
     {
-        const char *text = callForText(which, request);
-        const bool decoded = decode(text, out);
-        releaseText(text);
-        return decoded;
+        LogLevel name;
+        bool placeCheck;
+        LogLevel request;
+        LogLevel replyBefore;
+        LogLevel result;
+        LogLevel replyAfter;
+    };
+    static RequestLines linesOf(RequestLog log);
+
+    using ReplyReader = std::function<bool(const char *reply)>;
+    // Every request shape: the lines before the call, the call, the reader on
+    // the reply (a command has none), the lines after it, the release of the
+    // reply. A missing entry point behaves as if the library returned no text.
+    // missingPlace is the line written when the caller gave no place for
+    // what the reply holds.
+    bool exchange(const BllLogSite &site, BllExport which, const QByteArray *request, RequestLog log,
+                  const char *missingPlace, const ReplyReader &read) const;
+
+    // A request names its export at compile time: one that the client never
+    // calls, or one called in another argument form, does not compile.
+    template <BllExport which, BllExportForm... forms>
+    static constexpr void requireExport()
+    {
+        static_assert(bllExportIsCalled(which), "the client never calls this export");
+        static_assert(((bllExportForm(which) == forms) || ...), "the export takes another argument form");
     }
-    // A command's reply is released unread.
-    void command(BllExport which, const QByteArray &request) const;
-    void command(BllExport which) const;
-    void passThrough(BllExport which) const;
+
+    // The compact text of a request, as its encoder writes it.
+    template <typename... Params, typename... Args>
+    static QByteArray encoded(QByteArray &(*encode)(QByteArray &, Params...), const Args &...args)
+    {
+        QByteArray text;
+        encode(text, args...);
+        return text;
+    }
+
+    // The request shapes.
+    // Sequenced request: the reply's req_seq_id goes to the caller's id.
+    template <BllExport which>
+    void sequencedRequest(const BllLogSite &site, const QByteArray &request, quint64 *req_seq_id,
+                          RequestLog log = RequestLog::Result) const
+    {
+        requireExport<which, BllExportForm::Text>();
+        exchange(site, which, &request, log, req_seq_id ? nullptr : "nullptr quint64*.",
+                 [req_seq_id](const char *reply) { return decodeReqSeqId(reply, req_seq_id); });
+    }
+    template <BllExport which>
+    void sequencedRequest(const BllLogSite &site, quint64 *req_seq_id, RequestLog log = RequestLog::Result) const
+    {
+        requireExport<which, BllExportForm::NoArg>();
+        exchange(site, which, nullptr, log, req_seq_id ? nullptr : "nullptr quint64*.",
+                 [req_seq_id](const char *reply) { return decodeReqSeqId(reply, req_seq_id); });
+    }
+    // Sequenced send: req_seq_id and the local store's db_seq_id.
+    template <BllExport which>
+    void sequencedSend(const BllLogSite &site, const QByteArray &request, NoticeReqReturnStruct *ids,
+                       RequestLog log = RequestLog::PlaceChecked) const
+    {
+        requireExport<which, BllExportForm::Send>();
+        exchange(site, which, &request, log, ids ? nullptr : "nullptr NoticeReqReturnStruct*.",
+                 [ids](const char *reply) { return decodeReqSeqIdAndDbSeqId(reply, ids); });
+    }
+    // Getter: the reply decoded into the caller's record, which keeps what it
+    // held when the reply does not decode. Returns the decoder's result.
+    template <BllExport which, typename Out>
+    bool get(const BllLogSite &site, const QByteArray &request, Out *out, bool (*decode)(const char *, Out *),
+             RequestLog log = RequestLog::Result) const
+    {
+        requireExport<which, BllExportForm::Text>();
+        return exchange(site, which, &request, log, nullptr, [out, decode](const char *reply) { return decode(reply, out); });
+    }
+    template <BllExport which, typename Out>
+    bool get(const BllLogSite &site, Out *out, bool (*decode)(const char *, Out *), RequestLog log = RequestLog::Result) const
+    {
+        requireExport<which, BllExportForm::NoArg>();
+        return exchange(site, which, nullptr, log, nullptr, [out, decode](const char *reply) { return decode(reply, out); });
+    }
+    // Command: the reply goes back to the library unread.
+    template <BllExport which>
+    void command(const BllLogSite &site, const QByteArray &request, RequestLog log = RequestLog::Unlogged) const
+    {
+        requireExport<which, BllExportForm::Text>();
+        exchange(site, which, &request, log, nullptr, nullptr);
+    }
+    template <BllExport which>
+    void command(const BllLogSite &site, RequestLog log = RequestLog::Unlogged) const
+    {
+        requireExport<which, BllExportForm::NoArg>();
+        exchange(site, which, nullptr, log, nullptr, nullptr);
+    }
+    // Pass-through: the export is called at once, with nothing logged.
+    template <BllExport which>
+    void passThrough() const
+    {
+        requireExport<which, BllExportForm::Void>();
+        if (auto call = entryPoint<CorvaneVoidExport>(which))
+            call();
+    }
 
     // How a callback departs from the callback shape's one line with the
     // decoder's result. A callback's JSON text is written at debug level only,

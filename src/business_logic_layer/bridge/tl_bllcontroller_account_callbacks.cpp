@@ -38,16 +38,19 @@ void BLLController::callbackUserInfoSetRes(const char *json)
 
 void BLLController::callbackProfileUpdateRes(const char *json)
 {
+    forgetUserBasicInfoOfInstance();
     deliverDecoded(TL_BLL_LOG_SITE, json, decodeCallbackAlertGroupCreateResStructOut, &BLLController::SigCallbackProfileUpdateRes, CallbackLog::NameAndText);
 }
 
 void BLLController::callbackProfileUpdateInfo(const char *json)
 {
+    forgetUserBasicInfoOfInstance();
     deliverDecoded(TL_BLL_LOG_SITE, json, decodeProfileInfoStruct, &BLLController::SigCallbackProfileUpdateInfo, CallbackLog::NameAndText);
 }
 
 void BLLController::callbackCodeVerifyRes(const char *json)
 {
+    forgetUserBasicInfoOfInstance();
     deliverDecoded(TL_BLL_LOG_SITE, json, decodeCallbackMyAccountRegisterStructOut, &BLLController::SigCallbackCodeVerifyRes, CallbackLog::NameFirst);
 }
 

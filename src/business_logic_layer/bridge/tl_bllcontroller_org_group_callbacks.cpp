@@ -57,6 +57,14 @@ void BLLController::callbackOrgMessageReadInfo(const char *json)
     deliverDecoded(TL_BLL_LOG_SITE, json, decodeBllOrgMessageReadInfoStructOut, &BLLController::SigCallbackBllOrgMessageReadInfo);
 }
 
+void BLLController::callbackOrgUnreadCountUpdateInfo(const char *json)
+{
+    quint32 unreadCount = 0;
+    decodeOrgUnreadCount(json, &unreadCount);
+    TL_LOG_INFO;
+    emitOnInstance(&BLLController::SigCallbackOrgUnreadCountUpdateInfo, uint(unreadCount));
+}
+
 void BLLController::callbackOrgTextNoticeInfo(const char *json)
 {
     deliverDecoded(TL_BLL_LOG_SITE, json, decodeCallbackOrgTextNoticeInfoStructOut, &BLLController::SigCallbackOrgTextNoticeInfo);
@@ -120,7 +128,7 @@ void BLLController::callbackSpeGroupDeleteRes(const char *json)
 void BLLController::callbackSpeGroupRemove(const char *json)
 {
     qint64 value = 0;
-    TL_LOG_INFO << decodeGroupId(json, &value);
+    TL_LOG_INFO << decodeSpeGroupRemove(json, &value);
     emitOnInstance(&BLLController::SigCallbackSpeNoticeGroupRemoveInfo, uint(value));
 }
 

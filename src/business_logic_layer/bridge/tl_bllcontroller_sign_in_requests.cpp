@@ -31,7 +31,7 @@ int BLLController::BllTLLogicInit(const BllTLLogicInitStructIn &in)
 void BLLController::BllTLLogicUninit()
 {
     forgetUserBasicInfo();
-    passThrough(BllExport::TLLogicUninit);
+    passThrough<BllExport::TLLogicUninit>();
 }
 
 void BLLController::BllLogin(const QString &user, const QString &password, int, bool privacyAccepted, bool autoLogin,
@@ -47,36 +47,33 @@ void BLLController::BllLogin(const QString &user, const QString &password, int, 
     request.login_type = autoLogin ? 0 : 1;
     request.auth_type = authType;
     request.adfs_token = token;
-    QByteArray text;
     forgetUserBasicInfo();
-    command(BllExport::Login, encodeBllLoginStructIn(text, request));
+    command<BllExport::Login>(TL_BLL_LOG_SITE, encoded(encodeBllLoginStructIn, request));
 }
 
 void BLLController::BllLoginWithAccount(const BllLoginWithAccountStructIn &in)
 {
     TL_LOG_INFO;
-    QByteArray text;
     forgetUserBasicInfo();
-    command(BllExport::LoginWithAccount, encodeBllLoginWithAccountStructIn(text, in));
+    command<BllExport::LoginWithAccount>(TL_BLL_LOG_SITE, encoded(encodeBllLoginWithAccountStructIn, in));
 }
 
 void BLLController::BllCancelLogin()
 {
-    passThrough(BllExport::CancelLogin);
+    passThrough<BllExport::CancelLogin>();
 }
 
 void BLLController::BllLogout()
 {
     TL_LOG_INFO;
     forgetUserBasicInfo();
-    command(BllExport::Logout);
+    command<BllExport::Logout>(TL_BLL_LOG_SITE);
 }
 
 void BLLController::BllAppResumeActive(bool active)
 {
     TL_LOG_DEBUG;
-    QByteArray text;
-    command(BllExport::AppResumeActive, encodeActive(text, active));
+    command<BllExport::AppResumeActive>(TL_BLL_LOG_SITE, encoded(encodeActive, active));
 }
 
 void BLLController::BllNetworkStateChange(int, bool connected)
@@ -85,16 +82,14 @@ void BLLController::BllNetworkStateChange(int, bool connected)
     BllNetworkStateChangeStructIn request;
     request.net_work_state = connected ? 1 : 0;
     request.net_work_type = 3;
-    QByteArray text;
-    command(BllExport::NetworkStateChange, encodeBllNetworkStateChangeStructIn(text, request));
+    command<BllExport::NetworkStateChange>(TL_BLL_LOG_SITE, encoded(encodeBllNetworkStateChangeStructIn, request));
 }
 
 void BLLController::BllSetProxyConfig(const BllSetProxyConfigStructIn &in)
 {
     // Everything but the password.
     TL_LOG_INFO << in.proxy_type << in.proxy_domain << in.proxy_ip << in.proxy_port << in.proxy_username;
-    QByteArray text;
-    command(BllExport::SetProxyConfig, encodeBllSetProxyConfigStructIn(text, in));
+    command<BllExport::SetProxyConfig>(TL_BLL_LOG_SITE, encoded(encodeBllSetProxyConfigStructIn, in));
 }
 
 void BLLController::BllSetDNSInfo(const QString &domain, const QString &ip, const QString &backupDomain,
@@ -107,8 +102,7 @@ void BLLController::BllSetDNSInfo(const QString &domain, const QString &ip, cons
     BllDnsInfoStructIn entry;
     entry.domain = domain;
     entry.ip = ip;
-    QByteArray text;
-    command(BllExport::SetDNSInfo, encodeBllSetDNSInfoStructIn(text, {entry}));
+    command<BllExport::SetDNSInfo>(TL_BLL_LOG_SITE, encoded(encodeBllSetDNSInfoStructIn, QList<BllDnsInfoStructIn>{entry}));
 }
 
 void BLLController::BllSetUserConfig(bool rememberPassword, const QString &domain, bool autoRun, bool notDisturb)
@@ -119,16 +113,12 @@ void BLLController::BllSetUserConfig(bool rememberPassword, const QString &domai
     request.domain = domain;
     request.auto_run = yesOrNo(autoRun);
     request.not_disturb = yesOrNo(notDisturb);
-    QByteArray text;
-    command(BllExport::SetUserConfig, encodeBllSetUserConfigStructIn(text, request));
+    command<BllExport::SetUserConfig>(TL_BLL_LOG_SITE, encoded(encodeBllSetUserConfigStructIn, request));
 }
 
 bool BLLController::readBasicInfo(const BllLogSite &site, BllGetBasicInfoStructOut *out)
 {
-    bllDebugLine(site);
-    const bool decoded = getter(BllExport::GetBasicInfo, nullptr, out, decodeBllGetBasicInfoStructOut);
-    bllDebugLine(site) << decoded;
-    return decoded;
+    return get<BllExport::GetBasicInfo>(site, out, decodeBllGetBasicInfoStructOut, RequestLog::NameFirst);
 }
 
 void BLLController::BllGetBasicInfo(BllGetBasicInfoStructOut *out)
@@ -138,9 +128,7 @@ void BLLController::BllGetBasicInfo(BllGetBasicInfoStructOut *out)
 
 bool BLLController::readMyAccount(const BllLogSite &site, BllGetMyAccountStructOut *out)
 {
-    const bool decoded = getter(BllExport::GetMyAccount, nullptr, out, decodeBllGetMyAccountStructOut);
-    bllDebugLine(site) << decoded;
-    return decoded;
+    return get<BllExport::GetMyAccount>(site, out, decodeBllGetMyAccountStructOut);
 }
 
 void BLLController::BllGetMyAccount(BllGetMyAccountStructOut *out)
@@ -198,33 +186,30 @@ void BLLController::forgetUserBasicInfoOfInstance()
 
 void BLLController::BllGetLastLoginUserInfo(BllGetLastLoginUserInfoStructOut *out)
 {
-    TL_LOG_DEBUG;
-    TL_LOG_DEBUG << getter(BllExport::GetLastLoginUserInfo, nullptr, out, decodeBllGetLastLoginUserInfoStructOut);
+    get<BllExport::GetLastLoginUserInfo>(TL_BLL_LOG_SITE, out, decodeBllGetLastLoginUserInfoStructOut, RequestLog::NameFirst);
 }
 
 void BLLController::BllGetUrlByType(BllGetUrlByTypeStructOut *out)
 {
-    TL_LOG_DEBUG;
     BllGetUrlByTypeStructIn request;
     request.array_key = QStringLiteral("type_arr");
     request.types = {QStringLiteral("register"), QStringLiteral("faq"), QStringLiteral("uses"),
                      QStringLiteral("feedback"), QStringLiteral("features"), QStringLiteral("terms"),
                      QStringLiteral("privacy"), QStringLiteral("forgot_password"), QStringLiteral("feedback_attach"),
                      QStringLiteral("feedback_web"), QStringLiteral("sso_web"), QStringLiteral("welcome")};
-    QByteArray text;
-    encodeBllGetUrlByTypeStructIn(text, request);
-    TL_LOG_DEBUG << getter(BllExport::GetUrlByType, &text, out, decodeBllGetUrlByTypeStructOut);
+    get<BllExport::GetUrlByType>(TL_BLL_LOG_SITE, encoded(encodeBllGetUrlByTypeStructIn, request), out,
+                                 decodeBllGetUrlByTypeStructOut, RequestLog::NameFirst);
 }
 
 void BLLController::BllGetTolvarenApiUrl(BllGetTolvarenApiUrlStructOut *out)
 {
     // The record holds the sign-in token: only the decoder's result is logged.
-    TL_LOG_DEBUG << getter(BllExport::GetTolvarenApiUrl, nullptr, out, decodeBllGetTolvarenApiUrlStructOut);
+    get<BllExport::GetTolvarenApiUrl>(TL_BLL_LOG_SITE, out, decodeBllGetTolvarenApiUrlStructOut);
 }
 
 void BLLController::BllGetCacheFolderPath(QString *folderPath)
 {
-    getter(BllExport::GetCacheFolderPath, nullptr, folderPath, decodeFolderPath);
+    get<BllExport::GetCacheFolderPath>(TL_BLL_LOG_SITE, folderPath, decodeFolderPath, RequestLog::Unlogged);
 }
 
 void BLLController::BllGetIpAddrByDomain(const QString &domain, QString *ip)
@@ -234,9 +219,9 @@ void BLLController::BllGetIpAddrByDomain(const QString &domain, QString *ip)
         TL_LOG_INFO << "nullptr ip.";
         return;
     }
-    QByteArray text;
     QByteArray address;
-    const bool decoded = getter(BllExport::GetIPAddrByDomain, &encodeDomain(text, domain.toUtf8()), &address, decodeIp);
+    const bool decoded = get<BllExport::GetIPAddrByDomain>(TL_BLL_LOG_SITE, encoded(encodeDomain, domain.toUtf8()), &address,
+                                                            decodeIp, RequestLog::Unlogged);
     if (decoded)
         *ip = QString::fromUtf8(address);
     TL_LOG_DEBUG << decoded;
@@ -244,6 +229,6 @@ void BLLController::BllGetIpAddrByDomain(const QString &domain, QString *ip)
 
 void BLLController::BllStatisticReq(const BllStatisticReqStructIn &in, int *req_result)
 {
-    QByteArray text;
-    getter(BllExport::StatisticReq, &encodeBllStatisticReqStructIn(text, in), req_result, decodeStatisticReqResult);
+    get<BllExport::StatisticReq>(TL_BLL_LOG_SITE, encoded(encodeBllStatisticReqStructIn, in), req_result,
+                                 decodeStatisticReqResult, RequestLog::Unlogged);
 }
