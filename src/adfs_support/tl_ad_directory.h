@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace tolvaren::adfs {
+
+// One column of a search row as the directory returns it: the attribute
+// name, its value type and its values in directory order.
+struct ADColumn
+{
+    QString name;
+    int value_type = 0;
+    QStringList values;
+};
+using ADRow = QList<ADColumn>;
+
+// An open search object below one directory entry. Result codes are the
+// directory's own: 0 is success, anything else a failure.
+class ADSearch
+{
+public:
+    virtual ~ADSearch() = default;
+    virtual long SetSubtreeScope() = 0;
+    // An empty attribute list asks for every attribute.
+    virtual long Execute(const QString &filter, const QStringList &attributes, QList<ADRow> *rows) = 0;
+};
+
+// The directory the workstation belongs to, as the queries reach it.
+class ADDirectory
+{
+public:
+    virtual ~ADDirectory() = default;
+    virtual long OpenRootDse() = 0;
+    virtual void CloseRootDse() = 0;
+    virtual bool ReadDefaultNamingContext(QString *context) = 0;
+    // The distinguished names of this computer and of the logged-on user.
+    virtual long ComputerName(QString *distinguishedName) = 0;
+    virtual long UserName(QString *distinguishedName) = 0;
+    virtual long OpenSearch(const QString &distinguishedName, std::unique_ptr<ADSearch> *search) = 0;
+    // What went wrong last, for the log.
+    virtual QString LastError() const = 0;
+};
+
+// The directory the queries use; none unless one was installed.
+ADDirectory &CurrentADDirectory();
+void SetADDirectory(std::unique_ptr<ADDirectory> directory);
+
+} // namespace tolvaren::adfs

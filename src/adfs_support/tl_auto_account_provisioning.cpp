@@ -1,0 +1,208 @@
+#include "tl_auto_account_provisioning.h"
+
+#include "tl_log_line.h"
+#include "tl_paths.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+#include <QSslConfiguration>
+#include <QUrl>
+
+namespace provisioning {
+
+QString ComputerNameFromDn(const QString &distinguishedName)
+{
+    const QStringList items = distinguishedName.split(QLatin1Char(','));
+    for (const QString &item : items) {
+        if (item.contains(QLatin1String("CN=")))
+            return item.split(QLatin1Char('=')).value(1);
+    }
+    return QString();
+}
+
+QString FirstGroupContaining(const QStringList &groups, const QString &filter)
+{
+    for (const QString &group : groups) {
+        TL_LOG_INFO << group;
+        if (group.contains(filter))
+            return group;
+    }
+    return QString();
+}
+
+QJsonObject ComputerRequestBody(const QString &customerId, const QString &computerName,
+                                const QString &computerDn, const QStringList &groups)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("customer_id"), customerId);
+    body.insert(QStringLiteral("computer_name"), computerName);
+    body.insert(QStringLiteral("computer_dn"), computerDn);
+    body.insert(QStringLiteral("memberof"), QJsonArray::fromStringList(groups));
+    return body;
+}
+
+QMap<QString, QString> ParseFieldMap(const QString &parseFields)
+{
+    QMap<QString, QString> fieldMap;
+    const QJsonObject object = QJsonDocument::fromJson(parseFields.toUtf8()).object();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        fieldMap.insert(it.key(), it.value().toString());
+        TL_LOG_INFO << it.key() << it.value().toString();
+    }
+    TL_LOG_INFO << "attributes:" << fieldMap.size();
+    return fieldMap;
+}
+
+QJsonObject UserRequestBody(const QString &customerId, const QMap<QString, QString> &fieldMap,
+                            const tolvaren::adfs::ADUserInfoMap &answer)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("customer_id"), customerId);
+    body.insert(QStringLiteral("memberof"),
+                QJsonArray::fromStringList(answer.value(QStringLiteral("memberOf")).values));
+    for (auto it = fieldMap.constBegin(); it != fieldMap.constEnd(); ++it) {
+        if (!answer.contains(it.value()))
+            continue;
+        const tolvaren::adfs::ADUserInfo &info = answer[it.value()];
+        TL_LOG_INFO << it.key() << it.value();
+        if (info.multi_valued)
+            body.insert(it.key(), QJsonArray::fromStringList(info.values));
+        else
+            body.insert(it.key(), info.values.value(0));
+    }
+    return body;
+}
+
+ProvisioningReply ParseReply(const QByteArray &body)
+{
+    ProvisioningReply reply;
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        return reply;
+    const QJsonObject object = document.object();
+    const int resultCode = object.value(QLatin1String("result_code")).toVariant().toInt();
+    TL_LOG_INFO << "result_code" << resultCode;
+    reply.success = resultCode == 1;
+    reply.account = object.value(QLatin1String("account")).toString().trimmed();
+    reply.password = object.value(QLatin1String("password")).toString().trimmed();
+    return reply;
+}
+
+} // namespace provisioning
+
+using namespace provisioning;
+
+TLAutoAccountProvisioning::TLAutoAccountProvisioning(QObject *parent, int replyTimeoutMs)
+    : QObject(parent)
+    , m_replyTimeoutMs(replyTimeoutMs)
+{
+}
+
+TLAutoAccountProvisioning::~TLAutoAccountProvisioning() = default;
+
+void TLAutoAccountProvisioning::QueryAdDomain(const QString &customer_id, const QString &customer_group,
+                                              const QString &api_url)
+{
+    TL_LOG_INFO << customer_id << customer_group;
+    QString computerDn;
+    QStringList groups;
+    if (!tolvaren::adfs::GetADComputerGroups(&computerDn, &groups)) {
+        TL_LOG_INFO << "GetADComputerGroups failed.";
+        emit SigFallback();
+        return;
+    }
+    TL_LOG_INFO << computerDn;
+    const QString computerName = ComputerNameFromDn(computerDn);
+    bool valid = !computerName.isEmpty();
+    if (valid && !customer_group.isEmpty())
+        valid = !FirstGroupContaining(groups, customer_group).isEmpty();
+    if (!valid) {
+        TL_LOG_INFO << "invalid ADFS info.";
+        emit SigFallback();
+        return;
+    }
+    const QJsonObject body = ComputerRequestBody(customer_id, computerName, computerDn, groups);
+    TL_LOG_INFO << QJsonDocument(body).toJson(QJsonDocument::Compact);
+    post(api_url, body);
+}
+
+void TLAutoAccountProvisioning::QueryAdUserDomain(const QString &customer_id, const QString &customer_group,
+                                                  const QString &api_url, const QString &parse_fields)
+{
+    TL_LOG_INFO << customer_id << customer_group << api_url << parse_fields;
+    QMap<QString, QString> fieldMap;
+    if (!parse_fields.isEmpty())
+        fieldMap = ParseFieldMap(parse_fields);
+    tolvaren::adfs::ADUserInfoMap answer;
+    if (!fieldMap.isEmpty())
+        answer = tolvaren::adfs::GetADUserInformations(fieldMap.values());
+    bool matched = false;
+    for (const QString &group : answer.value(QStringLiteral("memberOf")).values) {
+        TL_LOG_INFO << group;
+        if (group.contains(customer_group))
+            matched = true;
+    }
+    const QJsonObject body = UserRequestBody(customer_id, fieldMap, answer);
+    TL_LOG_INFO << QJsonDocument(body).toJson(QJsonDocument::Compact);
+    if (!customer_group.isEmpty() && !matched) {
+        TL_LOG_INFO << "load from local.No custom group:" << customer_group;
+        emit SigFallback();
+        return;
+    }
+    post(api_url, body);
+}
+
+void TLAutoAccountProvisioning::post(const QString &apiUrl, const QJsonObject &body)
+{
+    const QUrl url(apiUrl);
+    // The reply carries a password: only a verified TLS connection may bring it.
+    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        TL_LOG_WARN << "QNetworkRequest:" << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)
+                    << "refused: not an https address";
+        emit SigFallback();
+        return;
+    }
+    QNetworkRequest request(url);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    request.setSslConfiguration(tls);
+    request.setTransferTimeout(m_replyTimeoutMs);
+
+    if (m_requestInFlight)
+        m_requestInFlight->deleteLater();
+    m_requestInFlight = new QNetworkAccessManager(this);
+    QNetworkReply *reply = m_requestInFlight->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    connect(reply, &QNetworkReply::finished, this, &TLAutoAccountProvisioning::onGetReply);
+}
+
+void TLAutoAccountProvisioning::onGetReply()
+{
+    TL_LOG_INFO;
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (m_requestInFlight) {
+        m_requestInFlight->deleteLater();
+        m_requestInFlight = nullptr;
+    }
+    if (!reply)
+        return;
+    TL_LOG_INFO << reply->error() << reply->errorString();
+    ProvisioningReply answer;
+    // The body is never logged: it carries the password.
+    if (reply->error() == QNetworkReply::NoError)
+        answer = ParseReply(reply->readAll());
+    reply->deleteLater();
+    TL_LOG_INFO << answer.success << answer.account;
+    if (!answer.success || answer.account.isEmpty() || answer.password.isEmpty()) {
+        emit SigFallback();
+        return;
+    }
+    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("AutoAccount/account"), answer.account);
+    settings.sync();
+    emit SigAccountProvisioned(answer.account, answer.password);
+}

@@ -1,0 +1,48 @@
+#include "tl_web_engine_page.h"
+
+#include "tl_log_line.h"
+#include "tl_proxy_settings.h"
+
+#include <QAuthenticator>
+#include <QMessageBox>
+#include <QMetaEnum>
+#include <QWebEngineCertificateError>
+#include <QWebEngineProfile>
+
+TLWebEnginePage::TLWebEnginePage(QObject *parent)
+    : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent)
+{
+    connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
+            &TLWebEnginePage::slotProxyAuthenticationRequired, Qt::DirectConnection);
+}
+
+TLWebEnginePage::~TLWebEnginePage() = default;
+
+bool TLWebEnginePage::acceptNavigationRequest(const QUrl &url, QWebEnginePage::NavigationType type,
+                                              bool isMainFrame)
+{
+    // Queries may carry sign-in tokens.
+    TL_LOG_INFO << "TLWebChannel: " << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    TL_LOG_INFO << "TLWebChannel: " << QMetaEnum::fromType<QWebEnginePage::NavigationType>().valueToKey(type);
+    TL_LOG_INFO << "TLWebChannel: " << isMainFrame;
+    emit navigationFormSubmitted(url, type, isMainFrame);
+    return true;
+}
+
+bool TLWebEnginePage::certificateError(const QWebEngineCertificateError &error)
+{
+    TL_LOG_INFO << error.error() << error.errorDescription();
+    QMessageBox::critical(view(), tr("Certificate Error"), error.errorDescription(), QMessageBox::Ok);
+    return false;
+}
+
+void TLWebEnginePage::slotProxyAuthenticationRequired(QUrl requestUrl, QAuthenticator *authenticator,
+                                                      QString proxyHost)
+{
+    TL_LOG_INFO << requestUrl.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo) << proxyHost;
+    const ProxyServerSettings proxy = ReadProxyServerSettings();
+    if (!proxy.is_use_authentication || !authenticator)
+        return;
+    authenticator->setUser(proxy.user_name);
+    authenticator->setPassword(proxy.password);
+}

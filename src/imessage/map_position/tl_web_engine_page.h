@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QUrl>
+#include <QWebEnginePage>
+
+class QAuthenticator;
+
+// The page behind every embedded web view of the client: it logs each
+// navigation, refuses every certificate error and answers a proxy's request
+// for credentials from the client's proxy settings.
+class TLWebEnginePage : public QWebEnginePage
+{
+    Q_OBJECT
+
+public:
+    explicit TLWebEnginePage(QObject *parent = nullptr);
+    ~TLWebEnginePage() override;
+
+signals:
+    void navigationFormSubmitted(QUrl url, QWebEnginePage::NavigationType type, bool isMainFrame);
+
+public slots:
+    void slotProxyAuthenticationRequired(QUrl requestUrl, QAuthenticator *authenticator, QString proxyHost);
+
+protected:
+    bool certificateError(const QWebEngineCertificateError &error) override;
+    bool acceptNavigationRequest(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) override;
+};

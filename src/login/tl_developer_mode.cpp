@@ -1,0 +1,37 @@
+#include "tl_developer_mode.h"
+
+#include "tl_paths.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+
+const QString kDevelopModeKey = QStringLiteral("developmode");
+
+} // namespace
+
+QString DeveloperAccessCode()
+{
+    const QSettings presets(QCoreApplication::applicationDirPath() + QStringLiteral("/global-settings.ini"),
+                            QSettings::IniFormat);
+    return presets.value(QStringLiteral("developer-access-code")).toString().trimmed().toLower();
+}
+
+bool IsDeveloperAccessCode(const QString &typed)
+{
+    const QString code = DeveloperAccessCode();
+    return !code.isEmpty() && typed.toLower() == code;
+}
+
+bool IsDeveloperModeOn()
+{
+    const QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    return settings.value(kDevelopModeKey, false).toBool();
+}
+
+void SetDeveloperModeOn()
+{
+    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    settings.setValue(kDevelopModeKey, true);
+}

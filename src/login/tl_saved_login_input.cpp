@@ -1,0 +1,3 @@
+#include "tl_saved_login_input.h"
+
+SavedLoginInputRecord SavedLoginInput;

@@ -1,0 +1,78 @@
+#include "ui_login_menu.h"
+
+#include "tl_basic_pop_text_menu_item.h"
+#include "tl_log_line.h"
+
+UI_LoginMenu::UI_LoginMenu(QWidget *parent)
+    : BasicPopTextMenu(parent, true)
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFocus(Qt::OtherFocusReason);
+    // A click on an entry leaves the menu alone: losing the focus decides.
+    SetCloseMode(1);
+}
+
+UI_LoginMenu::~UI_LoginMenu() = default;
+
+void UI_LoginMenu::Init(bool withServerAddress)
+{
+    TL_LOG_INFO << "UI_LoginMenu::Init" << withServerAddress;
+    QFont itemFont = font();
+    itemFont.setPixelSize(14);
+    SetScaledFixedSize(140, withServerAddress ? 130 : 95);
+    SetItemHeight(30);
+    SetItemContentsMargins(20, 0, 0, 0);
+    SetItemFont(itemFont);
+
+    struct Entry
+    {
+        const char *text;
+        const char *slot;
+    };
+    QList<Entry> entries;
+    if (withServerAddress)
+        entries << Entry{QT_TR_NOOP("Server Address"), SLOT(onServerItemClicked())};
+    entries << Entry{QT_TR_NOOP("Proxy Settings"), SLOT(onProxyServeItemClicked())}
+            << Entry{QT_TR_NOOP("Feedback"), SLOT(onFeedbackItemClicked())}
+            << Entry{QT_TR_NOOP("About"), SLOT(onAboutItemClicked())};
+    for (const Entry &entry : entries) {
+        auto *item = new BasicPopTextMenuItem(this, this, entry.slot);
+        item->SetText(tr(entry.text));
+        AddItem(item);
+    }
+}
+
+void UI_LoginMenu::SetServerAddress(const QString &address)
+{
+    server_address_ = address;
+}
+
+void UI_LoginMenu::onServerItemClicked()
+{
+    chosen_ = true;
+    emit showServerAddress();
+}
+
+void UI_LoginMenu::onProxyServeItemClicked()
+{
+    chosen_ = true;
+    emit showProxyServe();
+}
+
+// The feedback and about windows belong to the client's update and feedback
+// views, which are not part of the client yet.
+void UI_LoginMenu::onFeedbackItemClicked()
+{
+    TL_LOG_INFO << "feedback window is not available";
+}
+
+void UI_LoginMenu::onAboutItemClicked()
+{
+    TL_LOG_INFO << "about window is not available";
+}
+
+void UI_LoginMenu::focusOutEvent(QFocusEvent *)
+{
+    if (!chosen_)
+        deleteLater();
+}

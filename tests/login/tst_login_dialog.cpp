@@ -1,0 +1,615 @@
+#include "bridge/tl_bllcontroller.h"
+#include "tl_basic_pop_text_menu_item.h"
+#include "tl_basic_title_bar.h"
+#include "tl_combox_popup.h"
+#include "tl_dropdown_box.h"
+#include "tl_login_server.h"
+#include "tl_login_test_support.h"
+#include "tl_paths.h"
+#include "tl_signed_in_identity.h"
+#include "tl_tray_flags.h"
+#include "ui_login.h"
+#include "ui_login_menu.h"
+#include "ui_privacy_agree.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList kPageNames = {"formPage", "connectingPage", "networkErrorPage", "emailAccountsPage",
+                                "passwordNotVerifiedPage"};
+const QString kNetworkText = QStringLiteral("Network unavailable. Please check your network settings.");
+
+QJsonObject state(int code)
+{
+    return QJsonObject{{"auth_state", code}};
+}
+
+} // namespace
+
+// Receives the addresses the dialog hands to the desktop's browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TestLoginDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void authenticationStates_data();
+    void authenticationStates();
+    void demoAccountSignsIn();
+    void privacyAgreementThenSignIn();
+    void declinedAgreementEndsTheClient();
+    void accountEndingInDotIsRefusedLocally();
+    void incompleteFormSendsNothing();
+    void inputLimits_data();
+    void inputLimits();
+    void signInButtonFollowsTheFields();
+    void restoredSignIn_data();
+    void restoredSignIn();
+    void accountChooser();
+    void chooserHeight_data();
+    void chooserHeight();
+    void requestTimeoutEndsTheConnectingPage();
+    void signInLinks();
+    void linkWithoutTokenFails();
+    void menuEntries_data();
+    void menuEntries();
+    void emptyServerAddressFallsBackToDefault();
+    void browserSignOnAddress();
+    void sessionLock();
+    void closingEndsTheClient();
+
+private:
+    UILogin *newDialog();
+    QWidget *visiblePage() const;
+    QLineEdit *edit(const char *name) const { return m_dialog->findChild<QLineEdit *>(name); }
+    QPushButton *button(const char *name) const { return m_dialog->findChild<QPushButton *>(name); }
+    QString errorText() const { return m_dialog->findChild<QLabel *>("errorLabel")->text(); }
+    void signIn(const QString &account, const QString &password);
+    bool waitForPage(const QString &name);
+    // Answers the next modal privacy agreement with the given result.
+    void answerAgreement(int result);
+    void writePreset(const QString &code);
+
+    QTemporaryDir m_home;
+    CorvaneStandIn m_standIn;
+    BLLController *m_controller = nullptr;
+    std::unique_ptr<UILogin> m_dialog;
+    UrlCatcher m_browser;
+};
+
+void TestLoginDialog::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toUtf8());
+    SetAppDataPath(m_home.filePath("data"));
+    m_controller = BLLController::GetInstance();
+    QVERIFY(m_standIn.isLoaded());
+    QDesktopServices::setUrlHandler("https", &m_browser, "open");
+    QDesktopServices::setUrlHandler("http", &m_browser, "open");
+}
+
+void TestLoginDialog::cleanupTestCase()
+{
+    // The library's worker ends with the orderly tear-down.
+    m_controller->BllTLLogicUninit();
+    BLLController::GetUnInstance();
+}
+
+void TestLoginDialog::init()
+{
+    m_standIn.reset();
+    QFile::remove(GetGlobalUserIniPath());
+    m_browser.urls.clear();
+}
+
+void TestLoginDialog::cleanup()
+{
+    m_dialog.reset();
+    QFile::remove(QCoreApplication::applicationDirPath() + "/global-settings.ini");
+}
+
+UILogin *TestLoginDialog::newDialog()
+{
+    m_dialog = std::make_unique<UILogin>();
+    m_dialog->show();
+    return m_dialog.get();
+}
+
+QWidget *TestLoginDialog::visiblePage() const
+{
+    QWidget *shown = nullptr;
+    for (const QString &name : kPageNames) {
+        QWidget *page = m_dialog->findChild<QWidget *>(name);
+        if (page->isVisibleTo(m_dialog.get())) {
+            if (shown)
+                return nullptr; // never two at once
+            shown = page;
+        }
+    }
+    return shown;
+}
+
+bool TestLoginDialog::waitForPage(const QString &name)
+{
+    return QTest::qWaitFor([&] { return visiblePage() && visiblePage()->objectName() == name; });
+}
+
+void TestLoginDialog::signIn(const QString &account, const QString &password)
+{
+    edit("accountEdit")->setText(account);
+    edit("passwordEdit")->setText(password);
+    QTest::mouseClick(button("signInButton"), Qt::LeftButton);
+}
+
+void TestLoginDialog::answerAgreement(int result)
+{
+    // The agreement runs its own event loop, so it is looked for from a timer.
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll, result] {
+        if (auto *agreement = qobject_cast<UI_PrivacyAgree *>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            agreement->done(result);
+        }
+    });
+    poll->start(10);
+}
+
+void TestLoginDialog::writePreset(const QString &code)
+{
+    QSettings preset(QCoreApplication::applicationDirPath() + "/global-settings.ini", QSettings::IniFormat);
+    preset.setValue("developer-access-code", code);
+}
+
+void TestLoginDialog::authenticationStates_data()
+{
+    QTest::addColumn<QJsonObject>("reported");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("116 wrong password") << state(116) << "passwordNotVerifiedPage"
+                                        << "Incorrect password. After 6 consecutive failed login attempts";
+    QTest::newRow("119 locked") << state(119) << "passwordNotVerifiedPage"
+                                << "Your account has been locked. Please try again in 3 minutes.";
+    QTest::newRow("129 back to the form") << state(129) << "formPage" << "";
+    QTest::newRow("117 no such account") << state(117) << "formPage"
+                                         << "This account does not exist. Please verify the information entered and retry.";
+    QTest::newRow("118 student account")
+        << state(118) << "formPage"
+        << "Sorry, this student account is invalid for the Tolvaren App. Please sign in with Yarrowind App.";
+    QTest::newRow("122 failed") << state(122) << "formPage" << "Login failed.";
+    QTest::newRow("126 without a row") << state(126) << "formPage" << kNetworkText;
+    QTest::newRow("0 without a row") << state(0) << "formPage" << kNetworkText;
+    QTest::newRow("123 token invalid") << state(123) << "networkErrorPage" << "";
+    QTest::newRow("1020 not an sso account")
+        << QJsonObject{{"auth_state", 1020}, {"adfs_account", false}, {"adfs_url", "https://sso.example/x"}}
+        << "formPage" << kNetworkText;
+    QTest::newRow("1020 without address")
+        << QJsonObject{{"auth_state", 1020}, {"adfs_account", true}, {"adfs_url", ""}} << "formPage" << kNetworkText;
+}
+
+void TestLoginDialog::authenticationStates()
+{
+    QFETCH(QJsonObject, reported);
+    QFETCH(QString, page);
+    QFETCH(QString, text);
+    newDialog();
+    scriptAuthStates(m_standIn, "Login", {reported});
+    signIn("alex.moreno", "some password");
+    QCOMPARE(visiblePage()->objectName(), QString("connectingPage"));
+    QVERIFY(waitForPage(page));
+    if (page == "passwordNotVerifiedPage") {
+        const QString shown = m_dialog->findChild<QLabel *>("passwordNotVerifiedLabel")->text();
+        QVERIFY2(shown.contains(text), qPrintable(shown));
+        QVERIFY(shown.contains("href=\"forgotpassword\"") && shown.contains("href=\"sso\""));
+    } else if (page == "formPage") {
+        QCOMPARE(errorText(), text);
+    }
+    // A state after the reaction changes nothing more than the first did.
+    QCOMPARE(requestsOf(m_standIn, "Login").size(), 1);
+}
+
+void TestLoginDialog::demoAccountSignsIn()
+{
+    newDialog();
+    QSignalSpy authIn(m_dialog.get(), &UILogin::AuthIn);
+    signIn("alex.moreno", "Harbour-Demo-2024");
+    QVERIFY(authIn.wait());
+    QCOMPARE(GetLoginnedAccount(), QString("alex.moreno"));
+    QVERIFY(!button("connectingCancelButton")->isEnabled());
+
+    const QList<QJsonObject> logins = requestsOf(m_standIn, "Login");
+    QCOMPARE(logins.size(), 1);
+    QCOMPARE(logins[0].value("user").toString(), QString("alex.moreno"));
+    QCOMPARE(logins[0].value("auth_type").toInt(), 0);
+    QCOMPARE(logins[0].value("privacy_accept").toString(), QString("NO"));
+    QCOMPARE(requestsOf(m_standIn, "SetUserConfig").last().value("domain").toString(), DefaultLoginServerHost());
+
+    // Once signed in, a later state is ignored.
+    m_standIn.inject(kUserAuthStateSlot, {compactJson(state(116))});
+    m_standIn.drain();
+    QTest::qWait(50);
+    QCOMPARE(visiblePage()->objectName(), QString("connectingPage"));
+}
+
+void TestLoginDialog::privacyAgreementThenSignIn()
+{
+    newDialog();
+    QSignalSpy authIn(m_dialog.get(), &UILogin::AuthIn);
+    answerAgreement(QDialog::Accepted);
+    // The second demo account has not accepted the terms yet.
+    signIn("jamie.chen", "Lighthouse-Demo-7");
+    QVERIFY(authIn.wait());
+    const QList<QJsonObject> logins = requestsOf(m_standIn, "Login");
+    QCOMPARE(logins.size(), 2);
+    QCOMPARE(logins[0].value("privacy_accept").toString(), QString("NO"));
+    QCOMPARE(logins[1].value("privacy_accept").toString(), QString("YES"));
+    QCOMPARE(logins[1].value("user").toString(), QString("jamie.chen"));
+}
+
+void TestLoginDialog::declinedAgreementEndsTheClient()
+{
+    newDialog();
+    QSignalSpy exitApp(m_dialog.get(), &UILogin::ExitApp);
+    answerAgreement(QDialog::Rejected);
+    scriptAuthStates(m_standIn, "Login", {state(121)});
+    signIn("alex.moreno", "Harbour-Demo-2024");
+    QVERIFY(exitApp.wait());
+    QCOMPARE(requestsOf(m_standIn, "Login").size(), 1);
+}
+
+void TestLoginDialog::accountEndingInDotIsRefusedLocally()
+{
+    newDialog();
+    signIn("alex.moreno.", "Harbour-Demo-2024");
+    QCOMPARE(visiblePage()->objectName(), QString("formPage"));
+    QCOMPARE(errorText(), QString("This account does not exist. Please verify the information entered and retry."));
+    QVERIFY(requestsOf(m_standIn, "Login").isEmpty());
+}
+
+void TestLoginDialog::incompleteFormSendsNothing()
+{
+    newDialog();
+    edit("accountEdit")->setText("alex.moreno");
+    QTest::keyClick(edit("passwordEdit"), Qt::Key_Return);
+    edit("accountEdit")->clear();
+    edit("passwordEdit")->setText("Harbour-Demo-2024");
+    QTest::keyClick(edit("passwordEdit"), Qt::Key_Return);
+    QCOMPARE(visiblePage()->objectName(), QString("formPage"));
+    QVERIFY(requestsOf(m_standIn, "Login").isEmpty());
+}
+
+void TestLoginDialog::inputLimits_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("after");
+
+    const QString a64(64, 'a');
+    const QString p32(32, 'p');
+    QTest::newRow("65th account byte typed") << "accountEdit" << a64 << "b" << a64;
+    QTest::newRow("account paste cut to fit") << "accountEdit" << QString(60, 'a') << "bcdefgh"
+                                              << QString(60, 'a') + "bcde";
+    QTest::newRow("two-byte character over the limit") << "accountEdit" << QString(63, 'a') << QString::fromUtf8("é")
+                                                       << QString(63, 'a');
+    QTest::newRow("two-byte character that fits") << "accountEdit" << QString(62, 'a') << QString::fromUtf8("é")
+                                                  << QString(62, 'a') + QString::fromUtf8("é");
+    QTest::newRow("33rd password byte typed") << "passwordEdit" << p32 << "q" << p32;
+    QTest::newRow("password paste cut to fit") << "passwordEdit" << QString(30, 'p') << "qrs"
+                                               << QString(30, 'p') + "qr";
+    QTest::newRow("e-mail password") << "emailPasswordEdit" << p32 << "q" << p32;
+}
+
+void TestLoginDialog::inputLimits()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, inserted);
+    QFETCH(QString, after);
+    newDialog();
+    QLineEdit *line = edit(field.toLatin1().constData());
+    line->setText(before);
+    line->end(false);
+    // Typing and pasting both insert at the cursor.
+    line->insert(inserted);
+    QCOMPARE(line->text(), after);
+}
+
+void TestLoginDialog::signInButtonFollowsTheFields()
+{
+    newDialog();
+    QPushButton *signInButton = button("signInButton");
+    QVERIFY(!signInButton->isEnabled());
+    edit("accountEdit")->setText("alex.moreno");
+    edit("passwordEdit")->setText("secret");
+    QVERIFY(signInButton->isEnabled());
+    edit("passwordEdit")->setText("   ");
+    QVERIFY(!signInButton->isEnabled());
+    edit("passwordEdit")->setText("secret");
+    // Editing the account empties the password.
+    QTest::keyClick(edit("accountEdit"), Qt::Key_X);
+    QVERIFY(edit("passwordEdit")->text().isEmpty());
+    QVERIFY(!signInButton->isEnabled());
+}
+
+void TestLoginDialog::restoredSignIn_data()
+{
+    QTest::addColumn<QJsonObject>("stored");
+    QTest::addColumn<QString>("provisioned");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("remember");
+    QTest::addColumn<QString>("domain");
+
+    const QJsonObject base{{"user", "alex.moreno"}, {"pwd", "kept"}, {"is_remember_pwd", "YES"},
+                           {"domain", "signin.example"}, {"auth_type", "NO"}};
+    QTest::newRow("remembered") << base << "" << "alex.moreno" << "kept" << true << "signin.example";
+    QJsonObject notRemembered = base;
+    notRemembered["is_remember_pwd"] = "NO";
+    QTest::newRow("not remembered") << notRemembered << "" << "alex.moreno" << "" << false << "signin.example";
+    QTest::newRow("provisioned account") << base << "alex.moreno" << "" << "" << true << "signin.example";
+    QJsonObject sso = base;
+    sso["auth_type"] = "YES";
+    QTest::newRow("single sign-on") << sso << "" << "" << "" << true << "signin.example";
+    QJsonObject noDomain = base;
+    noDomain["domain"] = "";
+    QTest::newRow("no stored server") << noDomain << "" << "alex.moreno" << "kept" << true
+                                      << DefaultLoginServerHost();
+}
+
+void TestLoginDialog::restoredSignIn()
+{
+    QFETCH(QJsonObject, stored);
+    QFETCH(QString, provisioned);
+    QFETCH(QString, account);
+    QFETCH(QString, password);
+    QFETCH(bool, remember);
+    QFETCH(QString, domain);
+    if (!provisioned.isEmpty())
+        QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).setValue("AutoAccount/account", provisioned);
+    m_standIn.scriptReply("GetLastLoginUserInfo", compactJson(stored));
+    newDialog();
+    QCOMPARE(edit("accountEdit")->text(), account);
+    QCOMPARE(edit("passwordEdit")->text(), password);
+    QCOMPARE(m_dialog->findChild<QCheckBox *>("common_check_box")->isChecked(), remember);
+    QCOMPARE(button("signInButton")->isEnabled(), !account.isEmpty() && !password.isEmpty());
+    QCOMPARE(CurrentServerHost, domain);
+    const QJsonObject config = requestsOf(m_standIn, "SetUserConfig").last();
+    QCOMPARE(config.value("domain").toString(), domain);
+    QCOMPARE(config.value("is_remember_pwd").toString(), QString(remember ? "YES" : "NO"));
+    // An empty automatic-start value counts as yes.
+    QCOMPARE(config.value("auto_run").toString(), QString("YES"));
+}
+
+void TestLoginDialog::accountChooser()
+{
+    newDialog();
+    scriptAuthStates(m_standIn, "Login",
+                     {QJsonObject{{"auth_state", 1009}, {"account_list", QJsonArray{"zeta", "Alpha", "beta"}}}});
+    signIn("family@example.org", "shared secret");
+    QVERIFY(waitForPage("emailAccountsPage"));
+
+    auto *popup = m_dialog->findChild<TLBasicComboxPopup *>();
+    QVERIFY(popup);
+    QStringList shown;
+    for (int i = 0; i < popup->RowLayout()->count(); ++i) {
+        if (QWidget *row = popup->RowLayout()->itemAt(i)->widget())
+            shown << row->findChild<QLabel *>()->text();
+    }
+    QCOMPARE(shown, QStringList({"Alpha", "beta", "zeta"}));
+
+    QPushButton *emailSignIn = button("emailSignInButton");
+    QVERIFY(!emailSignIn->isEnabled());
+    auto *dropdown = m_dialog->findChild<TLCustomizeDropdownBox *>("accountDropdown");
+    QTest::mouseClick(dropdown, Qt::LeftButton);
+    QVERIFY(popup->isVisible());
+    QWidget *beta = popup->RowLayout()->itemAt(1)->widget();
+    QTest::mouseClick(beta, Qt::LeftButton);
+    QCOMPARE(dropdown->GetText(), QString("beta"));
+    QVERIFY(!emailSignIn->isEnabled());
+    QTest::keyClicks(edit("emailPasswordEdit"), "beta secret");
+    QVERIFY(emailSignIn->isEnabled());
+
+    QSignalSpy authIn(m_dialog.get(), &UILogin::AuthIn);
+    scriptAuthStates(m_standIn, "LoginWithAccount", {state(125)});
+    QTest::mouseClick(emailSignIn, Qt::LeftButton);
+    QVERIFY(authIn.wait());
+    const QJsonObject request = requestsOf(m_standIn, "LoginWithAccount").last();
+    QCOMPARE(request.value("account").toString(), QString("beta"));
+    QCOMPARE(request.value("login_type").toInt(), 1);
+    QCOMPARE(request.value("privacy_accept").toString(), QString("NO"));
+}
+
+void TestLoginDialog::chooserHeight_data()
+{
+    QTest::addColumn<int>("accounts");
+    QTest::addColumn<int>("height");
+    QTest::newRow("three rows") << 3 << 92;
+    QTest::newRow("eight rows") << 8 << 242;
+    QTest::newRow("nine rows scroll") << 9 << 260;
+}
+
+void TestLoginDialog::chooserHeight()
+{
+    QFETCH(int, accounts);
+    QFETCH(int, height);
+    newDialog();
+    QJsonArray list;
+    for (int i = 0; i < accounts; ++i)
+        list.append(QString("account%1").arg(i));
+    scriptAuthStates(m_standIn, "Login", {QJsonObject{{"auth_state", 1009}, {"account_list", list}}});
+    signIn("family@example.org", "shared secret");
+    QVERIFY(waitForPage("emailAccountsPage"));
+    QTest::mouseClick(m_dialog->findChild<TLCustomizeDropdownBox *>("accountDropdown"), Qt::LeftButton);
+    auto *popup = m_dialog->findChild<TLBasicComboxPopup *>();
+    QCOMPARE(popup->height(), int(height * popup->GetDpiScale()));
+}
+
+void TestLoginDialog::requestTimeoutEndsTheConnectingPage()
+{
+    newDialog();
+    scriptAuthStates(m_standIn, "Login", {});
+    signIn("alex.moreno", "Harbour-Demo-2024");
+    QCOMPARE(visiblePage()->objectName(), QString("connectingPage"));
+    m_standIn.inject(kRequestTimeoutSlot, {compactJson(QJsonObject{{"req_seq_id", 3}})});
+    QVERIFY(waitForPage("formPage"));
+    QCOMPARE(errorText(), kNetworkText);
+    QCOMPARE(requestsOf(m_standIn, "CancelLogin").size(), 1);
+}
+
+void TestLoginDialog::signInLinks()
+{
+    newDialog();
+    m_dialog->LoginWithLinkToken("alex.moreno", "link-token", "1");
+    m_dialog->LoginWithLinkToken("alex.moreno", "link-token", "two");
+    QVERIFY(requestsOf(m_standIn, "Login").isEmpty());
+
+    scriptAuthStates(m_standIn, "Login", {state(123)});
+    m_dialog->LoginWithLinkToken("alex.moreno", "link-token", "2");
+    QCOMPARE(visiblePage()->objectName(), QString("connectingPage"));
+    // A link arriving while connecting is ignored.
+    m_dialog->LoginWithLinkToken("jamie.chen", "other-token", "2");
+    const QList<QJsonObject> logins = requestsOf(m_standIn, "Login");
+    QCOMPARE(logins.size(), 1);
+    QCOMPARE(logins[0].value("user").toString(), QString("alex.moreno"));
+    QCOMPARE(logins[0].value("auth_type").toInt(), 1);
+    QCOMPARE(logins[0].value("adfs_token").toString(), QString("link-token"));
+    QCOMPARE(logins[0].value("pwd").toString(), QString());
+    // After a link's sign-in an invalid token is an ordinary failure.
+    QVERIFY(waitForPage("formPage"));
+    QCOMPARE(errorText(), kNetworkText);
+}
+
+void TestLoginDialog::linkWithoutTokenFails()
+{
+    newDialog();
+    m_dialog->UnLoginWebProcessing("alex.moreno", QString(), "2");
+    QVERIFY(requestsOf(m_standIn, "Login").isEmpty());
+    QCOMPARE(requestsOf(m_standIn, "CancelLogin").size(), 1);
+    QCOMPARE(visiblePage()->objectName(), QString("formPage"));
+}
+
+void TestLoginDialog::menuEntries_data()
+{
+    QTest::addColumn<QString>("presetCode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<double>("offset");
+
+    QTest::newRow("no code typed") << "#quietbluelanternkeys7#" << "alex.moreno" << 3 << 47.75;
+    QTest::newRow("code in mixed case") << "#quietbluelanternkeys7#" << "#QuietBlueLanternKeys7#" << 4 << 53.48;
+    QTest::newRow("no code in the presets") << "" << "#quietbluelanternkeys7#" << 3 << 47.75;
+    QTest::newRow("empty field never matches") << "" << "" << 3 << 47.75;
+}
+
+void TestLoginDialog::menuEntries()
+{
+    QFETCH(QString, presetCode);
+    QFETCH(QString, typed);
+    QFETCH(int, entries);
+    QFETCH(double, offset);
+    writePreset(presetCode);
+    newDialog();
+    edit("accountEdit")->setText(typed);
+    emit m_dialog->ShowSettings();
+    auto *menu = m_dialog->findChild<UI_LoginMenu *>();
+    QVERIFY(menu);
+    QCOMPARE(menu->findChildren<BasicPopTextMenuItem *>().size(), entries);
+    const double scale = m_dialog->GetDpiScale();
+    QCOMPARE(menu->x(), int(m_dialog->GetTitleBar()->GetSettingsButtonPos().x() - scale * offset));
+    QCOMPARE(menu->ServerAddress(), DefaultLoginServerHost());
+    QCOMPARE(edit("accountEdit")->text(), typed);
+    delete menu;
+
+    // Developer mode, once on, stays on whatever is typed.
+    if (entries == 4) {
+        edit("accountEdit")->setText("alex.moreno");
+        emit m_dialog->ShowSettings();
+        QCOMPARE(m_dialog->findChild<UI_LoginMenu *>()->findChildren<BasicPopTextMenuItem *>().size(), 4);
+    }
+}
+
+void TestLoginDialog::emptyServerAddressFallsBackToDefault()
+{
+    newDialog();
+    m_dialog->OnServerAddressChanged("signin.example");
+    QCOMPARE(CurrentServerHost, QString("signin.example"));
+    m_dialog->OnServerAddressChanged("  ");
+    QCOMPARE(CurrentServerHost, DefaultLoginServerHost());
+    signIn("alex.moreno", "Harbour-Demo-2024");
+    QCOMPARE(requestsOf(m_standIn, "SetUserConfig").last().value("domain").toString(), DefaultLoginServerHost());
+}
+
+void TestLoginDialog::browserSignOnAddress()
+{
+    newDialog();
+    m_standIn.scriptReply("GetUrlByType", compactJson(QJsonObject{{"sso_web", "https://sso.example/start?org=7"}}));
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    QTest::mouseClick(m_dialog->findChild<QWidget *>("ssoLabel"), Qt::LeftButton);
+    QCOMPARE(m_browser.urls.size(), 1);
+    const QUrl opened = m_browser.urls.first();
+    const QUrlQuery query(opened);
+    QCOMPARE(opened.host(), QString("sso.example"));
+    QCOMPARE(query.queryItemValue("org"), QString("7"));
+    QCOMPARE(query.queryItemValue("device_type"), QString("5"));
+    QCOMPARE(query.queryItemValue("logintype"), QString("2"));
+    QVERIFY(query.queryItemValue("random").toLongLong() >= before);
+    QCOMPARE(visiblePage()->objectName(), QString("formPage"));
+
+    // Only web addresses reach the browser.
+    m_standIn.scriptReply("GetUrlByType", compactJson(QJsonObject{{"sso_web", "file:///etc/passwd"}}));
+    QTest::mouseClick(m_dialog->findChild<QWidget *>("ssoLabel"), Qt::LeftButton);
+    QCOMPARE(m_browser.urls.size(), 1);
+}
+
+void TestLoginDialog::sessionLock()
+{
+    newDialog();
+    QSignalSpy lockSignal(m_controller, &BLLController::SigIsLockScreen);
+    m_dialog->OnSessionLockChanged(true);
+    QVERIFY(g_isLockScreen);
+    m_dialog->OnSessionLockChanged(false);
+    QVERIFY(!g_isLockScreen);
+    QTRY_COMPARE(lockSignal.size(), 1);
+    QCOMPARE(lockSignal.first().first().toBool(), false);
+}
+
+void TestLoginDialog::closingEndsTheClient()
+{
+    newDialog();
+    QSignalSpy exitApp(m_dialog.get(), &UILogin::ExitApp);
+    emit m_dialog->CloseWnd();
+    QCOMPARE(exitApp.size(), 1);
+}
+
+QTEST_MAIN(TestLoginDialog)
+#include "tst_login_dialog.moc"
