@@ -62,6 +62,10 @@ message/iv_editable.png              filled/square-check      #94da74  32  32
 message/up-arrow.png                 outline/chevron-up       #666b71  40  40
 message/down-arrow.png               outline/chevron-down     #666b71  40  40
 message/e911_red.png                 outline/phone-call       #d72222  40  48
+login/account_input_icon.png         outline/user             #8b98ab  36  36
+login/password_input_icon.png        outline/lock             #8b98ab  36  36
+login/account_119.png                outline/user-circle      #0599e9 200 200
+platform/status_loading.png          outline/loader-2         #0599e9  60  60
 ROWS
 
 # The minimise button's picture is a 12 x 1 bar.
@@ -153,3 +157,13 @@ for state in online:#0599e9 offline:#9b9b9b; do
 SVG
     render "$work/tray.svg" "$out/platform/tray_icon_${state%%:*}.png" 64 64
 done
+
+# The horizontal logo of the login window: the shield and the name.
+cat >"$work/logo.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="126" height="36">
+  <path d="M18 3 L31 8 V17 C31 25 25 30 18 33 C11 30 5 25 5 17 V8 Z" fill="#0599e9"/>
+  <path d="M12 17 L16.5 21.5 L24 13" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round"/>
+  <text x="37" y="25" font-family="DejaVu Sans" font-size="19" font-weight="bold" fill="#2b3642">Tolvaren</text>
+</svg>
+SVG
+render "$work/logo.svg" "$out/common/tolvaren_logo_horizontal.png" 126 36
