@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QList>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -29,6 +30,25 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         m_lines.clear();
+        m_types.clear();
+    }
+    // The lines one function wrote, in order, each as its level and what
+    // follows the function's name: {"debug", "info nullptr quint64*.", ...}.
+    QStringList linesOf(const QString &qualifiedFunction) const
+    {
+        QMutexLocker lock(&m_mutex);
+        QStringList found;
+        for (int index = 0; index < m_lines.size(); ++index) {
+            const QString &line = m_lines[index];
+            const int at = line.indexOf(qualifiedFunction);
+            const int end = at + qualifiedFunction.size();
+            if (at < 0 || (end < line.size() && line[end] != QLatin1Char(' ')))
+                continue;
+            const QString level = m_types[index] == QtDebugMsg ? QStringLiteral("debug") : QStringLiteral("info");
+            const QString rest = line.mid(end).trimmed();
+            found.append(rest.isEmpty() ? level : level + QLatin1Char(' ') + rest);
+        }
+        return found;
     }
     // The lines that hold every fragment.
     QStringList matching(const QStringList &fragments) const
@@ -50,15 +70,17 @@ private:
         static LogCapture *capture = nullptr;
         return capture;
     }
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
     {
         if (LogCapture *capture = instance()) {
             QMutexLocker lock(&capture->m_mutex);
             capture->m_lines.append(message);
+            capture->m_types.append(type);
         }
     }
 
     mutable QMutex m_mutex;
     QStringList m_lines;
+    QList<QtMsgType> m_types;
     QtMessageHandler m_previous = nullptr;
 };

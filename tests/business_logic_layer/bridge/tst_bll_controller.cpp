@@ -4,6 +4,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_log_capture.h"
+#include "tl_signal_watcher.h"
 #include "tl_signed_in_identity.h"
 
 #include <QMetaMethod>
@@ -33,31 +34,6 @@ QString compact(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
-
-// Counts every signal of the controller as it reaches the GUI thread.
-class SignalWatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit SignalWatcher(BLLController *controller)
-    {
-        const QMetaMethod onSignal = metaObject()->method(metaObject()->indexOfSlot("onSignal()"));
-        const QMetaObject *meta = controller->metaObject();
-        for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
-            const QMetaMethod method = meta->method(index);
-            if (method.methodType() == QMetaMethod::Signal)
-                connect(controller, method, this, onSignal, Qt::QueuedConnection);
-        }
-    }
-    QStringList names;
-
-private slots:
-    void onSignal() { names.append(QString::fromLatin1(senderSignalName())); }
-
-private:
-    QByteArray senderSignalName() const { return sender()->metaObject()->method(senderSignalIndex()).name(); }
-};
 
 } // namespace
 
@@ -135,10 +111,8 @@ void TestBllController::callbackTableSlots()
     const QJsonArray empty = m_standIn.state().value("empty_slots").toArray();
     QVERIFY(empty.contains(8));
     QVERIFY(empty.contains(21));
-    // Every other slot holds a callback or a no-op, but for the organisation
-    // unread count, whose decoder is still to come.
-    for (const QJsonValue &slot : empty)
-        QVERIFY2(QList<int>({8, 21, 254}).contains(slot.toInt()), qPrintable(QString::number(slot.toInt())));
+    // Every other slot holds a callback or a no-op.
+    QCOMPARE(empty.size(), 2);
 }
 
 void TestBllController::commands_data()
