@@ -7,6 +7,7 @@
 #include "tl_pinyin.h"
 #include "tl_required_files.h"
 #include "tl_single_application.h"
+#include "tl_tolvarenapp.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -42,14 +43,6 @@ void PrintAppInfo()
     TL_LOG_INFO << QSysInfo::kernelVersion();
     TL_LOG_INFO << QSysInfo::productType();
     TL_LOG_INFO << QSysInfo::productVersion();
-}
-
-// The business library is not part of this build yet, so its start fails.
-bool LoadLastLoginInfoAndinitApp(const QStringList &)
-{
-    TL_LOG_CRITICAL << "init business logic layer module failed. error code : " << -1;
-    TL_LOG_CRITICAL << "please try again later.";
-    return false;
 }
 
 } // namespace
@@ -134,10 +127,19 @@ int main(int argc, char *argv[])
         warning->exec();
     }
 
-    if (!LoadLastLoginInfoAndinitApp(arguments)) {
+    TolvarenApp *tolvarenApp = TolvarenApp::GetInstance();
+    tolvarenApp->initApp();
+    if (!tolvarenApp->LoadLastLoginInfoAndinitApp(arguments)) {
         PrintAppInfo();
+        // The application object went through the event loop's deletion.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return 1;
     }
+
+    QObject::connect(&app, &SingleApplication::receivedMessage, tolvarenApp, &TolvarenApp::onSingleApplicationMessage);
     PrintAppInfo();
-    return app.exec();
+    const int status = app.exec();
+    // Every exit path releases the application object after the loop ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }

@@ -190,6 +190,7 @@ UILogin::UILogin(QWidget *parent)
     SetScaledFixedSize(446, 346);
     SetTitleIcon(QStringLiteral(":/common/tolvaren_logo_horizontal.png"));
     SetTitleIconSize(63, 18);
+    SetTitleIconVisible(true);
     SetSettingsButtonVisible(true);
 
     buildFormPage();
@@ -1015,7 +1016,8 @@ void UILogin::openWebLoginWindow()
          {QStringLiteral("device_uuid"), last.device_uuid},
          {QStringLiteral("logintype"), QStringLiteral("2")},
          {QStringLiteral("random"), QString::number(QDateTime::currentSecsSinceEpoch())}});
-    TL_LOG_INFO << "openWebLoginWindow: " << OpenServicePage(address);
+    browserSignOnPending = OpenServicePage(address);
+    TL_LOG_INFO << "openWebLoginWindow: " << browserSignOnPending;
 }
 
 void UILogin::openAuthWindow()
@@ -1113,10 +1115,16 @@ void UILogin::ContinueLinkSignIn()
     onAuthAccount(linkAccount, linkToken);
 }
 
+bool UILogin::IsBrowserSignOnPending() const
+{
+    return browserSignOnPending;
+}
+
 void UILogin::LoginWithLinkToken(const QString &account, const QString &token, const QString &loginType)
 {
     if (loginType.toInt() != 2 || isShown(connectingPage))
         return;
+    browserSignOnPending = false;
     linkSignInStarted = true;
     setCursor(Qt::WaitCursor);
     onAuthAccount(account, token);

@@ -37,6 +37,8 @@ public:
     void ShowLoginError(int state);
     // True while the Sign In button must stay disabled.
     bool getSigInbtnVisbel() const;
+    // True while a sign-in this dialog opened in the system browser waits for its link.
+    bool IsBrowserSignOnPending() const;
 
     // A sign-in link started the client: the dialog signs in with its token.
     void UnLoginWebProcessing(const QString &account, const QString &token, const QString &loginType);
@@ -156,6 +158,7 @@ private:
     bool signedIn = false;
     QString adfsUrl;
     bool adfsPending = false;
+    bool browserSignOnPending = false;
     QString adfsToken;
     bool linkSignInStarted = false;
     QString linkAccount;

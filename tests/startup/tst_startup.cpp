@@ -48,7 +48,7 @@ private slots:
             QVERIFY(stale.open(QIODevice::WriteOnly));
         }
 
-        QCOMPARE(run(QStringLiteral(TL_BIN_DIR "/tolvaren")), 1);
+        QCOMPARE(run(QCoreApplication::applicationDirPath() + QStringLiteral("/nolibrary/tolvaren")), 1);
 
         QVERIFY(!QFile::exists(installer));
         QSettings settings(dataFolder() + QStringLiteral("/user.ini"), QSettings::IniFormat);
@@ -58,6 +58,7 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray text = log.readAll();
         QVERIFY2(text.contains("initTolvarenBugReport install TLBugRpt.\r\n"), text.constData());
+        QVERIFY(text.contains("load Corvane.dll failed.\r\n"));
         QVERIFY(text.contains("init business logic layer module failed. error code :  -1\r\n"));
         QVERIFY(text.contains("please try again later.\r\n"));
         QVERIFY(text.contains("application version: 140\r\n"));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What a sign-in link of the service's web sign-in carries:
+// tolvaren://login/open?account=...&token=...&logintype=...
+struct DeepLinkSignIn
+{
+    QString account;
+    QString token;
+    QString loginType;
+};
+
+// The link's values, percent-decoded; nothing when the text is not such a
+// link (another scheme, host or path, or no account). Only the three keys
+// count; a later repeat of a key wins.
+std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text);
+
+// The texts as they may be logged: the values of secret keys of a link are
+// replaced by "***". Texts that are not URLs pass unchanged.
+QString RedactedForLog(const QString &text);
+QStringList RedactedForLog(const QStringList &texts);

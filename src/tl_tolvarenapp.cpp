@@ -1,0 +1,293 @@
+#include "tl_tolvarenapp.h"
+
+#include "bridge/tl_bllcontroller.h"
+#include "channel/tl_web_vedio_play.h"
+#include "fast_alert/tl_fast_alert_frame.h"
+#include "message/tl_message_frame.h"
+#include "message_web_view/tl_web_network_access_manager.h"
+#include "alert/tl_org_alert_info.h"
+#include "notice/notice.h"
+#include "tl_app_mutex.h"
+#include "tl_autostart.h"
+#include "tl_log_line.h"
+#include "tl_message_alert_info.h"
+#include "tl_message_boxes.h"
+#include "tl_platform.h"
+#include "tl_tray_icon.h"
+#include "tl_url_protocol_entry.h"
+#include "tl_vardo_greet.h"
+#include "ui_login.h"
+#include "ui_mainplatform.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+TolvarenApp *g_app = nullptr;
+
+constexpr int kActiveWindowsMs = 10000;
+constexpr int kServiceStartDelayMs = 1000;
+constexpr int kTrayCheckDelayMs = 2000;
+
+constexpr int kOfflineLogined = 1;
+constexpr int kStreamConflict = 111;
+constexpr int kUserIsNowOnline = 125;
+
+bool isSignedIn(int authState)
+{
+    return authState == kUserIsNowOnline || authState == kOfflineLogined;
+}
+
+} // namespace
+
+TolvarenApp *TolvarenApp::GetInstance(QObject *parent)
+{
+    if (!g_app)
+        g_app = new TolvarenApp(parent);
+    return g_app;
+}
+
+void TolvarenApp::GetUnInstance()
+{
+    TL_LOG_DEBUG << "TolvarenApp::GetUnInstance";
+    if (g_app)
+        g_app->deleteLater();
+    g_app = nullptr;
+}
+
+TolvarenApp::TolvarenApp(QObject *parent)
+    : QObject(parent)
+{
+    getBoisIDByCmd(&m_machineId);
+}
+
+TolvarenApp::~TolvarenApp()
+{
+    TL_LOG_INFO << "TolvarenApp::~TolvarenApp";
+    if (g_app == this)
+        g_app = nullptr;
+    // Windows the exit path has not released yet go with their owner.
+    delete m_loginWidget;
+    delete m_mainPlatform;
+    delete m_vardoGreet;
+}
+
+bool TolvarenApp::event(QEvent *event)
+{
+    if (m_tornDown && event->type() == QEvent::MetaCall)
+        return true;
+    return QObject::event(event);
+}
+
+void TolvarenApp::initApp()
+{
+    TLOrgAlertInfo::GetInstance(this);
+    TLMessageAlertInfo::GetInstance(this);
+
+    TLTrayIcon *tray = TLTrayIcon::GetInstance();
+    connect(tray, &TLTrayIcon::SigFastAlert, this, &TolvarenApp::onFastAlert);
+    connect(tray, &TLTrayIcon::TrayClicked, this, &TolvarenApp::onTrayClicked);
+    connect(tray, &TLTrayIcon::TrayExit, this, &TolvarenApp::onTrayExit);
+    connect(tray, &TLTrayIcon::SigTrayNotifyClicked, this, &TolvarenApp::onTrayNotifyClicked);
+
+    // Creating the controller loads the library.
+    BLLController *controller = BLLController::GetInstance();
+    connect(controller, &BLLController::SigClientVersionInfo, this, &TolvarenApp::OnClientVersionInfo);
+    connect(controller, &BLLController::SigUserAuthState, this, &TolvarenApp::OnUserAuthRes);
+    connectLibraryEvents();
+
+    // After our own authentication slot, so that ours runs first.
+    TLPlatform::GetInstance();
+    RegisterUrlProtocol();
+
+    m_activeWindowsTimer = new QTimer(this);
+    m_activeWindowsTimer->setInterval(kActiveWindowsMs);
+    connect(m_activeWindowsTimer, &QTimer::timeout, this, &TolvarenApp::onActiveWindowsTimer);
+    m_activeWindowsTimer->start();
+}
+
+void TolvarenApp::LoadLoginWidget()
+{
+    if (m_loginWidget)
+        return;
+    TL_LOG_INFO << "TolvarenApp::LoadLoginWidget";
+    m_loginWidget = new UILogin;
+    connect(m_loginWidget, &UILogin::AuthIn, this, &TolvarenApp::OnLoadMainPlatformWidget);
+    connect(m_loginWidget, &UILogin::ExitApp, this, &TolvarenApp::OnExitApplication);
+    m_loginWidget->show();
+}
+
+void TolvarenApp::LoadMainPlatformWidget()
+{
+    TL_LOG_INFO << "TolvarenApp::LoadMainPlatformWidget";
+    if (m_mainPlatform)
+        return;
+    m_mainPlatform = new UI_MainPlatform(nullptr, 2);
+    connect(m_mainPlatform, &UI_MainPlatform::ExitApp, this, &TolvarenApp::OnExitApplication);
+    m_mainPlatform->show();
+
+    // Near the right edge, a little above the middle; the work area's own
+    // offsets are not added.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const int x = available.width() - m_mainPlatform->width() - 30;
+    const int y = (available.height() - m_mainPlatform->height()) / 2 * 3 / 4;
+    m_mainPlatform->MoveTo(x, y);
+
+    QTimer::singleShot(kServiceStartDelayMs, this, &TolvarenApp::onInitTolvarenService);
+}
+
+void TolvarenApp::GetClientVersionInfo(QString *versionName, QString *url) const
+{
+    if (!versionName || !url)
+        return;
+    *versionName = m_updateVersionName;
+    *url = m_updateUrl;
+}
+
+void TolvarenApp::RegisterUrlProtocol()
+{
+    WriteUrlProtocolEntry(QStringLiteral("tolvaren"), QStringLiteral("tolvaren Protocol"),
+                          QCoreApplication::applicationFilePath());
+}
+
+bool TolvarenApp::IsAutoAccountLogin() const
+{
+    return m_autoAccountLogin;
+}
+
+void TolvarenApp::OnLoadMainPlatformWidget()
+{
+    BllGetLastLoginUserInfoStructOut last;
+    BLLController::GetInstance()->BllGetLastLoginUserInfo(&last);
+    TL_LOG_INFO << "auto_run:" << last.auto_run;
+    GetAppAutoStartState();
+    if (last.auto_run == QLatin1String("YES") || last.auto_run.isEmpty())
+        SetAppAutoStart(true);
+
+    LoadMainPlatformWidget();
+    TLTrayIcon::GetInstance()->ShowTray();
+    closeLoginWidget();
+}
+
+void TolvarenApp::OnClientVersionInfo(QString ver, QString url)
+{
+    TL_LOG_INFO << "new client info:" << ver << url;
+    m_updateVersionName = ver.trimmed();
+    m_updateUrl = url.trimmed();
+}
+
+void TolvarenApp::OnUserAuthRes(CallbackUserAuthStateStructOut tag)
+{
+    TL_LOG_INFO << "AuthRes enter ";
+    const int state = tag.auth_state;
+    if (isSignedIn(state)) {
+        initGlobalSettings();
+        if (m_autoLoginMode == 1) {
+            LoadMainPlatformWidget();
+            m_mainPlatform->Hide();
+            BLLController::GetInstance()->BllAppResumeActive(false);
+        } else if (m_autoLoginMode == 2) {
+            LoadMainPlatformWidget();
+            m_mainPlatform->Hide();
+        }
+    }
+    m_autoLoginMode = 0;
+    TLTrayIcon::GetInstance()->SetLoginSuccess(state == kUserIsNowOnline);
+
+    if (state == kStreamConflict) {
+        runExitSequence(tr("Sorry, you have logged into your Tolvaren account from another device."));
+        TL_LOG_INFO << "AuthRes exit";
+        return;
+    }
+
+    if (tag.welcome == 1 && state == kUserIsNowOnline && !m_vardoGreet) {
+        TL_LOG_INFO << "TolvarenApp::LoadVardoGreetWidget";
+        m_vardoGreet = new TLVardoGreet(nullptr);
+        connect(m_vardoGreet, &TLVardoGreet::ExitApp, this, &TolvarenApp::onVardoGreetExit);
+        connect(m_vardoGreet, &TLVardoGreet::AuthIn, this, &TolvarenApp::onVardoGreetIn);
+        m_vardoGreet->showNormal();
+        m_vardoGreet->activateWindow();
+    }
+
+    if (isSignedIn(state) && m_mainPlatform)
+        m_mainPlatform->RefreshEmergencyDataStatus();
+    TL_LOG_INFO << "AuthRes exit";
+}
+
+void TolvarenApp::OnExitApplication()
+{
+    runExitSequence(QString());
+}
+
+void TolvarenApp::runExitSequence(const QString &text)
+{
+    // An exit already under way is not started again from its message box.
+    if (m_tornDown)
+        return;
+    OnExitAppprocess();
+    if (!text.isEmpty())
+        ExecMessageBox(tr("Notification"), text, QMessageBox::Ok, 0);
+    setNormalExit(true);
+    GetUnInstance();
+    ReleaseTolvarenAppMutex();
+    QCoreApplication::exit(0);
+}
+
+void TolvarenApp::OnExitAppprocess()
+{
+    TL_LOG_INFO << "TolvarenApp::OnExitAppprocess";
+    if (m_tornDown)
+        return;
+    m_tornDown = true;
+    if (m_activeWindowsTimer)
+        m_activeWindowsTimer->stop();
+    if (m_servicePidCheckTimer)
+        m_servicePidCheckTimer->stop();
+    Notice::GetUnInstance();
+    if (TLWebVedioPlay::HasInstance())
+        TLWebVedioPlay::GetInstance()->close();
+    if (TLMessageFrame::HasInstance())
+        TLMessageFrame::getInstance()->onCloseUI();
+    TLFastAlertFrame::GetUnInstance();
+    if (TLWebNetworkAccessManager::HasInstance())
+        TLWebNetworkAccessManager::GetInstance()->deleteLater();
+    TLPlatform::GetUnInstance();
+    TLTrayIcon::GetUnInstance();
+    TL_LOG_INFO << "exit.";
+
+    BLLController *controller = BLLController::GetInstance();
+    controller->BllLogout();
+    controller->BllTLLogicUninit();
+    BLLController::GetUnInstance();
+
+    // The windows may be the senders of the signal that brought us here.
+    closeLoginWidget();
+    if (m_mainPlatform) {
+        m_mainPlatform->deleteLater();
+        m_mainPlatform = nullptr;
+    }
+    closeVardoGreet();
+}
+
+void TolvarenApp::closeLoginWidget()
+{
+    if (!m_loginWidget)
+        return;
+    m_loginWidget->reject();
+    m_loginWidget->disconnect();
+    m_loginWidget->deleteLater();
+    m_loginWidget = nullptr;
+}
+
+void TolvarenApp::closeVardoGreet()
+{
+    if (!m_vardoGreet)
+        return;
+    m_vardoGreet->reject();
+    m_vardoGreet->disconnect();
+    m_vardoGreet->deleteLater();
+    m_vardoGreet = nullptr;
+}

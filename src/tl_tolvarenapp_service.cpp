@@ -1,0 +1,81 @@
+#include "tl_tolvarenapp.h"
+
+#include "tl_log_line.h"
+#include "tl_paths.h"
+#include "tl_process_info.h"
+#include "tl_remove_folder_tree.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+constexpr int kServicePidCheckMs = 5000;
+constexpr int kDaemonRetryMs = 2000;
+// A companion that does not start after this many tries in a row is given up.
+constexpr int kMaxFailedLaunches = 10;
+
+} // namespace
+
+void TolvarenApp::setNormalExit(bool normal)
+{
+    QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).setValue(QStringLiteral("Service/NormalExit"), normal);
+}
+
+bool TolvarenApp::IsTolvarenServiceRunning() const
+{
+    const qint64 pid =
+        QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).value(QStringLiteral("Service/ServicePID"), 0).toLongLong();
+    if (pid == 0)
+        return false;
+    const QString program = ProcessExecutablePath(pid);
+    return QFileInfo(program).fileName().contains(QLatin1String("TolvarenService"));
+}
+
+void TolvarenApp::onInitTolvarenService()
+{
+    if (m_tornDown)
+        return;
+    setNormalExit(false);
+    StartTolvarenDaemonApp();
+    RemoveFolderTree(QDir::homePath() + QStringLiteral("/AppData/Local/Tolvaren"));
+    if (m_servicePidCheckTimer)
+        return;
+    m_servicePidCheckTimer = new QTimer(this);
+    connect(m_servicePidCheckTimer, &QTimer::timeout, this, &TolvarenApp::onServicePidCheckTimer);
+    m_servicePidCheckTimer->start(kServicePidCheckMs);
+}
+
+void TolvarenApp::onServicePidCheckTimer()
+{
+    if (!IsTolvarenServiceRunning())
+        StartTolvarenDaemonApp();
+}
+
+void TolvarenApp::StartTolvarenDaemonApp()
+{
+    if (m_failedLaunches >= kMaxFailedLaunches)
+        return;
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/TolvarenService");
+    if (QProcess::startDetached(program, {QStringLiteral("-D")})) {
+        m_failedLaunches = 0;
+        return;
+    }
+    ++m_failedLaunches;
+    TL_LOG_INFO << "TolvarenService did not start:" << m_failedLaunches;
+    if (m_failedLaunches >= kMaxFailedLaunches) {
+        TL_LOG_INFO << "TolvarenService is given up.";
+        return;
+    }
+    if (m_daemonRetryPending)
+        return;
+    m_daemonRetryPending = true;
+    QTimer::singleShot(kDaemonRetryMs, this, [this] {
+        m_daemonRetryPending = false;
+        StartTolvarenDaemonApp();
+    });
+}

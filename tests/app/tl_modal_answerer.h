@@ -1,0 +1,56 @@
+#pragma once
+
+#include "tl_basic_button.h"
+#include "tl_message_box.h"
+#include "tl_message_confirm_box.h"
+#include "tl_text_highly_adaptive.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+// Stands in for the user at the client's modal boxes: records what each box
+// says and answers it, a notice with OK, a question with the chosen side.
+class ModalAnswerer : public QObject
+{
+public:
+    enum Answer { Left, Right };
+
+    explicit ModalAnswerer(Answer answer = Right)
+        : m_answer(answer)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &ModalAnswerer::answerOpenBox);
+        m_poll.start(20);
+    }
+
+    // "title: text" of every box answered so far.
+    QStringList seen;
+
+private:
+    void answerOpenBox()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_lastAnswered)
+            return;
+        m_lastAnswered = modal;
+        if (auto *box = qobject_cast<UI_MessageBox *>(modal)) {
+            const auto *view = box->findChild<TLTextHighlyAdaptive *>();
+            seen << box->windowTitle() + QStringLiteral(": ") + (view ? view->toPlainText() : QString());
+            box->OkButton()->click();
+        } else if (auto *question = qobject_cast<UI_MessageConfirmBox *>(modal)) {
+            QString text;
+            for (const QLabel *label : question->findChildren<QLabel *>()) {
+                if (label->text().size() > text.size())
+                    text = label->text();
+            }
+            seen << question->windowTitle() + QStringLiteral(": ") + text;
+            (m_answer == Right ? question->RightButton() : question->LeftButton())->click();
+        }
+    }
+
+    Answer m_answer;
+    QTimer m_poll;
+    QPointer<QWidget> m_lastAnswered;
+};

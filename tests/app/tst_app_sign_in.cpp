@@ -1,0 +1,370 @@
+#include "bridge/tl_bllcontroller.h"
+#include "tl_app_test_environment.h"
+#include "tl_autostart_entry.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_log_capture.h"
+#include "tl_modal_answerer.h"
+#include "tl_paths.h"
+#include "tl_tolvarenapp.h"
+#include "tl_tray_icon.h"
+#include "tl_url_protocol_entry.h"
+#include "tl_vardo_greet.h"
+#include "ui_login.h"
+#include "ui_mainplatform.h"
+
+#include <QSettings>
+#include <QSystemTrayIcon>
+#include <QtTest>
+
+// How the client signs in at start, against the real bridge and the
+// stand-in library: each test builds a fresh application object.
+class TstAppSignIn : public QObject
+{
+    Q_OBJECT
+
+    AppTestEnvironment m_environment;
+    CorvaneStandIn m_standIn;
+    TolvarenApp *m_app = nullptr;
+
+    QStringList exportsCalled()
+    {
+        m_standIn.drain();
+        QStringList names;
+        for (const QJsonValue &request : m_standIn.requests())
+            names << request[QLatin1String("export")].toString();
+        return names;
+    }
+
+    QJsonObject lastRequestOf(const QString &exportName)
+    {
+        m_standIn.drain();
+        QJsonObject found;
+        for (const QJsonValue &request : m_standIn.requests()) {
+            if (request[QLatin1String("export")].toString() == exportName)
+                found = QJsonDocument::fromJson(request[QLatin1String("text")].toString().toUtf8()).object();
+        }
+        return found;
+    }
+
+    // The library's remembered sign-in, for each time the client asks.
+    void rememberLogin(const QJsonObject &last, int times)
+    {
+        const QString text = QString::fromUtf8(QJsonDocument(last).toJson(QJsonDocument::Compact));
+        for (int i = 0; i < times; ++i)
+            m_standIn.scriptReply(QStringLiteral("GetLastLoginUserInfo"), text);
+    }
+
+    static QJsonObject rememberedDemoLogin()
+    {
+        return QJsonObject{{"user", "alex.moreno"}, {"pwd", "Harbour-Demo-2024"}, {"is_remember_pwd", "YES"},
+                           {"domain", "demo.tolvaren.example"}, {"auto_run", "YES"}, {"auth_type", "NO"},
+                           {"login_status", "0"}};
+    }
+
+    static void authState(TolvarenApp *app, int state, int welcome = 0)
+    {
+        CallbackUserAuthStateStructOut tag;
+        tag.auth_state = state;
+        tag.welcome = welcome;
+        app->OnUserAuthRes(tag);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_standIn.isLoaded()); }
+
+    void init()
+    {
+        m_standIn.reset();
+        QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).clear();
+        m_app = TolvarenApp::GetInstance();
+        m_app->initApp();
+    }
+
+    void cleanup()
+    {
+        TolvarenApp::GetUnInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void cleanupTestCase()
+    {
+        BLLController::GetUnInstance();
+        TLTrayIcon::GetUnInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void wiringRegistersTheLinkHandler()
+    {
+        QFile entry(UrlProtocolEntryPath(QStringLiteral("tolvaren")));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray text = entry.readAll();
+        QVERIFY(text.contains("MimeType=x-scheme-handler/tolvaren;"));
+        QVERIFY(text.contains("Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\" %u"));
+        QFile list(MimeAppsListPath());
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QVERIFY(list.readAll().contains("x-scheme-handler/tolvaren=tolvaren-url-handler.desktop"));
+    }
+
+    void libraryStartDescribesTheDeviceAndHandsOverTheProxy()
+    {
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({}));
+        const QJsonObject init = lastRequestOf(QStringLiteral("TLLogicInit"));
+        QCOMPARE(init[QLatin1String("client_type")].toInt(), 5);
+        QCOMPARE(init[QLatin1String("client_ver")].toInt(), 140);
+        QCOMPARE(init[QLatin1String("file_path")].toString(), GetAppDataPath());
+        QVERIFY(!init[QLatin1String("device_uuid")].toString().isEmpty());
+        // No proxy was ever chosen: the library is told so.
+        const QJsonObject proxy = lastRequestOf(QStringLiteral("SetProxyConfig"));
+        QCOMPARE(proxy[QLatin1String("proxy_type")].toInt(), 0);
+        QCOMPARE(proxy[QLatin1String("proxy_port")].toInt(), 0);
+        QCOMPARE(proxy[QLatin1String("proxy_domain")].toString(), QString());
+    }
+
+    void theSignInRoadFollowsTheStart_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QJsonObject>("remembered");
+        QTest::addColumn<QString>("provisionedAccount");
+        QTest::addColumn<bool>("signsInAtOnce");
+
+        const QJsonObject demo = rememberedDemoLogin();
+        QJsonObject forgotten = demo;
+        forgotten.insert("is_remember_pwd", "NO");
+        QJsonObject noDomain = demo;
+        noDomain.insert("domain", " ");
+        QJsonObject singleSignOnWithoutToken = demo;
+        singleSignOnWithoutToken.insert("auth_type", "YES");
+        singleSignOnWithoutToken.insert("pwd", "");
+
+        QTest::newRow("no arguments") << QStringList() << demo << "" << false;
+        QTest::newRow("auto-start with a remembered login") << QStringList{"-m"} << demo << "" << true;
+        QTest::newRow("started by the companion") << QStringList{"-D"} << demo << "" << true;
+        QTest::newRow("auto-start and one more argument") << QStringList{"-m", "-x"} << demo << "" << false;
+        QTest::newRow("auto-start, password not remembered") << QStringList{"-m"} << forgotten << "" << false;
+        QTest::newRow("auto-start without a server") << QStringList{"-m"} << noDomain << "" << false;
+        QTest::newRow("single sign-on without a token") << QStringList{"-m"} << singleSignOnWithoutToken << ""
+                                                        << false;
+        QTest::newRow("a provisioned account is not signed in from memory")
+            << QStringList{"-m"} << demo << " alex.moreno " << false;
+    }
+    void theSignInRoadFollowsTheStart()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QJsonObject, remembered);
+        QFETCH(QString, provisionedAccount);
+        QFETCH(bool, signsInAtOnce);
+        if (!provisionedAccount.isEmpty())
+            QSettings(GetGlobalUserIniPath(), QSettings::IniFormat)
+                .setValue(QStringLiteral("AutoAccount/account"), provisionedAccount);
+        rememberLogin(remembered, 2);
+
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp(arguments));
+
+        QCOMPARE(m_app->LoginWidget() != nullptr, !signsInAtOnce);
+        if (!signsInAtOnce) {
+            QVERIFY(m_app->LoginWidget()->isVisible());
+            QVERIFY(!exportsCalled().contains(QStringLiteral("Login")));
+            return;
+        }
+        const QJsonObject login = lastRequestOf(QStringLiteral("Login"));
+        QCOMPARE(login[QLatin1String("user")].toString(), QStringLiteral("alex.moreno"));
+        QCOMPARE(login[QLatin1String("login_type")].toInt(), 0);
+        QVERIFY(TLTrayIcon::GetInstance()->findChild<QSystemTrayIcon *>());
+
+        // Online: the main window waits hidden in the tray, and the library
+        // hears that the client is not in front.
+        QVERIFY(QTest::qWaitFor([this] { return m_app->MainPlatformWidget() != nullptr; }, 5000));
+        QVERIFY(!m_app->MainPlatformWidget()->isVisible());
+        QCOMPARE(lastRequestOf(QStringLiteral("AppResumeActive"))[QLatin1String("active")].toBool(), false);
+        QVERIFY(!m_app->LoginWidget());
+    }
+
+    void aSignInLinkIsFollowedOnceTheUserConfirmsIt_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("declined") << false;
+    }
+    void aSignInLinkIsFollowedOnceTheUserConfirmsIt()
+    {
+        QFETCH(bool, confirmed);
+        LogCapture log;
+        ModalAnswerer user(confirmed ? ModalAnswerer::Right : ModalAnswerer::Left);
+        const QString link = QStringLiteral("tolvaren://login/open?account=alex%40harbour.example&token=s3cret&logintype=2");
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({link}));
+
+        QVERIFY(m_app->LoginWidget());
+        QCOMPARE(user.seen, QStringList{"Notification: Sign in to Tolvaren as alex@harbour.example?"});
+        const QJsonObject login = lastRequestOf(QStringLiteral("Login"));
+        QCOMPARE(login.isEmpty(), !confirmed);
+        if (confirmed) {
+            QCOMPARE(login[QLatin1String("user")].toString(), QStringLiteral("alex@harbour.example"));
+            QCOMPARE(login[QLatin1String("auth_type")].toInt(), 1);
+            QCOMPARE(login[QLatin1String("adfs_token")].toString(), QStringLiteral("s3cret"));
+        }
+        QVERIFY(log.matching({"s3cret"}).isEmpty());
+        QVERIFY(!log.matching({"token=***"}).isEmpty());
+    }
+
+    void aLinkWithoutTokenNeedsNoConfirmation()
+    {
+        ModalAnswerer user;
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({"tolvaren://login/open?account=alex"}));
+        QVERIFY(m_app->LoginWidget());
+        QVERIFY(user.seen.isEmpty());
+    }
+
+    void provisioningSwitchesAreKeptForLaterStarts()
+    {
+        LogCapture log;
+        const QStringList arguments{"-type=1", "-customer_id=42", "-api_address=https://provision.example/v1",
+                                    "-auto_login_group=Staff"};
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp(arguments));
+        QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("AutoAccount/arg_type")).toInt(), 1);
+        QCOMPARE(settings.value(QStringLiteral("AutoAccount/customer_id")).toString(), QStringLiteral("42"));
+        QCOMPARE(settings.value(QStringLiteral("AutoAccount/api_url")).toString(),
+                 QStringLiteral("https://provision.example/v1"));
+        // The group switch has no equals sign of its own.
+        QCOMPARE(settings.value(QStringLiteral("AutoAccount/customer_group")).toString(), QStringLiteral("=Staff"));
+        // This machine has no directory: provisioning falls back to the dialog.
+        QCOMPARE(log.matching({"GetADComputerGroups failed."}).size(), 1);
+        QVERIFY(m_app->LoginWidget());
+    }
+
+    void incompleteSwitchesLeaveTheStoredOnesInCharge()
+    {
+        QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).setValue(QStringLiteral("AutoAccount/arg_type"), 2);
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({"-type=1", "-customer_id=42"}));
+        QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("AutoAccount/arg_type")).toInt(), 2);
+        QVERIFY(!settings.contains(QStringLiteral("AutoAccount/customer_id")));
+        QVERIFY(m_app->LoginWidget());
+    }
+
+    void aFailedLibraryStartEndsTheStart()
+    {
+        m_standIn.control(QJsonObject{{"op", "script"}, {"export", "TLLogicInit"}, {"result", 7}});
+        LogCapture log;
+        QVERIFY(!m_app->LoadLastLoginInfoAndinitApp({}));
+        QCOMPARE(log.matching({"init business logic layer module failed. error code : ", "7"}).size(), 1);
+        QCOMPARE(log.matching({"please try again later."}).size(), 1);
+        QVERIFY(!m_app->LoginWidget());
+    }
+
+    void aSecondStartRaisesTheDialogAndHandsItTheLink()
+    {
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({}));
+        LogCapture log;
+        ModalAnswerer user;
+        const QJsonArray arguments{"-x", "tolvaren://login/open?account=b&token=t2&logintype=2",
+                                   "tolvaren://login/open?account=c&token=t3&logintype=2"};
+        m_app->onSingleApplicationMessage(2, QJsonDocument(arguments).toJson(QJsonDocument::Compact));
+        QCOMPARE(user.seen, QStringList{"Notification: Sign in to Tolvaren as b?"});
+        const QJsonObject login = lastRequestOf(QStringLiteral("Login"));
+        QCOMPARE(login[QLatin1String("user")].toString(), QStringLiteral("b"));
+        QCOMPARE(login[QLatin1String("adfs_token")].toString(), QStringLiteral("t2"));
+        QVERIFY(log.matching({"t2"}).isEmpty());
+        QVERIFY(m_app->LoginWidget()->isVisible());
+    }
+
+    void aSecondStartWithoutALinkOnlyRaisesTheDialog()
+    {
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({}));
+        m_app->LoginWidget()->hide();
+        LogCapture log;
+        ModalAnswerer user;
+        m_app->onSingleApplicationMessage(3, "not json tolvaren://login/open?account=d&token=t4&logintype=2");
+        m_app->onSingleApplicationMessage(4, "[]");
+        QVERIFY(user.seen.isEmpty());
+        QVERIFY(!exportsCalled().contains(QStringLiteral("Login")));
+        QVERIFY(log.matching({"t4"}).isEmpty());
+        QVERIFY(m_app->LoginWidget()->isVisible());
+    }
+
+    void aSecondStartOnlyRaisesTheMainWindow()
+    {
+        m_app->LoadMainPlatformWidget();
+        m_app->MainPlatformWidget()->hide();
+        const QJsonArray arguments{"tolvaren://login/open?account=b&token=t2&logintype=2"};
+        m_app->onSingleApplicationMessage(2, QJsonDocument(arguments).toJson(QJsonDocument::Compact));
+        QVERIFY(m_app->MainPlatformWidget()->isVisible());
+        QVERIFY(!m_app->LoginWidget());
+        QVERIFY(!exportsCalled().contains(QStringLiteral("Login")));
+    }
+
+    void theDialogsSignInOpensTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("autoRun");
+        QTest::addColumn<bool>("autoStartEntry");
+        QTest::newRow("auto-run on") << "YES" << true;
+        QTest::newRow("auto-run unset counts as on") << "" << true;
+        QTest::newRow("auto-run off leaves the entry alone") << "NO" << false;
+    }
+    void theDialogsSignInOpensTheMainWindow()
+    {
+        QFETCH(QString, autoRun);
+        RemoveAutoStartEntry(QStringLiteral("Tolvaren"));
+        QJsonObject last = rememberedDemoLogin();
+        last.insert("auto_run", autoRun);
+        rememberLogin(last, 1);
+        m_app->LoadLoginWidget();
+        QPointer<UILogin> dialog = m_app->LoginWidget();
+
+        emit dialog->AuthIn();
+
+        QTEST(!ReadAutoStartEntry(QStringLiteral("Tolvaren")).isEmpty(), "autoStartEntry");
+        QVERIFY(m_app->MainPlatformWidget());
+        QVERIFY(m_app->MainPlatformWidget()->isVisible());
+        QVERIFY(!m_app->LoginWidget());
+        QVERIFY(TLTrayIcon::GetInstance()->findChild<QSystemTrayIcon *>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!dialog);
+    }
+
+    void windowsAreMadeOnce()
+    {
+        LogCapture log;
+        m_app->LoadLoginWidget();
+        UILogin *dialog = m_app->LoginWidget();
+        m_app->LoadLoginWidget();
+        QCOMPARE(m_app->LoginWidget(), dialog);
+
+        m_app->LoadMainPlatformWidget();
+        UI_MainPlatform *window = m_app->MainPlatformWidget();
+        m_app->LoadMainPlatformWidget();
+        QCOMPARE(m_app->MainPlatformWidget(), window);
+        QCOMPARE(log.matching({"TolvarenApp::LoadMainPlatformWidget"}).size(), 2);
+    }
+
+    void theGreetingPageAppearsOnce()
+    {
+        authState(m_app, 125, 1);
+        TLVardoGreet *greeting = m_app->VardoGreetWidget();
+        QVERIFY(greeting);
+        authState(m_app, 125, 1);
+        QCOMPARE(m_app->VardoGreetWidget(), greeting);
+        int pages = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            pages += qobject_cast<TLVardoGreet *>(widget) ? 1 : 0;
+        QCOMPARE(pages, 1);
+
+        emit greeting->AuthIn();
+        QVERIFY(!m_app->VardoGreetWidget());
+    }
+
+    void otherStatesOnlyTellTheTray()
+    {
+        rememberLogin(rememberedDemoLogin(), 2);
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({"-m"}));
+        // A failure before the library comes online ends the automatic sign-in.
+        authState(m_app, 116);
+        QVERIFY(!m_app->MainPlatformWidget());
+        authState(m_app, 1);
+        QVERIFY(!m_app->MainPlatformWidget());
+        QVERIFY(!m_app->VardoGreetWidget());
+    }
+};
+
+QTEST_MAIN(TstAppSignIn)
+#include "tst_app_sign_in.moc"

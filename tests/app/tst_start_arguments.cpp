@@ -1,0 +1,167 @@
+#include "tl_deep_link.h"
+#include "tl_device_identity.h"
+#include "tl_paths.h"
+#include "tl_provisioning_parameters.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// What the client reads from its command line, its sign-in links and the
+// system before it signs in.
+class TstStartArguments : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+
+private slots:
+    void initTestCase() { SetAppDataPath(m_data.path()); }
+
+    void deepLinks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isLink");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("loginType");
+
+        QTest::newRow("all three") << "tolvaren://login/open?account=alex&token=t0k&logintype=2" << true << "alex"
+                                   << "t0k" << "2";
+        QTest::newRow("any order") << "tolvaren://login/open?logintype=2&token=t0k&account=alex" << true << "alex"
+                                   << "t0k" << "2";
+        QTest::newRow("percent-encoded values") << "tolvaren://login/open?account=alex%40harbour.example&token=a%2Bb%3D"
+                                                << true << "alex@harbour.example" << "a+b=" << "";
+        QTest::newRow("account only") << "tolvaren://login/open?account=alex" << true << "alex" << "" << "";
+        QTest::newRow("extra keys count for nothing")
+            << "tolvaren://login/open?account=alex&adfs_token=x&xtoken=y&logintype=2&mode=z" << true << "alex" << ""
+            << "2";
+        QTest::newRow("a later key wins") << "tolvaren://login/open?account=a&account=b&token=1&token=2" << true << "b"
+                                          << "2" << "";
+        QTest::newRow("scheme and host in capitals") << "TOLVAREN://LOGIN/open?account=alex" << true << "alex" << ""
+                                                     << "";
+        QTest::newRow("wrong host") << "tolvaren://logout/open?account=alex&token=t" << false << "" << "" << "";
+        QTest::newRow("wrong path") << "tolvaren://login/close?account=alex" << false << "" << "" << "";
+        QTest::newRow("wrong scheme") << "https://login/open?account=alex" << false << "" << "" << "";
+        QTest::newRow("no account") << "tolvaren://login/open?token=t&logintype=2" << false << "" << "" << "";
+        QTest::newRow("a switch") << "-m" << false << "" << "" << "";
+        QTest::newRow("link inside other text") << "x tolvaren://login/open?account=alex" << false << "" << "" << "";
+    }
+    void deepLinks()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isLink);
+        const std::optional<DeepLinkSignIn> link = ParseDeepLink(text);
+        QCOMPARE(link.has_value(), isLink);
+        if (!link)
+            return;
+        QTEST(link->account, "account");
+        QTEST(link->token, "token");
+        QTEST(link->loginType, "loginType");
+    }
+
+    void logLinesCarryNoSecret_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("link") << "tolvaren://login/open?account=alex&token=s3cret&logintype=2"
+                              << "tolvaren://login/open?account=alex&token=***&logintype=2";
+        QTest::newRow("any token key") << "tolvaren://login/open?account=alex&adfs_token=s3cret"
+                                       << "tolvaren://login/open?account=alex&adfs_token=***";
+        QTest::newRow("switch") << "-m" << "-m";
+        QTest::newRow("provisioning switch") << "-customer_id=42" << "-customer_id=42";
+    }
+    void logLinesCarryNoSecret()
+    {
+        QFETCH(QString, text);
+        QTEST(RedactedForLog(text), "logged");
+    }
+
+    void provisioningSwitches_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("customerId");
+        QTest::addColumn<QString>("apiUrl");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("parseFields");
+        QTest::addColumn<bool>("complete");
+
+        const QString api = QStringLiteral("https://provision.example/v1");
+        QTest::newRow("computer groups")
+            << QStringList{"-type=1", "-customer_id=42", "-api_address=" + api} << 1 << "42" << api << "" << ""
+            << true;
+        QTest::newRow("user groups with fields")
+            << QStringList{"-type=2", " -customer_id= 42 ", "-api_address=" + api, "-parse_fields={\"a\":\"b\"}"}
+            << 2 << "42" << api << "" << "{\"a\":\"b\"}" << true;
+        QTest::newRow("no address") << QStringList{"-type=1", "-customer_id=42"} << 1 << "42" << "" << "" << ""
+                                    << false;
+        QTest::newRow("group keeps its equals sign")
+            << QStringList{"-type=1", "-auto_login_group=Staff"} << 1 << "" << "" << "=Staff" << "" << false;
+        QTest::newRow("switch in capitals is no switch") << QStringList{"-TYPE=1", "-customer_id=42"} << 0 << "42"
+                                                         << "" << "" << "" << false;
+        QTest::newRow("later switch wins") << QStringList{"-type=1", "-type=2"} << 2 << "" << "" << "" << "" << false;
+        QTest::newRow("removal ignores case") << QStringList{"-customer_id=-CUSTOMER_ID=42"} << 0 << "42" << "" << ""
+                                              << "" << false;
+        QTest::newRow("type beyond a byte") << QStringList{"-type=257", "-customer_id=42", "-api_address=" + api} << 0
+                                            << "42" << api << "" << "" << false;
+        QTest::newRow("type not a number") << QStringList{"-type=one"} << 0 << "" << "" << "" << "" << false;
+        QTest::newRow("other type") << QStringList{"-type=3", "-customer_id=42", "-api_address=" + api} << 3 << "42"
+                                    << api << "" << "" << false;
+    }
+    void provisioningSwitches()
+    {
+        QFETCH(QStringList, arguments);
+        const ProvisioningParameters parameters = ParseProvisioningSwitches(arguments);
+        QTEST(int(parameters.type), "type");
+        QTEST(parameters.customer_id, "customerId");
+        QTEST(parameters.api_url, "apiUrl");
+        QTEST(parameters.customer_group, "group");
+        QTEST(parameters.parse_fields, "parseFields");
+        QTEST(parameters.isComplete(), "complete");
+    }
+
+    void storedProvisioningKeepsFieldsOnlyForUserGroups()
+    {
+        ProvisioningParameters computer;
+        computer.type = 1;
+        computer.customer_id = QStringLiteral("42");
+        computer.api_url = QStringLiteral("https://provision.example");
+        computer.customer_group = QStringLiteral("Staff");
+        computer.parse_fields = QStringLiteral("{}");
+        StoreProvisioning(computer);
+        QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+        QVERIFY(!settings.contains(QStringLiteral("AutoAccount/parse_fields")));
+        const ProvisioningParameters read = ReadStoredProvisioning();
+        QCOMPARE(int(read.type), 1);
+        QCOMPARE(read.customer_group, QStringLiteral("Staff"));
+
+        ProvisioningParameters user = computer;
+        user.type = 2;
+        user.parse_fields.clear();
+        StoreProvisioning(user);
+        settings.sync();
+        QVERIFY(settings.contains(QStringLiteral("AutoAccount/parse_fields")));
+        QCOMPARE(settings.value(QStringLiteral("AutoAccount/parse_fields")).toString(), QString());
+    }
+
+    void machineUuids_data()
+    {
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("usable");
+        QTest::newRow("plain") << "4c4c4544-0042-3510-8051-b4c04f4e4b32" << "4c4c4544-0042-3510-8051-b4c04f4e4b32";
+        QTest::newRow("blanks and line breaks") << " 4C4C4544-0042\r\n-3510-8051-B4C04F4E4B32 \r\n"
+                                                << "4C4C4544-0042-3510-8051-B4C04F4E4B32";
+        QTest::newRow("placeholder of F's") << "FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF" << "";
+        QTest::newRow("placeholder in lower case") << "ffffffff-ffff-ffff-ffff-ffffffffffff" << "";
+        QTest::newRow("nothing") << "" << "";
+    }
+    void machineUuids()
+    {
+        QFETCH(QString, reported);
+        QTEST(UsableMachineUuid(reported), "usable");
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStartArguments)
+#include "tst_start_arguments.moc"
