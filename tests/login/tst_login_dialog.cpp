@@ -83,6 +83,8 @@ private slots:
     void menuEntries();
     void emptyServerAddressFallsBackToDefault();
     void browserSignOnAddress();
+    void serviceLinks_data();
+    void serviceLinks();
     void sessionLock();
     void closingEndsTheClient();
 
@@ -589,6 +591,41 @@ void TestLoginDialog::browserSignOnAddress()
     m_standIn.scriptReply("GetUrlByType", compactJson(QJsonObject{{"sso_web", "file:///etc/passwd"}}));
     QTest::mouseClick(m_dialog->findChild<QWidget *>("ssoLabel"), Qt::LeftButton);
     QCOMPARE(m_browser.urls.size(), 1);
+}
+
+void TestLoginDialog::serviceLinks_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("opened");
+
+    QTest::newRow("forgot password label") << "label" << "" << "https://demo.tolvaren.example/forgot-password";
+    QTest::newRow("sign-up label") << "signup" << "" << "https://demo.tolvaren.example/register";
+    QTest::newRow("help text: reset") << "help" << "forgotpassword" << "https://demo.tolvaren.example/forgot-password";
+    QTest::newRow("help text: sso") << "help" << "sso" << "https://demo.tolvaren.example/sso";
+    QTest::newRow("help text: other") << "help" << "https://elsewhere.example/" << "";
+    QTest::newRow("agreement: terms") << "agreement" << "terms" << "https://demo.tolvaren.example/terms";
+    QTest::newRow("agreement: privacy") << "agreement" << "privacy" << "https://demo.tolvaren.example/privacy";
+    QTest::newRow("agreement: other") << "agreement" << "cookies" << "";
+}
+
+void TestLoginDialog::serviceLinks()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, link);
+    QFETCH(QString, opened);
+    newDialog();
+    if (where == "label")
+        QTest::mouseClick(m_dialog->findChild<QWidget *>("forgotPasswordLabel"), Qt::LeftButton);
+    else if (where == "signup")
+        QTest::mouseClick(m_dialog->findChild<QWidget *>("signUpLabel"), Qt::LeftButton);
+    else if (where == "help")
+        emit m_dialog->findChild<QLabel *>("passwordNotVerifiedLabel")->linkActivated(link);
+    else
+        m_dialog->onAgreeWidgetLinkActivated(link);
+    QCOMPARE(m_browser.urls.size(), opened.isEmpty() ? 0 : 1);
+    if (!opened.isEmpty())
+        QCOMPARE(m_browser.urls.first().toString(QUrl::RemoveQuery), opened);
 }
 
 void TestLoginDialog::sessionLock()
