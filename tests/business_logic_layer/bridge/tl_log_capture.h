@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QDebug>
 #include <QList>
 #include <QStringList>
 #include <QtGlobal>
@@ -31,6 +32,13 @@ public:
         QMutexLocker lock(&m_mutex);
         m_lines.clear();
         m_types.clear();
+    }
+    // A text as a log line shows it: quoted, its quotes escaped.
+    static QString asLogged(const QString &text)
+    {
+        QString line;
+        QDebug(&line) << text;
+        return line.trimmed();
     }
     // The lines one function wrote, in order, each as its level and what
     // follows the function's name: {"debug", "info nullptr quint64*.", ...}.

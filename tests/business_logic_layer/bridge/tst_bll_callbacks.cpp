@@ -304,13 +304,6 @@ const SlotSignal kSlotSignals[] = {
 // everything injected before it.
 constexpr int kMarkerSlot = 146;
 
-QString logged(const QString &text)
-{
-    QString line;
-    QDebug(&line) << text;
-    return line.trimmed();
-}
-
 } // namespace
 
 class TestBllCallbacks : public QObject
@@ -551,7 +544,7 @@ void TestBllCallbacks::departures()
     deliver(slot, text, watcher);
     QStringList expected;
     for (QString line : lines)
-        expected << line.replace("<text>", logged(text));
+        expected << line.replace("<text>", LogCapture::asLogged(text));
     QCOMPARE(m_log->linesOf("BLLController::" + callback), expected);
 }
 

@@ -77,14 +77,6 @@ Record withGroup(qint64 group_id)
     return record;
 }
 
-// A text as the log shows it.
-QString logged(const QString &text)
-{
-    QString line;
-    QDebug(&line) << text;
-    return line.trimmed();
-}
-
 } // namespace
 
 class TestBllRequests : public QObject
@@ -945,7 +937,7 @@ void TestBllRequests::departures()
     const QString replyText = reply.isUndefined() ? QStringLiteral(R"({"req_seq_id":1})") : reply.toString();
     QStringList expected;
     for (QString line : lines)
-        expected << line.replace("<request>", logged(request)).replace("<reply>", logged(replyText));
+        expected << line.replace("<request>", LogCapture::asLogged(request)).replace("<reply>", LogCapture::asLogged(replyText));
     QCOMPARE(m_log->linesOf("BLLController::" + member), expected);
     QCOMPARE(m_standIn.outstanding(), 0);
 }
