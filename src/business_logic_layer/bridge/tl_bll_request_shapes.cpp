@@ -9,7 +9,7 @@ template <typename... Parts>
 void writeLine(const BllLogSite &site, bool atInfo, const Parts &...parts)
 {
     QDebug line = atInfo ? bllInfoLine(site) : bllDebugLine(site);
-    (line << ... << parts);
+    ((line << parts), ...);
 }
 
 } // namespace
