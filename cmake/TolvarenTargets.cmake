@@ -28,7 +28,9 @@ function(tl_add_test name)
         TL_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
         TL_BIN_DIR="${TOLVAREN_BIN_DIR}")
     add_test(NAME ${name} COMMAND ${name})
-    set(env "QT_QPA_PLATFORM=offscreen")
+    # Without GLX the offscreen platform loads no GL driver, even where an X
+    # display is set; the unloaded driver would leave a leak nobody can place.
+    set(env "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1")
     if("gui" IN_LIST ARG_LABELS)
         set(env "")
     endif()
