@@ -2,6 +2,7 @@
 
 #include "tl_log_line.h"
 #include "tl_paths.h"
+#include "tl_url_for_log.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -133,7 +134,7 @@ void TLAutoAccountProvisioning::QueryAdDomain(const QString &customer_id, const 
 void TLAutoAccountProvisioning::QueryAdUserDomain(const QString &customer_id, const QString &customer_group,
                                                   const QString &api_url, const QString &parse_fields)
 {
-    TL_LOG_INFO << customer_id << customer_group << api_url << parse_fields;
+    TL_LOG_INFO << customer_id << customer_group << UrlForLog(api_url) << parse_fields;
     QMap<QString, QString> fieldMap;
     if (!parse_fields.isEmpty())
         fieldMap = ParseFieldMap(parse_fields);
@@ -161,7 +162,7 @@ void TLAutoAccountProvisioning::post(const QString &apiUrl, const QJsonObject &b
     const QUrl url(apiUrl);
     // The reply carries a password: only a verified TLS connection may bring it.
     if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        TL_LOG_WARN << "QNetworkRequest:" << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)
+        TL_LOG_WARN << "QNetworkRequest:" << UrlForLog(url)
                     << "refused: not an https address";
         emit SigFallback();
         return;

@@ -18,6 +18,7 @@
 #include "tl_session_lock_watch.h"
 #include "tl_signed_in_identity.h"
 #include "tl_text_length_limit.h"
+#include "tl_url_for_log.h"
 #include "tl_tray_flags.h"
 #include "ui_label.h"
 #include "ui_line_edit.h"
@@ -823,12 +824,12 @@ void UILogin::OnAuthRes(CallbackUserAuthStateStructOut tag)
         }
         break;
     case 1020:
-        TL_LOG_INFO << "adfs account." << tag.adfs_account << QUrl(tag.adfs_url).toString(QUrl::RemoveQuery);
+        TL_LOG_INFO << "adfs account." << tag.adfs_account << UrlForLog(tag.adfs_url);
         adfsPending = tag.adfs_account;
         adfsUrl = tag.adfs_url;
         adfsUrl.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
         TL_LOG_INFO << "is adfs account:" << adfsPending;
-        TL_LOG_INFO << "adfs url:" << QUrl(adfsUrl).toString(QUrl::RemoveQuery);
+        TL_LOG_INFO << "adfs url:" << UrlForLog(adfsUrl);
         if (tag.adfs_account && !adfsUrl.isEmpty()) {
             openAuthWindow();
             return;
@@ -1000,7 +1001,7 @@ void UILogin::openWebLoginWindow()
     controller->BllGetUrlByType(&urls);
     adfsUrl = urls.sso_web;
     TL_LOG_INFO << "is adfs account:" << adfsPending;
-    TL_LOG_INFO << "adfs url:" << adfsUrl;
+    TL_LOG_INFO << "adfs url:" << UrlForLog(adfsUrl);
     if (adfsUrl.isEmpty()) {
         ShowModalMessageBox(
             tr("Notification"),
@@ -1031,11 +1032,11 @@ void UILogin::openAuthWindow()
     adfsPending = true;
     adfsUrl = urls.sso_web;
     TL_LOG_INFO << "is adfs account:" << adfsPending;
-    TL_LOG_INFO << "adfs url:" << adfsUrl;
+    TL_LOG_INFO << "adfs url:" << UrlForLog(adfsUrl);
     BllGetLastLoginUserInfoStructOut last;
     controller->BllGetLastLoginUserInfo(&last);
-    TL_LOG_INFO << "adfs url:"
-                << QStringLiteral("%1?device_type=%2&device_uuid=%3").arg(adfsUrl).arg(kDeviceType).arg(last.device_uuid);
+    TL_LOG_INFO << "adfs url:" << UrlForLog(adfsUrl) << "device_type" << kDeviceType << "device_uuid"
+                << last.device_uuid;
 
     deleteSsoWindowLater();
     ssoWindow = new UI_VerifyAdfsAccount(this, adfsUrl);
@@ -1192,7 +1193,7 @@ void UILogin::openServiceAddress(QString BllGetUrlByTypeStructOut::*address)
     sendUserConfig();
     BllGetUrlByTypeStructOut urls;
     BLLController::GetInstance()->BllGetUrlByType(&urls);
-    TL_LOG_DEBUG << urls.*address;
+    TL_LOG_DEBUG << UrlForLog(urls.*address);
     OpenServicePage(QUrl(urls.*address, QUrl::TolerantMode));
 }
 
@@ -1219,7 +1220,7 @@ void UILogin::onAgreeWidgetLinkActivated(QString link)
         return;
     BllGetUrlByTypeStructOut urls;
     BLLController::GetInstance()->BllGetUrlByType(&urls);
-    TL_LOG_INFO << urls.*address;
+    TL_LOG_INFO << UrlForLog(urls.*address);
     OpenServicePage(QUrl(urls.*address, QUrl::TolerantMode));
 }
 
@@ -1235,7 +1236,7 @@ void UILogin::onPasswordNotVerifyedLabelLinkActivated(QString link)
 
 void UILogin::OnSigCallbackRegisterUrlUpdate(BllGetUrlByTypeStructOut tag)
 {
-    TL_LOG_INFO << tag.forgot_password;
-    TL_LOG_INFO << tag.sso_web;
-    TL_LOG_INFO << tag.register_;
+    TL_LOG_INFO << UrlForLog(tag.forgot_password);
+    TL_LOG_INFO << UrlForLog(tag.sso_web);
+    TL_LOG_INFO << UrlForLog(tag.register_);
 }

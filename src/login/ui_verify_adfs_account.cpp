@@ -9,6 +9,7 @@
 #include "tl_log_line.h"
 #include "tl_sso_result_page.h"
 #include "tl_sso_web_channel.h"
+#include "tl_url_for_log.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -190,7 +191,7 @@ void UI_VerifyAdfsAccount::lodingWebUrl()
     web_view_->hide();
     loading_->SetSpinnerPlaying(true);
     loading_->show();
-    TL_LOG_INFO << "adfs url:" << address_.toString(QUrl::RemoveQuery);
+    TL_LOG_INFO << "adfs url:" << UrlForLog(address_);
     BllGetLastLoginUserInfoStructOut last;
     BLLController::GetInstance()->BllGetLastLoginUserInfo(&last);
     TL_LOG_INFO << last.device_uuid;
@@ -199,7 +200,7 @@ void UI_VerifyAdfsAccount::lodingWebUrl()
     query.addQueryItem(QStringLiteral("device_type"), QString::number(kDeviceType));
     query.addQueryItem(QStringLiteral("device_uuid"), last.device_uuid);
     url.setQuery(query);
-    TL_LOG_INFO << "adfs url:" << url.toString();
+    TL_LOG_INFO << "adfs url:" << UrlForLog(url);
     web_view_->load(url);
 }
 
@@ -218,7 +219,7 @@ void UI_VerifyAdfsAccount::onWebViewLoadProgress(int)
 
 void UI_VerifyAdfsAccount::onUrlChanged(QUrl url)
 {
-    TL_LOG_INFO << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    TL_LOG_INFO << UrlForLog(url);
 }
 
 void UI_VerifyAdfsAccount::onLoadFinished(bool ok)
@@ -233,7 +234,7 @@ void UI_VerifyAdfsAccount::onLoadFinished(bool ok)
     }
     const QUrl pageUrl = page_->url();
     TL_LOG_INFO << "web page title:" << page_->title();
-    TL_LOG_INFO << "web page url:" << pageUrl.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    TL_LOG_INFO << "web page url:" << UrlForLog(pageUrl);
     if (page_->title() != kSsoResultPageTitle)
         return;
     if (!isOnSignOnHost(pageUrl)) {
@@ -264,7 +265,7 @@ void UI_VerifyAdfsAccount::OnSigCallbackRegisterUrlUpdate(BllGetUrlByTypeStructO
 {
     BllGetUrlByTypeStructOut urls;
     BLLController::GetInstance()->BllGetUrlByType(&urls);
-    TL_LOG_INFO << urls.sso_web;
+    TL_LOG_INFO << UrlForLog(urls.sso_web);
     if (!address_.toString().trimmed().isEmpty())
         return;
     setAddress(QUrl(urls.sso_web, QUrl::TolerantMode));

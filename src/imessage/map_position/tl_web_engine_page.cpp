@@ -2,6 +2,7 @@
 
 #include "tl_log_line.h"
 #include "tl_proxy_settings.h"
+#include "tl_url_for_log.h"
 
 #include <QAuthenticator>
 #include <QMessageBox>
@@ -22,7 +23,7 @@ bool TLWebEnginePage::acceptNavigationRequest(const QUrl &url, QWebEnginePage::N
                                               bool isMainFrame)
 {
     // Queries may carry sign-in tokens.
-    TL_LOG_INFO << "TLWebChannel: " << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    TL_LOG_INFO << "TLWebChannel: " << UrlForLog(url);
     TL_LOG_INFO << "TLWebChannel: " << QMetaEnum::fromType<QWebEnginePage::NavigationType>().valueToKey(type);
     TL_LOG_INFO << "TLWebChannel: " << isMainFrame;
     emit navigationFormSubmitted(url, type, isMainFrame);
@@ -39,7 +40,7 @@ bool TLWebEnginePage::certificateError(const QWebEngineCertificateError &error)
 void TLWebEnginePage::slotProxyAuthenticationRequired(QUrl requestUrl, QAuthenticator *authenticator,
                                                       QString proxyHost)
 {
-    TL_LOG_INFO << requestUrl.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo) << proxyHost;
+    TL_LOG_INFO << UrlForLog(requestUrl) << proxyHost;
     const ProxyServerSettings proxy = ReadProxyServerSettings();
     if (!proxy.is_use_authentication || !authenticator)
         return;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class QUrl;
+
+// A web address as the log may show it: without its query and user
+// information, which can carry tokens and passwords.
+QString UrlForLog(const QUrl &url);
+QString UrlForLog(const QString &address);
