@@ -31,11 +31,16 @@ function(tl_add_test name)
     # Without GLX the offscreen platform loads no GL driver, even where an X
     # display is set; the unloaded driver would leave a leak nobody can place.
     set(env "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1")
+    set(serial FALSE)
     if("gui" IN_LIST ARG_LABELS)
         set(env "")
+        # One X server for all: a window of another test would cover what
+        # this one grabs from the screen.
+        set(serial TRUE)
     endif()
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "${env}"
         LABELS "${ARG_LABELS}"
+        RUN_SERIAL ${serial}
         TIMEOUT 300)
 endfunction()
