@@ -201,6 +201,11 @@ void UI_VerifyAdfsAccount::lodingWebUrl()
     query.addQueryItem(QStringLiteral("device_uuid"), last.device_uuid);
     url.setQuery(query);
     TL_LOG_INFO << "adfs url:" << UrlForLog(url);
+    // Device parameters alone are no page: the load fails at once.
+    if (url.isRelative()) {
+        onLoadFinished(false);
+        return;
+    }
     web_view_->load(url);
 }
 

@@ -34,6 +34,7 @@ private slots:
     void resultFromAnotherHostIsIgnored();
     void pageClosesTheWindow();
     void failedLoadShowsTheErrorPage();
+    void addressArrivesLater();
     void signOnThroughTheLoginDialog();
 
 private:
@@ -112,6 +113,20 @@ void TestSsoWindow::failedLoadShowsTheErrorPage()
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(window.ErrorPage()->isVisible(), kPageTimeoutMs);
     QVERIFY(!window.WebView()->isVisible());
+}
+
+void TestSsoWindow::addressArrivesLater()
+{
+    SignOnPagesServer pages;
+    UI_VerifyAdfsAccount window(nullptr, QString());
+    window.show();
+    QSignalSpy authAccount(&window, &UI_VerifyAdfsAccount::authAccount);
+    // Without an address the first load fails.
+    QTRY_VERIFY_WITH_TIMEOUT(window.ErrorPage()->isVisible(), kPageTimeoutMs);
+    m_standIn.scriptReply("GetUrlByType", compactJson(QJsonObject{{"sso_web", pages.address()}}));
+    m_standIn.inject(kRegisterUrlUpdateSlot, {compactJson(QJsonObject{{"sso_web", pages.address()}})});
+    QVERIFY(authAccount.wait(kPageTimeoutMs));
+    QCOMPARE(authAccount.first().at(1).toString(), QString("demo-sso-token"));
 }
 
 void TestSsoWindow::signOnThroughTheLoginDialog()
