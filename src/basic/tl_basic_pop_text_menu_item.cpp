@@ -1,6 +1,7 @@
 #include "tl_basic_pop_text_menu_item.h"
 
 #include "tl_basic_badge_number.h"
+#include "tl_hover_highlight.h"
 
 #include <QEvent>
 
@@ -38,18 +39,7 @@ void BasicPopTextMenuItem::SetBadgeVisible(bool visible)
 
 bool BasicPopTextMenuItem::event(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::HoverEnter:
-        setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
-        return true;
-    case QEvent::HoverLeave:
-        setStyleSheet(QStringLiteral("background-color: none;"));
-        return true;
-    case QEvent::HoverMove:
-        return true;
-    default:
-        return QWidget::event(event);
-    }
+    return HandleHoverHighlight(this, event) || QWidget::event(event);
 }
 
 void BasicPopTextMenuItem::mousePressEvent(QMouseEvent *)

@@ -3,6 +3,7 @@
 #include "tl_basic_badge_number.h"
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_basic_overlay_layout.h"
+#include "tl_hover_highlight.h"
 #include "tl_ongoing_alert_circle.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
@@ -133,18 +134,7 @@ void UI_ToolButton::SetOngoingAlert(bool ongoing)
 
 bool UI_ToolButton::event(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::HoverEnter:
-        setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
-        return true;
-    case QEvent::HoverLeave:
-        setStyleSheet(QStringLiteral("background-color: none;"));
-        return true;
-    case QEvent::HoverMove:
-        return true;
-    default:
-        return QWidget::event(event);
-    }
+    return HandleHoverHighlight(this, event) || QWidget::event(event);
 }
 
 void UI_ToolButton::mouseReleaseEvent(QMouseEvent *event)
