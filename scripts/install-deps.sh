@@ -21,6 +21,8 @@ libminizip-dev
 libbenchmark-dev
 xvfb
 xauth
+openssl
+tzdata
 fonts-noto-cjk
 fonts-dejavu-core
 "
