@@ -20,12 +20,12 @@ private slots:
         init.manufacturer = QStringLiteral("GenuineIntel");
         init.dev_model = QStringLiteral("x86_64");
         init.op_sys_ver = QStringLiteral("Debian GNU/Linux 12");
-        init.file_path = QStringLiteral("/home/u/.local/share/Tolvaren");
+        init.file_path = QStringLiteral("data/Tolvaren");
         init.device_uuid = QStringLiteral("u-1");
         QTest::newRow("logic init writes log level 1")
             << encodeBllTLLogicInitStructIn(out, init)
             << QByteArray(R"({"client_type":5,"client_ver":140,"dev_model":"x86_64","device_uuid":"u-1",)"
-                          R"("file_path":"/home/u/.local/share/Tolvaren","log_level":1,"manufacturer":"GenuineIntel",)"
+                          R"("file_path":"data/Tolvaren","log_level":1,"manufacturer":"GenuineIntel",)"
                           R"("op_sys_ver":"Debian GNU/Linux 12"})");
 
         BllLoginStructIn login;

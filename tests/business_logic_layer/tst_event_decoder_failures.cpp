@@ -14,7 +14,7 @@
 #include "decoders/tl_panic_events.h"
 #include "decoders/tl_request_result_events.h"
 #include "decoders/tl_safety_channel_events.h"
-#include "decoders/tl_special_group_events.h"
+#include "decoders/tl_spe_group_events.h"
 #include "decoders/tl_tip_events.h"
 
 #include <QTest>

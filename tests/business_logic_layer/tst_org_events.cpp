@@ -1,5 +1,5 @@
 #include "decoders/tl_org_events.h"
-#include "decoders/tl_special_group_events.h"
+#include "decoders/tl_spe_group_events.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "decoders/tl_group_events.h"
 #include "decoders/tl_org_events.h"
 #include "decoders/tl_request_result_events.h"
-#include "decoders/tl_special_group_events.h"
+#include "decoders/tl_spe_group_events.h"
 #include "decoders/tl_tip_events.h"
 
 #include <QTest>

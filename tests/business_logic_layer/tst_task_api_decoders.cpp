@@ -127,10 +127,10 @@ private slots:
         QCOMPARE(percentage.taskm_id, 4);
 
         BllCallbackDownloadCollaborateReportAttachFileStatusStructOut status;
-        QVERIFY(decodeBllCallbackDownloadCollaborateReportAttachFileStatusStructOut(R"({"http_id":9,"status":"2","file_path":"/tmp/a.pdf","collaborate_report_id":3})", &status));
+        QVERIFY(decodeBllCallbackDownloadCollaborateReportAttachFileStatusStructOut(R"({"http_id":9,"status":"2","file_path":"data/a.pdf","collaborate_report_id":3})", &status));
         QCOMPARE(status.status, 2);
         QCOMPARE(status.collaborate_report_id, 3);
-        QCOMPARE(status.file_path, QStringLiteral("/tmp/a.pdf"));
+        QCOMPARE(status.file_path, QStringLiteral("data/a.pdf"));
 
         BllDownloadTaskMReportAttachFileStructOut started;
         QVERIFY(decodeBllDownloadTaskMReportAttachFileStructOut(R"({"http_id":"12345678901234567","file_status":1,"file_path":"p"})", &started));

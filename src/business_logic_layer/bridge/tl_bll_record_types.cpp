@@ -41,7 +41,7 @@
 #include "decoders/tl_safety_channel_membership_events.h"
 #include "decoders/tl_service_notification_events.h"
 #include "decoders/tl_small_result_decoders.h"
-#include "decoders/tl_special_group_events.h"
+#include "decoders/tl_spe_group_events.h"
 #include "decoders/tl_task_collaboration_decoders.h"
 #include "decoders/tl_task_collaboration_events.h"
 #include "decoders/tl_tip_events.h"

@@ -5,7 +5,7 @@
 #include "decoders/tl_org_events.h"
 #include "decoders/tl_org_notice_group_events.h"
 #include "decoders/tl_request_result_events.h"
-#include "decoders/tl_special_group_events.h"
+#include "decoders/tl_spe_group_events.h"
 #include "tl_log_line.h"
 
 // Organisation group and notice results and events.

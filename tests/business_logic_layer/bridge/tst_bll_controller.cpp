@@ -208,14 +208,14 @@ void TestBllController::libraryInitialisation()
     in.manufacturer = "GenuineIntel";
     in.dev_model = "x86_64";
     in.op_sys_ver = "Debian GNU/Linux 12";
-    in.file_path = "/home/demo/.local/share/Tolvaren";
+    in.file_path = "data/Tolvaren";
     in.device_uuid = "6f1c";
     QCOMPARE(m_controller->BllTLLogicInit(in), 0);
     const QJsonObject request = m_standIn.lastRequest();
     QCOMPARE(request.value("export").toString(), QStringLiteral("TLLogicInit"));
     QCOMPARE(request.value("text").toString(),
              QStringLiteral(R"({"client_type":5,"client_ver":140,"dev_model":"x86_64","device_uuid":"6f1c",)"
-                            R"("file_path":"/home/demo/.local/share/Tolvaren","log_level":1,)"
+                            R"("file_path":"data/Tolvaren","log_level":1,)"
                             R"("manufacturer":"GenuineIntel","op_sys_ver":"Debian GNU/Linux 12"})"));
     QCOMPARE(m_standIn.released(), 0);
 
@@ -298,13 +298,13 @@ void TestBllController::getters_data()
            })
         << "" << "t1|https://api.example" << 1;
     QTest::newRow("cache folder")
-        << "GetCacheFolderPath" << QJsonValue(R"({"folder_path":"/tmp/cache"})")
+        << "GetCacheFolderPath" << QJsonValue(R"({"folder_path":"data/cache"})")
         << BridgeProbe([](BLLController *c) {
                QString folder = "kept";
                c->BllGetCacheFolderPath(&folder);
                return folder;
            })
-        << "" << "/tmp/cache" << 1;
+        << "" << "data/cache" << 1;
     const BridgeProbe address = [](BLLController *c) {
         QString ip = "kept";
         c->BllGetIpAddrByDomain("login.example", &ip);

@@ -1,4 +1,4 @@
-#include "tl_special_group_events.h"
+#include "tl_spe_group_events.h"
 
 #include "tl_decoding.h"
 #include "tl_group_events.h"
