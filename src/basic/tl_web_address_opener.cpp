@@ -1,6 +1,7 @@
 #include "tl_web_address_opener.h"
 
 #include "tl_log_line.h"
+#include "tl_url_for_log.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -21,6 +22,6 @@ bool OpenWebAddressOutside(const QUrl &url)
         TL_LOG_WARN << "refused to open the address with scheme" << url.scheme();
         return false;
     }
-    TL_LOG_INFO << "open" << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    TL_LOG_INFO << "open" << UrlForLog(url);
     return QDesktopServices::openUrl(url);
 }

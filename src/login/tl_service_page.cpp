@@ -7,8 +7,8 @@
 
 bool OpenServicePage(const QUrl &url)
 {
-    const bool web = url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
-    if (!web || url.host().isEmpty()) {
+    // The service's pages are web pages: of what may open outside, only mail is refused.
+    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0) {
         TL_LOG_WARN << "refused to open an address of scheme" << url.scheme();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "tl_log_line.h"
 #include "tl_text_helpers.h"
+#include "tl_url_for_log.h"
 #include "tl_web_address_links.h"
 #include "tl_web_address_opener.h"
 
@@ -53,7 +54,7 @@ void UILabel::mousePressEvent(QMouseEvent *)
 
 void UILabel::onLinkActivated(QString str)
 {
-    TL_LOG_INFO << "link" << QUrl(str).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    TL_LOG_INFO << "link" << UrlForLog(str);
     // Wrapping may have left blanks inside a long address.
     str.remove(QLatin1Char(' '));
     OpenWebAddressOutside(QUrl::fromUserInput(str));
