@@ -1,5 +1,6 @@
 #include "tl_platform.h"
 
+#include "bridge/tl_auth_state_codes.h"
 #include "bridge/tl_bllcontroller.h"
 #include "tl_always_on.h"
 #include "tl_current_day.h"
@@ -16,9 +17,6 @@ namespace {
 TLPlatform *g_platform = nullptr;
 
 constexpr int kZeroPointTickMs = 1000;
-constexpr int kUserIsNowOnline = 125;
-constexpr int kOfflineLogined = 1;
-constexpr int kTermAndPrivacyNotAccepted = 121;
 
 } // namespace
 
@@ -160,7 +158,7 @@ void TLPlatform::OnAuthRes(CallbackUserAuthStateStructOut tag)
     TL_LOG_INFO << "AuthRes enter";
     TL_LOG_INFO << "auth status:" << tag.auth_state;
     BLLController *controller = BLLController::GetInstance();
-    if (tag.auth_state == kTermAndPrivacyNotAccepted)
+    if (tag.auth_state == kSaslTermAndPrivacyNotAccepted)
         TL_LOG_INFO << "privacy terms.";
     if (tag.auth_state == kUserIsNowOnline) {
         UserBasicInfoStruct user;
@@ -168,7 +166,7 @@ void TLPlatform::OnAuthRes(CallbackUserAuthStateStructOut tag)
         SetMyShortnum(user.short_num);
         SetMyFullName(user.user_name);
     }
-    if (tag.auth_state == kUserIsNowOnline || tag.auth_state == kOfflineLogined) {
+    if (IsSignedInAuthState(tag.auth_state)) {
         BllGetMyAccountStructOut account;
         controller->BllGetMyAccount(&account);
         SetLoginnedAccount(account.user_account);

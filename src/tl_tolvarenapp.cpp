@@ -1,5 +1,6 @@
 #include "tl_tolvarenapp.h"
 
+#include "bridge/tl_auth_state_codes.h"
 #include "bridge/tl_bllcontroller.h"
 #include "channel/tl_web_vedio_play.h"
 #include "fast_alert/tl_fast_alert_frame.h"
@@ -32,14 +33,6 @@ constexpr int kActiveWindowsMs = 10000;
 constexpr int kServiceStartDelayMs = 1000;
 constexpr int kTrayCheckDelayMs = 2000;
 
-constexpr int kOfflineLogined = 1;
-constexpr int kStreamConflict = 111;
-constexpr int kUserIsNowOnline = 125;
-
-bool isSignedIn(int authState)
-{
-    return authState == kUserIsNowOnline || authState == kOfflineLogined;
-}
 
 } // namespace
 
@@ -183,7 +176,7 @@ void TolvarenApp::OnUserAuthRes(CallbackUserAuthStateStructOut tag)
 {
     TL_LOG_INFO << "AuthRes enter ";
     const int state = tag.auth_state;
-    if (isSignedIn(state)) {
+    if (IsSignedInAuthState(state)) {
         initGlobalSettings();
         if (m_autoLoginMode == 1) {
             LoadMainPlatformWidget();
@@ -212,7 +205,7 @@ void TolvarenApp::OnUserAuthRes(CallbackUserAuthStateStructOut tag)
         m_vardoGreet->activateWindow();
     }
 
-    if (isSignedIn(state) && m_mainPlatform)
+    if (IsSignedInAuthState(state) && m_mainPlatform)
         m_mainPlatform->RefreshEmergencyDataStatus();
     TL_LOG_INFO << "AuthRes exit";
 }

@@ -1,5 +1,6 @@
 #include "ui_login.h"
 
+#include "bridge/tl_auth_state_codes.h"
 #include "bridge/tl_bllcontroller.h"
 #include "tl_account_item.h"
 #include "tl_basic_button.h"
@@ -757,7 +758,7 @@ void UILogin::OnAuthRes(CallbackUserAuthStateStructOut tag)
     SavedLoginInput.backup_ip = backupIp;
 
     const int state = tag.auth_state;
-    const bool success = state == 1 || state == 125;
+    const bool success = IsSignedInAuthState(state);
     if (!success && adfsPending) {
         adfsPending = false;
         ShowPage(2);
@@ -765,8 +766,8 @@ void UILogin::OnAuthRes(CallbackUserAuthStateStructOut tag)
     }
     BLLController *controller = BLLController::GetInstance();
     switch (state) {
-    case 1:
-    case 125: {
+    case kOfflineLogined:
+    case kUserIsNowOnline: {
         signedIn = true;
         UserBasicInfoStruct info;
         controller->GetUserBasicInfo(&info);
@@ -780,7 +781,7 @@ void UILogin::OnAuthRes(CallbackUserAuthStateStructOut tag)
         emit AuthIn();
         return;
     }
-    case 121: {
+    case kSaslTermAndPrivacyNotAccepted: {
         TL_LOG_INFO << "privacy terms.";
         auto *agreement = new UI_PrivacyAgree(
             tr("Notification"),
@@ -802,7 +803,7 @@ void UILogin::OnAuthRes(CallbackUserAuthStateStructOut tag)
         OnCloseWnd();
         return;
     }
-    case 116:
+    case kSaslAuthPasswordNotVerified:
         ShowPage(5);
         return;
     case 119:
@@ -846,14 +847,14 @@ void UILogin::ShowLoginError(int state)
 {
     errorLabel->setStyleSheet(QStringLiteral("color:rgb(251, 11, 11);"));
     switch (state) {
-    case 117:
+    case kSaslAuthAccountNotExist:
         errorLabel->setText(tr("This account does not exist. Please verify the information entered and retry."));
         break;
-    case 118:
+    case kSaslAuthAccountInvalid:
         errorLabel->setText(
             tr("Sorry, this student account is invalid for the Tolvaren App. Please sign in with Yarrowind App."));
         break;
-    case 122:
+    case kSaslAuthFailed:
         errorLabel->setText(tr("Login failed."));
         break;
     default:

@@ -1,5 +1,6 @@
 #include "bridge/tl_bllcontroller.h"
 
+#include "bridge/tl_auth_state_codes.h"
 #include "bridge/tl_bll_record_types.h"
 #include "tl_log_line.h"
 #include "tl_signed_in_identity.h"
@@ -18,24 +19,24 @@ std::atomic<bool> g_tornDown{false};
 QLatin1String authStateName(int state)
 {
     switch (state) {
-    case 0: return QLatin1String("kClientTarnAddrErr");
-    case 1: return QLatin1String("kOfflineLogined");
-    case 107: return QLatin1String("kXmppProtcolBase");
-    case 111: return QLatin1String("kStreamConflict");
-    case 112: return QLatin1String("kStreamTimeout");
-    case 113: return QLatin1String("kStreamVersionError");
-    case 114: return QLatin1String("kStreamClosed");
-    case 115: return QLatin1String("kStreamErr");
-    case 116: return QLatin1String("kSaslAuthPasswordNotVerified");
-    case 117: return QLatin1String("kSaslAuthAccountNotExist");
-    case 118: return QLatin1String("kSaslAuthAccountInvalid");
-    case 120: return QLatin1String("kSaslAuthBizAccountAlreadyBinded");
-    case 121: return QLatin1String("kSaslTermAndPrivacyNotAccepted");
-    case 122: return QLatin1String("kSaslAuthFailed");
-    case 124: return QLatin1String("kResourceBindingFailed");
-    case 125: return QLatin1String("kUserIsNowOnline");
-    case 126: return QLatin1String("kUserDisconnected");
-    case 127: return QLatin1String("kXmppInternalError");
+    case kClientTarnAddrErr: return QLatin1String("kClientTarnAddrErr");
+    case kOfflineLogined: return QLatin1String("kOfflineLogined");
+    case kXmppProtcolBase: return QLatin1String("kXmppProtcolBase");
+    case kStreamConflict: return QLatin1String("kStreamConflict");
+    case kStreamTimeout: return QLatin1String("kStreamTimeout");
+    case kStreamVersionError: return QLatin1String("kStreamVersionError");
+    case kStreamClosed: return QLatin1String("kStreamClosed");
+    case kStreamErr: return QLatin1String("kStreamErr");
+    case kSaslAuthPasswordNotVerified: return QLatin1String("kSaslAuthPasswordNotVerified");
+    case kSaslAuthAccountNotExist: return QLatin1String("kSaslAuthAccountNotExist");
+    case kSaslAuthAccountInvalid: return QLatin1String("kSaslAuthAccountInvalid");
+    case kSaslAuthBizAccountAlreadyBinded: return QLatin1String("kSaslAuthBizAccountAlreadyBinded");
+    case kSaslTermAndPrivacyNotAccepted: return QLatin1String("kSaslTermAndPrivacyNotAccepted");
+    case kSaslAuthFailed: return QLatin1String("kSaslAuthFailed");
+    case kResourceBindingFailed: return QLatin1String("kResourceBindingFailed");
+    case kUserIsNowOnline: return QLatin1String("kUserIsNowOnline");
+    case kUserDisconnected: return QLatin1String("kUserDisconnected");
+    case kXmppInternalError: return QLatin1String("kXmppInternalError");
     default: return QLatin1String("kUnknown");
     }
 }
