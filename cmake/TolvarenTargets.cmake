@@ -44,3 +44,14 @@ function(tl_add_test name)
         RUN_SERIAL ${serial}
         TIMEOUT 300)
 endfunction()
+
+# A target that places the stand-in library with its demo data, and any other
+# FILES, in a program folder of a test's own.
+function(tl_add_program_folder name folder)
+    cmake_parse_arguments(ARG "" "" "FILES;DEPENDS" ${ARGN})
+    add_custom_target(${name}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:corvane> ${TOLVAREN_CORVANE_DEMO_DATA} ${ARG_FILES} ${folder}
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${TOLVAREN_CORVANE_DEMO_DIR} ${folder}/corvane_demo
+        DEPENDS corvane ${ARG_DEPENDS})
+endfunction()

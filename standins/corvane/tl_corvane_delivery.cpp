@@ -51,7 +51,9 @@ void Delivery::post(const std::vector<Event> &events)
     if (!t_onWorker)
         lifecycle.lock();
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_queue.insert(m_queue.end(), events.begin(), events.end());
+    const auto now = std::chrono::steady_clock::now();
+    for (const Event &event : events)
+        m_queue.push_back(Pending{event, now + std::chrono::milliseconds(event.delayMs)});
     if (!m_worker.joinable()) {
         m_ending = false;
         m_worker = std::thread(&Delivery::run, this);
@@ -101,7 +103,18 @@ void Delivery::run()
             m_idle.notify_all();
             return;
         }
-        Event event = std::move(m_queue.front());
+        const auto due = m_queue.front().due;
+        if (std::chrono::steady_clock::now() < due) {
+            m_wake.wait_until(lock, due, [this] { return m_ending; });
+            if (m_ending) {
+                // Unloading: what is still waiting is dropped.
+                m_queue.clear();
+                m_idle.notify_all();
+                return;
+            }
+            continue;
+        }
+        Event event = std::move(m_queue.front().event);
         m_queue.pop_front();
         // A copy, so the table may be replaced while the callback runs.
         const BllJsonCallback *slot = m_registered ? bllJsonSlot(m_table, event.slot) : nullptr;

@@ -2,6 +2,7 @@
 
 #include "tl_bll_callback_table.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -15,6 +16,9 @@ struct Event
 {
     int slot = 0;
     std::string text;
+    // Delivered no sooner than this long after it was posted, still in the
+    // order of posting (a later event waits for an earlier delayed one).
+    int delayMs = 0;
 };
 
 // Delivers results and events through the client's callback table from the
@@ -47,7 +51,12 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::deque<Event> m_queue;
+    struct Pending
+    {
+        Event event;
+        std::chrono::steady_clock::time_point due;
+    };
+    std::deque<Pending> m_queue;
     bool m_delivering = false;
     bool m_ending = false;
     std::thread m_worker;

@@ -1,5 +1,6 @@
 #include "tl_corvane_demo_org.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -18,18 +19,54 @@ QString libraryFolder()
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
 }
 
+QJsonObject readObject(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void mergeSection(QJsonObject &data, const QJsonObject &section)
+{
+    for (auto entry = section.begin(); entry != section.end(); ++entry) {
+        const QJsonValue existing = data.value(entry.key());
+        if (existing.isArray() && entry.value().isArray()) {
+            QJsonArray merged = existing.toArray();
+            for (const QJsonValue &element : entry.value().toArray())
+                merged.append(element);
+            data.insert(entry.key(), merged);
+        } else if (existing.isObject() && entry.value().isObject()) {
+            QJsonObject merged = existing.toObject();
+            const QJsonObject added = entry.value().toObject();
+            for (auto member = added.begin(); member != added.end(); ++member)
+                merged.insert(member.key(), member.value());
+            data.insert(entry.key(), merged);
+        } else {
+            data.insert(entry.key(), entry.value());
+        }
+    }
+}
+
 } // namespace
 
 DemoOrganisation DemoOrganisation::loadBesideLibrary()
 {
     const QString folder = libraryFolder();
-    if (folder.isEmpty())
-        return DemoOrganisation();
-    QFile file(folder + QStringLiteral("/corvane_demo.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return DemoOrganisation();
+    return folder.isEmpty() ? DemoOrganisation() : fromFolder(folder);
+}
+
+DemoOrganisation DemoOrganisation::fromFolder(const QString &folder)
+{
     DemoOrganisation organisation;
-    organisation.m_data = QJsonDocument::fromJson(file.readAll()).object();
+    organisation.m_data = readObject(folder + QStringLiteral("/corvane_demo.json"));
+    if (organisation.m_data.isEmpty())
+        return organisation;
+    organisation.m_assetFolder = folder + QStringLiteral("/corvane_demo");
+    const QDir sections(organisation.m_assetFolder);
+    const QStringList names = sections.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    for (const QString &name : names)
+        mergeSection(organisation.m_data, readObject(sections.filePath(name)));
     return organisation;
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "tl_corvane_delivery.h"
-#include "tl_corvane_demo_org.h"
+#include "tl_corvane_feature.h"
 #include "tl_corvane_texts.h"
 
-#include <QHash>
 #include <QJsonObject>
-#include <QSet>
 #include <QString>
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,9 +17,10 @@
 
 namespace corvane {
 
-// The small service behind the exports: it records every request, answers
-// it, and delivers its outcome through the callback table. State lives in
-// memory only and starts again with each load.
+// The small service behind the exports: it records every request, hands it
+// to the feature that serves its export, answers it, and delivers its outcome
+// through the callback table. State lives in memory and starts again with
+// each load, but for what a feature keeps on purpose.
 class Service
 {
 public:
@@ -39,11 +39,6 @@ public:
 private:
     Service();
 
-    struct Outcome
-    {
-        QJsonObject reply;
-        std::vector<Event> events;
-    };
     struct Script
     {
         bool replacesReply = false;
@@ -52,25 +47,10 @@ private:
         std::vector<Event> events;
         std::optional<int> result; // for the int-returning export
     };
-    using Handler = Outcome (Service::*)(const QJsonObject &request);
 
     void record(const char *exportName, const char *json);
     std::optional<Script> takeScript(const std::string &exportName);
-    Outcome handle(const std::string &exportName, const QJsonObject &request);
-
-    Outcome signIn(const QJsonObject &request, const QString &account);
-    Outcome login(const QJsonObject &request);
-    Outcome loginWithAccount(const QJsonObject &request);
-    Outcome logout(const QJsonObject &request);
-    Outcome myAccount(const QJsonObject &request);
-    Outcome basicInfo(const QJsonObject &request);
-    Outcome lastLoginUserInfo(const QJsonObject &request);
-    Outcome urlByType(const QJsonObject &request);
-    Outcome apiUrls(const QJsonObject &request);
-    Outcome cacheFolderPath(const QJsonObject &request);
-    Outcome ipAddrByDomain(const QJsonObject &request);
-    Outcome setUserConfig(const QJsonObject &request);
-    Outcome setDnsInfo(const QJsonObject &request);
+    Outcome handle(const Call &call);
 
     QJsonObject controlState();
     QJsonObject controlInject(const QJsonObject &request);
@@ -78,7 +58,9 @@ private:
     void resetState();
 
     std::mutex m_mutex;
-    DemoOrganisation m_organisation;
+    ServiceState m_state;
+    std::vector<std::unique_ptr<Feature>> m_features;
+    HandlerTable m_handlers;
     struct RecordedRequest
     {
         std::string exportName;
@@ -87,16 +69,8 @@ private:
     std::vector<RecordedRequest> m_requests;
     std::map<std::string, std::deque<Script>> m_scripts;
     int m_registrations = 0;
-    quint64 m_nextReqSeqId = 1;
-    quint64 m_nextDbSeqId = 1;
-    int m_sessions = 0;
-
-    QJsonObject m_device;        // what TLLogicInit described
-    QJsonObject m_userConfig;    // the last SetUserConfig
-    QHash<QString, QString> m_addresses; // SetDNSInfo: domain -> address
-    QSet<QString> m_termsAccepted;
-    QJsonObject m_signedIn;      // the demo account entry; empty when signed out
-    QJsonObject m_lastLogin;     // the last successful sign-in, without secrets
+    qint64 m_nextReqSeqId = 1;
+    qint64 m_nextDbSeqId = 1;
 
     ReturnedTexts m_texts;
     // Last, so that its worker ends before the state it reads goes away.

@@ -16,7 +16,8 @@
 //       the library never handed out.
 //   {"op":"inject", "slot":n, "texts":["...", ...]}
 //       delivers each text to the slot, in order, from the library's worker.
-//   {"op":"script", "export":"Login", "reply":"..." | null, "events":[{"slot":n, "text":"..."}]}
+//   {"op":"script", "export":"Login", "reply":"..." | null,
+//    "events":[{"slot":n, "text":"...", "delay_ms":n}]}
 //       the next call of that export returns the scripted reply (null: no
 //       text at all) and delivers the scripted events instead of its own
 //       outcome; either member may be left out to keep the natural one.
@@ -25,6 +26,8 @@
 //   {"op":"reset"}
 //       drains, then forgets requests, scripts, sign-in and settings and
 //       restarts the sequence ids; release counts start again from zero.
+// Any other op is offered to the service's areas (sign-in, groups, ...); the
+// source of the area that serves it documents it.
 // Every reply carries "ok": false with "error" when the request is malformed.
 #define TL_CORVANE_CONTROL_EXPORT "StandInControl"
 typedef CorvaneTextExport CorvaneControlExport;

@@ -1,0 +1,114 @@
+#include "tl_corvane_auth_states.h"
+#include "tl_corvane_feature.h"
+#include "tl_corvane_json.h"
+
+#include <QJsonArray>
+#include <QSet>
+
+namespace corvane {
+
+namespace {
+
+// Sign-in against the demo accounts, the signed-in account's getters and the
+// client's configuration as the library keeps it.
+class AccountFeature : public Feature
+{
+public:
+    using Feature::Feature;
+
+    void addHandlers(HandlerTable &handlers) override
+    {
+        handlers["Login"] = [this](const Call &call) {
+            return signIn(call.request, call.request.value(QLatin1String("user")).toString());
+        };
+        handlers["LoginWithAccount"] = [this](const Call &call) {
+            return signIn(call.request, call.request.value(QLatin1String("account")).toString());
+        };
+        handlers["Logout"] = [this](const Call &) {
+            state().signedIn = QJsonObject();
+            return Outcome();
+        };
+        handlers["GetMyAccount"] = [this](const Call &) {
+            return Outcome{state().signedIn.value(QLatin1String("my_account")).toObject(), {}};
+        };
+        handlers["GetBasicInfo"] = [this](const Call &) {
+            return Outcome{state().signedIn.value(QLatin1String("basic_info")).toObject(), {}};
+        };
+        handlers["GetLastLoginUserInfo"] = [this](const Call &) { return lastLoginUserInfo(); };
+        handlers["SetUserConfig"] = [this](const Call &call) {
+            m_userConfig = call.request;
+            return Outcome();
+        };
+    }
+
+    void reset() override
+    {
+        m_userConfig = QJsonObject();
+        m_termsAccepted.clear();
+        m_lastLogin = QJsonObject();
+    }
+
+private:
+    Outcome signIn(const QJsonObject &request, const QString &accountName);
+    Outcome lastLoginUserInfo() const;
+
+    QJsonObject m_userConfig; // the last SetUserConfig
+    QSet<QString> m_termsAccepted;
+    QJsonObject m_lastLogin; // the last successful sign-in, without secrets
+};
+
+Outcome AccountFeature::signIn(const QJsonObject &request, const QString &accountName)
+{
+    const QJsonObject account = state().organisation.account(accountName);
+    Outcome outcome;
+    if (account.isEmpty()) {
+        outcome.events.push_back(authStateEvent(kAccountNotExist));
+        return outcome;
+    }
+    // The demo serves password sign-in only; it holds no single-sign-on tokens.
+    if (request.value(QLatin1String("auth_type")).toInt() != 0) {
+        outcome.events.push_back(authStateEvent(kAuthFailed));
+        return outcome;
+    }
+    if (request.value(QLatin1String("pwd")).toString() != account.value(QLatin1String("password")).toString()) {
+        outcome.events.push_back(authStateEvent(kPasswordNotVerified));
+        return outcome;
+    }
+    const QString name = account.value(QLatin1String("account")).toString();
+    if (!account.value(QLatin1String("terms_accepted")).toBool() && !m_termsAccepted.contains(name)) {
+        if (request.value(QLatin1String("privacy_accept")).toString() != QLatin1String("YES")) {
+            outcome.events.push_back(authStateEvent(kTermAndPrivacyNotAccepted));
+            return outcome;
+        }
+        m_termsAccepted.insert(name);
+    }
+
+    state().signedIn = account;
+    ++state().sessions;
+    const QJsonObject basic = account.value(QLatin1String("basic_info")).toObject();
+    m_lastLogin = QJsonObject();
+    m_lastLogin.insert(QStringLiteral("user"), accountName);
+    m_lastLogin.insert(QStringLiteral("account"), name);
+    m_lastLogin.insert(QStringLiteral("biz_group_id"), QString::number(idValue(basic.value(QLatin1String("biz_group_id")))));
+    m_lastLogin.insert(QStringLiteral("biz_domain_id"), QString::number(idValue(basic.value(QLatin1String("biz_domain_id")))));
+    m_lastLogin.insert(QStringLiteral("auth_type"), QStringLiteral("0"));
+    outcome.events.push_back(authStateEvent(kUserIsNowOnline));
+    return outcome;
+}
+
+Outcome AccountFeature::lastLoginUserInfo() const
+{
+    // Neither the password nor a token is kept, so neither is returned.
+    QJsonObject reply = m_lastLogin;
+    for (const char *key : {"is_remember_pwd", "domain", "auto_run", "not_disturb"})
+        reply.insert(QLatin1String(key), m_userConfig.value(QLatin1String(key)).toString());
+    reply.insert(QStringLiteral("login_status"), state().signedIn.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    reply.insert(QStringLiteral("device_uuid"), state().device.value(QLatin1String("device_uuid")).toString());
+    return Outcome{reply, {}};
+}
+
+CORVANE_FEATURE(AccountFeature);
+
+} // namespace
+
+} // namespace corvane

@@ -1,0 +1,67 @@
+#include "tl_corvane_feature.h"
+
+#include <QHash>
+#include <QJsonArray>
+
+namespace corvane {
+
+namespace {
+
+// The service's addresses: page and API addresses from the demo data, the
+// library's cache folder and the domain table the client hands over.
+class AddressesFeature : public Feature
+{
+public:
+    using Feature::Feature;
+
+    void addHandlers(HandlerTable &handlers) override
+    {
+        handlers["GetUrlByType"] = [this](const Call &call) {
+            const QJsonObject urls = state().organisation.pageUrls();
+            QJsonObject reply;
+            const QJsonArray types = call.request.value(QLatin1String("type_arr")).toArray();
+            for (const QJsonValue &type : types)
+                reply.insert(type.toString(), urls.value(type.toString()).toString());
+            return Outcome{reply, {}};
+        };
+        handlers["GetTolvarenApiUrl"] = [this](const Call &) {
+            QJsonObject reply = state().organisation.apiUrls();
+            reply.insert(QStringLiteral("online_token"), state().signedIn.isEmpty()
+                                                             ? QString()
+                                                             : QStringLiteral("demo-session-%1").arg(state().sessions));
+            return Outcome{reply, {}};
+        };
+        handlers["GetCacheFolderPath"] = [this](const Call &) {
+            const QString dataFolder = state().dataFolder();
+            QJsonObject reply;
+            // Callers append file names to it directly.
+            reply.insert(QStringLiteral("folder_path"),
+                         dataFolder.isEmpty() ? QString() : dataFolder + QStringLiteral("/CorvaneCache/"));
+            return Outcome{reply, {}};
+        };
+        handlers["GetIPAddrByDomain"] = [this](const Call &call) {
+            QJsonObject reply;
+            reply.insert(QStringLiteral("ip"), m_addresses.value(call.request.value(QLatin1String("domain")).toString()));
+            return Outcome{reply, {}};
+        };
+        handlers["SetDNSInfo"] = [this](const Call &call) {
+            const QJsonArray entries = call.request.value(QLatin1String("dns_arr")).toArray();
+            for (const QJsonValue &entry : entries) {
+                const QJsonObject pair = entry.toObject();
+                m_addresses.insert(pair.value(QLatin1String("domain")).toString(), pair.value(QLatin1String("ip")).toString());
+            }
+            return Outcome();
+        };
+    }
+
+    void reset() override { m_addresses.clear(); }
+
+private:
+    QHash<QString, QString> m_addresses; // SetDNSInfo: domain -> address
+};
+
+CORVANE_FEATURE(AddressesFeature);
+
+} // namespace
+
+} // namespace corvane

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "tl_corvane_delivery.h"
+#include "tl_corvane_demo_org.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+// What a request's handler answers: the reply's members (the sequence ids are
+// added by the service) and the results and events it causes, in order.
+struct Outcome
+{
+    QJsonObject reply;
+    std::vector<Event> events;
+};
+
+// One request as a handler sees it.
+struct Call
+{
+    std::string exportName;
+    QJsonObject request;
+    qint64 reqSeqId = 0; // the id the reply carries, for results that answer it
+};
+
+// The state every feature shares. Handlers run one at a time under the
+// service's lock, so they read and change it freely.
+struct ServiceState
+{
+    DemoOrganisation organisation;
+    QJsonObject device;   // what TLLogicInit described
+    QJsonObject signedIn; // the demo account entry; empty when signed out
+    int sessions = 0;
+
+    QString account() const { return signedIn.value(QLatin1String("account")).toString(); }
+    // The client's data folder as TLLogicInit named it; empty before.
+    QString dataFolder() const { return device.value(QLatin1String("file_path")).toString(); }
+};
+
+using Handler = std::function<Outcome(const Call &)>;
+using HandlerTable = std::map<std::string, Handler>;
+
+// One area of the service (sign-in, groups, notices, ...). Each lives in a
+// source of its own and registers itself with CORVANE_FEATURE, so that a new
+// area needs no edit anywhere else.
+class Feature
+{
+public:
+    explicit Feature(ServiceState &state) : m_state(state) {}
+    virtual ~Feature() = default;
+    Feature(const Feature &) = delete;
+    Feature &operator=(const Feature &) = delete;
+
+    // Export name -> handler; asked once. A name two features claim is an error.
+    virtual void addHandlers(HandlerTable &handlers) = 0;
+    // TLLogicInit has described the device (its data folder among it).
+    virtual void initialised() {}
+    // An account has just signed in; events added here follow its state event.
+    virtual void signedIn(std::vector<Event> &events) { (void)events; }
+    virtual void signedOut() {}
+    // The control export's reset: back to the state after loading.
+    virtual void reset() {}
+    // A control operation this feature serves (its reply, with "ok", and the
+    // events it delivers), else no value.
+    virtual std::optional<Outcome> control(const QString &op, const QJsonObject &request)
+    {
+        (void)op;
+        (void)request;
+        return std::nullopt;
+    }
+
+protected:
+    ServiceState &state() { return m_state; }
+    const ServiceState &state() const { return m_state; }
+
+private:
+    ServiceState &m_state;
+};
+
+using FeatureFactory = std::function<std::unique_ptr<Feature>(ServiceState &)>;
+
+// Every registered feature, in registration order.
+std::vector<FeatureFactory> &featureFactories();
+
+struct FeatureRegistration
+{
+    explicit FeatureRegistration(FeatureFactory factory) { featureFactories().push_back(std::move(factory)); }
+};
+
+} // namespace corvane
+
+#define CORVANE_FEATURE_CONCAT2(a, b) a##b
+#define CORVANE_FEATURE_CONCAT(a, b) CORVANE_FEATURE_CONCAT2(a, b)
+// Registers a Feature subclass constructed from the shared state.
+#define CORVANE_FEATURE(Type)                                                                        \
+    static const ::corvane::FeatureRegistration CORVANE_FEATURE_CONCAT(s_registration_, __LINE__)( \
+        [](::corvane::ServiceState &state) { return std::make_unique<Type>(state); })
