@@ -12,6 +12,9 @@ qtbase5-dev
 qtbase5-dev-tools
 qtmultimedia5-dev
 libqt5multimedia5-plugins
+gstreamer1.0-plugins-base
+gstreamer1.0-plugins-good
+gstreamer1.0-libav
 libqt5svg5-dev
 qtwebengine5-dev
 libqt5webchannel5-dev

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "decoders/tl_forwarded_news_calendar_events.h"
+#include "decoders/tl_safety_channel_events.h"
+#include "tl_post_item_frame.h"
+
+#include <QPointer>
+
+class BasicPopTextMenu;
+
+// One news post of a safety channel: the channel feed shows every post with
+// it, a group conversation a post somebody shared into the group. Its
+// container sets the attributes, fills it and listens to its signals.
+class TLNewsItemFrame : public TLPostItemFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TLNewsItemFrame(QWidget *parent = nullptr);
+    ~TLNewsItemFrame() override;
+
+    // Attributes, set right after construction (with the display mode and the
+    // nominal width).
+    void SetNewsInfo(const CallbackSafetyNewsInfoStructOut &info);
+    void SetConversationGroupId(qint64 group_id);
+    const CallbackSafetyNewsInfoStructOut &NewsInfo() const { return news_info_; }
+    QLabel *TimeLabel() const { return time_label_; }
+
+    // The fill order of the two containers. The feed fills from a post record
+    // (a post shown again refreshes the bubble from the new record, which the
+    // bubble does not keep); a conversation from the bubble's own record and
+    // the forward message of the notice that carries it.
+    void FillInFeed(const CallbackSafetyNewsInfoStructOut &post);
+    void FillInConversation(const QString &forwardMessage);
+
+    void SetOrganizationName(const QString &text);
+    void SetCreatorName(const QString &text);
+    void SetSubjectText(const QString &text);
+    void SetAvatarImage(const QString &path);
+    void CreateImageBubble();
+    void CreateVideoBubble();
+    void CreateSponsorBubble();
+    void SetPicturePath(const QString &path);
+    void SetVideoCoverPath(const QString &path);
+    void SetSponsorLogoPath(const QString &path);
+    void RequestNewsImages();
+
+signals:
+    void SigShareInfo(CallbackSafetyNewsInfoStructOut tag);
+    void SigJoinGroup(quint64 group_id);
+    void SigNewsItemRightClicked();
+    void SigNewItemDelete(qint64 news_id);
+
+public slots:
+    void onViewImage();
+    void onShowVideo();
+    void onShowSpons();
+    void onShowReadMore();
+    void onShareButton();
+    void onMenuButton();
+    void onAuthorIntroduction();
+    void onJoinInTheGroup();
+    void onSigCallbackDownloadNewsImage(CallbackDownloadNewsImageStructOut tag);
+    void onNewsItemRightClicked();
+    void onNewItemDelete();
+    QString onGetTextInfo(QString str, int MaxWidth, QFont font);
+    void onPopFocusOutEvent();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+    void onPictureClicked() override { onViewImage(); }
+    void onVideoClicked() override { onShowVideo(); }
+    void onSponsorClicked() override { onShowSpons(); }
+    void onMediaRightClicked() override;
+    void onShareClicked() override { onShareButton(); }
+    void onReadMoreClicked() override { onShowReadMore(); }
+
+private:
+    void FillFrom(const CallbackSafetyNewsInfoStructOut &post, bool previewKnown);
+    // Every picture file the bubble shows is there.
+    bool HasAllPictures() const;
+    BasicPopTextMenu *NewMenu(int closeMode, int frameWidth, int sideMargin);
+    void onAddStatistics();
+
+    CallbackSafetyNewsInfoStructOut news_info_;
+    qint64 conversation_group_id_ = 0;
+    QLabel *time_label_;
+    QPointer<BasicPopTextMenu> post_menu_;
+};
