@@ -122,6 +122,7 @@ private slots:
     void pictureSizes_data();
     void pictureSizes();
     void scaledPictureSize();
+    void placeholdersAreResources();
     void storyPictureIsNotClickable();
     void forwardMessageCut_data();
     void forwardMessageCut();
@@ -240,6 +241,14 @@ void TstPostBubbles::scaledPictureSize()
     item.FillInFeed(item.NewsInfo());
     // 470 x 235 logical pixels at 1.5.
     QCOMPARE(mediaBubble(&item, bubble::Image)->size(), QSize(705, 353));
+}
+
+void TstPostBubbles::placeholdersAreResources()
+{
+    QVERIFY(!QImage(QString::fromLatin1(kPostPicturePlaceholder)).isNull());
+    QVERIFY(!QImage(QString::fromLatin1(kPostVideoPlaceholder)).isNull());
+    QVERIFY(!QImage(PostAvatarPicture(m_text)).isNull());
+    QCOMPARE(PostAvatarPicture(m_wide), m_wide);
 }
 
 void TstPostBubbles::storyPictureIsNotClickable()
