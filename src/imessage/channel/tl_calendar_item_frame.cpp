@@ -4,6 +4,7 @@
 #include "tl_image_dialog.h"
 #include "tl_label.h"
 #include "tl_log_line.h"
+#include "tl_view_statistic.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_web_address_opener.h"
 

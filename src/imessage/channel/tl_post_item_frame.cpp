@@ -1,11 +1,7 @@
 #include "tl_post_item_frame.h"
 
 #include "tl_circular_image.h"
-#include "bridge/tl_bllcontroller.h"
 #include "tl_label.h"
-#include "tl_log_line.h"
-#include "tl_message_boxes.h"
-#include "tl_online_state.h"
 #include "tl_speech_bubble.h"
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"
@@ -308,25 +304,7 @@ void TLPostItemFrame::ShowSponsorLogo(const QString &picture, int height)
 
 bool TLPostItemFrame::PlayVideo(const QString &url)
 {
-    if (!IsClientOnline()) {
-        ShowModalMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."),
-                            QMessageBox::Ok, this);
-        return false;
-    }
-    TLWebVedioPlay::GetInstance()->onLoadingWebUrl(url);
-    return true;
-}
-
-void TLPostItemFrame::SendViewStatistic(int msgType, qint64 groupId, qint64 id)
-{
-    TL_LOG_INFO << "group id:" << groupId;
-    BllStatisticReqStructIn request;
-    request.msg_type = msgType;
-    request.group_id = groupId;
-    request.id = id;
-    int reqResult = 0;
-    BLLController::GetInstance()->BllStatisticReq(request, &reqResult);
-    TL_LOG_DEBUG << "req_result:" << reqResult;
+    return PlayVideoWhenOnline(url, this);
 }
 
 void TLPostItemFrame::paintEvent(QPaintEvent *)

@@ -74,9 +74,6 @@ protected:
     // Online: plays the address in the video window and returns true;
     // offline: the network message and false.
     bool PlayVideo(const QString &url);
-    // Counts a view of the post, channel card or calendar item; the result
-    // is only logged.
-    static void SendViewStatistic(int msgType, qint64 groupId, qint64 id);
     int TextWidth() const;
     QFont TextFont() const;
 

@@ -1,9 +1,12 @@
 #include "tl_web_vedio_play.h"
 
 #include "tl_log_line.h"
+#include "tl_message_boxes.h"
+#include "tl_online_state.h"
 #include "tl_url_for_log.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QSlider>
 #include <QStyle>
@@ -122,4 +125,16 @@ void TLWebVedioPlay::closeEvent(QCloseEvent *event)
         g_videoPlay = nullptr;
     deleteLater();
     event->accept();
+}
+
+bool PlayVideoWhenOnline(const QString &url, QWidget *messageParent)
+{
+    if (!IsClientOnline()) {
+        ShowModalMessageBox(QCoreApplication::translate("TLWebVedioPlay", "Notification"),
+                            QCoreApplication::translate("TLWebVedioPlay", "Network unavailable, please check your network settings."),
+                            QMessageBox::Ok, messageParent);
+        return false;
+    }
+    TLWebVedioPlay::GetInstance()->onLoadingWebUrl(url);
+    return true;
 }

@@ -45,3 +45,7 @@ private:
     QSlider *position_;
     QSlider *volume_;
 };
+
+// Online: plays the address in the video window and returns true. Offline:
+// the network message, parented to the widget, and false.
+bool PlayVideoWhenOnline(const QString &url, QWidget *messageParent);
