@@ -13,6 +13,7 @@
 #include "tl_log_line.h"
 #include "tl_message_alert_info.h"
 #include "tl_message_boxes.h"
+#include "tl_online_state.h"
 #include "tl_platform.h"
 #include "tl_tray_icon.h"
 #include "tl_url_protocol_entry.h"
@@ -94,6 +95,8 @@ void TolvarenApp::initApp()
 
     // After our own authentication slot, so that ours runs first.
     TLPlatform::GetInstance();
+    connect(TLPlatform::GetInstance(), &TLPlatform::OnlineStatusChanged, OnlineStateNotifier::GetInstance(),
+            &OnlineStateNotifier::OnlineStatusChanged);
     RegisterUrlProtocol();
 
     m_activeWindowsTimer = new QTimer(this);

@@ -39,6 +39,9 @@ struct ServiceState
     QJsonObject device;   // what TLLogicInit described
     QJsonObject signedIn; // the demo account entry; empty when signed out
     int sessions = 0;
+    // The password of the last sign-in, as it stands after changes in this
+    // run; kept in memory only.
+    QString sessionPassword;
 
     QString account() const { return signedIn.value(QLatin1String("account")).toString(); }
     // The client's data folder as TLLogicInit named it; empty before.
