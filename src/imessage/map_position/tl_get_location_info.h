@@ -26,6 +26,12 @@ public:
     // Moves a window to the middle of the available area of the screen.
     static void MoveToScreenCenter(QWidget *window);
 
+    // The candidate rows in display order, the place "OK" would give.
+    const QList<TLGetLocationInfoItem *> &LocationItems() const { return items_; }
+    LocationAddressInfo CurrentLocation() const { return current_; }
+    BasicButton *OkButton() const { return ok_button_; }
+    QLabel *HintLabel() const { return hint_label_; }
+
 signals:
     void SigLocationInfo(LocationAddressInfo info);
     void SigCancelLocation();
