@@ -9,7 +9,7 @@ OrgMiddleSpaceLine::OrgMiddleSpaceLine(QWidget *parent)
     auto *heading = new QWidget(this);
     heading->setFixedHeight(ScaleTruncated(45, dpi_scale_));
     auto *line = new QWidget(this);
-    line->setStyleSheet(QStringLiteral("background-color: rgba(219, 219, 219)"));
+    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -33,7 +33,7 @@ TLGetLocationInfoItem::TLGetLocationInfoItem(QWidget *parent)
 
     auto *separator = new BasicDpiAwareWidget<QWidget>(this);
     separator->setFixedHeight(ScaleTruncated(1, scale));
-    separator->setStyleSheet(QStringLiteral("background-color: rgba(240,240,240)"));
+    separator->setStyleSheet(QStringLiteral("background-color: rgb(240,240,240)"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);

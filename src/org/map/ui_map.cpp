@@ -14,7 +14,7 @@ QWidget *Separator(double scale)
 {
     auto *line = new QWidget();
     line->setFixedHeight(ScaleTruncated(2, scale));
-    line->setStyleSheet(QStringLiteral("background-color: rgba(219, 219, 219)"));
+    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
     return line;
 }
 
