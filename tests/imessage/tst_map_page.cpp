@@ -1,6 +1,7 @@
 #include "map_position/tl_map_web_page.h"
 #include "map_position/tl_web_channel.h"
 #include "tl_paths.h"
+#include "tl_web_view.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -108,6 +109,8 @@ void TestMapPage::initTestCase()
     QVERIFY(m_home.isValid());
     SetAppDataPath(m_home.filePath("app"));
     QDir().mkpath(m_home.filePath("app"));
+    // The first web view loads the engine module, as in the program.
+    QVERIFY(TLWebView().IsReady());
     QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&m_requests);
     g_previousHandler = qInstallMessageHandler(RecordScriptMessages);
 }
@@ -149,10 +152,10 @@ void TestMapPage::OpenPage()
 
 QVariant TestMapPage::Evaluate(const QString &script)
 {
-    auto *view = qobject_cast<QWebEngineView *>(m_page->View());
+    auto *view = qobject_cast<TLWebView *>(m_page->View());
     QVariant result;
     bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant &value) {
+    view->RunJavaScript(script, [&](const QVariant &value) {
         result = value;
         done = true;
     });
@@ -264,7 +267,7 @@ void TestMapPage::clickNamesNearbyPlaces()
     QVERIFY(!marker.isNull());
     // The icon's anchor is its bottom centre, 18 px below its middle.
     const QPoint point = marker + QPoint(0, 18);
-    QWidget *surface = m_page->View()->focusProxy();
+    QWidget *surface = m_page->View()->findChild<QWebEngineView *>()->focusProxy();
     QVERIFY(surface);
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, point);
     QVERIFY(reported.wait(5000) || !reported.isEmpty());
@@ -331,7 +334,7 @@ void TestMapPage::markerChoosesItsPerson()
     Run(R"(showAll('{"userinfo":[{"imagePath":"red.png","initShow":1,"lat":"47.610400","lng":"-122.334500",)"
         R"("panicTime":"","sendId":"9007199254740993","sendName":"Wide","seqNum":"0"}]}'))");
     QTest::qWait(300);
-    QWidget *surface = m_page->View()->focusProxy();
+    QWidget *surface = m_page->View()->findChild<QWebEngineView *>()->focusProxy();
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, CentreOf(".leaflet-marker-icon img"));
     QVERIFY(chosen.wait(5000) || !chosen.isEmpty());
     QCOMPARE(chosen.first().first().value<qulonglong>(), 9007199254740993ULL);

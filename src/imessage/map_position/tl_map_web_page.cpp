@@ -4,33 +4,23 @@
 #include "tl_log_line.h"
 #include "tl_map_tile_source.h"
 #include "tl_web_channel.h"
-#include "tl_web_engine_page.h"
+#include "tl_web_view.h"
 
 #include <QUrl>
-#include <QWebChannel>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 TLMapWebPage::TLMapWebPage(QWidget *owner)
     : TLMapPage(owner)
-    , channel_(new QWebChannel(this))
+    , view_(new TLWebView())
 {
-    const double scale = GetDpiScaleFactor();
-    page_ = new TLWebEnginePage(owner);
-    page_->setZoomFactor(scale);
-    view_ = new QWebEngineView();
+    view_->SetZoomFactor(GetDpiScaleFactor());
     view_->setAcceptDrops(false);
-    view_->setPage(page_);
-    view_->setZoomFactor(scale);
 }
 
 TLMapWebPage::~TLMapWebPage()
 {
-    // The view first: it must not outlive the page it shows.
-    delete view_.data();
-    delete page_.data();
+    // Until the view is laid out in its owner, this object holds it.
+    if (!view_->parent())
+        delete view_;
 }
 
 QWidget *TLMapWebPage::View() const
@@ -40,32 +30,17 @@ QWidget *TLMapWebPage::View() const
 
 void TLMapWebPage::Load()
 {
-    channel_->registerObject(QStringLiteral("content"), bridge_);
-    page_->setWebChannel(channel_);
-    QWebEngineSettings *settings = view_->settings();
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, true);
-    settings->setAttribute(QWebEngineSettings::XSSAuditingEnabled, true);
-    settings->setAttribute(QWebEngineSettings::AutoLoadImages, true);
-    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
-
+    view_->PublishObject(QStringLiteral("content"), bridge_);
+    view_->SetPluginsEnabled(true);
     const QString tiles = MapTileAddress();
-    if (!tiles.isEmpty()) {
-        QWebEngineScript script;
-        script.setName(QStringLiteral("map tiles"));
-        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-        script.setWorldId(QWebEngineScript::MainWorld);
-        script.setSourceCode(MapTileScript(tiles));
-        page_->scripts().insert(script);
-    }
-
+    if (!tiles.isEmpty())
+        view_->AddDocumentScript(QStringLiteral("map tiles"), MapTileScript(tiles));
     const QString address = MapPageAddress();
     TL_LOG_INFO << address;
-    view_->load(QUrl(address));
+    view_->Load(QUrl(address));
 }
 
 void TLMapWebPage::RunScript(const QString &script)
 {
-    if (page_)
-        page_->runJavaScript(script);
+    view_->RunJavaScript(script);
 }

@@ -2,14 +2,10 @@
 
 #include "tl_map_page.h"
 
-#include <QPointer>
+class TLWebView;
 
-class QWebChannel;
-class QWebEngineView;
-class TLWebEnginePage;
-
-// The map page in a web view: the page class of every embedded view, a view
-// that takes no drops, and the web channel that publishes the bridge.
+// The map page in the client's web view, with the bridge published as
+// "content".
 class TLMapWebPage : public TLMapPage
 {
     Q_OBJECT
@@ -23,7 +19,5 @@ public:
     void RunScript(const QString &script) override;
 
 private:
-    QPointer<TLWebEnginePage> page_;
-    QPointer<QWebEngineView> view_;
-    QWebChannel *channel_;
+    TLWebView *view_;
 };
