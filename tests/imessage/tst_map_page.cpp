@@ -1,3 +1,7 @@
+#include "map_position/tl_get_location_info.h"
+#include "map_position/tl_group_max_map.h"
+#include "map_position/tl_group_min_map.h"
+#include "map_position/tl_locationshow.h"
 #include "map_position/tl_map_web_page.h"
 #include "map_position/tl_web_channel.h"
 #include "tl_paths.h"
@@ -90,6 +94,7 @@ private slots:
     void pageControlsReachTheBridge();
     void markerChoosesItsPerson();
     void tilesOnlyWhenSet();
+    void viewsLoadShowAndRelease();
     void cleanupTestCase();
 
 private:
@@ -190,6 +195,12 @@ void TestMapPage::loadsAndReports()
                                  "SetZoomStatus", "SetMapRatio", "SetMapCenterPoint", "showAll", "showOne", "showBox",
                                  "startAuto", "setClickEventForTip", "showLocation", "showAlertLocation"})
         QVERIFY2(Evaluate(QString("typeof %1").arg(function)).toString() == "function", function);
+    // The group maps' controls wait for the group maps; the buildings are drawn.
+    const QString settingsShown = "getComputedStyle(document.querySelector('.panel')).display !== 'none'";
+    QCOMPARE(Evaluate(settingsShown).toBool(), false);
+    QCOMPARE(Evaluate("document.querySelectorAll('.place').length").toInt(), 5);
+    Run("showMaxDialog()");
+    QCOMPARE(Evaluate(settingsShown).toBool(), true);
     QCOMPARE(Evaluate("document.querySelectorAll('.leaflet-container').length").toInt(), 1);
     QVERIFY2(ScriptMessages().isEmpty(), qPrintable(ScriptMessages().join('\n')));
 }
@@ -229,10 +240,10 @@ void TestMapPage::everyFunctionRuns()
         Run(call);
     QTest::qWait(300);
     QVERIFY2(ScriptMessages().isEmpty(), qPrintable(ScriptMessages().join('\n')));
-    // What the last calls left on the map: the building with its circle and
-    // the location, the people cleared.
+    // What the last calls left on the map: the building with its circle, the
+    // location and the people cleared.
     QCOMPARE(Evaluate("document.querySelectorAll('path.leaflet-interactive').length").toInt(), 1);
-    QCOMPARE(Evaluate("document.querySelectorAll('.leaflet-marker-icon').length").toInt(), 2);
+    QCOMPARE(Evaluate("document.querySelectorAll('.marker').length").toInt(), 1);
     QCOMPARE(Evaluate("document.getElementById('map').className.indexOf('type-street') >= 0").toBool(), true);
 }
 
@@ -251,7 +262,8 @@ void TestMapPage::namesAndTexts()
     Run(R"(showAlertLocation('{"BuildingInfo":[{"BuildingAddress":"<b>1200</b>","BuildingName":"Gym&acutes","DetailAddress":"","imagePath":"alert_icon.png","lat":47.6104,"lng":-122.3345,"radius":50}]}'))");
     QCOMPARE(Evaluate("Array.from(document.querySelectorAll('.marker .line')).map(function(e){return e.textContent;}).join('|')")
                  .toString(),
-             QString("<i>noon</i>|Gym's|<b>1200</b>"));
+             QString("<i>noon</i>|<b>1200</b>"));
+    QCOMPARE(Evaluate("document.querySelectorAll('.marker .name')[1].textContent").toString(), QString("Gym's"));
     QVERIFY2(ScriptMessages().isEmpty(), qPrintable(ScriptMessages().join('\n')));
 }
 
@@ -263,7 +275,7 @@ void TestMapPage::clickNamesNearbyPlaces()
     // Put the view on Main Building and click on its point.
     Run(R"(showLocation('{"imagePath":"red.png","lat":"47.610400","lng":"-122.334500","locationAddress":"","panicTime":"","sendId":"","sendName":""}'))");
     QTest::qWait(300);
-    const QPoint marker = CentreOf(".leaflet-marker-icon");
+    const QPoint marker = CentreOf("img[src='red.png']");
     QVERIFY(!marker.isNull());
     // The icon's anchor is its bottom centre, 18 px below its middle.
     const QPoint point = marker + QPoint(0, 18);
@@ -299,6 +311,7 @@ void TestMapPage::pageControlsReachTheBridge()
     QSignalSpy centre(bridge, &JsInteraction::SigMapCenterPoint);
     QSignalSpy enlarge(bridge, &JsInteraction::SigShowMaxMap);
     QSignalSpy shrink(bridge, &JsInteraction::SigShowMinMap);
+    Run("showMinDialog()");
     const QString press = "Array.from(document.querySelectorAll('.panel button')).filter(function(b){return "
                           "b.textContent === '%1';})[0].click()";
     Run(press.arg("Satellite"));
@@ -306,7 +319,6 @@ void TestMapPage::pageControlsReachTheBridge()
     Run(press.arg("Zoom"));
     Run(press.arg("Auto"));
     Run("SetMapRatio(12)");
-    Run("showMinDialog()");
     Run("document.querySelector('.size-button').click()");
     Run("showMaxDialog()");
     Run("document.querySelector('.size-button').click()");
@@ -335,7 +347,7 @@ void TestMapPage::markerChoosesItsPerson()
         R"("panicTime":"","sendId":"9007199254740993","sendName":"Wide","seqNum":"0"}]}'))");
     QTest::qWait(300);
     QWidget *surface = m_page->View()->findChild<QWebEngineView *>()->focusProxy();
-    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, CentreOf(".leaflet-marker-icon img"));
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, CentreOf("img[src='red.png']"));
     QVERIFY(chosen.wait(5000) || !chosen.isEmpty());
     QCOMPARE(chosen.first().first().value<qulonglong>(), 9007199254740993ULL);
     Run(R"(showOne('{"imagePath":"red.png","lat":"47.610400","lng":"-122.334500","panicTime":"","sendId":"9007199254740993","sendName":"Wide","seqNum":"0","showOnePanicStatus":2}'))");
@@ -371,6 +383,63 @@ void TestMapPage::tilesOnlyWhenSet()
     urls = m_requests.urls();
     for (const QUrl &url : qAsConst(urls))
         QVERIFY2(url.scheme() == "file" || url.scheme() == "qrc", qPrintable(url.toString()));
+}
+
+// The map views on the real page: each gets the page's load report, its
+// calls draw, and each lets its web view go however it ends.
+void TestMapPage::viewsLoadShowAndRelease()
+{
+    auto markers = [](QWidget *view) {
+        int count = -1;
+        bool done = false;
+        view->findChild<TLWebView *>()->RunJavaScript("document.querySelectorAll('.marker').length",
+                                                       [&](const QVariant &value) {
+                                                           count = value.toInt();
+                                                           done = true;
+                                                       });
+        QTest::qWaitFor([&] { return done; }, 10000);
+        return count;
+    };
+
+    auto small = std::make_unique<TLGroupMinMap>(nullptr);
+    small->SetGroupId(810002);
+    TrackedMemberInfo member;
+    member.sender_id = 100002;
+    member.sender_name = "Jamie Chen";
+    member.latitude = 47.6104;
+    member.longitude = -122.3345;
+    member.location_state = 3;
+    small->SetPeopleTable({{TLGroupMap::PersonKey(810002, 100002), member}});
+    small->onLoadingMap();
+    small->resize(400, 300);
+    small->show();
+    QTRY_VERIFY_WITH_TIMEOUT(small->IsPageLoaded(), 30000);
+    small->onUpdataMapInfo();
+    QTRY_COMPARE(markers(small.get()), 1);
+    small.reset();
+
+    TLGroupMaxMap *large = TLGroupMaxMap::GetInstance();
+    large->onLoadingMap();
+    large->show();
+    QTRY_VERIFY_WITH_TIMEOUT(large->IsPageLoaded(), 30000);
+    large->close();
+
+    TLLocationShow *window = TLLocationShow::GetInstance();
+    LocationShowInfo place;
+    place.latitude = 47.6104;
+    place.longitude = -122.3345;
+    place.address = "1200 Harbour Road";
+    window->SetLocationInfo(place);
+    window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(markers(window), 1, 30000);
+    window->close();
+
+    TLGetLocationInfo *picker = TLGetLocationInfo::GetInstance();
+    picker->showNormal();
+    QTest::qWait(2000);
+    picker->close();
+    QTest::qWait(100);
+    QVERIFY2(ScriptMessages().isEmpty(), qPrintable(ScriptMessages().join('\n')));
 }
 
 QTEST_MAIN(TestMapPage)

@@ -19,8 +19,8 @@ TLMapWebPage::TLMapWebPage(QWidget *owner)
 TLMapWebPage::~TLMapWebPage()
 {
     // Until the view is laid out in its owner, this object holds it.
-    if (!view_->parent())
-        delete view_;
+    if (view_ && !view_->parent())
+        delete view_.data();
 }
 
 QWidget *TLMapWebPage::View() const
@@ -30,6 +30,8 @@ QWidget *TLMapWebPage::View() const
 
 void TLMapWebPage::Load()
 {
+    if (!view_)
+        return;
     view_->PublishObject(QStringLiteral("content"), bridge_);
     view_->SetPluginsEnabled(true);
     const QString tiles = MapTileAddress();
@@ -42,5 +44,6 @@ void TLMapWebPage::Load()
 
 void TLMapWebPage::RunScript(const QString &script)
 {
-    view_->RunJavaScript(script);
+    if (view_)
+        view_->RunJavaScript(script);
 }

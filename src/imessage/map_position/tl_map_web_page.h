@@ -2,6 +2,8 @@
 
 #include "tl_map_page.h"
 
+#include <QPointer>
+
 class TLWebView;
 
 // The map page in the client's web view, with the bridge published as
@@ -19,5 +21,6 @@ public:
     void RunScript(const QString &script) override;
 
 private:
-    TLWebView *view_;
+    // Once laid out, the view belongs to its owner and may go first.
+    QPointer<TLWebView> view_;
 };

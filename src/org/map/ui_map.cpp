@@ -63,6 +63,8 @@ UI_Map::UI_Map(QWidget *parent)
     right_layout->addWidget(Separator(scale));
     image_view_->setContentsMargins(0, 0, 0, 0);
     right_layout->addWidget(image_view_, 1);
+    // Keeps the heading at the top while the viewer is hidden.
+    right_layout->addStretch();
 
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);

@@ -83,8 +83,9 @@
         return L.latLng(lat, lng);
     }
 
-    // A marker picture with a label beside it; lines are plain texts.
-    function markerIcon(imagePath, nameMarkup, lines) {
+    // A marker picture with a label beside it: a name (markup, as the client
+    // escaped it) or a plain title, then plain lines.
+    function markerIcon(imagePath, nameMarkup, lines, title) {
         var root = element('div', 'marker');
         if (imagePath) {
             var picture = element('img');
@@ -100,6 +101,8 @@
             var name = element('span', 'name');
             name.innerHTML = nameMarkup;
             label.appendChild(name);
+        } else if (title) {
+            label.appendChild(element('span', 'name', title));
         }
         lines.forEach(function (line) {
             if (line)
@@ -260,6 +263,7 @@
         var latLng = latLngOf(location);
         if (!latLng)
             return;
+        state.alert.clearLayers();
         markLocation(latLng, location.imagePath, location.locationAddress);
         if (!state.locationShown)
             map.setView(latLng, Math.max(map.getZoom(), 16));
@@ -271,6 +275,7 @@
     entry('showAlertLocation', function (text) {
         var data = parseArgument(text);
         state.alert.clearLayers();
+        state.location.clearLayers();
         var buildings = data && Array.isArray(data.BuildingInfo) ? data.BuildingInfo : [];
         var bounds = [];
         buildings.forEach(function (building) {
@@ -281,7 +286,7 @@
             var circle = L.circle(latLng, { radius: radius, color: '#d72222', weight: 2, fillOpacity: 0.12 });
             state.alert.addLayer(circle);
             state.alert.addLayer(L.marker(latLng, {
-                icon: markerIcon(building.imagePath, '', [building.BuildingName, building.BuildingAddress, building.DetailAddress]),
+                icon: markerIcon(building.imagePath, '', [building.BuildingAddress, building.DetailAddress], building.BuildingName),
                 keyboard: false
             }));
             bounds.push(latLng);
@@ -342,7 +347,13 @@
             map.panTo(latLng, { animate: false });
     });
 
+    // The group maps' own controls; the other views show only the map.
+    function showGroupControls() {
+        ui.settings.style.display = '';
+    }
+
     entry('showMaxDialog', function () {
+        showGroupControls();
         ui.sizeButton.className = 'size-button shrink';
         ui.sizeButton.title = 'Shrink';
         ui.sizeButton.onclick = function () { report('showMinMap'); };
@@ -350,6 +361,7 @@
     });
 
     entry('showMinDialog', function () {
+        showGroupControls();
         ui.sizeButton.className = 'size-button enlarge';
         ui.sizeButton.title = 'Enlarge';
         ui.sizeButton.onclick = function () { report('showMaxMap'); };
@@ -421,7 +433,8 @@
             setAuto(!state.auto);
             report('AutoStatus', state.auto);
         }));
-        control('topleft', panel);
+        ui.settings = control('topleft', panel);
+        ui.settings.style.display = 'none';
 
         var showAllPanel = element('div', 'panel');
         showAllPanel.appendChild(button('Show all', function () { report('goToShowAll'); }));
@@ -491,9 +504,27 @@
         request.send();
     }
 
+    // The buildings, faintly, so that there is something to find on a map
+    // without tiles; they take no clicks.
+    function drawPlaces() {
+        var layer = L.layerGroup().addTo(map);
+        places.forEach(function (place) {
+            var at = latLngOf(place);
+            if (!at)
+                return;
+            layer.addLayer(L.circleMarker(at, { radius: 5, color: '#8b98ab', weight: 1, fillOpacity: 0.5, interactive: false }));
+            layer.addLayer(L.marker(at, {
+                icon: L.divIcon({ html: element('div', 'place', place.name), className: '', iconSize: [0, 0], iconAnchor: [-8, 7] }),
+                interactive: false, keyboard: false
+            }));
+        });
+        layer.eachLayer(function (item) { if (item.setZIndexOffset) item.setZIndexOffset(-1000); });
+    }
+
     function start() {
         buildMap();
         loadPlaces(function () {
+            drawPlaces();
             var known = places.map(latLngOf).filter(function (latLng) { return latLng; });
             if (known.length)
                 map.fitBounds(L.latLngBounds(known), { padding: [40, 40], maxZoom: 16, animate: false });
