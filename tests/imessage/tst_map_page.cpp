@@ -331,9 +331,8 @@ void TestMapPage::pageControlsReachTheBridge()
     QCOMPARE(zoom.first().first().toBool(), false);
     QCOMPARE(automatic.size(), 1);
     QCOMPARE(automatic.first().first().toBool(), false);
-    QVERIFY(!ratio.isEmpty());
-    QCOMPARE(ratio.last().first().toInt(), 12);
-    QVERIFY(!centre.isEmpty());
+    QTRY_VERIFY(!ratio.isEmpty() && ratio.last().first().toInt() == 12);
+    QTRY_VERIFY(!centre.isEmpty());
     QVERIFY(QRegularExpression("^-?\\d+\\.\\d{6},-?\\d+\\.\\d{6}$").match(centre.last().first().toString()).hasMatch());
     QCOMPARE(enlarge.size(), 1);
 }

@@ -64,6 +64,17 @@ void DeleteLater()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The library calls back on its own thread, so a spy may count the signal
+// before it could wait for it; what a window does with the signal runs once
+// it has reached the GUI thread.
+bool Arrived(QSignalSpy &spy)
+{
+    if (!QTest::qWaitFor([&] { return !spy.isEmpty(); }, 5000))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 template <typename Window>
 Window *TopLevel()
 {
@@ -356,7 +367,7 @@ void TestMapsWindow::syncDownloadsAndReloads()
     QTest::mouseClick(bar, Qt::LeftButton);
     QCOMPARE(Requests("DownloadMap"), 1);
 
-    QVERIFY(finished.wait(5000));
+    QVERIFY(Arrived(finished));
     QVERIFY(bar->IsIdle());
     QVERIFY(!bar->isVisible());
     QVERIFY(!map->Content()->ImageView()->isVisible());
@@ -386,7 +397,7 @@ void TestMapsWindow::reopenedDuringADownload()
     QVERIFY(started);
     Map *map = Open();
     QVERIFY(!map->Content()->SyncBar()->IsIdle());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(Arrived(finished));
     QVERIFY(map->Content()->SyncBar()->IsIdle());
 }
 
@@ -424,19 +435,19 @@ void TestMapsWindow::libraryEvents()
     if (event == "update") {
         QSignalSpy arrived(m_controller, &BLLController::SigCallbackEmgMapInfoUpdateInfo);
         m_standIn.inject(kEmgMapInfoUpdateSlot, {"{}"});
-        QVERIFY(arrived.wait(5000));
+        QVERIFY(Arrived(arrived));
     } else if (event == "fail") {
         // The library has no callback for it; the bridge declares the signal.
         emit m_controller->SigCallbackMapDownloadFailInfo();
     } else if (event == "property") {
         QSignalSpy arrived(m_controller, &BLLController::SigCallbackUserOrgPropertyUpdate);
         m_standIn.inject(kUserOrgPropertySlot, {R"({"map_access":false})"});
-        QVERIFY(arrived.wait(5000));
+        QVERIFY(Arrived(arrived));
     } else if (event.startsWith("auto")) {
         QSignalSpy arrived(m_controller, &BLLController::SigCallbackEmgAutoDownloadingNotify);
         m_standIn.inject(kEmgAutoDownloadingSlot,
                          {event == "auto map" ? R"({"auto_downloading_map":true})" : R"({"auto_downloading_roster":true})"});
-        QVERIFY(arrived.wait(5000));
+        QVERIFY(Arrived(arrived));
     } else {
         emit m_controller->SigDownloadAllEmergencyData();
     }
