@@ -561,6 +561,14 @@ void TestGroupMaps::savedSettings()
 {
     QFETCH(QString, report);
     QFETCH(QString, text);
+    // A group without saved settings reads the defaults.
+    BllGetPanicMapSettingsStructOut before;
+    before.zoom = false;
+    before.compass = true;
+    BLLController::GetInstance()->BllGetPanicMapSettings(kGroup, &before);
+    QCOMPARE(before.group_id, kGroup);
+    QVERIFY(!before.compass && before.zoom && before.map_switch.isEmpty());
+
     auto map = LoadedMinMap();
     JsInteraction *bridge = Page()->Bridge();
     if (report == "type")
