@@ -5,7 +5,11 @@
 #include "ui_unbind_cellphone.h"
 #include "ui_unbind_email.h"
 
+#include "bridge/tl_bllcontroller.h"
+#include "tl_dpi_scale.h"
+
 #include <QCoreApplication>
+#include <QPushButton>
 
 QString NormalisedPhoneNumber(const QString &phone)
 {
@@ -46,6 +50,29 @@ QString SmsCodeSentMessage(int result, const QString &number)
         .arg(number.trimmed());
 }
 
+void RequestEmailCode(const QString &address)
+{
+    BllEmailVerificationCodeReqStructIn request;
+    request.lang = QStringLiteral("en-us");
+    request.email = address.trimmed();
+    BLLController::GetInstance()->BllEmailVerificationCodeReq(request);
+}
+
+void RequestSmsCode(const QString &number)
+{
+    BllMobileVerificationCodeReqStructIn request;
+    request.lang = QStringLiteral("en-us");
+    request.phone = number.trimmed();
+    BLLController::GetInstance()->BllMobileVerificationCodeReq(request);
+}
+
+QString StoredSignInPassword()
+{
+    BllGetLastLoginUserInfoStructOut last;
+    BLLController::GetInstance()->BllGetLastLoginUserInfo(&last);
+    return last.pwd;
+}
+
 QString AccountNetworkUnavailableText()
 {
     return QCoreApplication::translate("TLAccountVerification", "Network unavailable. Please check your network settings.");
@@ -62,4 +89,18 @@ void CloseAccountDialogs()
     UIUnbindCellphone::GetUnInstance();
     UIProfileVerifyCellphone::GetUnInstance();
     UIProfileVerifyEmail::GetUnInstance();
+}
+
+QPushButton *NewAccountAvatar(QWidget *parent, double scale)
+{
+    auto *avatar = new QPushButton(parent);
+    avatar->setFlat(true);
+    avatar->setFocusPolicy(Qt::NoFocus);
+    avatar->setFixedSize(ScaleRounded(60, scale), ScaleRounded(60, scale));
+    avatar->setStyleSheet(QStringLiteral("border: none;"));
+    const QSize size = ScaleSize(QSize(60, 60), scale);
+    avatar->setIcon(QIcon(QPixmap(QStringLiteral(":/platform/account_60.png"))
+                              .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    avatar->setIconSize(size);
+    return avatar;
 }

@@ -11,17 +11,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
-
-QString storedPassword()
-{
-    BllGetLastLoginUserInfoStructOut last;
-    BLLController::GetInstance()->BllGetLastLoginUserInfo(&last);
-    return last.pwd;
-}
-
-} // namespace
-
 UIEmailPhoneVerifyItem::UIEmailPhoneVerifyItem(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , caption_(new BasicDpiAwareWidget<QLabel>(this))
@@ -132,10 +121,7 @@ void UIEmailPhoneVerifyItem::onUnbindEmail()
     TL_LOG_INFO << "unbind the e-mail address";
     UIUnbindEmail::GetUnInstance();
     pending_operation_ = 2;
-    BllEmailUnbindReqStructIn request;
-    request.account = GetLoginnedAccount();
-    request.pwd = storedPassword();
-    BLLController::GetInstance()->BllEmailUnbindReq(request);
+    BLLController::GetInstance()->BllEmailUnbindReq(SignedInRequest<BllEmailUnbindReqStructIn>());
 }
 
 void UIEmailPhoneVerifyItem::onUnbindCellphone()
@@ -143,19 +129,13 @@ void UIEmailPhoneVerifyItem::onUnbindCellphone()
     TL_LOG_INFO << "unbind the cell phone";
     UIUnbindCellphone::GetUnInstance();
     pending_operation_ = 4;
-    BllOrgPhoneUnbindReqStructIn request;
-    request.account = GetLoginnedAccount();
-    request.pwd = storedPassword();
-    BLLController::GetInstance()->BllOrgMobileUnbindReq(request);
+    BLLController::GetInstance()->BllOrgMobileUnbindReq(SignedInRequest<BllOrgPhoneUnbindReqStructIn>());
 }
 
 void UIEmailPhoneVerifyItem::onSendEmailAddressToVerify(QString email_address)
 {
     TL_LOG_INFO << "code for" << email_address;
-    BllEmailVerificationCodeReqStructIn request;
-    request.lang = QStringLiteral("en-us");
-    request.email = email_address.trimmed();
-    BLLController::GetInstance()->BllEmailVerificationCodeReq(request);
+    RequestEmailCode(email_address);
     pending_operation_ = 1;
     pending_email_ = email_address;
 }
@@ -163,10 +143,7 @@ void UIEmailPhoneVerifyItem::onSendEmailAddressToVerify(QString email_address)
 void UIEmailPhoneVerifyItem::onSendCellphoneToVerify(QString cell_phone)
 {
     TL_LOG_INFO << "code for" << cell_phone;
-    BllMobileVerificationCodeReqStructIn request;
-    request.lang = QStringLiteral("en-us");
-    request.phone = cell_phone.trimmed();
-    BLLController::GetInstance()->BllMobileVerificationCodeReq(request);
+    RequestSmsCode(cell_phone);
     pending_phone_ = cell_phone;
 }
 
@@ -187,9 +164,7 @@ void UIEmailPhoneVerifyItem::onVerifyEmailSubmitSignal(QString verify_code, QStr
 void UIEmailPhoneVerifyItem::onVerifyCellphoneSubmitSignal(QString country_region, QString verify_code, QString cell_phone)
 {
     TL_LOG_INFO << "bind" << country_region << cell_phone;
-    BllOrgPhoneBindReqStructIn request;
-    request.account = GetLoginnedAccount();
-    request.pwd = storedPassword();
+    BllOrgPhoneBindReqStructIn request = SignedInRequest<BllOrgPhoneBindReqStructIn>();
     request.org_country_code = QString(country_region).remove(QLatin1Char('+'));
     request.org_phone = cell_phone;
     request.auth_code = verify_code;

@@ -10,7 +10,6 @@
 #include "tl_signed_in_identity.h"
 #include "tl_text_helpers.h"
 #include "tl_text_length_limit.h"
-#include "tl_widget_helpers.h"
 
 #include <QHBoxLayout>
 #include <QMovie>
@@ -18,8 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-UIProfileEdit *g_profileEdit = nullptr;
 
 const char kReadOnlyStyle[] = "color: rgb(84, 84, 84); background-color: white;";
 const char kEditingStyle[] = "background-color: rgb(245, 245, 245);border: 1px; border-color: rgb(219, 219, 219); "
@@ -40,20 +37,6 @@ BllGetMyAccountStructOut readAccount()
 }
 
 } // namespace
-
-UIProfileEdit *UIProfileEdit::GetInstance(QWidget *parent)
-{
-    if (!g_profileEdit) {
-        g_profileEdit = new UIProfileEdit(parent);
-        MoveWidgetToCenter(g_profileEdit);
-    }
-    return g_profileEdit;
-}
-
-bool UIProfileEdit::HasInstance()
-{
-    return g_profileEdit != nullptr;
-}
 
 UIProfileEdit::UIProfileEdit(QWidget *parent)
     : BasicDialog(parent, false, true, true, DefaultDialogMetrics(), false, false)
@@ -115,8 +98,7 @@ UIProfileEdit::UIProfileEdit(QWidget *parent)
 
 UIProfileEdit::~UIProfileEdit()
 {
-    if (g_profileEdit == this)
-        g_profileEdit = nullptr;
+    Forget(this);
     disconnect();
 }
 
@@ -239,16 +221,7 @@ void UIProfileEdit::BuildLayout()
     auto *avatarRow = new QHBoxLayout();
     avatarRow->setSpacing(0);
     avatarRow->setContentsMargins(0, 0, 0, 0);
-    auto *avatar = new QPushButton(content);
-    avatar->setFlat(true);
-    avatar->setFocusPolicy(Qt::NoFocus);
-    avatar->setFixedSize(ScaleRounded(60, s), ScaleRounded(60, s));
-    avatar->setStyleSheet(QStringLiteral("border: none;"));
-    const QSize avatarSize = ScaleSize(QSize(60, 60), s);
-    avatar->setIcon(QIcon(QPixmap(QStringLiteral(":/platform/account_60.png"))
-                              .scaled(avatarSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    avatar->setIconSize(avatarSize);
-    avatarRow->addWidget(avatar, 0, Qt::AlignHCenter);
+    avatarRow->addWidget(NewAccountAvatar(content, s), 0, Qt::AlignHCenter);
     layout->addLayout(avatarRow);
     layout->addSpacing(ScaleTruncated(50, s));
     layout->addLayout(NewRow(tr("Account"), account_label_, false, nullptr));
@@ -289,13 +262,6 @@ void UIProfileEdit::ReadAccountHints()
 void UIProfileEdit::ShowNetworkMessage()
 {
     ShowMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."));
-}
-
-QString UIProfileEdit::StoredPassword()
-{
-    BllGetLastLoginUserInfoStructOut last;
-    BLLController::GetInstance()->BllGetLastLoginUserInfo(&last);
-    return last.pwd;
 }
 
 bool UIProfileEdit::IsAliasWaiting() const
@@ -586,12 +552,7 @@ void UIProfileEdit::onAuthStatusChanged(int status)
 
 void UIProfileEdit::onProfileChangingWindowsClose()
 {
-    if (!g_profileEdit)
-        return;
-    UIProfileEdit *editor = g_profileEdit;
-    g_profileEdit = nullptr;
-    editor->close();
-    editor->deleteLater();
+    GetUnInstance();
 }
 
 // The e-mail address and the cell phone: verification and unbinding.
@@ -622,10 +583,7 @@ void UIProfileEdit::onReVerifyCellphone()
 
 void UIProfileEdit::onSendEmailAddressToVerify(QString email_address)
 {
-    BllEmailVerificationCodeReqStructIn request;
-    request.lang = QStringLiteral("en-us");
-    request.email = email_address.trimmed();
-    BLLController::GetInstance()->BllEmailVerificationCodeReq(request);
+    RequestEmailCode(email_address);
     operation_mode_ = 1;
     last_email_ = email_address;
 }
@@ -633,18 +591,13 @@ void UIProfileEdit::onSendEmailAddressToVerify(QString email_address)
 void UIProfileEdit::onSendCellphoneToVerify(QString cell_phone)
 {
     TL_LOG_INFO << "code for" << cell_phone;
-    BllMobileVerificationCodeReqStructIn request;
-    request.lang = QStringLiteral("en-us");
-    request.phone = cell_phone.trimmed();
-    BLLController::GetInstance()->BllMobileVerificationCodeReq(request);
+    RequestSmsCode(cell_phone);
     last_phone_ = cell_phone;
 }
 
 void UIProfileEdit::onVerifyEmailSubmitSignal(QString verify_code, QString email_address)
 {
-    BllEmailBindReqStructIn request;
-    request.account = GetLoginnedAccount();
-    request.pwd = StoredPassword();
+    BllEmailBindReqStructIn request = SignedInRequest<BllEmailBindReqStructIn>();
     request.email = email_address;
     request.auth_code = verify_code;
     BLLController::GetInstance()->BllEmailBindReq(request);
@@ -653,9 +606,7 @@ void UIProfileEdit::onVerifyEmailSubmitSignal(QString verify_code, QString email
 
 void UIProfileEdit::onVerifyCellphoneSubmitSignal(QString country_region, QString verify_code, QString cell_phone)
 {
-    BllMobileBindReqStructIn request;
-    request.account = GetLoginnedAccount();
-    request.pwd = StoredPassword();
+    BllMobileBindReqStructIn request = SignedInRequest<BllMobileBindReqStructIn>();
     request.phone = country_region + cell_phone;
     request.auth_code = verify_code;
     BLLController::GetInstance()->BllMobileBindReq(request);
@@ -670,9 +621,7 @@ void UIProfileEdit::onUnbindEmail()
     BLLController::GetInstance()->BllGetLastLoginUserInfo(&last);
     operation_mode_ = 2;
     TL_LOG_INFO << "account:" << GetLoginnedAccount() << "user:" << last.user;
-    BllEmailUnbindReqStructIn request;
-    request.account = GetLoginnedAccount();
-    request.pwd = last.pwd;
+    BllEmailUnbindReqStructIn request = SignedInRequest<BllEmailUnbindReqStructIn>();
     BLLController::GetInstance()->BllEmailUnbindReq(request);
 }
 
@@ -681,10 +630,7 @@ void UIProfileEdit::onUnbindCellphone()
     TL_LOG_INFO << "unbind the cell phone";
     UIUnbindCellphone::GetUnInstance();
     operation_mode_ = 4;
-    BllMobileUnbindReqStructIn request;
-    request.account = GetLoginnedAccount();
-    request.pwd = StoredPassword();
-    BLLController::GetInstance()->BllMobileUnbindReq(request);
+    BLLController::GetInstance()->BllMobileUnbindReq(SignedInRequest<BllMobileUnbindReqStructIn>());
 }
 
 void UIProfileEdit::onEmailVerificationCodeRes(CallbackMyAccountRegisterStructOut tag)

@@ -6,6 +6,7 @@
 #include "records/tl_account_records.h"
 #include "tl_basic_dialog.h"
 #include "tl_basic_dpi_aware_widget.h"
+#include "tl_single_instance_window.h"
 
 #include <QHash>
 #include <QLabel>
@@ -22,14 +23,12 @@ using PendingAccountModify = BllAccountModifyStructIn;
 // The "My Account" window: the account, its alias, name and zip code changed
 // in place, and the e-mail address and cell phone with the dialogs that
 // verify or unbind them. It is the one view that sends these requests.
-class UIProfileEdit : public BasicDialog
+class UIProfileEdit : public BasicDialog, public SingleInstanceWindow<UIProfileEdit>
 {
     Q_OBJECT
+    friend class SingleInstanceWindow<UIProfileEdit>;
 
 public:
-    // Made with the parent and centred on first use; later parents are ignored.
-    static UIProfileEdit *GetInstance(QWidget *parent = nullptr);
-    static bool HasInstance();
 
     // For the tests and the main window.
     QLabel *AccountLabel() const { return account_label_; }
@@ -116,8 +115,6 @@ private:
     void SetWaiting(const EditRow &row, bool waiting);
     void ReadAccountHints();
     void ShowNetworkMessage();
-    // The user's password for bind and unbind requests, from the last sign-in.
-    static QString StoredPassword();
 
     QLabel *account_label_;
     QLineEditEx *name_edit_;

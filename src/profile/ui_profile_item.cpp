@@ -6,32 +6,11 @@
 #include "tl_log_line.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
-#include "tl_widget_helpers.h"
 #include "ui_profile.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-UIProfileItem *g_profileItem = nullptr;
-
-} // namespace
-
-UIProfileItem *UIProfileItem::GetInstance(QWidget *parent)
-{
-    if (!g_profileItem) {
-        g_profileItem = new UIProfileItem(parent);
-        MoveWidgetToCenter(g_profileItem);
-    }
-    return g_profileItem;
-}
-
-bool UIProfileItem::HasInstance()
-{
-    return g_profileItem != nullptr;
-}
 
 UIProfileItem::UIProfileItem(QWidget *parent)
     : BasicDialog(parent, false, true, true, DefaultDialogMetrics(), false, false)
@@ -49,16 +28,8 @@ UIProfileItem::UIProfileItem(QWidget *parent)
     auto *layout = new QVBoxLayout(content);
     layout->setSpacing(0);
     layout->setContentsMargins(ScaleTruncated(20, s), 0, ScaleTruncated(20, s), ScaleTruncated(15, s));
-    auto *avatar = new QPushButton(content);
-    avatar->setFlat(true);
-    avatar->setFocusPolicy(Qt::NoFocus);
+    QPushButton *avatar = NewAccountAvatar(content, s);
     avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
-    avatar->setFixedSize(ScaleRounded(60, s), ScaleRounded(60, s));
-    avatar->setStyleSheet(QStringLiteral("border: none;"));
-    const QSize avatarSize = ScaleSize(QSize(60, 60), s);
-    avatar->setIcon(QIcon(QPixmap(QStringLiteral(":/platform/account_60.png"))
-                              .scaled(avatarSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    avatar->setIconSize(avatarSize);
     layout->addWidget(avatar, 0, Qt::AlignHCenter);
     layout->addSpacing(ScaleTruncated(50, s));
 
@@ -107,8 +78,7 @@ UIProfileItem::UIProfileItem(QWidget *parent)
 
 UIProfileItem::~UIProfileItem()
 {
-    if (g_profileItem == this)
-        g_profileItem = nullptr;
+    Forget(this);
     disconnect();
 }
 

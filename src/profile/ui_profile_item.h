@@ -1,19 +1,19 @@
 #pragma once
 
 #include "tl_basic_dialog.h"
+#include "tl_single_instance_window.h"
 
 #include <QLabel>
 
 // The read-only "My Account" card: account, name, e-mail and phone, and the
 // "Change Profile" button that opens the contact profile. It is made once
 // and only hidden when closed.
-class UIProfileItem : public BasicDialog
+class UIProfileItem : public BasicDialog, public SingleInstanceWindow<UIProfileItem>
 {
     Q_OBJECT
+    friend class SingleInstanceWindow<UIProfileItem>;
 
 public:
-    static UIProfileItem *GetInstance(QWidget *parent = nullptr);
-    static bool HasInstance();
 
     QLabel *AccountValue() const { return account_value_; }
     QLabel *NameValue() const { return name_value_; }

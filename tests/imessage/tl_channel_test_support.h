@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/tl_bllcontroller.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
@@ -20,6 +21,15 @@
 #include <QUrl>
 
 // What the channel, forward and safety-network tests share.
+
+// The stand-in back at its start, its data (and cache) folder the given one.
+inline bool restartWithDataFolder(CorvaneStandIn &standIn, const QString &folder)
+{
+    standIn.reset();
+    BllTLLogicInitStructIn device;
+    device.file_path = folder;
+    return BLLController::GetInstance()->BllTLLogicInit(device) == 0;
+}
 
 // The texts the stand-in received for one export, in order.
 inline QStringList requestTexts(CorvaneStandIn &standIn, const QString &exportName)

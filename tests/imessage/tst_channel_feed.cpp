@@ -51,19 +51,11 @@ class TstChannelFeed : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_standIn.isLoaded());
-        QVERIFY(m_data.isValid());
-        QVERIFY(BLLController::GetInstance());
-    }
+    void initTestCase() { QVERIFY(m_standIn.isLoaded() && m_data.isValid() && BLLController::GetInstance()); }
 
     void init()
     {
-        m_standIn.reset();
-        BllTLLogicInitStructIn device;
-        device.file_path = m_data.path();
-        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(device), 0);
+        QVERIFY(restartWithDataFolder(m_standIn, m_data.path()));
     }
 
     void cleanup() { closeMessages(); }

@@ -90,20 +90,12 @@ class TstSafetyNetwork : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_standIn.isLoaded());
-        QVERIFY(m_data.isValid());
-        QVERIFY(BLLController::GetInstance());
-    }
+    void initTestCase() { QVERIFY(m_standIn.isLoaded() && m_data.isValid() && BLLController::GetInstance()); }
 
     void init()
     {
-        m_standIn.reset();
         PendingJoinRequests.clear();
-        BllTLLogicInitStructIn device;
-        device.file_path = m_data.path();
-        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(device), 0);
+        QVERIFY(restartWithDataFolder(m_standIn, m_data.path()));
     }
 
     void cleanup() { closeMessages(); }

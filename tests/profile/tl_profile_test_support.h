@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 // The stand-in as the profile tests start each case: reset, signed in as the
 // demo user, online.
 inline bool freshDemoSession(CorvaneStandIn &standIn)
@@ -28,4 +30,22 @@ inline QJsonObject lastRequestOf(CorvaneStandIn &standIn, const QString &exportN
 {
     const QStringList texts = requestTexts(standIn, exportName);
     return texts.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(texts.last().toUtf8()).object();
+}
+
+// Each case starts signed in and online, and ends with no account window or
+// message left.
+inline bool beginAccountCase(CorvaneStandIn &standIn, std::unique_ptr<OnlineAs> &online)
+{
+    online = std::make_unique<OnlineAs>(true);
+    return freshDemoSession(standIn);
+}
+
+void closeAccountWindows();
+
+inline void endAccountCase(std::unique_ptr<OnlineAs> &online)
+{
+    closeAccountWindows();
+    closeMessages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    online.reset();
 }

@@ -29,22 +29,8 @@ class TstAccountDialogs : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(m_standIn.isLoaded()); }
-    void init()
-    {
-        QVERIFY(freshDemoSession(m_standIn));
-        m_online = std::make_unique<OnlineAs>(true);
-    }
-    void cleanup()
-    {
-        UIProfileVerifyCellphone::GetUnInstance();
-        UIProfileVerifyEmail::GetUnInstance();
-        UIUnbindCellphone::GetUnInstance();
-        UIUnbindEmail::GetUnInstance();
-        ChooseCountryCode::GetUnInstance();
-        closeMessages();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_online.reset();
-    }
+    void init() { QVERIFY(beginAccountCase(m_standIn, m_online)); }
+    void cleanup() { endAccountCase(m_online); }
 
     void countdownFromResendToVerify()
     {

@@ -47,18 +47,8 @@ class TstAccountEditor : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(m_standIn.isLoaded()); }
-    void init()
-    {
-        QVERIFY(freshDemoSession(m_standIn));
-        m_online = std::make_unique<OnlineAs>(true);
-    }
-    void cleanup()
-    {
-        if (UIProfileEdit::HasInstance())
-            UIProfileEdit::GetInstance()->onProfileChangingWindowsClose();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_online.reset();
-    }
+    void init() { QVERIFY(beginAccountCase(m_standIn, m_online)); }
+    void cleanup() { endAccountCase(m_online); }
 
     void showsTheAccount()
     {

@@ -33,13 +33,6 @@ UIProfile *openProfile()
     return profile;
 }
 
-void closeProfile()
-{
-    if (UIProfile::HasInstance())
-        UIProfile::GetInstance()->OnCloseDlg();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // Types into a row as the user does: each key is an edit.
 void typeInto(UILineEditItem *row, const QString &text)
 {
@@ -59,21 +52,8 @@ class TstContactProfile : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(m_standIn.isLoaded()); }
-    void init()
-    {
-        QVERIFY(freshDemoSession(m_standIn));
-        m_online = std::make_unique<OnlineAs>(true);
-    }
-    void cleanup()
-    {
-        closeProfile();
-        UIProfileVerifyCellphone::GetUnInstance();
-        UIProfileVerifyEmail::GetUnInstance();
-        UIUnbindCellphone::GetUnInstance();
-        closeMessages();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_online.reset();
-    }
+    void init() { QVERIFY(beginAccountCase(m_standIn, m_online)); }
+    void cleanup() { endAccountCase(m_online); }
 
     void showsTheStoredProfileWhole()
     {

@@ -1,12 +1,9 @@
 #include "tl_calendar_item_frame.h"
 
 #include "bridge/tl_bllcontroller.h"
-#include "tl_image_dialog.h"
 #include "tl_label.h"
 #include "tl_log_line.h"
-#include "tl_view_statistic.h"
 #include "tl_text_highly_adaptive.h"
-#include "tl_web_address_opener.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -68,29 +65,13 @@ void TLCalendarItemFrame::FillInConversation()
     if (post.calendar_type == 0)
         SetNotificationText();
     SetSubjectText(post.subject);
-    switch (post.calendar_type) {
-    case 1:
-        if (!post.top_image_path.isEmpty() || !post.top_image_url.isEmpty()) {
-            CreateImageBubble();
-            SetPicturePath(post.top_image_path);
-        }
-        read_more_label_->show();
-        break;
-    case 2:
-        CreateImageBubble();
-        SetPicturePath(post.media_image_path);
-        break;
-    case 3:
-        CreateVideoBubble();
-        SetVideoCoverPath(post.top_image_path);
-        break;
-    default:
-        break;
-    }
-    if (!post.sponsor_logo_url.isEmpty()) {
-        CreateSponsorBubble();
-        SetSponsorLogoPath(post.sponsor_logo_path);
-    }
+    PostMedia media;
+    media.preview_known = !post.top_image_path.isEmpty() || !post.top_image_url.isEmpty();
+    media.preview_path = post.top_image_path;
+    media.media_path = post.media_image_path;
+    media.has_sponsor = !post.sponsor_logo_url.isEmpty();
+    media.sponsor_logo_path = post.sponsor_logo_path;
+    FillMedia(media);
     if (!HasAllPictures())
         onDownLoadIcon();
 }
@@ -161,49 +142,18 @@ QString TLCalendarItemFrame::onGetTextInfo(QString str, int MaxWidth, QFont font
     return PostPrefixNarrowerThan(str, MaxWidth, font);
 }
 
-void TLCalendarItemFrame::SetOrganizationName(const QString &text)
+TLPostItemFrame::PostFacts TLCalendarItemFrame::Facts() const
 {
-    SetOrganizationLabel(text, 210);
-}
-
-void TLCalendarItemFrame::SetCreatorName(const QString &text)
-{
-    SetCreatorLabel(text, 210);
-}
-
-void TLCalendarItemFrame::SetSubjectText(const QString &text)
-{
-    SetSubject(text, calendar_info_.calendar_type == 0 ? 15 : 14);
-}
-
-void TLCalendarItemFrame::CreateImageBubble()
-{
-    CreatePicture(calendar_info_.calendar_type != 1);
-}
-
-void TLCalendarItemFrame::CreateVideoBubble()
-{
-    CreateVideo();
-}
-
-void TLCalendarItemFrame::CreateSponsorBubble()
-{
-    CreateSponsor();
-}
-
-void TLCalendarItemFrame::SetPicturePath(const QString &path)
-{
-    std::optional<PostPictureRatio> ratio;
-    if (calendar_info_.calendar_type == 1)
-        ratio = PostPictureRatio::Image;
-    else if (calendar_info_.calendar_type == 2)
-        ratio = PostPictureRatio::Half;
-    ShowPicture(path, ratio);
-}
-
-void TLCalendarItemFrame::SetVideoCoverPath(const QString &path)
-{
-    ShowVideoCover(path);
+    PostFacts facts;
+    facts.type = calendar_info_.calendar_type;
+    facts.media_image_path = calendar_info_.media_image_path;
+    facts.video_url = calendar_info_.media_video_url;
+    facts.read_more_url = calendar_info_.msg_detail_url;
+    facts.sponsor_url = calendar_info_.sponsor_details_url;
+    facts.statistic_kind = 2;
+    facts.statistic_group = calendar_info_.group_id;
+    facts.statistic_id = calendar_info_.event_id;
+    return facts;
 }
 
 void TLCalendarItemFrame::SetSponsorLogoPath(const QString &path)
@@ -253,39 +203,9 @@ void TLCalendarItemFrame::onSigCallbackDownloadCalendarImage(CallbackDownloadCal
     }
 }
 
-void TLCalendarItemFrame::onViewImage()
-{
-    if (calendar_info_.calendar_type != 2)
-        return;
-    TLImageDialog::GetInstance()->ShowImage(calendar_info_.media_image_path);
-    onAddStatistics();
-}
-
-void TLCalendarItemFrame::onShowVideo()
-{
-    if (PlayVideo(calendar_info_.media_video_url))
-        onAddStatistics();
-}
-
-void TLCalendarItemFrame::onShowReadMore()
-{
-    OpenWebAddressOutside(QUrl::fromUserInput(calendar_info_.msg_detail_url));
-    onAddStatistics();
-}
-
-void TLCalendarItemFrame::onShowSpons()
-{
-    OpenWebAddressOutside(QUrl::fromUserInput(calendar_info_.sponsor_details_url));
-}
-
 void TLCalendarItemFrame::onShareButton()
 {
     emit SigShareInfo(calendar_info_);
-}
-
-void TLCalendarItemFrame::onAddStatistics()
-{
-    SendViewStatistic(2, calendar_info_.group_id, calendar_info_.event_id);
 }
 
 void TLCalendarItemFrame::mousePressEvent(QMouseEvent *event)

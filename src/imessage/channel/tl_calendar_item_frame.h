@@ -27,15 +27,8 @@ public:
 
     void SetForwardText(const QString &text);
     void SetNotificationText();
-    void SetOrganizationName(const QString &text);
-    void SetCreatorName(const QString &text);
-    void SetSubjectText(const QString &text);
-    void CreateImageBubble();
-    void CreateVideoBubble();
-    void CreateSponsorBubble();
-    void SetPicturePath(const QString &path);
-    void SetVideoCoverPath(const QString &path);
-    void SetSponsorLogoPath(const QString &path);
+    // Unlike the news bubble, a file that is no picture shows the placeholder.
+    void SetSponsorLogoPath(const QString &path) override;
     void onDownLoadIcon();
 
 signals:
@@ -43,29 +36,21 @@ signals:
     void SigCalendarItemRightClicked();
 
 public slots:
-    void onViewImage();
-    void onShowVideo();
-    void onShowSpons();
     QString onGetTextInfoWrap(QString str, int MaxWidth, QFont font, int see_widget);
     QString onGetTextInfo(QString str, int MaxWidth, QFont font);
     void onTextAnchorClicked(const QUrl &url);
-    void onShowReadMore();
-    void onShareButton();
+    void onShareButton() override;
     void onSigCallbackDownloadCalendarImage(CallbackDownloadCalendarImageStructOut tag);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-
-    void onPictureClicked() override { onViewImage(); }
-    void onVideoClicked() override { onShowVideo(); }
-    void onSponsorClicked() override { onShowSpons(); }
+    PostFacts Facts() const override;
+    int NameWidth() const override { return 210; }
+    int SubjectPixelSize() const override { return calendar_info_.calendar_type == 0 ? 15 : 14; }
     void onMediaRightClicked() override { emit SigCalendarItemRightClicked(); }
-    void onShareClicked() override { onShareButton(); }
-    void onReadMoreClicked() override { onShowReadMore(); }
 
 private:
     bool HasAllPictures() const;
-    void onAddStatistics();
 
     NewCalendarInfoStruct calendar_info_;
     QSpacerItem *header_spacer_;

@@ -3,10 +3,8 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_basic_pop_text_menu.h"
 #include "tl_basic_pop_text_menu_item.h"
-#include "tl_image_dialog.h"
 #include "tl_label.h"
 #include "tl_log_line.h"
-#include "tl_view_statistic.h"
 #include "tl_web_address_opener.h"
 
 #include <QCursor>
@@ -81,29 +79,14 @@ void TLNewsItemFrame::FillFrom(const CallbackSafetyNewsInfoStructOut &post, bool
     SetCreatorName(post.cp_creator);
     SetSubjectText(post.subject);
     SetAvatarImage(post.cp_creator_image_path);
-    switch (post.news_type) {
-    case 1:
-        if (previewKnown) {
-            CreateImageBubble();
-            SetPicturePath(post.preview_image_path);
-        }
-        read_more_label_->show();
-        break;
-    case 2:
-        CreateImageBubble();
-        SetPicturePath(post.media_image_path);
-        break;
-    case 3:
-        CreateVideoBubble();
-        SetVideoCoverPath(post.preview_image_path);
-        break;
-    default:
-        break;
-    }
-    if (!post.sponsors.isEmpty()) {
-        CreateSponsorBubble();
-        SetSponsorLogoPath(post.sponsors.first().sponsor_logo_path);
-    }
+    PostMedia media;
+    media.preview_known = previewKnown;
+    media.preview_path = post.preview_image_path;
+    media.media_path = post.media_image_path;
+    media.has_sponsor = !post.sponsors.isEmpty();
+    if (media.has_sponsor)
+        media.sponsor_logo_path = post.sponsors.first().sponsor_logo_path;
+    FillMedia(media);
 }
 
 void TLNewsItemFrame::FillInFeed(const CallbackSafetyNewsInfoStructOut &post)
@@ -133,55 +116,29 @@ bool TLNewsItemFrame::HasAllPictures() const
     return PostFilesPresent(used);
 }
 
-void TLNewsItemFrame::SetOrganizationName(const QString &text)
-{
-    SetOrganizationLabel(text, display_mode_ == PostFeedFrame ? 390 : 210);
-}
-
-void TLNewsItemFrame::SetCreatorName(const QString &text)
-{
-    SetCreatorLabel(text, display_mode_ == PostFeedFrame ? 390 : 210);
-}
-
-void TLNewsItemFrame::SetSubjectText(const QString &text)
-{
-    SetSubject(text, 14);
-}
-
 void TLNewsItemFrame::SetAvatarImage(const QString &path)
 {
     SetAvatar(path);
 }
 
-void TLNewsItemFrame::CreateImageBubble()
+TLPostItemFrame::PostFacts TLNewsItemFrame::Facts() const
 {
-    CreatePicture(news_info_.news_type != 1);
+    PostFacts facts;
+    facts.type = news_info_.news_type;
+    facts.media_image_path = news_info_.media_image_path;
+    facts.video_url = news_info_.media_video_url;
+    facts.read_more_url = news_info_.media_text_url;
+    if (!news_info_.sponsors.isEmpty())
+        facts.sponsor_url = news_info_.sponsors.first().sponsor_details_url;
+    facts.statistic_kind = 1;
+    facts.statistic_group = news_info_.group_id;
+    facts.statistic_id = news_info_.news_id;
+    return facts;
 }
 
-void TLNewsItemFrame::CreateVideoBubble()
+int TLNewsItemFrame::NameWidth() const
 {
-    CreateVideo();
-}
-
-void TLNewsItemFrame::CreateSponsorBubble()
-{
-    CreateSponsor();
-}
-
-void TLNewsItemFrame::SetPicturePath(const QString &path)
-{
-    // Stories keep the picture's own proportions, picture posts half the width.
-    std::optional<PostPictureRatio> ratio;
-    if (news_info_.news_type == 1)
-        ratio = PostPictureRatio::Image;
-    else if (news_info_.news_type == 2)
-        ratio = PostPictureRatio::Half;
-    ShowPicture(path, ratio);
-}
-
-void TLNewsItemFrame::SetVideoCoverPath(const QString &path)
-{
-    ShowVideoCover(path);
+    return display_mode_ == PostFeedFrame ? 390 : 210;
 }
 
 void TLNewsItemFrame::SetSponsorLogoPath(const QString &path)
@@ -227,35 +184,9 @@ void TLNewsItemFrame::onSigCallbackDownloadNewsImage(CallbackDownloadNewsImageSt
         SetSponsorLogoPath(tag.sponsor_logo_path);
 }
 
-void TLNewsItemFrame::onViewImage()
-{
-    if (news_info_.news_type != 2)
-        return;
-    TLImageDialog::GetInstance()->ShowImage(news_info_.media_image_path);
-    onAddStatistics();
-}
-
-void TLNewsItemFrame::onShowVideo()
-{
-    if (PlayVideo(news_info_.media_video_url))
-        onAddStatistics();
-}
-
-void TLNewsItemFrame::onShowReadMore()
-{
-    OpenWebAddressOutside(QUrl::fromUserInput(news_info_.media_text_url));
-    onAddStatistics();
-}
-
 void TLNewsItemFrame::onAuthorIntroduction()
 {
     OpenWebAddressOutside(QUrl::fromUserInput(news_info_.cp_creator_url));
-}
-
-void TLNewsItemFrame::onShowSpons()
-{
-    if (!news_info_.sponsors.isEmpty())
-        OpenWebAddressOutside(QUrl::fromUserInput(news_info_.sponsors.first().sponsor_details_url));
 }
 
 void TLNewsItemFrame::onShareButton()
@@ -271,11 +202,6 @@ void TLNewsItemFrame::onJoinInTheGroup()
 void TLNewsItemFrame::onNewItemDelete()
 {
     emit SigNewItemDelete(news_info_.news_id);
-}
-
-void TLNewsItemFrame::onAddStatistics()
-{
-    SendViewStatistic(1, news_info_.group_id, news_info_.news_id);
 }
 
 QString TLNewsItemFrame::onGetTextInfo(QString str, int MaxWidth, QFont font)

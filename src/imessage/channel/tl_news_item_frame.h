@@ -33,16 +33,9 @@ public:
     void FillInFeed(const CallbackSafetyNewsInfoStructOut &post);
     void FillInConversation(const QString &forwardMessage);
 
-    void SetOrganizationName(const QString &text);
-    void SetCreatorName(const QString &text);
-    void SetSubjectText(const QString &text);
     void SetAvatarImage(const QString &path);
-    void CreateImageBubble();
-    void CreateVideoBubble();
-    void CreateSponsorBubble();
-    void SetPicturePath(const QString &path);
-    void SetVideoCoverPath(const QString &path);
-    void SetSponsorLogoPath(const QString &path);
+    // A file that is there is shown even when it is no picture.
+    void SetSponsorLogoPath(const QString &path) override;
     void RequestNewsImages();
 
 signals:
@@ -52,11 +45,7 @@ signals:
     void SigNewItemDelete(qint64 news_id);
 
 public slots:
-    void onViewImage();
-    void onShowVideo();
-    void onShowSpons();
-    void onShowReadMore();
-    void onShareButton();
+    void onShareButton() override;
     void onMenuButton();
     void onAuthorIntroduction();
     void onJoinInTheGroup();
@@ -68,20 +57,15 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-
-    void onPictureClicked() override { onViewImage(); }
-    void onVideoClicked() override { onShowVideo(); }
-    void onSponsorClicked() override { onShowSpons(); }
+    PostFacts Facts() const override;
+    int NameWidth() const override;
     void onMediaRightClicked() override;
-    void onShareClicked() override { onShareButton(); }
-    void onReadMoreClicked() override { onShowReadMore(); }
 
 private:
     void FillFrom(const CallbackSafetyNewsInfoStructOut &post, bool previewKnown);
     // Every picture file the bubble shows is there.
     bool HasAllPictures() const;
     BasicPopTextMenu *NewMenu(int closeMode, int frameWidth, int sideMargin);
-    void onAddStatistics();
 
     CallbackSafetyNewsInfoStructOut news_info_;
     qint64 conversation_group_id_ = 0;

@@ -1,10 +1,13 @@
 #include "tl_post_item_frame.h"
 
 #include "tl_circular_image.h"
+#include "tl_image_dialog.h"
 #include "tl_label.h"
 #include "tl_speech_bubble.h"
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_view_statistic.h"
+#include "tl_web_address_opener.h"
 #include "tl_web_vedio_play.h"
 
 #include <QFileInfo>
@@ -12,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QUrl>
 
 using tolvaren::basic::bubble::BasicSpeechBubble;
 namespace bubble = tolvaren::basic::bubble;
@@ -153,7 +157,7 @@ void TLPostItemFrame::AddReadMoreRow()
     read_more_label_->hide();
     row->addWidget(read_more_label_);
     layout_->addLayout(row);
-    connect(read_more_label_, &TLLabel::clicked, this, [this] { onReadMoreClicked(); });
+    connect(read_more_label_, &TLLabel::clicked, this, &TLPostItemFrame::onShowReadMore);
 }
 
 void TLPostItemFrame::AddGreyLine(int height)
@@ -187,8 +191,8 @@ void TLPostItemFrame::AddShareRow(const QSize &pictureSize)
     label->setStyleSheet(QLatin1String(kShareStyle));
     row->addWidget(label);
     layout_->addLayout(row);
-    connect(button, &QPushButton::clicked, this, [this] { onShareClicked(); });
-    connect(label, &TLLabel::clicked, this, [this] { onShareClicked(); });
+    connect(button, &QPushButton::clicked, this, &TLPostItemFrame::onShareButton);
+    connect(label, &TLLabel::clicked, this, &TLPostItemFrame::onShareButton);
 }
 
 void TLPostItemFrame::AddSponsorArea()
@@ -218,7 +222,7 @@ void TLPostItemFrame::onForwardTextAnchorClicked(const QUrl &)
     forward_view_->setHtml(PostTextAsHtml(full_forward_text_));
 }
 
-void TLPostItemFrame::SetOrganizationLabel(const QString &text, int elideWidth)
+void TLPostItemFrame::SetOrganizationName(const QString &text)
 {
     if (text.trimmed().isEmpty()) {
         organization_label_->hide();
@@ -226,21 +230,21 @@ void TLPostItemFrame::SetOrganizationLabel(const QString &text, int elideWidth)
     }
     QFont measured(font());
     measured.setPixelSize(12);
-    organization_label_->setText(ElideTextToWidth(text, elideWidth, measured));
+    organization_label_->setText(ElideTextToWidth(text, NameWidth(), measured));
     organization_label_->show();
 }
 
-void TLPostItemFrame::SetCreatorLabel(const QString &text, int elideWidth)
+void TLPostItemFrame::SetCreatorName(const QString &text)
 {
     QFont measured(font());
     measured.setPixelSize(14);
-    creator_label_->setText(ElideTextToWidth(text, elideWidth, measured));
+    creator_label_->setText(ElideTextToWidth(text, NameWidth(), measured));
 }
 
-void TLPostItemFrame::SetSubject(const QString &text, int pixelSize)
+void TLPostItemFrame::SetSubjectText(const QString &text)
 {
     subject_view_->SetFixedWidthScaled(TextWidth(), false);
-    subject_view_->SetFontPixelSizeScaled(pixelSize);
+    subject_view_->SetFontPixelSizeScaled(SubjectPixelSize());
     subject_view_->setPlainText(text);
 }
 
@@ -249,48 +253,81 @@ void TLPostItemFrame::SetAvatar(const QString &path)
     avatar_label_->SetScaledPixmap(MakeCircularPixmap(QIcon(PostAvatarPicture(path)), 45, 45));
 }
 
-void TLPostItemFrame::CreatePicture(bool clickable)
+void TLPostItemFrame::CreateImageBubble()
 {
     if (picture_bubble_)
         return;
     picture_bubble_ = CreatePostMediaBubble(this, bubble::Image, true);
-    picture_bubble_->SetClickable(clickable);
+    picture_bubble_->SetClickable(Facts().type != 1);
     picture_row_->addWidget(picture_bubble_);
-    connect(picture_bubble_, &BasicSpeechBubble::SigBubbleBodyClicked, this, [this] { onPictureClicked(); });
+    connect(picture_bubble_, &BasicSpeechBubble::SigBubbleBodyClicked, this, &TLPostItemFrame::onViewImage);
     connect(picture_bubble_, &BasicSpeechBubble::SigBubbleBodyRightClicked, this, [this] { onMediaRightClicked(); });
 }
 
-void TLPostItemFrame::CreateVideo()
+void TLPostItemFrame::CreateVideoBubble()
 {
     if (video_bubble_)
         return;
     video_bubble_ = CreatePostMediaBubble(this, bubble::Video, true);
     video_row_->addWidget(video_bubble_);
-    connect(video_bubble_, &BasicSpeechBubble::SigBubbleBodyClicked, this, [this] { onVideoClicked(); });
+    connect(video_bubble_, &BasicSpeechBubble::SigBubbleBodyClicked, this, &TLPostItemFrame::onShowVideo);
     connect(video_bubble_, &BasicSpeechBubble::SigBubbleBodyRightClicked, this, [this] { onMediaRightClicked(); });
 }
 
-void TLPostItemFrame::CreateSponsor()
+void TLPostItemFrame::CreateSponsorBubble()
 {
     if (sponsor_bubble_)
         return;
     sponsor_bubble_ = CreatePostMediaBubble(this, bubble::Image, false);
     AddPostSponsorRow(sponsor_area_, this, sponsor_bubble_, display_mode_);
-    connect(sponsor_bubble_, &BasicSpeechBubble::SigBubbleBodyClicked, this, [this] { onSponsorClicked(); });
+    connect(sponsor_bubble_, &BasicSpeechBubble::SigBubbleBodyClicked, this, &TLPostItemFrame::onShowSpons);
 }
 
-void TLPostItemFrame::ShowPicture(const QString &path, std::optional<PostPictureRatio> ratio)
+void TLPostItemFrame::SetPicturePath(const QString &path)
 {
-    if (picture_bubble_)
-        ShowPostPicture(picture_bubble_, path, PostMediaWidth(nominal_width_, display_mode_), ratio,
-                        kPostPicturePlaceholder);
+    if (!picture_bubble_)
+        return;
+    std::optional<PostPictureRatio> ratio;
+    const int type = Facts().type;
+    if (type == 1)
+        ratio = PostPictureRatio::Image;
+    else if (type == 2)
+        ratio = PostPictureRatio::Half;
+    ShowPostPicture(picture_bubble_, path, PostMediaWidth(nominal_width_, display_mode_), ratio, kPostPicturePlaceholder);
 }
 
-void TLPostItemFrame::ShowVideoCover(const QString &path)
+void TLPostItemFrame::SetVideoCoverPath(const QString &path)
 {
     if (video_bubble_)
         ShowPostPicture(video_bubble_, path, PostMediaWidth(nominal_width_, display_mode_), PostPictureRatio::Image,
                         kPostVideoPlaceholder);
+}
+
+void TLPostItemFrame::FillMedia(const PostMedia &media)
+{
+    switch (Facts().type) {
+    case 1:
+        if (media.preview_known) {
+            CreateImageBubble();
+            SetPicturePath(media.preview_path);
+        }
+        read_more_label_->show();
+        break;
+    case 2:
+        CreateImageBubble();
+        SetPicturePath(media.media_path);
+        break;
+    case 3:
+        CreateVideoBubble();
+        SetVideoCoverPath(media.preview_path);
+        break;
+    default:
+        break;
+    }
+    if (media.has_sponsor) {
+        CreateSponsorBubble();
+        SetSponsorLogoPath(media.sponsor_logo_path);
+    }
 }
 
 void TLPostItemFrame::ShowSponsorLogo(const QString &picture, int height)
@@ -302,9 +339,36 @@ void TLPostItemFrame::ShowSponsorLogo(const QString &picture, int height)
     sponsor_bubble_->SetPictureSize(290, height);
 }
 
-bool TLPostItemFrame::PlayVideo(const QString &url)
+void TLPostItemFrame::onViewImage()
 {
-    return PlayVideoWhenOnline(url, this);
+    const PostFacts facts = Facts();
+    if (facts.type != 2)
+        return;
+    TLImageDialog::GetInstance()->ShowImage(facts.media_image_path);
+    onAddStatistics();
+}
+
+void TLPostItemFrame::onShowVideo()
+{
+    if (PlayVideoWhenOnline(Facts().video_url, this))
+        onAddStatistics();
+}
+
+void TLPostItemFrame::onShowReadMore()
+{
+    OpenWebAddressOutside(QUrl::fromUserInput(Facts().read_more_url));
+    onAddStatistics();
+}
+
+void TLPostItemFrame::onShowSpons()
+{
+    OpenWebAddressOutside(QUrl::fromUserInput(Facts().sponsor_url));
+}
+
+void TLPostItemFrame::onAddStatistics()
+{
+    const PostFacts facts = Facts();
+    SendViewStatistic(facts.statistic_kind, facts.statistic_group, facts.statistic_id);
 }
 
 void TLPostItemFrame::paintEvent(QPaintEvent *)

@@ -38,10 +38,30 @@ public:
     tolvaren::basic::bubble::BasicSpeechBubble *SponsorBubble() const { return sponsor_bubble_; }
 
     void SetForwardText(const QString &text);
+    // An organisation of blanks hides its label; names are elided to the
+    // bubble's width at the unscaled font sizes.
+    void SetOrganizationName(const QString &text);
+    void SetCreatorName(const QString &text);
+    void SetSubjectText(const QString &text);
+    // Each bubble is made once, in its row. Picture bubbles of stories are
+    // not clickable; a right click on a picture or video calls
+    // onMediaRightClicked.
+    void CreateImageBubble();
+    void CreateVideoBubble();
+    void CreateSponsorBubble();
+    // Stories keep the picture's proportions, picture posts half the width.
+    void SetPicturePath(const QString &path);
+    void SetVideoCoverPath(const QString &path);
 
 public slots:
     // Shows the whole forward message, line breaks kept.
     void onForwardTextAnchorClicked(const QUrl &url);
+    // Picture posts open their picture in the viewer.
+    void onViewImage();
+    void onShowVideo();
+    void onShowSpons();
+    void onShowReadMore();
+    virtual void onShareButton() = 0;
 
 protected:
     // The parts, added to the bubble's layout in the order it calls them.
@@ -57,32 +77,41 @@ protected:
     void AddShareRow(const QSize &pictureSize);
     void AddSponsorArea();
 
-    // Elided to the width at the unscaled font sizes, as the widths are; an
-    // organisation of blanks hides its label.
-    void SetOrganizationLabel(const QString &text, int elideWidth);
-    void SetCreatorLabel(const QString &text, int elideWidth);
-    void SetSubject(const QString &text, int pixelSize);
+    // What the shared parts need to know of the bubble's post.
+    struct PostFacts
+    {
+        int type = 0; // 1 story, 2 picture post, 3 video post
+        QString media_image_path;
+        QString video_url;
+        QString read_more_url;
+        QString sponsor_url;
+        int statistic_kind = 0;
+        qint64 statistic_group = 0;
+        qint64 statistic_id = 0;
+    };
+    virtual PostFacts Facts() const = 0;
+    virtual int NameWidth() const = 0;
+    virtual int SubjectPixelSize() const { return 14; }
+    virtual void onMediaRightClicked() = 0;
+    void onAddStatistics();
+
+    // The media of the post's kind and its sponsor's logo: a story's picture
+    // when one is known (and "Read More" in any case), a picture post's
+    // picture, a video post's cover.
+    struct PostMedia
+    {
+        bool preview_known = false;
+        QString preview_path; // a story's picture and a video's cover
+        QString media_path;   // a picture post's picture
+        bool has_sponsor = false;
+        QString sponsor_logo_path;
+    };
+    void FillMedia(const PostMedia &media);
+    virtual void SetSponsorLogoPath(const QString &path) = 0;
     void SetAvatar(const QString &path);
-    // Creates the bubble once, in its row; picture bubbles of stories are not
-    // clickable. A right click on either calls onMediaRightClicked.
-    void CreatePicture(bool clickable);
-    void CreateVideo();
-    void CreateSponsor();
-    void ShowPicture(const QString &path, std::optional<PostPictureRatio> ratio);
-    void ShowVideoCover(const QString &path);
     void ShowSponsorLogo(const QString &picture, int height);
-    // Online: plays the address in the video window and returns true;
-    // offline: the network message and false.
-    bool PlayVideo(const QString &url);
     int TextWidth() const;
     QFont TextFont() const;
-
-    virtual void onPictureClicked() = 0;
-    virtual void onVideoClicked() = 0;
-    virtual void onSponsorClicked() = 0;
-    virtual void onMediaRightClicked() = 0;
-    virtual void onShareClicked() = 0;
-    virtual void onReadMoreClicked() = 0;
 
     void paintEvent(QPaintEvent *event) override;
 
