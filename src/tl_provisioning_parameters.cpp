@@ -3,6 +3,7 @@
 #include "tl_deep_link.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
+#include "tl_settings_file.h"
 
 #include <QSettings>
 
@@ -77,11 +78,12 @@ ProvisioningParameters ReadStoredProvisioning()
 
 void StoreProvisioning(const ProvisioningParameters &parameters)
 {
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("AutoAccount/arg_type"), int(parameters.type));
-    settings.setValue(QStringLiteral("AutoAccount/customer_id"), parameters.customer_id);
-    settings.setValue(QStringLiteral("AutoAccount/api_url"), parameters.api_url);
-    settings.setValue(QStringLiteral("AutoAccount/customer_group"), parameters.customer_group);
-    if (parameters.type == 2)
-        settings.setValue(QStringLiteral("AutoAccount/parse_fields"), parameters.parse_fields);
+    WriteSettings(GetGlobalUserIniPath(), [&parameters](QSettings &settings) {
+        settings.setValue(QStringLiteral("AutoAccount/arg_type"), int(parameters.type));
+        settings.setValue(QStringLiteral("AutoAccount/customer_id"), parameters.customer_id);
+        settings.setValue(QStringLiteral("AutoAccount/api_url"), parameters.api_url);
+        settings.setValue(QStringLiteral("AutoAccount/customer_group"), parameters.customer_group);
+        if (parameters.type == 2)
+            settings.setValue(QStringLiteral("AutoAccount/parse_fields"), parameters.parse_fields);
+    });
 }

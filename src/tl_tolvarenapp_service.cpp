@@ -4,6 +4,7 @@
 #include "tl_paths.h"
 #include "tl_process_info.h"
 #include "tl_remove_folder_tree.h"
+#include "tl_settings_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +24,7 @@ constexpr int kMaxFailedLaunches = 10;
 
 void TolvarenApp::setNormalExit(bool normal)
 {
-    QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).setValue(QStringLiteral("Service/NormalExit"), normal);
+    WriteSetting(GetGlobalUserIniPath(), QStringLiteral("Service/NormalExit"), normal);
 }
 
 bool TolvarenApp::IsTolvarenServiceRunning() const

@@ -3,6 +3,7 @@
 #include "tl_log_line.h"
 #include "tl_paths.h"
 #include "tl_url_for_log.h"
+#include "tl_settings_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -202,8 +203,6 @@ void TLAutoAccountProvisioning::onGetReply()
         emit SigFallback();
         return;
     }
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("AutoAccount/account"), answer.account);
-    settings.sync();
+    WriteSetting(GetGlobalUserIniPath(), QStringLiteral("AutoAccount/account"), answer.account);
     emit SigAccountProvisioned(answer.account, answer.password);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// SIGTERM (logout, shutdown), SIGINT and SIGHUP become one Qt signal in the
+// thread that made this object, once: the handler itself only writes the
+// signal's number to a pipe that the event loop reads, and later signals are
+// swallowed so that nothing cuts the exit short. One such object at a time;
+// the default handling comes back when it goes.
+class TerminationSignals : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TerminationSignals(QObject *parent = nullptr);
+    ~TerminationSignals() override;
+
+signals:
+    void SigTerminationRequested(int signalNumber);
+
+private:
+    void onPipeReadable();
+
+    QSocketNotifier *m_notifier = nullptr;
+    bool m_requested = false;
+};
