@@ -7,6 +7,7 @@
 #include "tl_settings_file.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,6 +20,9 @@ constexpr int kServicePidCheckMs = 5000;
 constexpr int kDaemonRetryMs = 2000;
 // A companion that does not start after this many tries in a row is given up.
 constexpr int kMaxFailedLaunches = 10;
+// And so is one that keeps dying: this many restarts within the window.
+constexpr int kMaxRestarts = 10;
+constexpr qint64 kRestartWindowMs = 10 * 60 * 1000;
 
 } // namespace
 
@@ -53,13 +57,27 @@ void TolvarenApp::onInitTolvarenService()
 
 void TolvarenApp::onServicePidCheckTimer()
 {
-    if (!IsTolvarenServiceRunning())
-        StartTolvarenDaemonApp();
+    if (m_companionGivenUp || IsTolvarenServiceRunning())
+        return;
+    const qint64 now = QDeadlineTimer::current().deadline();
+    while (!m_companionRestarts.isEmpty() && now - m_companionRestarts.first() >= kRestartWindowMs)
+        m_companionRestarts.removeFirst();
+    if (m_companionRestarts.size() >= kMaxRestarts) {
+        TL_LOG_INFO << "TolvarenService is given up.";
+        m_companionGivenUp = true;
+        if (m_servicePidCheckTimer)
+            m_servicePidCheckTimer->stop();
+        return;
+    }
+    m_companionRestarts.append(now);
+    TL_LOG_INFO << "TolvarenService is not running, restart" << m_companionRestarts.size() << "of" << kMaxRestarts
+                << "within ten minutes.";
+    StartTolvarenDaemonApp();
 }
 
 void TolvarenApp::StartTolvarenDaemonApp()
 {
-    if (m_failedLaunches >= kMaxFailedLaunches)
+    if (m_companionGivenUp)
         return;
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/TolvarenService");
     if (QProcess::startDetached(program, {QStringLiteral("-D")})) {
@@ -70,6 +88,7 @@ void TolvarenApp::StartTolvarenDaemonApp()
     TL_LOG_INFO << "TolvarenService did not start:" << m_failedLaunches;
     if (m_failedLaunches >= kMaxFailedLaunches) {
         TL_LOG_INFO << "TolvarenService is given up.";
+        m_companionGivenUp = true;
         return;
     }
     if (m_daemonRetryPending)
