@@ -82,6 +82,9 @@ int main(int argc, char *argv[])
         TL_LOG_INFO << "Tolvaren is busy.";
         return 1;
     }
+    // Logout and shutdown ask with SIGTERM: caught from here on, answered
+    // once the event loop runs with the tray's Sign Out, without its question.
+    TerminationSignals termination;
 
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     TL_LOG_DEBUG << QCoreApplication::applicationDirPath() << QCoreApplication::applicationFilePath();
@@ -137,10 +140,9 @@ int main(int argc, char *argv[])
     }
 
     QObject::connect(&app, &SingleApplication::receivedMessage, tolvarenApp, &TolvarenApp::onSingleApplicationMessage);
-    // Logout and shutdown ask with SIGTERM: the tray's Sign Out, without its question.
-    TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::SigTerminationRequested, tolvarenApp,
                      &TolvarenApp::OnExitApplication);
+    termination.startDelivery();
     PrintAppInfo();
     const int status = app.exec();
     // Every exit path releases the application object after the loop ends.

@@ -3,6 +3,7 @@
 #include "tl_log_line.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
@@ -89,6 +90,7 @@ int GetLogLevel()
 
 void StartLogFile(const QString &folder)
 {
+    QDir().mkpath(folder);
     SetLogFilePath(folder + QStringLiteral("/Tolvaren.txt"));
     SetLogLevel(2);
     qInstallMessageHandler(LogMessageHandler);

@@ -7,6 +7,7 @@ namespace {
 
 QMutex g_earlyMutex;
 QStringList g_earlyProblems;
+bool g_logFileOpen = false;
 
 } // namespace
 
@@ -37,12 +38,14 @@ EarlyProblemLine::~EarlyProblemLine()
     const QString line = m_text.trimmed();
     qWarning().noquote() << line;
     QMutexLocker lock(&g_earlyMutex);
-    g_earlyProblems.append(line);
+    if (!g_logFileOpen)
+        g_earlyProblems.append(line);
 }
 
 QStringList TakeEarlyProblems()
 {
     QMutexLocker lock(&g_earlyMutex);
+    g_logFileOpen = true;
     QStringList taken;
     taken.swap(g_earlyProblems);
     return taken;

@@ -17,11 +17,11 @@ QByteArray QualifiedFunctionName(const char *prettyFunction);
 #define TL_LOG_WARN TL_LOG_LINE(qWarning())
 #define TL_LOG_CRITICAL TL_LOG_LINE(qCritical())
 
-// A problem found before the log file is open (while a process decides
-// whether it is the first instance): it goes to standard error at once and
-// into the log file when that opens, so that it is not seen only by a console
-// nobody watches.
-#define TL_LOG_EARLY_PROBLEM TL_LOG_LINE(EarlyProblemLine().stream())
+// A warning that must not be lost when it comes before the log file is open
+// (while a process decides whether it is the first instance, say): written
+// at once as any warning, and kept until the log file opens if that has not
+// happened yet, so that it is not seen only by a console nobody watches.
+#define TL_LOG_PROBLEM TL_LOG_LINE(EarlyProblemLine().stream())
 
 class EarlyProblemLine
 {
@@ -38,6 +38,6 @@ private:
     std::optional<QDebug> m_stream;
 };
 
-// The early problems not yet written to the log file, oldest first; taking
-// them forgets them.
+// The problems kept so far, oldest first, for the log file that opens now;
+// from then on none is kept.
 QStringList TakeEarlyProblems();

@@ -34,6 +34,6 @@ NamedMutex::Result NamedMutex::acquire()
         break;
     }
     // Only a live holder keeps the client from starting.
-    TL_LOG_EARLY_PROBLEM << "the mutex" << m_path << "cannot be made:" << problem;
+    TL_LOG_PROBLEM << "the mutex" << m_path << "cannot be made:" << problem;
     return Created;
 }

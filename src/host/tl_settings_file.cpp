@@ -108,14 +108,14 @@ bool WriteSettings(const QString &path, const std::function<void(QSettings &)> &
     case LockTaking::Taken:
         break;
     case LockTaking::HeldByLiveOwner:
-        TL_LOG_WARN << "settings not written, their lock stays held:" << lockPath;
+        TL_LOG_PROBLEM << "settings not written, their lock stays held:" << lockPath;
         return false;
     case LockTaking::Failed:
-        TL_LOG_WARN << "settings not written, no lock:" << lockPath << problem;
+        TL_LOG_PROBLEM << "settings not written, no lock:" << lockPath << problem;
         return false;
     }
     if (!changeThroughCopy(path, change)) {
-        TL_LOG_WARN << "settings not written, the file keeps its previous content:" << path;
+        TL_LOG_PROBLEM << "settings not written, the file keeps its previous content:" << path;
         return false;
     }
     return true;

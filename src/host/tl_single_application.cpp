@@ -51,7 +51,7 @@ SingleApplication::SingleApplication(int &argc, char **argv, bool allowSecondary
     const QString name = QStringLiteral("/si-") + instanceKey();
     QString folder = UserRuntimeDir();
     if (!fitsSocketAddress(folder + name + QStringLiteral(".sock"))) {
-        TL_LOG_EARLY_PROBLEM << "the runtime folder" << folder << "is too long for a socket, a short private one is used";
+        TL_LOG_PROBLEM << "the runtime folder" << folder << "is too long for a socket, a short private one is used";
         folder = ShortPrivateRuntimeDir();
     }
     m_serverName = folder + name + QStringLiteral(".sock");
@@ -67,7 +67,7 @@ SingleApplication::SingleApplication(int &argc, char **argv, bool allowSecondary
             ::exit(1);
         break;
     case LockTaking::Failed:
-        TL_LOG_EARLY_PROBLEM << "no single-instance lock" << lockPath << problem << "- running as the only instance";
+        TL_LOG_PROBLEM << "no single-instance lock" << lockPath << problem << "- running as the only instance";
         becomePrimary();
         break;
     }
@@ -96,7 +96,7 @@ void SingleApplication::becomePrimary()
     m_server = new QLocalServer;
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_serverName))
-        TL_LOG_EARLY_PROBLEM << "later starts cannot reach this one:" << m_serverName << m_server->errorString();
+        TL_LOG_PROBLEM << "later starts cannot reach this one:" << m_serverName << m_server->errorString();
     connect(m_server, &QLocalServer::newConnection, this, &SingleApplication::readConnection);
 }
 
@@ -172,7 +172,7 @@ bool SingleApplication::sendMessage(const QByteArray &message, int timeoutMs)
         if (socket.waitForConnected(int(qMax<qint64>(connecting.remainingTime(), 1))))
             break;
         if (connecting.hasExpired()) {
-            TL_LOG_WARN << "the running instance cannot be reached at" << m_serverName << socket.errorString();
+            TL_LOG_PROBLEM << "the running instance cannot be reached at" << m_serverName << socket.errorString();
             return false;
         }
         socket.abort();
@@ -183,7 +183,7 @@ bool SingleApplication::sendMessage(const QByteArray &message, int timeoutMs)
     out << message;
     socket.write(frame);
     if (!socket.waitForBytesWritten(qMax(timeoutMs, 1000))) {
-        TL_LOG_WARN << "the running instance did not take the message:" << socket.errorString();
+        TL_LOG_PROBLEM << "the running instance did not take the message:" << socket.errorString();
         return false;
     }
     // The bytes wait in the socket for a first instance still busy starting;

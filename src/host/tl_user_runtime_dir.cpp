@@ -13,6 +13,9 @@
 
 namespace {
 
+// Room enough below it for a private folder and a socket's name.
+constexpr int kShortBaseLength = 40;
+
 QString privateFolderPrefix()
 {
     return QStringLiteral("tolvaren-") + QString::number(::geteuid()) + QLatin1Char('-');
@@ -43,7 +46,7 @@ QString privateFolderIn(const QString &base)
     QByteArray pattern = QFile::encodeName(base + QLatin1Char('/') + privateFolderPrefix() + stamp + QStringLiteral("-XXXXXX"));
     // Made with mode 0700 and a name nobody could have taken before.
     if (!::mkdtemp(pattern.data())) {
-        TL_LOG_EARLY_PROBLEM << "no private runtime folder can be made in" << base;
+        TL_LOG_PROBLEM << "no private runtime folder can be made in" << base;
         return QString();
     }
     const QString made = QFile::decodeName(pattern);
@@ -79,7 +82,7 @@ QString UserRuntimeDir()
     const QString place = candidate + QLatin1Char('\n') + QDir::tempPath();
     if (place == decidedFor && IsPrivateFolder(decided))
         return decided;
-    TL_LOG_EARLY_PROBLEM << "the runtime folder" << candidate << "is not the user's own, a private one is used";
+    TL_LOG_PROBLEM << "the runtime folder" << candidate << "is not the user's own, a private one is used";
     decidedFor = place;
     decided = privateFolderIn(QDir::tempPath());
     return decided;
@@ -88,6 +91,6 @@ QString UserRuntimeDir()
 QString ShortPrivateRuntimeDir()
 {
     // The temporary folder may itself be long; the system's is not.
-    const QString base = QDir::tempPath().size() <= 16 ? QDir::tempPath() : QStringLiteral("/tmp");
+    const QString base = QDir::tempPath().size() <= kShortBaseLength ? QDir::tempPath() : QStringLiteral("/tmp");
     return privateFolderIn(base);
 }

@@ -21,18 +21,18 @@ bool WriteWholeFile(const QString &path, const QByteArray &content)
     QDir().mkpath(info.absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        TL_LOG_WARN << "cannot write" << path << file.errorString();
+        TL_LOG_PROBLEM << "cannot write" << path << file.errorString();
         return false;
     }
     // The save file renames even after a failed flush: the flush is checked
     // here, before the commit can replace the old file.
     if (file.write(content) != content.size() || !file.flush()) {
-        TL_LOG_WARN << "cannot write" << path << file.errorString();
+        TL_LOG_PROBLEM << "cannot write" << path << file.errorString();
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        TL_LOG_WARN << "cannot write" << path << file.errorString();
+        TL_LOG_PROBLEM << "cannot write" << path << file.errorString();
         return false;
     }
     return true;

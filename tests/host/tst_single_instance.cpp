@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,6 +138,22 @@ private slots:
         const QByteArray errors = peer.readAllStandardError();
         if (!reported.isEmpty())
             QVERIFY2(errors.contains(reported), errors.constData());
+    }
+
+    // A first instance that holds its lock but never answers: the later
+    // start says so where someone will look.
+    void aFirstInstanceThatCannotBeReachedIsLogged()
+    {
+        QDir().mkpath(QFileInfo(lockPath(QStringLiteral("instance"))).absolutePath());
+        QLockFile silent(lockPath(QStringLiteral("instance")));
+        QVERIFY(silent.tryLock(0));
+        QCOMPARE(runClient({QStringLiteral("-m")}), 1);
+        QFile log(m_home.path() + QStringLiteral("/data/tolvaren/TolvarenLog/Tolvaren.txt"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray text = log.readAll();
+        QVERIFY2(text.contains("the running instance cannot be reached at")
+                     && text.contains("Tolvaren is already running but did not take the arguments."),
+                 text.constData());
     }
 
     // The running client's slot may open a modal box; the program that sent
