@@ -78,7 +78,7 @@ GstElement *Capture::Build(Devices &devices, bool withVideo, bool withAudio, boo
         if (record) {
             description += "t. ! queue ! videoconvert ! video/x-raw,format=I420 ! x264enc tune=zerolatency "
                            "speed-preset=ultrafast bitrate=" + std::to_string(kbit_rate_) +
-                           " key-int-max=" + std::to_string(key_interval_) + " ! h264parse ! queue ! mux. ";
+                           " key-int-max=" + std::to_string(key_interval_) + " ! queue ! mux. ";
         }
     }
     if (withAudio) {

@@ -1,17 +1,15 @@
 #include "zr_stream_devices.h"
 
-#include "zr_stream_control.h"
-
 namespace zr {
 
 std::vector<Devices::Entry> Devices::Entries(int kind)
 {
     std::vector<Entry> entries;
-    if (kind == 1 && synthetic_microphone_)
-        entries.push_back({ZR_SYNTHETIC_MICROPHONE, nullptr});
-    if (kind == 2 && synthetic_camera_)
-        entries.push_back({ZR_SYNTHETIC_CAMERA, nullptr});
-    if (hide_real_ || (kind != 1 && kind != 2))
+    if (kind != 1 && kind != 2)
+        return entries;
+    for (const std::string &name : synthetic_[kind])
+        entries.push_back({name, nullptr});
+    if (hide_real_)
         return entries;
     GstDeviceMonitor *monitor = gst_device_monitor_new();
     gst_device_monitor_add_filter(monitor, kind == 1 ? "Audio/Source" : "Video/Source", nullptr);
@@ -49,16 +47,19 @@ std::vector<std::string> Devices::List(int kind)
     return names;
 }
 
-void Devices::SetSynthetic(int kind, bool present)
+void Devices::SetSynthetic(int kind, const std::vector<std::string> &names)
 {
-    (kind == 1 ? synthetic_microphone_ : synthetic_camera_) = present;
+    if (kind == 1 || kind == 2)
+        synthetic_[kind] = names;
 }
 
 void Devices::Reset()
 {
-    synthetic_camera_ = synthetic_microphone_ = hide_real_ = false;
-    for (std::string &name : chosen_)
-        name.clear();
+    hide_real_ = false;
+    for (int kind = 0; kind < 3; ++kind) {
+        synthetic_[kind].clear();
+        chosen_[kind].clear();
+    }
 }
 
 void Devices::Choose(int kind, const std::string &name)

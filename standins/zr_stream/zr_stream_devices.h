@@ -14,7 +14,9 @@ class Devices
 public:
     // kind 1 microphones, 2 cameras; synthetic ones first.
     std::vector<std::string> List(int kind);
-    void SetSynthetic(int kind, bool present);
+    // The synthetic devices of a kind, by name (one source each: a test
+    // pattern or a tone).
+    void SetSynthetic(int kind, const std::vector<std::string> &names);
     void SetHideReal(bool hide) { hide_real_ = hide; }
     void Reset();
     // An unknown name selects the default device.
@@ -31,8 +33,7 @@ private:
     std::vector<Entry> Entries(int kind);
     static void Free(std::vector<Entry> &entries);
 
-    bool synthetic_camera_ = false;
-    bool synthetic_microphone_ = false;
+    std::vector<std::string> synthetic_[3];
     bool hide_real_ = false;
     std::string chosen_[3];
 };

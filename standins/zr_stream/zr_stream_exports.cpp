@@ -70,14 +70,27 @@ QJsonObject Reply(bool ok, const char *error = nullptr)
     return reply;
 }
 
+// "camera": true adds the one synthetic device, "cameras": [names] several.
+void SetSyntheticDevices(Stream &stream, int kind, const QJsonObject &request, const char *one, const char *many,
+                         const char *name)
+{
+    if (request.contains(QLatin1String(many))) {
+        std::vector<std::string> names;
+        for (const QJsonValue &value : request.value(QLatin1String(many)).toArray())
+            names.push_back(value.toString().toStdString());
+        stream.devices.SetSynthetic(kind, names);
+    } else if (request.contains(QLatin1String(one))) {
+        stream.devices.SetSynthetic(kind, request.value(QLatin1String(one)).toBool() ? std::vector<std::string>{name}
+                                                                                     : std::vector<std::string>{});
+    }
+}
+
 QJsonObject Control(Stream &stream, const QJsonObject &request)
 {
     const QString op = request.value("op").toString();
     if (op == QLatin1String("devices")) {
-        if (request.contains("camera"))
-            stream.devices.SetSynthetic(kZrCameras, request.value("camera").toBool());
-        if (request.contains("microphone"))
-            stream.devices.SetSynthetic(kZrMicrophones, request.value("microphone").toBool());
+        SetSyntheticDevices(stream, kZrCameras, request, "camera", "cameras", ZR_SYNTHETIC_CAMERA);
+        SetSyntheticDevices(stream, kZrMicrophones, request, "microphone", "microphones", ZR_SYNTHETIC_MICROPHONE);
         if (request.contains("hide_real"))
             stream.devices.SetHideReal(request.value("hide_real").toBool());
         return Reply(true);

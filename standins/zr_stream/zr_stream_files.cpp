@@ -32,6 +32,8 @@ using Packet = std::unique_ptr<AVPacket, PacketFreer>;
 
 Input Open(const std::string &path)
 {
+    // Files that are not media are an answer here, not a fault to report.
+    av_log_set_level(AV_LOG_FATAL);
     AVFormatContext *context = nullptr;
     if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) < 0)
         return Input();

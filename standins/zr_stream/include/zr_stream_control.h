@@ -8,7 +8,8 @@
 //       adds or removes the synthetic camera (a test pattern, "Test Pattern
 //       Camera") and microphone (a tone, "Test Tone Microphone"); with
 //       hide_real the machine's own capture devices are not listed. Members
-//       left out keep their value.
+//       left out keep their value. "cameras": [names] and "microphones":
+//       [names] name several synthetic devices instead.
 //   {"op":"calls"}
 //       -> {"calls":[{"name":"SetVideoFormat","args":[...]}, ...]} every
 //       export called since the last reset, in order, arguments as text.
