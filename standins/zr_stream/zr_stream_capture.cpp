@@ -154,6 +154,10 @@ bool Capture::StartPreview(Devices &devices, std::uintptr_t window)
 
 bool Capture::Grab(const std::string &path)
 {
+    if (has_next_grab_) {
+        has_next_grab_ = false;
+        return WriteFile(path, reinterpret_cast<const guint8 *>(next_grab_.data()), next_grab_.size());
+    }
     if (!pipeline_)
         return false;
     GstElement *grab = gst_bin_get_by_name(GST_BIN(pipeline_), "grab");
@@ -267,6 +271,7 @@ void Capture::Destroy()
 {
     StopRecording();
     prepared_ = false;
+    has_next_grab_ = false;
 }
 
 } // namespace zr

@@ -17,6 +17,8 @@ public:
     bool StartPreview(Devices &devices, std::uintptr_t window);
     // Writes the latest frame as JPEG; false when no frame has come yet.
     bool Grab(const std::string &path);
+    // The next grab writes these bytes, whatever the camera shows.
+    void SetNextGrab(const std::string &bytes) { next_grab_ = bytes; has_next_grab_ = true; }
     void StopPreview();
     int PrepareVideo(Devices &devices, const std::string &path, std::uintptr_t window);
     int StartVideo(Devices &devices);
@@ -37,6 +39,8 @@ private:
     std::string path_;
     std::uintptr_t window_ = 0;
     bool prepared_ = false;
+    std::string next_grab_;
+    bool has_next_grab_ = false;
 };
 
 } // namespace zr

@@ -107,6 +107,10 @@ QJsonObject Control(Stream &stream, const QJsonObject &request)
         reply.insert("calls", calls);
         return reply;
     }
+    if (op == QLatin1String("next_grab")) {
+        stream.capture.SetNextGrab(request.value("bytes").toString().toStdString());
+        return Reply(true);
+    }
     if (op == QLatin1String("reset")) {
         stream.capture.Destroy();
         stream.playback.Stop();

@@ -13,6 +13,9 @@
 //   {"op":"calls"}
 //       -> {"calls":[{"name":"SetVideoFormat","args":[...]}, ...]} every
 //       export called since the last reset, in order, arguments as text.
+//   {"op":"next_grab", "bytes":"..."}
+//       the next GrabPic writes these bytes (text, may be empty) as the
+//       picture, whatever the camera shows.
 //   {"op":"reset"}
 //       stops capture and playback, forgets the calls and the synthetic
 //       devices, lists the real devices again.
