@@ -79,7 +79,7 @@ bool X264Support::ZR_InitEx(int quality, const QString &dataDir)
     }
     library_ = library;
     ResolveExports();
-    TL_LOG_INFO << "pStream_Init";
+    TL_LOG_INFO << "pStream_Init" << dataDir;
     WithGbkPaths({dataDir}, [this](const QList<QByteArray> &paths) {
         return stream_init_ ? stream_init_(paths[0].constData()) : -1;
     });
