@@ -253,7 +253,8 @@ void TolvarenApp::OnExitAppprocess()
         TLWebVedioPlay::GetInstance()->close();
     if (TLMessageFrame::HasInstance())
         TLMessageFrame::getInstance()->onCloseUI();
-    TLAlertSound::GetInstance()->StopPlaying();
+    if (TLAlertSound::HasInstance())
+        TLAlertSound::GetInstance()->StopPlaying();
     TLAudioOutPut::GetUnInstance();
     TLFastAlertFrame::GetUnInstance();
     if (TLWebNetworkAccessManager::HasInstance())

@@ -43,6 +43,11 @@ TLAlertSound *TLAlertSound::GetInstance(QObject *parent)
     return g_sound;
 }
 
+bool TLAlertSound::HasInstance()
+{
+    return g_sound != nullptr;
+}
+
 TLAlertSound::TLAlertSound(QObject *parent)
     : QObject(parent)
     , limit_timer_(new QTimer(this))

@@ -23,6 +23,8 @@ class TLAlertSound : public QObject
 
 public:
     static TLAlertSound *GetInstance(QObject *parent = nullptr);
+    // Whether a sound was ever asked for (the exit stops it only then).
+    static bool HasInstance();
 
     void PlayAlert(const QString &soundType, const QString &customPath);
     void PlayOrgAlert(quint8 soundType);

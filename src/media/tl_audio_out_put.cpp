@@ -1,5 +1,6 @@
 #include "tl_audio_out_put.h"
 
+#include "tl_audio_volumes.h"
 #include "tl_io_device.h"
 #include "tl_log_line.h"
 #include "tl_wav_header.h"
@@ -27,7 +28,11 @@ void TLAudioOutPut::GetUnInstance()
     g_output = nullptr;
 }
 
-TLAudioOutPut::TLAudioOutPut() = default;
+TLAudioOutPut::TLAudioOutPut()
+{
+    // The first alert finds the devices listed already.
+    OutputDevices();
+}
 
 TLAudioOutPut::~TLAudioOutPut()
 {
@@ -46,7 +51,9 @@ TLAudioOutPut::~TLAudioOutPut()
         g_output = nullptr;
 }
 
-QList<QAudioDeviceInfo> TLAudioOutPut::OutputDevices()
+namespace {
+
+QList<QAudioDeviceInfo> EnumerateOutputDevices()
 {
     const QList<QAudioDeviceInfo> all = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
     QList<QAudioDeviceInfo> server;
@@ -58,6 +65,46 @@ QList<QAudioDeviceInfo> TLAudioOutPut::OutputDevices()
             alsa << device;
     }
     return server.isEmpty() ? alsa : server;
+}
+
+QStringList SortedNames(const QList<QAudioDeviceInfo> &devices)
+{
+    QStringList names;
+    for (const QAudioDeviceInfo &device : devices)
+        names << device.deviceName();
+    names.sort();
+    return names;
+}
+
+// The sound server's outputs by name, sorted; empty when it does not answer.
+QStringList ServerOutputNames()
+{
+    TLAudioVolumeHost *host = ProcessAudioVolumeHost();
+    QVector<AudioEndpoint> endpoints;
+    QStringList names;
+    if (host->Connect() && host->RenderEndpoints(&endpoints)) {
+        for (const AudioEndpoint &endpoint : qAsConst(endpoints))
+            names << endpoint.name;
+    }
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+QList<QAudioDeviceInfo> TLAudioOutPut::OutputDevices()
+{
+    // Listing every plugin's devices takes up to a tenth of a second on the
+    // alert path (the ALSA plugin probes its aliases); the sound server says
+    // in a moment whether its outputs are still the ones listed last time.
+    static QList<QAudioDeviceInfo> listed;
+    static QStringList listedNames;
+    const QStringList present = ServerOutputNames();
+    if (!present.isEmpty() && present == listedNames)
+        return listed;
+    listed = EnumerateOutputDevices();
+    listedNames = SortedNames(listed);
+    return listed;
 }
 
 void TLAudioOutPut::onMultipleOutputDevice(const QString &path, QList<int> *ids)
@@ -120,8 +167,7 @@ void TLAudioOutPut::StopOutput(int id)
         return;
     // The stopped state it reports finds no entry any more.
     entry.output->stop();
-    entry.output->deleteLater();
-    entry.device->deleteLater();
+    Discard(entry);
 }
 
 QAudioOutput *TLAudioOutPut::OutputOf(int id)
@@ -133,8 +179,16 @@ QAudioOutput *TLAudioOutPut::OutputOf(int id)
 void TLAudioOutPut::ReleaseOutput(int id)
 {
     const OutputEntry entry = TakeOutput(id);
-    if (!entry.output)
-        return;
+    if (entry.output)
+        Discard(entry);
+}
+
+void TLAudioOutPut::Discard(const OutputEntry &entry)
+{
+    // Out of the service's children: the audio backend may run the event
+    // loop while an output goes, and the service's own deletion must not
+    // delete it a second time.
+    entry.output->setParent(nullptr);
     entry.output->deleteLater();
     entry.device->deleteLater();
 }

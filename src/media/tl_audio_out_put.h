@@ -52,6 +52,7 @@ private:
     // The id whose output or device is the object; 0 when none.
     int IdOf(const QObject *part) const;
     void ReleaseOutput(int id);
+    void Discard(const OutputEntry &entry);
 
     QHash<int, OutputEntry> registry_;
     int next_id_ = 1;

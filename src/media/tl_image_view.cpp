@@ -2,6 +2,7 @@
 
 #include "tl_file_opener.h"
 #include "tl_log_line.h"
+#include "tl_media_window_parts.h"
 #include "tl_scroll_area.h"
 
 #include <QCloseEvent>
@@ -29,15 +30,6 @@ constexpr double kZoomOut = 0.8;
 constexpr double kLargestSide = 8000;
 constexpr double kMostScale = 10;
 constexpr double kLeastScale = 0.05;
-
-BasicDpiAwareWidget<QPushButton> *BarButton(QWidget *parent, const char *name)
-{
-    auto *button = new BasicDpiAwareWidget<QPushButton>(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 QSize ScaledSize(const QImage &picture, double scale)
 {
@@ -70,10 +62,10 @@ TLImageView::TLImageView(QWidget *parent)
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(0, 0, 0, 0);
     barLayout->setSpacing(0);
-    zoom_in_ = BarButton(bar, "w_msg_zoom_in");
-    zoom_out_ = BarButton(bar, "w_msg_zoom_out");
-    turn_left_ = BarButton(bar, "w_bst_Inverse_checked");
-    turn_right_ = BarButton(bar, "w_bst_Along_checked");
+    zoom_in_ = MediaButton(bar, "w_msg_zoom_in");
+    zoom_out_ = MediaButton(bar, "w_msg_zoom_out");
+    turn_left_ = MediaButton(bar, "w_bst_Inverse_checked");
+    turn_right_ = MediaButton(bar, "w_bst_Along_checked");
     barLayout->addStretch();
     barLayout->addWidget(zoom_in_);
     barLayout->addWidget(zoom_out_);

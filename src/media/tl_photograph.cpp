@@ -3,6 +3,7 @@
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_log_line.h"
 #include "tl_media_busy_state.h"
+#include "tl_media_window_parts.h"
 #include "x264support.h"
 
 #include <QFile>
@@ -20,15 +21,6 @@ int g_created = 0;
 constexpr int kCameraForPhoto = 5;
 constexpr int kFirstStartMs = 500;
 constexpr int kRetakeStartMs = 200;
-
-BasicDpiAwareWidget<QPushButton> *Button(QWidget *parent, const QString &text, const char *name)
-{
-    auto *button = new BasicDpiAwareWidget<QPushButton>(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 } // namespace
 
@@ -49,22 +41,13 @@ int TLPhotograph::IsCreated()
 TLPhotograph::TLPhotograph(QWidget *parent)
     : BasicDialog(parent, false, true, true, BasicShadowParameters(30, 20, 0, 0))
 {
-    SetTitle(tr("Take Photo"));
-    HideMaxButton();
-    SetTitleIconVisible(false);
-    SetFrameContentsMargins(0, 0, 0, 0);
-    SetScaledSpacing(0);
-    setWindowFlags(windowFlags() | Qt::Window);
+    PrepareMediaWindow(this, tr("Take Photo"));
 
     QWidget *content = GetContentWidget();
     auto *strip = new BasicDpiAwareWidget<QWidget>(content);
     strip->setFixedHeight(ScaleTruncated(2, strip->GetDpiScale()));
     strip->setStyleSheet(QStringLiteral("background: rgb(219,219,219);"));
-    preview_ = new BasicDpiAwareWidget<QWidget>(content);
-    preview_->SetScaledFixedSize(640, 480);
-    preview_->setStyleSheet(QStringLiteral("background: black"));
-    // The library draws into the area's own native window.
-    preview_->setAttribute(Qt::WA_NativeWindow);
+    preview_ = NativeVideoArea(content);
     photo_area_ = new BasicDpiAwareWidget<QWidget>(content);
     photo_area_->SetScaledFixedSize(640, 480);
     photo_area_->setStyleSheet(QStringLiteral("background: black"));
@@ -77,15 +60,13 @@ TLPhotograph::TLPhotograph(QWidget *parent)
     photoLayout->addWidget(photo_label_, 0, Qt::AlignCenter);
     photo_area_->hide();
 
-    bottom_bar_ = new BasicDpiAwareWidget<QWidget>(content);
-    bottom_bar_->setFixedHeight(ScaleTruncated(40, bottom_bar_->GetDpiScale()));
-    bottom_bar_->setStyleSheet(QStringLiteral("background: black"));
-    shutter_ = Button(bottom_bar_, QString(), "msg_take_photo");
+    bottom_bar_ = MediaControlBar(content);
+    shutter_ = MediaButton(bottom_bar_, "msg_take_photo");
     shutter_->SetScaledFixedSize(30, 30);
-    retake_ = Button(bottom_bar_, tr("Retake"), "sup_submit_btn");
+    retake_ = MediaButton(bottom_bar_, "sup_submit_btn", tr("Retake"));
     retake_->setFixedHeight(ScaleTruncated(20, retake_->GetDpiScale()));
     retake_->setStyleSheet(QStringLiteral("color: rgb(255,255,255)"));
-    use_photo_ = Button(bottom_bar_, tr("Use Photo"), "sup_submit_btn");
+    use_photo_ = MediaButton(bottom_bar_, "sup_submit_btn", tr("Use Photo"));
     use_photo_->setFixedHeight(ScaleTruncated(20, use_photo_->GetDpiScale()));
     use_photo_->setStyleSheet(QStringLiteral("color: rgb(5,153,233)"));
     auto *barLayout = new BasicDpiAwareLayout<QHBoxLayout>(bottom_bar_);
@@ -142,22 +123,13 @@ void TLPhotograph::ShowPreviewControls()
 
 void TLPhotograph::StartPreviewAfter(int ms)
 {
-    StopStartTimer();
+    DropStartTimer(&start_timer_);
     start_timer_ = new QTimer(this);
     start_timer_->setInterval(ms);
     connect(start_timer_, &QTimer::timeout, this, &TLPhotograph::onTimeStartPhotoshop);
     start_timer_->start();
     preview_running_ = true;
     TL_LOG_INFO << "preview starts in" << ms << "ms";
-}
-
-void TLPhotograph::StopStartTimer()
-{
-    if (!start_timer_)
-        return;
-    start_timer_->stop();
-    start_timer_->deleteLater();
-    start_timer_ = nullptr;
 }
 
 void TLPhotograph::onStartPhotograph(const QString &path)
@@ -171,7 +143,7 @@ void TLPhotograph::onStartPhotograph(const QString &path)
 
 void TLPhotograph::onTimeStartPhotoshop()
 {
-    StopStartTimer();
+    DropStartTimer(&start_timer_);
     X264Support *media = X264Support::GetInstance();
     TL_LOG_INFO << "SetVideoFormat";
     media->SetVideoFormat(640, 480, 15, 400, 10, 0);
@@ -183,7 +155,7 @@ void TLPhotograph::onPhotograph()
 {
     if (!preview_running_)
         return;
-    StopStartTimer();
+    DropStartTimer(&start_timer_);
     preview_->hide();
     photo_area_->show();
     X264Support *media = X264Support::GetInstance();
@@ -245,7 +217,7 @@ void TLPhotograph::onCloseShow()
         QFile::remove(photo_path_);
     photo_path_.clear();
     // A pending start would open the camera for a window that is gone.
-    StopStartTimer();
+    DropStartTimer(&start_timer_);
     if (preview_running_) {
         preview_running_ = false;
         X264Support::GetInstance()->StopVideoPreview();

@@ -56,7 +56,6 @@ private:
     ~TLPhotograph() override;
     void ShowPreviewControls();
     void StartPreviewAfter(int ms);
-    void StopStartTimer();
     void Release();
 
     BasicDpiAwareWidget<QWidget> *preview_ = nullptr;

@@ -4,6 +4,7 @@
 #include "tl_log_line.h"
 #include "tl_media_busy_state.h"
 #include "tl_media_time.h"
+#include "tl_media_window_parts.h"
 #include "tl_message_boxes.h"
 #include "tl_slider.h"
 #include "x264support.h"
@@ -21,23 +22,9 @@ int g_created = 0;
 constexpr int kVideoPlaying = 1;
 constexpr int kFirstStartMs = 500;
 
-BasicDpiAwareWidget<QPushButton> *Button(QWidget *parent, const char *name)
-{
-    auto *button = new BasicDpiAwareWidget<QPushButton>(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 BasicDpiAwareWidget<QLabel> *TimeLabel(QWidget *parent)
 {
-    auto *label = new BasicDpiAwareWidget<QLabel>(QStringLiteral("00.00.00"), parent);
-    QFont font = label->font();
-    font.setPixelSize(12);
-    label->SetScaledFont(font);
-    label->setStyleSheet(QStringLiteral("border:none;color: grey"));
-    return label;
+    return MediaTimeLabel(parent, QStringLiteral("00.00.00"), QStringLiteral("border:none;color: grey"));
 }
 
 } // namespace
@@ -62,32 +49,20 @@ TLVideoplay::TLVideoplay(QWidget *parent)
     : BasicDialog(parent, false, true, true, BasicShadowParameters(30, 20, 0, 0))
     , progress_(new QTimer(this))
 {
-    SetTitle(tr("Play Video"));
-    HideMaxButton();
-    SetTitleIconVisible(false);
-    SetFrameContentsMargins(0, 0, 0, 0);
-    SetScaledSpacing(0);
-    setWindowFlags(windowFlags() | Qt::Window);
-
+    PrepareMediaWindow(this, tr("Play Video"));
     QWidget *content = GetContentWidget();
-    video_ = new BasicDpiAwareWidget<QWidget>(content);
-    video_->SetScaledFixedSize(640, 480);
-    video_->setStyleSheet(QStringLiteral("background: black"));
-    // The library draws into the area's own native window.
-    video_->setAttribute(Qt::WA_NativeWindow);
-    bottom_bar_ = new BasicDpiAwareWidget<QWidget>(content);
-    bottom_bar_->setFixedHeight(ScaleTruncated(40, bottom_bar_->GetDpiScale()));
-    bottom_bar_->setStyleSheet(QStringLiteral("background:black"));
-    pause_ = Button(bottom_bar_, "play_btn_checked");
-    play_ = Button(bottom_bar_, "pause_btn_checked");
+    video_ = NativeVideoArea(content);
+    bottom_bar_ = MediaControlBar(content);
+    pause_ = MediaButton(bottom_bar_, "play_btn_checked");
+    play_ = MediaButton(bottom_bar_, "pause_btn_checked");
     play_->hide();
     elapsed_ = TimeLabel(bottom_bar_);
     total_ = TimeLabel(bottom_bar_);
     slider_ = new TLSlider(Qt::Horizontal, bottom_bar_);
     slider_->setObjectName(QStringLiteral("play_slider_btn"));
     slider_->setRange(0, 10000);
-    turn_right_ = Button(bottom_bar_, "w_bst_Along_checked");
-    turn_left_ = Button(bottom_bar_, "w_bst_Inverse_checked");
+    turn_right_ = MediaButton(bottom_bar_, "w_bst_Along_checked");
+    turn_left_ = MediaButton(bottom_bar_, "w_bst_Inverse_checked");
     auto *bar = new BasicDpiAwareLayout<QHBoxLayout>(bottom_bar_);
     bar->SetScaledContentsMargins(20, 0, 20, 0);
     const double f = bar->GetDpiScale();
@@ -167,7 +142,7 @@ void TLVideoplay::PlayVideo(const QString &path)
         MediaBusyState = kVideoPlaying;
         path_ = path;
         ShowPlaying(true);
-        StopStartTimer();
+        DropStartTimer(&start_timer_);
         start_timer_ = new QTimer(this);
         start_timer_->setInterval(kFirstStartMs);
         connect(start_timer_, &QTimer::timeout, this, &TLVideoplay::onBstNotice);
@@ -175,25 +150,16 @@ void TLVideoplay::PlayVideo(const QString &path)
         showNormal();
         return;
     }
-    StopStartTimer();
+    DropStartTimer(&start_timer_);
     onVideoPlayStop();
     path_ = path;
     onVideoPlayStart();
     showNormal();
 }
 
-void TLVideoplay::StopStartTimer()
-{
-    if (!start_timer_)
-        return;
-    start_timer_->stop();
-    start_timer_->deleteLater();
-    start_timer_ = nullptr;
-}
-
 void TLVideoplay::onBstNotice()
 {
-    StopStartTimer();
+    DropStartTimer(&start_timer_);
     onVideoPlayStart();
 }
 
@@ -315,7 +281,7 @@ void TLVideoplay::onVideoPlayStop()
 
 void TLVideoplay::onCloseUI()
 {
-    StopStartTimer();
+    DropStartTimer(&start_timer_);
     onVideoPlayStop();
     turn_right_->setEnabled(true);
     turn_left_->setEnabled(true);

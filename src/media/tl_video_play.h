@@ -61,7 +61,6 @@ private:
     ~TLVideoplay() override;
     void ShowElapsed(qint64 seconds);
     void ShowPlaying(bool playing);
-    void StopStartTimer();
 
     BasicDpiAwareWidget<QWidget> *video_ = nullptr;
     BasicDpiAwareWidget<QWidget> *bottom_bar_ = nullptr;

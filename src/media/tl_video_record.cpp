@@ -4,6 +4,7 @@
 #include "tl_log_line.h"
 #include "tl_media_busy_state.h"
 #include "tl_media_time.h"
+#include "tl_media_window_parts.h"
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
 #include "tl_slider.h"
@@ -24,19 +25,9 @@ int g_created = 0;
 constexpr int kVideoRecording = 2;
 constexpr int kLimitSeconds = 30;
 
-BasicDpiAwareWidget<QPushButton> *Button(QWidget *parent, const QString &text, const char *name)
-{
-    auto *button = new BasicDpiAwareWidget<QPushButton>(text, parent);
-    if (name)
-        button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 BasicDpiAwareWidget<QPushButton> *TextButton(QWidget *parent, const QString &text, const char *colour)
 {
-    auto *button = Button(parent, text, nullptr);
+    auto *button = MediaButton(parent, nullptr, text);
     button->setFixedHeight(ScaleTruncated(20, button->GetDpiScale()));
     QFont font = button->font();
     font.setPixelSize(14);
@@ -48,11 +39,7 @@ BasicDpiAwareWidget<QPushButton> *TextButton(QWidget *parent, const QString &tex
 
 BasicDpiAwareWidget<QLabel> *TimeLabel(QWidget *parent)
 {
-    auto *label = new BasicDpiAwareWidget<QLabel>(QObject::tr("00:00:00"), parent);
-    label->setStyleSheet(QStringLiteral("border:none; color:grey;"));
-    QFont font = label->font();
-    font.setPixelSize(12);
-    label->SetScaledFont(font);
+    auto *label = MediaTimeLabel(parent, QObject::tr("00:00:00"), QStringLiteral("border:none; color:grey;"));
     label->hide();
     return label;
 }
@@ -77,36 +64,24 @@ TLVedioRecord::TLVedioRecord(QWidget *parent)
     : BasicDialog(parent, false, true, true, BasicShadowParameters(30, 20, 0, 0))
     , tick_(new QTimer(this))
 {
-    SetTitle(tr("Record Video"));
-    HideMaxButton();
-    SetTitleIconVisible(false);
-    SetFrameContentsMargins(0, 0, 0, 0);
-    SetScaledSpacing(0);
-    setWindowFlags(windowFlags() | Qt::Window);
-
+    PrepareMediaWindow(this, tr("Record Video"));
     QWidget *content = GetContentWidget();
-    preview_ = new BasicDpiAwareWidget<QWidget>(content);
-    preview_->SetScaledFixedSize(640, 480);
-    preview_->setStyleSheet(QStringLiteral("background: black"));
+    preview_ = NativeVideoArea(content);
     preview_->setCursor(Qt::ArrowCursor);
-    // The library draws into the area's own native window.
-    preview_->setAttribute(Qt::WA_NativeWindow);
-    bottom_bar_ = new BasicDpiAwareWidget<QWidget>(content);
-    bottom_bar_->setFixedHeight(ScaleTruncated(40, bottom_bar_->GetDpiScale()));
-    bottom_bar_->setStyleSheet(QStringLiteral("background:black"));
+    bottom_bar_ = MediaControlBar(content);
     bottom_bar_->setCursor(Qt::ArrowCursor);
 
-    start_ = Button(bottom_bar_, QString(), "msg_start_record_video");
+    start_ = MediaButton(bottom_bar_, "msg_start_record_video");
     start_->SetScaledFixedSize(30, 30);
-    stop_ = Button(bottom_bar_, QString(), "msg_stop_record_video");
+    stop_ = MediaButton(bottom_bar_, "msg_stop_record_video");
     stop_->SetScaledFixedSize(30, 30);
     stop_->hide();
     recording_time_ = TimeLabel(bottom_bar_);
     recording_time_->setFixedHeight(ScaleTruncated(20, recording_time_->GetDpiScale()));
-    pause_ = Button(bottom_bar_, QString(), "play_btn_checked");
+    pause_ = MediaButton(bottom_bar_, "play_btn_checked");
     pause_->SetScaledFixedSize(18, 18);
     pause_->hide();
-    play_ = Button(bottom_bar_, QString(), "pause_btn_checked");
+    play_ = MediaButton(bottom_bar_, "pause_btn_checked");
     play_->SetScaledFixedSize(18, 18);
     play_->hide();
     review_time_ = TimeLabel(bottom_bar_);

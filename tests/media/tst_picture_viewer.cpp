@@ -1,5 +1,6 @@
 #include "tl_file_opener.h"
 #include "tl_image_view.h"
+#include "tl_opened_files.h"
 #include "tl_paths.h"
 #include "tl_scroll_area.h"
 
@@ -14,14 +15,6 @@
 
 #include <QTest>
 
-class OpenedFiles : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 // The picture viewer: fit, zoom, turn, drag, and its window's life.
 class TstPictureViewer : public QObject
@@ -67,9 +60,7 @@ private slots:
     void initTestCase()
     {
         SetAppDataPath(data_.path());
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened_, "open");
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     void init() { opened_.urls.clear(); }
 
     void fitsThePicture_data()

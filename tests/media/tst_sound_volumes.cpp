@@ -1,5 +1,6 @@
 #include "tl_alert_sound.h"
 #include "tl_audio_volumes.h"
+#include "tl_pulse_audio_fixture.h"
 #include "tl_wav_header.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,9 @@ class TstSoundVolumes : public QObject
     Q_OBJECT
 
     FakeVolumes fake_;
+    // The outputs the alert sound lists come from a sound server all the
+    // same; only the volumes are the double's.
+    PulseAudioFixture pulse_;
 
     static AudioSession Session(quint32 index, qint64 pid, float level)
     {
@@ -109,6 +113,8 @@ class TstSoundVolumes : public QObject
     }
 
 private slots:
+    void initTestCase() { QVERIFY(pulse_.Start()); }
+
     void init()
     {
         fake_ = FakeVolumes();
