@@ -1,7 +1,7 @@
 #include "tl_post_item_frame.h"
 
 #include "tl_circular_image.h"
-#include "tl_image_dialog.h"
+#include "tl_image_view.h"
 #include "tl_label.h"
 #include "tl_speech_bubble.h"
 #include "tl_text_helpers.h"
