@@ -1,6 +1,7 @@
 #include "ui_login.h"
 
 #include "bridge/tl_auth_state_codes.h"
+#include "online_status_loading_widget.h"
 #include "bridge/tl_bllcontroller.h"
 #include "tl_account_item.h"
 #include "tl_basic_button.h"
@@ -334,11 +335,9 @@ void UILogin::buildConnectingPage()
     picture->SetScaledFixedSize(100, 100);
     picture->setObjectName(QStringLiteral("login_account_icon_btn"));
     overlay->addWidget(picture);
-    // The small busy mark at the avatar's corner.
-    auto *busy = new BasicDpiAwareWidget<QLabel>(avatar);
+    // The small spinning mark at the avatar's corner.
+    auto *busy = new OnlineStatusLoadingWidget(QStringLiteral(":/platform/status_loading.png"), avatar);
     busy->SetScaledFixedSize(30, 30);
-    busy->setScaledContents(true);
-    busy->setPixmap(QPixmap(QStringLiteral(":/platform/status_loading.png")));
     overlay->addWidget(busy);
     overlay->setAlignment(busy, Qt::AlignBottom | Qt::AlignRight);
 
