@@ -25,6 +25,7 @@ openssl
 tzdata
 fonts-noto-cjk
 fonts-dejavu-core
+dbus-daemon
 "
 
 missing=""

@@ -336,6 +336,8 @@ void UI_MainPlatform::setupPages()
     connect(m_orgPage, &UI_OrgFunctionWidget::SigOrgStatusUpdate, this, &UI_MainPlatform::onOrgEmergencyStatus,
             Qt::QueuedConnection);
     m_pages->insertWidget(1, m_orgPage);
+    // The page reported its first state while it was being built.
+    onOrgEmergencyStatus(m_orgPage->Status());
     m_messagePage = new UIMessageFunctionWidget;
     m_pages->insertWidget(0, m_messagePage);
     m_pages->setCurrentIndex(0);

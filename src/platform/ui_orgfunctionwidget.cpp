@@ -156,8 +156,11 @@ QList<QPoint> UI_OrgFunctionWidget::TileCells(const QList<bool> &shown)
 {
     QList<QPoint> cells;
     int k = 0;
-    for (bool visible : shown)
-        cells.append(visible ? QPoint(k % 3, (k++) / 3) : QPoint(-1, -1));
+    for (bool visible : shown) {
+        cells.append(visible ? QPoint(k % 3, k / 3) : QPoint(-1, -1));
+        if (visible)
+            ++k;
+    }
     return cells;
 }
 
