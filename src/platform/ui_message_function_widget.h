@@ -47,6 +47,7 @@ public:
 
     qint64 GetStickyTopSerial(quint64 id, int kind) const;
     bool IsLoaded() const { return m_loaded; }
+    int PendingGroupCount() const { return m_pendingGroups.size(); }
     UIMessageGroupList *MainList() const { return m_mainList; }
     UIMessageGroupList *SearchList() const { return m_searchList; }
     QStackedWidget *Stack() const { return m_stack; }
