@@ -520,6 +520,13 @@ void UI_MainPlatform::onShowMinWnd()
 
 void UI_MainPlatform::closeEvent(QCloseEvent *event)
 {
+    // Only the window system's close request ends the program; a dialog's
+    // own closing path (reject, Escape) must not.
+    if (!event->spontaneous()) {
+        TL_LOG_INFO << "close request of the program ignored.";
+        event->ignore();
+        return;
+    }
     TL_LOG_INFO << "Application is about to close.";
     exitOnce();
     event->accept();
