@@ -271,7 +271,7 @@ UIMessageGroupItem *UIMessageGroupItem::CloneForSearch() const
 {
     auto *copy = new UIMessageGroupItem(nullptr, false);
     copy->SetGroupId(m_groupId);
-    copy->m_groupType = m_groupType;
+    copy->SetGroupType(m_groupType);
     copy->SetGroupName(m_groupName);
     emit copy->SetGroupIcon(m_icon);
     emit copy->SetLastMessage(m_lastMessage);
