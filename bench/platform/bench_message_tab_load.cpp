@@ -6,7 +6,6 @@
 #include "message/tl_message_group_list_updata.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
-#include "tl_pinyin.h"
 #include "ui_message_function_widget.h"
 #include "ui_message_group_list.h"
 
@@ -100,13 +99,13 @@ int main(int argc, char *argv[])
 
     QStringList keys;
     for (const UIMessageGroupItem *line : tab->MainList()->ItemsInLayoutOrder())
-        keys << line->GetSortOrderCode();
+        keys << line->SortCompareKey();
     QElapsedTimer sorting;
     sorting.start();
     for (int run = 0; run < runs; ++run) {
         QStringList copy = keys;
         std::reverse(copy.begin(), copy.end());
-        std::sort(copy.begin(), copy.end(), [](const QString &a, const QString &b) { return ToPinyin(a) < ToPinyin(b); });
+        std::sort(copy.begin(), copy.end());
     }
     const double sortMs = double(sorting.nsecsElapsed()) / 1e6 / runs;
 

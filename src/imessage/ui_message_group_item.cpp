@@ -289,6 +289,7 @@ QString UIMessageGroupItem::PinnedSortKey(qint64 serial)
 void UIMessageGroupItem::storeSortKey(const QString &key)
 {
     m_sortKey = key;
+    m_sortCompareKey = ToPinyin(key);
     TL_LOG_DEBUG << "sort key:" << m_groupId << key;
 }
 

@@ -44,6 +44,8 @@ public:
     UIMessageGroupItem *CloneForSearch() const;
 
     QString GetSortOrderCode() const { return m_sortKey; }
+    // The key as the list compares it (after ToPinyin), made once per key.
+    const QString &SortCompareKey() const { return m_sortCompareKey; }
     void generateSortOrderCodeByUnreadInfo(const GroupInfoStatusStruct &status);
     void generateChannelSortOrderCode(const SubscribedChannelInfo &channel, quint64 time);
     void generateMySafetyNetworkSortOrderCode();
@@ -124,6 +126,7 @@ private:
     BasicDpiAwareWidget<QWidget> *m_emergencyBox;
     BasicDpiAwareWidget<QPushButton> *m_mute;
     QString m_sortKey;
+    QString m_sortCompareKey;
     qint64 m_stickySerial = 0;
     int m_unreadCount = 0;
     bool m_muted = false;

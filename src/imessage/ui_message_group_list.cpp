@@ -1,7 +1,6 @@
 #include "ui_message_group_list.h"
 
 #include "tl_log_line.h"
-#include "tl_pinyin.h"
 
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -44,7 +43,7 @@ UIMessageGroupList::~UIMessageGroupList() = default;
 
 bool UIMessageGroupList::SortOrderCodeLess(const UIMessageGroupItem *a, const UIMessageGroupItem *b)
 {
-    return ToPinyin(a->GetSortOrderCode()) < ToPinyin(b->GetSortOrderCode());
+    return a->SortCompareKey() < b->SortCompareKey();
 }
 
 void UIMessageGroupList::onInsertGroupItem(int index, UIMessageGroupItem *item)
