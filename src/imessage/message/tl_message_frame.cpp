@@ -18,9 +18,16 @@
 #include "tl_message_notice_info.h"
 #include "tl_message_notice_info_frame.h"
 #include "tl_message_tip_roport_fram.h"
+#include "tl_audio_play.h"
+#include "tl_file_opener.h"
+#include "tl_image_view.h"
+#include "tl_media_busy_state.h"
+#include "tl_message_boxes.h"
 #include "tl_tray_icon.h"
+#include "tl_video_play.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,6 +92,8 @@ TLMessageFrame::TLMessageFrame(QWidget *parent)
     , m_tabList(new QTableWidget(this))
     , m_stack(new QStackedWidget)
 {
+    qRegisterMetaType<MediaPlayInfo>("MediaPlayInfo");
+    qRegisterMetaType<ClearWidgetNotice>("ClearWidgetNotice");
     installEventFilter(this);
     const double scale = GetDpiScale();
     setMinimumSize(ScaleRounded(1130, scale), ScaleRounded(650, scale));
@@ -227,6 +236,9 @@ void TLMessageFrame::onAddGroup(qulonglong group_id, QString group_name, uchar g
     switch (group_type) {
     case 1: {
         auto *frame = new TLMessageGroupFrame(this);
+        connect(frame, &TLMessageGroupFrame::SigMediaPlayinfo, this, &TLMessageFrame::onSigMediaPlayinfo);
+        connect(frame, &TLMessageGroupFrame::SigMediaCloseinfo, this, &TLMessageFrame::onSigMediaCloseinfo);
+        connect(frame, &TLMessageGroupFrame::SigClearWidgetNotice, this, &TLMessageFrame::onClearWidgetNotice);
         connect(frame, &TLMessageGroupFrame::SigViewChecklist, this, &TLMessageFrame::onViewChecklist);
         connect(frame, &TLMessageGroupFrame::SigForwardNewInfo, this, &TLMessageFrame::onShareNewInfo);
         connect(frame, &TLMessageGroupFrame::SigGroupInfoProcess, this, &TLMessageFrame::onSigGroupInfoProcess);
@@ -410,6 +422,7 @@ void TLMessageFrame::onDeleteGroup(UIChatGroupItem::ChatGroupItemInfo info)
     case 1:
         if (TLMessageGroupFrame *frame = m_groupFrames.take(qint64(info.group_id))) {
             m_stack->removeWidget(frame);
+            onGroupDeleteAudioClaose(qlonglong(info.group_id));
             oncloseGroupFrame(frame);
             frame->deleteLater();
         }
@@ -658,9 +671,13 @@ void TLMessageFrame::onCloseUI()
     TL_LOG_INFO << "onCloseUI";
     onSetMessageGroupFalse();
     onCloseMaxMap();
-    const QList<TLMessageGroupFrame *> frames = m_groupFrames.values();
-    for (TLMessageGroupFrame *frame : frames)
-        oncloseGroupFrame(frame);
+    if (MediaBusyState == 3 || MediaBusyState == 4) {
+        const QHash<qint64, TLMessageGroupFrame *> frames = m_groupFrames;
+        for (auto entry = frames.cbegin(); entry != frames.cend(); ++entry) {
+            onGroupDeleteAudioClaose(entry.key());
+            oncloseGroupFrame(entry.value());
+        }
+    }
     g_messageFrame = nullptr;
     close();
     deleteLater();
@@ -672,6 +689,7 @@ void TLMessageFrame::onClearNoticeGroupInfo(quint64 group_id)
     if (!frame)
         return;
     TL_LOG_INFO << "onClearNoticeGroupInfo: " << group_id;
+    onGroupDeleteAudioClaose(qlonglong(group_id));
     if (TLMessageNoticeInfoFrame *notice = frame->MessageInfoFrame()->NoticeFrame()) {
         for (TLMessageChatInfoFrame *chat : notice->ChatViews())
             chat->ClearAllItems();
@@ -732,4 +750,136 @@ void TLMessageFrame::onViewChecklist(QString alert_type)
     TL_LOG_INFO << "onViewChecklist";
     OpenChecklistByCrisisAction(alert_type);
     TL_LOG_INFO << "onViewChecklist: exit";
+}
+
+// Playing a notice's media.
+
+bool TLMessageFrame::PlayingAudio(MediaPlayInfo *info) const
+{
+    if (m_playingAudio.isEmpty())
+        return false;
+    if (info)
+        *info = m_playingAudio.cbegin().value();
+    return true;
+}
+
+void TLMessageFrame::onSigMediaPlayinfo(MediaPlayInfo info)
+{
+    TL_LOG_INFO << "onSigMediaPlayinfo: " << info.media_type << " :" << QFileInfo(info.file_path).fileName();
+    if (!QFileInfo::exists(info.file_path)) {
+        ShowMessageBox(tr("Notification"), tr("Sorry, the file does not exist."));
+        return;
+    }
+    switch (info.media_type) {
+    case 2:
+        onAudioPlay(info);
+        break;
+    case 3: {
+        if (MediaBusyState == 3) {
+            MediaPlayInfo playing;
+            if (!PlayingAudio(&playing))
+                return;
+            onCloseGroupAudioPlay(playing);
+            m_playingAudio.cbegin().key()->StopAndRelease();
+        } else if (MediaBusyState != 0 && MediaBusyState != 1) {
+            return;
+        }
+        TLVideoplay *video = TLVideoplay::GetInstance();
+        video->PlayVideo(info.file_path);
+        video->showNormal();
+        break;
+    }
+    case 4:
+        TLImageDialog::GetInstance()->ShowImage(info.file_path);
+        break;
+    case 5:
+        // A received file opens only from the client's own folders and when it runs nothing.
+        if (!OpenReceivedFile(QFileInfo(info.file_path).absoluteFilePath()))
+            ShowMessageBox(tr("Notification"), tr("Sorry, this file cannot be opened by Tolvaren."));
+        break;
+    default:
+        break;
+    }
+}
+
+void TLMessageFrame::onAudioPlay(MediaPlayInfo info)
+{
+    if (MediaBusyState == 1) {
+        TLVideoplay::GetInstance()->close();
+        if (MediaBusyState != 0)
+            MediaBusyState = 3;
+    }
+    if (MediaBusyState == 0) {
+        TLAudioPlay *player = TLAudioPlay::GetInstance();
+        connect(player, &TLAudioPlay::SigAudioPlayClose, this, &TLMessageFrame::onAudioPlayClose, Qt::UniqueConnection);
+        m_playingAudio.insert(player, info);
+        onStartGroupAudioPlay(info);
+        player->onNoticePaly(info.file_path);
+        return;
+    }
+    if (MediaBusyState != 3)
+        return;
+    MediaPlayInfo playing;
+    if (!PlayingAudio(&playing))
+        return;
+    TLAudioPlay *player = m_playingAudio.cbegin().key();
+    if (playing.group_id == info.group_id && playing.sql_id == info.sql_id) {
+        onCloseGroupAudioPlay(info);
+        player->StopAndRelease();
+        return;
+    }
+    onCloseGroupAudioPlay(playing);
+    m_playingAudio.insert(player, info);
+    onStartGroupAudioPlay(info);
+    player->onNoticePaly(info.file_path);
+}
+
+void TLMessageFrame::onAudioPlayClose()
+{
+    auto *player = qobject_cast<TLAudioPlay *>(sender());
+    if (!player || !m_playingAudio.contains(player))
+        return;
+    onCloseGroupAudioPlay(m_playingAudio.take(player));
+}
+
+void TLMessageFrame::onStartGroupAudioPlay(MediaPlayInfo info)
+{
+    if (m_openGroups.contains(Key(quint64(info.group_id), 1)))
+        if (TLMessageGroupFrame *frame = m_groupFrames.value(info.group_id))
+            frame->MessageInfoFrame()->ShowAudioPlaying(info);
+}
+
+void TLMessageFrame::onCloseGroupAudioPlay(MediaPlayInfo info)
+{
+    if (m_openGroups.contains(Key(quint64(info.group_id), 1)))
+        if (TLMessageGroupFrame *frame = m_groupFrames.value(info.group_id))
+            frame->MessageInfoFrame()->ShowAudioStopped(info);
+}
+
+void TLMessageFrame::stopAudioIf(const std::function<bool(const MediaPlayInfo &)> &playingMatches)
+{
+    MediaPlayInfo playing;
+    if (MediaBusyState != 3 || !PlayingAudio(&playing) || !playingMatches(playing))
+        return;
+    m_playingAudio.cbegin().key()->StopAndRelease();
+}
+
+void TLMessageFrame::onSigMediaCloseinfo(MediaPlayInfo info)
+{
+    if (info.media_type == 2)
+        stopAudioIf([](const MediaPlayInfo &) { return true; });
+}
+
+void TLMessageFrame::onGroupDeleteAudioClaose(qlonglong group_id)
+{
+    TL_LOG_INFO << "onGroupDeleteAudioClaose";
+    stopAudioIf([group_id](const MediaPlayInfo &playing) { return playing.group_id == group_id; });
+}
+
+void TLMessageFrame::onClearWidgetNotice(ClearWidgetNotice tag)
+{
+    TL_LOG_INFO << "onClearWidgetNotice" << tag.group_id << tag.sql_ids.size();
+    stopAudioIf([&tag](const MediaPlayInfo &playing) {
+        return playing.group_id == tag.group_id && tag.sql_ids.contains(playing.sql_id);
+    });
 }

@@ -6,14 +6,18 @@
 #include "decoders/tl_safety_channel_events.h"
 #include "records/tl_notice_embedded_records.h"
 #include "tl_basic_dialog.h"
+#include "tl_media_play_info.h"
 #include "tl_message_group_list_updata.h"
 #include "ui_chat_group_item.h"
 
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 class QStackedWidget;
 class QTableWidget;
+class TLAudioPlay;
 class TLChannelFrame;
 class TLMessageGroupFrame;
 class TLSafetyNetworkFrame;
@@ -41,6 +45,8 @@ public:
     UIChatGroupItem *Tab(quint64 group_id, uchar group_type) const;
     QWidget *CurrentWorkspace() const;
     bool IsFullScreen() const { return m_fullScreen; }
+    // The voice message the player plays, when one does.
+    bool PlayingAudio(MediaPlayInfo *info) const;
     // The height of the desktop's task bar on the window's screen.
     int TaskBarHeight() const;
 
@@ -76,6 +82,14 @@ public slots:
     void onShowReportGroup(qlonglong group_id, QString group_name);
     void onSigGroupInfoProcess(qulonglong group_id, int action);
     void onViewChecklist(QString alert_type);
+    void onSigMediaPlayinfo(MediaPlayInfo info);
+    void onSigMediaCloseinfo(MediaPlayInfo info);
+    void onClearWidgetNotice(ClearWidgetNotice tag);
+    void onAudioPlay(MediaPlayInfo info);
+    void onAudioPlayClose();
+    void onStartGroupAudioPlay(MediaPlayInfo info);
+    void onCloseGroupAudioPlay(MediaPlayInfo info);
+    void onGroupDeleteAudioClaose(qlonglong group_id);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,6 +103,8 @@ private:
     // Opens (or selects) the destination notice group and returns its frame.
     TLMessageGroupFrame *bringUpGroup(quint64 group_id);
     QScreen *windowScreen() const;
+    // Stops the playing voice message when the test accepts it.
+    void stopAudioIf(const std::function<bool(const MediaPlayInfo &)> &playingMatches);
 
     QTableWidget *m_tabList;
     QStackedWidget *m_stack;
@@ -96,6 +112,7 @@ private:
     QHash<qint64, TLMessageGroupFrame *> m_groupFrames;
     QHash<QString, TLChannelFrame *> m_channelFrames;
     TLSafetyNetworkFrame *m_safetyNetworkFrame = nullptr;
+    QHash<TLAudioPlay *, MediaPlayInfo> m_playingAudio;
     quint64 m_currentGroupId = 0;
     uchar m_currentGroupType = 0;
     bool m_active = false;

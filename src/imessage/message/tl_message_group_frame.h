@@ -2,6 +2,7 @@
 
 #include "decoders/tl_group_state_decoders.h"
 #include "records/tl_notice_embedded_records.h"
+#include "tl_media_play_info.h"
 #include "tl_basic_dpi_aware_widget.h"
 
 #include <QLabel>
@@ -30,6 +31,9 @@ public:
     bool IsMarkedToRefit() const { return m_refit; }
 
 signals:
+    void SigMediaPlayinfo(MediaPlayInfo info);
+    void SigMediaCloseinfo(MediaPlayInfo info);
+    void SigClearWidgetNotice(ClearWidgetNotice notice);
     void SigViewChecklist(QString alert_type);
     void SigSendInfoRes(qulonglong group_id);
     void SigForwardNewInfo(BLLForwardNewsInfoStructOut info);

@@ -27,3 +27,13 @@ void TLMessageInfoFrame::ForwardNewsIntoGroup(const BLLForwardNewsInfoStructOut 
 {
     TL_LOG_INFO << "TLMessageInfoFrame::ForwardNewsIntoGroup" << info.group_id << info.news_id;
 }
+
+void TLMessageInfoFrame::ShowAudioPlaying(const MediaPlayInfo &info)
+{
+    TL_LOG_INFO << "TLMessageInfoFrame::ShowAudioPlaying" << info.group_id << info.sql_id;
+}
+
+void TLMessageInfoFrame::ShowAudioStopped(const MediaPlayInfo &info)
+{
+    TL_LOG_INFO << "TLMessageInfoFrame::ShowAudioStopped" << info.group_id << info.sql_id;
+}

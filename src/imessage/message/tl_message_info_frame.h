@@ -2,6 +2,7 @@
 
 #include "records/tl_notice_embedded_records.h"
 #include "tl_basic_dpi_aware_widget.h"
+#include "tl_media_play_info.h"
 
 #include <QWidget>
 
@@ -25,6 +26,9 @@ public:
     void onShowReportProcess();
     // Shares the channel news item in the group chat.
     void ForwardNewsIntoGroup(const BLLForwardNewsInfoStructOut &info);
+    // Every chat view marks the voice message as playing or stopped.
+    void ShowAudioPlaying(const MediaPlayInfo &info);
+    void ShowAudioStopped(const MediaPlayInfo &info);
 
 private:
     TLMessageNoticeInfoFrame *m_noticeFrame = nullptr;
