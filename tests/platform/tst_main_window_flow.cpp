@@ -357,6 +357,30 @@ private slots:
         QCOMPARE(unlocks.first().first().toBool(), false);
     }
 
+    void orgNoticesAnnouncedUnlessOwn()
+    {
+        UI_OrgFunctionWidget *org = m_window->OrgPage();
+        LogCapture log;
+        CallbackOrgTextNoticeInfoStructOut own;
+        own.group_id = 840001;
+        own.sender_short_num = 5001;
+        own.msg_info = QStringLiteral("mine");
+        org->onOrgTextNoticeInfo(own);
+        QVERIFY(log.matching({"TLTrayIcon::ShowNewMessage"}).isEmpty());
+        // Without the sender's number nothing tells that it is the user's own.
+        CallbackOrgTextNoticeInfoStructOut unknown = own;
+        unknown.sender_short_num = 0;
+        org->onOrgTextNoticeInfo(unknown);
+        QCOMPARE(log.matching({"TLTrayIcon::ShowNewMessage", "840001"}).size(), 1);
+        QCOMPARE(log.matching({"TLNoticeSound::Play"}).size(), 1);
+        QCOMPARE(org->getGroupName(840001), QStringLiteral("All Staff Notices"));
+        QCOMPARE(org->getGroupName(840001ULL + (1ULL << 32)), QString());
+
+        org->onOrgUnreadCountUpdateInfo(120);
+        QCOMPARE(org->Status().unread_count, 120);
+        QCOMPARE(org->TileButton(UI_OrgFunctionWidget::NoticeTile)->Badge()->GetNumber(), 120);
+    }
+
     // Last: the fatal states end the program, once.
     void fatalStatesExitOnce()
     {
