@@ -17,11 +17,11 @@
 #include "tl_remove_folder_tree.h"
 #include "tl_saved_login_input.h"
 #include "tl_service_page.h"
+#include "tl_session_lock.h"
 #include "tl_session_lock_watch.h"
 #include "tl_signed_in_identity.h"
 #include "tl_text_length_limit.h"
 #include "tl_url_for_log.h"
-#include "tl_tray_flags.h"
 #include "ui_label.h"
 #include "ui_line_edit.h"
 #include "ui_login_menu.h"
@@ -581,14 +581,7 @@ void UILogin::OnPwdTextChanged(QString)
 
 void UILogin::OnSessionLockChanged(bool locked)
 {
-    if (locked) {
-        TL_LOG_INFO << "session lock";
-        g_isLockScreen = true;
-        return;
-    }
-    TL_LOG_INFO << "session unlock";
-    g_isLockScreen = false;
-    BLLController::EmitIsLockScreen(false);
+    ApplySessionLockChange(locked);
 }
 
 void UILogin::closeEvent(QCloseEvent *event)

@@ -12,9 +12,9 @@
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_rich_text_tool_tip.h"
+#include "tl_session_lock.h"
 #include "tl_session_lock_watch.h"
 #include "tl_signed_in_identity.h"
-#include "tl_tray_flags.h"
 #include "tl_url_for_log.h"
 #include "tl_web_address_opener.h"
 #include "ui_bottombar.h"
@@ -702,14 +702,7 @@ void UI_MainPlatform::onCallbackOrgAccountChangeInfo()
 
 void UI_MainPlatform::onSessionLockChanged(bool locked)
 {
-    if (locked) {
-        TL_LOG_INFO << "session lock";
-        g_isLockScreen = true;
-        return;
-    }
-    TL_LOG_INFO << "session unlock";
-    g_isLockScreen = false;
-    BLLController::EmitIsLockScreen(false);
+    ApplySessionLockChange(locked);
 }
 
 void UI_MainPlatform::onSessionActiveChanged(bool active)

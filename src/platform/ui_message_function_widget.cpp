@@ -304,24 +304,11 @@ void UIMessageFunctionWidget::onSubScribedChanneTimer()
 
 void UIMessageFunctionWidget::onOfflineMessageGroupTimer()
 {
-    BLLController *controller = BLLController::GetInstance();
     if (!m_pendingOffline.isEmpty()) {
         const NoticeGroupListItemInfo entry = m_pendingOffline.takeFirst();
         TL_LOG_INFO << entry.group_id << entry.group_name;
-        const QString key = MakeGroupItemKey(entry.group_id);
-        MessageGroupStateInfoStruct state;
-        controller->BllGetNoticeGroupStateInfo(entry.group_id, &state);
-        TLMessageNoticeInfo::GetInstance()->UpdateGroupFlag(entry.group_id, state.mute_property == 1);
-        if (UIMessageGroupItem *line = m_lines.value(key)) {
-            line->SetMuted(state.mute_property == 1);
-            line->SetGroupName(state.group_name);
-            if (entry.group_subtype != 8)
-                emit line->SetGroupIcon(QIcon(GroupIcon(entry.vip_logo_path, state)));
-        } else {
-            TL_LOG_INFO << "new notice group:" << entry.group_name << entry.group_id << entry.group_subtype;
-            addLine(key, LoadGroupInfo(entry));
+        if (addOrRefreshGroupLine(entry))
             TLMessageGroupListUpdata::GetInstance()->onGetGroupInfoStatus(qint64(entry.group_id));
-        }
         return;
     }
     m_offlineTimer->stop();
@@ -332,6 +319,23 @@ void UIMessageFunctionWidget::onOfflineMessageGroupTimer()
     TLMessageAlertInfo::GetInstance()->GetOfflineAlertAndPanic();
     onMySafetyNetworkSubscription(PendingJoinRequests.size());
     TL_LOG_INFO << "end.";
+}
+
+bool UIMessageFunctionWidget::addOrRefreshGroupLine(const NoticeGroupListItemInfo &entry)
+{
+    MessageGroupStateInfoStruct state;
+    BLLController::GetInstance()->BllGetNoticeGroupStateInfo(entry.group_id, &state);
+    TLMessageNoticeInfo::GetInstance()->UpdateGroupFlag(entry.group_id, state.mute_property == 1);
+    if (UIMessageGroupItem *line = m_lines.value(MakeGroupItemKey(entry.group_id))) {
+        line->SetMuted(state.mute_property == 1);
+        line->SetGroupName(state.group_name);
+        if (entry.group_subtype != 8)
+            emit line->SetGroupIcon(QIcon(GroupIcon(entry.vip_logo_path, state)));
+        return false;
+    }
+    TL_LOG_INFO << "new notice group:" << entry.group_name << entry.group_id << entry.group_subtype;
+    addLine(MakeGroupItemKey(entry.group_id), LoadGroupInfo(entry));
+    return true;
 }
 
 QString UIMessageFunctionWidget::GroupIcon(const QString &vip_logo_path, const MessageGroupStateInfoStruct &state) const
@@ -451,19 +455,7 @@ void UIMessageFunctionWidget::onNoticeGroupModifyInfo(CallbackNoticeGroupModifyI
     entry.group_name = tag.group_name;
     entry.vip_id = tag.vip_id;
     entry.vip_logo_path = tag.vip_logo_path;
-    const QString key = MakeGroupItemKey(entry.group_id);
-    MessageGroupStateInfoStruct state;
-    BLLController::GetInstance()->BllGetNoticeGroupStateInfo(entry.group_id, &state);
-    TLMessageNoticeInfo::GetInstance()->UpdateGroupFlag(entry.group_id, state.mute_property == 1);
-    if (UIMessageGroupItem *line = m_lines.value(key)) {
-        line->SetMuted(state.mute_property == 1);
-        line->SetGroupName(state.group_name);
-        if (entry.group_subtype != 8)
-            emit line->SetGroupIcon(QIcon(GroupIcon(entry.vip_logo_path, state)));
-    } else {
-        TL_LOG_INFO << "new notice group:" << entry.group_name << entry.group_id << entry.group_subtype;
-        addLine(key, LoadGroupInfo(entry));
-    }
+    addOrRefreshGroupLine(entry);
     TLMessageGroupListUpdata::GetInstance()->onGetGroupInfoStatus(tag.group_id);
     CheckMessageGroupAlertStatus();
     if (NewlyCreatedGroupIds.remove(tag.group_id)) {

@@ -89,6 +89,8 @@ private:
     UIMessageGroupItem *LoadChannelGroupInfo(const SubscribedChannelInfo &channel);
     SubscribedChannelInfo GetChannelInfo(quint64 channel_id) const;
     void CheckMessageGroupAlertStatus();
+    // The group's line with its state: a new line (true) or the existing one refreshed.
+    bool addOrRefreshGroupLine(const NoticeGroupListItemInfo &entry);
     // The icon of a group that is not a circle, by its VIP logo and assessment switches.
     QString GroupIcon(const QString &vip_logo_path, const MessageGroupStateInfoStruct &state) const;
     void addLine(const QString &key, UIMessageGroupItem *line);
