@@ -1,71 +1,111 @@
 #include "ui_sync.h"
 
+#include "tl_rich_text_tool_tip.h"
+
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QPainter>
 
-UI_Sync::UI_Sync(int, QWidget *parent)
+namespace {
+
+const QColor kBarColour(0xFF, 0xDE, 0xC0);
+
+} // namespace
+
+UI_Sync::UI_Sync(int heightMode, QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
-    , m_spinner(new QLabel(this))
-    , m_text(new QLabel(this))
-    , m_syncButton(new QLabel(this))
-    , m_movie(new QMovie(QStringLiteral(":/common/in_progress_circular_black.gif"), QByteArray(), this))
-    , m_idleText(tr("  Please update all latest emergency data."))
+    , updateText(tr("Please update the latest data."))
+    , loading_label_(new BasicDpiAwareWidget<QLabel>(this))
+    , loading_movie_(new QMovie(QStringLiteral(":/common/in_progress_circular_black.gif"), QByteArray(), this))
+    , message_label_(new BasicDpiAwareWidget<QLabel>(this))
+    , update_button_(new BasicDpiAwareWidget<QPushButton>(this))
 {
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("background-color: rgb(255, 246, 230);"));
-    setCursor(Qt::PointingHandCursor);
-    const int side = ScaleRounded(16, dpi_scale_);
-    m_movie->setScaledSize(QSize(side, side));
-    m_spinner->setMovie(m_movie);
-    m_spinner->setFixedSize(side, side);
-    m_spinner->hide();
-    m_text->setTextFormat(Qt::PlainText);
-    m_text->setWordWrap(true);
-    m_text->setStyleSheet(QStringLiteral("color: rgb(88, 88, 88);"));
-    QFont font = m_text->font();
-    font.setPixelSize(ScaleTruncated(12, dpi_scale_));
-    m_text->setFont(font);
-    m_text->setText(m_idleText);
-    m_syncButton->setPixmap(QPixmap(QStringLiteral(":/org/sync_emergency_data.png"))
-                                .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const double scale = dpi_scale_;
+    const QSize icon = ScaleSize(QSize(24, 24), scale);
+    QFont font = message_label_->font();
+    font.setPixelSize(12);
+
+    update_button_->setFlat(true);
+    update_button_->setCursor(Qt::PointingHandCursor);
+    update_button_->setFixedSize(icon);
+    update_button_->setIcon(QIcon(QStringLiteral(":/emergency/sync_download_btn.png")));
+    update_button_->setIconSize(icon);
+    update_button_->setStyleSheet(QStringLiteral("border:none;"));
+    SetRichTextToolTip(update_button_, tr("Update"));
+
+    loading_movie_->setScaledSize(icon);
+    loading_label_->setStyleSheet(QStringLiteral("border:none;background-color:transparent;"));
+    loading_label_->setFixedSize(icon);
+    loading_label_->setMovie(loading_movie_);
+    loading_label_->hide();
+
+    message_label_->setText(updateText);
+    message_label_->setWordWrap(true);
+    message_label_->SetScaledFont(font);
+    message_label_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(ScaleRounded(10, dpi_scale_), 0, ScaleRounded(10, dpi_scale_), 0);
-    layout->setSpacing(ScaleRounded(5, dpi_scale_));
-    layout->addWidget(m_spinner);
-    layout->addWidget(m_text, 1);
-    layout->addWidget(m_syncButton);
+    layout->setContentsMargins(ScaleTruncated(4, scale), 0, ScaleTruncated(10, scale), 0);
+    layout->setSpacing(0);
+    layout->addWidget(loading_label_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(message_label_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addStretch();
+    layout->addWidget(update_button_, 0, Qt::AlignRight | Qt::AlignVCenter);
+    setStyleSheet(QStringLiteral("background-color: #FFDEC0"));
+    if (heightMode == 0)
+        setFixedHeight(ScaleTruncated(30, scale));
+    connect(update_button_, &QPushButton::clicked, this, &UI_Sync::clicked);
 }
 
 UI_Sync::~UI_Sync() = default;
 
-void UI_Sync::SetSyncState(bool loading)
+void UI_Sync::SetSyncState(bool syncing)
 {
-    m_loading = loading;
-    m_text->setText(loading ? tr("Loading the latest data, please wait...") : m_idleText);
-    m_spinner->setVisible(loading);
-    m_syncButton->setVisible(!loading);
-    if (loading)
-        m_movie->start();
-    else
-        m_movie->stop();
+    syncing_ = syncing;
+    if (syncing) {
+        message_label_->setText(tr("Loading the latest data, please wait..."));
+        loading_label_->show();
+        loading_movie_->start();
+        update_button_->hide();
+    } else {
+        message_label_->setText(updateText);
+        loading_label_->hide();
+        loading_movie_->stop();
+        update_button_->show();
+    }
 }
 
 void UI_Sync::SetText(const QString &text)
 {
-    m_idleText = text;
-    if (!m_loading)
-        m_text->setText(text);
+    message_label_->setText(text);
 }
 
-void UI_Sync::SetFixedHeightScaled(int h)
+void UI_Sync::SetFixedHeightScaled(int height)
 {
-    setFixedHeight(ScaleTruncated(h, dpi_scale_));
+    setFixedHeight(ScaleTruncated(height, dpi_scale_));
 }
 
 void UI_Sync::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && !m_loading)
+    if (!syncing_)
         emit clicked();
-    BasicDpiAwareWidget<QWidget>::mousePressEvent(event);
+    event->accept();
+}
+
+void UI_Sync::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setPen(QPen(kBarColour, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(kBarColour);
+    painter.drawRect(rect());
+}
+
+void UI_Sync::resizeEvent(QResizeEvent *event)
+{
+    BasicDpiAwareWidget<QWidget>::resizeEvent(event);
+    const double scale = dpi_scale_;
+    message_label_->setFixedWidth(ScaleTruncated(static_cast<int>(width() / scale) - 35, scale));
+    message_label_->setText(message_label_->text());
 }

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "tl_basic_dialog.h"
+#include "tl_basic_widget.h"
 
-// Offers to switch on the automatic update of the emergency data.
-class UIMapDownloadGuide : public BasicDialog
+// The window that suggests turning on the automatic update of emergency data,
+// shown when the user starts a synchronisation by hand. One at a time; closing
+// destroys it.
+class UIMapDownloadGuide : public BasicWidget
 {
     Q_OBJECT
 
 public:
-    // Creates the guide on first use, shows it normal, activates it and returns it.
+    // Builds the guide when there is none, shows it and brings it up.
     static UIMapDownloadGuide *getInstance(QWidget *parent = nullptr);
-    static bool HasInstance();
+    static void getUnInstance();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     explicit UIMapDownloadGuide(QWidget *parent);

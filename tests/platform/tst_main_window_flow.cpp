@@ -309,7 +309,10 @@ private slots:
     {
         UI_OrgFunctionWidget *org = m_window->OrgPage();
         org->onDownXmlD();
-        QVERIFY(UIMapDownloadGuide::HasInstance());
+        const QList<QWidget *> windows = QApplication::topLevelWidgets();
+        QVERIFY(std::any_of(windows.cbegin(), windows.cend(), [](QWidget *window) {
+            return qobject_cast<UIMapDownloadGuide *>(window) && window->isVisible();
+        }));
         QVERIFY(!org->SyncBar()->IsIdle());
         QTRY_VERIFY_WITH_TIMEOUT(org->SyncBar()->isHidden(), 3000);
         QVERIFY(org->SyncBar()->IsIdle());

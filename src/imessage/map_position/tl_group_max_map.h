@@ -1,23 +1,40 @@
 #pragma once
 
-#include "tl_basic_dialog.h"
+#include "tl_group_map.h"
 
-// The large map of a group's panicking members; one at a time.
-class TLGroupMaxMap : public BasicDialog
+// The large group map: one window for the whole program, opened from a
+// group's small map and showing one group at a time. Closing it hands its
+// settings back to the group, which then builds a small map again.
+class TLGroupMaxMap : public TLGroupMap
 {
     Q_OBJECT
 
 public:
     static TLGroupMaxMap *GetInstance(QWidget *parent = nullptr);
-    // 1 while the window exists, else 0.
-    static int IsCreated();
+    static bool IsCreated();
+    // Deletes the window later without its closing steps (the group stopped
+    // tracking people).
+    static void GetUnInstance();
 
-    void SetGroupInfo(qint64 group_id, const QString &group_name);
-    qint64 GetGroupId() const { return m_groupId; }
+    void SetGroupInfo(qint64 group_id, QString group_name);
+    QString GroupName() const { return group_name_; }
+
+public slots:
+    void ongoToShowOnePerson(qulonglong send_id) override;
+    void onPersonalData(qlonglong group_id, quint64 trackId, bool checked);
+    void onShowMinMap();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    const char *SizeDialogCall() const override { return "showMaxDialog()"; }
+    void ConnectSizeRequest(JsInteraction *bridge) override;
+    void LogLoading(bool creating) override;
 
 private:
     explicit TLGroupMaxMap(QWidget *parent);
     ~TLGroupMaxMap() override;
+    void BringUp();
 
-    qint64 m_groupId = 0;
+    QString group_name_;
 };

@@ -310,7 +310,7 @@ void TLMessageFrame::onGroupItemClicked(UIChatGroupItem *tab, UIChatGroupItem::C
 
 qulonglong TLMessageFrame::onCloseMaxMap()
 {
-    if (TLGroupMaxMap::IsCreated() <= 0)
+    if (!TLGroupMaxMap::IsCreated())
         return 0;
     TL_LOG_INFO << "onCloseMaxMap";
     TLGroupMaxMap *map = TLGroupMaxMap::GetInstance();
