@@ -18,8 +18,9 @@ constexpr int kAllEmergencyDataDownloadFinishSlot = 289;
 constexpr int kDownloadMs = 500;
 
 // The organisation's emergency data (checklists, contacts, rosters, maps) as
-// the account's device holds it: what needs updating, the update options and
-// the download of everything, after which nothing is marked any more.
+// the account's device holds it: what needs updating and the download of
+// everything, after which nothing is marked any more. The maps and the
+// update options are the maps area's.
 class EmergencyDataFeature : public Feature
 {
 public:
@@ -31,13 +32,6 @@ public:
         handlers["GetRoster"] = [this](const Call &) { return listReply("roster_arr", "rosters"); };
         handlers["GetInternalContactor"] = [this](const Call &) { return Outcome{item("internal_contacts"), {}}; };
         handlers["GetExtContactsStatus"] = [this](const Call &) { return Outcome{item("external_contacts"), {}}; };
-        handlers["GetEmergencyDataUpdateOption"] = [](const Call &) {
-            QJsonObject reply;
-            for (const char *key : {"auto_update_checklists", "auto_update_roster", "auto_update_contact",
-                                    "auto_update_map", "never_remind"})
-                reply.insert(QLatin1String(key), false);
-            return Outcome{reply, {}};
-        };
         handlers["GetAllEmergencyDataUpdateStatus"] = [this](const Call &) {
             QJsonObject reply;
             reply.insert(QStringLiteral("is_updata"), anyMarked());
@@ -87,7 +81,7 @@ private:
     {
         if (downloaded() || state().signedIn.isEmpty())
             return false;
-        for (const char *name : {"checklists", "rosters", "maps"})
+        for (const char *name : {"checklists", "rosters"})
             for (const QJsonValue &entry : data().value(QLatin1String(name)).toArray())
                 if (entry.toObject().value(QLatin1String("is_updata")).toBool())
                     return true;
