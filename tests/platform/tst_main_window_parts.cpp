@@ -14,6 +14,7 @@
 #include "ui_platform_menu.h"
 #include "ui_subscribe_group.h"
 #include "tl_basic_pop_text_menu_item.h"
+#include "tl_line_edit.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -308,6 +309,19 @@ private slots:
         QFETCH(QString, text);
         QFETCH(qint64, id);
         QCOMPARE(UISubscribeGroup::ParseGroupId(text), id);
+    }
+
+    void subscriptionIdFieldTakesDigitsOnly()
+    {
+        UISubscribeGroup *dialog = UISubscribeGroup::getInstance();
+        QTest::keyClicks(dialog->IdField(), QStringLiteral("12ab3"));
+        QCOMPARE(dialog->IdField()->text(), QStringLiteral("123"));
+        dialog->IdField()->clear();
+        QTest::keyClicks(dialog->IdField(), QStringLiteral("12345678901234567890"));
+        QCOMPARE(dialog->IdField()->text(), QStringLiteral("1234567890123456789"));
+        dialog->onCloseDlg();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!UISubscribeGroup::HasInstance());
     }
 
     void tileCellsAndNoticeLines()
