@@ -3,7 +3,6 @@
 #include "records/tl_notice_embedded_records.h"
 #include "tl_basic_dpi_aware_widget.h"
 
-#include <QLabel>
 #include <QWidget>
 
 // The news feed of one safety channel.
@@ -22,7 +21,4 @@ signals:
     // The user unfollowed the channel.
     void SigCancelChannelFrame(qlonglong channel_id);
     void SigShareInfo(BLLForwardNewsInfoStructOut info);
-
-private:
-    QLabel *m_name;
 };
