@@ -15,6 +15,7 @@
 #include "ui_subscribe_group.h"
 #include "tl_basic_pop_text_menu_item.h"
 #include "tl_line_edit.h"
+#include "tl_rich_text_tool_tip.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -180,6 +181,17 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(QString, html);
         QCOMPARE(HighlightMatches(name, pattern), html);
+    }
+
+    void toolTipBreaksOutsideEntities()
+    {
+        QLabel label;
+        const QString name = QString(70, QLatin1Char('&')) + QStringLiteral("<b>");
+        SetRichTextToolTip(&label, name);
+        QString html = label.toolTip().section(QStringLiteral("<p style='white-space:pre'>"), 1);
+        QCOMPARE(html.count(QStringLiteral("</p>")), 1);
+        html.remove(QStringLiteral("</p>"));
+        QCOMPARE(html, name.toHtmlEscaped());
     }
 
     void rowTimes()
