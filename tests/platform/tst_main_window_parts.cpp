@@ -190,8 +190,12 @@ private slots:
         SetRichTextToolTip(&label, name);
         QString html = label.toolTip().section(QStringLiteral("<p style='white-space:pre'>"), 1);
         QCOMPARE(html.count(QStringLiteral("</p>")), 1);
-        html.remove(QStringLiteral("</p>"));
-        QCOMPARE(html, name.toHtmlEscaped());
+        const QString before = html.section(QStringLiteral("</p>"), 0, 0);
+        const QString after = html.section(QStringLiteral("</p>"), 1);
+        QVERIFY(!after.isEmpty());
+        QVERIFY(before.endsWith(QLatin1Char(';')));
+        QVERIFY(after.startsWith(QLatin1Char('&')));
+        QCOMPARE(before + after, name.toHtmlEscaped());
     }
 
     void rowTimes()
