@@ -358,6 +358,17 @@ private slots:
         QVERIFY(!g_isLockScreen);
         QCOMPARE(unlocks.size(), 1);
         QCOMPARE(unlocks.first().first().toBool(), false);
+
+        LogCapture log;
+        m_window->onPrepareForSleep(true);
+        m_window->onPrepareForSleep(false);
+        m_window->onPrepareForShutdown(true);
+        m_window->onSessionActiveChanged(false);
+        const QString function = QStringLiteral("UI_MainPlatform::onPrepareForSleep");
+        QCOMPARE(log.linesOf(function), (QStringList{"info WM_POWERBROADCAST  4", "info power off", "info WM_POWERBROADCAST  7",
+                                                    "info power ON"}));
+        QCOMPARE(log.matching({"WM_QUERYENDSESSION"}).size(), 1);
+        QCOMPARE(log.matching({"session logoff"}).size(), 1);
     }
 
     void orgNoticesAnnouncedUnlessOwn()
