@@ -15,7 +15,7 @@ constexpr int kSafetyChannelQuitInfoSlot = 156;
 
 // The directory of safety content channels and following or leaving one:
 // each answers its result, then the library's event that the channel was
-// followed or left. A test scripts the next result with
+// followed or left, and the account's subscribed channels change with it. A test scripts the next result with
 // {"op": "safety_channel_result", "result": n}.
 class SafetyDirectoryFeature : public Feature
 {
@@ -50,7 +50,11 @@ public:
         return Outcome{QJsonObject{{"ok", true}}, {}};
     }
 
-    void reset() override { m_nextResult = 1; }
+    void reset() override
+    {
+        m_nextResult = 1;
+        state().channelFollows.clear();
+    }
 
 private:
     Outcome membershipChange(const Call &call, int resultSlot, int infoSlot)
@@ -61,8 +65,10 @@ private:
         Outcome outcome;
         const QJsonObject answer{{"channel_id", channelId}, {"res_seq_id", call.reqSeqId}, {"result", result}};
         outcome.events.push_back(Event{resultSlot, compactText(answer), 0});
-        if (result == 1)
+        if (result == 1) {
+            state().channelFollows[state().account()].insert(channelId, infoSlot == kSafetyChannelJoinInfoSlot);
             outcome.events.push_back(Event{infoSlot, compactText(QJsonObject{{"channel_id", channelId}}), 0});
+        }
         return outcome;
     }
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kSafetyNewsInfoSlot = 18;
 constexpr int kSafetyNewsResSlot = 19;
-constexpr int kServiceSubscribResSlot = 110;
 constexpr int kDownloadCalendarImageSlot = 102;
 constexpr int kDownloadNewsImageSlot = 103;
 constexpr int kPageSize = 5;
@@ -24,8 +23,8 @@ qint64 postTime(const QJsonValue &post)
 }
 
 // The news of the safety channels: the posts a channel's local store keeps,
-// the server's pages, deleting posts, counting views, joining a post's group
-// and the pictures of posts.
+// the server's pages, deleting posts, counting views and the pictures of
+// posts.
 class SafetyNewsFeature : public Feature
 {
 public:
@@ -43,10 +42,6 @@ public:
             return Outcome{QJsonObject{{"result", known ? 1 : 0}}, {}};
         };
         handlers["StatisticReq"] = [](const Call &) { return Outcome{QJsonObject{{"req_result", 1}}, {}}; };
-        handlers["ServiceSubscrib"] = [](const Call &call) {
-            const QJsonObject result{{"result", 1}, {"res_seq_id", call.reqSeqId}, {"error_info", QString()}};
-            return Outcome{QJsonObject(), {Event{kServiceSubscribResSlot, compactText(result), 0}}};
-        };
         handlers["StartDownloadNewsImage"] = [this](const Call &call) { return newsPictures(call.request); };
         handlers["StartDownloadCalendarImage"] = [this](const Call &call) { return calendarPictures(call.request); };
     }

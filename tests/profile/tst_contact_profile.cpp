@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(profile->LineRow(UIProfile::Assistant)->GetText(),
                  QStringLiteral("Jordan Whitfield, office of the district safety coordinator"));
         QCOMPARE(profile->LineRow(UIProfile::CrisisGroup)->GetText(), QStringLiteral("Lockdown Team,Evacuation Team"));
-        QCOMPARE(profile->VerifyRow(UIProfile::CellPhone)->LineEdit()->text(), QStringLiteral("+15550100"));
+        QCOMPARE(profile->VerifyRow(UIProfile::CellPhone)->LineEdit()->text(), QStringLiteral("+1555 0100"));
         QVERIFY(!profile->LineRow(UIProfile::StaffId)->LineEdit()->isEnabled());
         QVERIFY(profile->LineRow(UIProfile::WorkPhone)->LineEdit()->isEnabled());
         QVERIFY(!profile->SaveButton()->isEnabled());
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(sent.value("first_name").toString(), QStringLiteral("Alexandrína-Josefina"));
         QCOMPARE(sent.value("gmail").toString(), QStringLiteral("Jordan Whitfield, office of the district safety coordinator"));
         QCOMPARE(sent.value("phone_country_code").toString(), QStringLiteral("+1"));
-        QCOMPARE(sent.value("cell_phone").toString(), QStringLiteral("5550100"));
+        QCOMPARE(sent.value("cell_phone").toString(), QStringLiteral("555 0100"));
         QCOMPARE(sent.value("crisis_group_arr").toArray(), (QJsonArray{"Lockdown Team", "Evacuation Team"}));
         QCOMPARE(sent.value("roster_permission").toInt(), 1);
         QVERIFY(!sent.contains("workspace"));
