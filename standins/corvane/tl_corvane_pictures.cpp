@@ -1,5 +1,6 @@
 #include "tl_corvane_pictures.h"
 
+#include "tl_corvane_demo_assets.h"
 #include "tl_corvane_feature.h"
 
 #include <QColor>
@@ -13,10 +14,12 @@ namespace corvane {
 
 QString demoPicture(const ServiceState &state, const QString &name)
 {
-    const QString data = state.dataFolder();
-    if (name.isEmpty() || data.isEmpty())
+    const QString folder = cacheFolder(state);
+    if (name.isEmpty() || folder.isEmpty())
         return QString();
-    const QString folder = data + QStringLiteral("/CorvaneCache/");
+    // A picture the demo ships is copied; the others are drawn.
+    if (name.contains(QLatin1Char('/')))
+        return copyAssetToCache(state, name);
     const QString path = folder + name;
     if (QFile::exists(path))
         return path;

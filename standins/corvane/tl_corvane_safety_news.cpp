@@ -141,7 +141,7 @@ private:
     Outcome newsPictures(const QJsonObject &request) const
     {
         QJsonObject result{{"sql_id", idValue(request.value(QLatin1String("sql_id")))}};
-        result.insert(QStringLiteral("cp_creator_image_path"), picture(QStringLiteral("harbour_logo.png")));
+        result.insert(QStringLiteral("cp_creator_image_path"), picture(QStringLiteral("logos/harbour_valley_safety_news.png")));
         result.insert(QStringLiteral("preview_image_path"), picture(QStringLiteral("storm_wide.png")));
         result.insert(QStringLiteral("media_image_path"), picture(QStringLiteral("drill_photo.png")));
         result.insert(QStringLiteral("sponsor_logo_path"), picture(QStringLiteral("sponsor_hcu.png")));
