@@ -1,5 +1,6 @@
 #include "tl_corvane_feature.h"
 
+#include <QDir>
 #include <QHash>
 #include <QJsonArray>
 
@@ -34,9 +35,11 @@ public:
         handlers["GetCacheFolderPath"] = [this](const Call &) {
             const QString dataFolder = state().dataFolder();
             QJsonObject reply;
-            // Callers append file names to it directly.
-            reply.insert(QStringLiteral("folder_path"),
-                         dataFolder.isEmpty() ? QString() : dataFolder + QStringLiteral("/CorvaneCache/"));
+            // An existing folder; callers append file names to it directly.
+            const QString folder = dataFolder.isEmpty() ? QString() : dataFolder + QStringLiteral("/CorvaneCache/");
+            if (!folder.isEmpty())
+                QDir().mkpath(folder);
+            reply.insert(QStringLiteral("folder_path"), folder);
             return Outcome{reply, {}};
         };
         handlers["GetIPAddrByDomain"] = [this](const Call &call) {

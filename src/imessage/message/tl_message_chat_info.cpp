@@ -181,7 +181,7 @@ void TLMessageChatInfo::onAddMsgInfo(bool history, int rowKind, const NoticeInfo
     const QString mark = ReceiverMark(notice);
     if (!mark.isEmpty())
         text = QStringLiteral("%1 %2").arg(mark, text);
-    TL_LOG_DEBUG << "TLMessageChatInfo::onAddMsgInfo" << text;
+    TL_LOG_DEBUG << text;
     row->SetPackageText(text, 1);
     PlaceRow(row, notice, history, !history && rowKind == 2);
 }

@@ -58,7 +58,7 @@ TLMessageChatInfoFrame::TLMessageChatInfoFrame(QWidget *parent) : BasicDpiAwareW
 
     tool_separator_ = new QWidget(this);
     tool_separator_->setFixedHeight(ScaleTruncated(2, dpi_scale_));
-    tool_separator_->setStyleSheet(QStringLiteral("background-color: rgba(240,240,240)"));
+    tool_separator_->setStyleSheet(QStringLiteral("background-color: rgb(240,240,240)"));
 
     auto *inputArea = new QWidget(this);
     inputArea->setMaximumHeight(ScaleTruncated(140, dpi_scale_));
@@ -210,7 +210,7 @@ void TLMessageChatInfoFrame::InitInputPane()
     inputFont.setPixelSize(ScaleTruncated(14, dpi_scale_));
     auto *separator = new QWidget(this);
     separator->setFixedHeight(ScaleTruncated(2, dpi_scale_));
-    separator->setStyleSheet(QStringLiteral("background-color: rgba(240,240,240)"));
+    separator->setStyleSheet(QStringLiteral("background-color: rgb(240,240,240)"));
 
     text_input_ = new MTextEdit;
     text_input_->setFont(inputFont);

@@ -447,6 +447,7 @@ void TLMessageChatInfoItem::SetDownloadState(int state)
     if (!IsPackage() || package_.package_kind != 2)
         return;
     package_.download_state = state;
+    package_.download_progress = -1;
     Changed();
 }
 

@@ -121,6 +121,7 @@ void TLPackageBubble::SetViewEnabled(bool enabled)
 void TLPackageBubble::SetDownloadState(int state)
 {
     state_.download_state = state;
+    state_.download_progress = -1;
     Rebuild();
 }
 

@@ -75,7 +75,8 @@ void TLPackageContent::Build()
         file_->SetSide(kind);
         file_->SetText(state_.text);
         file_->SetDownloadState(state_.download_state);
-        file_->SetDownloadProgress(std::max(5.0, state_.download_progress));
+        if (state_.download_progress >= 0)
+            file_->SetDownloadProgress(std::max(5.0, state_.download_progress));
         ownLayout = kind == 2;
         break;
     case 3:

@@ -30,7 +30,7 @@ struct TLPackageState
     int text_flag = 0; // text bubbles: non-zero is markup composed from escaped parts
     bool view_enabled = true;
     int download_state = 0;
-    double download_progress = 0;
+    double download_progress = -1; // none reported in the current state
     bool has_check_in = false;
     CheckInStartInfoJsonStruct check_in;
     bool has_external_message = false;
