@@ -10,6 +10,7 @@
 #include "message/tl_message_text_frame.h"
 #include "message/tl_message_tips_window.h"
 #include "message/tl_message_up_tips_window.h"
+#include "message/tl_package_bubble.h"
 #include "message/tl_package_content.h"
 #include "tl_basic_vertical_scroll_area.h"
 #include "tl_conversation_samples.h"
@@ -949,6 +950,40 @@ private slots:
                  QStringLiteral("Gym, Main Building, 12 Harbour Road"));
         QCOMPARE(window->LocationInfo().buildings.at(1).building_address, QStringLiteral("Gym"));
         window->close();
+    }
+
+    void thePackagedBubbleAsAWidget()
+    {
+        TLPackageBubble file;
+        file.SetupContent(2, 2, 0, false);
+        QVERIFY(!file.State().role_flag);
+        file.SetDownloadState(2);
+        file.SetDownloadProgress(1.5);
+        QCOMPARE(file.Content()->FileFrame()->ProgressValue(), 500);
+        file.SetDownloadProgress(60);
+        QCOMPARE(file.Content()->FileFrame()->StatusText(), QStringLiteral("60%"));
+        file.SetSendingAnimation(true); // a file shows its progress instead
+        QVERIFY(!file.State().sending);
+        QSignalSpy rightClicks(&file, &TLPackageBubble::SigBubbleRightClicked);
+        QTest::mouseClick(&file, Qt::RightButton, Qt::NoModifier, QPoint(60, 20));
+        QCOMPARE(rightClicks.count(), 1);
+
+        TLPackageBubble centred;
+        centred.SetupContent(1, 3, 0, false);
+        centred.SetMaximumTextWidth(400);
+        centred.SetPackageText(QStringLiteral("Members joined"), 0);
+        QVERIFY(!centred.Content()->HasStatusColumn());
+        TLPackageBubble own;
+        own.SetupContent(1, 2, 0, false);
+        own.SetMaximumTextWidth(400);
+        own.SetPackageText(QStringLiteral("Selectable"), 1);
+        QVERIFY(own.Content()->HasStatusColumn());
+        QCOMPARE(own.GetPlainText(), QStringLiteral("Selectable"));
+        QSignalSpy resend(&own, &TLPackageBubble::SigResendClicked);
+        own.SetStatusIconVisible(true);
+        const QPoint failedMark(own.Content()->FrameRect().left() / 2, own.height() / 2);
+        QTest::mouseClick(&own, Qt::LeftButton, Qt::NoModifier, failedMark);
+        QCOMPARE(resend.count(), 1);
     }
 
     void painterStateOnlyNearTheView()
