@@ -81,8 +81,8 @@ void TLMessageChatCanvas::InsertRow(int index, TLMessageChatInfoItem *row, bool 
         delete frame;
         row->SetEmbeddedFrameHeight(height);
     }
-    if (visible)
-        LayOut(entries_[static_cast<size_t>(index)]);
+    // Laid out now, also while hidden: a page of history then shows at once.
+    LayOut(entries_[static_cast<size_t>(index)]);
     UpdateOffsets();
 }
 
@@ -100,15 +100,17 @@ void TLMessageChatCanvas::TakeRow(TLMessageChatInfoItem *row)
     UpdateOffsets();
 }
 
-void TLMessageChatCanvas::SetRowVisible(TLMessageChatInfoItem *row, bool visible)
+void TLMessageChatCanvas::ShowRows(const QList<TLMessageChatInfoItem *> &rows)
 {
-    const int index = IndexOf(row);
-    if (index < 0 || entries_[static_cast<size_t>(index)].visible == visible)
-        return;
-    Entry &entry = entries_[static_cast<size_t>(index)];
-    entry.visible = visible;
-    if (visible && entry.laid_width != width_)
-        LayOut(entry);
+    for (TLMessageChatInfoItem *row : rows) {
+        const int index = IndexOf(row);
+        if (index < 0)
+            continue;
+        Entry &entry = entries_[static_cast<size_t>(index)];
+        entry.visible = true;
+        if (entry.laid_width != width_)
+            LayOut(entry);
+    }
     UpdateOffsets();
 }
 
@@ -211,21 +213,32 @@ void TLMessageChatCanvas::SetLayoutWidth(int width)
 
 void TLMessageChatCanvas::LayOutSlice()
 {
-    int done = 0;
+    QElapsedTimer clock;
+    clock.start();
+    bool waiting = false;
+    bool done = false;
     KeepViewWhile([&] {
         for (Entry &entry : entries_) {
             if (!entry.visible || entry.laid_width == width_)
                 continue;
-            LayOut(entry);
-            if (++done == kSliceRows)
+            if (clock.elapsed() >= kSliceMilliseconds) {
+                waiting = true;
                 break;
+            }
+            LayOut(entry);
+            done = true;
         }
-        if (done > 0)
+        if (done)
             UpdateOffsets();
     });
-    if (done < kSliceRows)
+    if (!waiting)
         slice_timer_->stop();
     ScheduleSync();
+}
+
+bool TLMessageChatCanvas::IsLayingOut() const
+{
+    return slice_timer_->isActive();
 }
 
 void TLMessageChatCanvas::FinishLayout()

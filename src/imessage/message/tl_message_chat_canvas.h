@@ -33,7 +33,8 @@ public:
     void InsertRow(int index, TLMessageChatInfoItem *row, bool visible);
     // The row leaves the canvas; the caller deletes it.
     void TakeRow(TLMessageChatInfoItem *row);
-    void SetRowVisible(TLMessageChatInfoItem *row, bool visible);
+    // Shows the rows at once, the offsets worked out once.
+    void ShowRows(const QList<TLMessageChatInfoItem *> &rows);
     bool IsRowVisible(const TLMessageChatInfoItem *row) const;
 
     int RowCount() const { return static_cast<int>(entries_.size()); }
@@ -46,15 +47,17 @@ public:
     void FinishLayout();
     // The viewport's width changed.
     void SetLayoutWidth(int width);
+    // Rows still wait for their slice of a width change.
+    bool IsLayingOut() const;
     int LayoutWidth() const { return width_; }
     TLTextHighlyAdaptive *SelectionView() const { return overlay_; }
     QWidget *PostFrame(const TLMessageChatInfoItem *row) const;
     // Which rows hold painters now (tests).
     int RowsWithPainters() const;
 
-    // Slices of the layout after a width change: rows per pass and the
-    // pause between passes.
-    static constexpr int kSliceRows = 40;
+    // A slice of the layout after a width change takes at most this long,
+    // so that a frame stays short.
+    static constexpr int kSliceMilliseconds = 5;
 
 protected:
     bool event(QEvent *event) override;

@@ -462,10 +462,12 @@ void TLMessageChatInfo::ShowPendingItems(bool hold)
     hold_ = hold;
     if (hold)
         return;
+    QList<TLMessageChatInfoItem *> shown;
     for (const qint64 key : pending_keys_) {
         if (TLMessageChatInfoItem *row = rows_.value(key))
-            canvas_->SetRowVisible(row, true);
+            shown << row;
     }
+    canvas_->ShowRows(shown);
     pending_keys_.clear();
 }
 
