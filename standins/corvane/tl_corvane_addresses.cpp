@@ -33,10 +33,9 @@ public:
             return Outcome{reply, {}};
         };
         handlers["GetCacheFolderPath"] = [this](const Call &) {
-            const QString dataFolder = state().dataFolder();
             QJsonObject reply;
             // An existing folder; callers append file names to it directly.
-            const QString folder = dataFolder.isEmpty() ? QString() : dataFolder + QStringLiteral("/CorvaneCache/");
+            const QString folder = state().cacheFolder();
             if (!folder.isEmpty())
                 QDir().mkpath(folder);
             reply.insert(QStringLiteral("folder_path"), folder);

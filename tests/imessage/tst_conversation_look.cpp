@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 using namespace conversation_samples;
@@ -65,23 +66,38 @@ private slots:
         for (const Sample &sample : samples)
             (list->*sample.builder)(false, sample.row_kind, sample.notice);
         list->Row(samples.at(4).notice.sql_id)->SetSending(true);
-        pane.resize(620, 2600);
+        pane.resize(620, 1000);
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         list->Canvas()->FinishLayout();
         QTest::qWait(200);
 
-        const QImage screen = GrabScreen(&pane);
-        SaveForLooking(screen, QStringLiteral("conversation_every_kind"));
-        // Every row put ink on the screen where the list placed it.
+        // Every row puts ink on the screen where the list placed it, seen
+        // from the top and, scrolled, down to the bottom.
         QWidget *canvas = list->Canvas();
-        for (int index = 0; index < list->NoticeCount(); ++index) {
-            const QRect row = list->Canvas()->RowRect(index);
-            const QRect onScreen(canvas->mapTo(&pane, row.topLeft()), row.size());
-            if (onScreen.bottom() > pane.height())
-                break;
-            QVERIFY2(InkIn(screen, onScreen) > 200, qPrintable(samples.at(index).name));
+        QWidget *viewport = list->ScrollArea()->viewport();
+        QScrollBar *bar = list->ScrollArea()->verticalScrollBar();
+        QSet<int> seen;
+        QList<int> positions;
+        for (int value = 0; value < bar->maximum(); value += viewport->height() / 2)
+            positions << value;
+        positions << bar->maximum();
+        for (const int value : positions) {
+            bar->setValue(value);
+            QTest::qWait(200);
+            const QImage screen = GrabScreen(&pane);
+            SaveForLooking(screen, QStringLiteral("conversation_every_kind_at_%1").arg(value));
+            for (int index = 0; index < list->NoticeCount(); ++index) {
+                const QRect row = list->Canvas()->RowRect(index);
+                const QRect inViewport(canvas->mapTo(viewport, row.topLeft()), row.size());
+                if (!viewport->rect().contains(inViewport))
+                    continue;
+                const QRect onScreen(viewport->mapTo(&pane, inViewport.topLeft()), row.size());
+                QVERIFY2(InkIn(screen, onScreen) > 200, qPrintable(samples.at(index).name));
+                seen << index;
+            }
         }
+        QCOMPARE(seen.size(), samples.size());
     }
 
     void scrolledToTheBottomAtTheWidthOfAWindow()

@@ -14,6 +14,7 @@
 #include "message/tl_package_content.h"
 #include "tl_basic_vertical_scroll_area.h"
 #include "tl_conversation_samples.h"
+#include "tl_recording_map_page.h"
 #include "tl_speech_bubble.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -932,6 +933,7 @@ private slots:
 
     void alertLocationsBecomeTheWindowsBuildings()
     {
+        RecordingMapPages pages;
         AlertLocationListStruct tag;
         AlertLocationInfoStruct place;
         place.building_name = QStringLiteral("Main Building");
@@ -942,14 +944,16 @@ private slots:
         tag.locations << place;
         TLMessageChatInfo list;
         list.onViewAlertLocation(AlertLocationListStruct{}); // nothing to show
+        QCOMPARE(pages.count(), 0);
         list.onViewAlertLocation(tag);
-        TLLocationShow *window = TLLocationShow::GetInstance();
-        QCOMPARE(window->LocationInfo().kind, 1);
-        QCOMPARE(window->LocationInfo().buildings.at(0).detail_address, QStringLiteral("Main Building, 12 "));
-        QCOMPARE(window->LocationInfo().buildings.at(1).detail_address,
-                 QStringLiteral("Gym, Main Building, 12 Harbour Road"));
-        QCOMPARE(window->LocationInfo().buildings.at(1).building_address, QStringLiteral("Gym"));
-        window->close();
+        pages.last()->loaded();
+        const QString script = pages.last()->takeScripts().join(QString());
+        QVERIFY2(script.startsWith(QStringLiteral("showAlertLocation(")), qPrintable(script));
+        QVERIFY(script.contains(QStringLiteral("\"DetailAddress\":\"Main Building, 12 \"")));
+        QVERIFY(script.contains(QStringLiteral("\"DetailAddress\":\"Gym, Main Building, 12 Harbour Road\"")));
+        QVERIFY(script.contains(QStringLiteral("\"BuildingAddress\":\"Gym\"")));
+        TLLocationShow::GetInstance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void thePackagedBubbleAsAWidget()

@@ -5,11 +5,11 @@
 
 #include <QWidget>
 
-class QLabel;
+class TLMapPage;
 
-// The window that shows a sent location, or the buildings of an alert, in
-// the minimal form the conversation opens until the maps issue brings the
-// map page: the place's texts. One at a time; closing destroys it.
+// The window that shows a sent location, or the buildings of an alert with
+// their circles, on the map page. One at a time; a new record replaces what
+// it shows, and closing destroys it.
 class TLLocationShow : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
@@ -17,9 +17,12 @@ class TLLocationShow : public BasicDpiAwareWidget<QWidget>
 public:
     static TLLocationShow *GetInstance(QWidget *parent = nullptr);
 
+    // Shown at once when the page has loaded, else when it reports loading.
     void SetLocationInfo(LocationShowInfo info);
     void RefreshLocation();
-    const LocationShowInfo &LocationInfo() const { return info_; }
+
+public slots:
+    void onMapLoadSuccess();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -28,6 +31,7 @@ private:
     explicit TLLocationShow(QWidget *parent);
     ~TLLocationShow() override;
 
-    QLabel *text_;
+    TLMapPage *page_;
+    bool page_loaded_ = false;
     LocationShowInfo info_;
 };

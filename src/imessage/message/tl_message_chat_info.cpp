@@ -1,6 +1,7 @@
 #include "tl_message_chat_info.h"
 
 #include "bridge/tl_bllcontroller.h"
+#include "map_position/tl_get_location_info.h"
 #include "map_position/tl_locationshow.h"
 #include "records/tl_conversation_record_types.h"
 #include "tl_basic_overlay_layout.h"
@@ -22,8 +23,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -594,10 +593,7 @@ void ShowLocationWindow(const LocationShowInfo &info)
     TLLocationShow *window = TLLocationShow::GetInstance();
     window->SetLocationInfo(info);
     window->showNormal();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-    }
+    TLGetLocationInfo::MoveToScreenCenter(window);
     window->activateWindow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "tl_log_line.h"
+#include "tl_message_frame_outline.h"
 #include "tl_message_row_metrics.h"
 #include "tl_text_helpers.h"
 #include "tl_web_address_opener.h"
@@ -94,35 +95,10 @@ void TLMessageE911Frame::Layout()
 
 void TLMessageE911Frame::Paint(QPainter &painter, const QPoint &topLeft) const
 {
-    const double s = GetDpiScaleFactor();
-    const qreal W = size_.width();
-    const qreal H = size_.height();
-    QPainterPath path;
-    if (kind_ == 202) {
-        path.moveTo(0, 0);
-        path.lineTo(10 * s, 10 * s);
-        path.lineTo(10 * s, H - 5);
-        path.arcTo(QRectF(10 * s, H - 10, 10, 10), 180, 90);
-        path.lineTo(W - 5, H);
-        path.arcTo(QRectF(W - 10, H - 10, 10, 10), 270, 90);
-        path.lineTo(W, 5);
-        path.arcTo(QRectF(W - 10, 0, 10, 10), 0, 90);
-        path.closeSubpath();
-    } else if (kind_ == 201) {
-        path.moveTo(W, 0);
-        path.lineTo(5, 0);
-        path.arcTo(QRectF(0, 0, 10, 10), 90, 90);
-        path.lineTo(0, H - 5);
-        path.arcTo(QRectF(0, H - 10, 10, 10), 180, 90);
-        path.lineTo(W - 10 * s - 5, H);
-        path.arcTo(QRectF(W - 10 * s - 10, H - 10, 10, 10), 270, 90);
-        path.lineTo(W - 10 * s, 10 * s);
-        path.closeSubpath();
-    } else if (kind_ == 200) {
-        path.addRoundedRect(QRectF(0, 0, W, H), 10, 10);
-    } else {
+    const int side = kind_ == 202 ? 1 : kind_ == 201 ? 2 : kind_ == 200 ? 3 : 0;
+    if (side == 0)
         return;
-    }
+    const QPainterPath path = SpeechBubblePath(QSizeF(size_), side);
     painter.save();
     painter.translate(topLeft);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

@@ -1,5 +1,6 @@
 #include "tl_message_text_frame.h"
 
+#include "tl_message_frame_outline.h"
 #include "tl_message_row_metrics.h"
 #include "tl_text_helpers.h"
 #include "tl_web_address_links.h"
@@ -280,41 +281,15 @@ void TLMessageTextFrame::Paint(QPainter &painter, const QPoint &topLeft, bool wi
     const int side = SideOfKind(row_kind_);
     if (side == 0 || size_.isEmpty())
         return;
-    const double s = GetDpiScaleFactor();
     painter.save();
     painter.translate(topLeft);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const qreal W = size_.width();
-    const qreal H = size_.height();
-    const qreal t = 10 * s;
-    QPainterPath path;
+    const QPainterPath path = SpeechBubblePath(QSizeF(size_), side);
     QColor colour(243, 243, 243);
-    if (side == 1) {
-        path.moveTo(0, 0);
-        path.lineTo(t, t);
-        path.lineTo(t, H - 5);
-        path.arcTo(QRectF(t, H - 10, 10, 10), 180, 90);
-        path.lineTo(W - 5, H);
-        path.arcTo(QRectF(W - 10, H - 10, 10, 10), 270, 90);
-        path.lineTo(W, 5);
-        path.arcTo(QRectF(W - 10, 0, 10, 10), 0, 90);
-        path.closeSubpath();
-        if (row_kind_ == 9 || row_kind_ == 32)
-            colour = QColor(215, 34, 34);
-    } else if (side == 2) {
-        path.moveTo(W, 0);
-        path.lineTo(5, 0);
-        path.arcTo(QRectF(0, 0, 10, 10), 90, 90);
-        path.lineTo(0, H - 5);
-        path.arcTo(QRectF(0, H - 10, 10, 10), 180, 90);
-        path.lineTo(W - t - 5, H);
-        path.arcTo(QRectF(W - t - 10, H - 10, 10, 10), 270, 90);
-        path.lineTo(W - t, t);
-        path.closeSubpath();
+    if (side == 1 && (row_kind_ == 9 || row_kind_ == 32))
+        colour = QColor(215, 34, 34);
+    else if (side == 2)
         colour = (row_kind_ == 8 || row_kind_ == 31) ? QColor(215, 34, 34) : QColor(217, 244, 254);
-    } else {
-        path.addRoundedRect(QRectF(0, 0, W, H), 10, 10);
-    }
     painter.setPen(QPen(colour, 1));
     painter.setBrush(colour);
     painter.drawPath(path);
