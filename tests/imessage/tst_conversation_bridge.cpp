@@ -15,10 +15,12 @@
 #include "tl_demo_sign_in.h"
 #include "tl_file_manager.h"
 #include "tl_log_capture.h"
+#include "x264support.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -225,6 +227,13 @@ private slots:
         QTest::qWait(100);
         QVERIFY(list.Row(302)->BubbleState().picture.isEmpty());
         QFile::remove(TLVideoThumbnails::ThumbnailPath(301));
+        // A real video: its last frame is taken off the GUI thread and shown.
+        QVERIFY(X264Support::GetInstance()->ZR_InitEx(3, data_.path()));
+        n.sql_id = 303;
+        n.file_path = QStringLiteral(TL_FIXTURES_DIR "/media/clip.mp4");
+        list.onAddVideoInfo(false, 1, n);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Row(303)->BubbleState().picture, TLVideoThumbnails::ThumbnailPath(303), 15000);
+        QVERIFY(!QImage(TLVideoThumbnails::ThumbnailPath(303)).isNull());
     }
 
     void membersInPanicGetThePanicBadge_data()
