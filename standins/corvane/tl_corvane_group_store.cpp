@@ -190,7 +190,6 @@ private:
         reply.insert(QStringLiteral("group_name"), group.value(QLatin1String("group_name")));
         reply.insert(QStringLiteral("group_type"), 1);
         reply.insert(QStringLiteral("group_subtype"), group.value(QLatin1String("group_subtype")).toInt());
-        reply.insert(QStringLiteral("role_type"), roleOf(group, account));
         reply.insert(QStringLiteral("verify_property"), group.value(QLatin1String("verify_property")).toInt());
         reply.insert(QStringLiteral("mute_property"), listsAccount(group, "muted_by", account) ? 1 : 0);
         reply.insert(QStringLiteral("vip_id"), group.value(QLatin1String("vip_id")).toString());
@@ -198,6 +197,16 @@ private:
         reply.insert(QStringLiteral("site_assessment_switch"), group.value(QLatin1String("site_assessment_switch")).toInt());
         reply.insert(QStringLiteral("threat_assessment_switch"), group.value(QLatin1String("threat_assessment_switch")).toInt());
         reply.insert(QStringLiteral("msg_type_arr"), QJsonArray());
+        // The account's own place in the group: the conversation section's
+        // role table where it has one for the group (0 for accounts it does
+        // not name), else the group's creator, managers and listeners.
+        const QJsonObject roles = groupRoles(id);
+        reply.insert(QStringLiteral("role_type"), roles.isEmpty() ? roleOf(group, account)
+                                                                  : roles.value(QLatin1String("roles")).toObject().value(account).toInt());
+        reply.insert(QStringLiteral("nick_name"),
+                     state().signedIn.value(QLatin1String("my_account")).toObject().value(QLatin1String("user_name")));
+        reply.insert(QStringLiteral("geofencing_alert_group"), roles.value(QLatin1String("geofencing_alert_group")).toInt());
+        reply.insert(QStringLiteral("broadcast_alert_switch"), roles.value(QLatin1String("broadcast_alert_switch")).toInt());
         return reply;
     }
 
@@ -212,6 +221,16 @@ private:
         if (listsAccount(group, "listeners", account))
             return 0;
         return 3;
+    }
+
+    QJsonObject groupRoles(qint64 id) const
+    {
+        const QJsonArray entries = state().organisation.section(QLatin1String("group_roles")).toArray();
+        for (const QJsonValue &entry : entries) {
+            if (idValue(entry.toObject().value(QLatin1String("group_id"))) == id)
+                return entry.toObject();
+        }
+        return QJsonObject();
     }
 
     QJsonObject vipInfo(const QString &vipId) const

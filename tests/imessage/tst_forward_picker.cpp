@@ -1,11 +1,11 @@
 #include "bridge/tl_bllcontroller.h"
 #include "channel/tl_channel_forward_group.h"
 #include "channel/tl_channel_forward_group_item.h"
-#include "message/tl_text_edit.h"
 #include "tl_basic_button.h"
 #include "tl_channel_test_support.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_subscribe_searching_ui.h"
+#include "tl_text_edit.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -48,9 +48,11 @@ private:
     QHash<QTcpSocket *, QByteArray> m_pending;
 };
 
+// Plays to its end; under a loaded machine (many tests side by side) the
+// short clip can take many times its length.
 bool playsUntilTheEnd(QMediaPlayer *player)
 {
-    return QTest::qWaitFor([player] { return player->mediaStatus() == QMediaPlayer::EndOfMedia; }, 20000);
+    return QTest::qWaitFor([player] { return player->mediaStatus() == QMediaPlayer::EndOfMedia; }, 60000);
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "tl_channel_forward_group.h"
 
 #include "bridge/tl_bllcontroller.h"
-#include "message/tl_text_edit.h"
 #include "tl_basic_button.h"
 #include "tl_channel_forward_group_item.h"
 #include "tl_character_filter.h"
 #include "tl_log_line.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_subscribe_searching_ui.h"
+#include "tl_text_edit.h"
 #include "tl_text_helpers.h"
 
 #include <QKeyEvent>

@@ -4,7 +4,8 @@
 
 #include <QTextEdit>
 
-// The plain multi-line input of comments, with a limit in UTF-8 bytes.
+// A rich-text editor kept within a number of UTF-8 bytes; with the filter on
+// its text stays on one line and free of symbols and emoji.
 class TLTextEdit : public BasicDpiAwareWidget<QTextEdit>
 {
     Q_OBJECT
@@ -13,12 +14,13 @@ public:
     explicit TLTextEdit(QWidget *parent = nullptr);
     ~TLTextEdit() override;
 
-    // A longer text is cut once to its longest prefix within the limit, and
-    // the cursor goes to its end; 0 is no limit.
     void SetMaxLength(int bytes);
+    void SetFilterEnabled(bool on);
 
-private:
+private slots:
     void onTextChanged();
 
-    int max_bytes_ = 0;
+private:
+    int maximum_ = 0;
+    bool filter_on_ = false;
 };
