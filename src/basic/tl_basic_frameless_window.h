@@ -1,10 +1,12 @@
 #pragma once
 
+#include "tl_basic_compositing.h"
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_basic_shadow_parameters.h"
 #include "tl_basic_standalone_shadow.h"
 #include "tl_basic_title_bar.h"
+#include "tl_basic_window_outline.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -21,6 +23,12 @@
 // window without system frame holding a frame with the title bar above the
 // content widget, a separate shadow window that follows it, a rounded
 // outline, centring on the first resize and control of the Escape key.
+//
+// The shadow window needs a desktop that composes windows: elsewhere its
+// translucent parts show black over whatever lies beneath. So it is shown
+// only while BasicCompositing says so; otherwise the window outlines itself
+// in the shadow's colour and draws its own veil while disabled. The choice
+// follows the desktop while the program runs.
 template <typename T>
 class BasicFramelessWindow : public BasicDpiAwareWidget<T>
 {
@@ -32,8 +40,12 @@ public:
     {
         this->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
         this->setAttribute(Qt::WA_AlwaysShowToolTips);
-        if (shadow)
+        if (shadow) {
             shadow_ = new BasicStandaloneShadow(this, parameters);
+            outline_ = new BasicWindowOutline(this);
+            QObject::connect(BasicCompositing::GetInstance(), &BasicCompositing::ActiveChanged, this,
+                             [this] { FollowCompositing(); });
+        }
 
         outer_layout_ = new BasicDpiAwareLayout<QVBoxLayout>(this);
         outer_layout_->setSpacing(0);
@@ -75,13 +87,18 @@ public:
     void SetMinButtonVisible(bool visible) { title_bar_->SetMinButtonVisible(visible); }
     void HideMaxButton(bool unused = true) { title_bar_->HideMaxButton(unused); }
 
-    // While disabled the shadow window veils the window.
+    // While disabled the shadow window, or the window itself, veils it.
     void SetDisabled(bool disabled)
     {
+        veiled_ = disabled;
         if (shadow_)
             shadow_->SetDimmed(disabled);
+        FollowCompositing();
         QWidget::setDisabled(disabled);
     }
+
+    // True while the desktop shows this window's shadow window.
+    bool ShadowWindowShown() const { return shadow_ && BasicCompositing::GetInstance()->IsActive(); }
 
     void SetModality(Qt::WindowModality modality)
     {
@@ -125,15 +142,28 @@ protected:
             shadow_->FollowPosition(position);
     }
 
+    // Shadow window or own outline and veil, as the desktop allows.
+    void FollowCompositing()
+    {
+        if (!shadow_)
+            return;
+        const bool shadowShown = ShadowWindowShown();
+        outline_->SetOutlined(!shadowShown);
+        outline_->SetVeiled(veiled_ && !shadowShown);
+        if (shadowShown && this->isVisible()) {
+            shadow_->show();
+            shadow_->FollowPosition(this->pos());
+        } else {
+            shadow_->hide();
+        }
+    }
+
     // The base class's own show handling is skipped on purpose: it would
     // place a dialog over its parent, and the centring below places windows.
     void showEvent(QShowEvent *) override
     {
         ApplyRoundedMask();
-        if (shadow_) {
-            shadow_->show();
-            shadow_->FollowPosition(this->pos());
-        }
+        FollowCompositing();
     }
 
     void hideEvent(QHideEvent *event) override
@@ -148,8 +178,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         ApplyRoundedMask();
-        if (shadow_)
+        if (shadow_) {
             shadow_->FollowSize(event->size());
+            outline_->setGeometry(this->rect());
+        }
         if (!centring_pending_)
             return;
         centring_pending_ = false;
@@ -167,7 +199,9 @@ protected:
 
     bool centring_pending_ = true;
     bool escape_passes_;
+    bool veiled_ = false;
     QPointer<BasicStandaloneShadow> shadow_;
+    BasicWindowOutline *outline_ = nullptr;
     BasicDpiAwareLayout<QVBoxLayout> *outer_layout_;
     BasicDpiAwareLayout<QVBoxLayout> *inner_layout_;
     BasicDpiAwareWidget<QWidget> *frame_;

@@ -28,8 +28,14 @@ QString quotedExecArgument(const QString &argument)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A file that already holds the content is left as it is: the entry is
+// written at every start, and a saved file waits for the disk.
 bool writeWhole(const QString &path, const QByteArray &content)
 {
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content)
+        return true;
+    existing.close();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
