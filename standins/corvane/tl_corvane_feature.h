@@ -47,6 +47,11 @@ struct ServiceState
     QString account() const { return signedIn.value(QLatin1String("account")).toString(); }
     // The client's data folder as TLLogicInit named it; empty before.
     QString dataFolder() const { return device.value(QLatin1String("file_path")).toString(); }
+    // Where the library keeps its files, ending with a separator; empty before TLLogicInit.
+    QString cacheFolder() const
+    {
+        return dataFolder().isEmpty() ? QString() : dataFolder() + QStringLiteral("/CorvaneCache/");
+    }
 };
 
 using Handler = std::function<Outcome(const Call &)>;
