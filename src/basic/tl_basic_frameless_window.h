@@ -7,6 +7,7 @@
 #include "tl_basic_standalone_shadow.h"
 #include "tl_basic_title_bar.h"
 #include "tl_basic_window_outline.h"
+#include "tl_basic_window_position.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 // What BasicDialog (T = QDialog) and BasicWidget (T = QWidget) share: a white
 // window without system frame holding a frame with the title bar above the
@@ -164,6 +166,26 @@ protected:
     {
         ApplyRoundedMask();
         FollowCompositing();
+        if (QWindow *native = this->windowHandle())
+            native->installEventFilter(this);
+    }
+
+    // Once the window system shows the window, Qt learns where it really is:
+    // a window manager may have left Qt's own idea of the position behind,
+    // and the shadow window and every move follow that idea.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && watched == this->windowHandle()
+            && this->windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            const std::optional<QPoint> shown = WindowSystemPosition(this);
+            if (shown && *shown != this->pos()) {
+                const bool centring = centring_pending_;
+                this->move(*shown);
+                centring_pending_ = centring;
+            }
+        }
+        return T::eventFilter(watched, event);
     }
 
     void hideEvent(QHideEvent *event) override

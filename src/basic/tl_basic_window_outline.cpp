@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 namespace {
 
@@ -34,12 +35,23 @@ void BasicWindowOutline::SetVeiled(bool veiled)
     Follow();
 }
 
+// Unveiled it covers only the window's edge, so that it never lies over a
+// native child window (a video area, say) that would have to show through.
 void BasicWindowOutline::Follow()
 {
+    if (veiled_)
+        clearMask();
+    else
+        setMask(QRegion(rect()) - QRegion(rect().adjusted(2, 2, -2, -2)));
     setVisible(outlined_ || veiled_);
     if (isVisible())
         raise();
     update();
+}
+
+void BasicWindowOutline::resizeEvent(QResizeEvent *)
+{
+    Follow();
 }
 
 void BasicWindowOutline::paintEvent(QPaintEvent *)

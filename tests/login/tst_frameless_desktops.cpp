@@ -9,6 +9,7 @@
 #include "tl_basic_widget.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_paths.h"
+#include "tl_probe_main.h"
 #include "ui_login.h"
 
 #include <QDir>
@@ -302,14 +303,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet(kProbeSetup)) {
-        QApplication app(argc, argv);
-        DesktopProbe probe;
-        return QTest::qExec(&probe, argc, argv);
-    }
-    QCoreApplication app(argc, argv);
-    TestFramelessDesktops test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestOrProbe<DesktopProbe, TestFramelessDesktops>(argc, argv, kProbeSetup);
 }
 
 #include "tst_frameless_desktops.moc"

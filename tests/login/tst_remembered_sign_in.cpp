@@ -5,6 +5,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_paths.h"
+#include "tl_probe_main.h"
 #include "tl_secret_store.h"
 #include "ui_login.h"
 
@@ -163,14 +164,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet(kStep)) {
-        QApplication app(argc, argv);
-        SignInStart start;
-        return QTest::qExec(&start, argc, argv);
-    }
-    QCoreApplication app(argc, argv);
-    TestRememberedSignIn test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestOrProbe<SignInStart, TestRememberedSignIn>(argc, argv, kStep);
 }
 
 #include "tst_remembered_sign_in.moc"
