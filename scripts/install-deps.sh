@@ -48,6 +48,7 @@ openssl
 tzdata
 fonts-noto-cjk
 fonts-dejavu-core
+dbus-daemon
 "
 
 missing=""
