@@ -3,11 +3,10 @@
 #include "tl_secret_store.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
-
 
 namespace corvane {
 
