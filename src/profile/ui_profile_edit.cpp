@@ -438,7 +438,7 @@ void UIProfileEdit::onNameSave()
     ShowReadOnly(name_edit_, name);
     name_pencil_->setEnabled(true);
     SetWaiting(row, true);
-    PendingAccountModify change;
+    BllAccountModifyStructIn change;
     change.user_name = name;
     quint64 requestId = 0;
     BLLController::GetInstance()->BllAccountModify(change, &requestId);
@@ -465,7 +465,7 @@ void UIProfileEdit::onZipCodeSave()
         ShowReadOnly(zip_code_edit_, saved_zip_code_);
         return;
     }
-    PendingAccountModify change;
+    BllAccountModifyStructIn change;
     change.user_zipcode = zipCode;
     quint64 requestId = 0;
     BLLController::GetInstance()->BllAccountModify(change, &requestId);
@@ -500,7 +500,7 @@ void UIProfileEdit::onAccountModifyRes(tagCallbackCommonRes tag)
         SetWaiting(zipRow, false);
         return;
     }
-    const PendingAccountModify change = pending_changes_.value(tag.res_seq_id);
+    const BllAccountModifyStructIn change = pending_changes_.value(tag.res_seq_id);
     if (change.user_name) {
         if (tag.result == 1)
             saved_name_ = name_edit_->text();

@@ -17,9 +17,6 @@ class QLineEditEx;
 class QMovie;
 class QHBoxLayout;
 
-// One account change waiting for its result: the name or the zip code.
-using PendingAccountModify = BllAccountModifyStructIn;
-
 // The "My Account" window: the account, its alias, name and zip code changed
 // in place, and the e-mail address and cell phone with the dialogs that
 // verify or unbind them. It is the one view that sends these requests.
@@ -136,7 +133,8 @@ private:
     QLabel *email_hint_;
     QLabel *phone_hint_;
     QLabel *alias_error_;
-    QHash<qint64, PendingAccountModify> pending_changes_;
+    // Name and zip-code changes waiting for their results, by sequence id.
+    QHash<qint64, BllAccountModifyStructIn> pending_changes_;
     int operation_mode_ = 0;
     QString last_phone_;
     QString last_email_;
