@@ -4,11 +4,9 @@
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_contact_search_ui.h"
+#include "tl_emergency_download_check.h"
 #include "tl_log_line.h"
-#include "tl_message_boxes.h"
-#include "tl_online_state.h"
 #include "tl_subscribe_searching_ui.h"
-#include "ui_map_download_guide.h"
 #include "ui_sync.h"
 
 #include <QApplication>
@@ -648,19 +646,11 @@ void TLContact::onSearchingInfo(QString text)
 
 void TLContact::onDownXmlD()
 {
-    BLLController *controller = BLLController::GetInstance();
-    BllSetEmergencyDataUpdateOptionStructIn option;
-    controller->BllGetEmergencyDataUpdateOption(&option);
-    if (!option.never_remind)
-        UIMapDownloadGuide::getInstance();
-    if (!IsClientOnline()) {
-        ExecMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."),
-                       QMessageBox::Ok, 0);
+    if (!PrepareEmergencyDataDownload(OfflineNotice::Modal))
         return;
-    }
     syncBar->SetSyncState(true);
     bool accepted = false;
-    controller->BllDownloadInternalContactor(&accepted);
+    BLLController::GetInstance()->BllDownloadInternalContactor(&accepted);
     TL_LOG_INFO << "download internal contacts:" << accepted;
     if (!accepted) {
         syncBar->SetText(syncBar->updateText);
