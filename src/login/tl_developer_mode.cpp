@@ -1,6 +1,7 @@
 #include "tl_developer_mode.h"
 
 #include "tl_paths.h"
+#include "tl_settings_file.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -32,6 +33,5 @@ bool IsDeveloperModeOn()
 
 void SetDeveloperModeOn()
 {
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
-    settings.setValue(kDevelopModeKey, true);
+    WriteSetting(GetGlobalUserIniPath(), kDevelopModeKey, true);
 }
