@@ -54,6 +54,7 @@ public:
     void reset() override
     {
         m_generatedMembers = 0;
+        m_internalOutdated = false;
         m_internalEnds.reset();
         m_externalEnds.reset();
         m_internalCurrent.clear();
@@ -62,10 +63,17 @@ public:
 
     std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
     {
+        QJsonObject reply;
+        if (op == QLatin1String("directory_outdated")) {
+            // The service has a newer directory: it waits until the next download.
+            m_internalOutdated = true;
+            m_internalCurrent.clear();
+            reply.insert(QStringLiteral("ok"), true);
+            return Outcome{reply, {}};
+        }
         if (op != QLatin1String("directory_generate"))
             return std::nullopt;
         m_generatedMembers = qMax(0, request.value(QLatin1String("members")).toInt());
-        QJsonObject reply;
         reply.insert(QStringLiteral("ok"), true);
         return Outcome{reply, {}};
     }
@@ -95,8 +103,8 @@ private:
         reply.insert(QStringLiteral("workspace"), workspace());
         reply.insert(QStringLiteral("gid"), directory().value(QLatin1String("gid")));
         const bool current = m_internalCurrent.contains(state().account()) && done(m_internalEnds);
-        reply.insert(QStringLiteral("is_updata"),
-                     signedIn() && directory().value(QLatin1String("is_updata")).toBool() && !current);
+        const bool outdated = directory().value(QLatin1String("is_updata")).toBool() || m_internalOutdated;
+        reply.insert(QStringLiteral("is_updata"), signedIn() && outdated && !current);
         return reply;
     }
 
@@ -252,6 +260,7 @@ private:
     }
 
     int m_generatedMembers = 0;
+    bool m_internalOutdated = false;
     std::optional<Clock::time_point> m_internalEnds;
     std::optional<Clock::time_point> m_externalEnds;
     QSet<QString> m_internalCurrent; // accounts whose directory was downloaded

@@ -117,6 +117,8 @@ void TestContactPicker::init()
     init.file_path = GetAppDataPath();
     QCOMPARE(m_controller->BllTLLogicInit(init), 0);
     QVERIFY(signInAsDemoUser(m_controller));
+    // A newer directory waits at the service, so the sync bar shows.
+    m_standIn.control(QJsonObject{{"op", "directory_outdated"}});
     m_online = true;
 }
 
