@@ -208,6 +208,7 @@ void Notice::onCloseWnd()
 
 void Notice::OpenGroup(qint64 group_id)
 {
+    TL_LOG_INFO << group_id;
     if (group_id == currentGroupId)
         return;
     groupToOpen = group_id;
