@@ -244,6 +244,8 @@ void TestContactsWindow::externalTreesAndCard()
     window->ExternalTitle()->clicked();
     QCOMPARE(window->ListStack()->currentIndex(), 1);
     QCOMPARE(window->CardStack()->currentIndex(), 1);
+    // The page of the external card shows no card before a click.
+    QVERIFY(!window->ExternalCard()->isVisible());
     UI_Contact *ui = window->ExternalList()->Ui();
     QCOMPARE(TopTexts(ui->categoryTree), (QStringList{"District Partners", "Emergency Services", "Utilities"}));
     QCOMPARE(ChildTexts(ui->categoryTree->topLevelItem(1)), (QStringList{"Ilse Brandt", "Marco Delgado", "Grace Okafor"}));

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QtMath>
 
 namespace {
 
@@ -116,12 +118,13 @@ void TLPackageBubble::Fit()
     const double scale = dpi_scale_;
     const int padding = ScaleTruncated(kPadding, scale);
     const int mark = ScaleTruncated(18 + 4, scale);
-    const QFontMetrics metrics(text_view_->font());
-    int natural = 0;
-    for (const QString &line : text_.split(QLatin1Char('\n')))
-        natural = qMax(natural, metrics.horizontalAdvance(line));
-    const int textWidth = qMin(ScaleTruncated(max_width_, scale), natural + ScaleTruncated(12, scale));
-    text_view_->SetFixedWidthScaled(static_cast<int>(textWidth / scale), false);
+    QTextDocument *document = text_view_->document();
+    document->setTextWidth(-1);
+    const int natural = qCeil(document->idealWidth()) + ScaleTruncated(2, scale);
+    const int textWidth = qMin(ScaleTruncated(max_width_, scale), natural);
+    text_view_->setFixedWidth(textWidth);
+    document->setTextWidth(textWidth);
+    text_view_->ontextAreaChanged();
     const int textHeight = text_view_->height();
     const int marks = (!status_icon_->isHidden() || !spinner_label_->isHidden()) ? mark : 0;
     const int bubbleLeft = row_kind_ == 2 ? marks : 0;

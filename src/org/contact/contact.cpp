@@ -203,8 +203,16 @@ void Contact::setupUI()
     auto *cards = new QWidget(right);
     cardStack = new QStackedLayout(cards);
     cardStack->setContentsMargins(0, 0, 0, 0);
-    cardStack->addWidget(internalCardPanel);
-    cardStack->addWidget(externalCard);
+    // Each card sits on a page of its own, so that showing a page does not
+    // show a card that no click has filled.
+    for (QWidget *card : {static_cast<QWidget *>(internalCardPanel), static_cast<QWidget *>(externalCard)}) {
+        auto *cardPage = new QWidget(cards);
+        auto *pageLayout = new QVBoxLayout(cardPage);
+        pageLayout->setSpacing(0);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        pageLayout->addWidget(card);
+        cardStack->addWidget(cardPage);
+    }
     cardStack->setCurrentIndex(0);
     auto *line = new QWidget(right);
     line->setFixedHeight(ScaleTruncated(2, scale));

@@ -114,8 +114,8 @@ NoticeGroupEdit::NoticeGroupEdit(QWidget *parent)
     , selectAllBox(new BasicDpiAwareWidget<QCheckBox>(tr("Select All")))
     , countLabel(new BasicDpiAwareWidget<QLabel>(QStringLiteral("0")))
     , addButton(new BasicDpiAwareWidget<QPushButton>)
-    , removeButton(new BasicButton(tr("Remove"), 3, -1))
-    , submitButton(new BasicButton(tr("Submit"), 0, 1))
+    , removeButton(new BasicButton(tr("Remove"), 3, 2))
+    , submitButton(new BasicButton(tr("Submit"), 0, 5))
     , membersColumn(new QVBoxLayout)
 {
     const double scale = dpi_scale_;
