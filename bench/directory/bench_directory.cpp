@@ -8,6 +8,7 @@
 #include "tl_contact.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_internal_contact_members.h"
 #include "tl_pinyin.h"
 
 #include <benchmark/benchmark.h>
@@ -32,14 +33,8 @@ int WalkGetters()
         BllGetInternalContactorSubDeptStructOut reply;
         controller->BllGetInternalContactorSubDept(dept.id.toUtf8(), &reply);
         members += reply.memebr_arr.size();
-        for (const ContactDeptInfo &sub : qAsConst(reply.sub_dept)) {
-            BllGetInternalContactorSubDeptMemberStructIn request;
-            request.dept_id = dept.id;
-            request.sub_dept_id = sub.id;
-            BllGetInternalContactorSubDeptMemberStructOut out;
-            controller->BllGetInternalContactorSubDeptMember(request, &out);
-            members += out.memebr_arr.size();
-        }
+        for (const ContactDeptInfo &sub : qAsConst(reply.sub_dept))
+            members += SubDepartmentMembers(dept.id, sub.id).size();
     }
     return members;
 }

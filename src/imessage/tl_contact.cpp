@@ -5,6 +5,7 @@
 #include "tl_basic_tree_widget.h"
 #include "tl_contact_search_ui.h"
 #include "tl_emergency_download_check.h"
+#include "tl_internal_contact_members.h"
 #include "tl_log_line.h"
 #include "tl_subscribe_searching_ui.h"
 #include "ui_sync.h"
@@ -321,12 +322,7 @@ void TLContact::onReadXml()
             QTreeWidgetItem *subRow = addGroupRow(department, sub.name);
             if (sub.id.trimmed().isEmpty())
                 continue;
-            BllGetInternalContactorSubDeptMemberStructIn request;
-            request.dept_id = dept.id;
-            request.sub_dept_id = sub.id;
-            BllGetInternalContactorSubDeptMemberStructOut members;
-            controller->BllGetInternalContactorSubDeptMember(request, &members);
-            for (const ContactorMemebrInfo &member : qAsConst(members.memebr_arr)) {
+            for (const ContactorMemebrInfo &member : SubDepartmentMembers(dept.id, sub.id)) {
                 const quint64 id = memberId(member.short_num, member.per_id);
                 if (id == 0)
                     continue;

@@ -2,6 +2,7 @@
 
 #include "tl_checkbox_widget.h"
 #include "tl_label.h"
+#include "tl_layout_widgets.h"
 #include "tl_pinyin.h"
 #include "tl_rich_text_tool_tip.h"
 
@@ -177,12 +178,7 @@ TLContactSearchUI::~TLContactSearchUI() = default;
 
 QList<TLContactSearchItem *> TLContactSearchUI::ShownItems() const
 {
-    QList<TLContactSearchItem *> shown;
-    for (int index = 0; index < resultLayout->count(); ++index) {
-        if (auto *row = qobject_cast<TLContactSearchItem *>(resultLayout->itemAt(index)->widget()))
-            shown << row;
-    }
-    return shown;
+    return WidgetsInLayout<TLContactSearchItem>(resultLayout);
 }
 
 void TLContactSearchUI::ShowSearchResult(const QString &text, const QList<SupGroupMember> &members)

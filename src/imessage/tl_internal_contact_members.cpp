@@ -9,6 +9,16 @@ TLInternalContactMembers *g_members = nullptr;
 
 } // namespace
 
+QList<ContactorMemebrInfo> SubDepartmentMembers(const QString &deptId, const QString &subDeptId)
+{
+    BllGetInternalContactorSubDeptMemberStructIn request;
+    request.dept_id = deptId;
+    request.sub_dept_id = subDeptId;
+    BllGetInternalContactorSubDeptMemberStructOut members;
+    BLLController::GetInstance()->BllGetInternalContactorSubDeptMember(request, &members);
+    return members.memebr_arr;
+}
+
 void TLMemberLoadThread::run()
 {
     TLInternalContactMembers::GetInstance()->loadMembers();
@@ -70,11 +80,7 @@ void TLInternalContactMembers::loadMembers()
             if (sub.id.trimmed().isEmpty())
                 continue;
             TL_LOG_INFO << sub.id << sub.name;
-            BllGetInternalContactorSubDeptMemberStructIn request;
-            request.dept_id = department.id;
-            request.sub_dept_id = sub.id;
-            BllGetInternalContactorSubDeptMemberStructOut members;
-            controller->BllGetInternalContactorSubDeptMember(request, &members);
+            SubDepartmentMembers(department.id, sub.id);
         }
     }
     TL_LOG_INFO << "end.";

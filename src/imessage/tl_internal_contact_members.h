@@ -1,7 +1,14 @@
 #pragma once
 
+#include "decoders/tl_safety_news_contact_decoders.h"
+
+#include <QList>
 #include <QObject>
+#include <QString>
 #include <QThread>
+
+// The members the library lists in one sub-department of a department.
+QList<ContactorMemebrInfo> SubDepartmentMembers(const QString &deptId, const QString &subDeptId);
 
 // The worker thread of one walk of the internal directory.
 class TLMemberLoadThread : public QThread

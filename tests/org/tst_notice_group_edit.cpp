@@ -189,7 +189,7 @@ void TestNoticeGroupEdit::pickerRoundTrip()
     QVERIFY(picker->contact->selectedMembers.contains(5001));
     QVERIFY(QTest::qWaitFor([&] { return picker->contact->MemberTree()->topLevelItemCount() > 0; }, 3000));
     QTreeWidget *tree = picker->contact->MemberTree();
-    for (const QString &name : {"Jamie Chen", "Dana Whitfield"}) {
+    for (const char *name : {"Jamie Chen", "Dana Whitfield"}) {
         QTreeWidgetItem *row = Find(tree, name);
         row->setCheckState(0, Qt::Checked);
         picker->contact->onItemClicked(row);

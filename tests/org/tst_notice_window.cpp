@@ -402,7 +402,7 @@ void TestNoticeWindow::deleteBySequenceId()
 
 void TestNoticeWindow::midnight()
 {
-    Notice *notice = Open();
+    Open();
     const int base = m_standIn.requests().size();
     emit m_controller->SigIsZeroPoint();
     QCOMPARE(RequestsSince(base, {"GetOrgGroupStatus"}).size(), 2);

@@ -6,6 +6,7 @@
 #include "contactinter.h"
 #include "org_middle_space_line.h"
 #include "tl_basic_badge_number.h"
+#include "org_window_frame.h"
 #include "tl_log_line.h"
 #include "tl_rich_text_tool_tip.h"
 
@@ -107,13 +108,7 @@ bool Contact::HasInstance()
 Contact::Contact(QWidget *parent)
     : BasicDialog(parent, false, true, true, BasicShadowParameters(30, 20, 0, 0), false, false)
 {
-    setMinimumSize(ScaleRounded(1100, dpi_scale_), ScaleRounded(680, dpi_scale_));
-    SetTitle(tr("Contacts"));
-    SetTitleVisible(false);
-    HideMaxButton();
-    SetTitleIcon(QStringLiteral(":/common/tolvaren_logo_horizontal.png"));
-    SetTitleIconSize(63, 18);
-    SetTitleIconVisible(true);
+    SetUpOrganisationWindow(this, tr("Contacts"));
     setupUI();
     connect(this, &BasicDialog::CloseWnd, this, &Contact::onCloseWnd);
 }

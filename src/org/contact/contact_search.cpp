@@ -2,6 +2,7 @@
 
 #include "tl_contact_search_ui.h"
 #include "tl_label.h"
+#include "tl_layout_widgets.h"
 #include "tl_pinyin.h"
 #include "tl_rich_text_tool_tip.h"
 
@@ -131,12 +132,7 @@ ContactSearch::~ContactSearch() = default;
 
 QList<ContactSearchItem *> ContactSearch::ShownItems() const
 {
-    QList<ContactSearchItem *> shown;
-    for (int index = 0; index < resultLayout->count(); ++index) {
-        if (auto *row = qobject_cast<ContactSearchItem *>(resultLayout->itemAt(index)->widget()))
-            shown << row;
-    }
-    return shown;
+    return WidgetsInLayout<ContactSearchItem>(resultLayout);
 }
 
 void ContactSearch::SetInternalContacts(const QMap<QTreeWidgetItem *, ContactorMemebrInfo> &members)

@@ -122,12 +122,7 @@ void ContactInter::loadContactInternal()
             SetContactItemTexts(subItem, sub.name, sub.name, QLatin1Char('1') + sub.name);
             if (sub.id.trimmed().isEmpty())
                 continue;
-            BllGetInternalContactorSubDeptMemberStructIn request;
-            request.dept_id = dept.id;
-            request.sub_dept_id = sub.id;
-            BllGetInternalContactorSubDeptMemberStructOut members;
-            controller->BllGetInternalContactorSubDeptMember(request, &members);
-            for (const ContactorMemebrInfo &member : qAsConst(members.memebr_arr)) {
+            for (const ContactorMemebrInfo &member : SubDepartmentMembers(dept.id, sub.id)) {
                 addMemberItem(subItem, member, QString());
                 fileByLetter(member, &letters);
             }

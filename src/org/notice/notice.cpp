@@ -3,6 +3,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "notice_group_edit.h"
 #include "notice_view.h"
+#include "org_window_frame.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
 #include "tl_signed_in_identity.h"
@@ -60,13 +61,7 @@ Notice::Notice(QWidget *parent)
     , page(new UINotice)
 {
     qRegisterMetaType<OrgNoticeItemInfo>("OrgNoticeItemInfo");
-    setMinimumSize(ScaleRounded(1100, dpi_scale_), ScaleRounded(680, dpi_scale_));
-    SetTitle(tr("Notice"));
-    SetTitleVisible(false);
-    HideMaxButton();
-    SetTitleIcon(QStringLiteral(":/common/tolvaren_logo_horizontal.png"));
-    SetTitleIconSize(63, 18);
-    SetTitleIconVisible(true);
+    SetUpOrganisationWindow(this, tr("Notice"));
     auto *layout = new QVBoxLayout(GetContentWidget());
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,7 @@
 #include "tl_basic_moive.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_busy_film.h"
+#include "tl_layout_widgets.h"
 #include "tl_contact.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
@@ -34,6 +35,18 @@ constexpr int kNameBytes = 30;
 constexpr int kSubmitTimeoutMs = 130000;
 
 const QString kCheckIndicator = QStringLiteral("QCheckBox#common_check_box::indicator { width: %1px; height: %1px; }");
+
+// Destroys a window after the current event and forgets it.
+template <typename Window>
+void ReleaseWindow(Window *&instance)
+{
+    if (!instance)
+        return;
+    Window *window = instance;
+    instance = nullptr;
+    window->hide();
+    window->deleteLater();
+}
 
 void Notify(const char *text)
 {
@@ -203,6 +216,7 @@ NoticeGroupEdit::NoticeGroupEdit(QWidget *parent)
     connect(removeButton, &QPushButton::clicked, this, &NoticeGroupEdit::onMemDelete);
     connect(addButton, &QPushButton::clicked, this, &NoticeGroupEdit::onAddMember);
     connect(nameEdit, &QLineEdit::textChanged, this, &NoticeGroupEdit::onGroupNameTextChanged);
+    connect(this, &BasicWidget::CloseWnd, this, &NoticeGroupEdit::onCloseWnd);
 }
 
 NoticeGroupEdit::~NoticeGroupEdit()
@@ -227,12 +241,7 @@ bool NoticeGroupEdit::IsBusy() const
 
 QList<GroupMemberItem *> NoticeGroupEdit::RowsInOrder() const
 {
-    QList<GroupMemberItem *> rows;
-    for (int index = 0; index < membersColumn->count(); ++index) {
-        if (auto *row = qobject_cast<GroupMemberItem *>(membersColumn->itemAt(index)->widget()))
-            rows << row;
-    }
-    return rows;
+    return WidgetsInLayout<GroupMemberItem>(membersColumn);
 }
 
 QString NoticeGroupEdit::MemberName(qint64 number, const QString &first, const QString &last) const
@@ -423,6 +432,23 @@ void NoticeGroupEdit::onCloseUIMessageSendingBox()
     busyOverlay->Spinner()->SetPlaying(false);
 }
 
+void NoticeGroupEdit::onCloseWnd()
+{
+    releaseWindow();
+}
+
+void NoticeGroupEdit::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    releaseWindow();
+}
+
+void NoticeGroupEdit::stopWaiting()
+{
+    submitting = false;
+    setCursor(Qt::ArrowCursor);
+}
+
 void NoticeGroupEdit::onSendTimeout()
 {
     onCloseUIMessageSendingBox();
@@ -443,12 +469,7 @@ bool NoticeGroupCreateWidget::HasInstance()
 
 void NoticeGroupCreateWidget::GetUnInstance()
 {
-    if (!g_create)
-        return;
-    NoticeGroupCreateWidget *window = g_create;
-    g_create = nullptr;
-    window->hide();
-    window->deleteLater();
+    ReleaseWindow(g_create);
 }
 
 NoticeGroupCreateWidget::NoticeGroupCreateWidget(QWidget *parent)
@@ -458,7 +479,6 @@ NoticeGroupCreateWidget::NoticeGroupCreateWidget(QWidget *parent)
     connect(submitButton, &QPushButton::clicked, this, &NoticeGroupCreateWidget::onCreateBtnClicked);
     connect(BLLController::GetInstance(), &BLLController::SigCallbackOrgNoticeGroupCreateRes, this,
             &NoticeGroupCreateWidget::onOrgNoticeGroupCreateRes);
-    connect(this, &BasicWidget::CloseWnd, this, &NoticeGroupCreateWidget::onCloseWnd);
     connect(this, &NoticeGroupEdit::SubmitTimeout, this, &NoticeGroupCreateWidget::onSubmitTimeout);
     ceateNoticeGroup();
 }
@@ -522,8 +542,7 @@ void NoticeGroupCreateWidget::createNormalGroup()
 void NoticeGroupCreateWidget::onOrgNoticeGroupCreateRes(CallbackOrgGroupCreateResStructOut tag)
 {
     onCloseUIMessageSendingBox();
-    submitting = false;
-    setCursor(Qt::ArrowCursor);
+    stopWaiting();
     TL_LOG_INFO << tag.res_seq_id << tag.result << tag.group_id;
     switch (tag.result) {
     case 1:
@@ -550,19 +569,12 @@ void NoticeGroupCreateWidget::onOrgNoticeGroupCreateRes(CallbackOrgGroupCreateRe
 
 void NoticeGroupCreateWidget::onSubmitTimeout()
 {
-    submitting = false;
-    setCursor(Qt::ArrowCursor);
+    stopWaiting();
     Notify("Sorry, failed to submit due to network error. Please try again later.");
 }
 
-void NoticeGroupCreateWidget::onCloseWnd()
+void NoticeGroupCreateWidget::releaseWindow()
 {
-    GetUnInstance();
-}
-
-void NoticeGroupCreateWidget::closeEvent(QCloseEvent *event)
-{
-    event->accept();
     GetUnInstance();
 }
 
@@ -580,12 +592,7 @@ bool NoticeGroupModifyWidget::HasInstance()
 
 void NoticeGroupModifyWidget::GetUnInstance()
 {
-    if (!g_modify)
-        return;
-    NoticeGroupModifyWidget *window = g_modify;
-    g_modify = nullptr;
-    window->hide();
-    window->deleteLater();
+    ReleaseWindow(g_modify);
 }
 
 NoticeGroupModifyWidget::NoticeGroupModifyWidget(QWidget *parent)
@@ -596,7 +603,6 @@ NoticeGroupModifyWidget::NoticeGroupModifyWidget(QWidget *parent)
     connect(submitButton, &QPushButton::clicked, this, &NoticeGroupModifyWidget::onSubmitBtnClicked);
     connect(BLLController::GetInstance(), &BLLController::SigCallbackOrgNoticeGroupModifyRes, this,
             &NoticeGroupModifyWidget::onNoticeGroupModifyRes);
-    connect(this, &BasicWidget::CloseWnd, this, &NoticeGroupModifyWidget::onCloseWnd);
     connect(this, &NoticeGroupEdit::SubmitTimeout, this, &NoticeGroupModifyWidget::onSubmitTimeout);
 }
 
@@ -670,8 +676,7 @@ void NoticeGroupModifyWidget::onNoticeGroupModifyRes(CallbackOrgGroupModifyResSt
     onCloseUIMessageSendingBox();
     if (!submitting)
         return;
-    submitting = false;
-    setCursor(Qt::ArrowCursor);
+    stopWaiting();
     if (tag.result == 1) {
         Notify("Success.");
         GetUnInstance();
@@ -682,18 +687,11 @@ void NoticeGroupModifyWidget::onNoticeGroupModifyRes(CallbackOrgGroupModifyResSt
 
 void NoticeGroupModifyWidget::onSubmitTimeout()
 {
-    submitting = false;
-    setCursor(Qt::ArrowCursor);
+    stopWaiting();
     Notify("Sorry, failed to edit group. Please try again.");
 }
 
-void NoticeGroupModifyWidget::onCloseWnd()
+void NoticeGroupModifyWidget::releaseWindow()
 {
-    GetUnInstance();
-}
-
-void NoticeGroupModifyWidget::closeEvent(QCloseEvent *event)
-{
-    event->accept();
     GetUnInstance();
 }

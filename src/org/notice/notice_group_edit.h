@@ -86,8 +86,13 @@ public slots:
     void onContactCancle();
     void onSendTimeout();
     void onCloseUIMessageSendingBox();
+    void onCloseWnd();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
+    // Destroys the window through its own instance.
+    virtual void releaseWindow() = 0;
+    void stopWaiting();
     void clearMembers();
     void addMemberRow(qint64 number, const QString &name, bool asCreator);
     void sortMemberItems();
@@ -126,11 +131,10 @@ public:
 public slots:
     void onCreateBtnClicked();
     void onOrgNoticeGroupCreateRes(CallbackOrgGroupCreateResStructOut tag);
-    void onCloseWnd();
     void onSubmitTimeout();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void releaseWindow() override;
 
 private:
     explicit NoticeGroupCreateWidget(QWidget *parent);
@@ -154,11 +158,10 @@ public:
 public slots:
     void onSubmitBtnClicked();
     void onNoticeGroupModifyRes(CallbackOrgGroupModifyResStructOut tag);
-    void onCloseWnd();
     void onSubmitTimeout();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void releaseWindow() override;
 
 private:
     explicit NoticeGroupModifyWidget(QWidget *parent);

@@ -12,6 +12,7 @@
 #include "tl_basic_pop_text_menu_item.h"
 #include "tl_basic_vertical_scroll_area.h"
 #include "tl_file_opener.h"
+#include "tl_layout_widgets.h"
 #include "tl_internal_contact_members.h"
 #include "tl_log_line.h"
 #include "tl_media_busy_state.h"
@@ -49,6 +50,21 @@ constexpr int kPhotoOwnerNotice = 2;
 constexpr int kMicrophones = 1;
 constexpr int kCameras = 2;
 enum PendingAction : quint8 { kNone = 0, kMembers = 1, kEdit = 2, kDelete = 3, kClear = 4 };
+
+// The fields a text and a media notice event share.
+template <typename Record>
+OrgNoticeItemInfo IncomingNotice(const Record &tag, const OrgGroupInfo &group)
+{
+    OrgNoticeItemInfo notice;
+    notice.group_id = tag.group_id;
+    notice.group_name = group.group_name;
+    notice.notice_id = tag.notice_id;
+    notice.sql_id = tag.sql_id;
+    notice.sender_name = tag.sender_name;
+    notice.sender_short_num = tag.sender_short_num;
+    notice.time = tag.time;
+    return notice;
+}
 
 NoticeFileChooser &FileChooser()
 {
@@ -122,12 +138,7 @@ NoticeView::~NoticeView()
 
 QList<OrgNoticeItem *> NoticeView::Rows() const
 {
-    QList<OrgNoticeItem *> rows;
-    for (int index = 0; index < ui->contentLayout->count(); ++index) {
-        if (auto *row = qobject_cast<OrgNoticeItem *>(ui->contentLayout->itemAt(index)->widget()))
-            rows << row;
-    }
-    return rows;
+    return WidgetsInLayout<OrgNoticeItem>(ui->contentLayout);
 }
 
 int NoticeView::SpacerCount() const
@@ -273,6 +284,11 @@ void NoticeView::appendNoticeItem(const OrgNoticeItemInfo &notice)
         TL_LOG_INFO << "notice shown already:" << notice.notice_id << notice.sql_id;
         return;
     }
+    showNewRow(notice);
+}
+
+void NoticeView::showNewRow(const OrgNoticeItemInfo &notice)
+{
     if (notice.notice_id != 0)
         shownNoticeIds << notice.notice_id;
     OrgNoticeItem *row = makeRow();
@@ -288,26 +304,14 @@ void NoticeView::addNoticeItem(const OrgNoticeItemInfo &notice)
         TL_LOG_INFO << "notice shown already:" << notice.notice_id << notice.sql_id;
         return;
     }
-    if (notice.notice_id != 0)
-        shownNoticeIds << notice.notice_id;
-    OrgNoticeItem *row = makeRow();
-    row->setNoticeInfo(notice);
-    placeAtEnd(row);
-    itemsById.insert(notice.sql_id, row);
+    showNewRow(notice);
 }
 
 void NoticeView::onOrgTextNoticeInfo(CallbackOrgTextNoticeInfoStructOut tag)
 {
     if (tag.group_id != orgGroup.group_id)
         return;
-    OrgNoticeItemInfo notice;
-    notice.group_id = tag.group_id;
-    notice.group_name = orgGroup.group_name;
-    notice.notice_id = tag.notice_id;
-    notice.sql_id = tag.sql_id;
-    notice.sender_name = tag.sender_name;
-    notice.sender_short_num = tag.sender_short_num;
-    notice.time = tag.time;
+    OrgNoticeItemInfo notice = IncomingNotice(tag, orgGroup);
     notice.notice_type = 0;
     notice.msg_info = tag.msg_info;
     historyCount += 1;
@@ -319,14 +323,7 @@ void NoticeView::onOrgMMNoticeInfo(CallbackOrgMMNoticeInfoStructOut tag)
 {
     if (tag.group_id != orgGroup.group_id)
         return;
-    OrgNoticeItemInfo notice;
-    notice.group_id = tag.group_id;
-    notice.group_name = orgGroup.group_name;
-    notice.notice_id = tag.notice_id;
-    notice.sql_id = tag.sql_id;
-    notice.sender_name = tag.sender_name;
-    notice.sender_short_num = tag.sender_short_num;
-    notice.time = tag.time;
+    OrgNoticeItemInfo notice = IncomingNotice(tag, orgGroup);
     notice.notice_type = tag.notice_type;
     notice.file_name = tag.file_name;
     notice.msg_info = tag.notice_title;

@@ -88,6 +88,8 @@ private:
     void appendNoticeItem(const OrgNoticeItemInfo &notice);
     void addNoticeItem(const OrgNoticeItemInfo &notice);
     OrgNoticeItem *makeRow();
+    // Makes, shows and indexes the row of a notice not shown yet.
+    void showNewRow(const OrgNoticeItemInfo &notice);
     // Rows stand between "Show More" and the closing space.
     void placeAtEnd(QWidget *row);
     void ensureClosingSpace();

@@ -136,14 +136,19 @@ void OrgNoticeItem::setNoticeInfo(const OrgNoticeItemInfo &notice)
     showTime(tr("MM/dd/yyyy HH:mm:ss"));
 }
 
-void OrgNoticeItem::setupLayoutOfMyself()
+void OrgNoticeItem::styleTimeLabel(Qt::Alignment side)
 {
     QFont small = timeLabel->font();
     small.setPixelSize(ScaleTruncated(11, dpi_scale_));
     timeLabel->setFont(small);
     timeLabel->setFixedHeight(ScaleTruncated(15, dpi_scale_));
     timeLabel->setObjectName(QStringLiteral("explain"));
-    timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    timeLabel->setAlignment(side | Qt::AlignVCenter);
+}
+
+void OrgNoticeItem::setupLayoutOfMyself()
+{
+    styleTimeLabel(Qt::AlignRight);
     setupBubble(true);
     auto *bubbleRow = new QHBoxLayout;
     bubbleRow->setSpacing(ScaleTruncated(2, dpi_scale_));
@@ -172,12 +177,7 @@ void OrgNoticeItem::setupLayout()
     senderLabel->setStyleSheet(QStringLiteral("color: rgb(88, 88, 88);"));
     senderLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     senderLabel->setFixedHeight(ScaleTruncated(20, dpi_scale_));
-    QFont small = timeLabel->font();
-    small.setPixelSize(ScaleTruncated(11, dpi_scale_));
-    timeLabel->setFont(small);
-    timeLabel->setFixedHeight(ScaleTruncated(15, dpi_scale_));
-    timeLabel->setObjectName(QStringLiteral("explain"));
-    timeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    styleTimeLabel(Qt::AlignLeft);
     setupBubble(false);
     auto *column = new QVBoxLayout;
     column->setSpacing(0);

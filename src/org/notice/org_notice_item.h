@@ -64,6 +64,7 @@ protected:
 
 private:
     bool isOwn() const;
+    void styleTimeLabel(Qt::Alignment side);
     void setupLayoutOfMyself();
     void setupLayout();
     void setupBubble(bool own);

@@ -1,6 +1,7 @@
 #include "ui_notice.h"
 
 #include "org_middle_space_line.h"
+#include "org_window_frame.h"
 #include "tl_rich_text_tool_tip.h"
 #include "ui_notice_group_list.h"
 
@@ -8,18 +9,6 @@
 #include <QLabel>
 #include <QStackedLayout>
 #include <QVBoxLayout>
-
-namespace {
-
-QWidget *Line(QWidget *parent, int height, const QString &style)
-{
-    auto *line = new QWidget(parent);
-    line->setFixedHeight(height);
-    line->setStyleSheet(style);
-    return line;
-}
-
-} // namespace
 
 UINotice::UINotice(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
@@ -53,7 +42,7 @@ UINotice::UINotice(QWidget *parent)
     leftLayout->setSpacing(0);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(header);
-    leftLayout->addWidget(Line(left, ScaleTruncated(2, scale), QStringLiteral("background-color: rgba(219, 219, 219)")));
+    leftLayout->addWidget(MakeOrgLine(left, ScaleTruncated(2, scale), QStringLiteral("background-color: rgba(219, 219, 219)")));
     leftLayout->addWidget(groupList);
 
     auto *right = new QWidget(this);
@@ -65,7 +54,7 @@ UINotice::UINotice(QWidget *parent)
     blankLayout->setSpacing(0);
     blankLayout->setContentsMargins(0, 0, 0, 0);
     blankLayout->addSpacing(ScaleTruncated(45, scale));
-    blankLayout->addWidget(Line(blankPage, ScaleTruncated(2, scale), QStringLiteral("background-color: rgb(219, 219, 219)")));
+    blankLayout->addWidget(MakeOrgLine(blankPage, ScaleTruncated(2, scale), QStringLiteral("background-color: rgb(219, 219, 219)")));
     pageStack->addWidget(blankPage);
     pageStack->setCurrentWidget(blankPage);
 

@@ -1,6 +1,7 @@
 #include "ui_notice_group_list.h"
 
 #include "tl_log_line.h"
+#include "tl_layout_widgets.h"
 #include "tl_pinyin.h"
 
 #include <QScrollArea>
@@ -57,12 +58,7 @@ UINoticeGroupItem *UINoticeGroupList::FindItem(qint64 group_id) const
 
 QList<UINoticeGroupItem *> UINoticeGroupList::AllItems() const
 {
-    QList<UINoticeGroupItem *> items;
-    for (int index = 0; index < columnLayout->count(); ++index) {
-        if (auto *item = qobject_cast<UINoticeGroupItem *>(columnLayout->itemAt(index)->widget()))
-            items << item;
-    }
-    return items;
+    return WidgetsInLayout<UINoticeGroupItem>(columnLayout);
 }
 
 void UINoticeGroupList::onAppendGroupItem(UINoticeGroupItem *item)

@@ -5,6 +5,7 @@
 #include "tl_audio_record.h"
 #include "tl_basic_button.h"
 #include "tl_basic_vertical_scroll_area.h"
+#include "org_window_frame.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_length_limit.h"
 #include "ui_label.h"
@@ -25,13 +26,6 @@ namespace {
 
 constexpr int kMessageBytes = 200;
 
-QWidget *Line(QWidget *parent, int height, const QString &style)
-{
-    auto *line = new QWidget(parent);
-    line->setFixedHeight(height);
-    line->setStyleSheet(style);
-    return line;
-}
 
 } // namespace
 
@@ -155,9 +149,9 @@ UINoticeView::UINoticeView(QWidget *parent)
     auto *composeLayout = new QVBoxLayout(compose);
     composeLayout->setSpacing(0);
     composeLayout->setContentsMargins(0, 0, 0, 0);
-    composeLayout->addWidget(Line(compose, ScaleTruncated(2, scale), QStringLiteral("background-color: rgba(240, 240, 240)")));
+    composeLayout->addWidget(MakeOrgLine(compose, ScaleTruncated(2, scale), QStringLiteral("background-color: rgba(240, 240, 240)")));
     composeLayout->addLayout(toolRow);
-    composeLayout->addWidget(Line(compose, ScaleTruncated(2, scale), QStringLiteral("background-color: rgba(240, 240, 240)")));
+    composeLayout->addWidget(MakeOrgLine(compose, ScaleTruncated(2, scale), QStringLiteral("background-color: rgba(240, 240, 240)")));
     composeLayout->addWidget(messageEdit);
     composeLayout->addLayout(sendRow);
 
@@ -165,7 +159,7 @@ UINoticeView::UINoticeView(QWidget *parent)
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(header);
-    layout->addWidget(Line(this, ScaleTruncated(2, scale), QStringLiteral("background-color: rgb(219, 219, 219)")));
+    layout->addWidget(MakeOrgLine(this, ScaleTruncated(2, scale), QStringLiteral("background-color: rgb(219, 219, 219)")));
     layout->addWidget(scrollArea, 1);
     layout->addWidget(voiceBar);
     layout->addWidget(compose);
