@@ -5,6 +5,7 @@
 #include "tl_layout_widgets.h"
 #include "tl_pinyin.h"
 #include "tl_rich_text_tool_tip.h"
+#include "tl_sort_by_key.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,9 +27,9 @@ QFont PixelFont(const QFont &base, int pixels)
 
 } // namespace
 
-bool SupGroupMemberNameLess(const SupGroupMember &a, const SupGroupMember &b)
+QString SupGroupMemberSortKey(const SupGroupMember &member)
 {
-    return ToPinyin(a.name.toLower()) < ToPinyin(b.name.toLower());
+    return ToPinyin(member.name.toLower());
 }
 
 TLContactSearchItem::TLContactSearchItem(QWidget *parent, int layoutMode)
@@ -189,7 +190,7 @@ void TLContactSearchUI::ShowSearchResult(const QString &text, const QList<SupGro
     if (text.isEmpty())
         return;
     results = members;
-    std::sort(results.begin(), results.end(), SupGroupMemberNameLess);
+    SortByKey(&results, [](const SupGroupMember &member) { return SupGroupMemberSortKey(member); });
     AddPage(0);
     if (resultItems.isEmpty())
         noResultLabel->show();

@@ -88,4 +88,4 @@ private:
 
 // The order of the search results: the pinyin forms of the lower-cased names,
 // by character codes.
-bool SupGroupMemberNameLess(const SupGroupMember &a, const SupGroupMember &b);
+QString SupGroupMemberSortKey(const SupGroupMember &member);

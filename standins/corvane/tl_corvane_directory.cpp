@@ -54,6 +54,7 @@ public:
     void reset() override
     {
         m_generatedMembers = 0;
+        m_generated = QJsonArray();
         m_internalOutdated = false;
         m_internalEnds.reset();
         m_externalEnds.reset();
@@ -74,6 +75,7 @@ public:
         if (op != QLatin1String("directory_generate"))
             return std::nullopt;
         m_generatedMembers = qMax(0, request.value(QLatin1String("members")).toInt());
+        m_generated = m_generatedMembers > 0 ? generatedDepartments() : QJsonArray();
         reply.insert(QStringLiteral("ok"), true);
         return Outcome{reply, {}};
     }
@@ -114,7 +116,7 @@ private:
         if (!signedIn())
             return QJsonArray();
         if (m_generatedMembers > 0)
-            return generatedDepartments();
+            return m_generated;
         return directory().value(QLatin1String("departments")).toArray();
     }
 
@@ -260,6 +262,7 @@ private:
     }
 
     int m_generatedMembers = 0;
+    QJsonArray m_generated; // made once per control operation
     bool m_internalOutdated = false;
     std::optional<Clock::time_point> m_internalEnds;
     std::optional<Clock::time_point> m_externalEnds;

@@ -169,16 +169,17 @@ Contact *TestContactsWindow::Open()
 {
     Contact *window = Contact::GetInstance();
     window->showNormal();
-    QTest::qWaitFor([&] {
+    const bool loaded = QTest::qWaitFor([&] {
         return window->InternalList()->Ui()->categoryTree->topLevelItemCount() > 0
                && window->ExternalList()->Ui()->categoryTree->topLevelItemCount() > 0;
     }, 3000);
-    return window;
+    return loaded ? window : nullptr;
 }
 
 void TestContactsWindow::internalTrees()
 {
     Contact *window = Open();
+    QVERIFY(window);
     QCOMPARE(window->windowTitle(), QString("Contacts"));
     UI_Contact *ui = window->InternalList()->Ui();
     QCOMPARE(TopTexts(ui->categoryTree), (QStringList{"Administration", "Support Staff", "Teaching Staff"}));
@@ -207,6 +208,7 @@ void TestContactsWindow::internalTrees()
 void TestContactsWindow::internalClicksAndCards()
 {
     Contact *window = Open();
+    QVERIFY(window);
     ContactInter *list = window->InternalList();
     QSignalSpy clicked(list, &ContactInter::internalContactClicked);
     QTreeWidget *tree = list->Ui()->categoryTree;
@@ -241,6 +243,7 @@ void TestContactsWindow::internalClicksAndCards()
 void TestContactsWindow::externalTreesAndCard()
 {
     Contact *window = Open();
+    QVERIFY(window);
     window->ExternalTitle()->clicked();
     QCOMPARE(window->ListStack()->currentIndex(), 1);
     QCOMPARE(window->CardStack()->currentIndex(), 1);
@@ -263,6 +266,7 @@ void TestContactsWindow::externalTreesAndCard()
 void TestContactsWindow::switchingTabsClearsSearch()
 {
     Contact *window = Open();
+    QVERIFY(window);
     UI_Contact *internal = window->InternalList()->Ui();
     internal->searchBox->findChild<QLineEdit *>()->setText("an");
     internal->onSearchingInfo("an");
@@ -284,6 +288,7 @@ void TestContactsWindow::switchingTabsClearsSearch()
 void TestContactsWindow::internalSyncDownloadsAndRebuilds()
 {
     Contact *window = Open();
+    QVERIFY(window);
     ContactInter *list = window->InternalList();
     UI_Sync *bar = list->Ui()->syncBar;
     QVERIFY(bar->isVisible());
@@ -312,6 +317,7 @@ void TestContactsWindow::internalSyncDownloadsAndRebuilds()
 void TestContactsWindow::externalSyncFinishAndFail()
 {
     Contact *window = Open();
+    QVERIFY(window);
     ContactExternal *list = window->ExternalList();
     UI_Sync *bar = list->Ui()->syncBar;
     m_standIn.inject(273, {"{}"});
@@ -339,6 +345,7 @@ void TestContactsWindow::externalSyncFinishAndFail()
 void TestContactsWindow::syncOffline()
 {
     Contact *window = Open();
+    QVERIFY(window);
     m_online = false;
     const int before = Requests("DownloadInternalContactor");
     window->InternalList()->onSync();
@@ -372,6 +379,7 @@ void TestContactsWindow::withoutExternalPermission()
 void TestContactsWindow::closingDestroys()
 {
     Contact *window = Open();
+    QVERIFY(window);
     QPointer<Contact> first(window);
     window->onExtTitleItemClicked();
     window->close();

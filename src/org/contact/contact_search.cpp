@@ -5,12 +5,12 @@
 #include "tl_layout_widgets.h"
 #include "tl_pinyin.h"
 #include "tl_rich_text_tool_tip.h"
+#include "tl_sort_by_key.h"
 
 #include <QHash>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace {
 
@@ -149,19 +149,14 @@ void ContactSearch::SetInternalContacts(const QMap<QTreeWidgetItem *, ContactorM
             internalContacts[positions.value(key)] = member;
         }
     }
-    std::sort(internalContacts.begin(), internalContacts.end(),
-              [](const ContactorMemebrInfo &a, const ContactorMemebrInfo &b) {
-                  return ToPinyin(InternalName(a).toLower()) < ToPinyin(InternalName(b).toLower());
-              });
+    SortByKey(&internalContacts, [](const ContactorMemebrInfo &m) { return ToPinyin(InternalName(m).toLower()); });
 }
 
 void ContactSearch::SetExternalContacts(const QMap<quint64, ExtContactorInfo> &contacts)
 {
     mode = 1;
     externalContacts = contacts.values();
-    std::sort(externalContacts.begin(), externalContacts.end(), [](const ExtContactorInfo &a, const ExtContactorInfo &b) {
-        return ToPinyin(ExternalName(a).toLower()) < ToPinyin(ExternalName(b).toLower());
-    });
+    SortByKey(&externalContacts, [](const ExtContactorInfo &c) { return ToPinyin(ExternalName(c).toLower()); });
 }
 
 void ContactSearch::SearchInternal(const QString &text)

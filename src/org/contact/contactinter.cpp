@@ -14,19 +14,19 @@
 
 #include <QTimer>
 
-namespace {
-
-QString ShownName(const ContactorMemebrInfo &member)
+// A member's texts, made once for both of its trees.
+struct ContactInter::MemberTexts
 {
-    return member.first_name + QLatin1Char(' ') + member.last_name;
-}
-
-QString SortName(const ContactorMemebrInfo &member)
-{
-    return ToPinyin(member.last_name + QLatin1Char(' ') + member.first_name);
-}
-
-} // namespace
+    explicit MemberTexts(const ContactorMemebrInfo &member)
+        : shown(member.first_name + QLatin1Char(' ') + member.last_name)
+        , search(ToPinyin(shown))
+        , sort(ToPinyin(member.last_name + QLatin1Char(' ') + member.first_name))
+    {
+    }
+    QString shown;
+    QString search;
+    QString sort;
+};
 
 ContactInter::ContactInter(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
@@ -80,23 +80,23 @@ void ContactInter::ClearSearchText()
 }
 
 QTreeWidgetItem *ContactInter::addMemberItem(QTreeWidgetItem *parent, const ContactorMemebrInfo &member,
-                                             const QString &sortPrefix)
+                                             const MemberTexts &texts, const QString &sortPrefix)
 {
     auto *item = new TLContactTreeItem(parent);
-    SetContactItemTexts(item, ShownName(member), ToPinyin(ShownName(member)), sortPrefix + SortName(member));
+    SetContactItemTexts(item, texts.shown, texts.search, sortPrefix + texts.sort);
     item->setData(0, Qt::UserRole, member.short_num);
-    QFont font = ui->categoryTree->font();
-    font.setPixelSize(ScaleTruncated(14, dpi_scale_));
-    item->setFont(0, font);
+    item->setFont(0, memberFont);
     item->setForeground(0, member.show_permission ? QColor(64, 64, 64) : QColor(204, 204, 204));
     memberOfItem.insert(item, member);
     return item;
 }
 
-void ContactInter::fileByLetter(const ContactorMemebrInfo &member, QMap<QString, QTreeWidgetItem *> *groups)
+void ContactInter::addMember(QTreeWidgetItem *parent, const ContactorMemebrInfo &member, const QString &sortPrefix,
+                             QMap<QString, QTreeWidgetItem *> *letters)
 {
-    const QString sortForm = ToPinyin((member.last_name + QLatin1Char(' ') + member.first_name).trimmed());
-    addMemberItem(LetterGroupItem(ui->characterTree, groups, sortForm), member, QString());
+    const MemberTexts texts(member);
+    addMemberItem(parent, member, texts, sortPrefix);
+    addMemberItem(LetterGroupItem(ui->characterTree, letters, texts.sort.trimmed()), member, texts, QString());
 }
 
 void ContactInter::loadContactInternal()
@@ -105,6 +105,8 @@ void ContactInter::loadContactInternal()
     ui->characterTree->clear();
     memberOfItem.clear();
     setCursor(Qt::WaitCursor);
+    memberFont = ui->categoryTree->font();
+    memberFont.setPixelSize(ScaleTruncated(14, dpi_scale_));
 
     BLLController *controller = BLLController::GetInstance();
     BllGetInternalContactorStructOut state;
@@ -122,15 +124,11 @@ void ContactInter::loadContactInternal()
             SetContactItemTexts(subItem, sub.name, sub.name, QLatin1Char('1') + sub.name);
             if (sub.id.trimmed().isEmpty())
                 continue;
-            for (const ContactorMemebrInfo &member : SubDepartmentMembers(dept.id, sub.id)) {
-                addMemberItem(subItem, member, QString());
-                fileByLetter(member, &letters);
-            }
+            for (const ContactorMemebrInfo &member : SubDepartmentMembers(dept.id, sub.id))
+                addMember(subItem, member, QString(), &letters);
         }
-        for (const ContactorMemebrInfo &member : qAsConst(reply.memebr_arr)) {
-            addMemberItem(department, member, QStringLiteral("2"));
-            fileByLetter(member, &letters);
-        }
+        for (const ContactorMemebrInfo &member : qAsConst(reply.memebr_arr))
+            addMember(department, member, QStringLiteral("2"), &letters);
     }
     for (BasicTreeWidget *tree : {ui->categoryTree, ui->characterTree}) {
         tree->sortItems(2, Qt::AscendingOrder);

@@ -4,6 +4,7 @@
 #include "decoders/tl_tip_vip_emergency_decoders.h"
 #include "tl_basic_dpi_aware_widget.h"
 
+#include <QFont>
 #include <QMap>
 #include <QWidget>
 
@@ -45,10 +46,15 @@ signals:
     void ClearInternalContact();
 
 private:
-    QTreeWidgetItem *addMemberItem(QTreeWidgetItem *parent, const ContactorMemebrInfo &member, const QString &sortPrefix);
-    void fileByLetter(const ContactorMemebrInfo &member, QMap<QString, QTreeWidgetItem *> *groups);
+    struct MemberTexts;
+    QTreeWidgetItem *addMemberItem(QTreeWidgetItem *parent, const ContactorMemebrInfo &member, const MemberTexts &texts,
+                                   const QString &sortPrefix);
+    // Under its place in the category tree and under its letter.
+    void addMember(QTreeWidgetItem *parent, const ContactorMemebrInfo &member, const QString &sortPrefix,
+                   QMap<QString, QTreeWidgetItem *> *letters);
     void onTreeItemClicked(QTreeWidgetItem *item);
 
     std::unique_ptr<UI_Contact> ui;
     QMap<QTreeWidgetItem *, ContactorMemebrInfo> memberOfItem;
+    QFont memberFont;
 };
