@@ -256,7 +256,7 @@ void TestNoticeConversation::ownAndOthers()
     OrgNoticeItem *own = RowWithText(view, "Please remember to wear your ID badges at all times.");
     QVERIFY(own);
     QVERIFY(!own->SenderLabel());
-    QVERIFY(own->PackageBubble()->IsStatusIconVisible());
+    QVERIFY(own->PackageBubble()->State().status_icon);
     OrgNoticeItem *other = RowWithText(view, "Coffee is ready in the staff room.");
     QCOMPARE(other->SenderLabel()->text(), QString("Priya Nair"));
     QVERIFY(other->Bubble()->isHidden());
@@ -282,9 +282,9 @@ void TestNoticeConversation::textSendAndResult()
     QCOMPARE(sent.value("group_name").toString(), QString("All Staff Notices"));
     QVERIFY(!sent.contains("sql_id"));
     OrgNoticeItem *row = view->Rows().last();
-    QVERIFY(row->PackageBubble()->IsSending());
-    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->IsSending(); }, 3000));
-    QVERIFY(!row->PackageBubble()->IsStatusIconVisible());
+    QVERIFY(row->PackageBubble()->State().sending);
+    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, 3000));
+    QVERIFY(!row->PackageBubble()->State().status_icon);
     QCOMPARE(view->ItemOf(row->Info().sql_id), row);
     QVERIFY(row->Info().resend);
     QCOMPARE(view->HistoryCount(), 21);
@@ -311,7 +311,7 @@ void TestNoticeConversation::textSendFailsAndResends()
     OrgNoticeItem *row = view->Rows().last();
     QCOMPARE(row->Info().sql_id, qint64(6666));
     QCOMPARE(view->ItemOf(6666), row);
-    QVERIFY(QTest::qWaitFor([&] { return row->PackageBubble()->IsStatusIconVisible(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return row->PackageBubble()->State().status_icon; }, 3000));
     UINoticeGroupItem *group = Notice::GetInstance()->Page()->GroupList()->FindItem(kAllStaff);
     QVERIFY(group->IsFailed());
     // A failure keeps the time the notice was written.
@@ -323,15 +323,15 @@ void TestNoticeConversation::textSendFailsAndResends()
     m_online = true;
     emit row->PackageBubble()->SigResendClicked();
     QCOMPARE(LastRequestOf("OrgTextNoticeSend").value("sql_id").toVariant().toLongLong(), qint64(6666));
-    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->IsSending(); }, 3000));
-    QVERIFY(!row->PackageBubble()->IsStatusIconVisible());
+    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, 3000));
+    QVERIFY(!row->PackageBubble()->State().status_icon);
     QVERIFY(QTest::qWaitFor([&] { return !group->IsFailed(); }, 3000));
 
     // A request the library does not take fails at once.
     m_standIn.scriptReply("OrgTextNoticeSend", "{}");
     view->Ui()->messageEdit->setPlainText("Not taken");
     view->onSendBtnClicked();
-    QVERIFY(view->Rows().last()->PackageBubble()->IsStatusIconVisible());
+    QVERIFY(view->Rows().last()->PackageBubble()->State().status_icon);
     QVERIFY(group->IsFailed());
 }
 

@@ -1,166 +1,229 @@
 #include "tl_package_bubble.h"
 
+#include "bridge/tl_bllcontroller.h"
+#include "tl_message_e911_frame.h"
+#include "tl_message_text_frame.h"
 #include "tl_text_highly_adaptive.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPushButton>
-#include <QTextDocument>
-#include <QtMath>
+#include <QTextCursor>
 
-namespace {
+#include <algorithm>
 
-const QColor kSentColour(0xD6, 0xEC, 0xFF);
-const QColor kReceivedColour(0xF0, 0xF0, 0xF0);
-constexpr int kPadding = 10;
-
-} // namespace
-
-TLPackageBubble::TLPackageBubble(QWidget *parent)
-    : BasicDpiAwareWidget<QWidget>(parent)
-    , text_view_(new TLTextHighlyAdaptive(this))
-    , status_icon_(new QPushButton(this))
-    , spinner_label_(new QLabel(this))
-    , spinner_(new QMovie(QStringLiteral(":/common/in_progress_circular_black.gif"), QByteArray(), this))
+TLPackageBubble::TLPackageBubble(QWidget *parent) : BasicDpiAwareWidget<QWidget>(parent)
 {
-    const double scale = dpi_scale_;
-    text_view_->SetFontPixelSizeScaled(14);
-    text_view_->SetLinksOpenOutside(true);
-    text_view_->viewport()->installEventFilter(this);
-    status_icon_->setFlat(true);
-    status_icon_->setCursor(Qt::PointingHandCursor);
-    status_icon_->setFocusPolicy(Qt::NoFocus);
-    status_icon_->setIcon(QIcon(QStringLiteral(":/common/failed_bar.png")));
-    status_icon_->setIconSize(ScaleSize(QSize(18, 18), scale));
-    status_icon_->setFixedSize(ScaleSize(QSize(18, 18), scale));
-    status_icon_->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
-    status_icon_->hide();
-    spinner_->setScaledSize(ScaleSize(QSize(18, 18), scale));
-    spinner_label_->setMovie(spinner_);
-    spinner_label_->setFixedSize(ScaleSize(QSize(18, 18), scale));
-    spinner_label_->hide();
-    connect(status_icon_, &QPushButton::clicked, this, &TLPackageBubble::SigResendClicked);
+    setMouseTracking(true);
 }
 
 TLPackageBubble::~TLPackageBubble() = default;
 
+bool TLPackageBubble::RoleFlagOfGroup(qint64 groupId)
+{
+    if (groupId == 0)
+        return false;
+    MessageGroupStateInfoStruct state;
+    BLLController::GetInstance()->BllGetNoticeGroupStateInfo(static_cast<quint64>(groupId), &state);
+    return state.role_type != 0;
+}
+
 void TLPackageBubble::SetupContent(int packageKind, int rowKind, qint64 groupId, bool reportFlag)
 {
-    Q_UNUSED(packageKind);
-    Q_UNUSED(groupId);
-    Q_UNUSED(reportFlag);
-    row_kind_ = rowKind;
-    Fit();
+    state_.report_flag = reportFlag;
+    state_.package_kind = packageKind;
+    state_.row_kind = rowKind;
+    state_.role_flag = RoleFlagOfGroup(groupId);
+    Rebuild();
+}
+
+void TLPackageBubble::Rebuild()
+{
+    content_ = std::make_unique<TLPackageContent>(state_);
+    setFixedSize(content_->Size());
+    const TLMessageTextFrame *frame = content_->TextFrame();
+    if (frame && frame->HasTextView()) {
+        // A real text view over the painted bubble: selection and links.
+        if (!text_view_) {
+            text_view_ = new TLTextHighlyAdaptive(this);
+            text_view_->SetLinksOpenOutside(true);
+            text_view_->setStyleSheet(QStringLiteral("border:none;background-color:transparent;color: #32383e;"));
+        }
+        text_view_->setFont(frame->TextFont());
+        if (frame->TextIsRich())
+            text_view_->setHtml(frame->TextHtml());
+        else
+            text_view_->setPlainText(frame->TextHtml());
+        const QRect rect = frame->TextRect().translated(content_->FrameRect().topLeft());
+        text_view_->setFixedWidth(std::max(1, rect.width()));
+        text_view_->document()->setTextWidth(rect.width());
+        text_view_->move(rect.topLeft());
+        text_view_->show();
+    } else if (text_view_) {
+        text_view_->hide();
+    }
+    update();
 }
 
 void TLPackageBubble::SetStatusIconVisible(bool visible)
 {
-    status_icon_->setVisible(visible);
-    Fit();
+    state_.status_icon = visible;
+    Rebuild();
 }
 
 void TLPackageBubble::SetSendingAnimation(bool on)
 {
-    spinner_label_->setVisible(on);
-    if (on)
+    if (state_.package_kind == 2)
+        return;
+    state_.sending = on;
+    if (on && !spinner_) {
+        spinner_ = new QMovie(QStringLiteral(":/common/in_progress_circular_black.gif"), QByteArray(), this);
+        const int side = qRound(18 * dpi_scale_);
+        spinner_->setScaledSize(QSize(side, side));
+        connect(spinner_, &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
         spinner_->start();
-    else
+    } else if (!on && spinner_) {
         spinner_->stop();
-    Fit();
+        spinner_->deleteLater();
+        spinner_ = nullptr;
+    }
+    Rebuild();
 }
 
-bool TLPackageBubble::IsStatusIconVisible() const
+void TLPackageBubble::SetLocationButtonVisible(bool visible)
 {
-    return !status_icon_->isHidden();
-}
-
-bool TLPackageBubble::IsSending() const
-{
-    return !spinner_label_->isHidden();
+    state_.location_button = visible;
+    Rebuild();
 }
 
 void TLPackageBubble::SetMaximumTextWidth(int width)
 {
-    max_width_ = qMax(40, width);
-    Fit();
+    if (state_.package_kind != 1)
+        return;
+    state_.max_width = width;
+    Rebuild();
 }
 
-void TLPackageBubble::SetPackageText(const QString &text, int)
+void TLPackageBubble::SetPackageText(const QString &text, int flag)
 {
-    text_ = text;
-    text_view_->SetShowText(text);
-    Fit();
+    state_.text = text;
+    state_.text_flag = flag;
+    Rebuild();
+}
+
+void TLPackageBubble::SetViewEnabled(bool enabled)
+{
+    if (!enabled)
+        state_.view_enabled = false;
+    Rebuild();
+}
+
+void TLPackageBubble::SetDownloadState(int state)
+{
+    state_.download_state = state;
+    state_.download_progress = -1;
+    Rebuild();
+}
+
+void TLPackageBubble::SetDownloadProgress(double percent)
+{
+    state_.download_progress = std::max(5.0, percent);
+    Rebuild();
+}
+
+void TLPackageBubble::SetCheckInInfo(const CheckInStartInfoJsonStruct &info)
+{
+    state_.has_check_in = true;
+    state_.check_in = info;
+    Rebuild();
+}
+
+void TLPackageBubble::SetExternalMessageInfo(const MessageE911Info &info)
+{
+    state_.has_external_message = true;
+    state_.external_message = info;
+    Rebuild();
 }
 
 QString TLPackageBubble::GetSelectedText()
 {
+    if (!text_view_ || !text_view_->isVisible())
+        return QString();
     const QString selected = text_view_->textCursor().selectedText();
-    QTextCursor cursor = text_view_->textCursor();
-    cursor.clearSelection();
-    text_view_->setTextCursor(cursor);
-    // The view gives line breaks of a selection as paragraph separators.
-    return QString(selected).replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    // Disabling and enabling the view once clears the visible selection.
+    text_view_->setEnabled(false);
+    text_view_->setEnabled(true);
+    return selected;
 }
 
 QString TLPackageBubble::GetPlainText() const
 {
-    return text_;
-}
-
-// The text takes what it needs up to the maximum width; the status marks
-// stand beside the bubble, on the side away from the sender's edge.
-void TLPackageBubble::Fit()
-{
-    const double scale = dpi_scale_;
-    const int padding = ScaleTruncated(kPadding, scale);
-    const int mark = ScaleTruncated(18 + 4, scale);
-    QTextDocument *document = text_view_->document();
-    document->setTextWidth(-1);
-    const int natural = qCeil(document->idealWidth()) + ScaleTruncated(2, scale);
-    const int textWidth = qMin(ScaleTruncated(max_width_, scale), natural);
-    text_view_->setFixedWidth(textWidth);
-    document->setTextWidth(textWidth);
-    text_view_->ontextAreaChanged();
-    const int textHeight = text_view_->height();
-    const int marks = (!status_icon_->isHidden() || !spinner_label_->isHidden()) ? mark : 0;
-    const int bubbleLeft = row_kind_ == 2 ? marks : 0;
-    text_view_->move(bubbleLeft + padding, padding);
-    const int markX = row_kind_ == 2 ? 0 : textWidth + 2 * padding + ScaleTruncated(4, scale);
-    const int markY = padding + (textHeight - status_icon_->height()) / 2;
-    status_icon_->move(markX, markY);
-    spinner_label_->move(markX, markY);
-    setFixedSize(textWidth + 2 * padding + marks, textHeight + 2 * padding);
-    update();
+    return content_ ? content_->GetPlainText() : QString();
 }
 
 void TLPackageBubble::paintEvent(QPaintEvent *)
 {
+    if (!content_)
+        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRect bubble = text_view_->geometry().adjusted(-ScaleTruncated(kPadding, dpi_scale_), -ScaleTruncated(kPadding, dpi_scale_),
-                                                         ScaleTruncated(kPadding, dpi_scale_), ScaleTruncated(kPadding, dpi_scale_));
-    QPainterPath path;
-    path.addRoundedRect(bubble, 8, 8);
-    painter.fillPath(path, row_kind_ == 2 ? kSentColour : kReceivedColour);
+    TLPackagePaintContext context;
+    context.with_text = !(text_view_ && text_view_->isVisible());
+    if (spinner_)
+        context.spinner_frame = spinner_->currentPixmap();
+    content_->Paint(painter, QPoint(0, 0), context);
+}
+
+void TLPackageBubble::mouseMoveEvent(QMouseEvent *event)
+{
+    if (content_)
+        setCursor(content_->HitTest(event->pos()).cursor);
 }
 
 void TLPackageBubble::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::RightButton) {
         emit SigBubbleRightClicked();
-    BasicDpiAwareWidget<QWidget>::mousePressEvent(event);
-}
-
-bool TLPackageBubble::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == text_view_->viewport() && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-        emit SigBubbleRightClicked();
-        return true;
+        return;
     }
-    return BasicDpiAwareWidget<QWidget>::eventFilter(watched, event);
+    if (!content_)
+        return;
+    const RowHit hit = content_->HitTest(event->pos());
+    switch (hit.target) {
+    case RowTarget::ResendButton:
+        emit SigResendClicked();
+        break;
+    case RowTarget::LocationButton:
+        emit SigLocationClicked();
+        break;
+    case RowTarget::ViewLink:
+        emit SigClickedView();
+        break;
+    case RowTarget::AlertDetails:
+        emit SigAlertDetails();
+        break;
+    case RowTarget::FileSave:
+        emit SigSaveFile();
+        break;
+    case RowTarget::FileSaveAs:
+        emit SigSaveAsFile();
+        break;
+    case RowTarget::FileOpen:
+    case RowTarget::FileTile:
+        emit SigOpenFile();
+        break;
+    case RowTarget::FileOpenFolder:
+        emit SigOpenFolderFile();
+        break;
+    case RowTarget::CheckInReport:
+        emit SigReport();
+        break;
+    case RowTarget::DetailsTile:
+        emit SigDetailsInfo();
+        break;
+    case RowTarget::ExternalLink:
+        TLMessageE911Frame::OpenLink(state_.external_message);
+        break;
+    default:
+        break;
+    }
 }

@@ -6,7 +6,8 @@
 
 class QPushButton;
 
-// A flat icon tool button of the compose bars, grey on hover.
+// A flat tool button with an icon and no text, in the minimal form the
+// conversation's tool bar holds until the group workspace brings it.
 class TLQPushButton : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
@@ -15,6 +16,7 @@ public:
     TLQPushButton(const QString &iconPath, QWidget *parent = nullptr);
     ~TLQPushButton() override;
 
+    // The inner button's size, scaled; the icon stays 24 x 24.
     void SetButtonSize(int width, int height);
 
 signals:

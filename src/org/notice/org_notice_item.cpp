@@ -78,7 +78,7 @@ OrgNoticeItem::OrgNoticeItem(QWidget *parent)
     , rowLayout(new QVBoxLayout(this))
 {
     setMinimumWidth(ScaleTruncated(787, dpi_scale_));
-    bubble->SetMaximumTextWidth(static_cast<int>(width() * 4 / 5 / dpi_scale_));
+    bubble->SetMaximumTextWidth(textWidth());
     rowLayout->setSpacing(0);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     timeLabel->setTextFormat(Qt::PlainText);
@@ -99,6 +99,13 @@ OrgNoticeItem::~OrgNoticeItem()
         TLAudioPlay::GetInstance()->StopAndRelease();
 }
 
+// Four fifths of the row in unscaled pixels; a row not laid out yet counts
+// with its least width.
+int OrgNoticeItem::textWidth() const
+{
+    return static_cast<int>(qMax(width(), minimumWidth()) * 4 / 5 / dpi_scale_);
+}
+
 bool OrgNoticeItem::isOwn() const
 {
     return info.sender_short_num == GetMyShortnum();
@@ -117,6 +124,7 @@ void OrgNoticeItem::setNoticeInfo(const OrgNoticeItemInfo &notice)
         bubble->hide();
         packageBubble = new TLPackageBubble(this);
         packageBubble->SetupContent(1, own ? 2 : 1, 0, false);
+        packageBubble->SetMaximumTextWidth(textWidth());
         connect(packageBubble, &TLPackageBubble::SigBubbleRightClicked, this, &OrgNoticeItem::onSigBubbleBodyRightClicked);
         connect(packageBubble, &TLPackageBubble::SigResendClicked, this, &OrgNoticeItem::onResendOrgNotice);
     }
@@ -590,5 +598,5 @@ void OrgNoticeItem::resizeEvent(QResizeEvent *event)
 {
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
     if (packageBubble)
-        packageBubble->SetMaximumTextWidth(static_cast<int>(width() * 4 / 5 / dpi_scale_));
+        packageBubble->SetMaximumTextWidth(textWidth());
 }

@@ -64,6 +64,7 @@ protected:
 
 private:
     bool isOwn() const;
+    int textWidth() const;
     void styleTimeLabel(Qt::Alignment side);
     void setupLayoutOfMyself();
     void setupLayout();
