@@ -4,6 +4,7 @@
 #include "tl_contact.h"
 #include "tl_contact_search_ui.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_demo_session.h"
 #include "tl_demo_sign_in.h"
 #include "tl_label.h"
 #include "tl_modal_answerer.h"
@@ -101,22 +102,14 @@ private:
 
 void TestContactPicker::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    QVERIFY(m_standIn.isLoaded());
-    LoadPinyinTable();
-    SetAppDataPath(m_home.filePath("app"));
-    QDir().mkpath(GetAppDataPath());
+    QVERIFY(PrepareDemoHome(m_home, m_standIn));
     SetOnlineCheck([this] { return m_online; });
     m_controller = BLLController::GetInstance();
 }
 
 void TestContactPicker::init()
 {
-    m_standIn.reset();
-    BllTLLogicInitStructIn init;
-    init.file_path = GetAppDataPath();
-    QCOMPARE(m_controller->BllTLLogicInit(init), 0);
-    QVERIFY(signInAsDemoUser(m_controller));
+    QVERIFY(StartDemoSession(m_standIn, m_controller));
     // A newer directory waits at the service, so the sync bar shows.
     m_standIn.control(QJsonObject{{"op", "directory_outdated"}});
     m_online = true;

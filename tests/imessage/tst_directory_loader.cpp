@@ -1,6 +1,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "org_middle_space_line.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_demo_session.h"
 #include "tl_demo_sign_in.h"
 #include "tl_fake_dpi.h"
 #include "tl_internal_contact_members.h"
@@ -49,20 +50,13 @@ private:
 
 void TestDirectoryLoader::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    QVERIFY(m_standIn.isLoaded());
-    SetAppDataPath(m_home.filePath("app"));
-    QDir().mkpath(GetAppDataPath());
+    QVERIFY(PrepareDemoHome(m_home, m_standIn));
     m_controller = BLLController::GetInstance();
 }
 
 void TestDirectoryLoader::init()
 {
-    m_standIn.reset();
-    BllTLLogicInitStructIn init;
-    init.file_path = GetAppDataPath();
-    QCOMPARE(m_controller->BllTLLogicInit(init), 0);
-    QVERIFY(signInAsDemoUser(m_controller));
+    QVERIFY(StartDemoSession(m_standIn, m_controller));
     m_standIn.drain();
     QCoreApplication::processEvents();
     m_base = m_standIn.requests().size();

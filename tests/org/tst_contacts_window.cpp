@@ -9,6 +9,7 @@
 #include "tl_basic_badge_number.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_demo_session.h"
 #include "tl_demo_sign_in.h"
 #include "tl_label.h"
 #include "tl_message_box.h"
@@ -109,22 +110,14 @@ private:
 
 void TestContactsWindow::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    QVERIFY(m_standIn.isLoaded());
-    LoadPinyinTable();
-    SetAppDataPath(m_home.filePath("app"));
-    QDir().mkpath(GetAppDataPath());
+    QVERIFY(PrepareDemoHome(m_home, m_standIn));
     SetOnlineCheck([this] { return m_online; });
     m_controller = BLLController::GetInstance();
 }
 
 void TestContactsWindow::init()
 {
-    m_standIn.reset();
-    BllTLLogicInitStructIn init;
-    init.file_path = GetAppDataPath();
-    QCOMPARE(m_controller->BllTLLogicInit(init), 0);
-    QVERIFY(signInAsDemoUser(m_controller));
+    QVERIFY(StartDemoSession(m_standIn, m_controller));
     // A newer directory waits at the service, so the internal sync bar shows.
     m_standIn.control(QJsonObject{{"op", "directory_outdated"}});
     m_online = true;

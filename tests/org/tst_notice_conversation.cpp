@@ -11,6 +11,7 @@
 #include "tl_basic_vertical_scroll_area.h"
 #include "tl_bubble_base.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_demo_session.h"
 #include "tl_demo_sign_in.h"
 #include "tl_file_opener.h"
 #include "tl_image_view.h"
@@ -106,11 +107,7 @@ private:
 
 void TestNoticeConversation::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    QVERIFY(m_standIn.isLoaded());
-    LoadPinyinTable();
-    SetAppDataPath(m_home.filePath("app"));
-    QDir().mkpath(GetAppDataPath());
+    QVERIFY(PrepareDemoHome(m_home, m_standIn));
     SetOnlineCheck([this] { return m_online; });
     SetNoticeFileChooser([this] { return m_chosenFile; });
     m_controller = BLLController::GetInstance();
@@ -118,11 +115,7 @@ void TestNoticeConversation::initTestCase()
 
 void TestNoticeConversation::init()
 {
-    m_standIn.reset();
-    BllTLLogicInitStructIn init;
-    init.file_path = GetAppDataPath();
-    QCOMPARE(m_controller->BllTLLogicInit(init), 0);
-    QVERIFY(signInAsDemoUser(m_controller));
+    QVERIFY(StartDemoSession(m_standIn, m_controller));
     m_online = true;
     MediaBusyState = 0;
 }

@@ -5,6 +5,7 @@
 #include "tl_basic_tree_widget.h"
 #include "tl_contact.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_demo_session.h"
 #include "tl_demo_sign_in.h"
 #include "tl_notice_test_support.h"
 #include "tl_online_state.h"
@@ -83,22 +84,14 @@ private:
 
 void TestNoticeGroupEdit::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    QVERIFY(m_standIn.isLoaded());
-    LoadPinyinTable();
-    SetAppDataPath(m_home.filePath("app"));
-    QDir().mkpath(GetAppDataPath());
+    QVERIFY(PrepareDemoHome(m_home, m_standIn));
     SetOnlineCheck([] { return true; });
     m_controller = BLLController::GetInstance();
 }
 
 void TestNoticeGroupEdit::init()
 {
-    m_standIn.reset();
-    BllTLLogicInitStructIn init;
-    init.file_path = GetAppDataPath();
-    QCOMPARE(m_controller->BllTLLogicInit(init), 0);
-    QVERIFY(signInAsDemoUser(m_controller));
+    QVERIFY(StartDemoSession(m_standIn, m_controller));
     SetMyShortnum(5001);
     SetMyFullName("Alex Moreno");
 }

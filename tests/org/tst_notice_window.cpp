@@ -6,6 +6,7 @@
 #include "notice/ui_notice_group_list.h"
 #include "tl_basic_badge_number.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_demo_session.h"
 #include "tl_demo_sign_in.h"
 #include "tl_log_capture.h"
 #include "tl_notice_test_support.h"
@@ -78,22 +79,14 @@ private:
 
 void TestNoticeWindow::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    QVERIFY(m_standIn.isLoaded());
-    LoadPinyinTable();
-    SetAppDataPath(m_home.filePath("app"));
-    QDir().mkpath(GetAppDataPath());
+    QVERIFY(PrepareDemoHome(m_home, m_standIn));
     SetOnlineCheck([] { return true; });
     m_controller = BLLController::GetInstance();
 }
 
 void TestNoticeWindow::init()
 {
-    m_standIn.reset();
-    BllTLLogicInitStructIn init;
-    init.file_path = GetAppDataPath();
-    QCOMPARE(m_controller->BllTLLogicInit(init), 0);
-    QVERIFY(signInAsDemoUser(m_controller));
+    QVERIFY(StartDemoSession(m_standIn, m_controller));
 }
 
 void TestNoticeWindow::cleanup()
