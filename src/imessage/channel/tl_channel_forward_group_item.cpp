@@ -2,11 +2,12 @@
 
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_circular_image.h"
+#include "tl_group_line_parts.h"
 #include "tl_pinyin.h"
-#include "tl_search_highlight.h"
 #include "tl_text_helpers.h"
 
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 TLChannelForwardGroupItem::TLChannelForwardGroupItem(QWidget *parent)
@@ -86,7 +87,7 @@ bool TLChannelForwardGroupItem::MatchSearch(const QString &searched)
     }
     const QString elided = ElideTextToWidth(group_name, name_label_->width(), name_label_->font());
     name_label_->setTextFormat(Qt::RichText);
-    name_label_->setText(HighlightMatches(elided, searched));
+    name_label_->setText(HighlightMatches(elided, QRegularExpression::escape(searched)));
     return true;
 }
 
