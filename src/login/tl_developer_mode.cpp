@@ -1,8 +1,8 @@
 #include "tl_developer_mode.h"
 
+#include "tl_global_presets.h"
 #include "tl_paths.h"
 
-#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
@@ -13,9 +13,7 @@ const QString kDevelopModeKey = QStringLiteral("developmode");
 
 QString DeveloperAccessCode()
 {
-    const QSettings presets(QCoreApplication::applicationDirPath() + QStringLiteral("/global-settings.ini"),
-                            QSettings::IniFormat);
-    return presets.value(QStringLiteral("developer-access-code")).toString().trimmed().toLower();
+    return GlobalSettingsPresets::ReadValue(QStringLiteral("developer-access-code")).trimmed().toLower();
 }
 
 bool IsDeveloperAccessCode(const QString &typed)
