@@ -29,7 +29,10 @@ public:
             return Outcome();
         };
         handlers["GetMyAccount"] = [this](const Call &) {
-            return Outcome{state().signedIn.value(QLatin1String("my_account")).toObject(), {}};
+            QJsonObject reply = state().signedIn.value(QLatin1String("my_account")).toObject();
+            if (!state().signedIn.isEmpty())
+                reply.insert(QStringLiteral("user_password"), state().sessionPassword);
+            return Outcome{reply, {}};
         };
         handlers["GetBasicInfo"] = [this](const Call &) {
             return Outcome{state().signedIn.value(QLatin1String("basic_info")).toObject(), {}};
@@ -84,6 +87,7 @@ Outcome AccountFeature::signIn(const QJsonObject &request, const QString &accoun
     }
 
     state().signedIn = account;
+    state().sessionPassword = request.value(QLatin1String("pwd")).toString();
     ++state().sessions;
     const QJsonObject basic = account.value(QLatin1String("basic_info")).toObject();
     m_lastLogin = QJsonObject();
@@ -98,8 +102,10 @@ Outcome AccountFeature::signIn(const QJsonObject &request, const QString &accoun
 
 Outcome AccountFeature::lastLoginUserInfo() const
 {
-    // Neither the password nor a token is kept, so neither is returned.
+    // The password is the one of this run's sign-in; no token is kept.
     QJsonObject reply = m_lastLogin;
+    if (!reply.isEmpty())
+        reply.insert(QStringLiteral("pwd"), state().sessionPassword);
     for (const char *key : {"is_remember_pwd", "domain", "auto_run", "not_disturb"})
         reply.insert(QLatin1String(key), m_userConfig.value(QLatin1String(key)).toString());
     reply.insert(QStringLiteral("login_status"), state().signedIn.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
