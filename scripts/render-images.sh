@@ -167,3 +167,17 @@ cat >"$work/logo.svg" <<SVG
 </svg>
 SVG
 render "$work/logo.svg" "$out/common/tolvaren_logo_horizontal.png" 126 36
+
+# The on/off switch of the settings pages: a pill with a white knob, blue
+# and to the right when on; paler while locked.
+for state in on:#0599e9:58 off:#c8c8c8:22 on_disabled:#9fd3f4:58 off_disabled:#e6e6e6:22; do
+    name=${state%%:*}
+    rest=${state#*:}
+    cat >"$work/switch.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
+  <rect x="2" y="4" width="76" height="32" rx="16" fill="${rest%%:*}"/>
+  <circle cx="${rest#*:}" cy="20" r="13" fill="#ffffff"/>
+</svg>
+SVG
+    render "$work/switch.svg" "$out/common/switch_$name.png" 80 40
+done

@@ -19,6 +19,8 @@
 #include "tl_vardo_greet.h"
 #include "ui_login.h"
 #include "ui_mainplatform.h"
+#include "ui_map_download_guide.h"
+#include "ui_settings.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -245,6 +247,8 @@ void TolvarenApp::OnExitAppprocess()
     if (TLMessageFrame::HasInstance())
         TLMessageFrame::getInstance()->onCloseUI();
     TLFastAlertFrame::GetUnInstance();
+    UIMapDownloadGuide::getUnInstance();
+    UI_Settings::getUnInstance();
     if (TLWebNetworkAccessManager::HasInstance())
         TLWebNetworkAccessManager::GetInstance()->deleteLater();
     TLPlatform::GetUnInstance();
