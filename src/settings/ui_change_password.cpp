@@ -257,6 +257,7 @@ void UI_ChangePassword::EndWaiting()
     }
 }
 
+// Save comes back with the arrow; emptied fields then disable it again.
 void UI_ChangePassword::BackToIdle()
 {
     setCursor(Qt::ArrowCursor);
@@ -275,6 +276,7 @@ void UI_ChangePassword::onUserInfoSetRes(CallbackUserInfoSetResStructOut tag)
     EndWaiting();
     if (quint64(tag.res_seq_id) != pending_seq_id_)
         return;
+    BackToIdle();
     switch (tag.result) {
     case 1:
         showNotice(tr("The password has been modified."));
@@ -290,7 +292,6 @@ void UI_ChangePassword::onUserInfoSetRes(CallbackUserInfoSetResStructOut tag)
         ShowInvalidOldPassword();
         break;
     }
-    BackToIdle();
 }
 
 void UI_ChangePassword::onAccountModifyRes(tagCallbackCommonRes tag)
@@ -298,6 +299,7 @@ void UI_ChangePassword::onAccountModifyRes(tagCallbackCommonRes tag)
     if (tag.res_seq_id != pending_seq_id_)
         return;
     EndWaiting();
+    BackToIdle();
     if (tag.result == 1) {
         showNotice(tr("The password has been modified."));
         ClearFields();
@@ -307,7 +309,6 @@ void UI_ChangePassword::onAccountModifyRes(tagCallbackCommonRes tag)
         error_row_->hide();
         invalid_old_password_row_->hide();
     }
-    BackToIdle();
 }
 
 void UI_ChangePassword::onSendTimeout()

@@ -27,9 +27,10 @@ BasicDpiAwareWidget<QCheckBox> *newCommonCheckBox(QWidget *parent)
     return box;
 }
 
-// A legend block: the coloured swatch and its name, then the size below.
-QVBoxLayout *newLegend(const QString &swatchStyle, const QString &name, QLabel *sizeLabel, const QFont &font,
-                       QWidget *page, double scale)
+// A legend block: the coloured swatch and its name, then the size below,
+// indented as given.
+QVBoxLayout *newLegend(const QString &swatchStyle, const QString &name, QLabel *sizeLabel, int sizeIndent,
+                       const QFont &font, QWidget *page, double scale)
 {
     auto *swatch = new QWidget(page);
     swatch->setFixedSize(ScaleRounded(30, scale), ScaleRounded(30, scale));
@@ -46,12 +47,16 @@ QVBoxLayout *newLegend(const QString &swatchStyle, const QString &name, QLabel *
     row->addWidget(nameLabel);
     sizeLabel->setFixedSize(ScaleRounded(80, scale), ScaleRounded(20, scale));
     sizeLabel->setFont(font);
+    auto *sizeRow = new QHBoxLayout;
+    sizeRow->setContentsMargins(ScaleRounded(sizeIndent, scale), 0, 0, 0);
+    sizeRow->addWidget(sizeLabel);
+    sizeRow->addStretch();
     auto *block = new QVBoxLayout;
     block->setContentsMargins(0, 0, 0, 0);
     block->setSpacing(0);
     block->addLayout(row);
     block->addSpacing(ScaleRounded(4, scale));
-    block->addWidget(sizeLabel);
+    block->addLayout(sizeRow);
     return block;
 }
 
@@ -64,12 +69,11 @@ UI_ClearStorage::UI_ClearStorage(QWidget *parent)
     page_font_.setPixelSize(ScaleRounded(14, scale));
 
     used_size_label_ = new QLabel(this);
-    used_legend_ = newLegend(QStringLiteral("background-color: rgba(255, 0, 0)"), tr("Tolvaren"), used_size_label_,
+    used_legend_ = newLegend(QStringLiteral("background-color: rgb(255, 0, 0)"), tr("Tolvaren"), used_size_label_, 0,
                              page_font_, this, scale);
     free_size_label_ = new QLabel(this);
-    free_legend_ = newLegend(QStringLiteral("background-color: rgba(5, 153, 233)"), tr("Free"), free_size_label_,
+    free_legend_ = newLegend(QStringLiteral("background-color: rgb(5, 153, 233)"), tr("Free"), free_size_label_, 89,
                              page_font_, this, scale);
-    free_size_label_->setContentsMargins(ScaleRounded(89, scale), 0, 0, 0);
 
     auto *header = new QHBoxLayout;
     header->setSpacing(0);
@@ -79,7 +83,7 @@ UI_ClearStorage::UI_ClearStorage(QWidget *parent)
     auto *divider = new QWidget(this);
     divider->setFixedSize(ScaleRounded(2, scale), ScaleRounded(50, scale));
     divider->setAttribute(Qt::WA_StyledBackground);
-    divider->setStyleSheet(QStringLiteral("background-color: rgba(240,240,240)"));
+    divider->setStyleSheet(QStringLiteral("background-color: rgb(240,240,240)"));
     header->addWidget(divider);
     header->addSpacing(ScaleRounded(30, scale));
     header->addLayout(free_legend_);
@@ -101,7 +105,7 @@ UI_ClearStorage::UI_ClearStorage(QWidget *parent)
     select_all_block_->setSpacing(0);
     select_all_block_->addLayout(selectAllRow);
     select_all_block_->addSpacing(ScaleRounded(5, scale));
-    select_all_block_->addWidget(NewSettingsDivider(1, QStringLiteral("background-color: rgba(219,219,219)"), listWidget));
+    select_all_block_->addWidget(NewSettingsDivider(1, QStringLiteral("background-color: rgb(219,219,219)"), listWidget));
     rows_layout_ = new QVBoxLayout(listWidget);
     rows_layout_->setContentsMargins(0, 0, 0, 0);
     rows_layout_->setSpacing(0);
@@ -201,7 +205,7 @@ QWidget *UI_ClearStorage::BuildRow(const StorageGroupItem &item, QCheckBox **che
     rowLayout->addStretch();
     rowLayout->addLayout(line);
     rowLayout->addStretch();
-    rowLayout->addWidget(NewSettingsDivider(1, QStringLiteral("background-color: rgba(219,219,219)"), row));
+    rowLayout->addWidget(NewSettingsDivider(1, QStringLiteral("background-color: rgb(219,219,219)"), row));
     *checkBox = box;
     return row;
 }

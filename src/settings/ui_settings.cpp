@@ -80,7 +80,7 @@ UI_Settings::UI_Settings(QWidget *parent)
     QWidget *separator = new BasicDpiAwareWidget<QWidget>(this);
     separator->setFixedSize(ScaleRounded(680, scale), ScaleRounded(2, scale));
     separator->setAttribute(Qt::WA_StyledBackground);
-    separator->setStyleSheet(QStringLiteral("background-color: rgba(219,219,219)"));
+    separator->setStyleSheet(QStringLiteral("background-color: rgb(219,219,219)"));
 
     // The item column.
     auto *column = new BasicDpiAwareWidget<QWidget>(this);
