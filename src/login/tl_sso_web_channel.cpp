@@ -1,13 +1,13 @@
 #include "tl_sso_web_channel.h"
 
 #include "tl_log_line.h"
+#include "tl_web_view.h"
 
 #include <QUrl>
-#include <QWebEnginePage>
 
-TL_SSOWebChannel::TL_SSOWebChannel(QWebEnginePage *page, QObject *parent)
+TL_SSOWebChannel::TL_SSOWebChannel(TLWebView *view, QObject *parent)
     : QObject(parent)
-    , page_(page)
+    , view_(view)
 {
     TL_LOG_INFO << "TL_SSOWebChannel::TL_SSOWebChannel";
 }
@@ -24,7 +24,7 @@ void TL_SSOWebChannel::SetTrustedHost(const QString &host)
 
 bool TL_SSOWebChannel::callerIsTrusted() const
 {
-    const QString host = page_ ? page_->url().host().toLower() : QString();
+    const QString host = view_ ? view_->Url().host().toLower() : QString();
     if (!host.isEmpty() && host == trusted_host_)
         return true;
     TL_LOG_WARN << "call ignored from a page of host" << host;

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-class QWebEnginePage;
+class TLWebView;
 
 // The object "tolvaren" that the single sign-on page reaches through the
 // web channel. It answers only while the page is on the sign-on host.
@@ -13,7 +13,7 @@ class TL_SSOWebChannel : public QObject
     Q_OBJECT
 
 public:
-    TL_SSOWebChannel(QWebEnginePage *page, QObject *parent = nullptr);
+    TL_SSOWebChannel(TLWebView *view, QObject *parent = nullptr);
     ~TL_SSOWebChannel() override;
 
     void SetTrustedHost(const QString &host);
@@ -29,6 +29,6 @@ signals:
 private:
     bool callerIsTrusted() const;
 
-    QPointer<QWebEnginePage> page_;
+    QPointer<TLWebView> view_;
     QString trusted_host_;
 };

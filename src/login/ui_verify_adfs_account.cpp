@@ -1,7 +1,6 @@
 #include "ui_verify_adfs_account.h"
 
 #include "bridge/tl_bllcontroller.h"
-#include "map_position/tl_web_engine_page.h"
 #include "tl_basic_button.h"
 #include "tl_basic_dialog.h"
 #include "tl_data_loading.h"
@@ -10,6 +9,7 @@
 #include "tl_sso_result_page.h"
 #include "tl_sso_web_channel.h"
 #include "tl_url_for_log.h"
+#include "tl_web_view.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,11 +18,6 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <QVBoxLayout>
-#include <QWebChannel>
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 namespace {
 
@@ -69,19 +64,10 @@ UI_VerifyAdfsAccount::~UI_VerifyAdfsAccount()
 {
     if (web_view_) {
         TL_LOG_INFO << "UI_VerifyAdfsAccount::~UI_VerifyAdfsAccount";
-        cleanProfile();
+        TLWebView::ClearBrowsingData();
         web_view_->close();
     }
     setParentDisabled(false);
-}
-
-void UI_VerifyAdfsAccount::cleanProfile()
-{
-    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
-    profile->clearAllVisitedLinks();
-    profile->clearHttpCache();
-    profile->cookieStore()->deleteAllCookies();
-    profile->cookieStore()->deleteSessionCookies();
 }
 
 void UI_VerifyAdfsAccount::setParentDisabled(bool disabled)
@@ -117,38 +103,22 @@ void UI_VerifyAdfsAccount::CenterOnParent()
 
 void UI_VerifyAdfsAccount::BuildWebView()
 {
-    const double scale = GetDpiScaleFactor();
-    web_view_ = new QWebEngineView;
-    web_view_->setAcceptDrops(false);
-    web_view_->setZoomFactor(scale);
-    page_ = new TLWebEnginePage(this);
-    page_->setZoomFactor(scale);
-    web_view_->setPage(page_);
-    cleanProfile();
+    web_view_ = new TLWebView;
+    web_view_->SetZoomFactor(GetDpiScaleFactor());
+    TLWebView::ClearBrowsingData();
 
-    QWebEngineSettings *settings = web_view_->settings();
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-    // Plug-ins stay off: the sign-on pages need none.
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebEngineSettings::XSSAuditingEnabled, true);
-    settings->setAttribute(QWebEngineSettings::AutoLoadImages, true);
-    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
-    page_->profile()->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
-
-    auto *channel = new QWebChannel(this);
-    channel_object_ = new TL_SSOWebChannel(page_, this);
+    channel_object_ = new TL_SSOWebChannel(web_view_, this);
     channel_object_->SetTrustedHost(address_.host());
     connect(channel_object_, &TL_SSOWebChannel::sigCloseNativeWin, this, &UI_VerifyAdfsAccount::onCloseNativeWin,
             Qt::QueuedConnection);
     connect(channel_object_, &TL_SSOWebChannel::sigGetDevType, this, &UI_VerifyAdfsAccount::onGetDevType,
             Qt::QueuedConnection);
-    page_->setWebChannel(channel);
-    channel->registerObject(QStringLiteral("tolvaren"), channel_object_);
+    web_view_->PublishObject(QStringLiteral("tolvaren"), channel_object_);
 
-    connect(web_view_, &QWebEngineView::loadFinished, this, &UI_VerifyAdfsAccount::onLoadFinished);
-    connect(web_view_, &QWebEngineView::urlChanged, this, &UI_VerifyAdfsAccount::onUrlChanged);
-    connect(web_view_, &QWebEngineView::loadStarted, this, &UI_VerifyAdfsAccount::onWebViewLoadStarted);
-    connect(web_view_, &QWebEngineView::loadProgress, this, &UI_VerifyAdfsAccount::onWebViewLoadProgress);
+    connect(web_view_, &TLWebView::loadFinished, this, &UI_VerifyAdfsAccount::onLoadFinished);
+    connect(web_view_, &TLWebView::urlChanged, this, &UI_VerifyAdfsAccount::onUrlChanged);
+    connect(web_view_, &TLWebView::loadStarted, this, &UI_VerifyAdfsAccount::onWebViewLoadStarted);
+    connect(web_view_, &TLWebView::loadProgress, this, &UI_VerifyAdfsAccount::onWebViewLoadProgress);
 }
 
 void UI_VerifyAdfsAccount::BuildErrorPage()
@@ -206,7 +176,7 @@ void UI_VerifyAdfsAccount::lodingWebUrl()
         onLoadFinished(false);
         return;
     }
-    web_view_->load(url);
+    web_view_->Load(url);
 }
 
 void UI_VerifyAdfsAccount::onWebViewLoadStarted()
@@ -237,19 +207,19 @@ void UI_VerifyAdfsAccount::onLoadFinished(bool ok)
         error_page_->show();
         return;
     }
-    const QUrl pageUrl = page_->url();
-    TL_LOG_INFO << "web page title:" << page_->title();
+    const QUrl pageUrl = web_view_->Url();
+    TL_LOG_INFO << "web page title:" << web_view_->Title();
     TL_LOG_INFO << "web page url:" << UrlForLog(pageUrl);
-    if (page_->title() != kSsoResultPageTitle)
+    if (web_view_->Title() != kSsoResultPageTitle)
         return;
     if (!isOnSignOnHost(pageUrl)) {
         TL_LOG_WARN << "result page ignored from host" << pageUrl.host();
         return;
     }
     QPointer<UI_VerifyAdfsAccount> self(this);
-    page_->toHtml([self, pageUrl](const QString &html) {
+    web_view_->ToHtml([self, pageUrl](const QString &html) {
         // The page may have moved on while its text was on its way.
-        if (self && self->page_->url() == pageUrl)
+        if (self && self->web_view_->Url() == pageUrl)
             self->ParseResultPage(html);
     });
 }
@@ -295,7 +265,7 @@ void UI_VerifyAdfsAccount::onGetDevType()
 {
     TL_LOG_INFO << "UI_VerifyAdfsAccount::onGetDevType";
     if (web_view_)
-        page_->runJavaScript(QStringLiteral("GetDevType(%1)").arg(kDeviceType));
+        web_view_->RunJavaScript(QStringLiteral("GetDevType(%1)").arg(kDeviceType));
 }
 
 void UI_VerifyAdfsAccount::onClose()

@@ -7,9 +7,8 @@
 #include <QUrl>
 
 class BasicButton;
-class QWebEngineView;
 class TLDataLoading;
-class TLWebEnginePage;
+class TLWebView;
 class TL_SSOWebChannel;
 
 // Shows the organisation's single sign-on pages in an embedded view and,
@@ -29,7 +28,7 @@ public:
     // Reads a result page; emits authAccount when it came from the sign-on host.
     void ParseResultPage(const QString &html);
 
-    QWebEngineView *WebView() const { return web_view_; }
+    TLWebView *WebView() const { return web_view_; }
     QWidget *ErrorPage() const { return error_page_; }
 
 signals:
@@ -58,11 +57,9 @@ private:
     void setAddress(const QUrl &address);
     bool isOnSignOnHost(const QUrl &url) const;
     void setParentDisabled(bool disabled);
-    static void cleanProfile();
 
     QPointer<QWidget> parent_;
-    QWebEngineView *web_view_ = nullptr;
-    TLWebEnginePage *page_ = nullptr;
+    TLWebView *web_view_ = nullptr;
     TL_SSOWebChannel *channel_object_ = nullptr;
     QUrl address_;
     QWidget *error_page_ = nullptr;

@@ -3,6 +3,7 @@
 #include "tl_paths.h"
 #include "tl_sign_on_pages_server.h"
 #include "ui_login.h"
+#include "tl_web_view.h"
 #include "ui_verify_adfs_account.h"
 
 #include <QLineEdit>
@@ -11,7 +12,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
-#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -88,7 +88,7 @@ void TestSsoWindow::resultFromAnotherHostIsIgnored()
     window.show();
     QSignalSpy authAccount(&window, &UI_VerifyAdfsAccount::authAccount);
     QVERIFY(QTest::qWaitFor([&] { return pages.requested.contains("/result?device_type=5"); }, kPageTimeoutMs));
-    QVERIFY(QTest::qWaitFor([&] { return window.WebView()->title() == "Print Env Variables"; }, kPageTimeoutMs));
+    QVERIFY(QTest::qWaitFor([&] { return window.WebView()->Title() == "Print Env Variables"; }, kPageTimeoutMs));
     QTest::qWait(500);
     QCOMPARE(authAccount.size(), 0);
 }

@@ -1,10 +1,10 @@
-#include "map_position/tl_web_engine_page.h"
 #include "tl_basic_button.h"
 #include "tl_line_edit.h"
 #include "tl_loopback_https_server.h"
 #include "tl_proxy_server.h"
 #include "tl_settings_test_support.h"
 #include "tl_test_proxies.h"
+#include "tl_web_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,16 +48,17 @@ private slots:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        TLWebEnginePage page;
-        QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
+        TLWebView view;
+        QVERIFY(view.IsReady());
+        QSignalSpy loaded(&view, &TLWebView::loadFinished);
         // A name of its own: the web engine never sends the loopback address through a proxy.
-        page.load(QUrl(QStringLiteral("http://page.test:%1/").arg(site.serverPort())));
+        view.Load(QUrl(QStringLiteral("http://page.test:%1/").arg(site.serverPort())));
         QVERIFY(loaded.wait(30000));
         QCOMPARE(loaded.first().first().toBool(), true);
-        QString text;
-        page.toPlainText([&text](const QString &plain) { text = plain; });
-        QVERIFY(QTest::qWaitFor([&] { return !text.isEmpty(); }, 10000));
-        QCOMPARE(text.trimmed(), QStringLiteral("Reached through the proxy"));
+        QString html;
+        view.ToHtml([&html](const QString &text) { html = text; });
+        QVERIFY(QTest::qWaitFor([&html] { return !html.isEmpty(); }, 10000));
+        QVERIFY2(html.contains(QStringLiteral("Reached through the proxy")), qPrintable(html));
         bool authorised = false;
         for (const ProxyTunnel &tunnel : proxy.tunnels) {
             if (tunnel.accepted) {

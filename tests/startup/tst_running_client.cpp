@@ -7,7 +7,8 @@
 #include <QTest>
 
 // The program as a person starts it, beside the stand-in library: it waits
-// at the login dialog, and a second start hands its sign-in link over.
+// at the login dialog without the web engine loaded, and a second start
+// hands its sign-in link over.
 class TstRunningClient : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,11 @@ private slots:
         QVERIFY(first.waitForStarted());
         QVERIFY2(QTest::qWaitFor([this] { return log().contains("TolvarenApp::LoadLoginWidget"); }, 30000),
                  log().constData());
+
+        // The login dialog shows no web page: the web engine is not loaded yet.
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(first.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("libQt5WebEngineCore"));
 
         QProcess second;
         second.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));

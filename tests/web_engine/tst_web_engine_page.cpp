@@ -1,12 +1,42 @@
-#include "map_position/tl_web_engine_page.h"
-#include "tl_paths.h"
-#include "tl_secret_store.h"
+#include "tl_web_engine_interface.h"
+#include "tl_web_engine_page.h"
 
 #include <QAuthenticator>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// Answers the page's questions as a TLWebView would from the proxy settings.
+class FakeHost : public TLWebEngineHost
+{
+public:
+    bool authentication = false;
+
+    void LoadStarted() override {}
+    void LoadProgress(int) override {}
+    void LoadFinished(bool) override {}
+    void UrlChanged(const QUrl &) override {}
+    void NavigationRequested(const QUrl &, int, bool) override {}
+    bool ProxyCredentials(QString *user, QString *password) override
+    {
+        if (!authentication)
+            return false;
+        *user = QStringLiteral("proxy-user");
+        *password = QStringLiteral("proxy-pass");
+        return true;
+    }
+};
+
+// Exposes the navigation hook the engine calls.
+class ProbedPage : public TLWebEnginePage
+{
+public:
+    using TLWebEnginePage::TLWebEnginePage;
+    using TLWebEnginePage::acceptNavigationRequest;
+};
+
+} // namespace
 
 // The page class every embedded view uses.
 class TestWebEnginePage : public QObject
@@ -14,34 +44,15 @@ class TestWebEnginePage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init() { QFile::remove(GetGlobalUserIniPath()); }
     void everyNavigationIsAllowed();
     void proxyCredentials_data();
     void proxyCredentials();
-
-private:
-    QTemporaryDir m_home;
-};
-
-void TestWebEnginePage::initTestCase()
-{
-    QVERIFY(m_home.isValid());
-    qputenv("HOME", m_home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", m_home.filePath("data").toUtf8());
-    SetAppDataPath(m_home.filePath("app"));
-}
-
-// Exposes the navigation hook the engine calls.
-class ProbedPage : public TLWebEnginePage
-{
-public:
-    using TLWebEnginePage::acceptNavigationRequest;
 };
 
 void TestWebEnginePage::everyNavigationIsAllowed()
 {
-    ProbedPage page;
+    FakeHost host;
+    ProbedPage page(&host);
     QSignalSpy submitted(&page, &TLWebEnginePage::navigationFormSubmitted);
     const QUrl address("https://sso.example/result?token=s3cret");
     QVERIFY(page.acceptNavigationRequest(address, QWebEnginePage::NavigationTypeFormSubmitted, true));
@@ -64,13 +75,9 @@ void TestWebEnginePage::proxyCredentials()
     QFETCH(bool, authentication);
     QFETCH(QString, user);
     QFETCH(QString, password);
-    {
-        QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
-        settings.setValue("ProxyServer/is_use_authentication", authentication);
-        settings.setValue("ProxyServer/verify_name", QByteArray("proxy-user").toBase64());
-    }
-    QVERIFY(WriteSecret("ProxyServer/verify_info", "proxy-pass"));
-    TLWebEnginePage page;
+    FakeHost host;
+    host.authentication = authentication;
+    TLWebEnginePage page(&host);
     QAuthenticator authenticator;
     emit page.proxyAuthenticationRequired(QUrl("https://sso.example/"), &authenticator, "proxy.example");
     QCOMPARE(authenticator.user(), user);

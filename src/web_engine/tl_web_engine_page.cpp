@@ -1,8 +1,8 @@
 #include "tl_web_engine_page.h"
 
 #include "tl_log_line.h"
-#include "tl_proxy_settings.h"
 #include "tl_url_for_log.h"
+#include "tl_web_engine_interface.h"
 
 #include <QAuthenticator>
 #include <QMessageBox>
@@ -10,8 +10,9 @@
 #include <QWebEngineCertificateError>
 #include <QWebEngineProfile>
 
-TLWebEnginePage::TLWebEnginePage(QObject *parent)
+TLWebEnginePage::TLWebEnginePage(TLWebEngineHost *host, QObject *parent)
     : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent)
+    , host_(host)
 {
     connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
             &TLWebEnginePage::slotProxyAuthenticationRequired, Qt::DirectConnection);
@@ -41,9 +42,10 @@ void TLWebEnginePage::slotProxyAuthenticationRequired(QUrl requestUrl, QAuthenti
                                                       QString proxyHost)
 {
     TL_LOG_INFO << UrlForLog(requestUrl) << proxyHost;
-    const ProxyServerSettings proxy = ReadProxyServerSettings();
-    if (!proxy.is_use_authentication || !authenticator)
+    QString user;
+    QString password;
+    if (!authenticator || !host_->ProxyCredentials(&user, &password))
         return;
-    authenticator->setUser(proxy.user_name);
-    authenticator->setPassword(proxy.password);
+    authenticator->setUser(user);
+    authenticator->setPassword(password);
 }

@@ -4,16 +4,17 @@
 #include <QWebEnginePage>
 
 class QAuthenticator;
+class TLWebEngineHost;
 
 // The page behind every embedded web view of the client: it logs each
 // navigation, refuses every certificate error and answers a proxy's request
-// for credentials from the client's proxy settings.
+// for credentials from the client's proxy settings, which its host reads.
 class TLWebEnginePage : public QWebEnginePage
 {
     Q_OBJECT
 
 public:
-    explicit TLWebEnginePage(QObject *parent = nullptr);
+    explicit TLWebEnginePage(TLWebEngineHost *host, QObject *parent = nullptr);
     ~TLWebEnginePage() override;
 
 signals:
@@ -25,4 +26,7 @@ public slots:
 protected:
     bool certificateError(const QWebEngineCertificateError &error) override;
     bool acceptNavigationRequest(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) override;
+
+private:
+    TLWebEngineHost *host_;
 };

@@ -1,0 +1,77 @@
+#include "tl_web_engine_view.h"
+
+#include "tl_web_engine_page.h"
+
+#include <QWebChannel>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+TLWebEngineView::TLWebEngineView(QWidget *parent, TLWebEngineHost *host)
+    : QWebEngineView(parent)
+    , page_(new TLWebEnginePage(host, this))
+{
+    setAcceptDrops(false);
+    setPage(page_);
+    QWebEngineSettings *settings = page_->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    // Plug-ins stay off: no page of the service needs one.
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::XSSAuditingEnabled, true);
+    settings->setAttribute(QWebEngineSettings::AutoLoadImages, true);
+    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    page_->profile()->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+
+    connect(this, &QWebEngineView::loadStarted, this, [host] { host->LoadStarted(); });
+    connect(this, &QWebEngineView::loadProgress, this, [host](int percent) { host->LoadProgress(percent); });
+    connect(this, &QWebEngineView::loadFinished, this, [host](bool ok) { host->LoadFinished(ok); });
+    connect(this, &QWebEngineView::urlChanged, this, [host](const QUrl &url) { host->UrlChanged(url); });
+    connect(page_, &TLWebEnginePage::navigationFormSubmitted, this,
+            [host](const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
+                host->NavigationRequested(url, type, isMainFrame);
+            });
+}
+
+TLWebEngineView::~TLWebEngineView() = default;
+
+void TLWebEngineView::Load(const QUrl &url)
+{
+    load(url);
+}
+
+QUrl TLWebEngineView::Url() const
+{
+    return page_->url();
+}
+
+QString TLWebEngineView::Title() const
+{
+    return page_->title();
+}
+
+void TLWebEngineView::SetZoomFactor(double factor)
+{
+    setZoomFactor(factor);
+    page_->setZoomFactor(factor);
+}
+
+void TLWebEngineView::PublishObject(const QString &name, QObject *object)
+{
+    if (!channel_) {
+        channel_ = new QWebChannel(this);
+        page_->setWebChannel(channel_);
+    }
+    channel_->registerObject(name, object);
+}
+
+void TLWebEngineView::RunJavaScript(const QString &script, const std::function<void(const QVariant &)> &done)
+{
+    if (done)
+        page_->runJavaScript(script, done);
+    else
+        page_->runJavaScript(script);
+}
+
+void TLWebEngineView::ToHtml(const std::function<void(const QString &)> &done)
+{
+    page_->toHtml(done);
+}
