@@ -6,7 +6,7 @@
 #include "tl_log_line.h"
 #include "tl_paths.h"
 #include "tl_settings_widgets.h"
-#include "tl_x264_support.h"
+#include "x264support.h"
 
 #include <QSettings>
 #include <QVBoxLayout>

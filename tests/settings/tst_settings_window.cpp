@@ -3,7 +3,7 @@
 #include "tl_log_capture.h"
 #include "tl_message_box_modal.h"
 #include "tl_settings_test_support.h"
-#include "tl_x264_support.h"
+#include "x264support.h"
 #include "ui_account_manager.h"
 #include "ui_auto_start.h"
 #include "ui_change_password.h"

@@ -1,4 +1,4 @@
-#include "tl_x264_support.h"
+#include "x264support.h"
 
 #include "tl_log_line.h"
 
