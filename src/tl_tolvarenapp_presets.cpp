@@ -2,6 +2,7 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "settings/tl_set_xmpp_proxy_server.h"
+#include "settings/tl_user_config.h"
 #include "tl_autostart.h"
 #include "tl_global_presets.h"
 #include "tl_log_line.h"
@@ -37,11 +38,7 @@ void TolvarenApp::initGlobalSettings()
         const bool on = GlobalSettingsPresets::IsYesOrBlank(value);
         SetAppAutoStart(on);
         // The library's auto-run flag follows the preset; the rest stays.
-        BLLController *controller = BLLController::GetInstance();
-        BllGetLastLoginUserInfoStructOut last;
-        controller->BllGetLastLoginUserInfo(&last);
-        controller->BllSetUserConfig(last.is_remember_pwd == QLatin1String("YES"), last.domain, on,
-                                     last.not_disturb == QLatin1String("YES"));
+        StoreAutoRunInUserConfig(on);
     }
 
     const QString soundKey = QStringLiteral("message-sound");

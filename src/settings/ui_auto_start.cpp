@@ -5,6 +5,7 @@
 #include "tl_global_presets.h"
 #include "tl_log_line.h"
 #include "tl_settings_widgets.h"
+#include "tl_user_config.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -61,10 +62,5 @@ void UI_AutoStart::onAutoStartBtnClicked(bool is_checked)
     description_label_->setVisible(!is_checked);
     GetAppAutoStartState();
     SetAppAutoStart(is_checked);
-    // The other three values of the user configuration stay as they are.
-    BLLController *controller = BLLController::GetInstance();
-    BllGetLastLoginUserInfoStructOut last;
-    controller->BllGetLastLoginUserInfo(&last);
-    controller->BllSetUserConfig(last.is_remember_pwd == QLatin1String("YES"), last.domain, is_checked,
-                                 last.not_disturb == QLatin1String("YES"));
+    StoreAutoRunInUserConfig(is_checked);
 }

@@ -69,15 +69,19 @@ protected:
         target->connectToHost(QHostAddress::LocalHost, m_targetPort);
     }
 
-    QTcpSocket *acceptSocket(qintptr descriptor)
+    // One accepted client that the proxy answers.
+    virtual void serve(QTcpSocket *client) = 0;
+
+    void incomingConnection(qintptr descriptor) override
     {
         auto *socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(descriptor)) {
             delete socket;
-            return nullptr;
+            return;
         }
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        return socket;
+        if (answers)
+            serve(socket);
     }
 
 private:
@@ -92,11 +96,8 @@ public:
     using TestProxyBase::TestProxyBase;
 
 protected:
-    void incomingConnection(qintptr descriptor) override
+    void serve(QTcpSocket *socket) override
     {
-        QTcpSocket *socket = acceptSocket(descriptor);
-        if (!socket || !answers)
-            return;
         struct Request
         {
             QByteArray buffer;
@@ -161,11 +162,8 @@ public:
     using TestProxyBase::TestProxyBase;
 
 protected:
-    void incomingConnection(qintptr descriptor) override
+    void serve(QTcpSocket *socket) override
     {
-        QTcpSocket *socket = acceptSocket(descriptor);
-        if (!socket || !answers)
-            return;
         auto *session = new Session;
         QObject::connect(socket, &QObject::destroyed, [session] { delete session; });
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, session] {
