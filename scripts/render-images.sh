@@ -181,3 +181,114 @@ for state in on:#0599e9:58 off:#c8c8c8:22 on_disabled:#9fd3f4:58 off_disabled:#e
 SVG
     render "$work/switch.svg" "$out/common/switch_$name.png" 80 40
 done
+
+# The map viewer's buttons and the sync bar's update button.
+while read -r path icon colour size; do
+    sed "s/currentColor/$colour/g" "$tabler/icons/$icon.svg" >"$work/icon.svg"
+    render "$work/icon.svg" "$out/$path" "$size" "$size"
+done <<ROWS
+emergency/org_pic_zoom_in.png     outline/zoom-in              #4a5057 40
+emergency/org_pic_zoom_out.png    outline/zoom-out             #4a5057 40
+emergency/org_pic_left.png        outline/rotate-2             #4a5057 40
+emergency/org_pic_right.png       outline/rotate-clockwise-2   #4a5057 40
+emergency/sync_download_btn.png   outline/cloud-download       #e07b12 48
+ROWS
+
+# The location card: a white pin over a tiled map texture.
+cat >"$work/pin.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="25" height="32" viewBox="0 0 25 32">
+  <path d="M12.5 1 C6 1 1.5 5.8 1.5 11.8 C1.5 19.5 12.5 31 12.5 31 C12.5 31 23.5 19.5 23.5 11.8 C23.5 5.8 19 1 12.5 1 Z" fill="#ffffff"/>
+  <circle cx="12.5" cy="11.8" r="4.2" fill="#5a6470"/>
+</svg>
+SVG
+render "$work/pin.svg" "$out/message/location_white_pic.png" 50 64
+cat >"$work/texture.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="400" height="80">
+  <rect width="400" height="80" fill="#dfe7ec"/>
+  <path d="M0 62 C80 50 140 76 230 62 S350 48 400 60 V80 H0 Z" fill="#b5d8ef"/>
+  <rect x="24" y="8" width="70" height="30" rx="5" fill="#c9e3bd"/>
+  <rect x="292" y="10" width="80" height="28" rx="5" fill="#c9e3bd"/>
+  <g stroke="#ffffff" stroke-width="6" fill="none">
+    <path d="M0 46 H400"/><path d="M140 0 V80"/><path d="M252 0 L226 80"/><path d="M0 18 L400 28"/>
+  </g>
+</svg>
+SVG
+render "$work/texture.svg" "$out/message/location_b.png" 400 80
+
+# The map page's pictures, beside the page: a pin per marker kind, the
+# enlarge and shrink buttons and the compass rose.
+web=$root/standins/web/map
+cp "$tabler/LICENSE" "$web/LICENSE-tabler-icons.txt"
+for pin in red:#d72222 gray:#8b98ab yellow:#f2b705 select_location:#0599e9; do
+    cat >"$work/pin.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="28" height="36" viewBox="0 0 28 36">
+  <path d="M14 1.5 C7 1.5 2 6.8 2 13.4 C2 22 14 34.5 14 34.5 C14 34.5 26 22 26 13.4 C26 6.8 21 1.5 14 1.5 Z"
+        fill="${pin#*:}" stroke="#ffffff" stroke-width="2"/>
+  <circle cx="14" cy="13.4" r="4.6" fill="#ffffff"/>
+</svg>
+SVG
+    render "$work/pin.svg" "$web/${pin%%:*}.png" 56 72
+done
+cat >"$work/alert.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="28" height="36" viewBox="0 0 28 36">
+  <path d="M14 1.5 C7 1.5 2 6.8 2 13.4 C2 22 14 34.5 14 34.5 C14 34.5 26 22 26 13.4 C26 6.8 21 1.5 14 1.5 Z"
+        fill="#d72222" stroke="#ffffff" stroke-width="2"/>
+  <path d="M14 6.5 L20.5 18 H7.5 Z" fill="#ffffff"/>
+  <rect x="13.1" y="10" width="1.8" height="4.6" fill="#d72222"/>
+  <rect x="13.1" y="15.4" width="1.8" height="1.6" fill="#d72222"/>
+</svg>
+SVG
+render "$work/alert.svg" "$web/alert_icon.png" 56 72
+for size in enlarge:arrows-maximize shrink:arrows-minimize; do
+    sed "s/currentColor/#2b3642/g" "$tabler/icons/outline/${size#*:}.svg" >"$work/icon.svg"
+    render "$work/icon.svg" "$web/${size%%:*}.png" 40 40
+done
+cat >"$work/compass.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+  <circle cx="20" cy="20" r="18" fill="none" stroke="#c9d1d9" stroke-width="1.5"/>
+  <path d="M20 5 L25 20 H15 Z" fill="#d72222"/>
+  <path d="M20 35 L25 20 H15 Z" fill="#8b98ab"/>
+  <text x="20" y="4.6" font-family="DejaVu Sans" font-size="5" font-weight="bold" text-anchor="middle" fill="#2b3642">N</text>
+</svg>
+SVG
+render "$work/compass.svg" "$web/compass.png" 80 80
+
+# The demo organisation's emergency maps, shipped beside the stand-in's demo
+# data: floor plans of both shapes, an evacuation plan as a document, and a
+# ".png" that holds no picture.
+maps=$root/standins/corvane/demo/maps
+mkdir -p "$maps"
+# file, width, height, title, rooms as x:y:w:h:label;...
+floor_plan() {
+    rooms=""
+    IFS=';'
+    for room in $5; do
+        IFS=':' read -r x y w h label <<ROOM
+$room
+ROOM
+        rooms="$rooms<rect x='$x' y='$y' width='$w' height='$h' fill='#f7f9fb' stroke='#4a5057' stroke-width='4'/>"
+        rooms="$rooms<text x='$((x + w / 2))' y='$((y + h / 2))' font-family='DejaVu Sans' font-size='26' text-anchor='middle' fill='#2b3642'>$label</text>"
+    done
+    unset IFS
+    cat >"$work/plan.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="$2" height="$3">
+  <rect width="$2" height="$3" fill="#ffffff"/>
+  <text x="40" y="60" font-family="DejaVu Sans" font-size="36" font-weight="bold" fill="#2b3642">$4</text>
+  <g>$rooms</g>
+  <path d="M40 $(($3 - 40)) h120" stroke="#d72222" stroke-width="8"/>
+  <text x="180" y="$(($3 - 30))" font-family="DejaVu Sans" font-size="24" fill="#d72222">EXIT</text>
+</svg>
+SVG
+    rsvg-convert --format "${6:-png}" --output "$maps/$1" "$work/plan.svg"
+}
+floor_plan main_ground_floor.png 1600 900 "Main Building - Ground Floor" \
+    "40:100:500:300:Office;560:100:500:300:Classrooms 101-104;1080:100:480:300:Library;40:420:760:400:Hall;820:420:740:400:Cafeteria"
+floor_plan gym_floor_plan.png 800 1200 "Gymnasium" \
+    "40:100:720:640:Court;40:760:340:360:Locker Room A;420:760:340:360:Locker Room B"
+floor_plan north_site_map.png 1200 900 "North Campus - Site Map" \
+    "40:100:540:360:Block A;620:100:540:360:Block B;40:480:1120:340:Sports Field"
+floor_plan district_routes.png 1800 1000 "District Evacuation Routes" \
+    "40:100:400:380:Main Building;480:100:400:380:Gymnasium;920:100:400:380:Library;1360:100:400:380:North Campus;40:520:1720:400:Assembly Area"
+floor_plan main_evacuation_plan.pdf 1240 1754 "Main Building - Evacuation Plan" \
+    "80:140:1080:600:Ground Floor Exits;80:780:1080:600:Upper Floor Exits;80:1420:1080:260:Assembly Point" pdf
+printf 'This file holds no picture.\n' >"$maps/main_basement_plan.png"

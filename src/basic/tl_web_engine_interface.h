@@ -46,6 +46,11 @@ public:
     virtual void PublishObject(const QString &name, QObject *object) = 0;
     virtual void RunJavaScript(const QString &script, const std::function<void(const QVariant &)> &done) = 0;
     virtual void ToHtml(const std::function<void(const QString &)> &done) = 0;
+    // Plug-ins are off unless a view turns them on.
+    virtual void SetPluginsEnabled(bool enabled) = 0;
+    // A script that runs in every document of the page as it is created,
+    // before the page's own scripts.
+    virtual void AddDocumentScript(const QString &name, const QString &source) = 0;
 };
 
 // The module's exports, resolved by these names.

@@ -120,6 +120,18 @@ void TLWebView::ToHtml(std::function<void(const QString &)> done)
         engine_->ToHtml(done);
 }
 
+void TLWebView::SetPluginsEnabled(bool enabled)
+{
+    if (engine_)
+        engine_->SetPluginsEnabled(enabled);
+}
+
+void TLWebView::AddDocumentScript(const QString &name, const QString &source)
+{
+    if (engine_)
+        engine_->AddDocumentScript(name, source);
+}
+
 void TLWebView::ClearBrowsingData()
 {
     if (const TLClearBrowsingDataFunction clear = Module().clearBrowsingData)

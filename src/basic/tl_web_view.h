@@ -38,6 +38,9 @@ public:
     void RunJavaScript(const QString &script, std::function<void(const QVariant &)> done = {});
     // The page's HTML text, handed over once it has been read.
     void ToHtml(std::function<void(const QString &)> done);
+    void SetPluginsEnabled(bool enabled);
+    // Runs in every document of the page as it is created, before its own scripts.
+    void AddDocumentScript(const QString &name, const QString &source);
 
     // Forgets the visited links, the cache and every cookie that web pages left.
     static void ClearBrowsingData();

@@ -4,6 +4,8 @@
 
 #include <QWebChannel>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
 TLWebEngineView::TLWebEngineView(QWidget *parent, TLWebEngineHost *host)
@@ -74,4 +76,19 @@ void TLWebEngineView::RunJavaScript(const QString &script, const std::function<v
 void TLWebEngineView::ToHtml(const std::function<void(const QString &)> &done)
 {
     page_->toHtml(done);
+}
+
+void TLWebEngineView::SetPluginsEnabled(bool enabled)
+{
+    page_->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, enabled);
+}
+
+void TLWebEngineView::AddDocumentScript(const QString &name, const QString &source)
+{
+    QWebEngineScript script;
+    script.setName(name);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setSourceCode(source);
+    page_->scripts().insert(script);
 }

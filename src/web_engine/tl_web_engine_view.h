@@ -25,6 +25,8 @@ public:
     void PublishObject(const QString &name, QObject *object) override;
     void RunJavaScript(const QString &script, const std::function<void(const QVariant &)> &done) override;
     void ToHtml(const std::function<void(const QString &)> &done) override;
+    void SetPluginsEnabled(bool enabled) override;
+    void AddDocumentScript(const QString &name, const QString &source) override;
 
     TLWebEnginePage *Page() const { return page_; }
 

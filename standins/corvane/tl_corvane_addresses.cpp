@@ -32,11 +32,9 @@ public:
             return Outcome{reply, {}};
         };
         handlers["GetCacheFolderPath"] = [this](const Call &) {
-            const QString dataFolder = state().dataFolder();
             QJsonObject reply;
             // Callers append file names to it directly.
-            reply.insert(QStringLiteral("folder_path"),
-                         dataFolder.isEmpty() ? QString() : dataFolder + QStringLiteral("/CorvaneCache/"));
+            reply.insert(QStringLiteral("folder_path"), state().cacheFolder());
             return Outcome{reply, {}};
         };
         handlers["GetIPAddrByDomain"] = [this](const Call &call) {

@@ -49,6 +49,11 @@ struct ServiceState
     // Where the signed-in account's media of a group lie, ending with a
     // separator; empty without a data folder or an account of plain characters.
     QString groupMediaFolder(qint64 groupId) const;
+    // Where the library keeps its files, ending with a separator; empty before TLLogicInit.
+    QString cacheFolder() const
+    {
+        return dataFolder().isEmpty() ? QString() : dataFolder() + QStringLiteral("/CorvaneCache/");
+    }
 };
 
 using Handler = std::function<Outcome(const Call &)>;

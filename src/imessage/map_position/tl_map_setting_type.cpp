@@ -1,0 +1,6 @@
+#include "tl_map_setting_type.h"
+
+void RegisterMapSettingType()
+{
+    qRegisterMetaType<MapSettingType>("MapSettingType");
+}
