@@ -6,12 +6,14 @@ namespace corvane {
 
 QString ServiceState::groupMediaFolder(qint64 groupId) const
 {
-    // A folder is made of the account only when the name is a plain one.
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9@_-][A-Za-z0-9@._-]*$"));
-    const QString name = account();
-    if (dataFolder().isEmpty() || groupId <= 0 || !plain.match(name).hasMatch())
+    if (dataFolder().isEmpty() || signedIn.isEmpty() || groupId <= 0)
         return QString();
-    return QStringLiteral("%1/%2/%3/").arg(dataFolder(), name).arg(groupId);
+    // The account's name as a folder: only plain characters, no leading dot.
+    QString name = account();
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9@._-]")), QStringLiteral("_"));
+    if (name.startsWith(QLatin1Char('.')))
+        name.replace(0, 1, QLatin1Char('_'));
+    return QStringLiteral("%1/CorvaneMedia/%2/%3/").arg(dataFolder(), name).arg(groupId);
 }
 
 std::vector<FeatureFactory> &featureFactories()

@@ -169,8 +169,8 @@ private slots:
         QCOMPARE(requests.first(), QJsonObject({{"per_group_arr", QJsonArray{810001}},
                                                 {"org_group_arr", QJsonArray{819901}},
                                                 {"spe_group_arr", QJsonArray()}}));
-        QVERIFY(!QDir(m_client.dataFolder() + "/alex.moreno/810001").exists());
-        QVERIFY(QDir(m_client.dataFolder() + "/alex.moreno/810002").exists());
+        QVERIFY(!QDir(m_client.dataFolder() + "/CorvaneMedia/alex.moreno/810001").exists());
+        QVERIFY(QDir(m_client.dataFolder() + "/CorvaneMedia/alex.moreno/810002").exists());
         QCOMPARE(names(), QStringList({"Bus Duty Circle 0B", "District Notices 0B", "Front Office 0B",
                                        "Safety Team 2.00MB"}));
         for (const Row &row : rows())
