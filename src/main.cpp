@@ -6,7 +6,9 @@
 #include "tl_paths.h"
 #include "tl_pinyin.h"
 #include "tl_required_files.h"
+#include "tl_settings_file.h"
 #include "tl_single_application.h"
+#include "tl_termination_signals.h"
 #include "tl_tolvarenapp.h"
 
 #include <QDateTime>
@@ -16,7 +18,6 @@
 #include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTextCodec>
@@ -69,7 +70,11 @@ int main(int argc, char *argv[])
     }
 
     if (app.isSecondary()) {
-        app.sendMessage(QJsonDocument(jsonArguments).toJson(QJsonDocument::Compact), 100);
+        if (!app.sendMessage(QJsonDocument(jsonArguments).toJson(QJsonDocument::Compact), 100)) {
+            // Started from the desktop, nobody sees the console: the running client's log says it.
+            StartLogFile(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/TolvarenLog"));
+            TL_LOG_INFO << "Tolvaren is already running but did not take the arguments.";
+        }
         return 1;
     }
 
@@ -77,15 +82,15 @@ int main(int argc, char *argv[])
         TL_LOG_INFO << "Tolvaren is busy.";
         return 1;
     }
+    // Logout and shutdown ask with SIGTERM: caught from here on, answered
+    // once the event loop runs with the tray's Sign Out, without its question.
+    TerminationSignals termination;
 
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     TL_LOG_DEBUG << QCoreApplication::applicationDirPath() << QCoreApplication::applicationFilePath();
 
     SetAppDataPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    {
-        QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Service/PID"), qint64(QCoreApplication::applicationPid()));
-    }
+    WriteSetting(GetGlobalUserIniPath(), QStringLiteral("Service/PID"), qint64(QCoreApplication::applicationPid()));
 
     QCoreApplication::addLibraryPath(QStringLiteral("plugins"));
     QCoreApplication::addLibraryPath(QStringLiteral("translations"));
@@ -115,9 +120,7 @@ int main(int argc, char *argv[])
     // An installer downloaded by an earlier update is not needed any more.
     QFile::remove(QDir::homePath() + QStringLiteral("/Documents/Tolvaren/TolvarenSetup.exe"));
 
-    SetLogFilePath(logFolder + QStringLiteral("/Tolvaren.txt"));
-    SetLogLevel(2);
-    qInstallMessageHandler(LogMessageHandler);
+    StartLogFile(logFolder);
 
     initTolvarenBugReport(logFolder);
 
@@ -137,6 +140,9 @@ int main(int argc, char *argv[])
     }
 
     QObject::connect(&app, &SingleApplication::receivedMessage, tolvarenApp, &TolvarenApp::onSingleApplicationMessage);
+    QObject::connect(&termination, &TerminationSignals::SigTerminationRequested, tolvarenApp,
+                     &TolvarenApp::OnExitApplication);
+    termination.startDelivery();
     PrintAppInfo();
     const int status = app.exec();
     // Every exit path releases the application object after the loop ends.

@@ -19,7 +19,9 @@ struct DeepLinkSignIn
 // count; a later repeat of a key wins.
 std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text);
 
-// The texts as they may be logged: the values of secret keys of a link are
-// replaced by "***". Texts that are not URLs pass unchanged.
+// The texts as they may be logged: web addresses (also as the value of a
+// switch such as "-api_address=") without user information and query, the
+// values of secret keys of other links replaced by "***", long texts cut.
+// Other texts pass unchanged.
 QString RedactedForLog(const QString &text);
 QStringList RedactedForLog(const QStringList &texts);

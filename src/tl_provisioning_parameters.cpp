@@ -3,6 +3,9 @@
 #include "tl_deep_link.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
+#include "tl_text_for_log.h"
+#include "tl_url_for_log.h"
+#include "tl_settings_file.h"
 
 #include <QSettings>
 
@@ -47,13 +50,13 @@ ProvisioningParameters ParseProvisioningSwitches(const QStringList &arguments)
             TL_LOG_INFO << "customer_id:" << parameters.customer_id;
         } else if (argument.contains(kApiAddress)) {
             parameters.api_url = switchValue(argument, kApiAddress);
-            TL_LOG_INFO << "api_url:" << parameters.api_url;
+            TL_LOG_INFO << "api_url:" << UrlForLog(parameters.api_url);
         } else if (argument.contains(kCustomerGroup)) {
             parameters.customer_group = switchValue(argument, kCustomerGroup);
-            TL_LOG_INFO << "customer_group:" << parameters.customer_group;
+            TL_LOG_INFO << "customer_group:" << CutForLog(parameters.customer_group);
         } else if (argument.contains(kParseFields)) {
             parameters.parse_fields = switchValue(argument, kParseFields);
-            TL_LOG_INFO << "parse_fields:" << parameters.parse_fields;
+            TL_LOG_INFO << "parse_fields:" << CutForLog(parameters.parse_fields);
         }
     }
     return parameters;
@@ -69,19 +72,20 @@ ProvisioningParameters ReadStoredProvisioning()
     parameters.api_url = settings.value(QStringLiteral("AutoAccount/api_url")).toString();
     parameters.customer_group = settings.value(QStringLiteral("AutoAccount/customer_group")).toString();
     parameters.parse_fields = settings.value(QStringLiteral("AutoAccount/parse_fields")).toString();
-    TL_LOG_INFO << "type:" << parameters.type << "customer_id:" << parameters.customer_id
-                << "customer_group:" << parameters.customer_group << "api_url:" << parameters.api_url
-                << "parse_fields:" << parameters.parse_fields;
+    TL_LOG_INFO << "type:" << parameters.type << "customer_id:" << CutForLog(parameters.customer_id)
+                << "customer_group:" << CutForLog(parameters.customer_group) << "api_url:" << UrlForLog(parameters.api_url)
+                << "parse_fields:" << CutForLog(parameters.parse_fields);
     return parameters;
 }
 
 void StoreProvisioning(const ProvisioningParameters &parameters)
 {
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("AutoAccount/arg_type"), int(parameters.type));
-    settings.setValue(QStringLiteral("AutoAccount/customer_id"), parameters.customer_id);
-    settings.setValue(QStringLiteral("AutoAccount/api_url"), parameters.api_url);
-    settings.setValue(QStringLiteral("AutoAccount/customer_group"), parameters.customer_group);
-    if (parameters.type == 2)
-        settings.setValue(QStringLiteral("AutoAccount/parse_fields"), parameters.parse_fields);
+    WriteSettings(GetGlobalUserIniPath(), [&parameters](QSettings &settings) {
+        settings.setValue(QStringLiteral("AutoAccount/arg_type"), int(parameters.type));
+        settings.setValue(QStringLiteral("AutoAccount/customer_id"), parameters.customer_id);
+        settings.setValue(QStringLiteral("AutoAccount/api_url"), parameters.api_url);
+        settings.setValue(QStringLiteral("AutoAccount/customer_group"), parameters.customer_group);
+        if (parameters.type == 2)
+            settings.setValue(QStringLiteral("AutoAccount/parse_fields"), parameters.parse_fields);
+    });
 }

@@ -162,6 +162,9 @@ private:
     QTimer *m_servicePidCheckTimer = nullptr;
     bool m_daemonRetryPending = false;
     int m_failedLaunches = 0;
+    // When the watchdog started the companion again, oldest first.
+    QList<qint64> m_companionRestarts;
+    bool m_companionGivenUp = false;
     bool m_accountDeleted = false;
     bool m_tornDown = false;
 };

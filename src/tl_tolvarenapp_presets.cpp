@@ -8,6 +8,7 @@
 #include "tl_log_line.h"
 #include "tl_paths.h"
 #include "tl_proxy_settings.h"
+#include "tl_settings_file.h"
 
 #include <QSettings>
 
@@ -20,7 +21,7 @@ void writeAccountSetting(const QString &key, int value)
         TL_LOG_INFO << "no signed-in account for" << key;
         return;
     }
-    QSettings(path, QSettings::IniFormat).setValue(key, value);
+    WriteSetting(path, key, value);
 }
 
 } // namespace

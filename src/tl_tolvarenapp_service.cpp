@@ -4,8 +4,10 @@
 #include "tl_paths.h"
 #include "tl_process_info.h"
 #include "tl_remove_folder_tree.h"
+#include "tl_settings_file.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,12 +20,15 @@ constexpr int kServicePidCheckMs = 5000;
 constexpr int kDaemonRetryMs = 2000;
 // A companion that does not start after this many tries in a row is given up.
 constexpr int kMaxFailedLaunches = 10;
+// And so is one that keeps dying: this many restarts within the window.
+constexpr int kMaxRestarts = 10;
+constexpr qint64 kRestartWindowMs = 10 * 60 * 1000;
 
 } // namespace
 
 void TolvarenApp::setNormalExit(bool normal)
 {
-    QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).setValue(QStringLiteral("Service/NormalExit"), normal);
+    WriteSetting(GetGlobalUserIniPath(), QStringLiteral("Service/NormalExit"), normal);
 }
 
 bool TolvarenApp::IsTolvarenServiceRunning() const
@@ -52,13 +57,27 @@ void TolvarenApp::onInitTolvarenService()
 
 void TolvarenApp::onServicePidCheckTimer()
 {
-    if (!IsTolvarenServiceRunning())
-        StartTolvarenDaemonApp();
+    if (m_companionGivenUp || IsTolvarenServiceRunning())
+        return;
+    const qint64 now = QDeadlineTimer::current().deadline();
+    while (!m_companionRestarts.isEmpty() && now - m_companionRestarts.first() >= kRestartWindowMs)
+        m_companionRestarts.removeFirst();
+    if (m_companionRestarts.size() >= kMaxRestarts) {
+        TL_LOG_INFO << "TolvarenService is given up.";
+        m_companionGivenUp = true;
+        if (m_servicePidCheckTimer)
+            m_servicePidCheckTimer->stop();
+        return;
+    }
+    m_companionRestarts.append(now);
+    TL_LOG_INFO << "TolvarenService is not running, restart" << m_companionRestarts.size() << "of" << kMaxRestarts
+                << "within ten minutes.";
+    StartTolvarenDaemonApp();
 }
 
 void TolvarenApp::StartTolvarenDaemonApp()
 {
-    if (m_failedLaunches >= kMaxFailedLaunches)
+    if (m_companionGivenUp)
         return;
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/TolvarenService");
     if (QProcess::startDetached(program, {QStringLiteral("-D")})) {
@@ -69,6 +88,7 @@ void TolvarenApp::StartTolvarenDaemonApp()
     TL_LOG_INFO << "TolvarenService did not start:" << m_failedLaunches;
     if (m_failedLaunches >= kMaxFailedLaunches) {
         TL_LOG_INFO << "TolvarenService is given up.";
+        m_companionGivenUp = true;
         return;
     }
     if (m_daemonRetryPending)

@@ -2,7 +2,9 @@
 
 #include "tl_log_line.h"
 #include "tl_paths.h"
+#include "tl_text_for_log.h"
 #include "tl_url_for_log.h"
+#include "tl_settings_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -108,7 +110,7 @@ TLAutoAccountProvisioning::~TLAutoAccountProvisioning() = default;
 void TLAutoAccountProvisioning::QueryAdDomain(const QString &customer_id, const QString &customer_group,
                                               const QString &api_url)
 {
-    TL_LOG_INFO << customer_id << customer_group;
+    TL_LOG_INFO << CutForLog(customer_id) << CutForLog(customer_group);
     QString computerDn;
     QStringList groups;
     if (!tolvaren::adfs::GetADComputerGroups(&computerDn, &groups)) {
@@ -134,7 +136,7 @@ void TLAutoAccountProvisioning::QueryAdDomain(const QString &customer_id, const 
 void TLAutoAccountProvisioning::QueryAdUserDomain(const QString &customer_id, const QString &customer_group,
                                                   const QString &api_url, const QString &parse_fields)
 {
-    TL_LOG_INFO << customer_id << customer_group << UrlForLog(api_url) << parse_fields;
+    TL_LOG_INFO << CutForLog(customer_id) << CutForLog(customer_group) << UrlForLog(api_url) << CutForLog(parse_fields);
     QMap<QString, QString> fieldMap;
     if (!parse_fields.isEmpty())
         fieldMap = ParseFieldMap(parse_fields);
@@ -202,8 +204,6 @@ void TLAutoAccountProvisioning::onGetReply()
         emit SigFallback();
         return;
     }
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("AutoAccount/account"), answer.account);
-    settings.sync();
+    WriteSetting(GetGlobalUserIniPath(), QStringLiteral("AutoAccount/account"), answer.account);
     emit SigAccountProvisioned(answer.account, answer.password);
 }

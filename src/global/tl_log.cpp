@@ -1,9 +1,17 @@
 #include "tl_log.h"
 
+#include "tl_log_line.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,14 +32,43 @@ bool isWritten(QtMsgType type, int level)
     }
 }
 
-void rotateIfLarge(QFile &file)
+// The log file, or -1: a link is never followed and only a regular file of
+// the user's own is written, so that nobody can point the log at another file.
+int openLogFile(const QByteArray &path)
 {
-    if (file.size() <= kLogRotateSize)
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// The rotated copy takes the file's place in one step: the file itself moves,
+// whatever the names point to.
+void rotateIfLarge(int fd, const QByteArray &path)
+{
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || status.st_size <= kLogRotateSize)
         return;
-    const QString oldPath = file.fileName() + QStringLiteral(".old");
-    QFile::remove(oldPath);
-    if (QFile::copy(file.fileName(), oldPath))
-        file.remove();
+    ::rename(path.constData(), (path + ".old").constData());
 }
 
 } // namespace
@@ -51,6 +88,17 @@ int GetLogLevel()
     return g_logLevel;
 }
 
+void StartLogFile(const QString &folder)
+{
+    QDir().mkpath(folder);
+    SetLogFilePath(folder + QStringLiteral("/Tolvaren.txt"));
+    SetLogLevel(2);
+    qInstallMessageHandler(LogMessageHandler);
+    const QStringList early = TakeEarlyProblems();
+    for (const QString &line : early)
+        qWarning().noquote() << line;
+}
+
 void LogMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (!isWritten(type, g_logLevel))
@@ -64,11 +112,12 @@ void LogMessageHandler(QtMsgType type, const QMessageLogContext &, const QString
 
     // One writer at a time: the library's threads log while the GUI thread does.
     QMutexLocker lock(&g_logMutex);
-    QFile file(g_logFilePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    const QByteArray path = QFile::encodeName(g_logFilePath);
+    const int fd = openLogFile(path);
+    if (fd < 0)
         return;
     // Explicit UTF-8: another thread may switch the locale codec for a moment.
-    file.write(record.toUtf8());
-    file.close();
-    rotateIfLarge(file);
+    if (writeAll(fd, record.toUtf8()))
+        rotateIfLarge(fd, path);
+    ::close(fd);
 }

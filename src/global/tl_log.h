@@ -8,6 +8,9 @@
 void SetLogFilePath(const QString &path);
 void SetLogLevel(int level);
 int GetLogLevel();
+// Sends every later record to "Tolvaren.txt" in the folder (made when
+// missing) at level 2, with the problems found before the file was open first.
+void StartLogFile(const QString &folder);
 void LogMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
 // Size above which the file is moved to its rotated copy.

@@ -1,11 +1,37 @@
 #include "tl_proxy_settings.h"
 
+#include "tl_log_line.h"
 #include "tl_paths.h"
 #include "tl_secret_store.h"
+#include "tl_settings_file.h"
 
 #include <QSettings>
 
+#include <optional>
+
 const QString kProxyPasswordSecretKey = QStringLiteral("ProxyServer/verify_info");
+
+namespace {
+
+// The password an earlier client kept as plain Base64 of its UTF-8 text; a
+// value that is not exactly that is no password of ours.
+std::optional<QString> legacyPassword(const QByteArray &stored)
+{
+    const auto decoding = QByteArray::fromBase64Encoding(stored, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoding)
+        return std::nullopt;
+    // Leftover bits or missing characters decode without complaint: only a
+    // value that encodes back to itself was written whole.
+    const QByteArray &bytes = decoding.decoded;
+    if (bytes.toBase64() != stored && bytes.toBase64(QByteArray::OmitTrailingEquals) != stored)
+        return std::nullopt;
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
 
 ProxyServerSettings ReadProxyServerSettings()
 {
@@ -21,13 +47,21 @@ ProxyServerSettings ReadProxyServerSettings()
 
     const QString legacyKey = QStringLiteral("ProxyServer/verify_info");
     const QByteArray legacy = settings.value(legacyKey).toByteArray();
+    std::optional<QString> moved;
     if (!legacy.isEmpty()) {
-        proxy.password = QString::fromLocal8Bit(QByteArray::fromBase64(legacy));
-        if (WriteSecret(kProxyPasswordSecretKey, proxy.password))
-            settings.remove(legacyKey);
-    } else if (proxy.is_use_authentication) {
-        proxy.password = ReadSecret(kProxyPasswordSecretKey);
+        moved = legacyPassword(legacy);
+        if (!moved) {
+            // Left where it is for whoever can still make sense of it.
+            TL_LOG_WARN << "the stored proxy password is not valid Base64 text and stays unused," << legacy.size()
+                        << "characters";
+        } else if (WriteSecret(kProxyPasswordSecretKey, *moved)) {
+            WriteSettings(GetGlobalUserIniPath(), [&legacyKey](QSettings &file) { file.remove(legacyKey); });
+        }
     }
+    if (moved)
+        proxy.password = *moved;
+    else if (proxy.is_use_authentication)
+        proxy.password = ReadSecret(kProxyPasswordSecretKey);
     return proxy;
 }
 

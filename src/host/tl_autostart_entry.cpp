@@ -1,8 +1,8 @@
 #include "tl_autostart_entry.h"
 
-#include <QDir>
+#include "tl_whole_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -18,20 +18,13 @@ QString entryPath(const QString &name)
 
 void WriteAutoStartEntry(const QString &name, const QString &command)
 {
-    const QString path = entryPath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    out << "[Desktop Entry]\n"
-        << "Type=Application\n"
-        << "Name=" << name << "\n"
-        << "Exec=" << command << "\n"
-        << "X-GNOME-Autostart-enabled=true\n";
-    out.flush();
-    file.commit();
+    const QString entry = QStringLiteral("[Desktop Entry]\n"
+                                         "Type=Application\n"
+                                         "Name=%1\n"
+                                         "Exec=%2\n"
+                                         "X-GNOME-Autostart-enabled=true\n")
+                              .arg(name, command);
+    WriteWholeFile(entryPath(name), entry.toUtf8());
 }
 
 void RemoveAutoStartEntry(const QString &name)

@@ -5,7 +5,9 @@
 class QLockFile;
 
 // A lock that only one process of the user can hold at a time; released when
-// the holder ends, even by a crash.
+// the holder ends, even by a crash. Only a live holder makes it exist
+// already: one left behind is taken over, and one that cannot be made at all
+// is logged and counted as made.
 class NamedMutex
 {
 public:
@@ -19,5 +21,6 @@ public:
     Result acquire();
 
 private:
+    QString m_path;
     QLockFile *m_lock;
 };

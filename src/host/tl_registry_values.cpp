@@ -1,5 +1,7 @@
 #include "tl_registry_values.h"
 
+#include "tl_settings_file.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -21,8 +23,5 @@ QVariant RegistryValue(const QString &key, const QVariant &fallback)
 
 bool SetRegistryValue(const QString &key, const QVariant &value)
 {
-    QSettings settings(registryFile(), QSettings::IniFormat);
-    settings.setValue(key, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return WriteSetting(registryFile(), key, value);
 }

@@ -1,5 +1,7 @@
 #include "tl_secret_store.h"
 
+#include "tl_settings_file.h"
+
 #include <qt5keychain/keychain.h>
 
 #include <QDir>
@@ -40,18 +42,15 @@ bool writeFallback(const QString &key, const QString &secret)
     const QString folder = QFileInfo(fallbackFile()).absolutePath();
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QSettings file(fallbackFile(), QSettings::IniFormat);
-    file.setValue(key, secret);
-    file.sync();
+    const bool written = WriteSetting(fallbackFile(), key, secret);
     QFile::setPermissions(fallbackFile(), QFile::ReadOwner | QFile::WriteOwner);
-    return file.status() == QSettings::NoError;
+    return written;
 }
 
 void removeFallback(const QString &key)
 {
-    QSettings file(fallbackFile(), QSettings::IniFormat);
-    if (file.contains(key))
-        file.remove(key);
+    if (QSettings(fallbackFile(), QSettings::IniFormat).contains(key))
+        WriteSettings(fallbackFile(), [&key](QSettings &file) { file.remove(key); });
 }
 
 } // namespace

@@ -1,17 +1,33 @@
 #include "tl_single_application.h"
 
+#include "tl_lock_taking.h"
+#include "tl_log_line.h"
 #include "tl_user_runtime_dir.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QMetaMethod>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
+#include <sys/un.h>
+
+#include <memory>
+
 namespace {
+
+// A first instance makes its server right after taking its lock; a later one
+// gives it this long before it counts the first as unreachable.
+constexpr int kServerSetUpMs = 2000;
+constexpr int kConnectRetryMs = 20;
+// The local server binds in a folder of its own beside the name first.
+constexpr int kServerBindSpare = 10;
 
 QString instanceKey()
 {
@@ -21,20 +37,39 @@ QString instanceKey()
     return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().left(16));
 }
 
+bool fitsSocketAddress(const QString &path)
+{
+    return QFile::encodeName(path).size() + kServerBindSpare < int(sizeof(sockaddr_un::sun_path));
+}
+
 } // namespace
 
 SingleApplication::SingleApplication(int &argc, char **argv, bool allowSecondary, Mode, int timeoutMs)
     : QApplication(argc, argv)
     , m_timeoutMs(timeoutMs)
 {
-    const QString base = UserRuntimeDir() + QStringLiteral("/si-") + instanceKey();
-    m_serverName = base + QStringLiteral(".sock");
-    m_lock = new QLockFile(base + QStringLiteral(".lock"));
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
+    const QString name = QStringLiteral("/si-") + instanceKey();
+    QString folder = UserRuntimeDir();
+    if (!fitsSocketAddress(folder + name + QStringLiteral(".sock"))) {
+        TL_LOG_PROBLEM << "the runtime folder" << folder << "is too long for a socket, a short private one is used";
+        folder = ShortPrivateRuntimeDir();
+    }
+    m_serverName = folder + name + QStringLiteral(".sock");
+    const QString lockPath = folder + name + QStringLiteral(".lock");
+    m_lock = new QLockFile(lockPath);
+    QString problem;
+    switch (TakeLock(*m_lock, lockPath, 0, &problem)) {
+    case LockTaking::Taken:
         becomePrimary();
-    } else if (!allowSecondary) {
-        ::exit(1);
+        break;
+    case LockTaking::HeldByLiveOwner:
+        if (!allowSecondary)
+            ::exit(1);
+        break;
+    case LockTaking::Failed:
+        TL_LOG_PROBLEM << "no single-instance lock" << lockPath << problem << "- running as the only instance";
+        becomePrimary();
+        break;
     }
 }
 
@@ -60,7 +95,8 @@ void SingleApplication::becomePrimary()
     QLocalServer::removeServer(m_serverName);
     m_server = new QLocalServer;
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    m_server->listen(m_serverName);
+    if (!m_server->listen(m_serverName))
+        TL_LOG_PROBLEM << "later starts cannot reach this one:" << m_serverName << m_server->errorString();
     connect(m_server, &QLocalServer::newConnection, this, &SingleApplication::readConnection);
 }
 
@@ -68,20 +104,17 @@ void SingleApplication::readConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         const quint32 id = m_nextInstanceId++;
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, id] {
-            // Frame: 32-bit length, then the bytes.
-            if (socket->bytesAvailable() < 4)
-                return;
-            QDataStream in(socket);
-            in.startTransaction();
-            QByteArray message;
-            in >> message;
-            if (!in.commitTransaction())
-                return;
-            socket->write("\x01", 1);
-            socket->flush();
-            emit receivedMessage(id, message);
+        // One message a peer: what follows it is not read.
+        auto taken = std::make_shared<bool>(false);
+        auto take = [this, socket, id, taken] {
+            if (!*taken)
+                *taken = takeFrame(socket, id);
+        };
+        connect(socket, &QLocalSocket::readyRead, this, take);
+        // A peer that leaves at once may leave its frame unread until now.
+        connect(socket, &QLocalSocket::disconnected, this, [socket, take] {
+            take();
+            socket->deleteLater();
         });
         // A peer that never completes its frame is dropped.
         QPointer<QLocalSocket> guard(socket);
@@ -92,24 +125,69 @@ void SingleApplication::readConnection()
     }
 }
 
+bool SingleApplication::takeFrame(QLocalSocket *socket, quint32 id)
+{
+    // Frame: 32-bit length, then the bytes.
+    if (socket->bytesAvailable() < 4)
+        return false;
+    QDataStream in(socket);
+    in.startTransaction();
+    QByteArray message;
+    in >> message;
+    if (!in.commitTransaction())
+        return false;
+    socket->write("\x01", 1);
+    socket->flush();
+    // Delivered from the event loop: a slot may run a modal box, in whose
+    // loop the peer leaves and its socket goes.
+    m_pending.append(qMakePair(id, message));
+    QMetaObject::invokeMethod(this, &SingleApplication::deliverPending, Qt::QueuedConnection);
+    return true;
+}
+
+void SingleApplication::deliverPending()
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&SingleApplication::receivedMessage)))
+        return;
+    while (!m_pending.isEmpty()) {
+        const QPair<quint32, QByteArray> next = m_pending.takeFirst();
+        emit receivedMessage(next.first, next.second);
+    }
+}
+
+void SingleApplication::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&SingleApplication::receivedMessage) && !m_pending.isEmpty())
+        QMetaObject::invokeMethod(this, &SingleApplication::deliverPending, Qt::QueuedConnection);
+}
+
 bool SingleApplication::sendMessage(const QByteArray &message, int timeoutMs)
 {
     if (m_primary)
         return false;
-    QElapsedTimer clock;
-    clock.start();
     QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+    const QDeadlineTimer connecting(qMax(timeoutMs, kServerSetUpMs));
+    forever {
+        socket.connectToServer(m_serverName);
+        if (socket.waitForConnected(int(qMax<qint64>(connecting.remainingTime(), 1))))
+            break;
+        if (connecting.hasExpired()) {
+            TL_LOG_PROBLEM << "the running instance cannot be reached at" << m_serverName << socket.errorString();
+            return false;
+        }
+        socket.abort();
+        QThread::msleep(kConnectRetryMs);
+    }
     QByteArray frame;
     QDataStream out(&frame, QIODevice::WriteOnly);
     out << message;
     socket.write(frame);
-    const int left = qMax(1, timeoutMs - int(clock.elapsed()));
-    if (!socket.waitForBytesWritten(left))
+    if (!socket.waitForBytesWritten(qMax(timeoutMs, 1000))) {
+        TL_LOG_PROBLEM << "the running instance did not take the message:" << socket.errorString();
         return false;
-    // Wait for the acknowledgement so the bytes are not lost when we exit.
-    socket.waitForReadyRead(qMax(1, timeoutMs - int(clock.elapsed())));
-    return socket.read(1) == "\x01";
+    }
+    // The bytes wait in the socket for a first instance still busy starting;
+    // one that is ready confirms them before we go.
+    socket.waitForReadyRead(timeoutMs);
+    return true;
 }

@@ -1,9 +1,7 @@
 #include "tl_url_protocol_entry.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "tl_whole_file.h"
+
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -26,16 +24,6 @@ QString quotedExecArgument(const QString &argument)
     }
     quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-bool writeWhole(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content);
-    return file.commit();
 }
 
 // The list keeps every other line; only our association is set or replaced.
@@ -99,14 +87,8 @@ void WriteUrlProtocolEntry(const QString &scheme, const QString &title, const QS
                                          "MimeType=%4;\n"
                                          "NoDisplay=true\n")
                               .arg(title, program, quotedExecArgument(program), mimeType);
-    if (!writeWhole(UrlProtocolEntryPath(scheme), entry.toUtf8()))
+    if (!WriteWholeFile(UrlProtocolEntryPath(scheme), entry.toUtf8()))
         return;
-
-    QFile list(MimeAppsListPath());
-    QByteArray current;
-    if (list.open(QIODevice::ReadOnly)) {
-        current = list.readAll();
-        list.close();
-    }
-    writeWhole(MimeAppsListPath(), withDefaultApplication(current, mimeType, entryFileName(scheme)));
+    const QByteArray list = ReadWholeFile(MimeAppsListPath());
+    WriteWholeFile(MimeAppsListPath(), withDefaultApplication(list, mimeType, entryFileName(scheme)));
 }

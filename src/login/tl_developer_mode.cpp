@@ -2,6 +2,7 @@
 
 #include "tl_global_presets.h"
 #include "tl_paths.h"
+#include "tl_settings_file.h"
 
 #include <QSettings>
 
@@ -30,6 +31,5 @@ bool IsDeveloperModeOn()
 
 void SetDeveloperModeOn()
 {
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
-    settings.setValue(kDevelopModeKey, true);
+    WriteSetting(GetGlobalUserIniPath(), kDevelopModeKey, true);
 }

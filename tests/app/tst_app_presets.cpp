@@ -2,6 +2,7 @@
 #include "tl_app_test_environment.h"
 #include "tl_autostart_entry.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_log_capture.h"
 #include "tl_paths.h"
 #include "tl_proxy_settings.h"
 #include "tl_secret_store.h"
@@ -215,6 +216,31 @@ private slots:
         QCOMPARE(ReadProxyServerSettings().password, QStringLiteral("old-pass"));
         QVERIFY(!QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).contains(QStringLiteral("ProxyServer/verify_info")));
         QCOMPARE(ReadProxyServerSettings().password, QStringLiteral("old-pass"));
+    }
+
+    void aBrokenStoredPasswordStaysWhereItIs_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("cut short") << QStringLiteral("U2VjcmV0UF");
+        QTest::newRow("masked") << QStringLiteral("AQID****");
+        QTest::newRow("no Base64 at all") << QStringLiteral("!!!%%%not*base64");
+        QTest::newRow("not UTF-8 inside") << QStringLiteral("/w==");
+    }
+    void aBrokenStoredPasswordStaysWhereItIs()
+    {
+        QFETCH(QString, stored);
+        QVERIFY(WriteSecret(kProxyPasswordSecretKey, QStringLiteral("moved-earlier")));
+        {
+            QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("ProxyServer/is_use_authentication"), true);
+            settings.setValue(QStringLiteral("ProxyServer/verify_info"), stored);
+        }
+        LogCapture log;
+        QCOMPARE(ReadProxyServerSettings().password, QStringLiteral("moved-earlier"));
+        QCOMPARE(QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).value(QStringLiteral("ProxyServer/verify_info")).toString(),
+                 stored);
+        QCOMPARE(log.matching({QStringLiteral("stored proxy password is not valid")}).size(), 1);
+        QVERIFY(log.matching({stored}).isEmpty());
     }
 };
 

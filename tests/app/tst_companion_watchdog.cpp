@@ -1,5 +1,6 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_app_test_environment.h"
+#include "tl_log_capture.h"
 #include "tl_paths.h"
 #include "tl_tolvarenapp.h"
 
@@ -58,6 +59,29 @@ private slots:
         m_app->onInitTolvarenService();
         QCOMPARE(settings().value(QStringLiteral("Service/NormalExit")).toBool(), false);
         QVERIFY(QTest::qWaitFor([this] { return m_app->IsTolvarenServiceRunning(); }, 10000));
+    }
+
+    // Killed as soon as it is up, the companion is started again only so often.
+    void aCompanionThatKeepsDyingIsGivenUp()
+    {
+        LogCapture log;
+        const auto givenUp = [&log] { return !log.matching({QStringLiteral("TolvarenService is given up.")}).isEmpty(); };
+        for (int round = 0; round < 20 && !givenUp(); ++round) {
+            if (m_app->IsTolvarenServiceRunning()) {
+                const qint64 companion = settings().value(QStringLiteral("Service/ServicePID")).toLongLong();
+                ::kill(pid_t(companion), SIGKILL);
+                QVERIFY(QTest::qWaitFor([this] { return !m_app->IsTolvarenServiceRunning(); }, 10000));
+            }
+            m_app->onServicePidCheckTimer();
+            QVERIFY(QTest::qWaitFor([&] { return givenUp() || m_app->IsTolvarenServiceRunning(); }, 10000));
+        }
+        QVERIFY(givenUp());
+        QCOMPARE(log.matching({QStringLiteral("TolvarenService is not running, restart")}).size(), 10);
+        QVERIFY(!m_app->IsTolvarenServiceRunning());
+        m_app->onServicePidCheckTimer();
+        QTest::qWait(500);
+        QVERIFY(!m_app->IsTolvarenServiceRunning());
+        QCOMPARE(log.matching({QStringLiteral("TolvarenService is given up.")}).size(), 1);
     }
 };
 

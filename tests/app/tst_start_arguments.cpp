@@ -1,5 +1,6 @@
 #include "tl_deep_link.h"
 #include "tl_device_identity.h"
+#include "tl_log_capture.h"
 #include "tl_paths.h"
 #include "tl_provisioning_parameters.h"
 
@@ -70,6 +71,13 @@ private slots:
                                        << "tolvaren://login/open?account=alex&adfs_token=***";
         QTest::newRow("switch") << "-m" << "-m";
         QTest::newRow("provisioning switch") << "-customer_id=42" << "-customer_id=42";
+        QTest::newRow("provisioning address") << "-api_address=https://u:pw@provision.example/api?key=K3Y#top"
+                                              << "-api_address=https://provision.example/api";
+        QTest::newRow("web address") << "https://u:pw@provision.example/api?key=K3Y" << "https://provision.example/api";
+        QTest::newRow("link with user information") << "tolvaren://u:pw@login/open?account=alex"
+                                                    << "tolvaren://login/open?account=alex";
+        QTest::newRow("a very long text") << QString(5000, QLatin1Char('g'))
+                                          << QString(200, QLatin1Char('g')) + "... (5000 characters)";
     }
     void logLinesCarryNoSecret()
     {
@@ -119,6 +127,22 @@ private slots:
         QTEST(parameters.customer_group, "group");
         QTEST(parameters.parse_fields, "parseFields");
         QTEST(parameters.isComplete(), "complete");
+    }
+
+    void provisioningAddressesReachTheLogRedacted()
+    {
+        const QString address = QStringLiteral("https://u:pw@provision.example/api?key=K3Y");
+        LogCapture log;
+        const ProvisioningParameters parsed = ParseProvisioningSwitches(
+            {"-type=1", "-customer_id=42", "-api_address=" + address, "-auto_login_group" + QString(6000, 'G')});
+        QCOMPARE(parsed.api_url, address);
+        StoreProvisioning(parsed);
+        QCOMPARE(ReadStoredProvisioning().api_url, address);
+        const QString text = log.lines().join(QLatin1Char('\n'));
+        QCOMPARE(log.matching({QStringLiteral("https://provision.example/api")}).size(), 3);
+        QVERIFY2(!text.contains(QLatin1String("pw")) && !text.contains(QLatin1String("K3Y")), qPrintable(text));
+        QVERIFY(!text.contains(QString(201, 'G')));
+        QCOMPARE(log.matching({QStringLiteral("(6000 characters)")}).size(), 2);
     }
 
     void storedProvisioningKeepsFieldsOnlyForUserGroups()

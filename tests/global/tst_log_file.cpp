@@ -8,6 +8,9 @@
 
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TstLogFile : public QObject
 {
     Q_OBJECT
@@ -127,6 +130,48 @@ private slots:
             QCOMPARE(QFileInfo(m_path).size(), sizeAfterWrite);
             QCOMPARE(old.readAll(), QByteArray("older rotation"));
         }
+    }
+
+    // Another user's file behind the log's name is never written or copied.
+    void onlyARegularFileOfOurOwnIsWritten_data()
+    {
+        QTest::addColumn<QString>("inPlace");
+        QTest::newRow("link to another file") << QStringLiteral("link");
+        QTest::newRow("link to a file past the rotation size") << QStringLiteral("large link");
+        QTest::newRow("a pipe") << QStringLiteral("pipe");
+        QTest::newRow("another user's file") << QStringLiteral("foreign");
+    }
+    void onlyARegularFileOfOurOwnIsWritten()
+    {
+        QFETCH(QString, inPlace);
+        SetLogLevel(2);
+        const QString target = m_dir.path() + QStringLiteral("/someone-elses.txt");
+        QFile::remove(target);
+        const QByteArray targetContent = inPlace == QLatin1String("large link")
+            ? QByteArray(kLogRotateSize + 100, 't')
+            : QByteArray("their own lines\n");
+        {
+            QFile file(inPlace == QLatin1String("foreign") ? m_path : target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(targetContent);
+        }
+        if (inPlace.endsWith(QLatin1String("link"))) {
+            QVERIFY(QFile::link(target, m_path));
+        } else if (inPlace == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        } else {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            QCOMPARE(::chown(QFile::encodeName(m_path).constData(), 65534, 65534), 0);
+        }
+
+        write(QtInfoMsg, QStringLiteral("a record"));
+
+        QFile check(inPlace == QLatin1String("foreign") ? m_path : target);
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), targetContent);
+        QVERIFY(!QFile::exists(m_path + QStringLiteral(".old")));
+        QFile::remove(m_path);
     }
 
     void concurrentWritersKeepRecordsWhole()

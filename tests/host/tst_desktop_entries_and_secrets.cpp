@@ -1,3 +1,4 @@
+#include "tl_file_size_limit.h"
 #include "tl_secret_store.h"
 #include "tl_url_protocol_entry.h"
 
@@ -55,6 +56,42 @@ private slots:
         QCOMPARE(text, QByteArray("[Added Associations]\ntext/plain=editor.desktop;\n\n"
                                   "[Default Applications]\nx-scheme-handler/tolvaren=tolvaren-url-handler.desktop\n"
                                   "image/png=viewer.desktop\n"));
+    }
+
+    // A full disk (a file size limit here) never costs the user the
+    // associations of other programs; entries that already say what the
+    // client would write are not touched.
+    void aFullDiskKeepsTheUsersAssociations()
+    {
+        const QString list = MimeAppsListPath();
+        QDir().mkpath(QFileInfo(list).absolutePath());
+        const QByteArray theirs = "[Default Applications]\ntext/html=browser.desktop\nimage/png=viewer.desktop\n";
+        {
+            QFile file(list);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(theirs);
+        }
+        QFile::remove(UrlProtocolEntryPath(QStringLiteral("tolvaren")));
+        {
+            FileSizeLimit full(40);
+            WriteUrlProtocolEntry(QStringLiteral("tolvaren"), QStringLiteral("tolvaren Protocol"), QStringLiteral("/p"));
+        }
+        QCOMPARE(contents(list), theirs);
+        QVERIFY(!QFile::exists(UrlProtocolEntryPath(QStringLiteral("tolvaren"))));
+
+        WriteUrlProtocolEntry(QStringLiteral("tolvaren"), QStringLiteral("tolvaren Protocol"), QStringLiteral("/p"));
+        const QByteArray entry = contents(UrlProtocolEntryPath(QStringLiteral("tolvaren")));
+        const QByteArray associated = contents(list);
+        QVERIFY(associated.startsWith(theirs));
+        const QDateTime listWritten = QFileInfo(list).lastModified();
+        {
+            // Writing the same again needs no room at all.
+            FileSizeLimit full(0);
+            WriteUrlProtocolEntry(QStringLiteral("tolvaren"), QStringLiteral("tolvaren Protocol"), QStringLiteral("/p"));
+        }
+        QCOMPARE(contents(UrlProtocolEntryPath(QStringLiteral("tolvaren"))), entry);
+        QCOMPARE(contents(list), associated);
+        QCOMPARE(QFileInfo(list).lastModified(), listWritten);
     }
 
     void aSecretWithoutSecretServiceStaysWithTheUserOnly()

@@ -1,0 +1,127 @@
+#include "tl_settings_file.h"
+
+#include "tl_lock_taking.h"
+#include "tl_log_line.h"
+#include "tl_whole_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace {
+
+// Other writers hold a settings file's lock for the moment of one write.
+constexpr int kSettingsLockWaitMs = 2000;
+
+bool sameValue(const QVariant &written, const QVariant &read)
+{
+    // Numbers and flags read back as text.
+    return written == read || (written.toString() == read.toString() && written.toStringList() == read.toStringList());
+}
+
+// Settings read through a name the process has not seen, so nothing cached
+// stands in for what the file really holds.
+QMap<QString, QVariant> valuesOf(const QSettings &settings)
+{
+    QMap<QString, QVariant> values;
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys) {
+        // A garbled file can name an empty key, which no one can read.
+        if (!key.isEmpty())
+            values.insert(key, settings.value(key));
+    }
+    return values;
+}
+
+bool readsBackComplete(const QString &path, const QMap<QString, QVariant> &expected)
+{
+    const QSettings check(path, QSettings::IniFormat);
+    const QMap<QString, QVariant> found = valuesOf(check);
+    if (check.status() == QSettings::AccessError || found.keys() != expected.keys())
+        return false;
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+        if (!sameValue(it.value(), found.value(it.key())))
+            return false;
+    }
+    return true;
+}
+
+QString uniqueNameBeside(const QString &path)
+{
+    QTemporaryFile name(path + QStringLiteral(".XXXXXX"));
+    name.setAutoRemove(false);
+    if (!name.open())
+        return QString();
+    return name.fileName();
+}
+
+bool renameOver(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool changeThroughCopy(const QString &path, const std::function<void(QSettings &)> &change)
+{
+    // The copy starts as the file is now, with the same permissions.
+    const QString copy = uniqueNameBeside(path);
+    if (copy.isEmpty())
+        return false;
+    const QFileInfo original(path);
+    const bool copied = !original.exists() || WriteWholeFile(copy, ReadWholeFile(path));
+    if (original.exists())
+        QFile::setPermissions(copy, original.permissions());
+
+    QMap<QString, QVariant> expected;
+    bool written = false;
+    if (copied) {
+        QSettings settings(copy, QSettings::IniFormat);
+        change(settings);
+        settings.sync();
+        // A format error only says the old content was not all understood.
+        written = settings.status() != QSettings::AccessError;
+        expected = valuesOf(settings);
+    }
+    // Checked under another name: the one just written is known to the
+    // settings cache as it was meant to be, not as the disk holds it.
+    const QString checked = uniqueNameBeside(path);
+    const bool complete = written && !checked.isEmpty() && renameOver(copy, checked)
+        && readsBackComplete(checked, expected) && renameOver(checked, path);
+    QFile::remove(copy);
+    if (!checked.isEmpty())
+        QFile::remove(checked);
+    return complete;
+}
+
+} // namespace
+
+bool WriteSettings(const QString &path, const std::function<void(QSettings &)> &change)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    QString problem;
+    switch (TakeLock(lock, lockPath, kSettingsLockWaitMs, &problem)) {
+    case LockTaking::Taken:
+        break;
+    case LockTaking::HeldByLiveOwner:
+        TL_LOG_PROBLEM << "settings not written, their lock stays held:" << lockPath;
+        return false;
+    case LockTaking::Failed:
+        TL_LOG_PROBLEM << "settings not written, no lock:" << lockPath << problem;
+        return false;
+    }
+    if (!changeThroughCopy(path, change)) {
+        TL_LOG_PROBLEM << "settings not written, the file keeps its previous content:" << path;
+        return false;
+    }
+    return true;
+}
+
+bool WriteSetting(const QString &path, const QString &key, const QVariant &value)
+{
+    return WriteSettings(path, [&](QSettings &settings) { settings.setValue(key, value); });
+}

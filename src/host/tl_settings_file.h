@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <functional>
+
+// Changes an INI settings file all at once or not at all. The change is made
+// on a copy beside the file, which replaces the file only once it reads back
+// complete: on a full disk or any other failure the file keeps its previous
+// content. The file's lock is waited for a bounded time only; a lock that
+// stays held, or a stale one that cannot be removed, skips the change. Every
+// failure is logged. False when the change did not reach the file.
+bool WriteSettings(const QString &path, const std::function<void(QSettings &)> &change);
+
+// The common case of one value.
+bool WriteSetting(const QString &path, const QString &key, const QVariant &value);

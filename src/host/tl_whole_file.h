@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces a file with the content in one step: every write and the final
+// flush are checked, and on any failure (a full disk, say) the save is
+// cancelled and logged, so the file keeps its old content whole. A file
+// that already holds exactly this content is left untouched. The folder is
+// made when missing. False when the file does not hold the content.
+bool WriteWholeFile(const QString &path, const QByteArray &content);
+
+// The file's content, or an empty array when it cannot be read.
+QByteArray ReadWholeFile(const QString &path);
