@@ -3,6 +3,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "settings/tl_set_xmpp_proxy_server.h"
 #include "settings/tl_user_config.h"
+#include "tl_account_setting.h"
 #include "tl_autostart.h"
 #include "tl_global_presets.h"
 #include "tl_log_line.h"
@@ -11,20 +12,6 @@
 #include "tl_settings_file.h"
 
 #include <QSettings>
-
-namespace {
-
-void writeAccountSetting(const QString &key, int value)
-{
-    const QString path = GetUserIniPath();
-    if (path.isEmpty()) {
-        TL_LOG_INFO << "no signed-in account for" << key;
-        return;
-    }
-    WriteSetting(path, key, value);
-}
-
-} // namespace
 
 void TolvarenApp::initGlobalSettings()
 {
@@ -49,7 +36,7 @@ void TolvarenApp::initGlobalSettings()
         const QStringList choices{QStringLiteral("highest"), QStringLiteral("system"), QStringLiteral("none")};
         const int choice = choices.indexOf(value);
         if (choice >= 0)
-            writeAccountSetting(QStringLiteral("setting/message_sound"), choice);
+            WriteAccountSetting(QStringLiteral("setting/message_sound"), choice);
     }
 
     const QString disturbKey = QStringLiteral("do-not-disturb");
@@ -57,9 +44,9 @@ void TolvarenApp::initGlobalSettings()
         const QString value = presets.Value(disturbKey);
         TL_LOG_INFO << "do-not-disturb value: " << value;
         if (value == QLatin1String("yes"))
-            writeAccountSetting(QStringLiteral("setting/disturb_sound"), 1);
+            WriteAccountSetting(QStringLiteral("setting/disturb_sound"), 1);
         else if (value == QLatin1String("no"))
-            writeAccountSetting(QStringLiteral("setting/disturb_sound"), 0);
+            WriteAccountSetting(QStringLiteral("setting/disturb_sound"), 0);
     }
 
     // One request per option, its selector naming the one it sets.

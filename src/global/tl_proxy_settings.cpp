@@ -67,14 +67,15 @@ ProxyServerSettings ReadProxyServerSettings()
 
 bool WriteProxyServerSettings(const ProxyServerSettings &proxy)
 {
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("ProxyServer/select_proxy_type"), proxy.select_proxy_type);
-    settings.setValue(QStringLiteral("ProxyServer/proxy_server_type"), proxy.proxy_server_type);
-    settings.setValue(QStringLiteral("ProxyServer/host_name"), proxy.host_name);
-    settings.setValue(QStringLiteral("ProxyServer/port"), proxy.port);
-    settings.setValue(QStringLiteral("ProxyServer/is_use_authentication"), proxy.is_use_authentication);
-    settings.setValue(QStringLiteral("ProxyServer/verify_name"), QString::fromLatin1(proxy.user_name.toUtf8().toBase64()));
-    // The plain copy goes whatever happens: it is out of date from now on.
-    settings.remove(QStringLiteral("ProxyServer/verify_info"));
+    WriteSettings(GetGlobalUserIniPath(), [&proxy](QSettings &settings) {
+        settings.setValue(QStringLiteral("ProxyServer/select_proxy_type"), proxy.select_proxy_type);
+        settings.setValue(QStringLiteral("ProxyServer/proxy_server_type"), proxy.proxy_server_type);
+        settings.setValue(QStringLiteral("ProxyServer/host_name"), proxy.host_name);
+        settings.setValue(QStringLiteral("ProxyServer/port"), proxy.port);
+        settings.setValue(QStringLiteral("ProxyServer/is_use_authentication"), proxy.is_use_authentication);
+        settings.setValue(QStringLiteral("ProxyServer/verify_name"), QString::fromLatin1(proxy.user_name.toUtf8().toBase64()));
+        // The plain copy goes whatever happens: it is out of date from now on.
+        settings.remove(QStringLiteral("ProxyServer/verify_info"));
+    });
     return WriteSecret(kProxyPasswordSecretKey, proxy.password);
 }

@@ -5,6 +5,7 @@
 #include "tl_dropdown_box.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
+#include "tl_settings_file.h"
 #include "tl_settings_widgets.h"
 #include "x264support.h"
 
@@ -182,25 +183,28 @@ void UI_Media::CameraCloseComboxPopup()
 
 void UI_Media::onMediaDeviceChanged(QString)
 {
-    {
-        QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
-        const QString micName = mic_box_->GetText();
-        const int micPosition = mics_.name_to_position.value(micName, 0);
-        if (!micName.isEmpty()) {
-            settings.setValue(kAudioIndexKey, micPosition);
-            settings.setValue(kAudioNameKey, micName);
-            TL_LOG_INFO << "UI_Media::onMediaDeviceChanged" << micPosition << micName;
-        }
-        const QString cameraName = camera_box_->GetText();
-        const QString cameraId = cameras_.name_to_id.value(cameraName);
-        const int cameraPosition = cameras_.name_to_position.value(cameraName, 0);
-        // A device without a name is listed but never stored.
-        if (!cameraId.isEmpty()) {
-            stored_camera_name_ = cameraName;
-            settings.setValue(kVideoIndexKey, cameraPosition);
-            settings.setValue(kVideoIdKey, cameraId);
-            settings.setValue(kVideoNameKey, cameraName);
-        }
+    const QString micName = mic_box_->GetText();
+    const int micPosition = mics_.name_to_position.value(micName, 0);
+    const QString cameraName = camera_box_->GetText();
+    const QString cameraId = cameras_.name_to_id.value(cameraName);
+    const int cameraPosition = cameras_.name_to_position.value(cameraName, 0);
+    if (!micName.isEmpty())
+        TL_LOG_INFO << "UI_Media::onMediaDeviceChanged" << micPosition << micName;
+    // A device without a name is listed but never stored.
+    if (!cameraId.isEmpty())
+        stored_camera_name_ = cameraName;
+    if (!micName.isEmpty() || !cameraId.isEmpty()) {
+        WriteSettings(GetGlobalUserIniPath(), [&](QSettings &settings) {
+            if (!micName.isEmpty()) {
+                settings.setValue(kAudioIndexKey, micPosition);
+                settings.setValue(kAudioNameKey, micName);
+            }
+            if (!cameraId.isEmpty()) {
+                settings.setValue(kVideoIndexKey, cameraPosition);
+                settings.setValue(kVideoIdKey, cameraId);
+                settings.setValue(kVideoNameKey, cameraName);
+            }
+        });
     }
     X264Support::GetInstance()->ZR_SetAudioCapDevice();
 }

@@ -1,5 +1,6 @@
 #include "ui_message_sound.h"
 
+#include "tl_account_setting.h"
 #include "tl_global_presets.h"
 #include "tl_paths.h"
 #include "tl_settings_widgets.h"
@@ -13,13 +14,6 @@ namespace {
 
 const QString kMessageSoundKey = QStringLiteral("setting/message_sound");
 const QString kDisturbSoundKey = QStringLiteral("setting/disturb_sound");
-
-void storeAccountSetting(const QString &key, int value)
-{
-    const QString path = GetUserIniPath();
-    if (!path.isEmpty())
-        QSettings(path, QSettings::IniFormat).setValue(key, value);
-}
 
 } // namespace
 
@@ -106,23 +100,23 @@ UI_MessageSound::~UI_MessageSound() = default;
 void UI_MessageSound::onHighSoundButtonClicked(bool is_checked)
 {
     if (is_checked)
-        storeAccountSetting(kMessageSoundKey, 0);
+        WriteAccountSetting(kMessageSoundKey, 0);
 }
 
 void UI_MessageSound::onFollowSystemSoundButtonClicked(bool is_checked)
 {
     if (is_checked)
-        storeAccountSetting(kMessageSoundKey, 1);
+        WriteAccountSetting(kMessageSoundKey, 1);
 }
 
 void UI_MessageSound::onNoneSoundButtonClicked(bool is_checked)
 {
     if (is_checked)
-        storeAccountSetting(kMessageSoundKey, 2);
+        WriteAccountSetting(kMessageSoundKey, 2);
 }
 
 void UI_MessageSound::onDisturbCheckboxClicked(bool is_checked)
 {
     muted_warning_label_->setVisible(is_checked);
-    storeAccountSetting(kDisturbSoundKey, is_checked ? 1 : 0);
+    WriteAccountSetting(kDisturbSoundKey, is_checked ? 1 : 0);
 }
