@@ -66,6 +66,15 @@ login/account_input_icon.png         outline/user             #8b98ab  36  36
 login/password_input_icon.png        outline/lock             #8b98ab  36  36
 login/account_119.png                outline/user-circle      #0599e9 200 200
 platform/status_loading.png          outline/loader-2         #0599e9  60  60
+message/redording_audio_btn.png     filled/microphone        #fa2828  60  60
+message/audio_delete_normal.png     filled/circle-x          #9b9b9b  36  36
+message/audio_select_normal.png     filled/circle-check      #4caf50  36  36
+media/zoom_in.png                    outline/zoom-in          #ffffff  40  40
+media/zoom_out.png                   outline/zoom-out         #ffffff  40  40
+media/turn_left.png                  outline/rotate           #ffffff  40  40
+media/turn_right.png                 outline/rotate-clockwise #ffffff  40  40
+media/play.png                       filled/player-play       #ffffff  36  36
+media/pause.png                      filled/player-pause      #ffffff  36  36
 ROWS
 
 # The minimise button's picture is a 12 x 1 bar.
@@ -180,6 +189,18 @@ for state in on:#0599e9:58 off:#c8c8c8:22 on_disabled:#9fd3f4:58 off_disabled:#e
 </svg>
 SVG
     render "$work/switch.svg" "$out/common/switch_$name.png" 80 40
+
+# The shutter and the record buttons of the camera windows: a white ring
+# round a white disc, a red disc or a red square.
+for button in take_photo:'<circle cx="30" cy="30" r="19" fill="#ffffff"/>' \
+              record_start:'<circle cx="30" cy="30" r="17" fill="#fa2828"/>' \
+              record_stop:'<rect x="19" y="19" width="22" height="22" rx="3" fill="#fa2828"/>'; do
+    cat >"$work/button.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">
+  <circle cx="30" cy="30" r="27" fill="none" stroke="#ffffff" stroke-width="4"/>${button#*:}
+</svg>
+SVG
+    render "$work/button.svg" "$out/media/${button%%:*}.png" 60 60
 done
 
 # The map viewer's buttons and the sync bar's update button.

@@ -8,12 +8,16 @@
 #include "message_web_view/tl_web_network_access_manager.h"
 #include "alert/tl_org_alert_info.h"
 #include "notice/notice.h"
+#include "tl_alert_sound.h"
 #include "tl_app_mutex.h"
+#include "tl_audio_out_put.h"
 #include "tl_autostart.h"
 #include "tl_log_line.h"
 #include "tl_message_alert_info.h"
 #include "tl_message_boxes.h"
+#include "tl_paths.h"
 #include "tl_platform.h"
+#include "tl_sound_settings.h"
 #include "tl_tray_icon.h"
 #include "tl_url_protocol_entry.h"
 #include "tl_vardo_greet.h"
@@ -21,6 +25,7 @@
 #include "ui_mainplatform.h"
 #include "ui_map_download_guide.h"
 #include "ui_settings.h"
+#include "x264support.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -81,6 +86,9 @@ void TolvarenApp::initApp()
 {
     TLOrgAlertInfo::GetInstance(this);
     TLMessageAlertInfo::GetInstance(this);
+    // The result is only logged: without the library every media call fails
+    // on its own.
+    X264Support::GetInstance()->ZR_InitEx(3, GetAppDataPath());
 
     TLTrayIcon *tray = TLTrayIcon::GetInstance();
     connect(tray, &TLTrayIcon::SigFastAlert, this, &TolvarenApp::onFastAlert);
@@ -96,6 +104,7 @@ void TolvarenApp::initApp()
 
     // After our own authentication slot, so that ours runs first.
     TLPlatform::GetInstance();
+    SetSilenceModeCheck([] { return TLPlatform::GetInstance()->IsSilenceMode(); });
     RegisterUrlProtocol();
 
     m_activeWindowsTimer = new QTimer(this);
@@ -246,12 +255,16 @@ void TolvarenApp::OnExitAppprocess()
         TLWebVedioPlay::GetInstance()->close();
     if (TLMessageFrame::HasInstance())
         TLMessageFrame::getInstance()->onCloseUI();
+    if (TLAlertSound::HasInstance())
+        TLAlertSound::GetInstance()->StopPlaying();
+    TLAudioOutPut::GetUnInstance();
     TLFastAlertFrame::GetUnInstance();
     UIMapDownloadGuide::getUnInstance();
     UI_Settings::getUnInstance();
     if (TLWebNetworkAccessManager::HasInstance())
         TLWebNetworkAccessManager::GetInstance()->deleteLater();
     TLPlatform::GetUnInstance();
+    SetSilenceModeCheck(nullptr);
     TLTrayIcon::GetUnInstance();
     TL_LOG_INFO << "exit.";
 

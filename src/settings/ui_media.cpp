@@ -19,7 +19,6 @@ const QString kAudioNameKey = QStringLiteral("setting/audiodevicename");
 const QString kVideoIndexKey = QStringLiteral("setting/videodeviceindex");
 const QString kVideoIdKey = QStringLiteral("setting/videodevice");
 const QString kVideoNameKey = QStringLiteral("setting/videodevicename");
-const QString kLineEnd = QStringLiteral("\r\n");
 
 TLCustomizeDropdownBox *newDeviceBox(QWidget *parent)
 {
@@ -91,11 +90,11 @@ void UI_Media::LoadKind(int kind, TLCustomizeDropdownBox *box, QPointer<TLBasicC
     names = DeviceNames();
     QString text;
     const int count = X264Support::ZR_EnumCapDevice(kind, &text);
-    // One name per device, each ended by a line end; the name is the device id.
-    const QStringList pieces = text.split(kLineEnd);
+    // One name per device; the name is the device id.
+    const QStringList ids = X264Support::DeviceNames(text, count);
     QHash<QString, int> occurrences;
-    for (int position = 0; position < count && position < pieces.size(); ++position) {
-        const QString id = pieces.at(position);
+    for (int position = 0; position < ids.size(); ++position) {
+        const QString id = ids.at(position);
         QString name = id;
         // Devices of one name are told apart by their occurrence: the second
         // is "#1", the third "#2", so each row keeps its own position.

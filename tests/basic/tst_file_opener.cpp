@@ -1,4 +1,5 @@
 #include "tl_file_opener.h"
+#include "tl_opened_files.h"
 #include "tl_paths.h"
 #include "tl_scroll_area.h"
 
@@ -14,15 +15,6 @@
 
 #include <QTest>
 
-// Catches what would go to the desktop's default application.
-class OpenedFiles : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class TstFileOpener : public QObject
 {
@@ -50,9 +42,7 @@ private slots:
     void initTestCase()
     {
         SetAppDataPath(data_.path());
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened_, "open");
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     void init() { opened_.urls.clear(); }
 
     void receivedFiles_data()

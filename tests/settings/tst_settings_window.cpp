@@ -3,7 +3,6 @@
 #include "tl_log_capture.h"
 #include "tl_message_box_modal.h"
 #include "tl_settings_test_support.h"
-#include "x264support.h"
 #include "ui_account_manager.h"
 #include "ui_auto_start.h"
 #include "ui_change_password.h"
@@ -425,20 +424,6 @@ private slots:
         QCOMPARE(stored("setting/disturb_sound"), QVariant(1));
         disturb->click();
         QCOMPARE(stored("setting/disturb_sound"), QVariant(0));
-    }
-
-    void mediaWithoutDevicesStoresNothing()
-    {
-        QFile::remove(GetGlobalUserIniPath());
-        const int callsBefore = X264Support::GetInstance()->Calls().size();
-        UI_Media page;
-        const QStringList calls = X264Support::GetInstance()->Calls().mid(callsBefore);
-        QCOMPARE(calls, QStringList({"ZR_EnumCapDevice 1", "ZR_EnumCapDevice 2", "ZR_SetAudioCapDevice"}));
-        QVERIFY(!page.MicrophoneList());
-        QVERIFY(!page.CameraList());
-        page.onFilterMicClicked();
-        QVERIFY(!page.MicrophoneList());
-        QVERIFY(!QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).contains("setting/audiodevicename"));
     }
 };
 

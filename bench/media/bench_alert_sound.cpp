@@ -1,0 +1,185 @@
+#include "bridge/tl_bllcontroller.h"
+#include "tl_alert_sound.h"
+#include "tl_audio_out_put.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_demo_sign_in.h"
+#include "tl_paths.h"
+#include "tl_pulse_audio_fixture.h"
+#include "tl_wav_header.h"
+
+#include <QAudioOutput>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+
+// How long users wait on the alert path: from an alert event injected into
+// the business library until every output device has pulled its first
+// samples, against the floor of one bare output started from memory.
+
+namespace {
+
+constexpr int kAlertInfoSlot = 62;
+constexpr qint64 kPullBoundMs = 5000;
+
+void discardLog(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+QString AlertEvent()
+{
+    const QJsonObject event{{"sql_id", 1}, {"group_id", 810002}, {"msg", "Lockdown"}, {"alert_type", "Lockdown"},
+                            {"alert_id", 7001}, {"sound_type", 2}, {"need_play", true}};
+    return QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact));
+}
+
+// Runs the event loop until every output has written samples to the
+// server; false when that did not happen in time.
+bool WaitForFirstPulls(const QList<QAudioOutput *> &outputs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kPullBoundMs) {
+        const bool all = std::all_of(outputs.begin(), outputs.end(),
+                                     [](QAudioOutput *output) { return output && output->processedUSecs() > 0; });
+        if (all && !outputs.isEmpty())
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return false;
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, size_t(share * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+void AddStatistics(benchmark::internal::Benchmark *bench)
+{
+    bench->Iterations(1)->Repetitions(30)->UseManualTime()->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+    bench->ComputeStatistics("p95", [](const std::vector<double> &v) { return Percentile(v, 0.95); });
+}
+
+// The receiver stands for the alert presenter: it plays what the record asks.
+class AlertReceiver : public QObject
+{
+public:
+    AlertReceiver()
+    {
+        connect(BLLController::GetInstance(), &BLLController::SigCallbackAlertInfo, this,
+                [](CallbackAlertOrReleaseInfoStructOut tag) {
+                    if (tag.need_play)
+                        TLAlertSound::GetInstance()->PlayAlert(QString::number(tag.sound_type), tag.custom_sound_file_path);
+                });
+    }
+};
+
+void BM_AlertToEveryDevice(benchmark::State &state)
+{
+    CorvaneStandIn standIn;
+    AlertReceiver receiver;
+    TLAlertSound *sound = TLAlertSound::GetInstance();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        standIn.inject(kAlertInfoSlot, {AlertEvent()});
+        if (!QTest::qWaitFor([sound] { return sound->IsPlaying(); }, int(kPullBoundMs))) {
+            state.SkipWithError("the alert did not play");
+            return;
+        }
+        QList<QAudioOutput *> outputs;
+        for (int id : sound->CurrentOutputs())
+            outputs << TLAudioOutPut::GetInstance()->OutputOf(id);
+        if (outputs.size() != 2 || !WaitForFirstPulls(outputs)) {
+            state.SkipWithError("not every device pulled");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        sound->StopPlaying();
+        QTest::qWait(100);
+    }
+}
+
+void BM_VolumeRaise(benchmark::State &state)
+{
+    TLAlertSound *sound = TLAlertSound::GetInstance();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        sound->setMasterVolumeMax();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        sound->restoreMasterVolume();
+    }
+}
+
+void BM_BareOutputFloor(benchmark::State &state)
+{
+    const QString path = QStringLiteral("audio/alert_sound_6.wav");
+    const QAudioFormat format = WavHeaderToFormat(ReadWavHeader(path));
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    file.seek(kWavSampleOffset);
+    QByteArray samples = file.readAll();
+    const QList<QAudioDeviceInfo> devices = TLAudioOutPut::OutputDevices();
+    if (devices.isEmpty()) {
+        state.SkipWithError("no output device");
+        return;
+    }
+    for (auto _ : state) {
+        QBuffer buffer(&samples);
+        buffer.open(QIODevice::ReadOnly);
+        QElapsedTimer clock;
+        clock.start();
+        QAudioOutput output(devices.first(), format);
+        output.start(&buffer);
+        if (!WaitForFirstPulls({&output})) {
+            state.SkipWithError("the output did not pull");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        output.stop();
+        QTest::qWait(100);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_AlertToEveryDevice)->Apply(AddStatistics);
+BENCHMARK(BM_BareOutputFloor)->Apply(AddStatistics);
+BENCHMARK(BM_VolumeRaise)->Apply(AddStatistics);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(discardLog);
+    PulseAudioFixture pulse;
+    if (!pulse.Start()) {
+        std::fprintf(stderr, "no PulseAudio server could be started\n");
+        return 1;
+    }
+    // Levels other than full, so that the raise has work to do.
+    pulse.SetSink(QStringLiteral("speakers"), 40, false);
+    pulse.SetSink(QStringLiteral("headset"), 70, true);
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    QTemporaryDir data;
+    SetAppDataPath(data.path());
+    if (!signInAsDemoUser(BLLController::GetInstance())) {
+        std::fprintf(stderr, "the demo sign-in failed\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TLAlertSound::GetInstance()->StopPlaying();
+    BLLController::GetUnInstance();
+    return 0;
+}

@@ -1,0 +1,85 @@
+#include "tl_audio_volumes.h"
+
+#include "tl_pulse_audio_volumes.h"
+
+TLAudioVolumeHost::~TLAudioVolumeHost() = default;
+
+namespace {
+TLAudioVolumeHost *g_host = nullptr;
+} // namespace
+
+TLAudioVolumeHost *ProcessAudioVolumeHost()
+{
+    if (g_host)
+        return g_host;
+    static TLPulseAudioVolumes pulse;
+    return &pulse;
+}
+
+void SetProcessAudioVolumeHost(TLAudioVolumeHost *host)
+{
+    g_host = host;
+}
+
+SharedEndpointVolumes &SharedVolumes()
+{
+    static SharedEndpointVolumes shared;
+    return shared;
+}
+
+namespace {
+
+bool ListRenderEndpoints(TLAudioVolumeHost &host, QVector<AudioEndpoint> *endpoints, QStringList *log)
+{
+    if (!host.Connect()) {
+        log->append(QStringLiteral("CoCreateInstance: error."));
+        return false;
+    }
+    if (!host.RenderEndpoints(endpoints)) {
+        log->append(QStringLiteral("EnumAudioEndpoints: error."));
+        return false;
+    }
+    log->append(QStringLiteral("count: %1").arg(endpoints->size()));
+    return true;
+}
+
+} // namespace
+
+bool RaiseRenderEndpoints(TLAudioVolumeHost &host, QHash<uint, EndpointVolume> *snapshot, QStringList *log)
+{
+    QVector<AudioEndpoint> endpoints;
+    if (!ListRenderEndpoints(host, &endpoints, log))
+        return false;
+    for (int i = 0; i < endpoints.size(); ++i) {
+        log->append(QStringLiteral("i: %1").arg(i));
+        EndpointVolume old;
+        if (!host.GetEndpointVolume(endpoints[i], &old)) {
+            log->append(QStringLiteral("Activate: %1 error").arg(i));
+            continue;
+        }
+        host.SetEndpointVolume(endpoints[i], EndpointVolume{1.f, 0});
+        log->append(QStringLiteral("old level: %1 muted: %2").arg(old.level).arg(old.muted));
+        // An older entry holds the state from before anything was raised.
+        if (!snapshot->contains(uint(i)))
+            snapshot->insert(uint(i), old);
+    }
+    return true;
+}
+
+bool RestoreRenderEndpoints(TLAudioVolumeHost &host, QHash<uint, EndpointVolume> *snapshot, QStringList *log)
+{
+    QVector<AudioEndpoint> endpoints;
+    if (!ListRenderEndpoints(host, &endpoints, log))
+        return false;
+    for (int i = 0; i < endpoints.size(); ++i) {
+        const auto saved = snapshot->constFind(uint(i));
+        if (saved == snapshot->constEnd())
+            continue;
+        if (!host.SetEndpointVolume(endpoints[i], saved.value())) {
+            log->append(QStringLiteral("Activate: %1 error").arg(i));
+            continue;
+        }
+        snapshot->remove(uint(i));
+    }
+    return true;
+}

@@ -1,0 +1,324 @@
+#include "tl_alert_sound.h"
+
+#include "tl_audio_out_put.h"
+#include "tl_log_line.h"
+#include "tl_paths.h"
+#include "tl_sound_settings.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QTimer>
+
+namespace {
+
+TLAlertSound *g_sound = nullptr;
+
+constexpr int kLimitTickMs = 500;
+constexpr qint64 kLimitMs = 30000;
+// Shorter sounds count as started this long ago.
+constexpr qint64 kReleaseHeadStartMs = 20000;
+constexpr qint64 kCheckInHeadStartMs = 17000;
+// Another program keeps this share of its loudness.
+constexpr float kOtherProgramsPercent = 30.0f;
+
+constexpr int kAlertNumbers[] = {0, 6, 7, 9, 10, 11, 12, 8, 13, 14, 15, 16, 17, 18};
+constexpr int kMissingFileNumber = 9;
+constexpr int kOrgNoSound = 255;
+constexpr int kOrgHighestNumber = 8;
+
+QString AlertFile(int number)
+{
+    return QStringLiteral("audio/alert_sound_%1.wav").arg(number);
+}
+
+} // namespace
+
+TLAlertSound *TLAlertSound::GetInstance(QObject *parent)
+{
+    if (!g_sound)
+        g_sound = new TLAlertSound(parent);
+    return g_sound;
+}
+
+bool TLAlertSound::HasInstance()
+{
+    return g_sound != nullptr;
+}
+
+TLAlertSound::TLAlertSound(QObject *parent)
+    : QObject(parent)
+    , limit_timer_(new QTimer(this))
+    , clock_([] { return QDateTime::currentMSecsSinceEpoch(); })
+{
+    limit_timer_->setInterval(kLimitTickMs);
+    connect(limit_timer_, &QTimer::timeout, this, &TLAlertSound::onTimeout);
+    connect(TLAudioOutPut::GetInstance(), &TLAudioOutPut::SigAudioEndPlay, this, &TLAlertSound::onAudioEndPlay);
+}
+
+TLAlertSound::~TLAlertSound()
+{
+    if (g_sound == this)
+        g_sound = nullptr;
+}
+
+void TLAlertSound::SetClock(Clock clock)
+{
+    clock_ = std::move(clock);
+}
+
+bool TLAlertSound::IsTimerActive() const
+{
+    return limit_timer_->isActive();
+}
+
+int TLAlertSound::AlertSoundNumber(const QString &soundType)
+{
+    // Text that is not a number reads as 0.
+    const int index = qMax(0, soundType.toInt() - 1);
+    constexpr int count = int(sizeof kAlertNumbers / sizeof kAlertNumbers[0]);
+    return index < count ? kAlertNumbers[index] : 0;
+}
+
+int TLAlertSound::OrgAlertSoundNumber(quint8 soundType)
+{
+    if (soundType == kOrgNoSound)
+        return -1;
+    return soundType <= kOrgHighestNumber ? soundType : 0;
+}
+
+bool TLAlertSound::MayStart() const
+{
+    return !IsDoNotDisturb() && !playing_;
+}
+
+void TLAlertSound::StartLimit(qint64 alreadyElapsedMs)
+{
+    limit_timer_->start();
+    start_time_ = clock_() - alreadyElapsedMs;
+}
+
+void TLAlertSound::PlayAlert(const QString &soundType, const QString &customPath)
+{
+    if (!MayStart())
+        return;
+    QMutexLocker locker(&lock_);
+    StopPlaying();
+    TL_LOG_INFO << "sound type:" << soundType;
+    StartLimit(0);
+    PlayFile(CustomOrBuiltIn(customPath, AlertSoundNumber(soundType)), Kind::Alert);
+}
+
+void TLAlertSound::PlayOrgAlert(quint8 soundType)
+{
+    if (!MayStart())
+        return;
+    QMutexLocker locker(&lock_);
+    StopPlaying();
+    TL_LOG_INFO << "sound type:" << soundType;
+    const int number = OrgAlertSoundNumber(soundType);
+    if (number < 0)
+        return;
+    StartLimit(0);
+    PlayFile(CustomOrBuiltIn(QString(), number), Kind::OrgAlert);
+}
+
+void TLAlertSound::PlayPanicStart()
+{
+    PlaySimple(Kind::PanicStart, QStringLiteral("audio/panic_start.wav"), 0);
+}
+
+void TLAlertSound::PlayPanicQuit()
+{
+    PlaySimple(Kind::PanicQuit, QStringLiteral("audio/alert_or_panic_release.wav"), kReleaseHeadStartMs);
+}
+
+void TLAlertSound::PlayRelease()
+{
+    PlaySimple(Kind::Release, QStringLiteral("audio/alert_or_panic_release.wav"), kReleaseHeadStartMs);
+}
+
+void TLAlertSound::PlayCheckIn()
+{
+    PlaySimple(Kind::CheckIn, QStringLiteral("audio/check_in_sound.wav"), kCheckInHeadStartMs);
+}
+
+// The four sounds that silence mode keeps quiet.
+void TLAlertSound::PlaySimple(Kind kind, const QString &file, qint64 alreadyElapsedMs)
+{
+    if (!MayStart())
+        return;
+    QMutexLocker locker(&lock_);
+    StopPlaying();
+    if (IsSilenceModeOn())
+        return;
+    if (kind == Kind::CheckIn) {
+        const int setting = MessageSoundSetting();
+        if (setting == 0)
+            setMasterVolumeMax();
+        else if (setting == 2)
+            return;
+    }
+    StartLimit(alreadyElapsedMs);
+    PlayFile(file, kind);
+}
+
+// A custom sound counts only from inside the library's data folder, where
+// the library puts the files it downloads; anything else gets the built-in
+// sound. A missing file gets the sound kept for that case.
+QString TLAlertSound::CustomOrBuiltIn(const QString &customPath, int builtInNumber) const
+{
+    QString path = AlertFile(builtInNumber);
+    if (!customPath.isEmpty()) {
+        const QString root = QFileInfo(GetAppDataPath()).canonicalFilePath();
+        const QFileInfo custom(customPath);
+        const QString where = custom.exists() ? custom.canonicalFilePath()
+                                              : custom.absoluteDir().canonicalPath() + QLatin1Char('/') + custom.fileName();
+        const bool inside = !root.isEmpty() && where.startsWith(root + QLatin1Char('/'));
+        if (inside && (!custom.exists() || custom.isFile()))
+            path = customPath;
+        else
+            TL_LOG_WARN << "custom sound outside the data folder, built-in sound used";
+    }
+    if (!QFileInfo::exists(path)) {
+        TL_LOG_INFO << "File error: " << path;
+        path = AlertFile(kMissingFileNumber);
+    }
+    return path;
+}
+
+void TLAlertSound::PlayFile(const QString &path, Kind kind)
+{
+    if (kind != Kind::CheckIn)
+        setMasterVolumeMax();
+    QList<int> ids;
+    TLAudioOutPut::GetInstance()->onMultipleOutputDevice(path, &ids);
+    if (!ids.isEmpty()) {
+        current_file_ = path;
+        current_outputs_ = ids;
+        kind_ = kind;
+        playing_ = true;
+    } else {
+        playing_ = false;
+    }
+}
+
+void TLAlertSound::StopPlaying()
+{
+    start_time_ = 0;
+    limit_timer_->stop();
+    for (int id : qAsConst(current_outputs_))
+        TLAudioOutPut::GetInstance()->StopOutput(id);
+    current_file_.clear();
+    current_outputs_.clear();
+    playing_ = false;
+    restoreMasterVolume();
+}
+
+void TLAlertSound::onTimeout()
+{
+    if (start_time_ <= 0)
+        return;
+    const qint64 now = clock_();
+    const qint64 elapsed = now - start_time_;
+    if (elapsed < 0 || elapsed < kLimitMs)
+        return;
+    TL_LOG_INFO << now << start_time_;
+    StopPlaying();
+}
+
+void TLAlertSound::onAudioEndPlay(int)
+{
+    // One pass of a looping output ended; the sound goes on to its limit.
+}
+
+void TLAlertSound::setMasterVolumeMax()
+{
+    AdjustSessionVolumes(SessionMode::Save);
+    SharedEndpointVolumes &shared = SharedVolumes();
+    // The message sound's raise came first: its saved levels are the originals.
+    if (shared.noticeRaised) {
+        for (auto it = shared.noticeSnapshot.constBegin(); it != shared.noticeSnapshot.constEnd(); ++it) {
+            if (!endpoint_snapshot_.contains(it.key()))
+                endpoint_snapshot_.insert(it.key(), it.value());
+        }
+        shared.noticeSnapshot.clear();
+        shared.noticeRaised = false;
+    }
+    QStringList log;
+    const bool listed = RaiseRenderEndpoints(*ProcessAudioVolumeHost(), &endpoint_snapshot_, &log);
+    for (const QString &line : qAsConst(log))
+        TL_LOG_INFO << line;
+    if (!listed)
+        return;
+    shared.alertVolumeFlag = true;
+    TL_LOG_INFO << "SetCurrentProcessVolume: " << AdjustSessionVolumes(SessionMode::Raise);
+}
+
+void TLAlertSound::restoreMasterVolume()
+{
+    if (endpoint_snapshot_.isEmpty())
+        return;
+    TL_LOG_INFO << "SetCurrentProcessVolume: " << AdjustSessionVolumes(SessionMode::Restore);
+    QStringList log;
+    const bool listed = RestoreRenderEndpoints(*ProcessAudioVolumeHost(), &endpoint_snapshot_, &log);
+    for (const QString &line : qAsConst(log))
+        TL_LOG_INFO << line;
+    if (!listed)
+        return;
+    // Entries that could not be set back stay for the next restore.
+    SharedVolumes().alertVolumeFlag = false;
+}
+
+// Sessions are keyed by process and endpoint position, render endpoints
+// first, so that a sink has the same position here as in the endpoint pass.
+bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
+{
+    TLAudioVolumeHost &host = *ProcessAudioVolumeHost();
+    QVector<AudioEndpoint> endpoints;
+    QVector<AudioEndpoint> capture;
+    if (!host.Connect() || !host.RenderEndpoints(&endpoints) || !host.CaptureEndpoints(&capture))
+        return false;
+    endpoints += capture;
+    const qint64 ownProcess = QCoreApplication::applicationPid();
+    for (int i = 0; i < endpoints.size(); ++i) {
+        QVector<AudioSession> sessions;
+        if (!host.Sessions(endpoints[i], &sessions)) {
+            TL_LOG_INFO << "sessions of endpoint" << i << "error";
+            continue;
+        }
+        for (const AudioSession &session : qAsConst(sessions)) {
+            const QString key = QStringLiteral("%1_%2").arg(session.processId).arg(i);
+            if (session.processId == ownProcess) {
+                if (mode == SessionMode::Raise)
+                    host.SetSessionLevel(session, 1.0f);
+                continue;
+            }
+            // System sounds name no process and are left alone.
+            if (session.processId == 0)
+                continue;
+            switch (mode) {
+            case SessionMode::Save:
+                session_snapshot_.insert(key, session.level);
+                break;
+            case SessionMode::Raise:
+                if (session_snapshot_.contains(key)) {
+                    const float saved = session_snapshot_.value(key);
+                    const auto endpoint = endpoint_snapshot_.constFind(uint(i));
+                    const float level = endpoint != endpoint_snapshot_.constEnd()
+                                            ? saved * endpoint.value().level * kOtherProgramsPercent / 100.0f
+                                            : saved * kOtherProgramsPercent / 100.0f;
+                    host.SetSessionLevel(session, level);
+                }
+                break;
+            case SessionMode::Restore:
+                if (session_snapshot_.contains(key) && host.SetSessionLevel(session, session_snapshot_.value(key)))
+                    session_snapshot_.remove(key);
+                break;
+            }
+        }
+    }
+    return true;
+}

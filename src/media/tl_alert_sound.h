@@ -1,0 +1,83 @@
+#pragma once
+
+#include "tl_audio_volumes.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTimer;
+
+// The one player of the emergency sounds. A sound plays on every output
+// device at once and repeats until its time limit or a stop; while it plays
+// every output endpoint is unmuted at full level, this program's streams are
+// at full level and every other program is turned down to 30 %; afterwards
+// everything is put back. A request while a sound plays is dropped.
+class TLAlertSound : public QObject
+{
+    Q_OBJECT
+
+public:
+    static TLAlertSound *GetInstance(QObject *parent = nullptr);
+    // Whether a sound was ever asked for (the exit stops it only then).
+    static bool HasInstance();
+
+    void PlayAlert(const QString &soundType, const QString &customPath);
+    void PlayOrgAlert(quint8 soundType);
+    void PlayRelease();
+    void PlayPanicQuit();
+    void PlayPanicStart();
+    void PlayCheckIn();
+    void StopPlaying();
+
+    void setMasterVolumeMax();
+    void restoreMasterVolume();
+
+    // The file number of an alert's sound type, and of an organisation
+    // alert's (-1: no sound).
+    static int AlertSoundNumber(const QString &soundType);
+    static int OrgAlertSoundNumber(quint8 soundType);
+
+    bool IsPlaying() const { return playing_; }
+    QString CurrentFile() const { return current_file_; }
+    QList<int> CurrentOutputs() const { return current_outputs_; }
+    qint64 StartTime() const { return start_time_; }
+    bool IsTimerActive() const;
+    // Where the limit reads the time (milliseconds since the epoch).
+    using Clock = std::function<qint64()>;
+    void SetClock(Clock clock);
+
+public slots:
+    void onTimeout();
+    void onAudioEndPlay(int id);
+
+private:
+    enum class Kind { Alert, OrgAlert, PanicStart, PanicQuit, Release, CheckIn };
+    enum class SessionMode { Save, Raise, Restore };
+
+    explicit TLAlertSound(QObject *parent);
+    ~TLAlertSound() override;
+
+    // The steps every sound begins with; false when it must not play.
+    bool MayStart() const;
+    void StartLimit(qint64 alreadyElapsedMs);
+    void PlaySimple(Kind kind, const QString &file, qint64 alreadyElapsedMs);
+    void PlayFile(const QString &path, Kind kind);
+    QString CustomOrBuiltIn(const QString &customPath, int builtInNumber) const;
+    bool AdjustSessionVolumes(SessionMode mode);
+
+    QTimer *limit_timer_ = nullptr;
+    QMutex lock_;
+    qint64 start_time_ = 0;
+    bool playing_ = false;
+    QString current_file_;
+    QList<int> current_outputs_;
+    Kind kind_ = Kind::Alert;
+    QHash<uint, EndpointVolume> endpoint_snapshot_;
+    QHash<QString, float> session_snapshot_;
+    Clock clock_;
+};

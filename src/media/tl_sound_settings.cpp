@@ -1,0 +1,45 @@
+#include "tl_sound_settings.h"
+
+#include "tl_paths.h"
+
+#include <QSettings>
+
+namespace {
+
+int AccountValue(const char *key, int missing)
+{
+    const QString path = GetUserIniPath();
+    if (path.isEmpty())
+        return missing;
+    QSettings settings(path, QSettings::IniFormat);
+    return settings.value(QLatin1String(key), missing).toInt();
+}
+
+SilenceModeCheck &InstalledCheck()
+{
+    static SilenceModeCheck check;
+    return check;
+}
+
+} // namespace
+
+bool IsDoNotDisturb()
+{
+    return AccountValue("setting/disturb_sound", 0) != 0;
+}
+
+int MessageSoundSetting()
+{
+    return AccountValue("setting/message_sound", 1);
+}
+
+void SetSilenceModeCheck(SilenceModeCheck check)
+{
+    InstalledCheck() = std::move(check);
+}
+
+bool IsSilenceModeOn()
+{
+    const SilenceModeCheck &check = InstalledCheck();
+    return check ? check() : false;
+}

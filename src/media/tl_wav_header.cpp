@@ -1,0 +1,41 @@
+#include "tl_wav_header.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <cstring>
+
+WavHeader ReadWavHeader(const QString &path)
+{
+    WavHeader header;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return header;
+    QByteArray bytes = file.read(kWavSampleOffset);
+    header.fileSize = file.size();
+    // Bytes missing at the end of a short file read as zero.
+    bytes.append(QByteArray(kWavSampleOffset - bytes.size(), '\0'));
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    std::memcpy(header.chunkId, data, 4);
+    header.channels = qFromLittleEndian<quint16>(data + 22);
+    header.sampleRate = qFromLittleEndian<quint32>(data + 24);
+    header.bitsPerSample = qFromLittleEndian<quint16>(data + 34);
+    return header;
+}
+
+bool IsRiffHeader(const WavHeader &header)
+{
+    return std::memcmp(header.chunkId, "RIFF", 4) == 0 && header.fileSize > kWavSampleOffset;
+}
+
+QAudioFormat WavHeaderToFormat(const WavHeader &header)
+{
+    QAudioFormat format;
+    format.setCodec(QStringLiteral("audio/pcm"));
+    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setSampleType(header.bitsPerSample == 8 ? QAudioFormat::UnSignedInt : QAudioFormat::SignedInt);
+    format.setSampleRate(int(header.sampleRate));
+    format.setChannelCount(header.channels);
+    format.setSampleSize(header.bitsPerSample);
+    return format;
+}

@@ -1,0 +1,73 @@
+#include "bridge/tl_bllcontroller.h"
+#include "tl_alert_sound.h"
+#include "tl_app_test_environment.h"
+#include "tl_log_capture.h"
+#include "tl_pulse_audio_fixture.h"
+#include "tl_tolvarenapp.h"
+#include "x264support.h"
+#ifdef TL_WITH_STREAMING_LIBRARY
+#include "tl_zr_stream_stand_in.h"
+#endif
+
+#include <QDir>
+#include <QtTest>
+
+// What the application object does with the media layer: the streaming
+// library loaded and initialised at start (or its absence only logged), and
+// the orderly exit stopping a playing alert with every volume put back.
+class TstAppMedia : public QObject
+{
+    Q_OBJECT
+
+    PulseAudioFixture pulse_;
+    AppTestEnvironment environment_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(pulse_.Start());
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
+    }
+
+    void startLoadsTheStreamingLibrary()
+    {
+        LogCapture log;
+        TolvarenApp::GetInstance()->initApp();
+        const QStringList lines = log.linesOf(QStringLiteral("X264Support::ZR_InitEx"));
+#ifdef TL_WITH_STREAMING_LIBRARY
+        QVERIFY(X264Support::GetInstance()->IsLoaded());
+        QCOMPARE(lines, QStringList({"info load ZR_Stream_Dll.dll",
+                                     "info pStream_Init " + LogCapture::asLogged(GetAppDataPath())}));
+        ZrStreamStandIn stream;
+        QCOMPARE(stream.calls("Stream_Init"), QStringList{"Stream_Init(" + GetAppDataPath() + ")"});
+        QVERIFY(stream.calls("SetVideoFormat").isEmpty());
+#else
+        QVERIFY(!X264Support::GetInstance()->IsLoaded());
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.last().contains(QStringLiteral("load ZR_Stream_Dll.dll failed.")));
+        QCOMPARE(X264Support::GetInstance()->ZR_GetCapDeviceCount(2), 0);
+        QVERIFY(!X264Support::GetInstance()->StartPlaySMS(QStringLiteral("a.mp4"), 0));
+#endif
+    }
+
+    void exitStopsTheAlertAndRestoresTheVolumes()
+    {
+        pulse_.SetSink(QStringLiteral("speakers"), 35, false);
+        pulse_.SetSink(QStringLiteral("headset"), 60, true);
+        TLAlertSound::GetInstance()->PlayAlert(QStringLiteral("2"), QString());
+        QVERIFY(TLAlertSound::GetInstance()->IsPlaying());
+        QCOMPARE(pulse_.SinkLevel(QStringLiteral("speakers")), 1.0);
+        TolvarenApp::GetInstance()->OnExitAppprocess();
+        QVERIFY(!TLAlertSound::GetInstance()->IsPlaying());
+        QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.35) < 0.005);
+        QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("headset")) - 0.6) < 0.005);
+        QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
+        TolvarenApp::GetUnInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void cleanupTestCase() { pulse_.Stop(); }
+};
+
+QTEST_MAIN(TstAppMedia)
+#include "tst_app_media.moc"

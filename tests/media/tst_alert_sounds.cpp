@@ -1,0 +1,425 @@
+#include "tl_alert_sound.h"
+#include "tl_audio_out_put.h"
+#include "tl_notice_sound.h"
+#include "tl_paths.h"
+#include "tl_pulse_audio_fixture.h"
+#include "tl_signed_in_identity.h"
+#include "tl_sound_settings.h"
+
+#include <QAudioOutput>
+#include <QDir>
+#include <QMediaPlayer>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <QTest>
+
+// The sounds against a sound server of the test's own with two output
+// devices, "speakers" and "headset".
+class TstAlertSounds : public QObject
+{
+    Q_OBJECT
+
+    PulseAudioFixture pulse_;
+    QTemporaryDir data_;
+    bool silence_ = false;
+    qint64 now_ = 0;
+
+    QSettings Account() { return QSettings(GetUserIniPath(), QSettings::IniFormat); }
+
+    void SetAccountValue(const char *key, const QVariant &value)
+    {
+        QSettings settings(GetUserIniPath(), QSettings::IniFormat);
+        if (value.isValid())
+            settings.setValue(QLatin1String(key), value);
+        else
+            settings.remove(QLatin1String(key));
+    }
+
+    // The streams this process plays.
+    QList<PulseAudioFixture::Stream> OwnStreams()
+    {
+        QList<PulseAudioFixture::Stream> own;
+        for (const auto &stream : pulse_.SinkInputs()) {
+            if (stream.processId == QCoreApplication::applicationPid())
+                own << stream;
+        }
+        return own;
+    }
+
+    // Loudness heard on the sink's monitor: half a second, after the first
+    // half second recorded.
+    double Heard(const QString &sink)
+    {
+        PulseAudioFixture::Recording recording(sink);
+        const QByteArray samples = recording.Gather(44100 * 2);
+        return PulseAudioFixture::Rms(samples.mid(44100));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(pulse_.Start());
+        QDir::setCurrent(QStringLiteral(TL_BIN_DIR));
+        QVERIFY(QFile::exists(QStringLiteral("audio/alert_sound_6.wav")));
+        SetAppDataPath(data_.path());
+        SetLoginnedAccount(QStringLiteral("alex.moreno"));
+        SetSilenceModeCheck([this] { return silence_; });
+        TLAlertSound::GetInstance()->SetClock([this] { return now_; });
+        QCOMPARE(TLAudioOutPut::OutputDevices().size(), 2);
+    }
+
+    void init()
+    {
+        silence_ = false;
+        now_ = 1000000;
+        SetAccountValue("setting/disturb_sound", QVariant());
+        SetAccountValue("setting/message_sound", QVariant());
+        pulse_.SetSink(QStringLiteral("speakers"), 40, false);
+        pulse_.SetSink(QStringLiteral("headset"), 70, true);
+    }
+
+    void cleanup()
+    {
+        TLAlertSound::GetInstance()->StopPlaying();
+        QTest::qWait(50);
+    }
+
+    void alertIsHeardOnEveryDeviceWithOthersTurnedDown()
+    {
+        const qint64 other = pulse_.StartOtherProgram(QStringLiteral("speakers"), 50);
+        QVERIFY(other > 0);
+        QTRY_COMPARE(pulse_.SinkInputs().size(), 1);
+
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        sound->PlayAlert(QStringLiteral("2"), QString());
+        QVERIFY(sound->IsPlaying());
+        QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_sound_6.wav"));
+        const QList<int> ids = sound->CurrentOutputs();
+        QCOMPARE(ids.size(), 2);
+        QCOMPARE(ids[1], ids[0] + 1);
+
+        QVERIFY(Heard(QStringLiteral("speakers")) > 0.05);
+        QVERIFY(Heard(QStringLiteral("headset")) > 0.05);
+        QCOMPARE(pulse_.SinkLevel(QStringLiteral("speakers")), 1.0);
+        QCOMPARE(pulse_.SinkLevel(QStringLiteral("headset")), 1.0);
+        QVERIFY(!pulse_.SinkMuted(QStringLiteral("headset")));
+        QTRY_COMPARE(OwnStreams().size(), 2);
+        for (const auto &stream : OwnStreams())
+            QCOMPARE(stream.level, 1.0);
+        for (const auto &stream : pulse_.SinkInputs()) {
+            if (stream.processId == other)
+                QVERIFY(qAbs(stream.level - 0.5 * 0.4 * 0.3) < 0.005);
+        }
+
+        // A second request while it plays changes nothing.
+        sound->PlayAlert(QStringLiteral("8"), QString());
+        QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_sound_6.wav"));
+        QCOMPARE(sound->CurrentOutputs(), ids);
+
+        sound->StopPlaying();
+        QVERIFY(!sound->IsPlaying());
+        QTRY_COMPARE(OwnStreams().size(), 0);
+        QVERIFY(Heard(QStringLiteral("speakers")) < 0.001);
+        QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
+        QVERIFY(!pulse_.SinkMuted(QStringLiteral("speakers")));
+        QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("headset")) - 0.7) < 0.005);
+        QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
+        for (const auto &stream : pulse_.SinkInputs()) {
+            if (stream.processId == other)
+                QVERIFY(qAbs(stream.level - 0.5) < 0.005);
+        }
+        QVERIFY(!SharedVolumes().alertVolumeFlag);
+        pulse_.StopOthers();
+    }
+
+    void soundTypeChoosesTheFile_data()
+    {
+        QTest::addColumn<QString>("soundType");
+        QTest::addColumn<QString>("file");
+        for (const char *type : {"1", "0", "-3", "abc", "15"})
+            QTest::newRow(type) << QString::fromLatin1(type) << "audio/alert_sound_0.wav";
+        QTest::newRow("2") << "2" << "audio/alert_sound_6.wav";
+        QTest::newRow("8") << "8" << "audio/alert_sound_8.wav";
+        QTest::newRow("14") << "14" << "audio/alert_sound_18.wav";
+    }
+
+    void soundTypeChoosesTheFile()
+    {
+        QFETCH(QString, soundType);
+        QFETCH(QString, file);
+        TLAlertSound::GetInstance()->PlayAlert(soundType, QString());
+        QCOMPARE(TLAlertSound::GetInstance()->CurrentFile(), file);
+    }
+
+    void customSoundFiles()
+    {
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        const QString inside = data_.filePath(QStringLiteral("custom.wav"));
+        QVERIFY(QFile::copy(QStringLiteral("audio/alert_sound_12.wav"), inside));
+        sound->PlayAlert(QStringLiteral("2"), inside);
+        QCOMPARE(sound->CurrentFile(), inside);
+        sound->StopPlaying();
+
+        sound->PlayAlert(QStringLiteral("2"), data_.filePath(QStringLiteral("missing.wav")));
+        QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_sound_9.wav"));
+        sound->StopPlaying();
+
+        // Outside the library's data folder the sound type's own sound plays.
+        sound->PlayAlert(QStringLiteral("2"), QDir::current().absoluteFilePath(QStringLiteral("audio/alert_sound_12.wav")));
+        QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_sound_6.wav"));
+    }
+
+    void organisationAlerts_data()
+    {
+        QTest::addColumn<int>("soundType");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("255 is silent") << 255 << QString();
+        QTest::newRow("9") << 9 << "audio/alert_sound_0.wav";
+        QTest::newRow("8") << 8 << "audio/alert_sound_8.wav";
+        QTest::newRow("3") << 3 << "audio/alert_sound_3.wav";
+    }
+
+    void organisationAlerts()
+    {
+        QFETCH(int, soundType);
+        QFETCH(QString, file);
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        sound->PlayOrgAlert(quint8(soundType));
+        if (file.isEmpty()) {
+            QVERIFY(!sound->IsPlaying());
+            QVERIFY(!sound->IsTimerActive());
+            return;
+        }
+        // Numbers without a file of their own fall back to number 9.
+        if (!QFile::exists(file))
+            file = QStringLiteral("audio/alert_sound_9.wav");
+        QCOMPARE(sound->CurrentFile(), file);
+    }
+
+    void limits_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("limitMs");
+        QTest::newRow("alert") << 0 << 30000;
+        QTest::newRow("panic start") << 1 << 30000;
+        QTest::newRow("panic quit") << 2 << 10000;
+        QTest::newRow("release") << 3 << 10000;
+        QTest::newRow("check-in") << 4 << 13000;
+    }
+
+    void limits()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, limitMs);
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        switch (kind) {
+        case 0: sound->PlayAlert(QStringLiteral("3"), QString()); break;
+        case 1: sound->PlayPanicStart(); break;
+        case 2: sound->PlayPanicQuit(); break;
+        case 3: sound->PlayRelease(); break;
+        default: sound->PlayCheckIn(); break;
+        }
+        QVERIFY(sound->IsPlaying());
+        QVERIFY(sound->IsTimerActive());
+        const qint64 start = now_;
+        now_ = start + limitMs - 1;
+        sound->onTimeout();
+        QVERIFY(sound->IsPlaying());
+        now_ = start + limitMs;
+        sound->onTimeout();
+        QVERIFY(!sound->IsPlaying());
+        QVERIFY(!sound->IsTimerActive());
+        QCOMPARE(sound->StartTime(), 0);
+    }
+
+    void gates_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("silence");
+        QTest::addColumn<QVariant>("disturb");
+        QTest::addColumn<QVariant>("messageSound");
+        QTest::addColumn<bool>("plays");
+        QTest::addColumn<bool>("raised");
+        QTest::newRow("do not disturb, alert") << 0 << false << QVariant(1) << QVariant() << false << false;
+        QTest::newRow("do not disturb, check-in") << 4 << false << QVariant(1) << QVariant() << false << false;
+        QTest::newRow("silence, alert plays") << 0 << true << QVariant() << QVariant() << true << true;
+        QTest::newRow("silence, org alert plays") << 5 << true << QVariant() << QVariant() << true << true;
+        QTest::newRow("silence, panic start") << 1 << true << QVariant() << QVariant() << false << false;
+        QTest::newRow("silence, panic quit") << 2 << true << QVariant() << QVariant() << false << false;
+        QTest::newRow("silence, release") << 3 << true << QVariant() << QVariant() << false << false;
+        QTest::newRow("silence, check-in") << 4 << true << QVariant() << QVariant() << false << false;
+        QTest::newRow("check-in, message sound 0") << 4 << false << QVariant() << QVariant(0) << true << true;
+        QTest::newRow("check-in, message sound 1") << 4 << false << QVariant() << QVariant(1) << true << false;
+        QTest::newRow("check-in, message sound missing") << 4 << false << QVariant() << QVariant() << true << false;
+        QTest::newRow("check-in, message sound 2") << 4 << false << QVariant() << QVariant(2) << false << false;
+    }
+
+    void gates()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, silence);
+        QFETCH(QVariant, disturb);
+        QFETCH(QVariant, messageSound);
+        QFETCH(bool, plays);
+        QFETCH(bool, raised);
+        silence_ = silence;
+        SetAccountValue("setting/disturb_sound", disturb);
+        SetAccountValue("setting/message_sound", messageSound);
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        switch (kind) {
+        case 0: sound->PlayAlert(QStringLiteral("2"), QString()); break;
+        case 1: sound->PlayPanicStart(); break;
+        case 2: sound->PlayPanicQuit(); break;
+        case 3: sound->PlayRelease(); break;
+        case 4: sound->PlayCheckIn(); break;
+        default: sound->PlayOrgAlert(2); break;
+        }
+        QCOMPARE(sound->IsPlaying(), plays);
+        QCOMPARE(sound->IsTimerActive(), plays);
+        QCOMPARE(pulse_.SinkLevel(QStringLiteral("speakers")) > 0.99, raised);
+        QCOMPARE(pulse_.SinkMuted(QStringLiteral("headset")), !raised);
+    }
+
+    void endOfEachPassIsReported()
+    {
+        TLAlertSound::GetInstance()->PlayAlert(QStringLiteral("2"), QString());
+        const QList<int> ids = TLAlertSound::GetInstance()->CurrentOutputs();
+        QSignalSpy passes(TLAudioOutPut::GetInstance(), &TLAudioOutPut::SigAudioEndPlay);
+        // The file lasts 1.5 s; the outputs loop on.
+        QTRY_VERIFY_WITH_TIMEOUT(passes.size() >= 2, 5000);
+        QVERIFY(ids.contains(passes.first().first().toInt()));
+        QVERIFY(TLAlertSound::GetInstance()->IsPlaying());
+    }
+
+    void stoppingOneOutputLeavesTheOther()
+    {
+        // The output alone raises nothing.
+        pulse_.SetSink(QStringLiteral("headset"), 70, false);
+        QList<int> ids;
+        TLAudioOutPut::GetInstance()->onMultipleOutputDevice(QStringLiteral("audio/alert_sound_0.wav"), &ids);
+        QCOMPARE(ids.size(), 2);
+        QTRY_COMPARE(OwnStreams().size(), 2);
+        TLAudioOutPut::GetInstance()->StopOutput(ids[0]);
+        TLAudioOutPut::GetInstance()->StopOutput(ids[0]);
+        TLAudioOutPut::GetInstance()->StopOutput(987654);
+        QTRY_COMPARE(OwnStreams().size(), 1);
+        QCOMPARE(OwnStreams().first().sink, QStringLiteral("headset"));
+        QVERIFY(Heard(QStringLiteral("headset")) > 0.05);
+        QCOMPARE(TLAudioOutPut::GetInstance()->OutputOf(ids[1])->state(), QAudio::ActiveState);
+        TLAudioOutPut::GetInstance()->StopOutput(ids[1]);
+        QTRY_COMPARE(OwnStreams().size(), 0);
+    }
+
+    void badFilesPlayNowhere_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not RIFF") << QByteArray("OggS") + QByteArray(100, 'x');
+        QTest::newRow("header only") << QByteArray("RIFF") + QByteArray(40, '\0');
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void badFilesPlayNowhere()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = data_.filePath(QStringLiteral("bad.wav"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QList<int> ids{7};
+        TLAudioOutPut::GetInstance()->onMultipleOutputDevice(path, &ids);
+        QCOMPARE(ids, QList<int>{7});
+        TLAlertSound::GetInstance()->PlayAlert(QStringLiteral("2"), path);
+        QVERIFY(!TLAlertSound::GetInstance()->IsPlaying());
+        // The limit still runs, and the stop puts the volumes back.
+        QVERIFY(TLAlertSound::GetInstance()->IsTimerActive());
+        TLAlertSound::GetInstance()->StopPlaying();
+        QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
+    }
+
+    void messageSound()
+    {
+        TLNoticeSound *notice = TLNoticeSound::GetInstance();
+        notice->Play();
+        QVERIFY(notice->IsPlaying());
+        // No raise at the system volume.
+        QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
+        QTRY_COMPARE_WITH_TIMEOUT(notice->Player()->state(), QMediaPlayer::PlayingState, 2000);
+        notice->Play();
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), 3000);
+        QCOMPARE(notice->Player()->state(), QMediaPlayer::StoppedState);
+
+        SetAccountValue("setting/message_sound", 0);
+        notice->Play();
+        QCOMPARE(pulse_.SinkLevel(QStringLiteral("speakers")), 1.0);
+        QVERIFY(!pulse_.SinkMuted(QStringLiteral("headset")));
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), 3000);
+        QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
+        QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
+    }
+
+    void messageSoundGates_data()
+    {
+        QTest::addColumn<bool>("silence");
+        QTest::addColumn<QVariant>("disturb");
+        QTest::addColumn<QVariant>("messageSound");
+        QTest::newRow("do not disturb") << false << QVariant(1) << QVariant(0);
+        QTest::newRow("silence mode") << true << QVariant() << QVariant(0);
+        QTest::newRow("no message sound") << false << QVariant() << QVariant(2);
+    }
+
+    void messageSoundGates()
+    {
+        QFETCH(bool, silence);
+        QFETCH(QVariant, disturb);
+        QFETCH(QVariant, messageSound);
+        silence_ = silence;
+        SetAccountValue("setting/disturb_sound", disturb);
+        SetAccountValue("setting/message_sound", messageSound);
+        TLNoticeSound::GetInstance()->Play();
+        QVERIFY(!TLNoticeSound::GetInstance()->IsPlaying());
+        QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
+    }
+
+    // The alert takes the message sound's saved levels as the originals.
+    void messageSoundThenAlertThenRelease()
+    {
+        SetAccountValue("setting/message_sound", 0);
+        TLNoticeSound *notice = TLNoticeSound::GetInstance();
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        notice->Play();
+        QCOMPARE(pulse_.SinkLevel(QStringLiteral("speakers")), 1.0);
+        sound->PlayAlert(QStringLiteral("2"), QString());
+        QVERIFY(SharedVolumes().alertVolumeFlag);
+        QVERIFY(!SharedVolumes().noticeRaised);
+        notice->onMediaTimer();
+        // Left alone while the alert holds the volumes.
+        QCOMPARE(pulse_.SinkLevel(QStringLiteral("speakers")), 1.0);
+        QVERIFY(!pulse_.SinkMuted(QStringLiteral("headset")));
+        sound->StopPlaying();
+        sound->PlayRelease();
+        QVERIFY(sound->IsPlaying());
+        QCOMPARE(pulse_.SinkLevel(QStringLiteral("speakers")), 1.0);
+        now_ += 10000;
+        sound->onTimeout();
+        QVERIFY(!sound->IsPlaying());
+        QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
+        QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("headset")) - 0.7) < 0.005);
+        QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), 3000);
+    }
+
+    void cleanupTestCase()
+    {
+        TLAlertSound::GetInstance()->StopPlaying();
+        TLAudioOutPut::GetUnInstance();
+        QTest::qWait(100);
+        pulse_.Stop();
+    }
+};
+
+QTEST_MAIN(TstAlertSounds)
+#include "tst_alert_sounds.moc"

@@ -1,0 +1,290 @@
+#include "tl_alert_sound.h"
+#include "tl_audio_volumes.h"
+#include "tl_pulse_audio_fixture.h"
+#include "tl_wav_header.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <QTest>
+
+// A sound server whose steps can be made to fail.
+class FakeVolumes : public TLAudioVolumeHost
+{
+public:
+    bool connects = true;
+    bool lists = true;
+    QVector<EndpointVolume> sinks;
+    int sources = 1;
+    QSet<int> failingReads;   // render positions whose volume cannot be read
+    QSet<int> failingWrites;  // render positions whose volume cannot be set
+    QSet<int> failingSessionLists; // positions among all endpoints
+    // Sessions per position among all endpoints (sinks first).
+    QHash<int, QVector<AudioSession>> sessions;
+    QHash<quint32, float> sessionLevels; // session index -> level set last
+    QSet<quint32> failingSessionWrites;
+
+    bool Connect() override { return connects; }
+    bool RenderEndpoints(QVector<AudioEndpoint> *endpoints) override
+    {
+        if (!lists)
+            return false;
+        endpoints->clear();
+        for (int i = 0; i < sinks.size(); ++i)
+            endpoints->append(AudioEndpoint{quint32(i), true, 2, QString()});
+        return true;
+    }
+    bool CaptureEndpoints(QVector<AudioEndpoint> *endpoints) override
+    {
+        endpoints->clear();
+        for (int i = 0; i < sources; ++i)
+            endpoints->append(AudioEndpoint{quint32(100 + i), false, 2, QString()});
+        return lists;
+    }
+    bool GetEndpointVolume(const AudioEndpoint &endpoint, EndpointVolume *volume) override
+    {
+        if (failingReads.contains(int(endpoint.index)))
+            return false;
+        *volume = sinks[int(endpoint.index)];
+        return true;
+    }
+    bool SetEndpointVolume(const AudioEndpoint &endpoint, const EndpointVolume &volume) override
+    {
+        if (failingWrites.contains(int(endpoint.index)))
+            return false;
+        sinks[int(endpoint.index)] = volume;
+        return true;
+    }
+    bool Sessions(const AudioEndpoint &endpoint, QVector<AudioSession> *list) override
+    {
+        const int position = endpoint.render ? int(endpoint.index) : sinks.size() + int(endpoint.index) - 100;
+        if (failingSessionLists.contains(position))
+            return false;
+        *list = sessions.value(position);
+        for (AudioSession &session : *list)
+            session.level = sessionLevels.value(session.index, session.level);
+        return true;
+    }
+    bool SetSessionLevel(const AudioSession &session, float level) override
+    {
+        if (failingSessionWrites.contains(session.index))
+            return false;
+        sessionLevels[session.index] = level;
+        return true;
+    }
+};
+
+class TstSoundVolumes : public QObject
+{
+    Q_OBJECT
+
+    FakeVolumes fake_;
+    // The outputs the alert sound lists come from a sound server all the
+    // same; only the volumes are the double's.
+    PulseAudioFixture pulse_;
+
+    static AudioSession Session(quint32 index, qint64 pid, float level)
+    {
+        return AudioSession{index, true, 2, pid, level};
+    }
+
+    static QByteArray Wav(int fmtSize, bool fact, quint16 channels, quint32 rate, quint16 bits, int sampleBytes)
+    {
+        QByteArray fmt(fmtSize, '\0');
+        qToLittleEndian<quint16>(1, fmt.data());
+        qToLittleEndian<quint16>(channels, fmt.data() + 2);
+        qToLittleEndian<quint32>(rate, fmt.data() + 4);
+        qToLittleEndian<quint32>(rate * channels * bits / 8, fmt.data() + 8);
+        qToLittleEndian<quint16>(channels * bits / 8, fmt.data() + 12);
+        qToLittleEndian<quint16>(bits, fmt.data() + 14);
+        QByteArray body = "WAVE" + QByteArray("fmt ");
+        QByteArray size(4, '\0');
+        qToLittleEndian<quint32>(quint32(fmtSize), size.data());
+        body += size + fmt;
+        if (fact)
+            body += QByteArray("fact") + QByteArray("\x04\0\0\0\x10\0\0\0", 8);
+        qToLittleEndian<quint32>(quint32(sampleBytes), size.data());
+        body += QByteArray("data") + size + QByteArray(sampleBytes, '\x11');
+        qToLittleEndian<quint32>(quint32(body.size()), size.data());
+        return "RIFF" + size + body;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(pulse_.Start()); }
+
+    void init()
+    {
+        fake_ = FakeVolumes();
+        fake_.sinks = {EndpointVolume{0.4f, 0}, EndpointVolume{0.7f, 1}};
+        SetProcessAudioVolumeHost(&fake_);
+        SharedVolumes() = SharedEndpointVolumes();
+    }
+    void cleanup()
+    {
+        TLAlertSound::GetInstance()->restoreMasterVolume();
+        SetProcessAudioVolumeHost(nullptr);
+    }
+
+    void raiseKeepsTheOlderEntry()
+    {
+        QHash<uint, EndpointVolume> snapshot{{0u, EndpointVolume{0.25f, 1}}};
+        QStringList log;
+        QVERIFY(RaiseRenderEndpoints(fake_, &snapshot, &log));
+        QCOMPARE(snapshot.size(), 2);
+        QCOMPARE(snapshot[0].level, 0.25f);
+        QCOMPARE(snapshot[0].muted, 1);
+        QCOMPARE(snapshot[1].level, 0.7f);
+        QCOMPARE(fake_.sinks[0].level, 1.f);
+        QCOMPARE(fake_.sinks[1].muted, 0);
+    }
+
+    void restoreRemovesOnlyWhatItSetBack()
+    {
+        QHash<uint, EndpointVolume> snapshot;
+        QStringList log;
+        RaiseRenderEndpoints(fake_, &snapshot, &log);
+        fake_.failingWrites = {1};
+        log.clear();
+        QVERIFY(RestoreRenderEndpoints(fake_, &snapshot, &log));
+        QCOMPARE(snapshot.keys(), QList<uint>{1u});
+        QVERIFY(log.contains(QStringLiteral("Activate: 1 error")));
+        QCOMPARE(fake_.sinks[0].level, 0.4f);
+        fake_.failingWrites.clear();
+        QVERIFY(RestoreRenderEndpoints(fake_, &snapshot, &log));
+        QVERIFY(snapshot.isEmpty());
+        QCOMPARE(fake_.sinks[1].level, 0.7f);
+        QCOMPARE(fake_.sinks[1].muted, 1);
+    }
+
+    void failuresBeforeTheLoopChangeNothing_data()
+    {
+        QTest::addColumn<bool>("connects");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no server") << false << "CoCreateInstance: error.";
+        QTest::newRow("no list") << true << "EnumAudioEndpoints: error.";
+    }
+
+    void failuresBeforeTheLoopChangeNothing()
+    {
+        QFETCH(bool, connects);
+        QFETCH(QString, message);
+        fake_.connects = connects;
+        fake_.lists = false;
+        QHash<uint, EndpointVolume> snapshot{{0u, EndpointVolume{0.1f, 0}}};
+        QStringList log;
+        QVERIFY(!RaiseRenderEndpoints(fake_, &snapshot, &log));
+        QVERIFY(!RestoreRenderEndpoints(fake_, &snapshot, &log));
+        QCOMPARE(log, QStringList({message, message}));
+        QCOMPARE(snapshot.size(), 1);
+        QCOMPARE(fake_.sinks[0].level, 0.4f);
+
+        TLAlertSound::GetInstance()->setMasterVolumeMax();
+        QVERIFY(!SharedVolumes().alertVolumeFlag);
+    }
+
+    void unreadableEndpointIsSkipped()
+    {
+        fake_.failingReads = {0};
+        QHash<uint, EndpointVolume> snapshot;
+        QStringList log;
+        QVERIFY(RaiseRenderEndpoints(fake_, &snapshot, &log));
+        QVERIFY(log.contains(QStringLiteral("Activate: 0 error")));
+        QCOMPARE(snapshot.keys(), QList<uint>{1u});
+        QCOMPARE(fake_.sinks[0].level, 0.4f);
+        QCOMPARE(fake_.sinks[1].level, 1.f);
+    }
+
+    void sessionsOfOtherProgramsAreTurnedDown()
+    {
+        const qint64 own = QCoreApplication::applicationPid();
+        fake_.sessions[0] = {Session(1, own, 0.2f), Session(2, 4242, 0.5f), Session(3, 0, 0.6f)};
+        // The second sink's level cannot be read: its sessions keep 30 %.
+        fake_.failingReads = {1};
+        fake_.sessions[1] = {Session(4, 4343, 0.5f)};
+        // A failing endpoint in the session pass is skipped; the later ones
+        // are still handled.
+        fake_.failingSessionLists = {2};
+        fake_.sessions[2] = {Session(5, 4444, 0.9f)};
+
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        sound->setMasterVolumeMax();
+        QVERIFY(SharedVolumes().alertVolumeFlag);
+        QCOMPARE(fake_.sessionLevels.value(1), 1.f);
+        QVERIFY(qAbs(fake_.sessionLevels.value(2) - 0.5f * 0.4f * 0.3f) < 1e-6);
+        QVERIFY(!fake_.sessionLevels.contains(3));
+        QVERIFY(qAbs(fake_.sessionLevels.value(4) - 0.15f) < 1e-6);
+        QVERIFY(!fake_.sessionLevels.contains(5));
+
+        // A session that cannot be set back keeps its saved level for the
+        // next restore.
+        fake_.failingSessionWrites = {2};
+        sound->restoreMasterVolume();
+        QVERIFY(qAbs(fake_.sessionLevels.value(4) - 0.5f) < 1e-6);
+        QVERIFY(qAbs(fake_.sessionLevels.value(2) - 0.06f) < 1e-6);
+        QCOMPARE(fake_.sinks[0].level, 0.4f);
+        QVERIFY(!SharedVolumes().alertVolumeFlag);
+    }
+
+    void wavHeaders_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("sampleType");
+        QTest::newRow("canonical") << Wav(16, false, 1, 44100, 16, 100) << true << 1 << 44100 << 16
+                                   << int(QAudioFormat::SignedInt);
+        QTest::newRow("18-byte fmt") << Wav(18, false, 2, 22050, 16, 100) << true << 2 << 22050 << 16
+                                     << int(QAudioFormat::SignedInt);
+        QTest::newRow("fact chunk") << Wav(16, true, 1, 8000, 8, 100) << true << 1 << 8000 << 8
+                                    << int(QAudioFormat::UnSignedInt);
+        QTest::newRow("8-bit") << Wav(16, false, 1, 11025, 8, 10) << true << 1 << 11025 << 8
+                               << int(QAudioFormat::UnSignedInt);
+        QTest::newRow("not RIFF") << QByteArray("RIFX") + Wav(16, false, 1, 44100, 16, 100).mid(4) << false << 1
+                                  << 44100 << 16 << int(QAudioFormat::SignedInt);
+        QTest::newRow("44 bytes, no samples") << Wav(16, false, 1, 44100, 16, 0) << false << 1 << 44100 << 16
+                                              << int(QAudioFormat::SignedInt);
+        QTest::newRow("shorter than a header") << QByteArray("RIFF\x10\0\0\0WAVE", 12) << false << 0 << 0 << 0
+                                               << int(QAudioFormat::SignedInt);
+    }
+
+    void wavHeaders()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        QFETCH(int, channels);
+        QFETCH(int, rate);
+        QFETCH(int, bits);
+        QFETCH(int, sampleType);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sound.wav"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const WavHeader header = ReadWavHeader(path);
+        QCOMPARE(IsRiffHeader(header), accepted);
+        const QAudioFormat format = WavHeaderToFormat(header);
+        QCOMPARE(format.channelCount(), channels);
+        QCOMPARE(format.sampleRate(), rate);
+        QCOMPARE(format.sampleSize(), bits);
+        QCOMPARE(int(format.sampleType()), sampleType);
+        QCOMPARE(format.codec(), QStringLiteral("audio/pcm"));
+        QCOMPARE(format.byteOrder(), QAudioFormat::LittleEndian);
+    }
+
+    void unreadableFileHasAnEmptyHeader()
+    {
+        const WavHeader header = ReadWavHeader(QStringLiteral("/nonexistent/sound.wav"));
+        QVERIFY(!IsRiffHeader(header));
+        QCOMPARE(int(header.channels), 0);
+        QCOMPARE(int(header.sampleRate), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSoundVolumes)
+#include "tst_sound_volumes.moc"
