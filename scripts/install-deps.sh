@@ -41,6 +41,7 @@ openssl
 tzdata
 fonts-noto-cjk
 fonts-dejavu-core
+dbus-daemon
 "
 
 missing=""

@@ -75,6 +75,27 @@ media/turn_left.png                  outline/rotate           #ffffff  40  40
 media/turn_right.png                 outline/rotate-clockwise #ffffff  40  40
 media/play.png                       filled/player-play       #ffffff  36  36
 media/pause.png                      filled/player-pause      #ffffff  36  36
+platform/account_60.png              outline/user-circle      #0599e9 120 120
+platform/silence_mode_on.png         outline/volume-off       #d72222  38  34
+platform/offline_tips_icon.png       outline/wifi-off         #d72222  38  34
+platform/icon_alert_20_20.png        filled/alert-triangle    #d72222  40  40
+platform/icon_panic_20_20.png        outline/urgent           #d72222  40  40
+platform/icon_reunification_20_20.png outline/users-group     #d72222  40  40
+platform/navigator_status_alert.png  filled/alert-triangle    #d72222  40  40
+platform/create_message_group_btn.png outline/users-plus      #5b6b7f  48  48
+platform/create_circle_group_btn.png outline/circle-plus      #5b6b7f  48  48
+platform/subscribe_group_btn.png     outline/rss              #5b6b7f  40  40
+message/Safety_Kivo.png              outline/id-badge-2       #5b6b7f  48  48
+platform/fast_alert.png              filled/bolt              #d72222  48  48
+platform/training_btn.png            outline/school           #5b6b7f  52  52
+common/menu_btn_normal.png           outline/menu-2           #5b6b7f  40  40
+platform/group_mute_notification.png outline/bell-off         #9b9b9b  24  24
+common/stack_on_top_icon.png         filled/pin               #0599e9  36  36
+common/check_in_red.png              outline/circle-check     #d72222  28  28
+message/roster_event_red.png         outline/list-check       #d72222  28  28
+common/collaboration_red.png         outline/subtask          #d72222  28  28
+message/assess_threat_red.png        outline/shield-exclamation #d72222 28 28
+org/sync_emergency_data.png          outline/refresh          #e67e22  32  32
 ROWS
 
 # The minimise button's picture is a 12 x 1 bar.
@@ -203,6 +224,50 @@ SVG
     render "$work/button.svg" "$out/media/${button%%:*}.png" 60 60
 done
 
+# The online and offline marks: a dot with a white ring.
+for state in online:#35b45a offline:#9b9b9b; do
+    cat >"$work/mark.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30"><circle cx="15" cy="15" r="13" fill="${state#*:}" stroke="#ffffff" stroke-width="4"/></svg>
+SVG
+    render "$work/mark.svg" "$out/platform/status_${state%%:*}.png" 30 30
+done
+
+# Group pictures and the Organization tab's tiles: a white icon on a
+# coloured disc or rounded square.
+# resource path                         Tabler icon            colour   shape
+while read -r path icon colour shape; do
+    sed "s/currentColor/#ffffff/g" "$tabler/icons/$icon.svg" >"$work/glyph.svg"
+    if [ "$shape" = disc ]; then
+        back="<circle cx='44' cy='44' r='44' fill='$colour'/>"
+        size=88
+        inner="x='20' y='20' width='48' height='48'"
+    else
+        back="<rect width='110' height='110' rx='24' fill='$colour'/>"
+        size=110
+        inner="x='25' y='25' width='60' height='60'"
+    fi
+    glyph=$(base64 -w0 "$work/glyph.svg")
+    cat >"$work/badge.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="$size" height="$size">
+  $back<image $inner xlink:href="data:image/svg+xml;base64,$glyph"/>
+</svg>
+SVG
+    render "$work/badge.svg" "$out/$path" "$size" "$size"
+done <<ROWS
+platform/group_icon_default.png         outline/users                  #4a90d9  disc
+platform/group_icon_circle.png          outline/circles                #8e6bd1  disc
+platform/group_icon_safety_center.png   outline/speakerphone           #0b8457  disc
+platform/tolvaren_my_safety_network.png outline/shield-heart           #f28c28  disc
+message/assess_threat.png               outline/alert-octagon          #d72222  disc
+message/site_assessment.png             outline/building               #e67e22  disc
+org_alert_item.png                      filled/alert-triangle         #e84a3f  tile
+org_checklists_item.png                 outline/checklist              #3b8fe0  tile
+org_notice_item.png                     outline/speakerphone           #f2a33a  tile
+org_roster_item.png                     outline/users                  #8e6bd1  tile
+org_maps_item.png                       outline/map-2                  #2eaa6a  tile
+org_contact_item.png                    outline/address-book           #1fa9b8  tile
+org_profile_item.png                    outline/id                     #607d9b  tile
+ROWS
 # The map viewer's buttons and the sync bar's update button.
 while read -r path icon colour size; do
     sed "s/currentColor/$colour/g" "$tabler/icons/$icon.svg" >"$work/icon.svg"

@@ -15,6 +15,7 @@
 #include "tl_log_line.h"
 #include "tl_message_alert_info.h"
 #include "tl_message_boxes.h"
+#include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_platform.h"
 #include "tl_sound_settings.h"
@@ -103,8 +104,10 @@ void TolvarenApp::initApp()
     connectLibraryEvents();
 
     // After our own authentication slot, so that ours runs first.
-    TLPlatform::GetInstance();
-    SetSilenceModeCheck([] { return TLPlatform::GetInstance()->IsSilenceMode(); });
+    const QPointer<TLPlatform> platform = TLPlatform::GetInstance();
+    // The views below the application object ask the toolkit.
+    SetOnlineCheck([platform] { return platform && platform->IsOnline(); });
+    SetSilenceModeCheck([platform] { return platform && platform->IsSilenceMode(); });
     RegisterUrlProtocol();
 
     m_activeWindowsTimer = new QTimer(this);
@@ -131,6 +134,12 @@ void TolvarenApp::LoadMainPlatformWidget()
         return;
     m_mainPlatform = new UI_MainPlatform(nullptr, 2);
     connect(m_mainPlatform, &UI_MainPlatform::ExitApp, this, &TolvarenApp::OnExitApplication);
+    // The window sits below the application object: its links to the
+    // online state and the fast alert window are made here.
+    TLPlatform *platform = TLPlatform::GetInstance();
+    connect(platform, &TLPlatform::OnlineStatusChanged, m_mainPlatform, &UI_MainPlatform::onAuthStatusChanged);
+    connect(m_mainPlatform, &UI_MainPlatform::SigAcceptPrivacy, platform, &TLPlatform::AcceptPrivacyAndLogin);
+    connect(m_mainPlatform, &UI_MainPlatform::SigFastAlert, this, &TolvarenApp::onFastAlert);
     m_mainPlatform->show();
 
     // Near the right edge, a little above the middle; the work area's own

@@ -10,11 +10,11 @@ void SetRichTextToolTip(QWidget *widget, const QString &text)
         return;
     }
     const int width = widget->fontMetrics().horizontalAdvance(text);
-    QString escaped = text.toHtmlEscaped();
     const QString paragraphEnd = QStringLiteral("</p>");
-    if (static_cast<float>(width) <= 400.0f)
-        escaped.append(paragraphEnd);
-    else
-        escaped.insert(static_cast<int>(400.0f / width * text.length()), paragraphEnd);
-    widget->setToolTip(QStringLiteral("<style>p { margin: 0 0 0 0 }</style><p style='white-space:pre'>") + escaped);
+    // The raw text is split, then each half escaped: the break never lands
+    // inside an entity.
+    const int at = static_cast<float>(width) <= 400.0f ? text.length()
+                                                       : static_cast<int>(400.0f / width * text.length());
+    const QString html = text.left(at).toHtmlEscaped() + paragraphEnd + text.mid(at).toHtmlEscaped();
+    widget->setToolTip(QStringLiteral("<style>p { margin: 0 0 0 0 }</style><p style='white-space:pre'>") + html);
 }

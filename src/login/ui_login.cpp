@@ -1,6 +1,7 @@
 #include "ui_login.h"
 
 #include "bridge/tl_auth_state_codes.h"
+#include "online_status_loading_widget.h"
 #include "bridge/tl_bllcontroller.h"
 #include "tl_account_item.h"
 #include "tl_basic_button.h"
@@ -17,11 +18,11 @@
 #include "tl_remove_folder_tree.h"
 #include "tl_saved_login_input.h"
 #include "tl_service_page.h"
+#include "tl_session_lock.h"
 #include "tl_session_lock_watch.h"
 #include "tl_signed_in_identity.h"
 #include "tl_text_length_limit.h"
 #include "tl_url_for_log.h"
-#include "tl_tray_flags.h"
 #include "ui_label.h"
 #include "ui_line_edit.h"
 #include "ui_login_menu.h"
@@ -335,11 +336,9 @@ void UILogin::buildConnectingPage()
     picture->SetScaledFixedSize(100, 100);
     picture->setObjectName(QStringLiteral("login_account_icon_btn"));
     overlay->addWidget(picture);
-    // The small busy mark at the avatar's corner.
-    auto *busy = new BasicDpiAwareWidget<QLabel>(avatar);
+    // The small spinning mark at the avatar's corner.
+    auto *busy = new OnlineStatusLoadingWidget(QStringLiteral(":/platform/status_loading.png"), avatar);
     busy->SetScaledFixedSize(30, 30);
-    busy->setScaledContents(true);
-    busy->setPixmap(QPixmap(QStringLiteral(":/platform/status_loading.png")));
     overlay->addWidget(busy);
     overlay->setAlignment(busy, Qt::AlignBottom | Qt::AlignRight);
 
@@ -583,14 +582,7 @@ void UILogin::OnPwdTextChanged(QString)
 
 void UILogin::OnSessionLockChanged(bool locked)
 {
-    if (locked) {
-        TL_LOG_INFO << "session lock";
-        g_isLockScreen = true;
-        return;
-    }
-    TL_LOG_INFO << "session unlock";
-    g_isLockScreen = false;
-    BLLController::EmitIsLockScreen(false);
+    ApplySessionLockChange(locked);
 }
 
 void UILogin::closeEvent(QCloseEvent *event)

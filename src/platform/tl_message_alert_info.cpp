@@ -1,5 +1,8 @@
 #include "tl_message_alert_info.h"
 
+#include "bridge/tl_bllcontroller.h"
+#include "tl_log_line.h"
+
 namespace {
 
 TLMessageAlertInfo *g_messageAlertInfo = nullptr;
@@ -16,10 +19,36 @@ TLMessageAlertInfo *TLMessageAlertInfo::GetInstance(QObject *parent)
 TLMessageAlertInfo::TLMessageAlertInfo(QObject *parent)
     : QObject(parent)
 {
+    qRegisterMetaType<MessageEmergencyStatus>("MessageEmergencyStatus");
+    BLLController *controller = BLLController::GetInstance();
+    connect(controller, &BLLController::SigCallbackNoticeGroupModifyInfo, this,
+            &TLMessageAlertInfo::SigCallbackNoticeGroupModifyInfo);
+    connect(controller, &BLLController::SigCallbackSubscribedChannelModifyInfo, this,
+            &TLMessageAlertInfo::SigCallbackSubscribedChannelModifyInfo);
 }
 
 TLMessageAlertInfo::~TLMessageAlertInfo()
 {
     if (g_messageAlertInfo == this)
         g_messageAlertInfo = nullptr;
+}
+
+void TLMessageAlertInfo::EmitMessageGroupStatusUpdate(const MessageEmergencyStatus &status)
+{
+    emit MessageGroupStatusUpdate(status);
+}
+
+void TLMessageAlertInfo::GetOfflineAlertAndPanic()
+{
+    TL_LOG_INFO << "GetOfflineAlertAndPanic";
+}
+
+void TLMessageAlertInfo::GetOfflineChannelInfo()
+{
+    TL_LOG_INFO << "GetOfflineChannelInfo";
+}
+
+void TLMessageAlertInfo::GetOfflineMessageGroupInfo(QList<NoticeGroupListItemInfo> *groups)
+{
+    TL_LOG_INFO << "GetOfflineMessageGroupInfo" << (groups ? groups->size() : 0);
 }

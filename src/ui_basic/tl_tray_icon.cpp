@@ -178,6 +178,16 @@ void TLTrayIcon::SetFlicker(bool on)
     }
 }
 
+void TLTrayIcon::ShowNewMessage(const TrayNotifyInfoStruct &info)
+{
+    TL_LOG_INFO << "TLTrayIcon::ShowNewMessage" << info.kind << info.id;
+}
+
+void TLTrayIcon::IsCloseTrayNotify(const TrayNotifyInfoStruct &info)
+{
+    TL_LOG_INFO << "TLTrayIcon::IsCloseTrayNotify" << info.kind << info.id;
+}
+
 void TLTrayIcon::showStateIcon()
 {
     m_trayIcon->setIcon(QIcon(m_online ? kOnlineIcon : kOfflineIcon));

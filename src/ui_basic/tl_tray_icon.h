@@ -26,6 +26,10 @@ public:
     void RebuildMenu(bool fastAlert);
     void SetLoginSuccess(bool online);
     void SetFlicker(bool on);
+    // The notification pop-ups of new notices come with the alerts' layer;
+    // until then both are only logged.
+    void ShowNewMessage(const TrayNotifyInfoStruct &info);
+    void IsCloseTrayNotify(const TrayNotifyInfoStruct &info);
 
 signals:
     void TrayClicked();

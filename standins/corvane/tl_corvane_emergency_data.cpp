@@ -1,16 +1,26 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_json.h"
 
-#include <QHash>
+#include <QJsonArray>
+#include <QSet>
 
 namespace corvane {
 
 namespace {
 
-const char *const kOptionKeys[] = {"auto_update_checklists", "auto_update_roster", "auto_update_contact",
-                                   "auto_update_map", "never_remind"};
+// Slots of the download results.
+constexpr int kContactExternalDownloadFinishSlot = 283;
+constexpr int kRosterDownloadFinishSlot = 285;
+constexpr int kChecklistDownloadFinishSlot = 286;
+constexpr int kContactInternalDownloadFinishSlot = 287;
+constexpr int kMapImageDownloadFinishSlot = 288;
+constexpr int kAllEmergencyDataDownloadFinishSlot = 289;
+constexpr int kDownloadMs = 500;
 
-// The automatic update of emergency data per account: the five flags start
-// from the demo data, and a write changes only the keys it carries.
+// The organisation's emergency data (checklists, contacts, rosters, maps) as
+// the account's device holds it: what needs updating and the download of
+// everything, after which nothing is marked any more. The maps are the maps
+// area's, the update options the emergency-data options area's.
 class EmergencyDataFeature : public Feature
 {
 public:
@@ -18,41 +28,68 @@ public:
 
     void addHandlers(HandlerTable &handlers) override
     {
-        handlers["GetEmergencyDataUpdateOption"] = [this](const Call &) { return Outcome{options(), {}}; };
-        handlers["SetEmergencyDataUpdateOption"] = [this](const Call &call) {
-            if (state().signedIn.isEmpty())
-                return Outcome();
-            QJsonObject stored = options();
-            for (const char *key : kOptionKeys) {
-                const QJsonValue value = call.request.value(QLatin1String(key));
-                if (value.isBool())
-                    stored.insert(QLatin1String(key), value);
-            }
-            m_changed.insert(state().account(), stored);
-            return Outcome();
+        handlers["GetChecklist"] = [this](const Call &) { return listReply("role_arr", "checklists"); };
+        handlers["GetRoster"] = [this](const Call &) { return listReply("roster_arr", "rosters"); };
+        handlers["GetInternalContactor"] = [this](const Call &) { return Outcome{item("internal_contacts"), {}}; };
+        handlers["GetExtContactsStatus"] = [this](const Call &) { return Outcome{item("external_contacts"), {}}; };
+        handlers["GetAllEmergencyDataUpdateStatus"] = [this](const Call &) {
+            QJsonObject reply;
+            reply.insert(QStringLiteral("is_updata"), anyMarked());
+            return Outcome{reply, {}};
+        };
+        handlers["DownloadAllEmergencyData"] = [this](const Call &) {
+            m_downloaded.insert(state().account());
+            QJsonObject reply;
+            reply.insert(QStringLiteral("bool_result"), true);
+            Outcome outcome{reply, {}};
+            for (int slot : {kChecklistDownloadFinishSlot, kContactInternalDownloadFinishSlot,
+                             kContactExternalDownloadFinishSlot, kRosterDownloadFinishSlot, kMapImageDownloadFinishSlot})
+                outcome.events.push_back(Event{slot, "{}", kDownloadMs});
+            QJsonObject finished;
+            finished.insert(QStringLiteral("is_updata"), false);
+            outcome.events.push_back(Event{kAllEmergencyDataDownloadFinishSlot, compactText(finished), 0});
+            return outcome;
         };
     }
 
-    void reset() override { m_changed.clear(); }
+    void reset() override { m_downloaded.clear(); }
 
 private:
-    QJsonObject options() const
+    QJsonObject data() const { return state().organisation.section(QLatin1String("emergency_data")).toObject(); }
+    bool downloaded() const { return m_downloaded.contains(state().account()); }
+
+    QJsonObject cleared(QJsonObject entry) const
     {
-        const QString account = state().account();
-        if (m_changed.contains(account))
-            return m_changed.value(account);
-        const QJsonObject demo = state()
-                                     .organisation.section(QStringLiteral("emergency_data_update_option"))
-                                     .toObject()
-                                     .value(account)
-                                     .toObject();
-        QJsonObject flags;
-        for (const char *key : kOptionKeys)
-            flags.insert(QLatin1String(key), demo.value(QLatin1String(key)).toBool());
-        return flags;
+        if (downloaded())
+            entry.insert(QStringLiteral("is_updata"), false);
+        return entry;
     }
 
-    QHash<QString, QJsonObject> m_changed; // per account, the flags after a write
+    QJsonObject item(const char *name) const { return cleared(data().value(QLatin1String(name)).toObject()); }
+
+    Outcome listReply(const char *replyKey, const char *name) const
+    {
+        QJsonArray list;
+        for (const QJsonValue &entry : data().value(QLatin1String(name)).toArray())
+            list.append(cleared(entry.toObject()));
+        QJsonObject reply;
+        reply.insert(QLatin1String(replyKey), list);
+        return Outcome{reply, {}};
+    }
+
+    bool anyMarked() const
+    {
+        if (downloaded() || state().signedIn.isEmpty())
+            return false;
+        for (const char *name : {"checklists", "rosters"})
+            for (const QJsonValue &entry : data().value(QLatin1String(name)).toArray())
+                if (entry.toObject().value(QLatin1String("is_updata")).toBool())
+                    return true;
+        return item("internal_contacts").value(QLatin1String("is_updata")).toBool()
+               || item("external_contacts").value(QLatin1String("is_updata")).toBool();
+    }
+
+    QSet<QString> m_downloaded; // accounts whose data is current again
 };
 
 CORVANE_FEATURE(EmergencyDataFeature);

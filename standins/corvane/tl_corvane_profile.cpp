@@ -1,10 +1,20 @@
+#include "tl_corvane_demo_assets.h"
 #include "tl_corvane_feature.h"
+#include "tl_corvane_json.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace corvane {
 
 namespace {
 
-// The signed-in user's contact profile from the demo data.
+constexpr int kFastAlertPropertyUpdateSlot = 144;
+
+// The signed-in account's profile, the safety addresses, the values the
+// library keeps per account for the client, and the fast-alert permission
+// announced after sign-in.
 class ProfileFeature : public Feature
 {
 public:
@@ -13,9 +23,53 @@ public:
     void addHandlers(HandlerTable &handlers) override
     {
         handlers["GetProfile"] = [this](const Call &) {
-            return Outcome{state().organisation.section(QStringLiteral("profiles")).toObject().value(state().account()).toObject(), {}};
+            const QJsonObject profiles = state().organisation.section(QLatin1String("profiles")).toObject();
+            return Outcome{profiles.value(state().account()).toObject(), {}};
+        };
+        handlers["GetSafetyInfoUrl"] = [this](const Call &) {
+            return Outcome{state().organisation.section(QLatin1String("safety_urls")).toObject(), {}};
+        };
+        handlers["GetStoredAccountUpperData"] = [this](const Call &call) {
+            QJsonObject reply;
+            reply.insert(QStringLiteral("value"), stored().value(call.request.value(QLatin1String("key")).toString()));
+            return Outcome{reply, {}};
+        };
+        handlers["StoreAccountUpperData"] = [this](const Call &call) {
+            stored().insert(call.request.value(QLatin1String("key")).toString(),
+                            call.request.value(QLatin1String("value")).toString());
+            return Outcome();
         };
     }
+
+    void signedIn(std::vector<Event> &events) override
+    {
+        const QJsonArray permitted = state().organisation.section(QLatin1String("fast_alert_permission")).toArray();
+        QJsonObject property;
+        property.insert(QStringLiteral("permission"), permitted.contains(state().account()));
+        property.insert(QStringLiteral("report_switch"), 0);
+        property.insert(QStringLiteral("critical_switch"), 0);
+        property.insert(QStringLiteral("important_switch"), 0);
+        events.push_back(Event{kFastAlertPropertyUpdateSlot, compactText(property), 0});
+    }
+
+    void reset() override { m_stored.clear(); }
+
+private:
+    // The demo's values are JSON objects; the library hands them out as text.
+    QHash<QString, QString> &stored()
+    {
+        const QString account = state().account();
+        if (!m_stored.contains(account)) {
+            QHash<QString, QString> &values = m_stored[account];
+            const QJsonObject demo =
+                state().organisation.section(QLatin1String("stored_account_data")).toObject().value(account).toObject();
+            for (auto entry = demo.begin(); entry != demo.end(); ++entry)
+                values.insert(entry.key(), QString::fromStdString(compactText(entry.value().toObject())));
+        }
+        return m_stored[account];
+    }
+
+    QHash<QString, QHash<QString, QString>> m_stored; // account -> key -> value
 };
 
 CORVANE_FEATURE(ProfileFeature);

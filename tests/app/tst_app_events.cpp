@@ -332,7 +332,8 @@ private slots:
         groupNotice.title = QStringLiteral("Front Office");
         groupState(44, 3, 0);
         emit TLTrayIcon::GetInstance()->SigTrayNotifyClicked(groupNotice);
-        QCOMPARE(log.matching({"onAddGroup", "44", "Front Office", "1"}).size(), 1);
+        QVERIFY(TLMessageFrame::IsGroupChatting(44));
+        QCOMPARE(TLMessageFrame::getInstance()->Tab(44, 1)->Info().group_name, QStringLiteral("Front Office"));
 
         TrayNotifyInfoStruct join;
         join.kind = 3;
@@ -340,16 +341,16 @@ private slots:
         join.title = QStringLiteral("Safety Team");
         emit TLTrayIcon::GetInstance()->SigTrayNotifyClicked(join);
         QVERIFY(TLMessageFrame::HasInstance());
-        QCOMPARE(log.matching({"onAddGroup", "55", "Safety Team", "3"}).size(), 1);
+        QCOMPARE(TLMessageFrame::getInstance()->Tab(55, 3)->Info().group_name, QStringLiteral("Safety Team"));
 
         TrayNotifyInfoStruct notice;
         notice.kind = 1;
         notice.id = 66;
         emit TLTrayIcon::GetInstance()->SigTrayNotifyClicked(notice);
-        QVERIFY(log.matching({"OpenOrgNoticeGroup"}).isEmpty());
+        QVERIFY(log.matching({"Notice::OpenGroup"}).isEmpty());
         m_app->LoadMainPlatformWidget();
         emit TLTrayIcon::GetInstance()->SigTrayNotifyClicked(notice);
-        QCOMPARE(log.matching({"OpenOrgNoticeGroup", "66"}).size(), 1);
+        QCOMPARE(log.matching({"Notice::OpenGroup", "66"}).size(), 1);
 
         m_app->MainPlatformWidget()->hide();
         emit TLTrayIcon::GetInstance()->TrayClicked();

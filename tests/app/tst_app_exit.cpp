@@ -43,6 +43,9 @@ QJsonArray exportsSince(CorvaneStandIn &standIn, int first)
 int runClient(int argc, char *argv[], const QString &exitBy)
 {
     QApplication app(argc, argv);
+    // As start-up sets it: the main window is a tool window, which does not
+    // count as a last window.
+    app.setQuitOnLastWindowClosed(false);
     SetAppDataPath(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/tolvaren"));
     CorvaneStandIn standIn;
     CreateTolvarenAppMutex();

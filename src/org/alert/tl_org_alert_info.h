@@ -10,6 +10,10 @@ class TLOrgAlertInfo : public QObject
 public:
     static TLOrgAlertInfo *GetInstance(QObject *parent = nullptr);
 
+signals:
+    // Whether an organisation alert is on.
+    void orgAlertStatusInfo(bool is_alert_on);
+
 private:
     explicit TLOrgAlertInfo(QObject *parent);
     ~TLOrgAlertInfo() override;

@@ -30,6 +30,20 @@ void Notice::GetUnInstance()
 Notice::Notice(QWidget *parent)
     : BasicWidget(parent)
 {
+    SetTitle(tr("Notice"));
+    SetFrameFixedSize(640, 520);
+    connect(this, &BasicWidget::CloseWnd, this, &QWidget::hide);
+}
+
+void Notice::OpenGroup(qint64 group_id)
+{
+    TL_LOG_INFO << "Notice::OpenGroup" << group_id;
+    m_currentGroup = group_id;
+}
+
+bool Notice::IsCurrentGroup(qint64 group_id) const
+{
+    return group_id != 0 && group_id == m_currentGroup;
 }
 
 Notice::~Notice()

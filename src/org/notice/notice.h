@@ -12,7 +12,17 @@ public:
     static bool HasInstance();
     static void GetUnInstance();
 
+    // Opens the group unless it is the one shown.
+    void OpenGroup(qint64 group_id);
+    bool IsCurrentGroup(qint64 group_id) const;
+
+signals:
+    // The window's unread counts changed.
+    void UnreadCount();
+
 private:
     explicit Notice(QWidget *parent);
     ~Notice() override;
+
+    qint64 m_currentGroup = 0;
 };

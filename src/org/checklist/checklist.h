@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tl_basic_dialog.h"
+
+// The checklists window. Created on first use; closing it destroys it.
+class Checklist : public BasicDialog
+{
+    Q_OBJECT
+
+public:
+    static Checklist *GetInstance();
+    static bool HasInstance();
+    // Reloads the window's data.
+    void update();
+    // Opens the checklist of the crisis type.
+    void ShowChecklistByCrisisAction(const QString &alert_type);
+
+private:
+    Checklist();
+    ~Checklist() override;
+};

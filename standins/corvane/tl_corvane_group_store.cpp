@@ -1,0 +1,234 @@
+#include "tl_corvane_demo_assets.h"
+#include "tl_corvane_feature.h"
+#include "tl_corvane_json.h"
+
+#include <QHash>
+#include <QJsonArray>
+
+namespace corvane {
+
+namespace {
+
+// The signed-in account's groups and subscribed channels with their states:
+// lists, group states, VIP information, pins, channel unread counts and the
+// read-state requests (only recorded). A control operation replaces an
+// account's groups and channels with a given set.
+class GroupStoreFeature : public Feature
+{
+public:
+    using Feature::Feature;
+
+    void addHandlers(HandlerTable &handlers) override
+    {
+        handlers["GetNoticeGroupListInfo"] = [this](const Call &) { return groupList(false); };
+        handlers["GetAllGroupList"] = [this](const Call &) { return groupList(true); };
+        handlers["GetNoticeGroupStateInfo"] = [this](const Call &call) {
+            return Outcome{groupState(idValue(call.request.value(QLatin1String("group_id")))), {}};
+        };
+        handlers["GetGroupVipInfo"] = [this](const Call &call) {
+            return Outcome{vipInfo(call.request.value(QLatin1String("vip_id")).toString()), {}};
+        };
+        handlers["GetGroupStickyTop"] = [this](const Call &call) {
+            QJsonObject reply;
+            reply.insert(QStringLiteral("serial_num"),
+                         QJsonValue(pins().value(call.request.value(QLatin1String("top_key")).toString())));
+            return Outcome{reply, {}};
+        };
+        handlers["SetGroupStickyTop"] = [this](const Call &call) {
+            const QString key = call.request.value(QLatin1String("top_key")).toString();
+            if (call.request.value(QLatin1String("set")).toBool())
+                pins().insert(key, ++m_lastSerial);
+            else
+                pins().remove(key);
+            return Outcome();
+        };
+        handlers["GetFurthestUnReadNoticeId"] = [](const Call &) {
+            QJsonObject reply;
+            reply.insert(QStringLiteral("unread_notice_count"), 0);
+            reply.insert(QStringLiteral("furthest_unread_notice_id"), 0);
+            return Outcome{reply, {}};
+        };
+        // The notice store keeps no unread state yet: the requests are recorded.
+        handlers["SetNoticeReadState"] = [](const Call &) { return Outcome(); };
+        handlers["SetUnReadCounterForGroup"] = [](const Call &) { return Outcome(); };
+        handlers["GetSubScribedChannelList"] = [this](const Call &) { return channelList(); };
+        handlers["CleanChannelUnreadNews"] = [this](const Call &call) {
+            const qint64 id = idValue(call.request.value(QLatin1String("channel_id")));
+            m_readChannels[state().account()].insert(id, true);
+            QJsonObject reply;
+            reply.insert(QStringLiteral("result"), 1);
+            reply.insert(QStringLiteral("unread_count"), 0);
+            return Outcome{reply, {}};
+        };
+    }
+
+    void initialised() override
+    {
+        // Replies name the copies in the cache folder, never the demo's own files.
+        m_logoCopies.clear();
+        for (const char *section : {"groups", "channels"}) {
+            const QJsonArray entries = state().organisation.section(QLatin1String(section)).toArray();
+            for (const QJsonValue &entry : entries) {
+                for (const char *key : {"vip_logo", "channel_logo"}) {
+                    const QString logo = entry.toObject().value(QLatin1String(key)).toString();
+                    if (!logo.isEmpty())
+                        m_logoCopies.insert(logo, copyAssetToCache(state(), logo));
+                }
+            }
+        }
+    }
+
+    void signedIn(std::vector<Event> &) override
+    {
+        const QString account = state().account();
+        if (m_pins.contains(account))
+            return;
+        QHash<QString, qint64> &accountPins = m_pins[account];
+        for (const QJsonValue &group : groupsOfAccount())
+            if (listsAccount(group.toObject(), "pinned_by", account))
+                accountPins.insert(groupKey(group.toObject()), ++m_lastSerial);
+    }
+
+    void reset() override
+    {
+        m_pins.clear();
+        m_lastSerial = 0;
+        m_readChannels.clear();
+        m_replacedGroups.clear();
+        m_replacedChannels.clear();
+    }
+
+    std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
+    {
+        if (op != QLatin1String("group_store.replace"))
+            return std::nullopt;
+        const QString account = request.value(QLatin1String("account")).toString();
+        m_replacedGroups.insert(account, request.value(QLatin1String("groups")).toArray());
+        m_replacedChannels.insert(account, request.value(QLatin1String("channels")).toArray());
+        QJsonObject reply;
+        reply.insert(QStringLiteral("ok"), !account.isEmpty());
+        return Outcome{reply, {}};
+    }
+
+private:
+    static QString groupKey(const QJsonObject &group)
+    {
+        return QStringLiteral("%1_1").arg(idValue(group.value(QLatin1String("group_id"))));
+    }
+
+    QHash<QString, qint64> &pins() { return m_pins[state().account()]; }
+
+    QJsonArray groupsOfAccount() const
+    {
+        const QString account = state().account();
+        if (m_replacedGroups.contains(account))
+            return m_replacedGroups.value(account);
+        return entriesOf(state(), "groups", "members", account);
+    }
+
+    QJsonArray channelsOfAccount() const
+    {
+        const QString account = state().account();
+        if (m_replacedChannels.contains(account))
+            return m_replacedChannels.value(account);
+        return entriesOf(state(), "channels", "subscribers", account);
+    }
+
+    QJsonObject groupOfAccount(qint64 id) const
+    {
+        for (const QJsonValue &group : groupsOfAccount())
+            if (idValue(group.toObject().value(QLatin1String("group_id"))) == id)
+                return group.toObject();
+        return QJsonObject();
+    }
+
+    Outcome groupList(bool withExtendedType) const
+    {
+        QJsonArray list;
+        for (const QJsonValue &value : groupsOfAccount()) {
+            const QJsonObject group = value.toObject();
+            QJsonObject entry;
+            entry.insert(QStringLiteral("group_id"), group.value(QLatin1String("group_id")));
+            entry.insert(QStringLiteral("group_subtype"), group.value(QLatin1String("group_subtype")).toInt());
+            entry.insert(QStringLiteral("group_name"), group.value(QLatin1String("group_name")));
+            entry.insert(QStringLiteral("vip_id"), group.value(QLatin1String("vip_id")).toString());
+            entry.insert(QStringLiteral("vip_logo_path"), m_logoCopies.value(group.value(QLatin1String("vip_logo")).toString()));
+            if (withExtendedType)
+                entry.insert(QStringLiteral("extended_group_type"), group.value(QLatin1String("extended_group_type")).toInt());
+            list.append(entry);
+        }
+        QJsonObject reply;
+        reply.insert(QStringLiteral("group_arr"), list);
+        return Outcome{reply, {}};
+    }
+
+    QJsonObject groupState(qint64 id) const
+    {
+        const QJsonObject group = groupOfAccount(id);
+        if (group.isEmpty())
+            return QJsonObject();
+        const QString account = state().account();
+        QJsonObject reply;
+        reply.insert(QStringLiteral("group_id"), group.value(QLatin1String("group_id")));
+        reply.insert(QStringLiteral("group_name"), group.value(QLatin1String("group_name")));
+        reply.insert(QStringLiteral("group_type"), 1);
+        reply.insert(QStringLiteral("group_subtype"), group.value(QLatin1String("group_subtype")).toInt());
+        reply.insert(QStringLiteral("mute_property"), listsAccount(group, "muted_by", account) ? 1 : 0);
+        reply.insert(QStringLiteral("vip_id"), group.value(QLatin1String("vip_id")).toString());
+        reply.insert(QStringLiteral("extended_group_type"), group.value(QLatin1String("extended_group_type")).toInt());
+        reply.insert(QStringLiteral("site_assessment_switch"), group.value(QLatin1String("site_assessment_switch")).toInt());
+        reply.insert(QStringLiteral("threat_assessment_switch"), group.value(QLatin1String("threat_assessment_switch")).toInt());
+        reply.insert(QStringLiteral("msg_type_arr"), QJsonArray());
+        return reply;
+    }
+
+    QJsonObject vipInfo(const QString &vipId) const
+    {
+        const QJsonArray vips = state().organisation.section(QLatin1String("vips")).toArray();
+        for (const QJsonValue &value : vips) {
+            QJsonObject vip = value.toObject();
+            if (!vipId.isEmpty() && vip.value(QLatin1String("vip_id")).toString() == vipId) {
+                vip.insert(QStringLiteral("vip_purview"), QJsonArray());
+                return vip;
+            }
+        }
+        return QJsonObject();
+    }
+
+    Outcome channelList() const
+    {
+        const QHash<qint64, bool> read = m_readChannels.value(state().account());
+        QJsonArray list;
+        for (const QJsonValue &value : channelsOfAccount()) {
+            const QJsonObject channel = value.toObject();
+            const qint64 id = idValue(channel.value(QLatin1String("channel_id")));
+            QJsonObject entry;
+            entry.insert(QStringLiteral("channel_id"), channel.value(QLatin1String("channel_id")));
+            entry.insert(QStringLiteral("channel_name"), channel.value(QLatin1String("channel_name")));
+            entry.insert(QStringLiteral("channel_logo_url"), channel.value(QLatin1String("channel_logo_url")).toString());
+            entry.insert(QStringLiteral("channel_logo_path"), m_logoCopies.value(channel.value(QLatin1String("channel_logo")).toString()));
+            entry.insert(QStringLiteral("unread_count"), read.value(id) ? 0 : channel.value(QLatin1String("unread_count")).toInt());
+            entry.insert(QStringLiteral("channel_type"), channel.value(QLatin1String("channel_type")).toInt());
+            const QJsonValue time = channel.value(QLatin1String("last_news"));
+            entry.insert(QStringLiteral("last_news_time"),
+                         QJsonValue(time.isString() ? demoTime(time.toString()) : qint64(time.toDouble())));
+            list.append(entry);
+        }
+        QJsonObject reply;
+        reply.insert(QStringLiteral("channels"), list);
+        return Outcome{reply, {}};
+    }
+
+    QHash<QString, QString> m_logoCopies; // demo picture -> its copy in the cache folder
+    QHash<QString, QHash<QString, qint64>> m_pins; // account -> top_key -> serial
+    qint64 m_lastSerial = 0;
+    QHash<QString, QHash<qint64, bool>> m_readChannels; // account -> channels read
+    QHash<QString, QJsonArray> m_replacedGroups;
+    QHash<QString, QJsonArray> m_replacedChannels;
+};
+
+CORVANE_FEATURE(GroupStoreFeature);
+
+} // namespace
+
+} // namespace corvane

@@ -1,0 +1,412 @@
+#include "bridge/tl_bllcontroller.h"
+#include "message/tl_message_frame.h"
+#include "online_status_loading_widget.h"
+#include "tl_app_test_environment.h"
+#include "tl_basic_badge_number.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_demo_sign_in.h"
+#include "tl_log_capture.h"
+#include "tl_modal_answerer.h"
+#include "tl_online_state.h"
+#include "tl_tool_button.h"
+#include "tl_tray_flags.h"
+#include "ui_bottombar.h"
+#include "ui_map_download_guide.h"
+#include "ui_message_function_widget.h"
+#include "ui_message_group_list.h"
+#include "ui_mainplatform.h"
+#include "ui_main_tab_item.h"
+#include "ui_subscribe_group.h"
+#include "ui_sync.h"
+#include "tl_line_edit.h"
+
+#include <QStackedWidget>
+#include <QtTest>
+
+// The signed-in main window against the real bridge and the stand-in's demo
+// organisation: one window for the whole run, as the client builds it once.
+class TstMainWindowFlow : public QObject
+{
+    Q_OBJECT
+
+    AppTestEnvironment m_environment;
+    CorvaneStandIn m_standIn;
+    UI_MainPlatform *m_window = nullptr;
+
+    UIMessageFunctionWidget *tab() const { return m_window->MessagePage(); }
+
+    QStringList lineNames() const
+    {
+        QStringList names;
+        for (const UIMessageGroupItem *line : tab()->MainList()->ItemsInLayoutOrder())
+            names << line->GroupName();
+        return names;
+    }
+
+    // The requests of one export received since the last reset, as texts.
+    QStringList requestsOf(const QString &exportName)
+    {
+        m_standIn.drain();
+        QStringList texts;
+        for (const QJsonValue &request : m_standIn.requests())
+            if (request[QLatin1String("export")].toString() == exportName)
+                texts << request[QLatin1String("text")].toString();
+        return texts;
+    }
+
+    void settle(int ms = 60)
+    {
+        m_standIn.drain();
+        QTest::qWait(ms);
+    }
+
+    static GroupInfoStatusStruct status(quint64 group_id, int unread, quint64 time, bool alert = false)
+    {
+        GroupInfoStatusStruct tag;
+        tag.group_id = group_id;
+        tag.unread_count = unread;
+        tag.last_timestamp = time;
+        tag.has_alert = alert;
+        return tag;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_standIn.isLoaded());
+        m_standIn.reset();
+        SetOnlineCheck([] { return true; });
+        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        m_standIn.drain();
+        QTest::qWait(50);
+        m_window = new UI_MainPlatform(nullptr, 2);
+        // A group removed while it still waits to be loaded never gets a line.
+        QVERIFY(QTest::qWaitFor([this] { return tab()->PendingGroupCount() > 1; }, 2000));
+        tab()->onNoticeGroupRemoveInfo(810007);
+        QVERIFY(QTest::qWaitFor([this] { return tab()->IsLoaded(); }, 5000));
+        settle(100);
+    }
+
+    void cleanupTestCase()
+    {
+        if (TLMessageFrame::HasInstance())
+            TLMessageFrame::getInstance()->onCloseUI();
+        delete m_window;
+        QTest::qWait(50);
+    }
+
+    void loadsLinesInSortOrder()
+    {
+        QCOMPARE(lineNames(), (QStringList{"Safety Team", "Za Vuravu Roziviz", "Harbour Valley Safety News",
+                                           "County Weather Service", "Bus Duty Circle", "District Leadership",
+                                           "Front Office", "Grade 4 Teachers"}));
+        QVERIFY(!tab()->Line(QStringLiteral("810002_1"))->PinMark()->isHidden());
+        QVERIFY(!tab()->Line(QStringLiteral("810006_1"))->MuteMark()->isHidden());
+        QVERIFY(tab()->Line(QStringLiteral("810001_1"))->MuteMark()->isHidden());
+        QCOMPARE(tab()->Line(QStringLiteral("830001_2"))->UnreadCount(), 3);
+        QVERIFY(!tab()->Line(QStringLiteral("830002_2"))->TimeLabel()->text().isEmpty());
+        QCOMPARE(requestsOf(QStringLiteral("GetNoticeGroupListInfo")).size(), 1);
+    }
+
+    void tabBarShowsBothSummaries()
+    {
+        QVERIFY(!m_window->TabBar()->isHidden());
+        QCOMPARE(tab()->LastStatus().unread_count, 0);
+        QVERIFY(tab()->LastStatus().channel_unread);
+        QVERIFY(!m_window->MessageDotBadge()->isHidden());
+        QVERIFY(m_window->MessageNumberBadge()->isHidden());
+        QCOMPARE(m_window->OrgPage()->Status().unread_count, 2);
+        QVERIFY(m_window->OrgPage()->Status().need_update);
+        QVERIFY(!m_window->OrgNumberBadge()->isHidden());
+        QCOMPARE(m_window->OrgNumberBadge()->GetNumber(), 2);
+        QVERIFY(m_window->OrgDotBadge()->isHidden());
+        UI_OrgFunctionWidget *org = m_window->OrgPage();
+        QCOMPARE(org->TileButton(UI_OrgFunctionWidget::ChecklistsTile)->Badge()->GetNumber(), -1);
+        QCOMPARE(org->TileButton(UI_OrgFunctionWidget::NoticeTile)->Badge()->GetNumber(), 2);
+        QCOMPARE(org->TileButton(UI_OrgFunctionWidget::ContactsTile)->Badge()->GetNumber(), 0);
+        QVERIFY(!org->SyncBar()->isHidden());
+        QCOMPARE(org->SyncBar()->Text(), QStringLiteral("  Please update all latest emergency data."));
+    }
+
+    void statusesReorderLines()
+    {
+        TLMessageGroupListUpdata *updater = TLMessageGroupListUpdata::GetInstance();
+        emit updater->SigGroupInfoStatus(status(810001, 3, 1700000000000ULL));
+        settle();
+        QCOMPARE(lineNames().mid(0, 3), (QStringList{"Safety Team", "Front Office", "Za Vuravu Roziviz"}));
+        QCOMPARE(m_window->MessageNumberBadge()->GetNumber(), 3);
+        QVERIFY(m_window->MessageDotBadge()->isHidden());
+
+        emit updater->SigGroupInfoStatus(status(810006, 0, 1600000000000ULL, true));
+        settle();
+        QCOMPARE(lineNames().mid(0, 3), (QStringList{"Safety Team", "Grade 4 Teachers", "Front Office"}));
+        QVERIFY(!m_window->MessageAlertIcon()->isHidden());
+        QVERIFY(!tab()->Line(QStringLiteral("810006_1"))->EmergencyBox()->isHidden());
+
+        emit updater->SigGroupInfoStatus(status(810006, 0, 0));
+        emit updater->SigGroupInfoStatus(status(810001, 0, 0));
+        settle();
+        QVERIFY(m_window->MessageAlertIcon()->isHidden());
+        QCOMPARE(lineNames().at(4), QStringLiteral("Bus Duty Circle"));
+    }
+
+    void searchFiltersAndHighlights()
+    {
+        tab()->SearchEdit()->setText(QStringLiteral("front"));
+        QTest::qWait(350);
+        QCOMPARE(tab()->Stack()->currentIndex(), 1);
+        QTRY_COMPARE(tab()->SearchList()->ItemsInLayoutOrder().size(), 1);
+        const QString shown = tab()->SearchList()->ItemsInLayoutOrder().first()->NameLabel()->text();
+        QCOMPARE(shown, QStringLiteral("<font color=#0599E9>Front</font> Office"));
+
+        tab()->SearchEdit()->setText(QStringLiteral("zzz"));
+        QTest::qWait(350);
+        QCOMPARE(tab()->Stack()->currentIndex(), 2);
+        tab()->SearchEdit()->setText(QStringLiteral("."));
+        QTest::qWait(350);
+        QCOMPARE(tab()->Stack()->currentIndex(), 2);
+        tab()->SearchEdit()->setText(QStringLiteral("   "));
+        QTest::qWait(350);
+        QCOMPARE(tab()->Stack()->currentIndex(), 0);
+        QVERIFY(tab()->SearchEdit()->text().isEmpty());
+    }
+
+    void pinAndUnpinThroughTheLibrary()
+    {
+        m_standIn.reset();
+        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        settle();
+        tab()->onStickyonTopProcess(810001, 6, 1);
+        settle(100);
+        QCOMPARE(requestsOf(QStringLiteral("SetGroupStickyTop")),
+                 QStringList{QStringLiteral("{\"set\":true,\"top_key\":\"810001_1\"}")});
+        QCOMPARE(lineNames().first(), QStringLiteral("Front Office"));
+        tab()->onStickyonTopProcess(9999999999ULL, 6, 3);
+        settle(100);
+        QCOMPARE(lineNames().first(), QStringLiteral("Za Vuravu Roziviz"));
+        tab()->onStickyonTopProcess(9999999999ULL, 7, 3);
+        tab()->onStickyonTopProcess(810001, 7, 1);
+        settle(100);
+        QCOMPARE(requestsOf(QStringLiteral("SetGroupStickyTop")).mid(1),
+                 (QStringList{QStringLiteral("{\"set\":true,\"top_key\":\"MySafetyNetwork_3\"}"),
+                              QStringLiteral("{\"set\":false,\"top_key\":\"MySafetyNetwork_3\"}"),
+                              QStringLiteral("{\"set\":false,\"top_key\":\"810001_1\"}")}));
+        QCOMPARE(lineNames().mid(0, 2), (QStringList{"Safety Team", "Za Vuravu Roziviz"}));
+    }
+
+    void groupAndChannelEventsChangeLines()
+    {
+        const int modifySlot = 27;
+        const int removeSlot = 26;
+        m_standIn.inject(modifySlot, {QStringLiteral("{\"group_id\":0,\"group_name\":\"Nobody\"}")});
+        m_standIn.inject(removeSlot, {QStringLiteral("{\"group_id\":810005}")});
+        settle(100);
+        QVERIFY(!lineNames().contains(QStringLiteral("District Leadership")));
+        QVERIFY(!lineNames().contains(QStringLiteral("Nobody")));
+        // A channel removed by its change event.
+        m_standIn.inject(15, {QStringLiteral("{\"operate_type\":3,\"channel_id\":830002}")});
+        settle(100);
+        QVERIFY(!lineNames().contains(QStringLiteral("County Weather Service")));
+        // A VIP logo update without a VIP id changes no icon.
+        const QIcon before = tab()->Line(QStringLiteral("810001_1"))->Icon();
+        tab()->onSigCallbackVipLogoUpdate(CallbackVipLogoUpdateStructOut{QString(), QStringLiteral("/tmp/x.png")});
+        QTest::qWait(1100);
+        QCOMPARE(tab()->Line(QStringLiteral("810001_1"))->Icon().cacheKey(), before.cacheKey());
+    }
+
+    void openingGroupsSendsTheReadState()
+    {
+        m_standIn.reset();
+        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        settle();
+        tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810001, 1, QStringLiteral("Front Office")});
+        settle();
+        QVERIFY(TLMessageFrame::HasInstance());
+        TLMessageFrame *frame = TLMessageFrame::getInstance();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Front Office"));
+        QCOMPARE(requestsOf(QStringLiteral("GetFurthestUnReadNoticeId")), QStringList{"{\"group_id\":810001}"});
+        // Selecting the group and activating the window both mark it read.
+        const QStringList read = requestsOf(QStringLiteral("SetNoticeReadState"));
+        QVERIFY(!read.isEmpty());
+        QCOMPARE(read.count(QStringLiteral("{\"group_id\":810001}")), read.size());
+        QVERIFY(requestsOf(QStringLiteral("SetUnReadCounterForGroup")).contains("{\"group_id\":810001,\"is_set\":true}"));
+
+        // The same group again selects its tab and asks nothing.
+        tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810001, 1, QStringLiteral("Front Office")});
+        settle();
+        QCOMPARE(requestsOf(QStringLiteral("GetFurthestUnReadNoticeId")).size(), 1);
+
+        frame->onAddGroup(830001, QStringLiteral("Harbour Valley Safety News"), 2);
+        frame->onAddGroup(9999999999ULL, QStringLiteral("Za Vuravu Roziviz"), 3);
+        settle();
+        QCOMPARE(frame->TabOrder(), (QStringList{"9999999999-3", "810001-1", "830001-2"}));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Za Vuravu Roziviz"));
+        // Leaving the notice group for the own network marks it read once more.
+        QCOMPARE(requestsOf(QStringLiteral("SetUnReadCounterForGroup")).last(),
+                 QStringLiteral("{\"group_id\":9999999999,\"is_set\":true}"));
+
+        // Closing the current tab selects the one that moved into its row.
+        frame->onDeleteGroup(frame->Tab(9999999999ULL, 3)->Info());
+        settle();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Front Office"));
+        frame->onDeleteGroup(frame->Tab(830001, 2)->Info());
+        frame->onDeleteGroup(frame->Tab(810001, 1)->Info());
+        QTRY_VERIFY(!TLMessageFrame::HasInstance());
+        QVERIFY(requestsOf(QStringLiteral("SetUnReadCounterForGroup")).contains("{\"group_id\":810001,\"is_set\":false}"));
+    }
+
+    void subscriptionDialogFlows()
+    {
+        m_standIn.reset();
+        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        settle();
+        ModalAnswerer answerer;
+        UISubscribeGroup *dialog = UISubscribeGroup::getInstance();
+        settle(100);
+        QCOMPARE(dialog->VisibleSubscriptionNames(), QStringList{"Maple Street PTA"});
+
+        dialog->IdField()->setText(QStringLiteral("820001"));
+        dialog->onSearchingBarBtnClicked();
+        settle(100);
+        QVERIFY(!dialog->ResultRow()->isHidden());
+        QCOMPARE(dialog->ResultName()->text(), QStringLiteral("Lincoln Elementary Parents"));
+        dialog->onApplyBtnClicked();
+        settle(100);
+        QCOMPARE(dialog->VisibleSubscriptionNames(),
+                 (QStringList{"Lincoln Elementary Parents", "Maple Street PTA"}));
+        QVERIFY(dialog->IdField()->text().isEmpty());
+
+        dialog->IdField()->setText(QStringLiteral("999"));
+        dialog->onSearchingBarBtnClicked();
+        settle(100);
+        QVERIFY(!dialog->NoResultRow()->isHidden());
+        // An ID that does not fit 64 bits sends nothing.
+        const int searches = requestsOf(QStringLiteral("ServiceSearch")).size();
+        dialog->IdField()->setText(QStringLiteral("9999999999999999999"));
+        dialog->onSearchingBarBtnClicked();
+        settle();
+        QCOMPARE(requestsOf(QStringLiteral("ServiceSearch")).size(), searches);
+        QVERIFY(!dialog->NoResultRow()->isHidden());
+
+        // A result nobody asked for is ignored.
+        m_standIn.inject(110, {QStringLiteral("{\"result\":1,\"res_seq_id\":987654}")});
+        dialog->IdField()->setText(QStringLiteral("820002"));
+        dialog->onSearchingBarBtnClicked();
+        settle(100);
+        dialog->onApplyBtnClicked();
+        settle(100);
+        QVERIFY(!dialog->ApplyButton()->isHidden());
+        QCOMPARE(dialog->VisibleSubscriptionNames().size(), 2);
+
+        dialog->onSubscribeCancelBtnClicked(dialog->Subscriptions().first().index);
+        settle(100);
+        QCOMPARE(dialog->VisibleSubscriptionNames(), QStringList{"Lincoln Elementary Parents"});
+        dialog->onCloseDlg();
+        QTRY_VERIFY(!UISubscribeGroup::HasInstance());
+    }
+
+    void updateBarDownloadsEverything()
+    {
+        UI_OrgFunctionWidget *org = m_window->OrgPage();
+        org->onDownXmlD();
+        const QList<QWidget *> windows = QApplication::topLevelWidgets();
+        QVERIFY(std::any_of(windows.cbegin(), windows.cend(), [](QWidget *window) {
+            return qobject_cast<UIMapDownloadGuide *>(window) && window->isVisible();
+        }));
+        QVERIFY(!org->SyncBar()->IsIdle());
+        QTRY_VERIFY_WITH_TIMEOUT(org->SyncBar()->isHidden(), 3000);
+        QVERIFY(org->SyncBar()->IsIdle());
+        QTRY_COMPARE(org->TileButton(UI_OrgFunctionWidget::ChecklistsTile)->Badge()->GetNumber(), 0);
+    }
+
+    void bottomBarFollowsTheTab()
+    {
+        UI_BottomBar *bar = m_window->BottomBar();
+        QVERIFY(!bar->CreateGroupButton()->isHidden());
+        QVERIFY(!bar->SafetyKivoButton()->isHidden());
+        m_window->onOrgTabClicked();
+        QVERIFY(bar->CreateGroupButton()->isHidden());
+        QVERIFY(bar->SubscribeButton()->isHidden());
+        QVERIFY(!bar->TrainingButton()->isHidden());
+        QCOMPARE(m_window->Pages()->currentIndex(), 1);
+        m_window->onMessageTabClicked();
+        QVERIFY(!bar->CreateCircleButton()->isHidden());
+    }
+
+    void authStatesShowTheirMarks()
+    {
+        m_window->onAuthStatusChanged(1);
+        QVERIFY(!m_window->NetworkBanner()->isHidden());
+        QVERIFY(!m_window->StatusButton()->isHidden());
+        m_window->onAuthStatusChanged(2);
+        QVERIFY(m_window->StatusButton()->isHidden());
+        QVERIFY(!m_window->LoadingIndicator()->isHidden());
+        m_window->onSilenceModeChangeInfo(1);
+        QVERIFY(!m_window->SilenceBanner()->isHidden());
+        m_window->onAuthStatusChanged(125);
+        QVERIFY(m_window->NetworkBanner()->isHidden());
+        QVERIFY(m_window->SilenceBanner()->isHidden());
+        QCOMPARE(m_window->NameLabel()->text(), QStringLiteral("Alex Moreno"));
+    }
+
+    void sessionLockSetsTheFlag()
+    {
+        QSignalSpy unlocks(BLLController::GetInstance(), &BLLController::SigIsLockScreen);
+        m_window->onSessionLockChanged(true);
+        QVERIFY(g_isLockScreen);
+        m_window->onSessionLockChanged(false);
+        QVERIFY(!g_isLockScreen);
+        QCOMPARE(unlocks.size(), 1);
+        QCOMPARE(unlocks.first().first().toBool(), false);
+
+        LogCapture log;
+        m_window->onPrepareForSleep(true);
+        m_window->onPrepareForSleep(false);
+        m_window->onPrepareForShutdown(true);
+        m_window->onSessionActiveChanged(false);
+        const QString function = QStringLiteral("UI_MainPlatform::onPrepareForSleep");
+        QCOMPARE(log.linesOf(function), (QStringList{"info WM_POWERBROADCAST  4", "info power off", "info WM_POWERBROADCAST  7",
+                                                    "info power ON"}));
+        QCOMPARE(log.matching({"WM_QUERYENDSESSION"}).size(), 1);
+        QCOMPARE(log.matching({"session logoff"}).size(), 1);
+    }
+
+    void orgNoticesAnnouncedUnlessOwn()
+    {
+        UI_OrgFunctionWidget *org = m_window->OrgPage();
+        LogCapture log;
+        CallbackOrgTextNoticeInfoStructOut own;
+        own.group_id = 840001;
+        own.sender_short_num = 5001;
+        own.msg_info = QStringLiteral("mine");
+        org->onOrgTextNoticeInfo(own);
+        QVERIFY(log.matching({"TLTrayIcon::ShowNewMessage"}).isEmpty());
+        // Without the sender's number nothing tells that it is the user's own.
+        CallbackOrgTextNoticeInfoStructOut unknown = own;
+        unknown.sender_short_num = 0;
+        org->onOrgTextNoticeInfo(unknown);
+        QCOMPARE(log.matching({"TLTrayIcon::ShowNewMessage", "840001"}).size(), 1);
+        QCOMPARE(log.matching({"TLNoticeSound::Play"}).size(), 1);
+        QCOMPARE(org->getGroupName(840001), QStringLiteral("All Staff Notices"));
+        QCOMPARE(org->getGroupName(840001ULL + (1ULL << 32)), QString());
+
+        org->onOrgUnreadCountUpdateInfo(120);
+        QCOMPARE(org->Status().unread_count, 120);
+        QCOMPARE(org->TileButton(UI_OrgFunctionWidget::NoticeTile)->Badge()->GetNumber(), 120);
+    }
+
+    // Last: the fatal states end the program, once.
+    void fatalStatesExitOnce()
+    {
+        ModalAnswerer answerer;
+        QSignalSpy exits(m_window, &UI_MainPlatform::ExitApp);
+        m_window->onAuthStatusChanged(118);
+        QCOMPARE(answerer.seen, QStringList{"Notification: Sorry, this student account is invalid for the Tolvaren App. "
+                                            "Please sign in with Yarrowind App."});
+        m_window->onAuthStatusChanged(117);
+        QCOMPARE(exits.size(), 1);
+    }
+};
+
+QTEST_MAIN(TstMainWindowFlow)
+#include "tst_main_window_flow.moc"
