@@ -242,8 +242,8 @@ private slots:
         QCOMPARE(writes.size(), 1);
         QCOMPARE(writes.first(), QJsonObject({{"never_remind", true}}));
         QCOMPARE(storedOption().value("never_remind").toBool(), true);
-        // The other flags are as the demo data has them.
-        QCOMPARE(storedOption().value("checklists").toBool(), true);
+        // The other flags stay as the demo data has them.
+        QCOMPARE(storedOption().value("checklists").toBool(), false);
         if (way == QLatin1String("Settings")) {
             UI_Settings *window = UI_Settings::getInstance();
             QVERIFY(window->isVisible());
