@@ -91,10 +91,6 @@ platform/training_btn.png            outline/school           #5b6b7f  52  52
 common/menu_btn_normal.png           outline/menu-2           #5b6b7f  40  40
 platform/group_mute_notification.png outline/bell-off         #9b9b9b  24  24
 common/stack_on_top_icon.png         filled/pin               #0599e9  36  36
-common/check_in_red.png              outline/circle-check     #d72222  28  28
-message/roster_event_red.png         outline/list-check       #d72222  28  28
-common/collaboration_red.png         outline/subtask          #d72222  28  28
-message/assess_threat_red.png        outline/shield-exclamation #d72222 28 28
 org/sync_emergency_data.png          outline/refresh          #e67e22  32  32
 ROWS
 
@@ -198,19 +194,46 @@ cat >"$work/logo.svg" <<SVG
 SVG
 render "$work/logo.svg" "$out/common/tolvaren_logo_horizontal.png" 126 36
 
-# The on/off switch of the settings pages: a pill with a white knob, blue
-# and to the right when on; paler while locked.
-for state in on:#0599e9:58 off:#c8c8c8:22 on_disabled:#9fd3f4:58 off_disabled:#e6e6e6:22; do
-    name=${state%%:*}
-    rest=${state#*:}
-    cat >"$work/switch.svg" <<SVG
-<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
-  <rect x="2" y="4" width="76" height="32" rx="16" fill="${rest%%:*}"/>
-  <circle cx="${rest#*:}" cy="20" r="13" fill="#ffffff"/>
-</svg>
-SVG
-    render "$work/switch.svg" "$out/common/switch_$name.png" 80 40
+# The conversation's tool buttons, tip bars, event icons and file tiles.
+# resource path                      Tabler icon              colour   width height
+while read -r path icon colour width height; do
+    sed "s/currentColor/$colour/g" "$tabler/icons/$icon.svg" >"$work/icon.svg"
+    render "$work/icon.svg" "$out/$path" "$width" "$height"
+done <<ROWS
+message/msg_image.png                outline/photo            #666b71  48  48
+message/msg_audio.png                outline/microphone       #666b71  48  48
+message/msg_video.png                outline/video            #666b71  48  48
+message/msg_file.png                 outline/paperclip        #666b71  48  48
+message/msg_email.png                outline/mail             #666b71  48  48
+message/msg_sms.png                  outline/message          #666b71  48  48
+message/msg_panic_grey.png           outline/urgent           #8b98ab  48  48
+message/msg_panic_red.png            outline/urgent           #d72222  48  48
+message/msg_invitation.png           outline/user-plus        #666b71  48  48
+common/unread_icon_down.png          outline/chevron-down     #ffffff  24  24
+common/unread_icon_up.png            outline/chevron-up       #ffffff  24  24
+common/check_in_gray.png             outline/clipboard-check  #8b98ab  52  52
+common/check_in_red.png              outline/clipboard-check  #d72222  56  56
+message/roster_event_red.png         outline/users-group      #d72222  52  52
+message/roster_event_gray.png        outline/users-group      #8b98ab  52  52
+common/collaboration_red.png         outline/list-check       #d72222  50  50
+common/collaboration_gray.png        outline/list-check       #8b98ab  50  50
+message/assess_threat_red.png        outline/shield-search    #d72222  50  50
+message/assess_threat_gray.png       outline/shield-search    #8b98ab  50  50
+message/report_red.png               outline/file-report      #d72222  50  50
+message/report_gray.png              outline/file-report      #8b98ab  50  50
+message/site_assessment_red.png      outline/building         #d72222  50  50
+message/site_assessment_gray.png     outline/building         #8b98ab  50  50
+common/small_chat_bubble.png         filled/message-circle    #0599e9  18  18
+common/chat_file_icon_1.png          outline/file             #0599e9  46  36
+common/chat_email_icon1.png          outline/mail             #0599e9  46  36
+common/chat_sms_icon1.png            outline/message          #0599e9  46  36
+message/alert_location.png           filled/map-pin           #ffffff  34  40
+ROWS
 
+# The map share icons stay vector pictures.
+for state in red:#d72222 gray:#8b98ab; do
+    sed "s/currentColor/${state#*:}/g" "$tabler/icons/outline/map.svg" >"$out/message/map_share_${state%%:*}.svg"
+done
 # The shutter and the record buttons of the camera windows: a white ring
 # round a white disc, a red disc or a red square.
 for button in take_photo:'<circle cx="30" cy="30" r="19" fill="#ffffff"/>' \
@@ -378,3 +401,17 @@ floor_plan district_routes.png 1800 1000 "District Evacuation Routes" \
 floor_plan main_evacuation_plan.pdf 1240 1754 "Main Building - Evacuation Plan" \
     "80:140:1080:600:Ground Floor Exits;80:780:1080:600:Upper Floor Exits;80:1420:1080:260:Assembly Point" pdf
 printf 'This file holds no picture.\n' >"$maps/main_basement_plan.png"
+
+# The on/off switch of the settings pages: a pill with a white knob, blue
+# and to the right when on; paler while locked.
+for state in on:#0599e9:58 off:#c8c8c8:22 on_disabled:#9fd3f4:58 off_disabled:#e6e6e6:22; do
+    name=${state%%:*}
+    rest=${state#*:}
+    cat >"$work/switch.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
+  <rect x="2" y="4" width="76" height="32" rx="16" fill="${rest%%:*}"/>
+  <circle cx="${rest#*:}" cy="20" r="13" fill="#ffffff"/>
+</svg>
+SVG
+    render "$work/switch.svg" "$out/common/switch_$name.png" 80 40
+done

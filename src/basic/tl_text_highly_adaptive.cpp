@@ -5,6 +5,11 @@
 #include "tl_web_address_opener.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <memory>
 
 TLTextHighlyAdaptive::TLTextHighlyAdaptive(QWidget *parent) : QTextBrowser(parent)
 {
@@ -82,12 +87,14 @@ void TLTextHighlyAdaptive::ontextAreaChanged()
         setFixedHeight(height + 3);
         return;
     }
-    // Cut two characters at a time until the text and "..." fit.
+    // Shortened on a copy of the document, then shown once.
+    const QString full = document()->toPlainText();
+    const std::unique_ptr<QTextDocument> trial(document()->clone());
+    const QString shortened = ElidePlainTextToHeight(*trial, full, elide_height_);
     shortening_ = true;
-    QString shown = document()->toPlainText();
-    while (!shown.isEmpty() && document()->size().height() > elide_height_) {
-        shown.chop(2);
-        setPlainText(shown + QStringLiteral("..."));
+    {
+        const QSignalBlocker quiet(this);
+        setPlainText(shortened);
     }
     shortening_ = false;
     setFixedHeight(static_cast<int>(document()->size().height()) + 3);
@@ -97,4 +104,32 @@ void TLTextHighlyAdaptive::OnAnchorClicked(const QUrl &url)
 {
     if (links_open_outside_)
         OpenWebAddressOutside(url);
+}
+
+QString ElidePlainTextToHeight(QTextDocument &document, const QString &text, int height)
+{
+    document.setPlainText(text);
+    if (document.size().height() <= height)
+        return text;
+    // The text loses two characters at a time from its end until it fits
+    // with "..."; the first cut that fits is found by halving.
+    const auto cut = [&text](int pairs) {
+        return text.left(std::max(0, static_cast<int>(text.size()) - 2 * pairs)) + QStringLiteral("...");
+    };
+    const auto fits = [&](int pairs) {
+        document.setPlainText(cut(pairs));
+        return document.size().height() <= height;
+    };
+    int low = 1;
+    int high = (static_cast<int>(text.size()) + 1) / 2; // at most every character goes
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (fits(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    const QString result = cut(low);
+    document.setPlainText(result);
+    return result;
 }

@@ -2,6 +2,8 @@
 
 #include <QTextBrowser>
 
+class QTextDocument;
+
 // A transparent read-only text view without scroll bars whose height follows
 // its text, optionally cut with "..." beyond a height. Shown texts are never
 // read as markup; only the web addresses found in them become links.
@@ -35,3 +37,9 @@ private:
     bool links_open_outside_ = false;
     bool shortening_ = false;
 };
+
+// The plain text cut from its end, two characters at a time, and followed by
+// "..." until the document (laid out at its own width) is at most height
+// pixels tall; the text itself when it fits. The document is left holding
+// the result. When even "..." alone is taller, "..." is the result.
+QString ElidePlainTextToHeight(QTextDocument &document, const QString &text, int height);

@@ -1,5 +1,6 @@
 #include "tl_corvane_feature.h"
 
+#include <QDir>
 #include <QHash>
 #include <QJsonArray>
 
@@ -33,8 +34,11 @@ public:
         };
         handlers["GetCacheFolderPath"] = [this](const Call &) {
             QJsonObject reply;
-            // Callers append file names to it directly.
-            reply.insert(QStringLiteral("folder_path"), state().cacheFolder());
+            // An existing folder; callers append file names to it directly.
+            const QString folder = state().cacheFolder();
+            if (!folder.isEmpty())
+                QDir().mkpath(folder);
+            reply.insert(QStringLiteral("folder_path"), folder);
             return Outcome{reply, {}};
         };
         handlers["GetIPAddrByDomain"] = [this](const Call &call) {

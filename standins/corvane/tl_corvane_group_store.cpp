@@ -179,7 +179,24 @@ private:
         reply.insert(QStringLiteral("site_assessment_switch"), group.value(QLatin1String("site_assessment_switch")).toInt());
         reply.insert(QStringLiteral("threat_assessment_switch"), group.value(QLatin1String("threat_assessment_switch")).toInt());
         reply.insert(QStringLiteral("msg_type_arr"), QJsonArray());
+        // The account's own place in the group.
+        const QJsonObject roles = groupRoles(id);
+        reply.insert(QStringLiteral("role_type"), roles.value(QLatin1String("roles")).toObject().value(account).toInt());
+        reply.insert(QStringLiteral("nick_name"),
+                     state().signedIn.value(QLatin1String("my_account")).toObject().value(QLatin1String("user_name")));
+        reply.insert(QStringLiteral("geofencing_alert_group"), roles.value(QLatin1String("geofencing_alert_group")).toInt());
+        reply.insert(QStringLiteral("broadcast_alert_switch"), roles.value(QLatin1String("broadcast_alert_switch")).toInt());
         return reply;
+    }
+
+    QJsonObject groupRoles(qint64 id) const
+    {
+        const QJsonArray entries = state().organisation.section(QLatin1String("group_roles")).toArray();
+        for (const QJsonValue &entry : entries) {
+            if (idValue(entry.toObject().value(QLatin1String("group_id"))) == id)
+                return entry.toObject();
+        }
+        return QJsonObject();
     }
 
     QJsonObject vipInfo(const QString &vipId) const

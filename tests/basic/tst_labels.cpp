@@ -109,6 +109,14 @@ private slots:
 
         SetRichTextToolTip(&widget, QString());
         QVERIFY(widget.toolTip().isEmpty());
+
+        // The split falls between characters of the text, never inside the
+        // entity of one of them.
+        const QString ampersands(200, QLatin1Char('&'));
+        SetRichTextToolTip(&widget, ampersands);
+        const QString body = widget.toolTip().mid(kToolTipHead.size());
+        QCOMPARE(body.count(QStringLiteral("&amp;")), 200);
+        QCOMPARE(QString(body).remove(QStringLiteral("&amp;")), QStringLiteral("</p>"));
     }
 
     void selfAdaptiveLabelSizesToItsText()

@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(notice.send_time, Q_INT64_C(1700000000001));
         QVERIFY(!notice.anonymous);
         const BLLForwardCalendarInfoStructOut &item = notice.calendar_info;
-        QCOMPARE(item.spare_id, 0);
+        QCOMPARE(item.group_id, 0);
         QCOMPARE(item.sql_id, 0);
         QCOMPARE(item.event_id, 400);
         QCOMPARE(item.subject, QStringLiteral("Open day"));

@@ -14,11 +14,14 @@ struct MessageE911Color
     int b = 0;
 };
 
-// The card of an external message.
+// The card of an external message. The decoder fills neither the second
+// text (sent back when the card is forwarded) nor the three ids, which the
+// conversation row sets from its notice.
 struct MessageE911Info
 {
     QString subject;
     int share_enable = 0; // 1 allows forwarding
+    QString external_message;
     int show_sender = 0;
     int links_open_type = 0;
     MessageE911Color text_color;
@@ -27,6 +30,9 @@ struct MessageE911Info
     QString icon_url;
     QString icon_path;
     int links_auth_type = 0;
+    qint64 group_id = 0;
+    qint64 sql_id = 0;
+    qint64 notice_id = 0;
 };
 
 struct BllCallbackExternalMessageInfoStructOut

@@ -68,7 +68,7 @@ struct BLLForwardNewsInfoStructOut
 // One safety-channel calendar item; its single sponsor is held flat.
 struct BLLForwardCalendarInfoStructOut
 {
-    qint64 spare_id = 0; // no key
+    qint64 group_id = 0; // no key: the group of the notice that carries it
     qint64 sql_id = 0; // no key: the local id of the calendar notice
     qint64 event_id = 0;
     QString subject;
@@ -91,6 +91,10 @@ struct BLLForwardCalendarInfoStructOut
     QString sponsor_details_url;
     QString forward_info;
 };
+
+// A calendar item as the views keep it: the item of the notice that carried
+// it, with that notice's group and local id filled in by the view.
+struct NewCalendarInfoStruct : BLLForwardCalendarInfoStructOut {};
 
 struct RosterEventInfoJsonStruct
 {
@@ -285,6 +289,7 @@ Q_DECLARE_METATYPE(EscalationGroupInfo)
 Q_DECLARE_METATYPE(NewsSponsorInfo)
 Q_DECLARE_METATYPE(BLLForwardNewsInfoStructOut)
 Q_DECLARE_METATYPE(BLLForwardCalendarInfoStructOut)
+Q_DECLARE_METATYPE(NewCalendarInfoStruct)
 Q_DECLARE_METATYPE(RosterEventInfoJsonStruct)
 Q_DECLARE_METATYPE(MapShareInfoStruct)
 Q_DECLARE_METATYPE(CheckInStartOptionInfo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decoders/tl_org_alert_records.h"
+#include "tl_conversation_records.h"
 #include "tl_notice_embedded_records.h"
 #include "tl_notice_report_records.h"
 
@@ -78,11 +79,80 @@ struct HistoryNoticeInfo
     NoticeForwardInfoSturct external_message; // kind 213
 };
 
-// One notice as the conversation views hold it. The bridge only carries it
-// unchanged in its cross-view signals and reads none of its fields; the
-// views that fill it give it its fields.
+// One notice as a conversation holds it: the row key `sql_id`, the common
+// fields and the part of its kind (`notice_type`, refined by `status_code`
+// for texts, alerts and panics). The bridge only carries it in its
+// cross-view signals.
 struct NoticeInfoStruct
 {
+    qint64 group_id = 0;
+    qint64 notice_id = 0;
+    qint64 sql_id = 0; // local store id; the key of the notice's row
+    int notice_type = 0;
+    quint8 status_code = 0;
+    qint64 send_time = 0; // milliseconds since the epoch
+    QString sender_name;
+    qint64 sender_id = 0;
+    bool anonymous = false;
+    QString msg;
+    QString file_name;
+    QString file_path; // local file; empty until downloaded
+    QString file_url;
+    int file_duration = 0; // seconds
+    quint8 file_downloaded = 0; // 1 when file_path names the local file
+    qint64 panic_send_id = 0;
+    QString panic_msg;
+    QString alert_type;
+    QList<AlertScopeGroupInfo> alert_groups;
+    qint64 alert_id = 0;
+    QString alert_msg;
+    QString alert_information;
+    bool drill = false;
+    QList<EscalationGroupInfo> escalation_groups;
+    AlertLocationListStruct alert_locations;
+    AlertSendScopeInfo alert_send_scope;
+    QString location_msg;
+    double longitude = 0;
+    double latitude = 0;
+    QString sms_msg;
+    QString email_title;
+    QString email_context;
+    quint8 scope = 0;
+    // 0 the whole group, -2 all managers ("All Managers"), else one member.
+    qint64 receiver_id = 0;
+    QString receiver_name;
+    quint8 send_state = 0; // 1 first send pending, 2 re-send pending, 3 failed
+    qint64 chat_key = 0; // the conversation the notice was sent from
+    QString forward_msg;
+    // kind 1, status 19: the shared post, holding the group, the sharer's
+    // words (forward_info) and, as its leading id, the notice's store id.
+    CallbackSafetyNewsInfoStructOut news_share;
+    NewCalendarInfoStruct calendar; // kind 1, status 17 or 18
+    CheckInStartInfoJsonStruct check_in_start_json; // kinds 201 and 999
+    CheckInReportInfoJsonStruct check_in_report_json; // kind 202
+    CheckInCloseInfoJsonStruct check_in_close_json; // kind 203
+    RosterEventInfoJsonStruct roster_event_json; // kind 1, status 20 or 21
+    MapShareInfoStruct map_share_json; // kind 1, status 22 or 23
+    TaskmStartInfoJsonStruct taskm_start_json; // kind 204
+    TaskmTaskStatusSubmitInfoJsonStruct taskm_task_status_submit_json; // kind 205
+    TaskmCloseInfoJsonStruct taskm_close_json; // kind 206
+    TaskmTaskAssigneeEditInfoJsonStruct taskm_task_assignee_edit_json; // kind 207
+    TaskmPreviousTaskCompletedInfoJsonStruct taskm_previous_task_completed_json; // kind 208
+    AssessmentStartInfoJsonStruct assessment_start_json; // kind 209
+    AssessmentCloseInfoJsonStruct assessment_close_json; // kind 210
+    GroupMembersChangeInfoJsonStruct group_members_change_Json; // kinds 211 and 212
+    // Which report part a tip notice carries, as HistoryNoticeInfo's
+    // report_event_type: 1 new, 2 close, 3 open, 4 comment, 5 forward from,
+    // 6 forward to, 7 escalation from.
+    int report_kind = 0;
+    TipOrBullyReportNewInfoStruct report_new;
+    TipOrBullyReportCloseInfoStruct report_close;
+    TipOrBullyReportOpenInfoStruct report_open;
+    TipOrBullyReportCommentInfoStruct report_comment;
+    TipOrBullyReportForwardFromInfoStruct report_forward_from;
+    TipOrBullyReportForwardToInfoStruct report_forward_to;
+    TipOrBullyReportEscalationFromInfoStruct report_escalation_from;
+    MessageE911Info external_message; // kind 213
 };
 
 // One notice of an organisation or special notice group; only the special

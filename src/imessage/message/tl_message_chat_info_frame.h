@@ -1,20 +1,203 @@
 #pragma once
 
+#include "decoders/tl_external_message_events.h"
+#include "records/tl_notice_records.h"
+#include "tl_basic_dpi_aware_layout.h"
 #include "tl_basic_dpi_aware_widget.h"
 
+#include <QHash>
+#include <QHBoxLayout>
+#include <QList>
+#include <QUrl>
+#include <QVBoxLayout>
 #include <QWidget>
 
-// One chat view of a group's conversation.
+class BasicButton;
+class MTextEdit;
+class QLabel;
+class TLAudioRecord;
+class TLMessageChatInfo;
+class TLQPushButton;
+
+// A member of a conversation's group as the pane knows it.
+struct ConversationMember
+{
+    QString name;
+    int member_type = 0; // 0 gets the chat badge
+};
+
+// The pane of one conversation of a group (the whole group, its managers, or
+// a private chat with one member): the message list above an input area of
+// tool buttons and a text input with Send. The owner sets it up, feeds its
+// list and performs every send; the pane hands each user action on as a
+// signal and keeps its rows' receiver names and member badges current.
 class TLMessageChatInfoFrame : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
 
 public:
-    explicit TLMessageChatInfoFrame(QWidget *parent);
+    explicit TLMessageChatInfoFrame(QWidget *parent = nullptr);
     ~TLMessageChatInfoFrame() override;
 
-    // Removes every notice row of the view.
+    // State the owner sets after construction.
+    void SetGroupId(qint64 groupId) { group_id_ = groupId; }
+    qint64 GroupId() const { return group_id_; }
+    // -1 the whole group, -2 its managers, a user id a private chat.
+    void SetConversationFilter(qint64 filter) { filter_ = filter; }
+    qint64 ConversationFilter() const { return filter_; }
+    // 1: the group is a circle; 2: the owner's reduced pane.
+    void SetConversationKind(quint8 kind) { kind_ = kind; }
+    quint8 ConversationKind() const { return kind_; }
+    void SetMemberDirectory(const QHash<qint64, ConversationMember> &members) { members_ = members; }
+    const QHash<qint64, ConversationMember> &MemberDirectory() const { return members_; }
+    void SetBadgesSuppressed(bool suppressed) { badges_suppressed_ = suppressed; }
+    void SetUnreadCounting(bool counting) { unread_counting_ = counting; }
+    bool IsUnreadCounting() const { return unread_counting_; }
+
+    void InitChatInfo();
+    void InitQuitPanicButton();
+    void InitSendPanicButton();
+    void InitMediaButtons();
+    void InitSendEmailButton();
+    void InitSendSmsButton();
+    void InitInvitationButton();
+    void InitInputPane();
+    void SetInputPlaceholderText(const QString &text);
+    void SetMentionPlaceholder(const QString &name);
+    // Rich text the owner composed from escaped parts.
+    void SetReceiverText(const QString &text);
+    void SetReceiverBarVisible(bool visible);
+    void SetToolBarVisible(bool visible);
+    void SetAcceptFiles(bool accept);
+    bool AcceptsFiles() const { return accept_files_; }
+    void SetGroupTypeFlag(quint8 flag);
+    void GetInvitationButtonPosition(int &x, int &y) const;
+    int GetUnreadNumber() const { return unread_; }
+    void ClearUnreadNumber();
+    void ReduceUnreadNumber(int n);
+    void IncreaseUnreadNumber();
+    void SetItemSendState(qint64 sql_id, bool b);
+    void UpdateAllItems(qint64 sql_id, bool playing);
+    // Takes the notice's row out of the list (one call does it all).
+    void RemoveNoticeRecord(qint64 sql_id);
     void ClearAllItems();
-    // Cancels the voice recording of the input pane when one runs.
+    // A group frame that closes ends the voice recording it started.
     void CancelAudioRecord();
+
+    TLMessageChatInfo *ChatInfo() const { return chat_info_; }
+    MTextEdit *TextInput() const { return text_input_; }
+    BasicButton *SendButton() const { return send_button_; }
+    QLabel *ReceiverLabel() const { return receiver_label_; }
+    QWidget *ToolBar() const { return tool_bar_; }
+    TLAudioRecord *AudioRecordBar() const { return audio_record_; }
+    QList<TLQPushButton *> ToolButtons() const { return tool_buttons_; }
+    TLQPushButton *SendPanicButton() const { return send_panic_button_; }
+    TLQPushButton *QuitPanicButton() const { return quit_panic_button_; }
+    TLQPushButton *InvitationButton() const { return invitation_button_; }
+    const QList<qint64> &PanicSenders() const { return panic_senders_; }
+
+signals:
+    void SigSendMsgInfo(QString msg);
+    void SigSendPicture(QString file_path);
+    void SigSendAudio(QString file_path, int time_num);
+    void SigSendVideo(QString file_path, int time_num);
+    void SigSendFile(QString file_path);
+    void SigSendEmail(QString title, QString msg_info, uchar range);
+    void SigSendSMS(QString msg_info, uchar range);
+    void SigSendPanic(bool checked);
+    void SigDownlodeMidea(qlonglong chat_id, qlonglong sql);
+    void SigSaveAsFile(qlonglong chat_id, qlonglong sql);
+    void SigDeleteNotice(qlonglong sql_id, qlonglong chat_id);
+    void SigMsgInfoForward(QString msg_info);
+    void SigResendMsgInfo(ResendMsgInfoStruct tag);
+    void SigResendMidea(ResendMideaStruct tag);
+    void SigMideaInfoForward(ForwardMediaNotice tag);
+    void SigLocationInfoForward(double longitude, double latitude, QString name);
+    void SigReSendLocation(ReSendLocationStruct tag);
+    void SigEmailForward(QString title, QString info);
+    void SigResendEmail(ResendEmailStruct tag);
+    void SigSMSForward(QString info);
+    void SigResendSMS(ResendSMSStruct tag);
+    void SigResendReleasePanic(ResendReleasePanicStruct tag);
+    void SigResendAlert(ResendAlertStruct tag);
+    void SigResendReleaseAlert(ResendReleaseAlertStruct tag);
+    void SigResendNewsInfo(ResendNewAndCalendarStruct tag);
+    void SigResendCalendarInfo(ResendNewAndCalendarStruct tag);
+    void SigNewShareInfo(CallbackSafetyNewsInfoStructOut info);
+    void SigNewJoinGroup(qulonglong group_id);
+    void SigCalendarShareInfo(NewCalendarInfoStruct info);
+    void SigMediaPalyInfo(MediaPlayInfo info);
+    void SigPrivateChatMember(qlonglong id, QString name);
+    void SigReportCheckIn(qlonglong group_id, qlonglong checkin_id);
+    void SigCommentCheckIn(qlonglong group_id, qlonglong checkin_id, qlonglong send_id);
+    void SigReportRosterEvent(QString uuid, QString roster_info);
+    void SigReportDrillAlert(qlonglong drill_alert_id);
+    void SigViewAlertDetails(qlonglong alert_id, int status);
+    void SigInvitationClick();
+    void SigCrewlyStartView(TaskmStartInfoJsonStruct tag);
+    void SigCrewlySubmitView(TaskmTaskStatusSubmitInfoJsonStruct tag);
+    void SigCrewlyCloseView(TaskmCloseInfoJsonStruct tag);
+    void SigCrewlyAssigneeEditView(TaskmTaskAssigneeEditInfoJsonStruct tag);
+    void SigCrewlyTaskCompletedView(TaskmPreviousTaskCompletedInfoJsonStruct tag);
+    void SigMapShareView(MapShareInfoStruct tag);
+    void SigAssessmentStartInfo(AssessmentStartInfoJsonStruct tag);
+    void SigAssessmentCloseInfo(AssessmentCloseInfoJsonStruct tag);
+    void SigReportNewInfo(TipOrBullyReportNewInfoStruct tag);
+    void SigReportCloseInfo(TipOrBullyReportCloseInfoStruct tag);
+    void SigReportOpenInfo(TipOrBullyReportOpenInfoStruct tag);
+    void SigReportCommentInfo(TipOrBullyReportCommentInfoStruct tag);
+    void SigReportForwardFromInfo(TipOrBullyReportForwardFromInfoStruct tag);
+    void SigReportForwardToInfo(TipOrBullyReportForwardToInfoStruct tag);
+    void SigReportEscalationFromInfo(TipOrBullyReportEscalationFromInfoStruct tag);
+    void SigHtmlLinkUrl(QUrl url, int type);
+    void SigHtmlForwardToInfo(MessageE911Info tag);
+    void SigResendHtmlMessageInfo(ResendE911MessageInfo tag);
+    void SigClearWidgetNotice(ClearWidgetNotice tag);
+    void SigClearTipWindows();
+
+public slots:
+    void onUpdataMember();
+    void onUpdataMemberFlag(qulonglong group_id, bool badgesEnabled, bool secondBadgeFlag);
+    void onAddTipsMassgeUp();
+    void onSetMessageStatus(NoticeInfoStruct notice, int type);
+    void onSetMessageChatStatus(NoticeInfoStruct notice);
+    void onSemdMsg();
+    void onNoticeMsg();
+    void onShowNoticeMsg();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TLQPushButton *AddToolButton(const char *icon, const QString &tip, bool large, bool right);
+
+    qint64 group_id_ = 0;
+    qint64 filter_ = 0;
+    quint8 kind_ = 0;
+    QHash<qint64, ConversationMember> members_;
+    QList<qint64> panic_senders_;
+    bool badges_enabled_ = false;
+    bool second_badge_flag_ = false;
+    bool badges_suppressed_ = false;
+    quint8 group_type_flag_ = 0;
+    bool unread_counting_ = false;
+    int unread_ = 0;
+    bool accept_files_ = true;
+
+    TLMessageChatInfo *chat_info_ = nullptr;
+    BasicDpiAwareWidget<QWidget> *list_container_;
+    BasicDpiAwareLayout<QHBoxLayout> *list_layout_;
+    TLAudioRecord *audio_record_;
+    QWidget *tool_bar_;
+    QWidget *tool_separator_;
+    BasicDpiAwareLayout<QHBoxLayout> *left_tools_;
+    BasicDpiAwareLayout<QHBoxLayout> *right_tools_;
+    BasicDpiAwareLayout<QVBoxLayout> *input_pane_layout_;
+    QList<TLQPushButton *> tool_buttons_;
+    TLQPushButton *send_panic_button_ = nullptr;
+    TLQPushButton *quit_panic_button_ = nullptr;
+    TLQPushButton *invitation_button_ = nullptr;
+    MTextEdit *text_input_ = nullptr;
+    BasicButton *send_button_ = nullptr;
+    QLabel *receiver_label_ = nullptr;
 };

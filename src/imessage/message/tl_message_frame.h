@@ -6,7 +6,7 @@
 #include "decoders/tl_safety_channel_events.h"
 #include "records/tl_notice_embedded_records.h"
 #include "tl_basic_dialog.h"
-#include "tl_media_play_info.h"
+#include "records/tl_conversation_records.h"
 #include "tl_message_group_list_updata.h"
 #include "ui_chat_group_item.h"
 

@@ -2,7 +2,7 @@
 
 #include "records/tl_notice_embedded_records.h"
 #include "tl_basic_dpi_aware_widget.h"
-#include "tl_media_play_info.h"
+#include "records/tl_conversation_records.h"
 
 #include <QWidget>
 

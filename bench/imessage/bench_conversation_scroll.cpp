@@ -1,0 +1,293 @@
+#include "bridge/tl_bllcontroller.h"
+#include "message/tl_message_chat_canvas.h"
+#include "message/tl_message_chat_info.h"
+#include "message/tl_message_tips_window.h"
+#include "message/tl_video_thumbnails.h"
+#include "tl_basic_vertical_scroll_area.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
+// A conversation of 1,000 notices of every ordinary kind, filled the way
+// history arrives (pages of 20 under the hold flag, one notice per pass of
+// the event loop) and scrolled to the top and back, against a bare list view
+// of the same texts. A frame runs from its event to the end of the
+// viewport's repaint.
+namespace {
+
+constexpr int kNotices = 1000;
+constexpr int kPage = 20;
+constexpr int kWidth = 600;
+constexpr int kHeight = 800;
+
+using Builder = void (TLMessageChatInfo::*)(bool, int, const NoticeInfoStruct &);
+
+struct Entry
+{
+    Builder builder;
+    int row_kind;
+    NoticeInfoStruct notice;
+    QString text; // what the floor shows for it
+};
+
+void discardLog(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+QString Fixture(const char *name)
+{
+    return QStringLiteral(TL_FIXTURES_DIR "/conversation/") + QLatin1String(name);
+}
+
+// The notices, oldest first; video notices get their thumbnail files.
+QList<Entry> Notices()
+{
+    const QString longText = QStringLiteral(
+        "The evacuation drill starts at ten. Teachers take the class lists, leave the doors closed but unlocked, "
+        "walk the students to the field by the north exit and report to the office when everybody is counted. ");
+    QList<Entry> entries;
+    for (int index = 0; index < kNotices; ++index) {
+        const qint64 id = index + 1;
+        const bool own = index % 3 == 0;
+        NoticeInfoStruct n;
+        n.group_id = 810001;
+        n.notice_id = 700000 + id;
+        n.sql_id = id;
+        n.send_time = QDateTime(QDate(2024, 5, 2), QTime(8, 0)).toMSecsSinceEpoch() + id * 30000;
+        n.sender_id = own ? 100001 : 100002;
+        n.sender_name = own ? QStringLiteral("Alex Moreno") : QStringLiteral("Jamie Chen");
+        const int kind = own ? 2 : 1;
+        Builder builder = &TLMessageChatInfo::onAddMsgInfo;
+        QString text;
+        switch (index % 14) {
+        case 0:
+        case 1:
+            n.notice_type = 1;
+            n.msg = QStringLiteral("Short note %1").arg(id);
+            break;
+        case 2:
+            n.notice_type = 1;
+            n.msg = longText.repeated(2);
+            break;
+        case 3:
+            n.notice_type = 1;
+            n.msg = QStringLiteral("Plan for today at https://demo.tolvaren.example/plans/%1 and www.tolvaren.example").arg(id);
+            n.receiver_id = 100003;
+            n.receiver_name = QStringLiteral("Sam Lee");
+            break;
+        case 4:
+            n.notice_type = 4;
+            n.file_name = QStringLiteral("playground.jpg");
+            n.file_path = Fixture("playground.jpg");
+            n.file_downloaded = 1;
+            builder = &TLMessageChatInfo::onAddPictureInfo;
+            break;
+        case 5:
+            n.notice_type = 2;
+            n.file_duration = 5 + index % 50;
+            n.file_path = QStringLiteral("/tmp/voice.mp4");
+            n.file_downloaded = 1;
+            builder = &TLMessageChatInfo::onAddAudioInfo;
+            break;
+        case 6:
+            n.notice_type = 3;
+            n.file_path = Fixture("bus_loop.mp4");
+            n.file_downloaded = 1;
+            QFile::copy(Fixture("bus_video_frame.jpg"), TLVideoThumbnails::ThumbnailPath(id));
+            builder = &TLMessageChatInfo::onAddVideoInfo;
+            break;
+        case 7:
+        case 8:
+            n.notice_type = 5;
+            n.file_name = QStringLiteral("drill_schedule_%1.pdf").arg(id);
+            n.file_path = index % 14 == 8 ? Fixture("drill_schedule.txt") : QString(); // states 1 and 3
+            builder = &TLMessageChatInfo::onAddFileInfo;
+            break;
+        case 9:
+            n.notice_type = 7;
+            n.location_msg = QStringLiteral("North entrance, %1 Harbour Road").arg(id);
+            builder = &TLMessageChatInfo::onAddLocationInfo;
+            break;
+        case 10:
+            n.notice_type = 20;
+            n.email_title = QStringLiteral("Parent letter %1: early dismissal on Friday").arg(id);
+            builder = &TLMessageChatInfo::onAddEmailInfo;
+            break;
+        case 11:
+            n.notice_type = 19;
+            n.sms_msg = QStringLiteral("Buses run 20 minutes late this afternoon (%1).").arg(id);
+            builder = &TLMessageChatInfo::onAddSmsInfo;
+            break;
+        default:
+            n.notice_type = 213;
+            n.external_message.subject = QStringLiteral("County weather service: storm warning %1").arg(id);
+            n.external_message.background_color = {255, 236, 179};
+            n.external_message.text_color = {90, 60, 0};
+            n.external_message.link_url = QStringLiteral("https://weather.demo.tolvaren.example/w/%1").arg(id);
+            builder = &TLMessageChatInfo::onAddHtmlMessageInfo;
+            break;
+        }
+        const int rowKind = n.notice_type == 213 ? (own ? 201 : 202) : kind;
+        text = n.notice_type == 1 ? n.msg : TLMessageTipsWindow::NoticeSummary(n);
+        entries << Entry{builder, rowKind, n, text};
+    }
+    return entries;
+}
+
+struct Frames
+{
+    QList<double> ms;
+    void Add(double value) { ms << value; }
+    double Max() const { return ms.isEmpty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+    double Mean() const { return ms.isEmpty() ? 0 : std::accumulate(ms.begin(), ms.end(), 0.0) / ms.size(); }
+};
+
+// One frame: what the event does, the event loop's pass and the repaint.
+double Frame(QWidget *viewport, const std::function<void()> &event)
+{
+    QElapsedTimer clock;
+    clock.start();
+    event();
+    QCoreApplication::processEvents();
+    viewport->repaint();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+void Wheel(QWidget *viewport, int delta)
+{
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+}
+
+// Up by the wheel until the top, down by pages until the bottom.
+void ScrollTopAndBack(QAbstractScrollArea *area, Frames &frames)
+{
+    QScrollBar *bar = area->verticalScrollBar();
+    for (int guard = 0; bar->value() > bar->minimum() && guard < 100000; ++guard)
+        frames.Add(Frame(area->viewport(), [&] { Wheel(area->viewport(), 120); }));
+    for (int guard = 0; bar->value() < bar->maximum() && guard < 100000; ++guard)
+        frames.Add(Frame(area->viewport(), [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }));
+}
+
+size_t HeapInUse()
+{
+    malloc_trim(0);
+    return mallinfo2().uordblks;
+}
+
+void BM_ConversationScroll(benchmark::State &state)
+{
+    BLLController *controller = BLLController::GetInstance();
+    QTemporaryDir data;
+    BllTLLogicInitStructIn init;
+    init.file_path = data.path();
+    if (controller->BllTLLogicInit(init) != 0) {
+        state.SkipWithError("the stand-in library is not beside the benchmark");
+        return;
+    }
+    controller->BllLogin(QStringLiteral("alex.moreno"), QStringLiteral("Harbour-Demo-2024"), 3, false, false, 0, QString());
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 500)
+        QCoreApplication::processEvents();
+    const QList<Entry> entries = Notices();
+
+    for (auto _ : state) {
+        Frames fill, scroll, resize, floorFill, floorScroll;
+        const size_t before = HeapInUse();
+        auto *list = new TLMessageChatInfo;
+        list->resize(kWidth, kHeight);
+        list->show();
+        QCoreApplication::processEvents();
+        QWidget *viewport = list->ScrollArea()->viewport();
+        // History pages, newest first, each under the hold flag.
+        for (int end = kNotices; end > 0; end -= kPage) {
+            list->ShowPendingItems(true);
+            for (int index = end - 1; index >= std::max(0, end - kPage); --index) {
+                const Entry &e = entries.at(index);
+                fill.Add(Frame(viewport, [&] { (list->*e.builder)(true, e.row_kind, e.notice); }));
+            }
+            fill.Add(Frame(viewport, [&] { list->ShowPendingItems(false); }));
+        }
+        list->ScrollArea()->ScrollToBottom();
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::processEvents();
+        const size_t after = HeapInUse();
+
+        ScrollTopAndBack(list->ScrollArea(), scroll);
+
+        // A narrower window: the rows in view at once, the rest in slices.
+        resize.Add(Frame(viewport, [&] { list->resize(kWidth - 100, kHeight); }));
+        for (int guard = 0; guard < 1000 && list->Canvas()->IsLayingOut(); ++guard)
+            resize.Add(Frame(viewport, [] {}));
+
+        // The floor: the same texts in a bare list view, the same steps.
+        QListView floor;
+        QStringListModel model;
+        floor.setModel(&model);
+        floor.setWordWrap(true);
+        floor.resize(kWidth, kHeight);
+        floor.show();
+        QCoreApplication::processEvents();
+        for (int end = kNotices; end > 0; end -= kPage) {
+            for (int index = end - 1; index >= std::max(0, end - kPage); --index) {
+                floorFill.Add(Frame(floor.viewport(), [&] {
+                    model.insertRow(0);
+                    model.setData(model.index(0), entries.at(index).text);
+                }));
+            }
+        }
+        floor.scrollToBottom();
+        QCoreApplication::processEvents();
+        ScrollTopAndBack(&floor, floorScroll);
+
+        state.counters["fill_max_ms"] = fill.Max();
+        state.counters["fill_mean_ms"] = fill.Mean();
+        state.counters["scroll_max_ms"] = scroll.Max();
+        state.counters["scroll_mean_ms"] = scroll.Mean();
+        state.counters["scroll_frames"] = scroll.ms.size();
+        state.counters["width_change_max_ms"] = resize.Max();
+        state.counters["floor_fill_max_ms"] = floorFill.Max();
+        state.counters["floor_scroll_max_ms"] = floorScroll.Max();
+        state.counters["floor_scroll_mean_ms"] = floorScroll.Mean();
+        state.counters["fill_max_ratio"] = floorFill.Max() > 0 ? fill.Max() / floorFill.Max() : 0;
+        state.counters["scroll_max_ratio"] = floorScroll.Max() > 0 ? scroll.Max() / floorScroll.Max() : 0;
+        state.counters["scroll_mean_ratio"] = floorScroll.Mean() > 0 ? scroll.Mean() / floorScroll.Mean() : 0;
+        state.counters["heap_per_row_kib"] = (double(after) - double(before)) / kNotices / 1024.0;
+        delete list;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+BENCHMARK(BM_ConversationScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler(discardLog);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    BLLController::GetUnInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}

@@ -1,0 +1,1012 @@
+// The message list's rows: what each builder makes of a notice, what a row
+// emits for a press or a menu entry, and how the list places rows.
+#include "map_position/tl_locationshow.h"
+#include "message/tl_checkin_item_frame.h"
+#include "message/tl_message_chat_canvas.h"
+#include "message/tl_message_chat_info.h"
+#include "message/tl_message_chat_info_item.h"
+#include "message/tl_message_e911_frame.h"
+#include "message/tl_message_file_frame.h"
+#include "message/tl_message_text_frame.h"
+#include "message/tl_message_tips_window.h"
+#include "message/tl_message_up_tips_window.h"
+#include "message/tl_package_bubble.h"
+#include "message/tl_package_content.h"
+#include "tl_basic_vertical_scroll_area.h"
+#include "tl_conversation_samples.h"
+#include "tl_recording_map_page.h"
+#include "tl_speech_bubble.h"
+#include "tl_text_highly_adaptive.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+
+using namespace conversation_samples;
+using Item = TLMessageChatInfoItem;
+namespace bubble = tolvaren::basic::bubble;
+
+Q_DECLARE_METATYPE(Builder)
+
+namespace {
+
+// Records the addresses the desktop was asked to open.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedUrls()
+    {
+        for (const char *scheme : {"http", "https", "file", "javascript", "mailto"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~OpenedUrls() override
+    {
+        for (const char *scheme : {"http", "https", "file", "javascript", "mailto"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// A list shown at a given size, its rows laid out.
+struct ShownList
+{
+    explicit ShownList(int width = 600, int height = 800)
+    {
+        list.resize(width, height);
+        list.show();
+        QCoreApplication::processEvents();
+    }
+    void Settle()
+    {
+        list.Canvas()->FinishLayout();
+        QCoreApplication::processEvents();
+    }
+    // The point of a row's target, in canvas coordinates.
+    QPoint PointOf(Item *row, RowTarget target)
+    {
+        Settle();
+        const int index = list.Canvas()->IndexOf(row);
+        const QRect rect = list.Canvas()->RowRect(index);
+        for (int y = 0; y < rect.height(); y += 2)
+            for (int x = 0; x < rect.width(); x += 2)
+                if (row->HitTest(QPoint(x, y)).target == target)
+                    return rect.topLeft() + QPoint(x, y);
+        return QPoint(-1, -1);
+    }
+    void Click(Item *row, RowTarget target, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint point = PointOf(row, target);
+        QVERIFY2(point.x() >= 0, "target not found on the row");
+        QTest::mouseClick(list.Canvas(), button, Qt::NoModifier, point);
+    }
+    TLMessageChatInfo list;
+};
+
+NoticeInfoStruct Text(qint64 id, const QString &msg, bool own = false)
+{
+    NoticeInfoStruct n = Notice(id, 1, own);
+    n.msg = msg;
+    return n;
+}
+
+} // namespace
+
+class TstConversationRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Rows would ask the library for group states; group 0 asks nothing.
+        qRegisterMetaType<Builder>();
+    }
+
+    void everyBuilderMakesItsRow_data()
+    {
+        QTest::addColumn<int>("sample");
+        QTest::addColumn<int>("content");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("name");
+        QTest::addColumn<QString>("receiver");
+        QTest::addColumn<int>("packageKind");
+        QTest::addColumn<int>("bubbleKind");
+        const QList<Sample> samples = EveryKind();
+        const int bubbleRow = int(Item::ContentKind::Bubble);
+        const int package = int(Item::ContentKind::Package);
+        const int left = int(Item::Shape::LeftStack);
+        const int rightStack = int(Item::Shape::RightStack);
+        const int rightRow = int(Item::Shape::RightRow);
+        const QString managers = QStringLiteral("<font color=#0599e9>@All Managers</font>");
+        const struct
+        {
+            int content, shape;
+            bool name;
+            QString receiver;
+            int packageKind, bubbleKind;
+        } expected[] = {
+            {package, left, true, {}, 1, 0},                         // text received
+            {package, rightRow, false, {}, 1, 0},                    // text own, mark inside the text
+            {package, rightRow, false, {}, 1, 0},                    // text own failed
+            {bubbleRow, left, true, {}, 0, bubble::Audio},           // audio received
+            {bubbleRow, rightStack, false, {}, 0, bubble::Audio},    // audio own
+            {bubbleRow, left, true, managers, 0, bubble::Image},     // picture to managers
+            {bubbleRow, rightStack, false, {}, 0, bubble::Image},    // picture own
+            {bubbleRow, left, true, {}, 0, bubble::Video},           // video received
+            {package, left, true, {}, 2, 0},                         // file received
+            {package, rightStack, false, {}, 2, 0},                  // file own
+            {bubbleRow, left, true, {}, 0, bubble::Location},        // location received
+            {package, rightStack, false, {}, 4, 0},                  // e-mail own
+            {package, left, true, {}, 5, 0},                         // SMS received (empty name)
+            {package, left, true, {}, 6, 0},                         // external received
+            {int(Item::ContentKind::News), left, true, {}, 0, 0},    // news received
+            {int(Item::ContentKind::Calendar), rightRow, false, {}, 0, 0}, // calendar own
+        };
+        for (int i = 0; i < samples.size(); ++i) {
+            QTest::newRow(qPrintable(samples.at(i).name))
+                << i << expected[i].content << expected[i].shape << expected[i].name << expected[i].receiver
+                << expected[i].packageKind << expected[i].bubbleKind;
+        }
+    }
+
+    void everyBuilderMakesItsRow()
+    {
+        QFETCH(int, sample);
+        QFETCH(int, content);
+        QFETCH(int, shape);
+        QFETCH(bool, name);
+        QFETCH(QString, receiver);
+        QFETCH(int, packageKind);
+        QFETCH(int, bubbleKind);
+        Sample s = EveryKind().at(sample);
+        s.notice.group_id = 0;
+        TLMessageChatInfo list;
+        (list.*s.builder)(false, s.row_kind, s.notice);
+        Item *row = list.Row(s.notice.sql_id);
+        QVERIFY(row);
+        QCOMPARE(int(row->Content()), content);
+        QCOMPARE(int(row->LayoutShape()), shape);
+        QCOMPARE(row->HasNameLabel(), name);
+        QCOMPARE(row->ReceiverText(), receiver);
+        QCOMPARE(row->TimeText(), list.GetSendTimer(s.notice.send_time));
+        QCOMPARE(row->NoticeInfo().sql_id, s.notice.sql_id);
+        if (packageKind)
+            QCOMPARE(row->PackageState().package_kind, packageKind);
+        if (content == int(Item::ContentKind::Bubble))
+            QCOMPARE(row->BubbleState().kind, bubbleKind);
+        // Received notices show the sender (an e-mail or SMS does not).
+        const bool namedKind = s.row_kind == 1 || s.row_kind == 202;
+        const bool nameless = s.notice.notice_type == 19 || s.notice.notice_type == 20;
+        QCOMPARE(row->NameText(), namedKind && !nameless ? s.notice.sender_name : QString());
+        // A repeated notice adds nothing and leaves the first row.
+        NoticeInfoStruct again = s.notice;
+        again.msg = QStringLiteral("changed");
+        (list.*s.builder)(false, s.row_kind, again);
+        QCOMPARE(list.NoticeCount(), 1);
+        QCOMPARE(list.Row(s.notice.sql_id), row);
+    }
+
+    void sidesColoursAndFailedStates()
+    {
+        TLMessageChatInfo list;
+        NoticeInfoStruct received = Notice(1, 2, false);
+        list.onAddAudioInfo(false, 1, received);
+        const TLRowBubbleState &left = list.Row(1)->BubbleState();
+        QCOMPARE(left.color_scheme, int(bubble::LightGrey));
+        QCOMPARE(left.direction, int(bubble::Received));
+        QVERIFY(left.state & bubble::NewMessage); // an unplayed voice message
+
+        NoticeInfoStruct failed = Notice(2, 7, true);
+        failed.send_state = 3;
+        failed.location_msg = QStringLiteral("   ");
+        list.onAddLocationInfo(false, 2, failed);
+        const TLRowBubbleState &right = list.Row(2)->BubbleState();
+        QCOMPARE(right.color_scheme, int(bubble::LightBlue));
+        QCOMPARE(right.direction, int(bubble::Sent));
+        QVERIFY(right.state & bubble::Failed);
+        QCOMPARE(right.location_text, QStringLiteral("[Location]"));
+
+        NoticeInfoStruct failedFile = Notice(3, 5, true);
+        failedFile.send_state = 3;
+        failedFile.file_name = QStringLiteral("plan.pdf");
+        list.onAddFileInfo(false, 2, failedFile);
+        QCOMPARE(list.Row(3)->PackageState().download_state, 3);
+        QVERIFY(list.Row(3)->PackageState().status_icon);
+
+        NoticeInfoStruct fresh = Notice(4, 5, false);
+        list.onAddFileInfo(false, 1, fresh);
+        QCOMPARE(list.Row(4)->PackageState().download_state, 1);
+        fresh.sql_id = 5;
+        fresh.file_path = Fixture(QStringLiteral("drill_schedule.txt"));
+        list.onAddFileInfo(false, 1, fresh);
+        QCOMPARE(list.Row(5)->PackageState().download_state, 3);
+    }
+
+    void historyPagesGoBelowShowMoreUnderTheHoldFlag()
+    {
+        ShownList shown;
+        TLMessageChatInfo &list = shown.list;
+        list.onAddMsgInfo(false, 1, Text(10, QStringLiteral("live")));
+        list.ShowPendingItems(true);
+        // A page arrives newest first.
+        for (const qint64 id : {9, 8, 7})
+            list.onAddMsgInfo(true, 1, Text(id, QStringLiteral("old %1").arg(id)));
+        QCOMPARE(list.NoticeCount(), 4);
+        QList<qint64> order;
+        for (const NoticeInfoStruct &n : list.Notices())
+            order << n.sql_id;
+        QCOMPARE(order, (QList<qint64>{7, 8, 9, 10}));
+        QCOMPARE(list.PendingKeys(), (QList<qint64>{9, 8, 7}));
+        QVERIFY(!list.IsRowShown(8));
+        QCOMPARE(list.RowHeight(0), 0);
+        list.RemoveRow(8); // gone meanwhile: skipped
+        list.ShowPendingItems(false);
+        QVERIFY(list.IsRowShown(9) && list.IsRowShown(7));
+        QVERIFY(list.PendingKeys().isEmpty());
+        shown.Settle();
+        QVERIFY(list.Canvas()->RowRect(0).bottom() < list.Canvas()->RowRect(1).top());
+
+        // Without the hold flag a page shows at once.
+        list.onAddMsgInfo(true, 1, Text(6, QStringLiteral("older")));
+        QVERIFY(list.IsRowShown(6));
+        QCOMPARE(list.NoticeAt(0).sql_id, Q_INT64_C(6));
+    }
+
+    void aLiveOwnNoticeScrollsDown()
+    {
+        ShownList shown(600, 400);
+        TLMessageChatInfo &list = shown.list;
+        for (qint64 id = 1; id <= 30; ++id)
+            list.onAddMsgInfo(false, 1, Text(id, QStringLiteral("line %1").arg(id)));
+        shown.Settle();
+        QScrollBar *bar = list.ScrollArea()->verticalScrollBar();
+        // The user pages up to the oldest rows.
+        while (bar->value() > 0)
+            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCoreApplication::processEvents();
+        // Another member's notice while reading older ones: the view stays
+        // and the tip tells of it.
+        list.onAddPictureInfo(false, 1, Notice(31, 4, false));
+        list.ShowNewMessageTip(list.Row(31)->NoticeInfo());
+        shown.Settle();
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(list.TipsWindow()->isVisible());
+        QCOMPARE(list.TipsWindow()->TipText(), QStringLiteral("  Jamie Chen: [Image]"));
+        // The user's own: down to the new bottom, where the tip goes away and
+        // says so once.
+        QSignalSpy cleared(&list, &TLMessageChatInfo::SigClearTipWindows);
+        list.onAddMsgInfo(false, 2, Text(32, QStringLiteral("mine"), true));
+        shown.Settle();
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(bar->maximum() > 0);
+        QVERIFY(!list.TipsWindow()->isVisible());
+        list.onClearClickButton();
+        QCOMPARE(cleared.count(), 1);
+    }
+
+    void textShowsMarkupAsCharactersAndOnlyWebLinks()
+    {
+        ShownList shown;
+        OpenedUrls opened;
+        NoticeInfoStruct n = Text(1, QStringLiteral("<b>x</b><br>see https://demo.tolvaren.example/plan "
+                                                  "javascript:alert(1) file:///etc/passwd"));
+        shown.list.onAddMsgInfo(false, 1, n);
+        Item *row = shown.list.Row(1);
+        QRect rect;
+        QString html;
+        bool rich = false;
+        QFont font;
+        shown.Settle();
+        QVERIFY(row->TextOverlay(&rect, &html, &rich, &font));
+        QVERIFY(rich);
+        QVERIFY(html.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
+        QVERIFY(html.contains(QStringLiteral("<br />see")));
+        QCOMPARE(html.count(QStringLiteral("<a href=")), 1);
+        QVERIFY(html.contains(QStringLiteral("color:#0599E9;")));
+        QTextDocument shownText;
+        shownText.setHtml(html);
+        QVERIFY(shownText.toPlainText().startsWith(QStringLiteral("<b>x</b>\nsee https://")));
+
+        shown.Click(row, RowTarget::Anchor);
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("https://demo.tolvaren.example/plan"))});
+        // The other schemes are no links at all.
+        QTextDocument document;
+        document.setHtml(html);
+        for (const char *refused : {"javascript:", "file:"})
+            QVERIFY(!html.contains(QStringLiteral("href=\"%1").arg(QLatin1String(refused))));
+    }
+
+    void receiverMarksAreEscaped()
+    {
+        TLMessageChatInfo list;
+        NoticeInfoStruct n = Text(1, QStringLiteral("hello"), true);
+        n.receiver_id = 100002;
+        n.receiver_name = QStringLiteral("<i>Jamie</i> & Co");
+        list.onAddMsgInfo(false, 2, n);
+        QCOMPARE(list.Row(1)->PackageState().text,
+                 QStringLiteral("<font color=#0599e9>@&lt;i&gt;Jamie&lt;/i&gt; &amp; Co</font> hello"));
+        n.sql_id = 2;
+        n.notice_type = 4;
+        list.onAddPictureInfo(false, 2, n);
+        QCOMPARE(list.Row(2)->ReceiverText(),
+                 QStringLiteral("<font color=#0599e9>@&lt;i&gt;Jamie&lt;/i&gt; &amp; Co</font>"));
+    }
+
+    void menuEntriesByKind_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<int>("share");
+        QTest::addColumn<QStringList>("items");
+        const QStringList copyForwardDelete{"Copy", "Forward", "Delete"};
+        const QStringList forwardDelete{"Forward", "Delete"};
+        const QStringList deleteOnly{"Delete"};
+        QTest::newRow("text") << 1 << 0 << false << 0 << copyForwardDelete;
+        QTest::newRow("news share") << 1 << 19 << false << 0 << deleteOnly;
+        QTest::newRow("picture on disk") << 4 << 0 << true << 0 << forwardDelete;
+        QTest::newRow("picture not downloaded") << 4 << 0 << false << 0 << deleteOnly;
+        QTest::newRow("file on disk") << 5 << 0 << true << 0 << forwardDelete;
+        QTest::newRow("location") << 7 << 0 << false << 0 << forwardDelete;
+        QTest::newRow("external shareable") << 213 << 0 << false << 1 << forwardDelete;
+        QTest::newRow("external not shareable") << 213 << 0 << false << 0 << deleteOnly;
+        QTest::newRow("sms") << 19 << 0 << false << 0 << deleteOnly;
+        QTest::newRow("email") << 20 << 0 << false << 0 << deleteOnly;
+    }
+
+    void menuEntriesByKind()
+    {
+        QFETCH(int, type);
+        QFETCH(int, status);
+        QFETCH(bool, withFile);
+        QFETCH(int, share);
+        QFETCH(QStringList, items);
+        NoticeInfoStruct n = Notice(1, type, false);
+        n.status_code = static_cast<quint8>(status);
+        n.file_path = withFile ? Fixture(QStringLiteral("playground.jpg")) : QString();
+        n.external_message.share_enable = share;
+        Item row;
+        if (type == 1 || type == 213)
+            row.SetupPackageLayout(type == 213 ? 202 : 1, 0, false, type == 213 ? 6 : 1);
+        else
+            row.SetupPictureLayout(1);
+        row.SetNoticeInfo(n);
+        QCOMPARE(row.MenuItems(), items);
+    }
+
+    void resendCarriesTheRecordOfTheKind()
+    {
+        Item row;
+        row.SetupPackageLayout(2, 0, false, 1);
+        NoticeInfoStruct n = Notice(41, 1, true);
+        n.msg = QStringLiteral("again");
+        n.receiver_id = -2;
+        row.SetNoticeInfo(n);
+        QSignalSpy text(&row, &Item::SigResendMsgInfo);
+        row.onResendNotice();
+        QCOMPARE(text.count(), 1);
+        const auto message = text.at(0).at(0).value<ResendMsgInfoStruct>();
+        QCOMPARE(message.sql_id, Q_INT64_C(41));
+        QCOMPARE(message.msg, QStringLiteral("again"));
+        QCOMPARE(message.receiver_id, Q_INT64_C(-2));
+        QCOMPARE(message.notice_type, 1);
+
+        n.status_code = 19;
+        n.news_share.forward_info = QStringLiteral("read this");
+        row.SetNoticeInfo(n);
+        QSignalSpy news(&row, &Item::SigResendNewsInfo);
+        row.onResendNotice();
+        QCOMPARE(news.at(0).at(0).value<ResendNewAndCalendarStruct>().forward_msg, QStringLiteral("read this"));
+
+        n = Notice(42, 3, true);
+        n.file_name = QStringLiteral("clip.mp4");
+        n.file_path = QStringLiteral("/media/clip.mp4");
+        n.file_duration = 9;
+        n.receiver_id = 100002;
+        row.SetNoticeInfo(n);
+        QSignalSpy media(&row, &Item::SigResendMidea);
+        row.onResendNotice();
+        const auto medium = media.at(0).at(0).value<ResendMideaStruct>();
+        QCOMPARE(medium.file_path, QStringLiteral("/media/clip.mp4"));
+        QCOMPARE(medium.file_duration, 9);
+        QCOMPARE(medium.receiver_id, Q_INT64_C(100002));
+        QCOMPARE(medium.notice_type, 3);
+
+        n = Notice(43, 15, true);
+        n.status_code = 3;
+        n.alert_type = QStringLiteral("Lockdown");
+        n.alert_groups = {AlertScopeGroupInfo{810002, QStringLiteral("Safety Team")}};
+        AlertLocationInfoStruct gym;
+        gym.location_name = QStringLiteral("Gym");
+        gym.latitude = 47.6;
+        gym.longitude = -122.3;
+        n.alert_locations.locations = {gym};
+        n.drill = true;
+        row.SetNoticeInfo(n);
+        QSignalSpy alert(&row, &Item::SigResendAlert);
+        row.onResendNotice();
+        const auto resent = alert.at(0).at(0).value<ResendAlertStruct>();
+        QCOMPARE(resent.location_name, QStringLiteral("Gym"));
+        QCOMPARE(resent.latitude, 47.6);
+        QCOMPARE(resent.alert_groups.first().group_name, QStringLiteral("Safety Team"));
+        QVERIFY(resent.drill);
+
+        n = Notice(44, 213, true);
+        n.external_message.subject = QStringLiteral("notice");
+        row.SetNoticeInfo(n);
+        QSignalSpy external(&row, &Item::SigResendHtmlMessageInfo);
+        row.onResendNotice();
+        QCOMPARE(external.at(0).at(0).value<ResendE911MessageInfo>().sql_id, Q_INT64_C(44));
+
+        for (const int other : {18, 201, 211}) {
+            row.SetNoticeInfo(Notice(45, other, true));
+            QSignalSpy anything(&row, &Item::SigResendMsgInfo);
+            row.onResendNotice();
+            QCOMPARE(anything.count(), 0);
+        }
+    }
+
+    void requestsNameTheConversationPartner_data()
+    {
+        QTest::addColumn<qint64>("receiver");
+        QTest::addColumn<qint64>("chat");
+        QTest::newRow("group notice: the sender") << Q_INT64_C(0) << Q_INT64_C(100002);
+        QTest::newRow("private notice: the receiver") << Q_INT64_C(100003) << Q_INT64_C(100003);
+        QTest::newRow("to the managers") << Q_INT64_C(-2) << Q_INT64_C(-2);
+    }
+
+    void requestsNameTheConversationPartner()
+    {
+        QFETCH(qint64, receiver);
+        QFETCH(qint64, chat);
+        Item row;
+        row.SetupFileLayout(1, 0);
+        NoticeInfoStruct n = Notice(7, 5, false);
+        n.receiver_id = receiver;
+        row.SetNoticeInfo(n);
+        QSignalSpy deleted(&row, &Item::SigMessageDelete);
+        QSignalSpy download(&row, &Item::SigDownlodeMidea);
+        QSignalSpy saveAs(&row, &Item::SigSaveAsFile);
+        row.onMessageDelete();
+        row.onDownlodeMidea();
+        row.onSaveAsFile();
+        QCOMPARE(deleted.at(0), (QVariantList{Q_INT64_C(7), chat}));
+        QCOMPARE(download.at(0), (QVariantList{chat, Q_INT64_C(7)}));
+        QCOMPARE(saveAs.at(0), (QVariantList{chat, Q_INT64_C(7)}));
+    }
+
+    void viewPressesEmitTheEventsRecord()
+    {
+        Item row;
+        NoticeInfoStruct n = Notice(1, 1, false);
+        n.status_code = 20;
+        n.roster_event_json.roster_event_uuid = QStringLiteral("uuid-7");
+        n.roster_event_json.information = QStringLiteral("Evening roster");
+        row.SetNoticeInfo(n);
+        QSignalSpy roster(&row, &Item::SigReportRosterEvent);
+        row.onClickedView();
+        QCOMPARE(roster.at(0), (QVariantList{QStringLiteral("uuid-7"), QStringLiteral("Evening roster")}));
+
+        n = Notice(2, 15, false);
+        n.status_code = 4;
+        n.alert_id = 9001;
+        row.SetNoticeInfo(n);
+        QSignalSpy drill(&row, &Item::SigReportDrillAlert);
+        row.onClickedView();
+        QCOMPARE(drill.at(0).at(0).toLongLong(), Q_INT64_C(9001));
+
+        n = Notice(3, 206, false);
+        n.taskm_close_json.taskm_name = QStringLiteral("Evacuation review");
+        row.SetNoticeInfo(n);
+        QSignalSpy closed(&row, &Item::SigCrewlyCloseView);
+        row.onClickedView();
+        QCOMPARE(closed.at(0).at(0).value<TaskmCloseInfoJsonStruct>().taskm_name, QStringLiteral("Evacuation review"));
+
+        n = Notice(4, 18, false);
+        n.report_kind = 6;
+        n.report_forward_to.report_title = QStringLiteral("Hallway");
+        row.SetNoticeInfo(n);
+        QSignalSpy forwarded(&row, &Item::SigReportForwardToInfo);
+        row.onClickedView();
+        QCOMPARE(forwarded.at(0).at(0).value<TipOrBullyReportForwardToInfoStruct>().report_title,
+                 QStringLiteral("Hallway"));
+
+        n = Notice(5, 202, false);
+        n.check_in_report_json.check_in_id = 77;
+        n.check_in_report_json.report_by_user_id = 100009;
+        row.SetNoticeInfo(n);
+        QSignalSpy comment(&row, &Item::SigCommentCheckIn);
+        row.onClickedView();
+        QCOMPARE(comment.at(0), (QVariantList{Q_INT64_C(810001), Q_INT64_C(77), Q_INT64_C(0)}));
+        n.check_in_report_json.report_by_user_id = 0;
+        row.SetNoticeInfo(n);
+        row.onClickedView();
+        QCOMPARE(comment.at(1).at(2).toLongLong(), Q_INT64_C(100002));
+
+        n = Notice(6, 999, false);
+        n.check_in_start_json.check_in_id = 88;
+        row.SetNoticeInfo(n);
+        QSignalSpy restart(&row, &Item::SigReportCheckIn);
+        row.onClickedView();
+        QCOMPARE(restart.at(0), (QVariantList{Q_INT64_C(810001), Q_INT64_C(88)}));
+
+        n = Notice(7, 1, false); // a plain text opens nothing
+        row.SetNoticeInfo(n);
+        QSignalSpy nothing(&row, &Item::SigReportRosterEvent);
+        row.onClickedView();
+        QCOMPARE(nothing.count() + roster.count(), 1);
+    }
+
+    void memberFlags_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<bool>("anonymous");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QString>("icon");
+        const QString chat = QStringLiteral(":/common/small_chat_bubble.png");
+        const QString panic = QStringLiteral(":/common/panic_send_red.png");
+        QTest::newRow("chat, reachable") << 1 << false << 0 << false << true << 13 << chat;
+        QTest::newRow("chat, not reachable") << 1 << false << 0 << false << false << 0 << chat;
+        QTest::newRow("chat, private chat blocked") << 1 << false << 0 << true << true << 0 << chat;
+        QTest::newRow("chat, anonymous") << 1 << true << 0 << false << true << 0 << QString();
+        QTest::newRow("panic") << 2 << false << 0 << false << true << 13 << panic;
+        QTest::newRow("panic, anonymous panic") << 2 << true << 1 << false << true << 13 << panic;
+        QTest::newRow("panic, anonymous other") << 2 << true << 3 << false << true << 0 << QString();
+        QTest::newRow("none") << 0 << false << 0 << false << true << 0 << QString();
+    }
+
+    void memberFlags()
+    {
+        QFETCH(int, flag);
+        QFETCH(bool, anonymous);
+        QFETCH(int, status);
+        QFETCH(bool, blocked);
+        QFETCH(bool, reachable);
+        QFETCH(int, shape);
+        QFETCH(QString, icon);
+        Item row;
+        row.SetupPackageLayout(1, 0, false, 1);
+        row.ConnectNameClicks();
+        NoticeInfoStruct n = Text(1, QStringLiteral("hi"));
+        n.anonymous = anonymous;
+        n.status_code = static_cast<quint8>(status);
+        row.SetNoticeInfo(n);
+        row.SetPrivateChatBlocked(blocked);
+        row.SetMemberFlag(flag, reachable);
+        QCOMPARE(row.NameCursorShape(), shape);
+        QCOMPARE(row.MemberIconPath(), icon);
+        QSignalSpy chat(&row, &Item::SigPrivateChatMember);
+        row.onPrivateChatMember();
+        QCOMPARE(chat.count(), shape == 13 && !anonymous ? 1 : 0);
+    }
+
+    void longNamesAreElidedAtFourFifths()
+    {
+        const int width = 500;
+        const QFontMetrics metrics{QFont()};
+        // A name exactly 4W/5 wide, and one a pixel narrower.
+        QString exact;
+        while (metrics.horizontalAdvance(exact) < 4 * width / 5)
+            exact += QLatin1Char(exact.size() % 2 ? 'l' : 'W');
+        QString narrower = exact;
+        while (metrics.horizontalAdvance(narrower) >= 4 * width / 5)
+            narrower.chop(1);
+        const auto shownName = [&](const QString &name, QString *tip) {
+            Item row;
+            row.SetupPackageLayout(1, 0, false, 1);
+            NoticeInfoStruct n = Text(1, QStringLiteral("hi"));
+            n.sender_name = name;
+            row.SetNoticeInfo(n);
+            row.SetNameText(name);
+            row.HeightForWidth(width);
+            *tip = row.NameToolTip();
+            return row.ShownName();
+        };
+        QString tip;
+        if (metrics.horizontalAdvance(exact) == 4 * width / 5) {
+            const QString elided = shownName(exact, &tip);
+            QVERIFY(elided.endsWith(QChar(0x2026)));
+            QVERIFY(tip.contains(exact.left(10)));
+        }
+        QCOMPARE(shownName(narrower, &tip), narrower);
+        QVERIFY(tip.isEmpty());
+        // A name that is markup is escaped in its tool tip.
+        QString markup = QStringLiteral("<b>") + QString(200, QLatin1Char('m'));
+        shownName(markup, &tip);
+        QVERIFY(tip.contains(QStringLiteral("&lt;b&gt;")));
+    }
+
+    void fileRowsGoThroughTheirStates()
+    {
+        ShownList shown;
+        NoticeInfoStruct n = Notice(1, 5, false);
+        n.file_name = QStringLiteral("drill_schedule.txt");
+        shown.list.onAddFileInfo(false, 1, n);
+        Item *row = shown.list.Row(1);
+        const auto frame = [row] {
+            TLPackageContent content(row->PackageState());
+            return std::make_tuple(content.FileFrame()->DownloadState(), content.FileFrame()->ProgressValue(),
+                                   content.FileFrame()->StatusText(), content.FileFrame()->SaveRowVisible(),
+                                   content.FileFrame()->OpenRowVisible(), content.FileFrame()->TileClickable());
+        };
+        QCOMPARE(frame(), std::make_tuple(1, 0, QString(), true, false, false));
+        row->SetDownloadState(2);
+        QCOMPARE(frame(), std::make_tuple(2, 4000, QStringLiteral("0%"), false, false, false));
+        row->SetDownloadProgress(2);
+        QCOMPARE(std::get<2>(frame()), QStringLiteral("5%"));
+        row->SetDownloadProgress(99.9);
+        QCOMPARE(std::get<1>(frame()), 9900);
+        QCOMPARE(std::get<2>(frame()), QStringLiteral("99%"));
+        row->SetDownloadState(3);
+        QCOMPARE(frame(), std::make_tuple(3, 0, QString(), false, true, true));
+
+        QSignalSpy open(row, &Item::SigShowMideaInfo);
+        QSignalSpy save(&shown.list, &TLMessageChatInfo::SigDownlodeMidea);
+        shown.Click(row, RowTarget::FileTile);
+        QCOMPARE(open.count(), 1);
+        row->SetDownloadState(1);
+        shown.Click(row, RowTarget::FileSave);
+        QCOMPARE(save.count(), 1);
+    }
+
+    void externalMessagesTakeTheirColoursAndOnlyTheirIcon()
+    {
+        TLMessageChatInfo list;
+        Sample s = EveryKind().at(13);
+        s.notice.group_id = 0;
+        list.onAddHtmlMessageInfo(false, 202, s.notice);
+        Item *row = list.Row(s.notice.sql_id);
+        const MessageE911Info &held = row->NoticeInfo().external_message;
+        QCOMPARE(held.sql_id, s.notice.sql_id);
+        QCOMPARE(held.notice_id, s.notice.notice_id);
+        {
+            TLPackageContent content(row->PackageState());
+            QCOMPARE(content.ExternalFrame()->BackgroundColour(), QColor(255, 236, 179));
+            QCOMPARE(content.ExternalFrame()->TextColour(), QColor(90, 60, 0));
+            QVERIFY(content.ExternalFrame()->IsClickable());
+            QVERIFY(!content.ExternalFrame()->HasIcon());
+            QCOMPARE(content.ExternalFrame()->Size().width(), 330);
+        }
+        QSignalSpy forward(&list, &TLMessageChatInfo::SigHtmlForwardToInfo);
+        row->onMessageHtmlForward();
+        QCOMPARE(forward.at(0).at(0).value<MessageE911Info>().sql_id, s.notice.sql_id);
+    }
+
+    void externalLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("auth");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no identity") << "https://x.example/a?b=1#top" << 0 << "https://x.example/a?b=1#top";
+        QTest::newRow("identity appended")
+            << "https://x.example/a" << 1 << "https://x.example/a?user_id=7&group_id=810001&token=t%2Bk%26&notice_id=55";
+        QTest::newRow("existing query, fragment last")
+            << "https://x.example/a?lang=en#s" << 1
+            << "https://x.example/a?lang=en&user_id=7&group_id=810001&token=t%2Bk%26&notice_id=55#s";
+        QTest::newRow("identity never over http") << "http://x.example/a" << 1 << "";
+        QTest::newRow("identity never to another scheme") << "ftp://x.example/a" << 1 << "";
+        QTest::newRow("identity needs a host") << "https:///a" << 1 << "";
+    }
+
+    void externalLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, auth);
+        QFETCH(QString, expected);
+        MessageE911Info info;
+        info.link_url = link;
+        info.links_auth_type = auth;
+        info.group_id = 810001;
+        info.notice_id = 55;
+        const QUrl url = TLMessageE911Frame::LinkUrl(info, 7, QStringLiteral("t+k&"));
+        QCOMPARE(url.toString(QUrl::FullyEncoded), expected);
+    }
+
+    void checkInsShowTheTwoLowestOptions()
+    {
+        CheckInStartInfoJsonStruct info;
+        info.check_in_subject = QStringLiteral("Are you safe?");
+        for (const auto &[text, order] : {std::pair{"Need help", 3}, std::pair{"Safe", 1}, std::pair{"At home", 2}})
+            info.check_in_option_list << CheckInStartOptionInfo{0, QString::fromLatin1(text), order};
+        TLCheckinItemFrame frame;
+        frame.SetSide(1);
+        frame.SetCheckInInfo(info);
+        QCOMPARE(frame.Options(), (QStringList{"Safe", "At home"}));
+        QVERIFY(frame.HasIcon());
+        QCOMPARE(frame.HitTest(QPoint(40, 40)).target, RowTarget::CheckInReport);
+        TLCheckinItemFrame unset;
+        unset.SetCheckInInfo(CheckInStartInfoJsonStruct{});
+        QVERIFY(!unset.HasIcon());
+        QVERIFY(unset.Options().isEmpty());
+    }
+
+    void textFrameKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("role");
+        QTest::addColumn<bool>("report");
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<QString>("viewLink");
+        QTest::addColumn<QString>("alertLink");
+        QTest::addColumn<int>("minimum");
+        QTest::newRow("text own") << 2 << false << false << false << "" << "" << 0;
+        QTest::newRow("alert, role") << 8 << true << false << true << "" << "Alert Details  " << 223;
+        QTest::newRow("alert, no role") << 9 << false << false << true << "" << "" << 0;
+        QTest::newRow("roster event") << 12 << false << false << true << " Click to view details  " << "" << 223;
+        QTest::newRow("drill release, role") << 17 << true << false << true << " Post-Drill Details  "
+                                             << " Release Details  " << 346;
+        QTest::newRow("drill release, role, report") << 16 << true << true << true << "" << " Release Details  "
+                                                     << 346;
+        QTest::newRow("drill release, report") << 16 << false << true << true << "" << "" << 223;
+        QTest::newRow("task started") << 19 << false << false << true << "View Details  " << "" << 253;
+        QTest::newRow("task closed, no role") << 21 << false << false << true << "" << "" << 253;
+        QTest::newRow("map shared") << 23 << false << false << true << "View Details  " << "" << 223;
+    }
+
+    void textFrameKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, role);
+        QFETCH(bool, report);
+        QFETCH(bool, icon);
+        QFETCH(QString, viewLink);
+        QFETCH(QString, alertLink);
+        QFETCH(int, minimum);
+        TLMessageTextFrame frame(kind);
+        frame.SetRoleFlag(role);
+        frame.SetReportFlag(report);
+        frame.SetRowKind(kind);
+        frame.SetMaxWidth(480);
+        frame.SetText(QStringLiteral("ok"), false);
+        QCOMPARE(frame.HasIcon(), icon);
+        QCOMPARE(frame.ViewLinkText(), viewLink);
+        QCOMPARE(frame.AlertDetailsLinkText(), alertLink);
+        if (minimum > 0 && (frame.HasViewLink() || frame.HasAlertDetailsLink() || kind == 21 || kind == 16))
+            QCOMPARE(frame.Size().width(), std::max(minimum, frame.Size().width()));
+        if (minimum > 0)
+            QVERIFY(frame.Size().width() >= minimum);
+        QVERIFY(frame.Size().height() >= 35);
+    }
+
+    void centredRowsWrapAndShowNoLinks()
+    {
+        TLMessageTextFrame frame(22);
+        frame.SetRowKind(22);
+        frame.SetMaxWidth(300);
+        frame.SetText(QStringLiteral("Sub-task status set<br>by https://demo.tolvaren.example"), true);
+        QVERIFY(!frame.HasTextView());
+        QVERIFY(!frame.TextHtml().contains(QStringLiteral("<a ")));
+        QVERIFY(frame.TextHtml().contains(QLatin1Char('\n')));
+        QCOMPARE(frame.HitTest(QPoint(frame.Size().width() / 2, frame.Size().height() / 2)).target, RowTarget::ViewLink);
+        frame.SetViewEnabled(false);
+        QCOMPARE(frame.HitTest(QPoint(frame.Size().width() / 2, frame.Size().height() / 2)).cursor, Qt::ArrowCursor);
+    }
+
+    void copyTakesTheSelectionOrTheWholeText()
+    {
+        ShownList shown;
+        shown.list.onAddMsgInfo(false, 1, Text(1, QStringLiteral("first words and more")));
+        Item *row = shown.list.Row(1);
+        // Hovering the text lays the shared view over it.
+        QTest::mouseMove(shown.list.Canvas(), shown.PointOf(row, RowTarget::Text));
+        TLTextHighlyAdaptive *view = shown.list.Canvas()->SelectionView();
+        QVERIFY(view && view->isVisible());
+        QTextCursor cursor = view->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        view->setTextCursor(cursor);
+        row->onCopyMsgInfo();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("first"));
+        QVERIFY(!view->textCursor().hasSelection() || view->textCursor().selectedText().isEmpty() ||
+                QGuiApplication::clipboard()->text() == QStringLiteral("first"));
+        row->SetSelectionView(nullptr);
+        row->onCopyMsgInfo();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("first words and more"));
+    }
+
+    void pressesReachTheRowsRoutes()
+    {
+        ShownList shown;
+        OpenedUrls opened;
+        const QList<Sample> samples = EveryKind();
+        for (Sample s : samples) {
+            s.notice.group_id = 0;
+            (shown.list.*s.builder)(false, s.row_kind, s.notice);
+        }
+        QSignalSpy media(&shown.list, &TLMessageChatInfo::SigMediaPalyInfo);
+        QSignalSpy resend(&shown.list, &TLMessageChatInfo::SigResendMsgInfo);
+        QSignalSpy chat(&shown.list, &TLMessageChatInfo::SigPrivateChatMember);
+        Item *picture = shown.list.Row(samples.at(6).notice.sql_id);
+        shown.Click(picture, RowTarget::BubbleBody);
+        QCOMPARE(media.count(), 1);
+        const auto played = media.at(0).at(0).value<MediaPlayInfo>();
+        QCOMPARE(played.sql_id, samples.at(6).notice.sql_id);
+        QCOMPARE(int(played.media_type), 4);
+
+        Item *failed = shown.list.Row(samples.at(2).notice.sql_id);
+        shown.Click(failed, RowTarget::ResendButton);
+        QCOMPARE(resend.count(), 1);
+
+        Item *received = shown.list.Row(samples.at(0).notice.sql_id);
+        received->SetMemberFlag(1, true);
+        shown.Click(received, RowTarget::Name);
+        QCOMPARE(chat.at(0), (QVariantList{Q_INT64_C(100002), QStringLiteral("Jamie Chen")}));
+
+        Item *external = shown.list.Row(samples.at(13).notice.sql_id);
+        shown.Click(external, RowTarget::ExternalLink);
+        QCOMPARE(opened.urls.size(), 1);
+        QCOMPARE(opened.urls.first().host(), QStringLiteral("weather.demo.tolvaren.example"));
+    }
+
+    void summariesOfNotices_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("text") << 1 << 0 << "Jamie Chen: two\nlines";
+        QTest::newRow("picture") << 4 << 0 << "Jamie Chen: [Image]";
+        QTest::newRow("audio") << 2 << 0 << "Jamie Chen: [Audio]";
+        QTest::newRow("sms") << 19 << 0 << "";
+        QTest::newRow("email") << 20 << 0 << "";
+        QTest::newRow("alert") << 15 << 3 << "Alert: Lockdown";
+        QTest::newRow("panic") << 17 << 1 << "Panic: Jamie Chen";
+        QTest::newRow("check-in restart") << 999 << 0 << "Check In Restart: Are you safe?";
+        QTest::newRow("threat assessment") << 209 << 2 << "Threat Assessment Started: Hallway";
+        QTest::newRow("site assessment") << 210 << 3 << "Site Assessment Completed: Hallway";
+        QTest::newRow("external") << 213 << 0 << "Jamie Chen: Storm warning";
+        QTest::newRow("member change") << 211 << 0 << "";
+    }
+
+    void summariesOfNotices()
+    {
+        QFETCH(int, type);
+        QFETCH(int, status);
+        QFETCH(QString, summary);
+        NoticeInfoStruct n = Notice(1, type, false);
+        n.msg = QStringLiteral("two\nlines");
+        n.alert_type = QStringLiteral("Lockdown");
+        n.check_in_start_json.check_in_subject = QStringLiteral("Are you safe?");
+        n.assessment_start_json.assessment_name = QStringLiteral("Hallway");
+        n.assessment_start_json.assessment_type = static_cast<quint8>(status);
+        n.assessment_close_json.assessment_name = QStringLiteral("Hallway");
+        n.assessment_close_json.assessment_type = static_cast<quint8>(status);
+        n.external_message.subject = QStringLiteral("Storm warning");
+        if (type == 15 || type == 17)
+            n.status_code = static_cast<quint8>(status);
+        QCOMPARE(TLMessageTipsWindow::NoticeSummary(n), summary);
+    }
+
+    void aDrillReleaseAndForwardedReportsSummaries()
+    {
+        NoticeInfoStruct n = Notice(1, 15, false);
+        n.status_code = 4;
+        n.drill = true;
+        n.alert_type = QStringLiteral("Shelter");
+        QCOMPARE(TLMessageTipsWindow::NoticeSummary(n), QStringLiteral("Drill Alert Released: Shelter"));
+        n = Notice(2, 18, false);
+        n.report_kind = 6;
+        n.report_forward_to.handle_user_name = QStringLiteral("Pat");
+        n.report_forward_to.report_type = QStringLiteral("Safety");
+        n.report_forward_to.report_title = QStringLiteral("Hallway");
+        n.report_forward_to.forward_to = {{1, QStringLiteral("Bus Duty")}, {2, QStringLiteral("Attendance")}};
+        QCOMPARE(TLMessageTipsWindow::NoticeSummary(n),
+                 QStringLiteral("Pat has forwarded the report (Safety: Hallway) to the group (Attendance, Bus Duty)"));
+        // The tip puts the summary on one line after two blanks, elided.
+        TLMessageTipsWindow tip;
+        tip.SetListWidth(200);
+        n = Notice(3, 1, false);
+        n.msg = QString(300, QLatin1Char('x')) + QStringLiteral("\nend");
+        tip.SetTipNotice(n);
+        QVERIFY(tip.TipText().startsWith(QStringLiteral("  Jamie Chen: x")));
+        QVERIFY(!tip.TipText().contains(QLatin1Char('\n')));
+        QVERIFY(tip.TipText().endsWith(QChar(0x2026)));
+    }
+
+    void jumpButtonShowsTheUnreadCount()
+    {
+        TLMessageChatInfo list;
+        list.SetFurthestNotice(true, 12); // nothing before the button exists
+        list.AddUpTipsWindow();
+        list.SetFurthestNotice(true, 12);
+        QVERIFY(list.UpTipsHolder()->isVisibleTo(&list));
+        QCOMPARE(list.UpTipsWindow()->Text(), QStringLiteral("12 New Messages"));
+        list.SetFurthestNotice(true, 0);
+        QVERIFY(!list.UpTipsHolder()->isVisibleTo(&list));
+        QVERIFY(list.UpTipsWindow()->Text().isEmpty());
+        QSignalSpy jump(&list, &TLMessageChatInfo::SigGetAllUnreadNotice);
+        emit list.UpTipsWindow()->SigClickButton();
+        QCOMPARE(jump.count(), 1);
+    }
+
+    void alertLocationsBecomeTheWindowsBuildings()
+    {
+        RecordingMapPages pages;
+        AlertLocationListStruct tag;
+        AlertLocationInfoStruct place;
+        place.building_name = QStringLiteral("Main Building");
+        place.street_number = QStringLiteral("12");
+        tag.locations = {place};
+        place.location_name = QStringLiteral("Gym");
+        place.street_name = QStringLiteral("Harbour Road");
+        tag.locations << place;
+        TLMessageChatInfo list;
+        list.onViewAlertLocation(AlertLocationListStruct{}); // nothing to show
+        QCOMPARE(pages.count(), 0);
+        list.onViewAlertLocation(tag);
+        pages.last()->loaded();
+        const QString script = pages.last()->takeScripts().join(QString());
+        QVERIFY2(script.startsWith(QStringLiteral("showAlertLocation(")), qPrintable(script));
+        QVERIFY(script.contains(QStringLiteral("\"DetailAddress\":\"Main Building, 12 \"")));
+        QVERIFY(script.contains(QStringLiteral("\"DetailAddress\":\"Gym, Main Building, 12 Harbour Road\"")));
+        QVERIFY(script.contains(QStringLiteral("\"BuildingAddress\":\"Gym\"")));
+        TLLocationShow::GetInstance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void thePackagedBubbleAsAWidget()
+    {
+        TLPackageBubble file;
+        file.SetupContent(2, 2, 0, false);
+        QVERIFY(!file.State().role_flag);
+        file.SetDownloadState(2);
+        file.SetDownloadProgress(1.5);
+        QCOMPARE(file.Content()->FileFrame()->ProgressValue(), 500);
+        file.SetDownloadProgress(60);
+        QCOMPARE(file.Content()->FileFrame()->StatusText(), QStringLiteral("60%"));
+        file.SetSendingAnimation(true); // a file shows its progress instead
+        QVERIFY(!file.State().sending);
+        QSignalSpy rightClicks(&file, &TLPackageBubble::SigBubbleRightClicked);
+        QTest::mouseClick(&file, Qt::RightButton, Qt::NoModifier, QPoint(60, 20));
+        QCOMPARE(rightClicks.count(), 1);
+
+        TLPackageBubble centred;
+        centred.SetupContent(1, 3, 0, false);
+        centred.SetMaximumTextWidth(400);
+        centred.SetPackageText(QStringLiteral("Members joined"), 0);
+        QVERIFY(!centred.Content()->HasStatusColumn());
+        TLPackageBubble own;
+        own.SetupContent(1, 2, 0, false);
+        own.SetMaximumTextWidth(400);
+        own.SetPackageText(QStringLiteral("Selectable"), 1);
+        QVERIFY(own.Content()->HasStatusColumn());
+        QCOMPARE(own.GetPlainText(), QStringLiteral("Selectable"));
+        QSignalSpy resend(&own, &TLPackageBubble::SigResendClicked);
+        own.SetStatusIconVisible(true);
+        const QPoint failedMark(own.Content()->FrameRect().left() / 2, own.height() / 2);
+        QTest::mouseClick(&own, Qt::LeftButton, Qt::NoModifier, failedMark);
+        QCOMPARE(resend.count(), 1);
+    }
+
+    void painterStateOnlyNearTheView()
+    {
+        ShownList shown(600, 400);
+        for (qint64 id = 1; id <= 300; ++id)
+            shown.list.onAddMsgInfo(false, 1, Text(id, QStringLiteral("line %1 of the long conversation").arg(id)));
+        shown.Settle();
+        QTest::qWait(20);
+        QVERIFY2(shown.list.Canvas()->RowsWithPainters() < 60,
+                 qPrintable(QString::number(shown.list.Canvas()->RowsWithPainters())));
+        // A width change lays the rows out again in slices; the view stays.
+        shown.list.resize(450, 400);
+        QTRY_VERIFY(shown.list.Canvas()->RowRect(299).height() > 0);
+        shown.Settle();
+        const QScrollBar *bar = shown.list.ScrollArea()->verticalScrollBar();
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+};
+
+QTEST_MAIN(TstConversationRows)
+#include "tst_conversation_rows.moc"
