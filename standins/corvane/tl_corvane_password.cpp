@@ -1,5 +1,6 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
+#include "tl_corvane_remembered_sign_in.h"
 
 #include <QHash>
 #include <QSet>
@@ -24,10 +25,11 @@ public:
     {
         handlers["UserInfoSetReq"] = [this](const Call &call) { return setUserInfo(call); };
         handlers["AccountModify"] = [this](const Call &call) {
+            Outcome outcome = resultOutcome(kAccountModifyResSlot, call.reqSeqId, 1);
             const QJsonValue password = call.request.value(QLatin1String("user_password"));
             if (password.isString())
-                changePassword(password.toString());
-            return resultOutcome(kAccountModifyResSlot, call.reqSeqId, 1);
+                outcome.afterwards = changePassword(password.toString());
+            return outcome;
         };
         handlers["AccountDelete"] = [this](const Call &call) {
             state().organisation.removeAccount(state().account());
@@ -58,24 +60,34 @@ private:
         const QString oldPassword = call.request.value(QLatin1String("old_pwd")).toString();
         const QString newPassword = call.request.value(QLatin1String("new_pwd")).toString();
         int result = 1;
+        std::function<QJsonObject()> afterwards;
         if (state().signedIn.isEmpty() || oldPassword != state().sessionPassword)
             result = 0;
         else if (m_usedPasswords.value(state().account()).contains(newPassword))
             result = 3;
         else
-            changePassword(newPassword);
+            afterwards = changePassword(newPassword);
         QJsonObject text{{"res_seq_id", call.reqSeqId}, {"result", result}};
-        return Outcome{QJsonObject(), {Event{kUserInfoSetResSlot, compactText(text), 0}}};
+        return Outcome{QJsonObject(), {Event{kUserInfoSetResSlot, compactText(text), 0}}, afterwards};
     }
 
-    void changePassword(const QString &password)
+    // The new password holds for the run; while the last sign-in remembers
+    // its password, the remembered copy follows (written outside the lock).
+    std::function<QJsonObject()> changePassword(const QString &password)
     {
         if (state().signedIn.isEmpty())
-            return;
+            return {};
         state().sessionPassword = password;
         state().organisation.setAccountPassword(state().account(), password);
         m_usedPasswords[state().account()].insert(password);
         m_organisationChanged = true;
+        const QJsonObject config = RememberedSignIn::Load(state().dataFolder()).userConfig;
+        if (config.value(QLatin1String("is_remember_pwd")).toString() != QLatin1String("YES"))
+            return {};
+        return [password] {
+            RememberedSignIn::WritePassword(password);
+            return QJsonObject();
+        };
     }
 
     static Outcome resultOutcome(int slot, qint64 reqSeqId, int result)
