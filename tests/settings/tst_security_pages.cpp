@@ -4,6 +4,7 @@
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
 #include "tl_message_sending_box.h"
+#include "tl_secret_store.h"
 #include "tl_settings_test_support.h"
 #include "tl_text_highly_adaptive.h"
 #include "ui_account_manager.h"
@@ -231,6 +232,31 @@ private slots:
         QCOMPARE(notices(), QStringList());
         for (const QString &secret : {kAlexPassword, changed})
             QVERIFY2(log.matching({secret}).isEmpty(), qPrintable(log.matching({secret}).join('\n')));
+    }
+
+    void aRememberedPasswordFollowsTheChange_data()
+    {
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("remembered") << true;
+        QTest::newRow("not remembered") << false;
+    }
+
+    void aRememberedPasswordFollowsTheChange()
+    {
+        QFETCH(bool, remembered);
+        const QString secretKey = QStringLiteral("Corvane/remembered_password");
+        WriteSecret(secretKey, QString());
+        m_client.controller()->BllSetUserConfig(remembered, QString(), false, false);
+        m_client.controller()->BllLogout();
+        QCOMPARE(signInAs(m_client.controller(), "alex.moreno", kAlexPassword, false), 125);
+        m_client.standIn().drain();
+        QCOMPARE(ReadSecret(secretKey), remembered ? kAlexPassword : QString());
+        const QString changed = QStringLiteral("Harbour-Demo-2025");
+        type(kAlexPassword, changed, changed);
+        saveButton()->click();
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(notices(), QStringList{kModified});
+        QCOMPARE(ReadSecret(secretKey), remembered ? changed : QString());
     }
 
     void userInfoResults_data()
