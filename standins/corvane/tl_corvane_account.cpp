@@ -156,19 +156,17 @@ Outcome AccountFeature::signIn(const QJsonObject &request, const QString &accoun
 
 Outcome AccountFeature::lastLoginUserInfo()
 {
-    // No token is kept. The password: while signed in, the one of this run's
-    // sign-in (the account dialogs send it back); otherwise the remembered
-    // one, only while it is remembered.
+    // No token is kept. The password is the one of this run's sign-in (as
+    // changed since); before any sign-in of the run, the remembered one.
     QJsonObject reply = m_lastLogin;
-    const bool signedInThisRun = !m_lastLogin.isEmpty() && !state().signedIn.isEmpty();
-    if (signedInThisRun)
-        reply.insert(QStringLiteral("pwd"), state().sessionPassword);
     for (const char *key : {"is_remember_pwd", "domain", "auto_run", "not_disturb"})
         reply.insert(QLatin1String(key), m_userConfig.value(QLatin1String(key)).toString());
     reply.insert(QStringLiteral("login_status"), state().signedIn.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
     reply.insert(QStringLiteral("device_uuid"), state().device.value(QLatin1String("device_uuid")).toString());
     Outcome outcome{reply, {}};
-    if (!signedInThisRun && remembersPassword() && !m_lastLogin.isEmpty())
+    if (!state().sessionPassword.isEmpty() && !m_lastLogin.isEmpty())
+        outcome.reply.insert(QStringLiteral("pwd"), state().sessionPassword);
+    else if (remembersPassword() && !m_lastLogin.isEmpty())
         outcome.afterwards = readPassword();
     return outcome;
 }

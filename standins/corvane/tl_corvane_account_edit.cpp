@@ -1,5 +1,6 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
+#include "tl_corvane_password.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -121,7 +122,11 @@ private:
             if (value.isString())
                 account().insert(QLatin1String(key), value);
         }
-        return changed(Outcome{QJsonObject(), {commonResult(kAccountModifyResSlot, call.reqSeqId, 1)}});
+        Outcome outcome = changed(Outcome{QJsonObject(), {commonResult(kAccountModifyResSlot, call.reqSeqId, 1)}});
+        const QJsonValue password = call.request.value(QLatin1String("user_password"));
+        if (password.isString())
+            outcome.afterwards = ChangeSessionPassword(state(), password.toString());
+        return outcome;
     }
 
     int verifyResult(const QJsonObject &request)
