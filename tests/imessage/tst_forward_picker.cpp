@@ -59,7 +59,7 @@ const QList<Group> kGroups = {
     {810001, QStringLiteral("Front Office"), 0, 1, 0, 0},
     {810009, QStringLiteral("Roster Sync"), 0, 1, 0, 1},       // extended type 1: never listed
     {810010, QStringLiteral("Parents Channel"), 9, 0, 9, 0},   // subtype 9, no role: not listed
-    {810011, QStringLiteral("Staff Channel"), 9, 1, 9, 0},     // subtype 9 with a role: listed
+    {810011, QStringLiteral("Staff (a.m.)"), 9, 1, 9, 0},      // subtype 9 with a role: listed
     {810001, QStringLiteral("Front Office"), 0, 1, 0, 0},      // twice in the list: one row
     {810012, QStringLiteral("<b>Drill</b> & Fire"), 0, 2, 0, 0},
     {810004, QStringLiteral("Bus Duty Circle"), 8, 2, 8, 0},
@@ -115,7 +115,7 @@ private slots:
         picker.onGetNoticeForwardList();
         // Ordered by the lower-cased name; "<" sorts before letters.
         QCOMPARE(rowNames(picker, false), (QStringList{"<b>Drill</b> & Fire", "Bus Duty Circle", "Front Office",
-                                                        "Safety and SAFETY Team", "Staff Channel"}));
+                                                        "Safety and SAFETY Team", "Staff (a.m.)"}));
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("GetNoticeGroupStateInfo")).size(), kGroups.size());
         TLChannelForwardGroupItem *drill = rowOf(picker, 810012);
         QCOMPARE(drill->NameLabel()->textFormat(), Qt::PlainText);
@@ -141,6 +141,8 @@ private slots:
         QTest::newRow("no pinyin, plain substring") << "office" << QStringList{"Front Office"}
                                                     << "Front <font color=#0599E9>Office</font>" << false;
         QTest::newRow("nothing") << "zzz" << QStringList() << QString() << true;
+        QTest::newRow("pattern characters are text") << "(a.m" << QStringList{"Staff (a.m.)"}
+                                                     << "Staff <font color=#0599E9>(a.m</font>.)" << false;
     }
 
     void search()

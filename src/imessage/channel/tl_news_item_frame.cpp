@@ -40,8 +40,8 @@ TLNewsItemFrame::TLNewsItemFrame(QWidget *parent)
     time_label_->setFixedHeight(ScaleTruncated(25, s));
     time_label_->setAlignment(Qt::AlignCenter);
     time_label_->setFont(TextFont());
-    time_label_->setStyleSheet(
-        QStringLiteral("border:none;background-color:transparent;box-shadow:0 4px 8px #888888;color:rgb(48, 52, 61);"));
+    // Style sheets know no shadows; Qt would warn once per bubble.
+    time_label_->setStyleSheet(QStringLiteral("border:none;background-color:transparent;color:rgb(48, 52, 61);"));
     layout_->addWidget(time_label_);
     AddForwardBlock(layout_);
     QPushButton *moreButton = newMoreButton(this, s);
