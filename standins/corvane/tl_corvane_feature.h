@@ -2,6 +2,7 @@
 
 #include "tl_corvane_delivery.h"
 #include "tl_corvane_demo_org.h"
+#include "tl_corvane_notice_store.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -29,6 +30,7 @@ struct Call
     std::string exportName;
     QJsonObject request;
     qint64 reqSeqId = 0; // the id the reply carries, for results that answer it
+    qint64 dbSeqId = 0;  // a send's local store id (its reply's db_seq_id); 0 for other requests
 };
 
 // The state every feature shares. Handlers run one at a time under the
@@ -39,6 +41,7 @@ struct ServiceState
     QJsonObject device;   // what TLLogicInit described
     QJsonObject signedIn; // the demo account entry; empty when signed out
     int sessions = 0;
+    NoticeStore notices; // every group's notices; see its header
 
     QString account() const { return signedIn.value(QLatin1String("account")).toString(); }
     // The client's data folder as TLLogicInit named it; empty before.

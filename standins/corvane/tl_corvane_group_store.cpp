@@ -48,8 +48,10 @@ public:
             reply.insert(QStringLiteral("furthest_unread_notice_id"), 0);
             return Outcome{reply, {}};
         };
-        // The notice store keeps no unread state yet: the requests are recorded.
-        handlers["SetNoticeReadState"] = [](const Call &) { return Outcome(); };
+        handlers["SetNoticeReadState"] = [this](const Call &call) {
+            state().notices.markRead(idValue(call.request.value(QLatin1String("group_id"))), state().account());
+            return Outcome();
+        };
         handlers["SetUnReadCounterForGroup"] = [](const Call &) { return Outcome(); };
         handlers["GetSubScribedChannelList"] = [this](const Call &) { return channelList(); };
         handlers["CleanChannelUnreadNews"] = [this](const Call &call) {

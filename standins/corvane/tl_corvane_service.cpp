@@ -88,7 +88,7 @@ const char *Service::reply(const char *exportName, const char *json, bool send)
         std::lock_guard<std::mutex> lock(m_mutex);
         record(exportName, json);
         const std::optional<Script> script = takeScript(exportName);
-        const Call call{exportName, parseObject(json), m_nextReqSeqId++};
+        const Call call{exportName, parseObject(json), m_nextReqSeqId++, send ? m_nextDbSeqId++ : 0};
         Outcome outcome;
         if (script && script->replacesEvents)
             events = script->events;
@@ -98,7 +98,7 @@ const char *Service::reply(const char *exportName, const char *json, bool send)
             events = std::move(outcome.events);
         outcome.reply.insert(QStringLiteral("req_seq_id"), QJsonValue(call.reqSeqId));
         if (send)
-            outcome.reply.insert(QStringLiteral("db_seq_id"), QJsonValue(m_nextDbSeqId++));
+            outcome.reply.insert(QStringLiteral("db_seq_id"), QJsonValue(call.dbSeqId));
         text = script && script->replacesReply ? script->reply : compactText(outcome.reply);
     }
     m_delivery.post(events);
@@ -277,6 +277,7 @@ void Service::resetState()
     m_state.sessions = 0;
     m_state.device = QJsonObject();
     m_state.signedIn = QJsonObject();
+    m_state.notices.clear();
     for (const auto &feature : m_features)
         feature->reset();
     m_texts.restartCounts();
