@@ -9,10 +9,7 @@
 
 namespace GroupMemberFile {
 
-namespace {
-
-template <typename Add>
-ReadResult walk(const QString &path, Add add)
+ReadResult Read(const QString &path, QList<GroupMemberEntry> *members)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -21,32 +18,20 @@ ReadResult walk(const QString &path, Add add)
     if (!document.setContent(&file, true))
         return ReadResult::NotParsed;
     for (QDomNode list = document.documentElement().firstChild(); !list.isNull(); list = list.nextSibling()) {
-        const QDomElement members = list.toElement();
-        if (members.isNull() || members.tagName().compare(QLatin1String("us"), Qt::CaseInsensitive) != 0)
+        const QDomElement entries = list.toElement();
+        if (entries.isNull() || entries.tagName().compare(QLatin1String("us"), Qt::CaseInsensitive) != 0)
             continue;
-        for (QDomElement member = members.firstChildElement(); !member.isNull(); member = member.nextSiblingElement()) {
+        for (QDomElement member = entries.firstChildElement(); !member.isNull(); member = member.nextSiblingElement()) {
             if (member.tagName() != QLatin1String("u"))
                 continue;
             GroupMemberEntry entry;
             entry.id = member.attribute(QStringLiteral("id")).toLongLong();
             entry.name = member.attribute(QStringLiteral("n"));
             entry.type = member.attribute(QStringLiteral("t")).toInt();
-            add(entry);
+            members->append(entry);
         }
     }
     return ReadResult::Read;
-}
-
-} // namespace
-
-ReadResult Read(const QString &path, QList<GroupMemberEntry> *members)
-{
-    return walk(path, [members](const GroupMemberEntry &entry) { members->append(entry); });
-}
-
-ReadResult ReadInto(const QString &path, QHash<qint64, GroupMemberEntry> *members)
-{
-    return walk(path, [members](const GroupMemberEntry &entry) { members->insert(entry.id, entry); });
 }
 
 bool DeleteUnparsed(const QString &path, const QString &cacheFolder)

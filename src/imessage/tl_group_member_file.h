@@ -24,11 +24,9 @@ namespace GroupMemberFile {
 enum class ReadResult { Read, NotOpened, NotParsed };
 
 // Appends the members in document order (a later entry of an id already
-// listed comes again; the caller's table decides which wins).
+// listed comes again; a reader's table keyed by id keeps the later one).
+// Nothing is appended unless the whole file parses.
 ReadResult Read(const QString &path, QList<GroupMemberEntry> *members);
-// As Read, into a table by id where a later entry replaces an earlier one;
-// entries already in the table stay.
-ReadResult ReadInto(const QString &path, QHash<qint64, GroupMemberEntry> *members);
 
 // Deletes a file that did not parse, but only a regular file (not a link)
 // whose canonical path lies inside the library's cache folder; anything else

@@ -61,19 +61,6 @@ private slots:
         QCOMPARE(Describe(entries), members);
     }
 
-    void aTableKeepsTheLaterEntryAndWhatItHad()
-    {
-        QHash<qint64, GroupMemberEntry> table;
-        table.insert(2000, GroupMemberEntry{2000, QStringLiteral("Earlier"), 0});
-        QCOMPARE(GroupMemberFile::ReadInto(Fixture("duplicates.xml"), &table), GroupMemberFile::ReadResult::Read);
-        QCOMPARE(table.size(), 2);
-        QCOMPARE(table.value(1001).name, QStringLiteral("New Name"));
-        QCOMPARE(table.value(1001).type, 3);
-        // A file that does not parse changes nothing.
-        QCOMPARE(GroupMemberFile::ReadInto(Fixture("unparsable.xml"), &table), GroupMemberFile::ReadResult::NotParsed);
-        QCOMPARE(table.size(), 2);
-    }
-
     void onlyARegularFileInsideTheCacheIsDeleted()
     {
         QTemporaryDir root;

@@ -166,12 +166,9 @@ void TLMessageInvitation::focusOutEvent(QFocusEvent *event)
     onCloseUI();
 }
 
-void TLMessageInvitation::paintEvent(QPaintEvent *)
+QPainterPath TLMessageInvitation::BubblePath() const
 {
     const double s = dpi_scale_;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal w = width();
     const qreal h = height();
     QPainterPath bubble;
@@ -181,7 +178,21 @@ void TLMessageInvitation::paintEvent(QPaintEvent *)
     tail.lineTo(w - 27 * s, h - 0.5);
     tail.lineTo(w - 22 * s, h - 9.5);
     tail.closeSubpath();
+    return bubble.united(tail);
+}
+
+void TLMessageInvitation::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(QColor(184, 184, 184));
     painter.setBrush(Qt::white);
-    painter.drawPath(bubble.united(tail));
+    painter.drawPath(BubblePath());
+}
+
+void TLMessageInvitation::resizeEvent(QResizeEvent *event)
+{
+    BasicDpiAwareWidget<QWidget>::resizeEvent(event);
+    setMask(QRegion(BubblePath().toFillPolygon().toPolygon()));
 }

@@ -3,6 +3,7 @@
 #include "decoders/tl_account_invitation_service_events.h"
 #include "tl_basic_dpi_aware_widget.h"
 
+#include <QPainterPath>
 #include <QString>
 #include <QWidget>
 
@@ -41,8 +42,12 @@ public slots:
 protected:
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // Without a compositor a translucent window shows black: the bubble's
+    // outline is the window's shape too.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QPainterPath BubblePath() const;
     void SetCopyLabel(bool enabled);
 
     TLDataLoading *loading_view_;

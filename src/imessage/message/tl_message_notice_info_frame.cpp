@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QSet>
 #include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QTimer>
@@ -714,7 +715,8 @@ void TLMessageNoticeInfoFrame::onReadGroupMember()
 void TLMessageNoticeInfoFrame::onReadXml(QString file_path)
 {
     TL_LOG_DEBUG << "onReadXml" << file_path;
-    const GroupMemberFile::ReadResult read = GroupMemberFile::ReadInto(file_path, &group_members_);
+    QList<GroupMemberEntry> listed;
+    const GroupMemberFile::ReadResult read = GroupMemberFile::Read(file_path, &listed);
     if (read == GroupMemberFile::ReadResult::NotOpened)
         return;
     const qint64 groupId = group_info_.group_id;
@@ -731,6 +733,12 @@ void TLMessageNoticeInfoFrame::onReadXml(QString file_path)
         return;
     }
     member_file_retry_.Succeeded(groupId);
+    // The table keeps everyone ever listed; the file says who is in the group now.
+    QSet<qint64> current;
+    for (const GroupMemberEntry &entry : qAsConst(listed)) {
+        group_members_.insert(entry.id, entry);
+        current.insert(entry.id);
+    }
     TL_LOG_INFO << "group members:" << group_members_.size();
     const QHash<qint64, ConversationMember> directory = MemberDirectory();
     for (TLMessageChatInfoFrame *view : qAsConst(chat_frames_)) {
@@ -740,7 +748,7 @@ void TLMessageNoticeInfoFrame::onReadXml(QString file_path)
     }
     const QList<qint64> keys = chat_items_.keys();
     for (qint64 key : keys)
-        if (key != kGroupChat && key != kManagersChat && !group_members_.contains(key))
+        if (key != kGroupChat && key != kManagersChat && !current.contains(key))
             onDeleteChatMemberItem(key);
     emit SigReadXmlComplete();
 }
