@@ -125,6 +125,13 @@ public:
     QTemporaryDir data;
 };
 
+// The row of the notice in a conversation of the area, or null.
+inline TLMessageChatInfoItem *RowOf(const TLMessageNoticeInfoFrame *frame, qint64 key, qint64 sql)
+{
+    const TLMessageChatInfoFrame *view = frame->ChatFrame(key);
+    return view ? view->ChatInfo()->Row(sql) : nullptr;
+}
+
 // The texts ("title: text") of the message boxes on screen; closes them.
 inline QStringList TakeShownBoxes()
 {

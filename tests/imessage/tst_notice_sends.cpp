@@ -37,11 +37,7 @@ class TstNoticeSends : public QObject
     std::unique_ptr<TLMessageInfoFrame> workspace_;
     TLMessageNoticeInfoFrame *frame_ = nullptr;
 
-    TLMessageChatInfoItem *Row(qint64 key, qint64 sql)
-    {
-        TLMessageChatInfoFrame *view = frame_->ChatFrame(key);
-        return view ? view->ChatInfo()->Row(sql) : nullptr;
-    }
+    TLMessageChatInfoItem *Row(qint64 key, qint64 sql) { return RowOf(frame_, key, sql); }
 
     qint64 PendingSqlId() const
     {

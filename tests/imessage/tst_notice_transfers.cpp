@@ -31,11 +31,7 @@ class TstNoticeTransfers : public QObject
     QStringList proposed_;
     QString answer_;
 
-    TLMessageChatInfoItem *Row(qint64 key, qint64 sql)
-    {
-        TLMessageChatInfoFrame *view = frame_->ChatFrame(key);
-        return view ? view->ChatInfo()->Row(sql) : nullptr;
-    }
+    TLMessageChatInfoItem *Row(qint64 key, qint64 sql) { return RowOf(frame_, key, sql); }
 
     // Sends a file of the kind from the conversation and waits for its result;
     // answers the notice's store id.

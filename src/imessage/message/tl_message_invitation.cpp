@@ -1,6 +1,7 @@
 #include "tl_message_invitation.h"
 
 #include "bridge/tl_bllcontroller.h"
+#include "tl_basic_compositing.h"
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_data_loading.h"
 #include "tl_label.h"
@@ -71,6 +72,7 @@ TLMessageInvitation::TLMessageInvitation(QWidget *parent)
     connect(BLLController::GetInstance(), &BLLController::SigCallbackInvitationRes, this,
             &TLMessageInvitation::onInvitationRes);
     connect(loading_view_, &TLDataLoading::SigRetryLoading, this, &TLMessageInvitation::onRetryLoading);
+    connect(BasicCompositing::GetInstance(), &BasicCompositing::ActiveChanged, this, &TLMessageInvitation::ApplyShape);
 }
 
 TLMessageInvitation::~TLMessageInvitation() = default;
@@ -191,8 +193,16 @@ void TLMessageInvitation::paintEvent(QPaintEvent *)
     painter.drawPath(BubblePath());
 }
 
+void TLMessageInvitation::ApplyShape()
+{
+    if (BasicCompositing::GetInstance()->IsActive())
+        clearMask();
+    else
+        setMask(QRegion(BubblePath().toFillPolygon().toPolygon()));
+}
+
 void TLMessageInvitation::resizeEvent(QResizeEvent *event)
 {
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
-    setMask(QRegion(BubblePath().toFillPolygon().toPolygon()));
+    ApplyShape();
 }

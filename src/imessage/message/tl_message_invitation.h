@@ -42,12 +42,13 @@ public slots:
 protected:
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    // Without a compositor a translucent window shows black: the bubble's
-    // outline is the window's shape too.
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     QPainterPath BubblePath() const;
+    // Without a compositor a translucent window shows black: the bubble's
+    // outline is then the window's shape.
+    void ApplyShape();
     void SetCopyLabel(bool enabled);
 
     TLDataLoading *loading_view_;

@@ -280,18 +280,9 @@ void TLMessageNoticeInfoFrame::onForwardMsgInfo(qlonglong key, QString msg_info)
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllTextNoticeSend(in, &ids);
 
-    NoticeInfoStruct notice;
-    notice.group_id = group_info_.group_id;
-    notice.notice_type = 1;
-    notice.send_time = in.time;
-    notice.sql_id = ids.db_seq_id;
+    NoticeInfoStruct notice = OwnNotice(1, key, ids.db_seq_id, in.time, 1);
     notice.msg = msg_info;
-    notice.chat_key = key;
-    notice.send_state = 1;
-    AddOwnRow(key, notice);
-    if (TLMessageChatInfoFrame *view = chat_frames_.value(key))
-        view->SetItemSendState(ids.db_seq_id, false);
-    TLMessageChatInfoItem *row = Row(key, ids.db_seq_id);
+    TLMessageChatInfoItem *row = AddSendingRow(key, notice);
     SetReceiver(key, &notice);
     if (ids.req_seq_id != 0) {
         if (row)
@@ -389,15 +380,9 @@ void TLMessageNoticeInfoFrame::onResendMsgInfoProcess(qlonglong key, ResendMsgIn
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllTextNoticeSend(in, &ids);
 
-    NoticeInfoStruct notice;
-    notice.group_id = group_info_.group_id;
-    notice.notice_type = 1;
-    notice.send_time = in.time;
+    NoticeInfoStruct notice = OwnNotice(1, key, tag.sql_id, in.time, 2);
     notice.msg = tag.msg;
-    notice.send_state = 2;
-    notice.sql_id = tag.sql_id;
     notice.receiver_id = tag.receiver_id;
-    notice.chat_key = key;
     if (ids.req_seq_id == 0) {
         ShowNetworkError();
         return;
@@ -619,20 +604,11 @@ void TLMessageNoticeInfoFrame::onSendMediaInfo(qlonglong key, QString file_path,
     NoticeReqReturnStruct ids;
     SendMedia(type, in, &ids);
 
-    NoticeInfoStruct notice;
-    notice.group_id = group_info_.group_id;
-    notice.notice_type = type;
-    notice.send_time = in.time;
-    notice.sql_id = ids.db_seq_id;
+    NoticeInfoStruct notice = OwnNotice(type, key, ids.db_seq_id, in.time, 1);
     notice.file_name = in.file_name;
     notice.file_path = file_path;
     notice.file_duration = file_time;
-    notice.send_state = 1;
-    AddOwnRow(key, notice);
-    if (TLMessageChatInfoFrame *view = chat_frames_.value(key))
-        view->SetItemSendState(ids.db_seq_id, false);
-    TLMessageChatInfoItem *row = Row(key, ids.db_seq_id);
-    notice.chat_key = key;
+    TLMessageChatInfoItem *row = AddSendingRow(key, notice);
     SetReceiver(key, &notice);
     if (ids.req_seq_id != 0) {
         ShowMediaSending(row, false);
@@ -785,15 +761,11 @@ void TLMessageNoticeInfoFrame::onResendMideaoProcess(qlonglong key, ResendMideaS
     NoticeReqReturnStruct ids;
     SendMedia(tag.notice_type, in, &ids);
 
-    NoticeInfoStruct notice;
-    notice.group_id = group_info_.group_id;
-    notice.notice_type = tag.notice_type;
-    notice.send_time = in.time;
-    notice.sql_id = tag.sql_id;
+    NoticeInfoStruct notice = OwnNotice(tag.notice_type, key, tag.sql_id, in.time, 2);
     notice.file_name = tag.file_name;
     notice.file_path = tag.file_path;
     notice.file_duration = tag.file_duration;
-    notice.send_state = 2;
+    notice.receiver_id = tag.receiver_id;
     TLMessageChatInfoItem *row = Row(key, tag.sql_id);
     if (!row)
         return;
@@ -802,8 +774,6 @@ void TLMessageNoticeInfoFrame::onResendMideaoProcess(qlonglong key, ResendMideaS
         return;
     }
     ShowMediaSending(row, true);
-    notice.chat_key = key;
-    notice.receiver_id = tag.receiver_id;
     onResendMideaoProcessSynchronize(notice);
     pending_notices_.insert(ids.req_seq_id, notice);
     TL_LOG_INFO << "onResendMideaoProcess exit" << ids.req_seq_id;
@@ -893,40 +863,18 @@ void TLMessageNoticeInfoFrame::onReSendLocation(ReSendLocationStruct tag)
 void TLMessageNoticeInfoFrame::onReSendLocationProcess(qlonglong key, ReSendLocationStruct tag)
 {
     TL_LOG_INFO << "onReSendLocationProcess" << key << tag.sql_id;
-    BllLocationSendStructIn in;
-    in.group_id = group_info_.group_id;
-    in.msg = tag.location_msg;
-    in.sender_type = SenderType();
-    in.latitude = tag.latitude;
-    in.longtitude = tag.longitude;
-    in.sender_name = group_info_.nick_name;
-    in.incognito_flag = IncognitoFlag();
+    BllLocationSendStructIn in = LocationRequest(tag.location_msg, tag.longitude, tag.latitude);
     in.sql_id = tag.sql_id;
-    in.time = now();
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllLocationSend(in, &ids);
-
-    NoticeInfoStruct notice;
-    notice.group_id = group_info_.group_id;
-    notice.notice_type = 7;
-    notice.chat_key = key;
-    notice.send_time = in.time;
-    notice.sql_id = tag.sql_id;
-    notice.send_state = 2;
+    NoticeInfoStruct notice = OwnNotice(7, key, tag.sql_id, in.time, 2);
     notice.location_msg = tag.location_msg;
     notice.longitude = tag.longitude;
     notice.latitude = tag.latitude;
-    TLMessageChatInfoItem *row = Row(key, tag.sql_id);
-    if (!row)
-        return;
-    if (ids.req_seq_id == 0) {
-        ShowNetworkError();
-        return;
+    if (TLMessageChatInfoItem *row = FileResend(key, notice, ids.req_seq_id)) {
+        row->SetSendFailed(false);
+        row->SetSending(true);
     }
-    row->SetSendFailed(false);
-    row->SetSending(true);
-    pending_notices_.insert(ids.req_seq_id, notice);
-    TL_LOG_INFO << "onReSendLocationProcess exit" << ids.req_seq_id;
 }
 
 void TLMessageNoticeInfoFrame::onResendEmail(ResendEmailStruct tag)
@@ -940,38 +888,18 @@ void TLMessageNoticeInfoFrame::onResendEmail(ResendEmailStruct tag)
 void TLMessageNoticeInfoFrame::onResendEmailProcess(qlonglong key, ResendEmailStruct tag)
 {
     TL_LOG_INFO << "onResendEmailProcess" << key << tag.sql_id;
-    BllEmailSendStructIn in;
-    in.group_id = group_info_.group_id;
-    in.sender_type = SenderType();
-    in.email_title = tag.email_title;
-    in.email_context = tag.email_context;
-    in.scope = tag.scope;
+    BllEmailSendStructIn in = EmailRequest(SenderType(), tag.email_title, tag.email_context, tag.scope);
     in.sql_id = tag.sql_id;
-    in.time = now();
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllEmailSend(in, &ids);
-
-    NoticeInfoStruct notice;
-    notice.group_id = group_info_.group_id;
-    notice.notice_type = 20;
-    notice.chat_key = key;
-    notice.send_time = in.time;
-    notice.sql_id = tag.sql_id;
-    notice.send_state = 2;
+    NoticeInfoStruct notice = OwnNotice(20, key, tag.sql_id, in.time, 2);
     notice.email_title = tag.email_title;
     notice.email_context = tag.email_context;
     notice.scope = tag.scope;
-    TLMessageChatInfoItem *row = Row(key, tag.sql_id);
-    if (!row)
-        return;
-    if (ids.req_seq_id == 0) {
-        ShowNetworkError();
-        return;
+    if (TLMessageChatInfoItem *row = FileResend(key, notice, ids.req_seq_id)) {
+        row->SetStatusIconVisible(false);
+        row->SetSendingAnimation(true);
     }
-    row->SetStatusIconVisible(false);
-    row->SetSendingAnimation(true);
-    pending_notices_.insert(ids.req_seq_id, notice);
-    TL_LOG_INFO << "onResendEmailProcess exit" << ids.req_seq_id;
 }
 
 void TLMessageNoticeInfoFrame::onResendSMS(ResendSMSStruct tag)
@@ -983,78 +911,124 @@ void TLMessageNoticeInfoFrame::onResendSMS(ResendSMSStruct tag)
 
 void TLMessageNoticeInfoFrame::onResendSMSProcess(qlonglong key, ResendSMSStruct tag)
 {
-    BllSmsSendStructIn in;
-    in.group_id = group_info_.group_id;
-    in.msg = tag.sms_msg;
-    in.sender_type = SenderType();
-    in.scope = tag.scope;
+    BllSmsSendStructIn in = SmsRequest(SenderType(), tag.sms_msg, tag.scope);
     in.sql_id = tag.sql_id;
-    in.time = now();
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllSmsSend(in, &ids);
-
-    NoticeInfoStruct notice;
-    notice.group_id = group_info_.group_id;
-    notice.notice_type = 19;
-    notice.chat_key = key;
-    notice.send_time = in.time;
-    notice.sql_id = tag.sql_id;
-    notice.send_state = 2;
+    NoticeInfoStruct notice = OwnNotice(19, key, tag.sql_id, in.time, 2);
     notice.sms_msg = tag.sms_msg;
     notice.scope = tag.scope;
-    TLMessageChatInfoItem *row = Row(key, tag.sql_id);
-    if (!row)
-        return;
-    if (ids.req_seq_id == 0) {
-        ShowNetworkError();
-        return;
+    if (TLMessageChatInfoItem *row = FileResend(key, notice, ids.req_seq_id)) {
+        row->SetStatusIconVisible(false);
+        row->SetSendingAnimation(true);
     }
-    row->SetStatusIconVisible(false);
-    row->SetSendingAnimation(true);
-    pending_notices_.insert(ids.req_seq_id, notice);
 }
 
 // Send routines of the whole-group kinds.
 
-void TLMessageNoticeInfoFrame::onForwardLocation(qlonglong key, QString location_name, double longitude, double latitude)
+NoticeInfoStruct TLMessageNoticeInfoFrame::OwnNotice(int type, qint64 chat_key, qint64 sql_id, qint64 time_ms,
+                                                     quint8 send_state) const
 {
-    TL_LOG_INFO << "onForwardLocation" << key;
+    NoticeInfoStruct notice;
+    notice.group_id = group_info_.group_id;
+    notice.notice_type = type;
+    notice.chat_key = chat_key;
+    notice.sql_id = sql_id;
+    notice.send_time = time_ms;
+    notice.send_state = send_state;
+    return notice;
+}
+
+TLMessageChatInfoItem *TLMessageNoticeInfoFrame::AddSendingRow(qint64 chat_key, const NoticeInfoStruct &notice)
+{
+    AddOwnRow(chat_key, notice);
+    if (TLMessageChatInfoFrame *view = chat_frames_.value(chat_key))
+        view->SetItemSendState(notice.sql_id, false);
+    return Row(chat_key, notice.sql_id);
+}
+
+void TLMessageNoticeInfoFrame::FileFirstSend(qint64 chat_key, const NoticeInfoStruct &notice, qint64 req_seq_id, bool bubble)
+{
+    TLMessageChatInfoItem *row = AddSendingRow(chat_key, notice);
+    if (req_seq_id != 0) {
+        if (row && bubble)
+            row->SetSending(true);
+        else if (row)
+            row->SetSendingAnimation(true);
+        pending_notices_.insert(req_seq_id, notice);
+        TL_LOG_INFO << "sent" << notice.notice_type << req_seq_id;
+        return;
+    }
+    if (row && bubble)
+        row->SetSendFailed(true);
+    else if (row)
+        row->SetStatusIconVisible(true);
+    emit SigSendInfoRes(static_cast<qulonglong>(group_info_.group_id));
+}
+
+TLMessageChatInfoItem *TLMessageNoticeInfoFrame::FileResend(qint64 chat_key, const NoticeInfoStruct &notice, qint64 req_seq_id)
+{
+    TLMessageChatInfoItem *row = Row(chat_key, notice.sql_id);
+    if (!row)
+        return nullptr;
+    if (req_seq_id == 0) {
+        ShowNetworkError();
+        return nullptr;
+    }
+    pending_notices_.insert(req_seq_id, notice);
+    TL_LOG_INFO << "resent" << notice.sql_id << req_seq_id;
+    return row;
+}
+
+BllLocationSendStructIn TLMessageNoticeInfoFrame::LocationRequest(const QString &name, double longitude, double latitude) const
+{
     BllLocationSendStructIn in;
     in.group_id = group_info_.group_id;
-    in.msg = location_name;
+    in.msg = name;
     in.sender_type = SenderType();
     in.latitude = latitude;
     in.longtitude = longitude;
     in.sender_name = group_info_.nick_name;
     in.incognito_flag = IncognitoFlag();
     in.time = now();
+    return in;
+}
+
+BllEmailSendStructIn TLMessageNoticeInfoFrame::EmailRequest(quint8 sender_type, const QString &title,
+                                                           const QString &context, quint8 scope) const
+{
+    BllEmailSendStructIn in;
+    in.group_id = group_info_.group_id;
+    in.sender_type = sender_type;
+    in.email_title = title;
+    in.email_context = context;
+    in.scope = scope;
+    in.time = now();
+    return in;
+}
+
+BllSmsSendStructIn TLMessageNoticeInfoFrame::SmsRequest(quint8 sender_type, const QString &msg, quint8 scope) const
+{
+    BllSmsSendStructIn in;
+    in.group_id = group_info_.group_id;
+    in.msg = msg;
+    in.sender_type = sender_type;
+    in.scope = scope;
+    in.time = now();
+    return in;
+}
+
+void TLMessageNoticeInfoFrame::onForwardLocation(qlonglong key, QString location_name, double longitude, double latitude)
+{
+    TL_LOG_INFO << "onForwardLocation" << key;
+    const BllLocationSendStructIn in = LocationRequest(location_name, longitude, latitude);
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllLocationSend(in, &ids);
-
-    NoticeInfoStruct notice;
-    notice.group_id = group_info_.group_id;
-    notice.notice_type = 7;
-    notice.send_time = in.time;
-    notice.sql_id = ids.db_seq_id;
-    notice.chat_key = key;
-    notice.send_state = 1;
+    NoticeInfoStruct notice = OwnNotice(7, key, ids.db_seq_id, in.time, 1);
     notice.location_msg = location_name;
     notice.longitude = longitude;
     notice.latitude = latitude;
-    AddOwnRow(key, notice);
-    if (TLMessageChatInfoFrame *view = chat_frames_.value(key))
-        view->SetItemSendState(ids.db_seq_id, false);
-    TLMessageChatInfoItem *row = Row(key, ids.db_seq_id);
-    if (ids.req_seq_id != 0) {
-        if (row)
-            row->SetSending(true);
-        pending_notices_.insert(ids.req_seq_id, notice);
-        TL_LOG_INFO << "onForwardLocation exit" << ids.req_seq_id;
-        return;
-    }
-    if (row)
-        row->SetSendFailed(true);
-    emit SigSendInfoRes(static_cast<qulonglong>(group_info_.group_id));
+    FileFirstSend(key, notice, ids.req_seq_id, true);
 }
 
 void TLMessageNoticeInfoFrame::onForwardEmail(qlonglong key, QString title, QString msg_info, uchar range)
@@ -1062,40 +1036,14 @@ void TLMessageNoticeInfoFrame::onForwardEmail(qlonglong key, QString title, QStr
     TL_LOG_INFO << "onForwardEmail" << key;
     if (!IsGroupManager())
         return;
-    BllEmailSendStructIn in;
-    in.group_id = group_info_.group_id;
-    in.sender_type = 1;
-    in.email_title = title;
-    in.email_context = msg_info;
-    in.scope = range;
-    in.time = now();
+    const BllEmailSendStructIn in = EmailRequest(1, title, msg_info, range);
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllEmailSend(in, &ids);
-
-    NoticeInfoStruct notice;
-    notice.group_id = group_info_.group_id;
-    notice.notice_type = 20;
-    notice.send_time = in.time;
-    notice.sql_id = ids.db_seq_id;
-    notice.chat_key = key;
-    notice.send_state = 1;
+    NoticeInfoStruct notice = OwnNotice(20, key, ids.db_seq_id, in.time, 1);
     notice.email_title = title;
     notice.email_context = msg_info;
     notice.scope = range;
-    AddOwnRow(key, notice);
-    if (TLMessageChatInfoFrame *view = chat_frames_.value(key))
-        view->SetItemSendState(ids.db_seq_id, false);
-    TLMessageChatInfoItem *row = Row(key, ids.db_seq_id);
-    if (ids.req_seq_id != 0) {
-        if (row)
-            row->SetSendingAnimation(true);
-        pending_notices_.insert(ids.req_seq_id, notice);
-        TL_LOG_INFO << "onForwardEmail exit" << ids.req_seq_id;
-        return;
-    }
-    if (row)
-        row->SetStatusIconVisible(true);
-    emit SigSendInfoRes(static_cast<qulonglong>(group_info_.group_id));
+    FileFirstSend(key, notice, ids.req_seq_id, false);
 }
 
 void TLMessageNoticeInfoFrame::onForwardSMS(qlonglong key, QString msg_info, uchar range)
@@ -1103,38 +1051,13 @@ void TLMessageNoticeInfoFrame::onForwardSMS(qlonglong key, QString msg_info, uch
     TL_LOG_INFO << "onForwardSMS" << key;
     if (!IsGroupManager())
         return;
-    BllSmsSendStructIn in;
-    in.group_id = group_info_.group_id;
-    in.msg = msg_info;
-    in.sender_type = 1;
-    in.scope = range;
-    in.time = now();
+    const BllSmsSendStructIn in = SmsRequest(1, msg_info, range);
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllSmsSend(in, &ids);
-
-    NoticeInfoStruct notice;
-    notice.group_id = group_info_.group_id;
-    notice.notice_type = 19;
-    notice.send_time = in.time;
-    notice.sql_id = ids.db_seq_id;
-    notice.chat_key = key;
-    notice.send_state = 1;
+    NoticeInfoStruct notice = OwnNotice(19, key, ids.db_seq_id, in.time, 1);
     notice.sms_msg = msg_info;
     notice.scope = range;
-    AddOwnRow(key, notice);
-    if (TLMessageChatInfoFrame *view = chat_frames_.value(key))
-        view->SetItemSendState(ids.db_seq_id, false);
-    TLMessageChatInfoItem *row = Row(key, ids.db_seq_id);
-    if (ids.req_seq_id != 0) {
-        if (row)
-            row->SetSendingAnimation(true);
-        pending_notices_.insert(ids.req_seq_id, notice);
-        TL_LOG_INFO << "onForwardSMS exit" << ids.req_seq_id;
-        return;
-    }
-    if (row)
-        row->SetStatusIconVisible(true);
-    emit SigSendInfoRes(static_cast<qulonglong>(group_info_.group_id));
+    FileFirstSend(key, notice, ids.req_seq_id, false);
 }
 
 void TLMessageNoticeInfoFrame::onForwardMessageHtml(MessageE911Info tag, qlonglong sql_id, bool is_seq_id)
@@ -1153,31 +1076,10 @@ void TLMessageNoticeInfoFrame::onForwardMessageHtml(MessageE911Info tag, qlonglo
     in.external_message = ToSendRecord(tag);
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllExternalMessageSend(in, &ids);
-
     // A resend settles the row it came from.
-    const qint64 rowId = is_seq_id ? sql_id : ids.db_seq_id;
-    NoticeInfoStruct notice;
-    notice.group_id = group_info_.group_id;
-    notice.notice_type = 213;
-    notice.send_time = in.time;
-    notice.sql_id = rowId;
-    notice.chat_key = kGroupChat;
-    notice.send_state = 1;
+    NoticeInfoStruct notice = OwnNotice(213, kGroupChat, is_seq_id ? sql_id : ids.db_seq_id, in.time, 1);
     notice.external_message = tag;
-    AddOwnRow(kGroupChat, notice);
-    if (TLMessageChatInfoFrame *whole = chat_frames_.value(kGroupChat))
-        whole->SetItemSendState(rowId, false);
-    TLMessageChatInfoItem *row = Row(kGroupChat, rowId);
-    if (ids.req_seq_id != 0) {
-        if (row)
-            row->SetSendingAnimation(true);
-        pending_notices_.insert(ids.req_seq_id, notice);
-        TL_LOG_INFO << "onForwardMessageHtml exit" << ids.req_seq_id;
-        return;
-    }
-    if (row)
-        row->SetStatusIconVisible(true);
-    emit SigSendInfoRes(static_cast<qulonglong>(group_info_.group_id));
+    FileFirstSend(kGroupChat, notice, ids.req_seq_id, false);
 }
 
 // Downloads and save-as.

@@ -294,6 +294,31 @@ void TLMessageNoticeInfoFrame::onAddChatMemberAllmermber(int mode)
         view->onSetFurthestNotice(true, furthest->unread_notice_count);
 }
 
+void TLMessageNoticeInfoFrame::SelectTabHidingOthers(qint64 key)
+{
+    for (auto item = chat_items_.cbegin(); item != chat_items_.cend(); ++item) {
+        (*item)->SetSelected(item.key() == key);
+        if (item.key() != key)
+            if (TLMessageChatInfoFrame *other = chat_frames_.value(item.key()))
+                other->SetUnreadCounting(true);
+    }
+}
+
+TLMessageChatInfoFrame *TLMessageNoticeInfoFrame::NewSideConversation(qint64 role, const QString &mention)
+{
+    TLMessageChatInfoFrame *view = NewChatFrame();
+    ConnectChatFrame(view, role);
+    view->InitMediaButtons();
+    if (group_info_.invitation_switch == 1)
+        view->InitInvitationButton();
+    view->InitInputPane();
+    if (role == Private)
+        view->SetMentionPlaceholder(mention);
+    view->InitChatInfo();
+    view->SetGroupTypeFlag(group_info_.group_subtype == 8 ? 1 : 0);
+    return view;
+}
+
 void TLMessageNoticeInfoFrame::onAddChatMemberAllManagers()
 {
     all_managers_item_->show();
@@ -303,21 +328,9 @@ void TLMessageNoticeInfoFrame::onAddChatMemberAllManagers()
     all_managers_item_->SetClosable(false);
     all_managers_item_->SetUnreadNumber(0);
     chat_items_.insert(kManagersChat, all_managers_item_);
-    for (auto item = chat_items_.cbegin(); item != chat_items_.cend(); ++item) {
-        (*item)->SetSelected(*item == all_managers_item_);
-        if (*item != all_managers_item_)
-            if (TLMessageChatInfoFrame *other = chat_frames_.value(item.key()))
-                other->SetUnreadCounting(true);
-    }
+    SelectTabHidingOthers(kManagersChat);
 
-    TLMessageChatInfoFrame *view = NewChatFrame();
-    ConnectChatFrame(view, Managers);
-    view->InitMediaButtons();
-    if (group_info_.invitation_switch == 1)
-        view->InitInvitationButton();
-    view->InitInputPane();
-    view->InitChatInfo();
-    view->SetGroupTypeFlag(group_info_.group_subtype == 8 ? 1 : 0);
+    TLMessageChatInfoFrame *view = NewSideConversation(Managers, QString());
     GiveMediaFolder(view);
     chat_stack_->addWidget(view);
     chat_frames_.insert(kManagersChat, view);
@@ -348,22 +361,9 @@ void TLMessageNoticeInfoFrame::onAddChatMemberItem(qlonglong member_id, QString 
         connect(item, &TLMessageGroupNameItem::SigShowMemberItem, this, &TLMessageNoticeInfoFrame::onItemClicked);
         chat_bar_->AddChatLabel(item);
         chat_items_.insert(member_id, item);
-        for (auto other = chat_items_.cbegin(); other != chat_items_.cend(); ++other) {
-            (*other)->SetSelected(*other == item);
-            if (*other != item)
-                if (TLMessageChatInfoFrame *conversation = chat_frames_.value(other.key()))
-                    conversation->SetUnreadCounting(true);
-        }
+        SelectTabHidingOthers(member_id);
 
-        TLMessageChatInfoFrame *view = NewChatFrame();
-        ConnectChatFrame(view, Private);
-        view->InitMediaButtons();
-        if (group_info_.invitation_switch == 1)
-            view->InitInvitationButton();
-        view->InitInputPane();
-        view->SetMentionPlaceholder(name);
-        view->InitChatInfo();
-        view->SetGroupTypeFlag(group_info_.group_subtype == 8 ? 1 : 0);
+        TLMessageChatInfoFrame *view = NewSideConversation(Private, name);
         chat_stack_->addWidget(view);
         chat_frames_.insert(member_id, view);
         chat_stack_->setCurrentWidget(view);

@@ -206,6 +206,10 @@ public slots:
 
 private:
     TLMessageChatInfoFrame *NewChatFrame();
+    // The managers' or a private conversation, built as both are.
+    TLMessageChatInfoFrame *NewSideConversation(qint64 role, const QString &mention);
+    // Selects the tab; every other tab's conversation counts unread.
+    void SelectTabHidingOthers(qint64 key);
     void ConnectChatFrame(TLMessageChatInfoFrame *view, qint64 role);
     void GiveMediaFolder(TLMessageChatInfoFrame *view);
     void RemoveTab(qint64 key);
@@ -228,6 +232,19 @@ private:
     quint8 IncognitoFlag() const;
     // The own row of the notice's kind in the conversation.
     void AddOwnRow(qint64 chat_key, const NoticeInfoStruct &notice);
+    // An own notice of the group as a send files it.
+    NoticeInfoStruct OwnNotice(int type, qint64 chat_key, qint64 sql_id, qint64 time_ms, quint8 send_state) const;
+    // The own row of a first send, added and marked as not new.
+    TLMessageChatInfoItem *AddSendingRow(qint64 chat_key, const NoticeInfoStruct &notice);
+    // A first send of a single-row kind: filed and shown sending when the
+    // library took it, failed at once when not (bubble: a location).
+    void FileFirstSend(qint64 chat_key, const NoticeInfoStruct &notice, qint64 req_seq_id, bool bubble);
+    // A resend of a single-row kind, filed when its row exists and the
+    // library took it; answers the row to show sending, else null.
+    TLMessageChatInfoItem *FileResend(qint64 chat_key, const NoticeInfoStruct &notice, qint64 req_seq_id);
+    BllLocationSendStructIn LocationRequest(const QString &name, double longitude, double latitude) const;
+    BllEmailSendStructIn EmailRequest(quint8 sender_type, const QString &title, const QString &context, quint8 scope) const;
+    BllSmsSendStructIn SmsRequest(quint8 sender_type, const QString &msg, quint8 scope) const;
     // Whom a notice of the conversation addresses; a whole-group resend goes
     // to the addressee its notice had.
     struct Audience
