@@ -3,6 +3,7 @@
 #include "message/tl_message_notice_info_frame.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_online_state.h"
+#include "tl_widget_bench_main.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -24,8 +25,6 @@ namespace {
 constexpr qint64 kGroup = 819901;
 constexpr int kMembers = 5000;
 constexpr int kRounds = 15;
-
-void discardLog(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 double MedianMs(const std::function<void()> &work)
 {
@@ -103,14 +102,5 @@ BENCHMARK(BM_MemberFileRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    qInstallMessageHandler(discardLog);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    BLLController::GetUnInstance();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -288,6 +288,7 @@ void Service::resetState()
     m_state.device = QJsonObject();
     m_state.signedIn = QJsonObject();
     m_state.notices.clear();
+    m_state.sessionPassword.clear();
     for (const auto &feature : m_features)
         feature->reset();
     m_texts.restartCounts();

@@ -17,6 +17,7 @@
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -124,6 +125,16 @@ public:
     BLLController *controller = nullptr;
     QTemporaryDir data;
 };
+
+// Writes the file into the folder; answers its path (empty when not written).
+inline QString WriteFileIn(const QTemporaryDir &folder, const QString &name, const QByteArray &content)
+{
+    const QString path = folder.path() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return QString();
+    return path;
+}
 
 // The row of the notice in a conversation of the area, or null.
 inline TLMessageChatInfoItem *RowOf(const TLMessageNoticeInfoFrame *frame, qint64 key, qint64 sql)

@@ -50,14 +50,7 @@ class TstNoticeSends : public QObject
         return QTest::qWaitFor([&] { return settled.size() >= count; }) && settled.size() == count;
     }
 
-    QString WriteFile(const QString &name, const QByteArray &content)
-    {
-        const QString path = files_.path() + QLatin1Char('/') + name;
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(content);
-        return path;
-    }
+    QString WriteFile(const QString &name, const QByteArray &content) { return WriteFileIn(files_, name, content); }
 
     QString WritePicture(const QString &name)
     {

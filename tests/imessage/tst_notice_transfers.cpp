@@ -37,12 +37,9 @@ class TstNoticeTransfers : public QObject
     // answers the notice's store id.
     qint64 Sent(qint64 key, const QString &name, int kind)
     {
-        const QString path = files_.path() + QLatin1Char('/') + name;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+        const QString path = WriteFileIn(files_, name, "content of " + name.toUtf8());
+        if (path.isEmpty())
             return 0;
-        file.write("content of " + name.toUtf8());
-        file.close();
         QSignalSpy settled(frame_, &TLMessageNoticeInfoFrame::SigSendInfoRes);
         TLMessageChatInfoFrame *view = frame_->ChatFrame(key);
         if (kind == 5)

@@ -207,6 +207,20 @@ void TLMessageNoticeInfoFrame::SetReceiver(qint64 chat_key, NoticeInfoStruct *no
     }
 }
 
+template <typename SendIn>
+void TLMessageNoticeInfoFrame::FillSender(SendIn *in, qint64 chat_key, qint64 receiver_id) const
+{
+    const Audience audience = AudienceOf(chat_key, receiver_id);
+    in->group_id = group_info_.group_id;
+    in->sender_type = SenderType();
+    in->recver_type = audience.recver_type;
+    in->recver_number = audience.recver_number;
+    in->recver_list = audience.recver_list;
+    in->sender_name = group_info_.nick_name;
+    in->incognito_flag = IncognitoFlag();
+    in->time = now();
+}
+
 void TLMessageNoticeInfoFrame::AddOwnRow(qint64 chat_key, const NoticeInfoStruct &notice)
 {
     TLMessageChatInfoFrame *view = chat_frames_.value(chat_key);
@@ -266,17 +280,9 @@ void TLMessageNoticeInfoFrame::onSendMsgInfo(QString msg_info)
 void TLMessageNoticeInfoFrame::onForwardMsgInfo(qlonglong key, QString msg_info)
 {
     TL_LOG_INFO << "onForwardMsgInfo" << key;
-    const Audience audience = AudienceOf(key, 0);
     TextNoticeSendStructIn in;
-    in.group_id = group_info_.group_id;
+    FillSender(&in, key, 0);
     in.msg = msg_info;
-    in.sender_type = SenderType();
-    in.recver_type = audience.recver_type;
-    in.recver_number = audience.recver_number;
-    in.recver_list = audience.recver_list;
-    in.sender_name = group_info_.nick_name;
-    in.incognito_flag = IncognitoFlag();
-    in.time = now();
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllTextNoticeSend(in, &ids);
 
@@ -365,18 +371,10 @@ void TLMessageNoticeInfoFrame::onResendMsgInfo(ResendMsgInfoStruct tag)
 void TLMessageNoticeInfoFrame::onResendMsgInfoProcess(qlonglong key, ResendMsgInfoStruct tag)
 {
     TL_LOG_INFO << "onResendMsgInfoProcess" << key << tag.sql_id;
-    const Audience audience = AudienceOf(key, tag.receiver_id);
     TextNoticeSendStructIn in;
-    in.group_id = group_info_.group_id;
+    FillSender(&in, key, tag.receiver_id);
     in.msg = tag.msg;
-    in.sender_type = SenderType();
-    in.recver_type = audience.recver_type;
-    in.recver_number = audience.recver_number;
-    in.recver_list = audience.recver_list;
-    in.sender_name = group_info_.nick_name;
-    in.incognito_flag = IncognitoFlag();
     in.sql_id = tag.sql_id;
-    in.time = now();
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllTextNoticeSend(in, &ids);
 
@@ -587,20 +585,12 @@ void TLMessageNoticeInfoFrame::ShowMediaResult(TLMessageChatInfoItem *row, int r
 void TLMessageNoticeInfoFrame::onSendMediaInfo(qlonglong key, QString file_path, int type, int file_time)
 {
     TL_LOG_INFO << "onSendMediaInfo" << key << type;
-    const Audience audience = AudienceOf(key, 0);
     BllAudioNoticeSendStructIn in;
+    FillSender(&in, key, 0);
     in.send_file_path = file_path;
-    in.group_id = group_info_.group_id;
     in.file_name = FileNameOfPath(file_path);
     in.file_size = GetFileSize(file_path);
     in.file_duration = file_time;
-    in.sender_type = SenderType();
-    in.recver_type = audience.recver_type;
-    in.recver_number = audience.recver_number;
-    in.recver_list = audience.recver_list;
-    in.sender_name = group_info_.nick_name;
-    in.incognito_flag = IncognitoFlag();
-    in.time = now();
     NoticeReqReturnStruct ids;
     SendMedia(type, in, &ids);
 
@@ -743,21 +733,13 @@ void TLMessageNoticeInfoFrame::onResendMideaoProcess(qlonglong key, ResendMideaS
         return;
     }
     TL_LOG_INFO << "onResendMideaoProcess" << key << tag.sql_id;
-    const Audience audience = AudienceOf(key, tag.receiver_id);
     BllAudioNoticeSendStructIn in;
+    FillSender(&in, key, tag.receiver_id);
     in.send_file_path = tag.file_path;
-    in.group_id = group_info_.group_id;
     in.file_name = tag.file_name;
     in.file_size = GetFileSize(tag.file_path);
     in.file_duration = tag.file_duration;
-    in.sender_type = SenderType();
-    in.recver_type = audience.recver_type;
-    in.recver_number = audience.recver_number;
-    in.recver_list = audience.recver_list;
-    in.sender_name = group_info_.nick_name;
-    in.incognito_flag = IncognitoFlag();
     in.sql_id = tag.sql_id;
-    in.time = now();
     NoticeReqReturnStruct ids;
     SendMedia(tag.notice_type, in, &ids);
 

@@ -254,6 +254,9 @@ private:
         QList<qint64> recver_list;
     };
     static Audience AudienceOf(qint64 chat_key, qint64 receiver_id);
+    // The group, sender, addressee and time of a text or media request.
+    template <typename SendIn>
+    void FillSender(SendIn *in, qint64 chat_key, qint64 receiver_id) const;
     // The addressee a notice of the conversation records.
     void SetReceiver(qint64 chat_key, NoticeInfoStruct *notice) const;
     // A result of a whole-group kind (location, e-mail, SMS, external)
