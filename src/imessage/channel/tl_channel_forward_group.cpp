@@ -2,30 +2,27 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "tl_basic_button.h"
+#include "tl_basic_dpi_aware_layout.h"
 #include "tl_channel_forward_group_item.h"
 #include "tl_character_filter.h"
+#include "tl_forward_group_list.h"
 #include "tl_log_line.h"
-#include "tl_rich_text_tool_tip.h"
 #include "tl_subscribe_searching_ui.h"
 #include "tl_text_edit.h"
-#include "tl_text_helpers.h"
 
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTimer>
 
-#include <algorithm>
-
 TLChannelForwardGroup::TLChannelForwardGroup(QWidget *parent)
     : BasicWidget(parent, false, true, true, BasicShadowParameters(30, 20, 0, 0), false)
-    , no_result_label_(new BasicDpiAwareWidget<QLabel>(tr("No result found.")))
-    , scroll_area_(new BasicDpiAwareWidget<QScrollArea>(GetContentWidget()))
+    , list_(new TLForwardGroupList(GetContentWidget()))
     , send_button_(new BasicButton(tr("Send"), 0, 4, GetContentWidget()))
     , comment_edit_(new TLTextEdit(GetContentWidget()))
     , search_box_(new TLSubscribeSearchingUI(GetContentWidget()))
-    , list_layout_(new BasicDpiAwareLayout<QVBoxLayout>())
 {
     const double s = dpi_scale_;
     setWindowFlags(windowFlags() | Qt::Window);
@@ -34,29 +31,8 @@ TLChannelForwardGroup::TLChannelForwardGroup(QWidget *parent)
     SetFrameFixedSize(450, 600);
     send_button_->SetEnabled(false);
 
-    auto *listContent = new QWidget(scroll_area_);
-    listContent->setStyleSheet(QStringLiteral("background-color: white;"));
-    auto *contentLayout = new QVBoxLayout(listContent);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addLayout(list_layout_);
-    contentLayout->addStretch(2);
-    list_layout_->SetScaledContentsMargins(5, 0, 5, 0);
-    list_layout_->setSpacing(0);
-    no_result_label_->setParent(listContent);
-    no_result_label_->setFixedHeight(ScaleTruncated(35, s));
     QFont labelFont(font());
     labelFont.setPixelSize(ScaleTruncated(14, s));
-    no_result_label_->setFont(labelFont);
-    no_result_label_->setStyleSheet(QStringLiteral("color: rgb(84,84,84)"));
-    no_result_label_->hide();
-    list_layout_->addWidget(no_result_label_, 0, Qt::AlignHCenter);
-
-    scroll_area_->setWidget(listContent);
-    scroll_area_->setWidgetResizable(true);
-    scroll_area_->setStyleSheet(QStringLiteral("border: none;"));
-    scroll_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
     comment_edit_->setFont(labelFont);
     comment_edit_->SetMaxLength(200);
     comment_edit_->setPlaceholderText(tr("Please enter comments"));
@@ -74,7 +50,7 @@ TLChannelForwardGroup::TLChannelForwardGroup(QWidget *parent)
     layout->SetScaledContentsMargins(20, 5, 20, 10);
     layout->addWidget(search_box_, 0, Qt::AlignTop);
     layout->addSpacing(ScaleTruncated(2, s));
-    layout->addWidget(scroll_area_);
+    layout->addWidget(list_);
     layout->addWidget(comment_edit_);
     layout->addSpacing(ScaleTruncated(10, s));
     layout->addWidget(send_button_, 0, Qt::AlignHCenter);
@@ -107,57 +83,18 @@ void TLChannelForwardGroup::onGetNoticeForwardList()
         AddRow(group);
     }
     // Only the final order can be seen, so the rows are sorted once.
-    SortRows();
+    list_->SortRows();
 }
 
 void TLChannelForwardGroup::AddRow(const AllGroupInfo &group)
 {
-    const qulonglong id = qulonglong(group.group_id);
-    if (rows_.contains(id))
-        return;
-    auto *row = new TLChannelForwardGroupItem(this);
-    connect(row->RadioButton(), &QRadioButton::clicked, this, &TLChannelForwardGroup::onCheckBox);
-    if (group.group_subtype == 8)
-        row->SetIcon(QStringLiteral(":/platform/group_icon_circle.png"));
-    else if (group.vip_logo_path.isEmpty())
-        row->SetIcon(QStringLiteral(":/platform/group_icon_default.png"));
-    else
-        row->SetIcon(group.vip_logo_path);
-    QLabel *label = row->NameLabel();
-    row->SetName(ElideTextToWidth(group.group_name, label->width(), label->font()));
-    SetRichTextToolTip(label, group.group_name);
-    row->SetGroup(id, group.group_subtype, group.group_name, group.vip_id, group.vip_logo_path,
-                  group.extended_group_type);
-    list_layout_->addWidget(row);
-    rows_.insert(id, row);
+    if (TLChannelForwardGroupItem *row = list_->AddGroup(group))
+        connect(row->RadioButton(), &QRadioButton::clicked, this, &TLChannelForwardGroup::onCheckBox);
 }
 
 QList<TLChannelForwardGroupItem *> TLChannelForwardGroup::Rows() const
 {
-    return OrderedRows(false);
-}
-
-QList<TLChannelForwardGroupItem *> TLChannelForwardGroup::OrderedRows(bool visibleOnly) const
-{
-    QList<TLChannelForwardGroupItem *> rows;
-    for (int index = 0; index < list_layout_->count(); ++index) {
-        auto *row = qobject_cast<TLChannelForwardGroupItem *>(list_layout_->itemAt(index)->widget());
-        if (row && (!visibleOnly || !row->isHidden()))
-            rows << row;
-    }
-    return rows;
-}
-
-void TLChannelForwardGroup::SortRows()
-{
-    QList<TLChannelForwardGroupItem *> rows = OrderedRows(false);
-    for (TLChannelForwardGroupItem *row : qAsConst(rows))
-        list_layout_->removeWidget(row);
-    std::sort(rows.begin(), rows.end(), [](const TLChannelForwardGroupItem *a, const TLChannelForwardGroupItem *b) {
-        return a->SortKey() < b->SortKey();
-    });
-    for (TLChannelForwardGroupItem *row : qAsConst(rows))
-        list_layout_->addWidget(row);
+    return list_->Rows();
 }
 
 void TLChannelForwardGroup::onCheckBox(bool checked)
@@ -170,17 +107,13 @@ void TLChannelForwardGroup::onCheckBox(bool checked)
     if (forward_mode_ == 0)
         comment_edit_->show();
     send_button_->SetEnabled(true);
-    // The rows have parents of their own, so the picker keeps one chosen.
-    for (TLChannelForwardGroupItem *row : qAsConst(rows_)) {
-        if (row->RadioButton() != sender())
-            row->RadioButton()->setChecked(false);
-    }
+    list_->KeepOnlyChoice(qobject_cast<QRadioButton *>(sender()));
     QTimer::singleShot(10, this, &TLChannelForwardGroup::onShowCheckItem);
 }
 
 void TLChannelForwardGroup::onShowCheckItem()
 {
-    const QList<TLChannelForwardGroupItem *> visible = OrderedRows(true);
+    const QList<TLChannelForwardGroupItem *> visible = list_->Rows(true);
     if (visible.isEmpty())
         return;
     int position = 0;
@@ -190,26 +123,15 @@ void TLChannelForwardGroup::onShowCheckItem()
             break;
         }
     }
-    QScrollBar *bar = scroll_area_->verticalScrollBar();
+    QScrollBar *bar = list_->verticalScrollBar();
     bar->setValue(static_cast<int>((position + 0.5) * bar->maximum() / visible.size()));
 }
 
 void TLChannelForwardGroup::onSearchingInfo(QString searched_text)
 {
-    no_result_label_->hide();
-    if (searched_text.isEmpty()) {
-        for (TLChannelForwardGroupItem *row : qAsConst(rows_)) {
-            row->show();
-            row->RestoreName();
-        }
+    list_->Search(searched_text);
+    if (searched_text.isEmpty())
         onShowCheckItem();
-        return;
-    }
-    bool matched = false;
-    for (TLChannelForwardGroupItem *row : qAsConst(rows_))
-        matched = row->MatchSearch(searched_text) || matched;
-    if (!matched)
-        no_result_label_->show();
 }
 
 bool TLChannelForwardGroup::isEmojiCharacter(QChar codePoint)
@@ -248,21 +170,10 @@ bool TLChannelForwardGroup::eventFilter(QObject *watched, QEvent *event)
 void TLChannelForwardGroup::onSendInfo()
 {
     close();
-    TLChannelForwardGroupItem *chosen = nullptr;
-    for (TLChannelForwardGroupItem *row : qAsConst(rows_)) {
-        if (row->RadioButton()->isChecked()) {
-            chosen = row;
-            break;
-        }
-    }
+    const TLChannelForwardGroupItem *chosen = list_->ChosenRow();
     if (chosen && chosen->group_id != 0) {
         const QString comment = forward_mode_ == 0 ? comment_edit_->toPlainText().trimmed() : QString();
-        QList<AllGroupInfo> groups;
-        BLLController::GetInstance()->BllGetAllGroupList(&groups);
-        const bool stillThere = std::any_of(groups.cbegin(), groups.cend(), [chosen](const AllGroupInfo &group) {
-            return qulonglong(group.group_id) == chosen->group_id;
-        });
-        if (stillThere) {
+        if (TLForwardGroupList::IsUsersGroup(qint64(chosen->group_id))) {
             TL_LOG_INFO << "forward to group" << chosen->group_id;
             emit SigSendInfo(chosen->group_id, comment);
         } else {

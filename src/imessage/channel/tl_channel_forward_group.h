@@ -1,16 +1,10 @@
 #pragma once
 
-#include "tl_basic_dpi_aware_layout.h"
-#include "tl_basic_dpi_aware_widget.h"
 #include "tl_basic_widget.h"
-
-#include <QHash>
-#include <QLabel>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 class BasicButton;
 class TLChannelForwardGroupItem;
+class TLForwardGroupList;
 class TLSubscribeSearchingUI;
 class TLTextEdit;
 struct AllGroupInfo;
@@ -51,16 +45,10 @@ protected:
 
 private:
     void AddRow(const AllGroupInfo &group);
-    void SortRows();
-    // The visible rows in the list's order.
-    QList<TLChannelForwardGroupItem *> OrderedRows(bool visibleOnly) const;
 
-    BasicDpiAwareWidget<QLabel> *no_result_label_;
-    BasicDpiAwareWidget<QScrollArea> *scroll_area_;
+    TLForwardGroupList *list_;
     BasicButton *send_button_;
     TLTextEdit *comment_edit_;
     TLSubscribeSearchingUI *search_box_;
-    BasicDpiAwareLayout<QVBoxLayout> *list_layout_;
-    QHash<qulonglong, TLChannelForwardGroupItem *> rows_;
     quint8 forward_mode_ = 0;
 };
