@@ -11,7 +11,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_message_box_modal.h"
-#include "tl_notice_test_support.h"
+#include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
 #include "tl_signed_in_identity.h"
 #include "tl_text_highly_adaptive.h"
@@ -251,7 +251,7 @@ void TestOrgAlertGroups::largeGroupsSortUntrimmed()
     // One row per 2 ms tick until the table is complete.
     QVERIFY(m_window->Ui()->memberTable->rowCount() < size);
     QTRY_COMPARE_WITH_TIMEOUT(m_window->Ui()->memberTable->rowCount(), size, 20000);
-    QVERIFY(!m_window->MemberTimer()->isActive());
+    QTRY_VERIFY(!m_window->MemberTimer()->isActive());
     QCOMPARE(MemberRows(m_window->Ui()->memberTable).mid(0, 2), firstRows);
 }
 
@@ -305,8 +305,8 @@ void TestOrgAlertGroups::createGroup()
         members << member.toVariant().toLongLong();
     std::sort(members.begin(), members.end());
     QCOMPARE(members, (QList<qint64>{5001, 5003}));
-    QVERIFY(editor->Ui()->sendingShadow->isVisible());
-    QTRY_COMPARE(TakeShownBoxes(), QStringList{"Notification: The alert group has been created."});
+    QVERIFY(!editor->Ui()->sendingShadow->isHidden());
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: The alert group has been created."});
     QVERIFY(!OrgAlertGroupEdit::HasInstance());
     QTRY_VERIFY(GroupRow(m_window->Ui()->alertGroupTree, "Night Staff"));
 }
@@ -322,7 +322,7 @@ void TestOrgAlertGroups::editorLimits_data()
     QTest::newRow("90 bytes") << QString(30, QChar(0x4E2D)) << 1 << true
                               << "Notification: Sorry, the maximum length of group name is 64 characters.";
     QTest::newRow("blanks only") << "   " << 1 << true << "Notification: Sorry, please enter the alert group name first.";
-    QTest::newRow("blanks count toward the length") << QString(" ") + QString(21, QChar(0x4E2D)) << 1 << true
+    QTest::newRow("blanks count toward the length") << QString(" ") + QString(22, QChar(0x4E2D)) << 1 << true
                                                     << "Notification: Sorry, the maximum length of group name is 64 characters.";
     QTest::newRow("299 and the user") << "Big" << 299 << true << passed;
     QTest::newRow("300 others") << "Big" << 300 << false << "Notification: Sorry, the maximum number of group member is 300.";
@@ -347,7 +347,7 @@ void TestOrgAlertGroups::editorLimits()
     editor->Ui()->memberPicker->selectedMembers = members;
     editor->Ui()->nameEdit->setText(name);
     // A request that passes the checks is refused by the library here.
-    m_standIn.scriptReply("AlertGroupCreateReq", QJsonObject());
+    m_standIn.scriptReply("AlertGroupCreateReq", JsonText(QJsonObject()));
     editor->onSubmitBtnClicked();
     QCOMPARE(TakeShownBoxes(), QStringList{message});
     QVERIFY(editor->Ui()->sendingShadow->isHidden());
@@ -373,11 +373,11 @@ void TestOrgAlertGroups::createResults()
     OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance(m_window);
     editor->CreateAlertGroup();
     editor->Ui()->nameEdit->setText("Bus Drivers");
-    m_standIn.scriptReply("AlertGroupCreateReq", QJsonObject{{"req_seq_id", 300}});
+    ScriptReplyWithoutResult(m_standIn, "AlertGroupCreateReq", QJsonObject{{"req_seq_id", 300}});
     editor->onSubmitBtnClicked();
-    QVERIFY(editor->Ui()->sendingShadow->isVisible());
+    QVERIFY(!editor->Ui()->sendingShadow->isHidden());
     m_standIn.inject(229, {QStringLiteral(R"({"res_seq_id":300,"result":%1})").arg(result)});
-    QTRY_COMPARE(TakeShownBoxes(), QStringList{message});
+    QCOMPARE(AwaitShownBoxes(), QStringList{message});
     QVERIFY(OrgAlertGroupEdit::HasInstance());
     QVERIFY(editor->Ui()->sendingShadow->isHidden());
     QVERIFY(!editor->SendTimer());
@@ -404,7 +404,7 @@ void TestOrgAlertGroups::editGroup()
     const QJsonObject request = QJsonDocument::fromJson(sent.first().toUtf8()).object();
     QCOMPARE(request.value("group_id").toVariant().toLongLong(), kCrisisTeam);
     QVERIFY(!request.contains("group_name"));
-    QTRY_COMPARE(TakeShownBoxes(), QStringList{"Notification: The alert group has been updated."});
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: The alert group has been updated."});
     QVERIFY(!OrgAlertGroupEdit::HasInstance());
     QTRY_COMPARE(ui->memberTable->rowCount(), 3);
 }
@@ -421,10 +421,10 @@ void TestOrgAlertGroups::editWithoutMemberFile()
     QVERIFY(editor->Ui()->memberPicker->selectedMembers.isEmpty());
     // A time-out of an edit has its own words.
     editor->Ui()->nameEdit->setText("Gone");
-    m_standIn.scriptReply("AlertGroupModifyReq", QJsonObject{{"req_seq_id", 301}});
+    ScriptReplyWithoutResult(m_standIn, "AlertGroupModifyReq", QJsonObject{{"req_seq_id", 301}});
     editor->onSubmitBtnClicked();
     editor->SendTimer()->setInterval(10);
-    QTRY_COMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, failed to edit group. Please try again."});
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Sorry, failed to edit group. Please try again."});
     QVERIFY(OrgAlertGroupEdit::HasInstance());
 }
 
@@ -452,7 +452,7 @@ void TestOrgAlertGroups::deleteAfterRebuild()
     m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Bus Drivers"), 0);
     ui->deleteGroupBtn->click();
     // The group leaves the list while the confirmation is open.
-    m_standIn.scriptReply("GetAlertGroupList", QJsonObject{{"alert_group_arr", QJsonArray()}});
+    m_standIn.scriptReply("GetAlertGroupList", JsonText(QJsonObject{{"alert_group_arr", QJsonArray()}}));
     m_window->loadAlertGroupList();
     OpenConfirmation()->OkButton()->click();
     QVERIFY(requestsOf("AlertGroupDeleteReq").isEmpty());

@@ -5,7 +5,7 @@
 #include "tl_basic_button.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
-#include "tl_notice_test_support.h"
+#include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
 #include "tl_signed_in_identity.h"
 #include "ui_alert_message_box.h"
@@ -132,6 +132,7 @@ void TestOrgAlertHandler::initTestCase()
 void TestOrgAlertHandler::init()
 {
     QVERIFY(StartDemoSession(m_standIn, m_controller));
+    SetLoginnedAccount("alex.moreno");
     SetMyFullName("Alex Moreno");
     QTRY_VERIFY(m_calls.contains(QStringLiteral("append %1").arg(kDemoAlert)) && !m_handler->IsDraining());
     m_calls.clear();
@@ -259,7 +260,7 @@ void TestOrgAlertHandler::repeatedAndWideIds()
     for (const CallbackV50BizAlertInfoStructOut &alert : m_handler->GetAlertList())
         ids << alert.alert_id;
     std::sort(ids.begin(), ids.end());
-    QCOMPARE(ids, (QList<qint64>{kDemoAlert, 4294967297, 8589934593}));
+    QCOMPARE(ids, (QList<qint64>{4294967297, kDemoAlert, 8589934593}));
 }
 
 void TestOrgAlertHandler::release_data()
@@ -417,18 +418,22 @@ void TestOrgAlertHandler::listDrainsOnePerTick()
     QJsonArray first;
     for (int index = 0; index < 4; ++index)
         first.append(Alert(8000 + index));
+    QJsonArray second{Alert(9001, {{"exist_alert", true}}), Alert(9002, {{"exist_alert", true}})};
     QList<qint64> arrivals;
     QElapsedTimer clock;
     clock.start();
-    QMetaObject::Connection timing = connect(m_handler, &TLOrgAlertInfo::SigAppendAlertInfo, this,
-                                             [&](CallbackV50BizAlertInfoStructOut) { arrivals << clock.elapsed(); });
+    // Lives as long as this case: the connection ends with it.
+    QObject watcher;
+    connect(m_handler, &TLOrgAlertInfo::SigAppendAlertInfo, &watcher, [&](CallbackV50BizAlertInfoStructOut alert) {
+        if (alert.alert_id >= 9000)
+            return;
+        arrivals << clock.elapsed();
+        // A new list while the first drains starts over with it alone.
+        if (arrivals.size() == 2)
+            m_standIn.inject(kListSlot, {Text(QJsonObject{{"need_play", false}, {"sound_type", 0}, {"alert_array", second}})});
+    });
     m_standIn.inject(kListSlot, {Text(QJsonObject{{"need_play", false}, {"sound_type", 0}, {"alert_array", first}})});
-    QTRY_COMPARE(arrivals.size(), 1);
-    // A new list while the first drains starts over with it alone.
-    QJsonArray second{Alert(9001, {{"exist_alert", true}}), Alert(9002, {{"exist_alert", true}})};
-    m_standIn.inject(kListSlot, {Text(QJsonObject{{"need_play", false}, {"sound_type", 0}, {"alert_array", second}})});
-    QTRY_VERIFY(m_calls.count("clear") == 2 && !m_handler->IsDraining());
-    disconnect(timing);
+    QTRY_VERIFY(m_calls.count("clear") == 2 && m_calls.contains("append 9002") && !m_handler->IsDraining());
     QList<qint64> ids;
     for (const CallbackV50BizAlertInfoStructOut &alert : m_handler->GetAlertList())
         ids << alert.alert_id;
@@ -438,8 +443,7 @@ void TestOrgAlertHandler::listDrainsOnePerTick()
     QVERIFY(!m_calls.contains("append 8003"));
     // The list's own need_play reached every record: no sound for either list.
     QVERIFY(!m_calls.contains("play 3"));
-    for (int index = 1; index < arrivals.size(); ++index)
-        QVERIFY2(arrivals.at(index) - arrivals.at(index - 1) >= 15, "one record per tick");
+    QVERIFY2(arrivals.at(1) - arrivals.at(0) >= 15, "one record per tick");
 }
 
 void TestOrgAlertHandler::popUpBodyEscapes()

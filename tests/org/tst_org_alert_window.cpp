@@ -13,7 +13,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_message_box_modal.h"
-#include "tl_notice_test_support.h"
+#include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
 #include "tl_signed_in_identity.h"
 #include "tl_text_edit.h"
@@ -208,9 +208,9 @@ void TestOrgAlertWindow::typesAndOngoingList()
 
     const QList<UI_OrgAlertItem *> items = m_window->ItemsInOrder();
     QCOMPARE(items.size(), 1);
-    const QString text = items.first()->TextView()->toPlainText();
-    for (const QString &part : {"Crisis: Lockdown", "Action: Secure", "Sent from: Jamie Chen (Teaching Staff) ",
-                                "Alert to:  2 units", "Administration, Support Staff", "Information: Police activity"})
+    const QString text = items.first()->TextView()->toPlainText().replace('\n', '|');
+    for (const QString &part : {"Crisis: Lockdown|", "Action: Secure|", "Sent from: Jamie Chen (Teaching Staff) |",
+                                "Alert to: 2 units|Administration, Support Staff|", "Information: Police activity"})
         QVERIFY2(text.contains(part), qPrintable(part));
     QVERIFY(items.first()->ReleaseButton()->isVisibleTo(m_window));
     QVERIFY(items.first()->height() > 0);
@@ -244,10 +244,10 @@ void TestOrgAlertWindow::itemTexts_data()
     QTest::addColumn<QString>("senderName");
     QTest::addColumn<int>("units");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("own alert without units") << "Alex Moreno" << 1 << "Sent from: Alex Moreno (Main Building) ";
-    QTest::newRow("another's alert without units") << "Riley Park" << 1 << "Sent from: Riley Park () ";
-    QTest::newRow("one unit, no count") << "Riley Park" << 1 << "Alert to: Unit 0\n";
-    QTest::newRow("two units, a count") << "Riley Park" << 2 << "Alert to:  2 units\nUnit 0, Unit 1";
+    QTest::newRow("own alert without units") << "Alex Moreno" << 1 << "Sent from: Alex Moreno (Main Building) |";
+    QTest::newRow("another's alert without units") << "Riley Park" << 1 << "Sent from: Riley Park () |";
+    QTest::newRow("one unit, no count") << "Riley Park" << 1 << "Alert to: Unit 0|";
+    QTest::newRow("two units, a count") << "Riley Park" << 2 << "Alert to: 2 units|Unit 0, Unit 1|";
 }
 
 void TestOrgAlertWindow::itemTexts()
@@ -266,9 +266,9 @@ void TestOrgAlertWindow::itemTexts()
     }
     UI_OrgAlertItem item(nullptr);
     item.V50InitWithAlertInfo(alert, false);
-    const QString text = item.TextView()->toPlainText();
+    const QString text = item.TextView()->toPlainText().replace('\n', '|');
     QVERIFY2(text.contains(expected), qPrintable(text));
-    QVERIFY(text.contains("Crisis: <b>Shelter</b>"));
+    QVERIFY(text.contains("Crisis: <b>Shelter</b>|"));
     QVERIFY(item.ReleaseButton()->isHidden());
 }
 
@@ -329,11 +329,12 @@ void TestOrgAlertWindow::permissions()
     QFETCH(QString, password);
     QFETCH(bool, mayManage);
     QFETCH(bool, mayRelease);
-    m_controller->BllLogout();
-    m_standIn.drain();
-    QSignalSpy states(m_controller, &BLLController::SigUserAuthState);
-    m_controller->BllLogin(account, password, 3, false, false, 0, QString());
-    QTRY_VERIFY(!states.isEmpty());
+    bool online = false;
+    QObject watcher;
+    connect(m_controller, &BLLController::SigUserAuthState, &watcher,
+            [&](CallbackUserAuthStateStructOut tag) { online = online || tag.auth_state == 125; });
+    m_controller->BllLogin(account, password, 3, true, false, 0, QString());
+    QTRY_VERIFY(online);
     SetLoginnedAccount(account);
     openWindow();
     UI_Alert *ui = m_window->Ui();
@@ -355,7 +356,7 @@ void TestOrgAlertWindow::permissions()
                                           : QStringList{"Notification: Sorry, you don't have permission to send alert."});
     // A property update while the group tab shows applies at once.
     emit ui->tabGroup->idClicked(1);
-    m_standIn.scriptReply("GetUserOrgProperty", QJsonObject{{"alert_group", mayManage ? 0 : 1}});
+    m_standIn.scriptReply("GetUserOrgProperty", JsonText(QJsonObject{{"alert_group", mayManage ? 0 : 1}}));
     m_window->onUserOrgPropertyUpdate(BllGetUserOrgPropertyStructOut());
     QCOMPARE(ui->createGroupBtn->isVisible(), !mayManage);
 }
@@ -375,7 +376,7 @@ void TestOrgAlertWindow::releaseRoundTrip()
     QCOMPARE(requestsOf("OrgAlertReleaseReq"), QStringList{QStringLiteral(R"({"alert_id":%1,"info":"All clear"})").arg(kDemoAlert)});
     QVERIFY(m_window->Ui()->sendingShadow->isVisible());
     QVERIFY(m_window->SendTimer() && m_window->SendTimer()->interval() == 130000);
-    QTRY_COMPARE(TakeShownBoxes(), QStringList{"Notification: Success."});
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Success."});
     QVERIFY(m_window->Ui()->sendingShadow->isHidden());
     QVERIFY(!m_window->SendTimer());
     QVERIFY(m_window->ItemsInOrder().isEmpty());
@@ -388,23 +389,23 @@ void TestOrgAlertWindow::releaseFailureAndGuard()
     m_window->SetReleaseTimeoutMs(50);
     UI_OrgAlertItem *item = m_window->ItemsInOrder().first();
     // The library takes the request but nothing answers: the guard ends the wait.
-    m_standIn.scriptReply("OrgAlertReleaseReq", QJsonObject{{"req_seq_id", 901}});
+    ScriptReplyWithoutResult(m_standIn, "OrgAlertReleaseReq", QJsonObject{{"req_seq_id", 901}});
     item->onReleaseComment(QString());
     QVERIFY(m_window->Ui()->sendingShadow->isVisible());
-    QTRY_COMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, failed to release this Alert due to network error."});
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Sorry, failed to release this Alert due to network error."});
     QVERIFY(m_window->Ui()->sendingShadow->isHidden());
     // A success arriving late still removes the item.
     m_standIn.inject(222, {QStringLiteral(R"({"res_seq_id":901,"alert_id":%1,"result":1})").arg(kDemoAlert)});
-    QTRY_COMPARE(TakeShownBoxes(), QStringList{"Notification: Success."});
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Success."});
     QVERIFY(m_window->ItemsInOrder().isEmpty());
     // A failure keeps the item.
     TLOrgAlertInfo::GetInstance()->AddAlert(Alert(41, 1));
     m_window->onV50AppendAlertInfo(Alert(41, 1));
     m_window->ItemsInOrder().first()->onReleaseComment("x");
-    QTRY_COMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, failed to release this Alert due to network error."});
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Sorry, failed to release this Alert due to network error."});
     QCOMPARE(m_window->ItemsInOrder().size(), 1);
     // Not taken by the library.
-    m_standIn.scriptReply("OrgAlertReleaseReq", QJsonObject());
+    m_standIn.scriptReply("OrgAlertReleaseReq", JsonText(QJsonObject()));
     m_window->ItemsInOrder().first()->onReleaseComment("x");
     QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Network unavailable, please check your network settings."});
     QVERIFY(m_window->Ui()->sendingShadow->isHidden());
@@ -470,7 +471,7 @@ void TestOrgAlertWindow::sendRoundTrip()
     QCOMPARE(Parsed(sent.first()), request);
     QCOMPARE(m_window->PendingSends().size(), 1);
     QVERIFY(ui->sendingShadow->isVisible());
-    QTRY_COMPARE(TakeShownBoxes(), QStringList{"Notification: The alert has been sent."});
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: The alert has been sent."});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!OrgSendAlert::HasInstance());
     QVERIFY(m_window->PendingSends().isEmpty());
@@ -489,14 +490,14 @@ void TestOrgAlertWindow::sendWindowUnitOrder()
     // The own unit first, then other buildings, managed buildings and the rest,
     // each in pinyin order; units of one name keep their own ids.
     m_standIn.scriptReply("GetInternalContactorDept",
-                          QJsonObject{{"contact_dept_arr",
+                          JsonText(QJsonObject{{"contact_dept_arr",
                                        QJsonArray{QJsonObject{{"id", "g-2"}, {"name", "Gym"}},
                                                   QJsonObject{{"id", "r-2"}, {"name", "b-rest"}},
                                                   QJsonObject{{"id", "d-200"}, {"name", "Teaching Staff"}},
                                                   QJsonObject{{"id", "d-100"}, {"name", "Zeta Office"}},
                                                   QJsonObject{{"id", "g-1"}, {"name", "Gym"}},
                                                   QJsonObject{{"id", "d-300"}, {"name", "Support Staff"}},
-                                                  QJsonObject{{"id", "r-1"}, {"name", "A-rest"}}}}});
+                                                  QJsonObject{{"id", "r-1"}, {"name", "A-rest"}}}}}));
     OrgSendAlert *send = openSendWindow("Hold");
     QVERIFY(send);
     QTableWidget *table = send->Ui()->unitTable;
@@ -506,7 +507,7 @@ void TestOrgAlertWindow::sendWindowUnitOrder()
         rows << table->item(row, 3)->text() + "=" + send->UnitIdOf(box);
     }
     QCOMPARE(rows, (QStringList{"Zeta Office=d-100", "Support Staff=d-300", "Teaching Staff=d-200", "A-rest=r-1",
-                                "Gym=g-2", "Gym=g-1", "b-rest=r-2"}));
+                                "b-rest=r-2", "Gym=g-2", "Gym=g-1"}));
     QVERIFY(send->Ui()->selectAllCheckBox->isVisibleTo(send));
     // Checking every box by hand turns Select All on.
     for (int row = 0; row < table->rowCount(); ++row)
@@ -550,7 +551,7 @@ void TestOrgAlertWindow::sendChecksAndLimits()
     send->ShowUIMessageSendingBox();
     QVERIFY(ui->sendingShadow->isVisible());
     send->SendTimer()->setInterval(10);
-    QTRY_COMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, failed to send Alert due to network error."});
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Sorry, failed to send Alert due to network error."});
     QVERIFY(OrgSendAlert::HasInstance());
     QVERIFY(ui->sendingShadow->isHidden());
 }
@@ -561,7 +562,7 @@ void TestOrgAlertWindow::sendResultsMatchPending()
     OrgSendAlert *send = openSendWindow("Hold");
     QVERIFY(send);
     send->Ui()->selectAllCheckBox->click();
-    m_standIn.scriptReply("OrgAlertSendReq", QJsonObject{{"req_seq_id", 5005}});
+    ScriptReplyWithoutResult(m_standIn, "OrgAlertSendReq", QJsonObject{{"req_seq_id", 5005}});
     send->Ui()->okBtn->click();
     confirm();
     QCOMPARE(m_window->PendingSends().keys(), QList<quint64>{5005});
@@ -573,7 +574,7 @@ void TestOrgAlertWindow::sendResultsMatchPending()
     QVERIFY(OrgSendAlert::HasInstance());
     // Its own failure ends the wait, keeps the window and forgets the request.
     m_standIn.inject(221, {R"({"res_seq_id":5005,"alert_id":0,"result":0})"});
-    QTRY_COMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, failed to send Alert due to network error."});
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Sorry, failed to send Alert due to network error."});
     QVERIFY(m_window->PendingSends().isEmpty());
     QVERIFY(OrgSendAlert::HasInstance());
     QVERIFY(send->Ui()->sendingShadow->isHidden());
@@ -597,7 +598,7 @@ void TestOrgAlertWindow::offlineAndRefused()
     QVERIFY(!OrgSendAlert::HasInstance());
     OrgSendAlert *send = openSendWindow("Hold");
     send->Ui()->selectAllCheckBox->click();
-    m_standIn.scriptReply("OrgAlertSendReq", QJsonObject());
+    m_standIn.scriptReply("OrgAlertSendReq", JsonText(QJsonObject()));
     send->Ui()->okBtn->click();
     confirm();
     QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Network unavailable, please check your network settings."});

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tl_message_box.h"
+#include "tl_message_box_modal.h"
+#include "tl_notice_test_support.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+// Waits until a message box is shown, then takes every shown box as
+// TakeShownBoxes does (empty when none comes within the time).
+inline QStringList AwaitShownBoxes(int timeoutMs = 5000)
+{
+    QTest::qWaitFor(
+        [] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if ((qobject_cast<UI_MessageBox *>(window) || qobject_cast<UI_MessageBoxModal *>(window)) &&
+                    window->isVisible())
+                    return true;
+            return false;
+        },
+        timeoutMs);
+    return TakeShownBoxes();
+}
+
+// The text a scripted reply of the stand-in carries.
+inline QString JsonText(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// The next call of the export answers with the reply and causes no result.
+template <typename StandIn>
+void ScriptReplyWithoutResult(StandIn &standIn, const QString &exportName, const QJsonObject &reply)
+{
+    standIn.control(QJsonObject{{"op", "script"}, {"export", exportName}, {"reply", JsonText(reply)}, {"events", QJsonArray()}});
+}
