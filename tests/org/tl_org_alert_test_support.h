@@ -38,3 +38,31 @@ void ScriptReplyWithoutResult(StandIn &standIn, const QString &exportName, const
 {
     standIn.control(QJsonObject{{"op", "script"}, {"export", exportName}, {"reply", JsonText(reply)}, {"events", QJsonArray()}});
 }
+
+// The shown window of the kind, or null.
+template <typename Window>
+Window *OpenWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<Window *>(window))
+            if (found->isVisible())
+                return found;
+    return nullptr;
+}
+
+// The request texts the stand-in received for the export, in order.
+template <typename StandIn>
+QStringList RequestTexts(StandIn &standIn, const QString &exportName)
+{
+    standIn.drain();
+    QStringList texts;
+    for (const QJsonValue &request : standIn.requests())
+        if (request.toObject().value("export").toString() == exportName)
+            texts << request.toObject().value("text").toString();
+    return texts;
+}
+
+inline UI_MessageBoxModal *OpenConfirmation()
+{
+    return OpenWindow<UI_MessageBoxModal>();
+}

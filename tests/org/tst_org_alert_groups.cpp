@@ -63,14 +63,6 @@ QString MemberFile(const QStringList &names)
     return xml + QStringLiteral("</users>\n");
 }
 
-UI_MessageBoxModal *OpenConfirmation()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<UI_MessageBoxModal *>(window))
-            if (box->isVisible())
-                return box;
-    return nullptr;
-}
 
 } // namespace
 
@@ -102,7 +94,6 @@ private slots:
 
 private:
     void openGroupTab();
-    QStringList requestsOf(const QString &exportName);
 
     QTemporaryDir m_home;
     CorvaneStandIn m_standIn;
@@ -153,15 +144,6 @@ void TestOrgAlertGroups::openGroupTab()
     emit m_window->Ui()->tabGroup->idClicked(1);
 }
 
-QStringList TestOrgAlertGroups::requestsOf(const QString &exportName)
-{
-    m_standIn.drain();
-    QStringList texts;
-    for (const QJsonValue &request : m_standIn.requests())
-        if (request.toObject().value("export").toString() == exportName)
-            texts << request.toObject().value("text").toString();
-    return texts;
-}
 
 void TestOrgAlertGroups::readsMemberFiles_data()
 {
@@ -266,7 +248,7 @@ void TestOrgAlertGroups::listAndSlowGroup()
     m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
     QTRY_COMPARE(ui->memberTable->rowCount(), 4);
     QCOMPARE(MemberRows(ui->memberTable).first(), QString("* 1. Alex Moreno"));
-    const QStringList asked = requestsOf("GetAlertGroupMembersFilePath");
+    const QStringList asked = RequestTexts(m_standIn, "GetAlertGroupMembersFilePath");
     QVERIFY(asked.last().contains(QStringLiteral("\"group_id\":%1").arg(kCrisisTeam)));
     // The slow group: its loading page, a report for another group leaves it.
     m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "District Office Staff"), 0);
@@ -296,7 +278,7 @@ void TestOrgAlertGroups::createGroup()
     picker->selectedMembers.remove(5001);
     editor->Ui()->nameEdit->setText("  Night Staff ");
     editor->Ui()->submitBtn->click();
-    const QStringList sent = requestsOf("AlertGroupCreateReq");
+    const QStringList sent = RequestTexts(m_standIn, "AlertGroupCreateReq");
     QCOMPARE(sent.size(), 1);
     const QJsonObject request = QJsonDocument::fromJson(sent.first().toUtf8()).object();
     QCOMPARE(request.value("group_name").toString(), QString("Night Staff"));
@@ -399,7 +381,7 @@ void TestOrgAlertGroups::editGroup()
     QVERIFY(editor->Ui()->submitBtn->isEnabled());
     editor->Ui()->memberPicker->selectedMembers.remove(5005);
     editor->Ui()->submitBtn->click();
-    const QStringList sent = requestsOf("AlertGroupModifyReq");
+    const QStringList sent = RequestTexts(m_standIn, "AlertGroupModifyReq");
     QCOMPARE(sent.size(), 1);
     const QJsonObject request = QJsonDocument::fromJson(sent.first().toUtf8()).object();
     QCOMPARE(request.value("group_id").toVariant().toLongLong(), kCrisisTeam);
@@ -438,7 +420,7 @@ void TestOrgAlertGroups::deleteGroup()
     UI_MessageBoxModal *box = OpenConfirmation();
     QVERIFY(box);
     box->OkButton()->click();
-    QCOMPARE(requestsOf("AlertGroupDeleteReq"), QStringList{QStringLiteral(R"({"group_id":%1})").arg(kCrisisTeam)});
+    QCOMPARE(RequestTexts(m_standIn, "AlertGroupDeleteReq"), QStringList{QStringLiteral(R"({"group_id":%1})").arg(kCrisisTeam)});
     QTRY_VERIFY(!GroupRow(ui->alertGroupTree, "Crisis Response Team"));
     QVERIFY(!m_window->CurrentGroupItem());
     QCOMPARE(ui->memberTable->rowCount(), 0);
@@ -455,7 +437,7 @@ void TestOrgAlertGroups::deleteAfterRebuild()
     m_standIn.scriptReply("GetAlertGroupList", JsonText(QJsonObject{{"alert_group_arr", QJsonArray()}}));
     m_window->loadAlertGroupList();
     OpenConfirmation()->OkButton()->click();
-    QVERIFY(requestsOf("AlertGroupDeleteReq").isEmpty());
+    QVERIFY(RequestTexts(m_standIn, "AlertGroupDeleteReq").isEmpty());
 }
 
 QTEST_MAIN(TestOrgAlertGroups)

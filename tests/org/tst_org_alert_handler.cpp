@@ -84,7 +84,6 @@ private:
     void inject(int slot, const QJsonObject &event);
     // Waits until every injected event has reached the handler.
     void settle();
-    QStringList readStateRequests();
 
     QTemporaryDir m_home;
     CorvaneStandIn m_standIn;
@@ -173,14 +172,6 @@ void TestOrgAlertHandler::settle()
         QCoreApplication::processEvents();
 }
 
-QStringList TestOrgAlertHandler::readStateRequests()
-{
-    QStringList texts;
-    for (const QJsonValue &request : m_standIn.requests())
-        if (request.toObject().value("export").toString() == "OrgAlertSetReadedState")
-            texts << request.toObject().value("text").toString();
-    return texts;
-}
 
 void TestOrgAlertHandler::signInListsWithoutPopUps()
 {
@@ -346,7 +337,7 @@ void TestOrgAlertHandler::readElsewhere()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(box.isNull(), closes);
     QCOMPARE(m_calls, closes ? QStringList{"stop"} : QStringList());
-    QCOMPARE(readStateRequests(), QStringList());
+    QCOMPARE(RequestTexts(m_standIn, "OrgAlertSetReadedState"), QStringList());
 }
 
 void TestOrgAlertHandler::popUpAnswers_data()
@@ -390,7 +381,7 @@ void TestOrgAlertHandler::popUpAnswers()
     QCOMPARE(codes.at(0).at(0).toInt(), code);
     QCOMPARE(codes.at(1).at(0).toInt(), 1);
     m_standIn.drain();
-    QCOMPARE(readStateRequests(), QStringList{request});
+    QCOMPARE(RequestTexts(m_standIn, "OrgAlertSetReadedState"), QStringList{request});
     delete box;
 }
 

@@ -45,24 +45,7 @@ QTreeWidgetItem *Row(QTreeWidget *tree, const QString &text)
     return found.isEmpty() ? nullptr : found.first();
 }
 
-UI_MessageBoxModal *OpenConfirmation()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<UI_MessageBoxModal *>(window))
-            if (box->isVisible())
-                return box;
-    return nullptr;
-}
 
-template <typename Window>
-Window *OpenWindow()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<Window *>(window))
-            if (found->isVisible())
-                return found;
-    return nullptr;
-}
 
 CallbackV50BizAlertInfoStructOut Alert(qint64 id, qint64 time)
 {
@@ -103,7 +86,6 @@ private slots:
 private:
     void openWindow();
     OrgSendAlert *openSendWindow(const QString &action);
-    QStringList requestsOf(const QString &exportName);
     void confirm();
 
     QTemporaryDir m_home;
@@ -160,15 +142,6 @@ void TestOrgAlertWindow::openWindow()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
-QStringList TestOrgAlertWindow::requestsOf(const QString &exportName)
-{
-    m_standIn.drain();
-    QStringList texts;
-    for (const QJsonValue &request : m_standIn.requests())
-        if (request.toObject().value("export").toString() == exportName)
-            texts << request.toObject().value("text").toString();
-    return texts;
-}
 
 OrgSendAlert *TestOrgAlertWindow::openSendWindow(const QString &action)
 {
@@ -373,7 +346,7 @@ void TestOrgAlertWindow::releaseRoundTrip()
     QCOMPARE(comment->Input()->toPlainText(), QString(100, 'x'));
     comment->Input()->setPlainText("  All clear  ");
     comment->findChild<QPushButton *>("release_confirm_btn")->click();
-    QCOMPARE(requestsOf("OrgAlertReleaseReq"), QStringList{QStringLiteral(R"({"alert_id":%1,"info":"All clear"})").arg(kDemoAlert)});
+    QCOMPARE(RequestTexts(m_standIn, "OrgAlertReleaseReq"), QStringList{QStringLiteral(R"({"alert_id":%1,"info":"All clear"})").arg(kDemoAlert)});
     QVERIFY(m_window->Ui()->sendingShadow->isVisible());
     QVERIFY(m_window->SendTimer() && m_window->SendTimer()->interval() == 130000);
     QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Success."});
@@ -466,7 +439,7 @@ void TestOrgAlertWindow::sendRoundTrip()
     ui->infoEdit->setPlainText("  Gate A ");
     ui->okBtn->click();
     confirm();
-    const QStringList sent = requestsOf("OrgAlertSendReq");
+    const QStringList sent = RequestTexts(m_standIn, "OrgAlertSendReq");
     QCOMPARE(sent.size(), 1);
     QCOMPARE(Parsed(sent.first()), request);
     QCOMPARE(m_window->PendingSends().size(), 1);
@@ -546,7 +519,7 @@ void TestOrgAlertWindow::sendChecksAndLimits()
     ui->groupTable->cellWidget(0, 2)->findChild<QRadioButton *>()->click();
     ui->okBtn->click();
     OpenConfirmation()->CancelButton()->click();
-    QVERIFY(requestsOf("OrgAlertSendReq").isEmpty());
+    QVERIFY(RequestTexts(m_standIn, "OrgAlertSendReq").isEmpty());
     // A time-out of the send wait keeps the window open.
     send->ShowUIMessageSendingBox();
     QVERIFY(ui->sendingShadow->isVisible());

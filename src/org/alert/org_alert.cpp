@@ -15,6 +15,7 @@
 #include "tl_online_state.h"
 #include "tl_org_alert_info.h"
 #include "tl_pinyin.h"
+#include "tl_sending_guard.h"
 #include "tl_signed_in_identity.h"
 #include "tl_text_helpers.h"
 #include "ui_alert.h"
@@ -87,10 +88,13 @@ OrgAlert::OrgAlert(QWidget *parent)
     setWindowTitle(tr("Alert"));
     SetTitleIcon(QStringLiteral(":/common/tolvaren_logo_horizontal.png"));
     SetTitleIconSize(63, 18);
+    SetTitleIconVisible(true);
     SetTitleVisible(false);
     HideMaxButton();
     setMinimumSize(ScaleTruncated(1100, scale), ScaleTruncated(680, scale));
     ui = new UI_Alert(GetContentWidget(), this);
+    releaseGuard = new TLSendingGuard(ui->sendingShadow, this);
+    connect(releaseGuard, &TLSendingGuard::timedOut, this, &OrgAlert::onSendTimeout);
 
     connect(this, &BasicDialog::CloseWnd, this, &OrgAlert::onCloseWnd);
     connect(ui->createGroupBtn, &QPushButton::clicked, this, &OrgAlert::onCreateAlertGroupBtnClicked);
@@ -278,33 +282,20 @@ void OrgAlert::onV50ClearAllAlert()
 
 // Releasing.
 
-void OrgAlert::stopReleaseGuard()
+QTimer *OrgAlert::SendTimer() const
 {
-    if (sendTimer) {
-        sendTimer->stop();
-        sendTimer->deleteLater();
-        sendTimer = nullptr;
-    }
-    ui->sendingShadow->hide();
-    ui->sendingShadow->Spinner()->SetPlaying(false);
+    return releaseGuard->Timer();
 }
 
 void OrgAlert::onAlertReleaseReq()
 {
-    stopReleaseGuard();
-    sendTimer = new QTimer(this);
-    sendTimer->setInterval(releaseTimeoutMs);
-    connect(sendTimer, &QTimer::timeout, this, &OrgAlert::onSendTimeout);
-    sendTimer->start();
-    ui->sendingShadow->show();
-    ui->sendingShadow->raise();
-    ui->sendingShadow->Spinner()->SetPlaying(true);
+    releaseGuard->Start(releaseTimeoutMs);
 }
 
 void OrgAlert::onOrgAlertReleaseRes(CallbackOrgAlertReleaseResStructOut tag)
 {
     TL_LOG_INFO << "org alert release result:" << tag.alert_id << tag.result << tag.res_seq_id;
-    stopReleaseGuard();
+    releaseGuard->Stop();
     setCursor(Qt::ArrowCursor);
     if (tag.result == 1) {
         removeItem(tag.alert_id);
@@ -317,13 +308,13 @@ void OrgAlert::onOrgAlertReleaseRes(CallbackOrgAlertReleaseResStructOut tag)
 
 void OrgAlert::onSendTimeout()
 {
-    stopReleaseGuard();
+    releaseGuard->Stop();
     Notify("Sorry, failed to release this Alert due to network error.");
 }
 
 void OrgAlert::onCloseUIMessageSendingBox()
 {
-    stopReleaseGuard();
+    releaseGuard->Stop();
 }
 
 // The alert types and sending.

@@ -7,6 +7,7 @@
 #include <QList>
 
 class QTimer;
+class TLSendingGuard;
 class QTreeWidgetItem;
 class UI_Alert;
 class UI_OrgAlertItem;
@@ -38,7 +39,7 @@ public:
     UI_Alert *Ui() const { return ui; }
     // The ongoing items from the top of the list down.
     QList<UI_OrgAlertItem *> ItemsInOrder() const;
-    QTimer *SendTimer() const { return sendTimer; }
+    QTimer *SendTimer() const;
     QTimer *MemberTimer() const { return memberTimer; }
     const QHash<quint64, BllOrgAlertSendReqStructIn> &PendingSends() const { return pendingSends; }
     QTreeWidgetItem *CurrentGroupItem() const { return currentGroupItem; }
@@ -89,7 +90,6 @@ private:
     void removeItem(qint64 alert_id);
     UI_OrgAlertItem *addItem(const CallbackV50BizAlertInfoStructOut &alert, bool release);
     void refresh();
-    void stopReleaseGuard();
     void showGroupButtons(bool visible);
     // Asks for the group's member file and shows it or the loading page.
     void requestMemberFile(const AlertGroupInfo &group);
@@ -105,7 +105,7 @@ private:
     QList<AlertGroupMemberRow> memberRows;
     int memberRowIndex = 0;
     QTimer *memberTimer;
-    QTimer *sendTimer = nullptr;
+    TLSendingGuard *releaseGuard;
     int currentTab = 0;
     QHash<quint64, BllOrgAlertSendReqStructIn> pendingSends;
     qint64 pendingDeleteGroupId = 0;

@@ -2,11 +2,11 @@
 
 #include "tl_alert_group_member_file.h"
 #include "tl_basic_button.h"
-#include "tl_basic_moive.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_busy_film.h"
 #include "tl_contact.h"
 #include "tl_log_line.h"
+#include "tl_sending_guard.h"
 #include "tl_message_boxes.h"
 #include "tl_signed_in_identity.h"
 #include "tl_text_highly_adaptive.h"
@@ -127,7 +127,7 @@ void OrgAlertGroupEdit::GetUnInstance()
         return;
     OrgAlertGroupEdit *editor = g_instance;
     g_instance = nullptr;
-    editor->stopSending();
+    editor->sendingGuard->Stop();
     editor->hide();
     editor->deleteLater();
 }
@@ -141,6 +141,8 @@ OrgAlertGroupEdit::OrgAlertGroupEdit(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::Window);
     const double scale = GetDpiScaleFactor();
     ui = new UI_AlertGroupEdit(GetContentWidget());
+    sendingGuard = new TLSendingGuard(ui->sendingShadow, this);
+    connect(sendingGuard, &TLSendingGuard::timedOut, this, &OrgAlertGroupEdit::onSendTimeout);
     auto *layout = new QVBoxLayout(GetContentWidget());
     layout->setContentsMargins(ScaleTruncated(10, scale), ScaleTruncated(5, scale), ScaleTruncated(10, scale),
                                ScaleTruncated(10, scale));
@@ -274,35 +276,21 @@ void OrgAlertGroupEdit::onSubmitBtnClicked()
         Notify("Network unavailable, please check your network settings.");
         return;
     }
-    stopSending();
-    sendTimer = new QTimer(this);
-    sendTimer->setInterval(kGuardMs);
-    connect(sendTimer, &QTimer::timeout, this, &OrgAlertGroupEdit::onSendTimeout);
-    sendTimer->start();
-    ui->sendingShadow->show();
-    ui->sendingShadow->raise();
-    ui->sendingShadow->Spinner()->SetPlaying(true);
+    sendingGuard->Start(kGuardMs);
 }
 
-void OrgAlertGroupEdit::stopSending()
+QTimer *OrgAlertGroupEdit::SendTimer() const
 {
-    if (sendTimer) {
-        sendTimer->stop();
-        sendTimer->deleteLater();
-        sendTimer = nullptr;
-    }
-    ui->sendingShadow->hide();
-    ui->sendingShadow->Spinner()->SetPlaying(false);
+    return sendingGuard->Timer();
 }
 
 void OrgAlertGroupEdit::onCloseUIMessageSendingBox()
 {
-    stopSending();
+    sendingGuard->Stop();
 }
 
 void OrgAlertGroupEdit::onSendTimeout()
 {
-    stopSending();
     if (isCreate)
         Notify("Sorry, failed to submit due to network error. Please try again later.");
     else

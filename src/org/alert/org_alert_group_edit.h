@@ -8,6 +8,7 @@
 
 class BasicButton;
 class QTimer;
+class TLSendingGuard;
 class TLContact;
 class TLMessageTipRoportFramShadow;
 class TLTextHighlyAdaptive;
@@ -43,7 +44,7 @@ public:
     void EditAlertGroup(const AlertGroupInfo &group);
 
     UI_AlertGroupEdit *Ui() const { return ui; }
-    QTimer *SendTimer() const { return sendTimer; }
+    QTimer *SendTimer() const;
 
 public slots:
     void onSubmitBtnClicked();
@@ -62,10 +63,9 @@ private:
     // Asks for the member file of editedGroup and presets its members.
     void loadMembers();
     void readMemberFile(const QString &path);
-    void stopSending();
 
     UI_AlertGroupEdit *ui;
     bool isCreate = true;
     AlertGroupInfo editedGroup;
-    QTimer *sendTimer = nullptr;
+    TLSendingGuard *sendingGuard;
 };

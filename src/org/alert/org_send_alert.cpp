@@ -1,11 +1,10 @@
 #include "org_send_alert.h"
 
 #include "tl_basic_button.h"
-#include "tl_basic_moive.h"
-#include "tl_busy_film.h"
 #include "tl_emergency_download_check.h"
 #include "tl_internal_contact_members.h"
 #include "tl_log_line.h"
+#include "tl_sending_guard.h"
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
 #include "tl_pinyin.h"
@@ -87,7 +86,7 @@ void OrgSendAlert::GetUnInstance()
         return;
     OrgSendAlert *window = g_instance;
     g_instance = nullptr;
-    window->stopSending();
+    window->sendingGuard->Stop();
     window->hide();
     window->deleteLater();
 }
@@ -103,6 +102,8 @@ OrgSendAlert::OrgSendAlert(QWidget *parent)
     SetTitle(tr("Send Alert"));
     SetFrameFixedSize(500, 600);
     ui->Build(GetContentWidget());
+    sendingGuard = new TLSendingGuard(ui->sendingShadow, this);
+    connect(sendingGuard, &TLSendingGuard::timedOut, this, &OrgSendAlert::onSendTimeout);
     ui->infoEdit->SetMaxLength(kInfoBytes);
 
     connect(ui->unitsRadio, &QRadioButton::clicked, this, &OrgSendAlert::onCheckBoxUnit);
@@ -448,35 +449,21 @@ void OrgSendAlert::onChooseOk()
 
 void OrgSendAlert::ShowUIMessageSendingBox()
 {
-    stopSending();
-    sendTimer = new QTimer(this);
-    sendTimer->setInterval(kGuardMs);
-    connect(sendTimer, &QTimer::timeout, this, &OrgSendAlert::onSendTimeout);
-    sendTimer->start();
-    ui->sendingShadow->show();
-    ui->sendingShadow->raise();
-    ui->sendingShadow->Spinner()->SetPlaying(true);
+    sendingGuard->Start(kGuardMs);
 }
 
-void OrgSendAlert::stopSending()
+QTimer *OrgSendAlert::SendTimer() const
 {
-    if (sendTimer) {
-        sendTimer->stop();
-        sendTimer->deleteLater();
-        sendTimer = nullptr;
-    }
-    ui->sendingShadow->hide();
-    ui->sendingShadow->Spinner()->SetPlaying(false);
+    return sendingGuard->Timer();
 }
 
 void OrgSendAlert::onCloseUIMessageSendingBox()
 {
-    stopSending();
+    sendingGuard->Stop();
 }
 
 void OrgSendAlert::onSendTimeout()
 {
-    stopSending();
     Tell("Notification", "Sorry, failed to send Alert due to network error.");
 }
 

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QRadioButton;
 class QTimer;
+class TLSendingGuard;
 class UI_OrgSendAlert;
 
 // "Send Alert": the units or the alert group an organisation alert goes to,
@@ -30,7 +31,7 @@ public:
     UI_OrgSendAlert *Ui() const { return ui; }
     QString UnitIdOf(QCheckBox *box) const { return unitCheckBoxes.value(box); }
     qint64 GroupIdOf(QRadioButton *button) const { return groupRadioBtns.value(button); }
-    QTimer *SendTimer() const { return sendTimer; }
+    QTimer *SendTimer() const;
 
 signals:
     void sendNewAlert(BllOrgAlertSendReqStructIn request);
@@ -61,7 +62,6 @@ private:
     void initUnits();
     void initAlertGroup();
     void UpdateOkBtnState();
-    void stopSending();
     QList<QCheckBox *> unitBoxesInOrder() const;
     int checkedUnitCount() const;
     void setTargetText(const QString &text);
@@ -73,5 +73,5 @@ private:
     QString myUnitName;
     QString crisis;
     QString action;
-    QTimer *sendTimer = nullptr;
+    TLSendingGuard *sendingGuard;
 };
