@@ -1,8 +1,12 @@
 #pragma once
 
+#include "alert/tl_org_alert_info.h"
+#include "tl_demo_session.h"
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
 #include "tl_notice_test_support.h"
+#include "tl_online_state.h"
+#include "tl_signed_in_identity.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -65,4 +69,27 @@ QStringList RequestTexts(StandIn &standIn, const QString &exportName)
 inline UI_MessageBoxModal *OpenConfirmation()
 {
     return OpenWindow<UI_MessageBoxModal>();
+}
+
+// The handler with its notices and sounds going nowhere.
+inline void SilenceOrgAlertOutputs()
+{
+    TLOrgAlertOutputs silent = TLOrgAlertInfo::DefaultOutputs();
+    silent.trayNotify = [](const TrayEmergencyInfoStruct &) {};
+    silent.playOrgAlert = [](quint8) {};
+    silent.stopPlaying = [] {};
+    TLOrgAlertInfo::GetInstance()->SetOutputs(silent);
+}
+
+// The demo session from its start, online, with alex.moreno's identity.
+template <typename StandIn>
+bool StartAlexSession(StandIn &standIn, BLLController *controller)
+{
+    SetOnlineCheck([] { return true; });
+    if (!StartDemoSession(standIn, controller))
+        return false;
+    SetLoginnedAccount("alex.moreno");
+    SetMyShortnum(5001);
+    SetMyFullName("Alex Moreno");
+    return true;
 }

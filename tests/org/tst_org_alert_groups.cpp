@@ -105,18 +105,12 @@ void TestOrgAlertGroups::initTestCase()
 {
     QVERIFY(PrepareDemoHome(m_home, m_standIn));
     m_controller = BLLController::GetInstance();
-    TLOrgAlertOutputs silent = TLOrgAlertInfo::DefaultOutputs();
-    silent.trayNotify = [](const TrayEmergencyInfoStruct &) {};
-    TLOrgAlertInfo::GetInstance()->SetOutputs(silent);
+    SilenceOrgAlertOutputs();
 }
 
 void TestOrgAlertGroups::init()
 {
-    SetOnlineCheck([] { return true; });
-    QVERIFY(StartDemoSession(m_standIn, m_controller));
-    SetLoginnedAccount("alex.moreno");
-    SetMyShortnum(5001);
-    SetMyFullName("Alex Moreno");
+    QVERIFY(StartAlexSession(m_standIn, m_controller));
 }
 
 void TestOrgAlertGroups::cleanup()

@@ -98,20 +98,12 @@ void TestOrgAlertWindow::initTestCase()
 {
     QVERIFY(PrepareDemoHome(m_home, m_standIn));
     m_controller = BLLController::GetInstance();
-    TLOrgAlertOutputs silent = TLOrgAlertInfo::DefaultOutputs();
-    silent.trayNotify = [](const TrayEmergencyInfoStruct &) {};
-    silent.playOrgAlert = [](quint8) {};
-    silent.stopPlaying = [] {};
-    TLOrgAlertInfo::GetInstance()->SetOutputs(silent);
+    SilenceOrgAlertOutputs();
 }
 
 void TestOrgAlertWindow::init()
 {
-    SetOnlineCheck([] { return true; });
-    QVERIFY(StartDemoSession(m_standIn, m_controller));
-    SetLoginnedAccount("alex.moreno");
-    SetMyShortnum(5001);
-    SetMyFullName("Alex Moreno");
+    QVERIFY(StartAlexSession(m_standIn, m_controller));
     QTRY_COMPARE(TLOrgAlertInfo::GetInstance()->GetAlertList().size(), 1);
 }
 

@@ -492,12 +492,7 @@ void OrgAlert::loadAlertGroupList()
 
 void OrgAlert::requestMemberFile(const AlertGroupInfo &group)
 {
-    BllGetAlertGroupMembersFilePathStructIn request;
-    request.group_id = group.group_id;
-    request.member_timestamp = group.member_timestamp;
-    request.member_url = group.member_url;
-    BllGetAlertGroupMembersFilePathStructOut answer;
-    BLLController::GetInstance()->BllGetAlertGroupMembersFilePath(request, &answer);
+    const BllGetAlertGroupMembersFilePathStructOut answer = AskAlertGroupMemberFile(group);
     TL_LOG_INFO << "alert group member file:" << group.group_id << answer.file_status;
     if (answer.file_status != 0) {
         ui->memberLoading->SetPlaying(true);

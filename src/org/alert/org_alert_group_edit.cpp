@@ -193,12 +193,7 @@ void OrgAlertGroupEdit::EditAlertGroup(const AlertGroupInfo &group)
 
 void OrgAlertGroupEdit::loadMembers()
 {
-    BllGetAlertGroupMembersFilePathStructIn request;
-    request.group_id = editedGroup.group_id;
-    request.member_timestamp = editedGroup.member_timestamp;
-    request.member_url = editedGroup.member_url;
-    BllGetAlertGroupMembersFilePathStructOut answer;
-    BLLController::GetInstance()->BllGetAlertGroupMembersFilePath(request, &answer);
+    const BllGetAlertGroupMembersFilePathStructOut answer = AskAlertGroupMemberFile(editedGroup);
     if (answer.file_status != 0) {
         ui->memberPicker->selectedMembers.clear();
         ui->memberPicker->StartLoadInternalContacts();
@@ -227,12 +222,7 @@ void OrgAlertGroupEdit::onDownloadAlertGroupMemberStatus(CallbackDownloadAlertGr
     if (isCreate || tag.group_id != editedGroup.group_id)
         return;
     TL_LOG_INFO << "reload group member.";
-    BllGetAlertGroupMembersFilePathStructIn request;
-    request.group_id = editedGroup.group_id;
-    request.member_timestamp = editedGroup.member_timestamp;
-    request.member_url = editedGroup.member_url;
-    BllGetAlertGroupMembersFilePathStructOut answer;
-    BLLController::GetInstance()->BllGetAlertGroupMembersFilePath(request, &answer);
+    const BllGetAlertGroupMembersFilePathStructOut answer = AskAlertGroupMemberFile(editedGroup);
     if (answer.file_status == 0)
         readMemberFile(answer.file_path);
 }

@@ -35,3 +35,14 @@ AlertGroupMemberFile ReadAlertGroupMemberFile(const QString &path)
     result.ok = true;
     return result;
 }
+
+BllGetAlertGroupMembersFilePathStructOut AskAlertGroupMemberFile(const AlertGroupInfo &group)
+{
+    BllGetAlertGroupMembersFilePathStructIn request;
+    request.group_id = group.group_id;
+    request.member_timestamp = group.member_timestamp;
+    request.member_url = group.member_url;
+    BllGetAlertGroupMembersFilePathStructOut answer;
+    BLLController::GetInstance()->BllGetAlertGroupMembersFilePath(request, &answer);
+    return answer;
+}

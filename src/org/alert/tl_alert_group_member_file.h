@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bridge/tl_bllcontroller.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,3 +23,6 @@ struct AlertGroupMemberFile
 };
 
 AlertGroupMemberFile ReadAlertGroupMemberFile(const QString &path);
+
+// Asks the library where the group's member file is (file status 0: ready).
+BllGetAlertGroupMembersFilePathStructOut AskAlertGroupMemberFile(const AlertGroupInfo &group);
