@@ -42,7 +42,7 @@ QString Fixture(const QString &name)
 QTreeWidgetItem *GroupRow(QTreeWidget *tree, const QString &name)
 {
     for (int index = 0; index < tree->topLevelItemCount(); ++index)
-        if (tree->topLevelItem(index)->toolTip(0) == name)
+        if (tree->topLevelItem(index)->text(0) == QStringLiteral("  ") + name)
             return tree->topLevelItem(index);
     return nullptr;
 }

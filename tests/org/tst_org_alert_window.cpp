@@ -162,14 +162,15 @@ void TestOrgAlertWindow::typesAndOngoingList()
         QStringList actions;
         for (int child = 0; child < type->childCount(); ++child)
             actions << type->child(child)->text(0) + "/" + type->child(child)->text(1);
-        shape << type->toolTip(0) + (actions.isEmpty() ? QString() : " [" + actions.join(", ") + "]");
+        shape << type->data(0, Qt::UserRole).toString() + (actions.isEmpty() ? QString() : " [" + actions.join(", ") + "]");
         QVERIFY(type->isExpanded() || type->childCount() == 0);
     }
     QCOMPARE(shape, (QStringList{"Lockdown [Hold/Lockdown, Secure/Lockdown]", "Shelter [Tornado/Shelter, Hazmat/Shelter]",
                                  "Evacuation", "Reunification at the District Stadium North Parking Area"}));
     QTreeWidgetItem *wide = tree->topLevelItem(3);
     QVERIFY(wide->text(0).endsWith(QChar(0x2026)) || wide->text(0).endsWith("..."));
-    QVERIFY(wide->text(0) != wide->toolTip(0));
+    QVERIFY(wide->text(0) != wide->data(0, Qt::UserRole).toString());
+    QVERIFY(wide->toolTip(0).contains("Reunification at the District Stadium"));
 
     const QList<UI_OrgAlertItem *> items = m_window->ItemsInOrder();
     QCOMPARE(items.size(), 1);

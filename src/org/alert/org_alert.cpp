@@ -15,6 +15,7 @@
 #include "tl_online_state.h"
 #include "tl_org_alert_info.h"
 #include "tl_pinyin.h"
+#include "tl_rich_text_tool_tip.h"
 #include "tl_sending_guard.h"
 #include "tl_signed_in_identity.h"
 #include "tl_text_helpers.h"
@@ -25,6 +26,7 @@
 #include <QSet>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -332,7 +334,8 @@ void OrgAlert::onCallbackEmgAlertInfoUpdateInfo()
     for (const AlertTypeInfo &type : qAsConst(types.alert_type_arr)) {
         auto *row = new QTreeWidgetItem(ui->alertTree);
         row->setText(0, ElideTextToWidth(type.name, 260, typeMeasure));
-        row->setToolTip(0, type.name);
+        row->setData(0, Qt::UserRole, type.name);
+        row->setToolTip(0, RichTextToolTip(type.name, ui->alertTree->fontMetrics()));
         BllGetAlertActionStructOut actions;
         BLLController::GetInstance()->BllGetAlertAction(type.id.toUtf8(), &actions);
         for (const QString &action : qAsConst(actions.action_arr)) {
@@ -341,7 +344,8 @@ void OrgAlert::onCallbackEmgAlertInfoUpdateInfo()
             child->setFont(0, actionFont);
             child->setForeground(0, QColor(102, 107, 113));
             child->setText(1, type.name);
-            child->setToolTip(0, action);
+            child->setData(0, Qt::UserRole, action);
+            child->setToolTip(0, RichTextToolTip(action, QFontMetrics(actionFont)));
         }
     }
     ui->alertTree->expandAll();
@@ -367,8 +371,9 @@ void OrgAlert::onAlertTreeItemClicked(QTreeWidgetItem *item, int)
         return;
     }
     const bool action = item->parent() != nullptr;
-    const QString type = action ? item->text(1) : item->toolTip(0);
-    const QString actionText = action ? item->toolTip(0) : QString();
+    // The full texts; column 0 holds them elided.
+    const QString type = action ? item->text(1) : item->data(0, Qt::UserRole).toString();
+    const QString actionText = action ? item->data(0, Qt::UserRole).toString() : QString();
     OrgSendAlert *window = OrgSendAlert::GetInstance(this);
     connect(window, &OrgSendAlert::sendNewAlert, this, &OrgAlert::onSendNewAlert, Qt::UniqueConnection);
     window->SetCrisisAction(type, actionText);
@@ -480,7 +485,7 @@ void OrgAlert::loadAlertGroupList()
         auto *row = new QTreeWidgetItem(ui->alertGroupTree);
         row->setText(0, QStringLiteral("  ") + ElideTextToWidth(group.group_name, 260, measure));
         row->setText(1, ToPinyin(group.group_name));
-        row->setToolTip(0, group.group_name);
+        row->setToolTip(0, RichTextToolTip(group.group_name, ui->alertGroupTree->fontMetrics()));
         groupInfos.insert(row, group);
         if (hadSelection && group.group_id == selected.group_id)
             currentGroupItem = row;

@@ -8,6 +8,7 @@
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
 #include "tl_pinyin.h"
+#include "tl_rich_text_tool_tip.h"
 #include "tl_signed_in_identity.h"
 #include "tl_sort_by_key.h"
 #include "tl_text_edit.h"
@@ -59,10 +60,10 @@ QWidget *Centred(Button *button, double scale)
     return holder;
 }
 
-QTableWidgetItem *NameCell(const QString &name)
+QTableWidgetItem *NameCell(const QString &name, const QTableWidget *table)
 {
     auto *cell = new QTableWidgetItem(name);
-    cell->setToolTip(name.toHtmlEscaped());
+    cell->setToolTip(RichTextToolTip(name, table->fontMetrics()));
     return cell;
 }
 
@@ -209,7 +210,7 @@ void OrgSendAlert::initUnits()
         ui->unitTable->setItem(row, 0, new QTableWidgetItem(unit.id));
         auto *box = new QCheckBox;
         ui->unitTable->setCellWidget(row, 2, Centred(box, scale));
-        ui->unitTable->setItem(row, 3, NameCell(unit.name));
+        ui->unitTable->setItem(row, 3, NameCell(unit.name, ui->unitTable));
         unitCheckBoxes.insert(box, unit.id);
         connect(box, &QCheckBox::clicked, this, &OrgSendAlert::onCheckBoxOneUnit);
     }
@@ -264,7 +265,7 @@ void OrgSendAlert::initAlertGroup()
         ui->groupTable->setItem(row, 0, new QTableWidgetItem(QString::number(group.group_id)));
         ui->groupTable->setCellWidget(row, 2, Centred(button, scale));
         ui->groupTable->setItem(row, 3, new QTableWidgetItem(ToPinyin(group.group_name)));
-        ui->groupTable->setItem(row, 4, NameCell(group.group_name));
+        ui->groupTable->setItem(row, 4, NameCell(group.group_name, ui->groupTable));
     }
     TL_LOG_INFO << "alert groups:" << names;
     ui->groupTable->sortItems(3, Qt::AscendingOrder);

@@ -1,5 +1,7 @@
 #include "ui_alert_to_frame.h"
 
+#include "tl_rich_text_tool_tip.h"
+
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -50,7 +52,7 @@ void UIAlertToFrame::SetUnitList(const QStringList &names)
     for (int index = 0; index < names.size(); ++index) {
         table->insertRow(index);
         auto *cell = new QTableWidgetItem(QStringLiteral("%1. %2").arg(index + 1).arg(names.at(index)));
-        cell->setToolTip(names.at(index));
+        cell->setToolTip(RichTextToolTip(names.at(index), table->fontMetrics()));
         table->setItem(index, 0, cell);
         table->setRowHeight(index, height);
     }
