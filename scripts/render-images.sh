@@ -445,6 +445,7 @@ message/channel_goin_icon.png        outline/chevron-right    #8b98ab  24  24
 message/report_alert_item_edit.png   outline/pencil           #8b98ab  36  36
 message/edit_blue_btn.png            outline/pencil           #0599e9  36  36
 common/safety_network.png            outline/shield-check     #0599e9 160 160
+common/alert_icon.png                filled/alert-triangle    #d72222  60  60
 ROWS
 
 # The post menu's button: three dots in a row.
