@@ -1,0 +1,228 @@
+#include "tl_corvane_web_host.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QThread>
+#include <QUrl>
+
+#include <map>
+#include <string>
+
+namespace corvane {
+
+namespace {
+
+std::map<std::string, WebRoute> &routes()
+{
+    static std::map<std::string, WebRoute> table;
+    return table;
+}
+
+QByteArray reasonOf(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    default:
+        return "Error";
+    }
+}
+
+// The longest registered prefix of the path, else a 404.
+WebReply answer(const WebRequest &request)
+{
+    const std::string path = request.path.toStdString();
+    const WebRoute *best = nullptr;
+    std::size_t bestLength = 0;
+    for (const auto &entry : routes()) {
+        if (path.compare(0, entry.first.size(), entry.first) == 0 && entry.first.size() >= bestLength) {
+            best = &entry.second;
+            bestLength = entry.first.size();
+        }
+    }
+    if (!best) {
+        WebReply missing;
+        missing.status = 404;
+        missing.body = "<!DOCTYPE html><title>Not Found</title>";
+        return missing;
+    }
+    return (*best)(request);
+}
+
+// One request per connection: read it whole, answer it, close.
+void serve(QSslSocket *socket, const QString &siteFolder)
+{
+    auto *buffer = new QByteArray;
+    QObject::connect(socket, &QObject::destroyed, [buffer] { delete buffer; });
+    QObject::connect(socket, &QSslSocket::readyRead, socket, [socket, buffer, siteFolder] {
+        buffer->append(socket->readAll());
+        const int headerEnd = buffer->indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        const QList<QByteArray> lines = buffer->left(headerEnd).split('\n');
+        int length = 0;
+        for (const QByteArray &line : lines) {
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(15).trimmed().toInt();
+        }
+        if (buffer->size() < headerEnd + 4 + length)
+            return;
+        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        const QUrl target(QString::fromUtf8(first.value(1)));
+        WebRequest request;
+        request.method = first.value(0);
+        request.path = target.path();
+        request.query = QUrlQuery(target);
+        request.body = buffer->mid(headerEnd + 4, length);
+        request.siteFolder = siteFolder;
+        buffer->clear();
+        QObject::disconnect(socket, &QSslSocket::readyRead, nullptr, nullptr);
+        const WebReply reply = answer(request);
+        if (!reply.answers)
+            return; // held open until the client gives up
+        socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status) +
+                      "\r\nContent-Type: " + reply.contentType + "\r\nCache-Control: no-store" +
+                      "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
+                      "\r\nConnection: close\r\n\r\n" + reply.body);
+        socket->disconnectFromHost();
+    });
+    QObject::connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    socket->startServerEncryption();
+}
+
+class Server : public QTcpServer
+{
+public:
+    Server(const QSslConfiguration &tls, const QString &siteFolder)
+        : m_tls(tls)
+        , m_siteFolder(siteFolder)
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        // A child of the server, so that stopping the server ends it too.
+        auto *socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setSslConfiguration(m_tls);
+        serve(socket, m_siteFolder);
+    }
+
+private:
+    QSslConfiguration m_tls;
+    QString m_siteFolder;
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+WebRouteRegistration::WebRouteRegistration(const char *prefix, WebRoute route)
+{
+    routes()[prefix] = std::move(route);
+}
+
+WebHost &WebHost::instance()
+{
+    static WebHost host;
+    return host;
+}
+
+WebHost::~WebHost()
+{
+    stop();
+}
+
+bool WebHost::start(const QString &libraryFolder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_server)
+        return true;
+    const QSslCertificate certificate(readFile(libraryFolder + QStringLiteral("/corvane_tls/web_host.pem")), QSsl::Pem);
+    const QSslKey key(readFile(libraryFolder + QStringLiteral("/corvane_tls/web_host.key")), QSsl::Ec, QSsl::Pem);
+    if (certificate.isNull() || key.isNull())
+        return false;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificate);
+    tls.setPrivateKey(key);
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone); // clients show no certificate
+
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("corvane web host"));
+    m_server = new Server(tls, libraryFolder + QStringLiteral("/corvane_web"));
+    m_server->moveToThread(m_thread);
+    m_thread->start();
+    quint16 port = 0;
+    QTcpServer *server = m_server;
+    QMetaObject::invokeMethod(
+        m_server,
+        [server, &port] {
+            if (server->listen(QHostAddress::LocalHost))
+                port = server->serverPort();
+        },
+        Qt::BlockingQueuedConnection);
+    if (port == 0) {
+        m_server->deleteLater();
+        m_server = nullptr;
+        m_thread->quit();
+        m_thread->wait();
+        delete m_thread;
+        m_thread = nullptr;
+        return false;
+    }
+    m_origin = QStringLiteral("https://127.0.0.1:%1").arg(port);
+    return true;
+}
+
+void WebHost::stop()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_thread)
+        return;
+    // The server and its connections go with the thread's last deferred deletes.
+    m_server->deleteLater();
+    m_server = nullptr;
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    m_origin.clear();
+}
+
+QString WebHost::origin() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_origin;
+}
+
+QString WebHost::localAddress(const QString &address, const QString &serviceOrigin) const
+{
+    const QString local = origin();
+    if (local.isEmpty() || serviceOrigin.isEmpty() || !address.startsWith(serviceOrigin))
+        return address;
+    const QString rest = address.mid(serviceOrigin.size());
+    // Only the whole origin: "https://host.example" must not match "https://host.example.org".
+    if (!rest.isEmpty() && !rest.startsWith(QLatin1Char('/')) && !rest.startsWith(QLatin1Char('?')))
+        return address;
+    return local + rest;
+}
+
+} // namespace corvane
