@@ -10,7 +10,9 @@
 #include <QThread>
 #include <QUrl>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace corvane {
@@ -126,6 +128,51 @@ private:
     QString m_siteFolder;
 };
 
+// Runs the server in its own event loop; the server lives on the thread's
+// stack, so it and its connections end in the thread when the loop quits.
+class HostThread : public QThread
+{
+public:
+    HostThread(const QSslConfiguration &tls, const QString &siteFolder)
+        : m_tls(tls)
+        , m_siteFolder(siteFolder)
+    {
+        setObjectName(QStringLiteral("corvane web host"));
+    }
+
+    // Starts the thread; the port it listens on, 0 when it could not listen.
+    quint16 startListening()
+    {
+        start();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_readyChanged.wait(lock, [this] { return m_ready; });
+        return m_port;
+    }
+
+protected:
+    void run() override
+    {
+        Server server(m_tls, m_siteFolder);
+        const quint16 port = server.listen(QHostAddress::LocalHost) ? server.serverPort() : 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_port = port;
+            m_ready = true;
+        }
+        m_readyChanged.notify_all();
+        if (port != 0)
+            exec();
+    }
+
+private:
+    QSslConfiguration m_tls;
+    QString m_siteFolder;
+    std::mutex m_mutex;
+    std::condition_variable m_readyChanged;
+    bool m_ready = false;
+    quint16 m_port = 0;
+};
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -153,7 +200,7 @@ WebHost::~WebHost()
 bool WebHost::start(const QString &libraryFolder)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_server)
+    if (m_thread)
         return true;
     const QSslCertificate certificate(readFile(libraryFolder + QStringLiteral("/corvane_tls/web_host.pem")), QSsl::Pem);
     const QSslKey key(readFile(libraryFolder + QStringLiteral("/corvane_tls/web_host.key")), QSsl::Ec, QSsl::Pem);
@@ -165,27 +212,11 @@ bool WebHost::start(const QString &libraryFolder)
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone); // clients show no certificate
 
-    m_thread = new QThread;
-    m_thread->setObjectName(QStringLiteral("corvane web host"));
-    m_server = new Server(tls, libraryFolder + QStringLiteral("/corvane_web"));
-    m_server->moveToThread(m_thread);
-    m_thread->start();
-    quint16 port = 0;
-    QTcpServer *server = m_server;
-    QMetaObject::invokeMethod(
-        m_server,
-        [server, &port] {
-            if (server->listen(QHostAddress::LocalHost))
-                port = server->serverPort();
-        },
-        Qt::BlockingQueuedConnection);
+    auto *thread = new HostThread(tls, libraryFolder + QStringLiteral("/corvane_web"));
+    m_thread = thread;
+    const quint16 port = thread->startListening();
     if (port == 0) {
-        m_server->deleteLater();
-        m_server = nullptr;
-        m_thread->quit();
-        m_thread->wait();
-        delete m_thread;
-        m_thread = nullptr;
+        endThread();
         return false;
     }
     m_origin = QStringLiteral("https://127.0.0.1:%1").arg(port);
@@ -195,16 +226,17 @@ bool WebHost::start(const QString &libraryFolder)
 void WebHost::stop()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_thread)
-        return;
-    // The server and its connections go with the thread's last deferred deletes.
-    m_server->deleteLater();
-    m_server = nullptr;
+    if (m_thread)
+        endThread();
+    m_origin.clear();
+}
+
+void WebHost::endThread()
+{
     m_thread->quit();
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
-    m_origin.clear();
 }
 
 QString WebHost::origin() const

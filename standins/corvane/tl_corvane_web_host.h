@@ -8,7 +8,6 @@
 #include <mutex>
 
 class QThread;
-class QTcpServer;
 
 namespace corvane {
 
@@ -66,10 +65,10 @@ public:
 private:
     WebHost() = default;
     void stop();
+    void endThread();
 
     mutable std::mutex m_mutex;
-    QThread *m_thread = nullptr;
-    QTcpServer *m_server = nullptr; // lives in m_thread
+    QThread *m_thread = nullptr; // runs the server
     QString m_origin;
 };
 

@@ -66,6 +66,7 @@ TLFastAlertGroupListItem::TLFastAlertGroupListItem(QWidget *parent)
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
     line->addWidget(name_label_);
+    line->addStretch();
     line->addWidget(check_box_);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, ScaleRounded(20, dpi_scale_), 0);
@@ -145,7 +146,8 @@ TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
     auto *selectAllLabel = new BasicDpiAwareWidget<QLabel>(tr("Select All"), select_all_row_);
     selectAllLabel->SetScaledFont(PixelFont(15));
     selectAllLabel->setFixedHeight(ScaleRounded(35, s));
-    selectAllLabel->setFixedWidth(ScaleRounded(390, s));
+    // Up to 390 px: the check box stays clear of it, in the rows' column.
+    selectAllLabel->setMaximumWidth(ScaleRounded(390, s));
     selectAllLabel->setAlignment(Qt::AlignVCenter);
     select_all_->setCursor(Qt::PointingHandCursor);
     select_all_->setFixedWidth(ScaleRounded(20, s));
@@ -155,9 +157,8 @@ TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
     auto *selectAllLine = new QHBoxLayout;
     selectAllLine->setContentsMargins(0, 0, 0, 0);
     selectAllLine->setSpacing(0);
-    selectAllLine->addWidget(selectAllLabel);
+    selectAllLine->addWidget(selectAllLabel, 1);
     selectAllLine->addWidget(select_all_);
-    selectAllLine->addStretch();
     auto *selectAllColumn = new QVBoxLayout(select_all_row_);
     selectAllColumn->setContentsMargins(0, 0, ScaleRounded(20, s), 0);
     selectAllColumn->setSpacing(0);

@@ -112,7 +112,7 @@ TLMessageAlertListInfoItem::TLMessageAlertListInfoItem(QWidget *parent)
     }
     links->addStretch();
 
-    const QString separatorStyle = QStringLiteral("background-color: rgba(218,218,218)");
+    const QString separatorStyle = QStringLiteral("background-color: rgb(218,218,218)");
     link_separator_->setFixedHeight(ScaleRounded(1, s));
     link_separator_->setStyleSheet(separatorStyle);
     link_separator_->hide();
