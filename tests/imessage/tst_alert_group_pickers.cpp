@@ -94,6 +94,32 @@ private slots:
         QVERIFY(page.CountLabel()->isHidden());
     }
 
+    void theCheckBoxesStayClearOfTheNamesInOneColumn()
+    {
+        // As the fast alert window shows the page.
+        QWidget window;
+        window.setFixedSize(437, 465);
+        auto *page = new TLFastAlertGroupList(&window);
+        page->setGeometry(window.rect());
+        page->SetGroupList(TypeWith({{1, "Front Office"}, {2, "Grade 4 Teachers"}}));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget *selectAll = page->SelectAllBox();
+        QLabel *selectAllLabel = nullptr;
+        for (QLabel *label : page->SelectAllRow()->findChildren<QLabel *>())
+            selectAllLabel = label;
+        QVERIFY(selectAllLabel);
+        const auto inWindow = [&window](QWidget *widget) {
+            return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        };
+        QVERIFY(!inWindow(selectAllLabel).intersects(inWindow(selectAll)));
+        QVERIFY(inWindow(selectAll).right() <= window.width());
+        for (TLFastAlertGroupListItem *row : page->Rows()) {
+            QVERIFY(!inWindow(row->NameLabel()).intersects(inWindow(row->CheckBox())));
+            QCOMPARE(inWindow(row->CheckBox()).x(), inWindow(selectAll).x());
+        }
+    }
+
     void setCheckedGroupsNeverUnchecks()
     {
         TLFastAlertGroupList page(nullptr);
