@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace corvane {
@@ -60,6 +61,39 @@ WebReply answer(const WebRequest &request)
     return (*best)(request);
 }
 
+// The request the buffer holds once its head and body have arrived whole.
+std::optional<WebRequest> CompleteRequest(const QByteArray &buffer)
+{
+    const int headEnd = buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return std::nullopt;
+    const QList<QByteArray> head = buffer.left(headEnd).split('\n');
+    int bodyLength = 0;
+    for (const QByteArray &field : head) {
+        if (field.toLower().startsWith("content-length:"))
+            bodyLength = field.mid(15).trimmed().toInt();
+    }
+    const int bodyStart = headEnd + 4;
+    if (buffer.size() < bodyStart + bodyLength)
+        return std::nullopt;
+    const QList<QByteArray> requestLine = head.value(0).trimmed().split(' ');
+    const QUrl target(QString::fromUtf8(requestLine.value(1)));
+    WebRequest request;
+    request.method = requestLine.value(0);
+    request.path = target.path();
+    request.query = QUrlQuery(target);
+    request.body = buffer.mid(bodyStart, bodyLength);
+    return request;
+}
+
+QByteArray ResponseText(const WebReply &reply)
+{
+    return "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status) +
+           "\r\nContent-Type: " + reply.contentType + "\r\nCache-Control: no-store" +
+           "\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
+           reply.body;
+}
+
 // One request per connection: read it whole, answer it, close.
 void serve(QSslSocket *socket, const QString &siteFolder)
 {
@@ -67,34 +101,16 @@ void serve(QSslSocket *socket, const QString &siteFolder)
     QObject::connect(socket, &QObject::destroyed, [buffer] { delete buffer; });
     QObject::connect(socket, &QSslSocket::readyRead, socket, [socket, buffer, siteFolder] {
         buffer->append(socket->readAll());
-        const int headerEnd = buffer->indexOf("\r\n\r\n");
-        if (headerEnd < 0)
+        std::optional<WebRequest> request = CompleteRequest(*buffer);
+        if (!request)
             return;
-        const QList<QByteArray> lines = buffer->left(headerEnd).split('\n');
-        int length = 0;
-        for (const QByteArray &line : lines) {
-            if (line.toLower().startsWith("content-length:"))
-                length = line.mid(15).trimmed().toInt();
-        }
-        if (buffer->size() < headerEnd + 4 + length)
-            return;
-        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-        const QUrl target(QString::fromUtf8(first.value(1)));
-        WebRequest request;
-        request.method = first.value(0);
-        request.path = target.path();
-        request.query = QUrlQuery(target);
-        request.body = buffer->mid(headerEnd + 4, length);
-        request.siteFolder = siteFolder;
         buffer->clear();
+        request->siteFolder = siteFolder;
         QObject::disconnect(socket, &QSslSocket::readyRead, nullptr, nullptr);
-        const WebReply reply = answer(request);
+        const WebReply reply = answer(*request);
         if (!reply.answers)
             return; // held open until the client gives up
-        socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status) +
-                      "\r\nContent-Type: " + reply.contentType + "\r\nCache-Control: no-store" +
-                      "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
-                      "\r\nConnection: close\r\n\r\n" + reply.body);
+        socket->write(ResponseText(reply));
         socket->disconnectFromHost();
     });
     QObject::connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);

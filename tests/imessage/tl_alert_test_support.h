@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bridge/tl_bllcontroller.h"
+#include "tl_demo_sign_in.h"
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
 #include "tl_text_highly_adaptive.h"
@@ -11,9 +13,17 @@
 #include <QJsonObject>
 #include <QStringList>
 
-// What the alert tests share: the message boxes the views open, and the
-// requests the stand-in received for one export.
+// What the alert tests share: the library initialised with a data folder
+// and signed in, the message boxes the views open, and the requests the
+// stand-in received for one export.
 namespace alert_test {
+
+inline bool StartSignedIn(BLLController *controller, const QString &dataFolder)
+{
+    BllTLLogicInitStructIn init;
+    init.file_path = dataFolder;
+    return controller->BllTLLogicInit(init) == 0 && signInAsDemoUser(controller);
+}
 
 // "title: text" of every message box open now, oldest first.
 inline QStringList OpenBoxes()

@@ -4,9 +4,9 @@
 // never answers ends in the failure view with Retry.
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_message_alert_report.h"
+#include "tl_alert_test_support.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_data_loading.h"
-#include "tl_demo_sign_in.h"
 #include "tl_online_state.h"
 #include "tl_trust_anchors.h"
 #include "tl_web_view.h"
@@ -83,10 +83,7 @@ private slots:
         QCOMPARE(InstallTrustAnchors(), 1);
         SetOnlineCheck([] { return true; });
         controller_ = BLLController::GetInstance();
-        BllTLLogicInitStructIn init;
-        init.file_path = data_.path();
-        QCOMPARE(controller_->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(controller_));
+        QVERIFY(alert_test::StartSignedIn(controller_, data_.path()));
         origin_ = stand_in_.control(QJsonObject{{"op", "web_host.origin"}}).value(QLatin1String("origin")).toString();
         QVERIFY(origin_.startsWith(QLatin1String("https://127.0.0.1:")));
     }

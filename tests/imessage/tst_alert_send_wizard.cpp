@@ -6,8 +6,8 @@
 #include "alert_send/tl_message_bst_alert_enhancement.h"
 #include "bridge/tl_bllcontroller.h"
 #include "tl_basic_button.h"
+#include "tl_alert_test_support.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
 #include "tl_line_edit.h"
 #include "tl_pain_text_edit.h"
 #include "tl_text_highly_adaptive.h"
@@ -55,10 +55,7 @@ private slots:
     {
         QVERIFY(stand_in_.isLoaded());
         controller_ = BLLController::GetInstance();
-        BllTLLogicInitStructIn init;
-        init.file_path = data_.path();
-        QCOMPARE(controller_->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(controller_));
+        QVERIFY(alert_test::StartSignedIn(controller_, data_.path()));
         registerAlertSendRecordTypes();
     }
 

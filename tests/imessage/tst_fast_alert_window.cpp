@@ -15,7 +15,6 @@
 #include "tl_basic_button.h"
 #include "tl_busy_film.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
 #include "tl_label.h"
 #include "tl_line_edit.h"
 #include "tl_online_state.h"
@@ -138,12 +137,9 @@ private slots:
         QVERIFY(stand_in_.isLoaded());
         SetOnlineCheck([] { return true; });
         controller_ = BLLController::GetInstance();
-        BllTLLogicInitStructIn init;
-        init.file_path = data_.path();
-        QCOMPARE(controller_->BllTLLogicInit(init), 0);
         connect(controller_, &BLLController::SigCallbackFastAlertPropertyUpdate, this,
                 [this](BllCallbackFastAlertPropertyUpdateStructOut tag) { properties_ << tag; });
-        QVERIFY(signInAsDemoUser(controller_));
+        QVERIFY(alert_test::StartSignedIn(controller_, data_.path()));
         QTRY_VERIFY(!properties_.isEmpty());
     }
 

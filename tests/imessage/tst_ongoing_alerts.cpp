@@ -8,8 +8,8 @@
 #include "message/tl_message_alert_list_info.h"
 #include "message/tl_message_alert_list_info_item.h"
 #include "tl_basic_button.h"
+#include "tl_alert_test_support.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
 #include "tl_label.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -115,10 +115,7 @@ private slots:
     {
         QVERIFY(stand_in_.isLoaded());
         controller_ = BLLController::GetInstance();
-        BllTLLogicInitStructIn init;
-        init.file_path = data_.path();
-        QCOMPARE(controller_->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(controller_));
+        QVERIFY(alert_test::StartSignedIn(controller_, data_.path()));
         controller_->BllGetNoticeGroupStateInfo(810001, &front_office_);
         QCOMPARE(front_office_.group_name, QStringLiteral("Front Office"));
     }

@@ -1,6 +1,7 @@
 #include "tl_alert_select_group.h"
 
 #include "tl_alert_group_row_name.h"
+#include "tl_alert_view_parts.h"
 #include "tl_basic_button.h"
 #include "tl_dpi_scale.h"
 #include "tl_rich_text_tool_tip.h"
@@ -14,24 +15,14 @@ TLAlertSelectGroupItem::TLAlertSelectGroupItem(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , name_label_(new BasicDpiAwareWidget<QLabel>(this))
 {
-    QFont font = name_label_->font();
-    font.setPixelSize(14);
-    name_label_->SetScaledFont(font);
+    name_label_->SetScaledFont(PixelFont(14));
     name_label_->setFixedHeight(ScaleRounded(35, dpi_scale_));
     name_label_->setFixedWidth(ScaleRounded(300, dpi_scale_));
     name_label_->setStyleSheet(QStringLiteral("color: #32383e;"));
     name_label_->setAlignment(Qt::AlignVCenter);
     name_label_->setTextFormat(Qt::PlainText);
-    auto *line = new QWidget(this);
-    line->setFixedHeight(ScaleRounded(1, dpi_scale_));
-    line->setStyleSheet(QStringLiteral("background: rgb(219,219,219);"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addSpacing(ScaleRounded(5, dpi_scale_));
-    column->addWidget(name_label_);
-    column->addSpacing(ScaleRounded(5, dpi_scale_));
-    column->addWidget(line);
+    LayListRow(this, name_label_, ViewLine(this, dpi_scale_, QStringLiteral("background: rgb(219,219,219);")), 0,
+               dpi_scale_);
 }
 
 TLAlertSelectGroupItem::~TLAlertSelectGroupItem() = default;
@@ -51,27 +42,11 @@ TLAlertSelectGroup::TLAlertSelectGroup(QWidget *parent)
     SetTitle(tr("Selected Groups"));
     SetFrameFixedSize(352, 369);
 
-    auto *scroll = new QScrollArea(GetContentWidget());
-    scroll->setStyleSheet(QStringLiteral("border: none;"));
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *rows = new QWidget(scroll);
-    rows->setStyleSheet(QStringLiteral("background-color: white;"));
     rows_layout_->setContentsMargins(ScaleRounded(10, dpi_scale_), 0, 0, 0);
     rows_layout_->setSpacing(0);
-    auto *rowsColumn = new QVBoxLayout(rows);
-    rowsColumn->setContentsMargins(0, 0, 0, 0);
-    rowsColumn->setSpacing(0);
-    rowsColumn->addLayout(rows_layout_);
-    rowsColumn->addStretch();
-    scroll->setWidget(rows);
-
+    QScrollArea *scroll = RowsScrollArea(GetContentWidget(), rows_layout_, QStringLiteral("background-color: white;"), 0);
     auto *ok = new BasicButton(tr("OK"), 0, 4, GetContentWidget());
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addStretch();
+    QHBoxLayout *buttons = CentredButtons({ok}, 0, dpi_scale_);
     auto *column = new QVBoxLayout(GetContentWidget());
     column->setSpacing(ScaleRounded(10, dpi_scale_));
     column->setContentsMargins(ScaleRounded(10, dpi_scale_), 0, ScaleRounded(10, dpi_scale_), ScaleRounded(10, dpi_scale_));

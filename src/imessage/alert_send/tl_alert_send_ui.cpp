@@ -1,6 +1,7 @@
 #include "tl_alert_send_ui.h"
 
 #include "tl_alert_confirmation_text.h"
+#include "tl_alert_view_parts.h"
 #include "tl_basic_button.h"
 #include "tl_dpi_scale.h"
 #include "tl_line_edit.h"
@@ -9,7 +10,6 @@
 #include "tl_pain_text_edit.h"
 #include "tl_text_highly_adaptive.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -18,13 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont PixelFont(int pixels)
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(pixels);
-    return font;
-}
 
 // The disabled picture in front of an entry.
 QPushButton *EntryPicture(const QString &resource, QWidget *parent, double scale)
@@ -132,12 +125,7 @@ TLMessageAlertSendUI::TLMessageAlertSendUI(QWidget *parent)
 
     auto *buttonBar = new QWidget(this);
     buttonBar->setFixedHeight(ScaleRounded(44, s));
-    auto *buttons = new QHBoxLayout(buttonBar);
-    buttons->addStretch();
-    buttons->addWidget(cancel_);
-    buttons->addSpacing(ScaleRounded(20, s));
-    buttons->addWidget(send_);
-    buttons->addStretch();
+    buttonBar->setLayout(CentredButtons({cancel_, send_}, 20, s));
 
     auto *page = new QVBoxLayout(this);
     page->setSpacing(ScaleRounded(10, s));

@@ -1,5 +1,6 @@
 #include "tl_message_alert_recever.h"
 
+#include "tl_alert_view_parts.h"
 #include "tl_basic_button.h"
 #include "tl_dpi_scale.h"
 #include "tl_log_line.h"
@@ -18,10 +19,7 @@ TLMessageAlertRecever::TLMessageAlertRecever(QWidget *parent)
     SetTitle(tr("Alert Receivers"));
     SetFrameFixedSize(400, 300);
     auto *ok = new BasicButton(tr("OK"), 0, 4, GetContentWidget());
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addStretch();
+    QHBoxLayout *buttons = CentredButtons({ok}, 0, dpi_scale_);
     auto *column = new QVBoxLayout(GetContentWidget());
     const int margin = ScaleRounded(20, dpi_scale_);
     column->setContentsMargins(margin, margin, margin, margin);

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "decoders/tl_org_alert_records.h"
+#include "tl_alert_group_row.h"
 
 #include <QCheckBox>
 #include <QWidget>
 
-class TLLabel;
 
 // One group of the broadcast group page of the alert-send wizard: its name
 // and a check box. Style 1 is the page's look; any other the wider one.
-class TLMessageAlertSendGroupItem : public QWidget
+class TLMessageAlertSendGroupItem : public TLAlertGroupRow
 {
     Q_OBJECT
 
@@ -24,26 +24,12 @@ public:
     bool IsCheckEnabled() const { return check_box_->isEnabled(); }
     bool IsChecked() const { return check_box_->isChecked(); }
     void SetChecked(bool checked) { check_box_->setChecked(checked); }
-    bool SearchGroupName(const QString &search);
-    void RestoreGroupName();
-    QString DisplayName() const { return display_name_; }
-    TLLabel *NameLabel() const { return name_label_; }
     QCheckBox *CheckBox() const { return check_box_; }
 
-signals:
-    void SigChecked(bool checked);
-
-public slots:
-    void onSetGroupName(QString str);
-    void onGroupNameCheck();
-    bool getHighlightStr(QString in_str, QString in_search_str, QString *out_str);
+protected:
+    QString GroupName() const override { return group_.group_name; }
 
 private:
-    int DisplayWidth() const { return style_ == 1 ? 360 : 370; }
-
-    TLLabel *name_label_;
     QCheckBox *check_box_;
     BroadcastAlertGroupInfo group_;
-    QString display_name_;
-    int style_;
 };

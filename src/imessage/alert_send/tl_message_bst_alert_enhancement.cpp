@@ -2,6 +2,7 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_group_name_order.h"
+#include "tl_alert_view_parts.h"
 #include "tl_basic_button.h"
 #include "tl_dpi_scale.h"
 #include "tl_message_alert_send_group_item.h"
@@ -20,28 +21,13 @@ TLMessageBstAlertEnhancement::TLMessageBstAlertEnhancement(QWidget *parent)
     , next_(new BasicButton(tr("Next"), 0, 4, this))
 {
     const double s = dpi_scale_;
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("border: none;"));
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *rows = new QWidget(scroll);
-    rows->setStyleSheet(QStringLiteral("background-color: white;"));
-    rows_layout_->setContentsMargins(0, 0, 0, 0);
+    rows_layout_->setContentsMargins(ScaleRounded(20, s), 0, 0, 0);
     rows_layout_->setSpacing(0);
-    auto *rowsColumn = new QVBoxLayout(rows);
-    rowsColumn->setContentsMargins(ScaleRounded(20, s), 0, 0, 0);
-    rowsColumn->addLayout(rows_layout_);
-    rowsColumn->addStretch(2);
-    scroll->setWidget(rows);
+    QScrollArea *scroll = RowsScrollArea(this, rows_layout_, QStringLiteral("background-color: white;"), 2);
     status_->setAlignment(Qt::AlignCenter);
     status_->setText(tr("Loading..."));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(back_);
-    buttons->addSpacing(ScaleRounded(20, s));
-    buttons->addWidget(next_);
-    buttons->addStretch();
+    QHBoxLayout *buttons = CentredButtons({back_, next_}, 20, s);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, ScaleRounded(1, s), 0, ScaleRounded(10, s));
     page->setSpacing(ScaleRounded(5, s));
@@ -60,7 +46,7 @@ TLMessageBstAlertEnhancement::~TLMessageBstAlertEnhancement() = default;
 void TLMessageBstAlertEnhancement::SetGroupInfo(const MessageGroupStateInfoStruct &state)
 {
     state_ = state;
-    ClearRows();
+    DropRows(rows_layout_, rows_);
     status_->setText(tr("Loading..."));
     status_->show();
     quint64 id = 0;
@@ -109,16 +95,6 @@ void TLMessageBstAlertEnhancement::AddRow(const BroadcastAlertGroupInfo &group)
     row->SetGroupInfo(group);
     rows_layout_->addWidget(row);
     rows_.insert(group.group_id, row);
-}
-
-void TLMessageBstAlertEnhancement::ClearRows()
-{
-    for (TLMessageAlertSendGroupItem *row : qAsConst(rows_)) {
-        rows_layout_->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
-    rows_.clear();
 }
 
 QList<BroadcastAlertGroupInfo> TLMessageBstAlertEnhancement::GetSelectedGroups() const

@@ -44,7 +44,6 @@ public slots:
 
 private:
     void AddRow(const BroadcastAlertGroupInfo &group);
-    void ClearRows();
 
     MessageGroupStateInfoStruct state_;
     QList<BroadcastAlertGroupInfo> preselected_;

@@ -1,5 +1,6 @@
 #include "tl_fast_alert_frame.h"
 
+#include "alert_send/tl_alert_view_parts.h"
 #include "app_tables/tl_app_event_tables.h"
 #include "bridge/tl_bllcontroller.h"
 #include "tl_basic_overlay_layout.h"
@@ -11,7 +12,6 @@
 #include "tl_pinyin.h"
 #include "tl_tool_button.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -26,13 +26,6 @@
 namespace {
 
 TLFastAlertFrame *g_fastAlertFrame = nullptr;
-
-QFont PixelFont(int pixels)
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(pixels);
-    return font;
-}
 
 int OfferedTabs(const BllCallbackFastAlertPropertyUpdateStructOut &property)
 {

@@ -1,16 +1,13 @@
 #include "tl_fast_alert_group_list.h"
 
-#include "alert_send/tl_alert_group_row_name.h"
 #include "alert_send/tl_alert_select_group.h"
+#include "alert_send/tl_alert_view_parts.h"
 #include "message/tl_group_name_order.h"
 #include "tl_basic_button.h"
-#include "tl_contact_search_ui.h"
 #include "tl_dpi_scale.h"
 #include "tl_label.h"
-#include "tl_rich_text_tool_tip.h"
 #include "tl_subscribe_searching_ui.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -22,20 +19,7 @@ namespace {
 constexpr int kDisplayWidth = 355;
 constexpr int kSearchWidth = 360;
 
-QFont PixelFont(int pixels)
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(pixels);
-    return font;
-}
-
-QWidget *SeparatorLine(QWidget *parent, double scale)
-{
-    auto *line = new QWidget(parent);
-    line->setFixedHeight(ScaleRounded(1, scale));
-    line->setStyleSheet(QStringLiteral("background: rgb(219,219,219);"));
-    return line;
-}
+const QString kSeparatorStyle = QStringLiteral("background: rgb(219,219,219);");
 
 QString IndicatorStyle(const QString &objectName, double scale)
 {
@@ -47,8 +31,7 @@ QString IndicatorStyle(const QString &objectName, double scale)
 } // namespace
 
 TLFastAlertGroupListItem::TLFastAlertGroupListItem(QWidget *parent)
-    : BasicDpiAwareWidget<QWidget>(parent)
-    , name_label_(new TLLabel(this))
+    : TLAlertGroupRow(parent, kDisplayWidth, kSearchWidth)
     , check_box_(new BasicDpiAwareWidget<QCheckBox>(this))
 {
     name_label_->SetScaledFont(PixelFont(14));
@@ -56,11 +39,11 @@ TLFastAlertGroupListItem::TLFastAlertGroupListItem(QWidget *parent)
     name_label_->setFixedWidth(ScaleRounded(368, dpi_scale_));
     name_label_->setAlignment(Qt::AlignVCenter);
     name_label_->setStyleSheet(QStringLiteral("color: #545454;"));
-    name_label_->setTextFormat(Qt::PlainText);
     check_box_->setCursor(Qt::PointingHandCursor);
     check_box_->setFixedWidth(ScaleRounded(20, dpi_scale_));
     check_box_->setObjectName(QStringLiteral("common_check_box_disabled"));
     check_box_->setStyleSheet(IndicatorStyle(check_box_->objectName(), dpi_scale_));
+    SetCheck(check_box_);
 
     auto *line = new QHBoxLayout;
     line->setContentsMargins(0, 0, 0, 0);
@@ -68,50 +51,10 @@ TLFastAlertGroupListItem::TLFastAlertGroupListItem(QWidget *parent)
     line->addWidget(name_label_);
     line->addStretch();
     line->addWidget(check_box_);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, ScaleRounded(20, dpi_scale_), 0);
-    column->setSpacing(0);
-    column->addSpacing(ScaleRounded(5, dpi_scale_));
-    column->addLayout(line);
-    column->addSpacing(ScaleRounded(5, dpi_scale_));
-    column->addWidget(SeparatorLine(this, dpi_scale_));
-    connect(name_label_, &TLLabel::clicked, this, &TLFastAlertGroupListItem::onGroupNameCheck);
-    connect(check_box_, &QCheckBox::clicked, this, &TLFastAlertGroupListItem::SigChecked);
+    LayListRow(this, line, ViewLine(this, dpi_scale_, kSeparatorStyle), 20, dpi_scale_);
 }
 
 TLFastAlertGroupListItem::~TLFastAlertGroupListItem() = default;
-
-void TLFastAlertGroupListItem::onSetGroupName(QString str)
-{
-    display_name_ = GroupRowDisplayName(str, kDisplayWidth);
-    ShowGroupRowPlainName(name_label_, display_name_);
-    SetRichTextToolTip(name_label_, str);
-}
-
-void TLFastAlertGroupListItem::onGroupNameCheck()
-{
-    if (!check_box_->isEnabled())
-        return;
-    check_box_->setChecked(!check_box_->isChecked());
-    emit SigChecked(check_box_->isChecked());
-}
-
-bool TLFastAlertGroupListItem::getHighlightStr(QString in_str, QString in_search_str, QString *out_str)
-{
-    return TLContactSearchItem::getHighlightStr(in_str, in_search_str, out_str);
-}
-
-bool TLFastAlertGroupListItem::SearchGroupName(const QString &search)
-{
-    const bool matched = ShowGroupRowSearch(name_label_, group_.group_name, display_name_, search, kSearchWidth);
-    setVisible(matched);
-    return matched;
-}
-
-void TLFastAlertGroupListItem::RestoreGroupName()
-{
-    ShowGroupRowPlainName(name_label_, display_name_);
-}
 
 TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
@@ -121,7 +64,7 @@ TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
     , select_all_(new BasicDpiAwareWidget<QCheckBox>(select_all_row_))
     , count_label_(new TLLabel(this))
     , no_match_(new BasicDpiAwareWidget<QLabel>(tr("No matching data found.")))
-    , scroll_(new QScrollArea(this))
+    , scroll_(RowsScrollArea(this, rows_layout_, QStringLiteral("background-color: white;"), 0))
     , back_(new BasicButton(tr("Back"), 2, 4, this))
     , next_(new BasicButton(tr("Next"), 0, 4, this))
 {
@@ -163,35 +106,18 @@ TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
     selectAllColumn->setContentsMargins(0, 0, ScaleRounded(20, s), 0);
     selectAllColumn->setSpacing(0);
     selectAllColumn->addLayout(selectAllLine);
-    selectAllColumn->addWidget(SeparatorLine(select_all_row_, s));
+    selectAllColumn->addWidget(ViewLine(select_all_row_, s, kSeparatorStyle));
 
     no_match_->SetScaledFont(PixelFont(14));
     no_match_->setFixedHeight(ScaleRounded(35, s));
     no_match_->setStyleSheet(QStringLiteral("color: rgb(84,84,84)"));
     no_match_->setAlignment(Qt::AlignCenter);
     no_match_->hide();
-    scroll_->setWidgetResizable(true);
-    scroll_->setStyleSheet(QStringLiteral("border: none;"));
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *rows = new QWidget(scroll_);
-    rows->setStyleSheet(QStringLiteral("background-color: white;"));
     rows_layout_->setContentsMargins(0, 0, 0, 0);
     rows_layout_->setSpacing(0);
     rows_layout_->addWidget(no_match_);
-    auto *rowsColumn = new QVBoxLayout(rows);
-    rowsColumn->setContentsMargins(0, 0, 0, 0);
-    rowsColumn->setSpacing(0);
-    rowsColumn->addLayout(rows_layout_);
-    rowsColumn->addStretch();
-    scroll_->setWidget(rows);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(back_);
-    buttons->addSpacing(ScaleRounded(20, s));
-    buttons->addWidget(next_);
-    buttons->addStretch();
+    QHBoxLayout *buttons = CentredButtons({back_, next_}, 20, s);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(ScaleRounded(20, s), ScaleRounded(1, s), 0, ScaleRounded(10, s));
@@ -200,7 +126,7 @@ TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
     column->addLayout(alertToLine);
     auto *alertToSeparator = new QHBoxLayout;
     alertToSeparator->setContentsMargins(0, 0, ScaleRounded(20, s), 0);
-    alertToSeparator->addWidget(SeparatorLine(this, s));
+    alertToSeparator->addWidget(ViewLine(this, s, kSeparatorStyle));
     column->addLayout(alertToSeparator);
     column->addWidget(select_all_row_);
     column->addWidget(scroll_);
@@ -217,20 +143,10 @@ TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
 
 TLFastAlertGroupList::~TLFastAlertGroupList() = default;
 
-void TLFastAlertGroupList::ClearRows()
-{
-    for (TLFastAlertGroupListItem *row : qAsConst(rows_)) {
-        rows_layout_->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
-    rows_.clear();
-}
-
 void TLFastAlertGroupList::SetGroupList(const FastAlertListStructOut &type)
 {
     search_->onSearchingEditClear();
-    ClearRows();
+    DropRows(rows_layout_, rows_);
     setCursor(Qt::WaitCursor);
     QList<FastAlertGroupInfoStructOut> groups = type.alert_group_list;
     std::stable_sort(groups.begin(), groups.end(),
@@ -272,12 +188,7 @@ void TLFastAlertGroupList::SetCheckedGroups(const QList<qint64> &group_ids)
 
 QList<TLFastAlertGroupListItem *> TLFastAlertGroupList::Rows() const
 {
-    QList<TLFastAlertGroupListItem *> ordered;
-    for (int i = 0; i < rows_layout_->count(); ++i) {
-        if (auto *row = qobject_cast<TLFastAlertGroupListItem *>(rows_layout_->itemAt(i)->widget()))
-            ordered << row;
-    }
-    return ordered;
+    return RowsOf<TLFastAlertGroupListItem>(rows_layout_);
 }
 
 void TLFastAlertGroupList::onSendAlert()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alert_send/tl_alert_group_row.h"
 #include "decoders/tl_fast_alert_decoders.h"
 #include "tl_basic_dpi_aware_widget.h"
 
@@ -16,7 +17,7 @@ class TLLabel;
 class TLSubscribeSearchingUI;
 
 // One group of the "Alert To" page: its name and a check box.
-class TLFastAlertGroupListItem : public BasicDpiAwareWidget<QWidget>
+class TLFastAlertGroupListItem : public TLAlertGroupRow
 {
     Q_OBJECT
 
@@ -29,25 +30,13 @@ public:
     bool IsChecked() const { return check_box_->isChecked(); }
     void SetChecked(bool checked) { check_box_->setChecked(checked); }
     QCheckBox *CheckBox() const { return check_box_; }
-    TLLabel *NameLabel() const { return name_label_; }
-    QString DisplayName() const { return display_name_; }
-    // True when the row's name holds the search text; the row is shown exactly then.
-    bool SearchGroupName(const QString &search);
-    void RestoreGroupName();
 
-signals:
-    void SigChecked(bool checked);
-
-public slots:
-    void onSetGroupName(QString str);
-    void onGroupNameCheck();
-    bool getHighlightStr(QString in_str, QString in_search_str, QString *out_str);
+protected:
+    QString GroupName() const override { return group_.group_name; }
 
 private:
-    TLLabel *name_label_;
     BasicDpiAwareWidget<QCheckBox> *check_box_;
     FastAlertGroupInfoStructOut group_;
-    QString display_name_;
 };
 
 // The "Alert To" page of the fast alert window: the groups a fast alert may
@@ -94,8 +83,6 @@ public slots:
     QList<QString> selectGroupListSort(QList<QString> list);
 
 private:
-    void ClearRows();
-
     QHash<qint64, TLFastAlertGroupListItem *> rows_;
     QVBoxLayout *rows_layout_;
     TLSubscribeSearchingUI *search_;

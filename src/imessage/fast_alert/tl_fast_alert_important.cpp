@@ -1,5 +1,6 @@
 #include "tl_fast_alert_important.h"
 
+#include "alert_send/tl_alert_view_parts.h"
 #include "message/tl_group_name_order.h"
 #include "tl_dpi_scale.h"
 #include "tl_rich_text_tool_tip.h"
@@ -14,9 +15,7 @@ FastAlertImportantItem::FastAlertImportantItem(QWidget *parent)
     , name_label_(new BasicDpiAwareWidget<QLabel>(this))
     , arrow_(new BasicDpiAwareWidget<QPushButton>(this))
 {
-    QFont font = name_label_->font();
-    font.setPixelSize(14);
-    name_label_->SetScaledFont(font);
+    name_label_->SetScaledFont(PixelFont(14));
     name_label_->setMinimumHeight(ScaleRounded(30, dpi_scale_));
     name_label_->setFixedWidth(ScaleRounded(380, dpi_scale_));
     name_label_->setWordWrap(true);
@@ -35,16 +34,7 @@ FastAlertImportantItem::FastAlertImportantItem(QWidget *parent)
     row->setSpacing(ScaleRounded(5, dpi_scale_));
     row->addWidget(name_label_);
     row->addWidget(arrow_, 0, Qt::AlignRight | Qt::AlignVCenter);
-    auto *line = new QWidget(this);
-    line->setFixedHeight(ScaleRounded(1, dpi_scale_));
-    line->setStyleSheet(QStringLiteral("background: #dadada;"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addSpacing(ScaleRounded(5, dpi_scale_));
-    column->addLayout(row);
-    column->addSpacing(ScaleRounded(5, dpi_scale_));
-    column->addWidget(line);
+    LayListRow(this, row, ViewLine(this, dpi_scale_, QStringLiteral("background: #dadada;")), 0, dpi_scale_);
     setCursor(Qt::PointingHandCursor);
     connect(arrow_, &QPushButton::clicked, this, &FastAlertImportantItem::onItemClicked);
 }
@@ -72,21 +62,9 @@ TLFastAlertImportant::TLFastAlertImportant(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , rows_layout_(new QVBoxLayout)
 {
-    auto *scroll = new QScrollArea(this);
-    scroll->setStyleSheet(QStringLiteral("border: none;"));
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget(scroll);
-    content->setStyleSheet(QStringLiteral("background-color: white;"));
     rows_layout_->setContentsMargins(ScaleRounded(16, dpi_scale_), 0, ScaleRounded(10, dpi_scale_), 0);
     rows_layout_->setSpacing(0);
-    auto *contentColumn = new QVBoxLayout(content);
-    contentColumn->setContentsMargins(0, 0, 0, 0);
-    contentColumn->setSpacing(0);
-    contentColumn->addLayout(rows_layout_);
-    contentColumn->addStretch(2);
-    scroll->setWidget(content);
+    QScrollArea *scroll = RowsScrollArea(this, rows_layout_, QStringLiteral("background-color: white;"), 2);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -97,12 +75,7 @@ TLFastAlertImportant::~TLFastAlertImportant() = default;
 
 void TLFastAlertImportant::ClearItems()
 {
-    for (FastAlertImportantItem *row : qAsConst(rows_)) {
-        rows_layout_->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
-    rows_.clear();
+    DropRows(rows_layout_, rows_);
 }
 
 void TLFastAlertImportant::SetItemList(QList<QString> names)

@@ -1,15 +1,12 @@
 #include "tl_fast_report_group_list.h"
 
-#include "alert_send/tl_alert_group_row_name.h"
+#include "alert_send/tl_alert_view_parts.h"
 #include "message/tl_group_name_order.h"
 #include "tl_basic_button.h"
-#include "tl_contact_search_ui.h"
 #include "tl_dpi_scale.h"
 #include "tl_label.h"
-#include "tl_rich_text_tool_tip.h"
 #include "tl_subscribe_searching_ui.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -20,18 +17,10 @@ namespace {
 
 constexpr int kSearchWidth = 360;
 
-QFont PixelFont(int pixels)
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(pixels);
-    return font;
-}
-
 } // namespace
 
 TLFastReportGroupListItem::TLFastReportGroupListItem(QWidget *parent)
-    : BasicDpiAwareWidget<QWidget>(parent)
-    , name_label_(new TLLabel(this))
+    : TLAlertGroupRow(parent, 0, kSearchWidth)
     , radio_(new BasicDpiAwareWidget<QRadioButton>(this))
 {
     const double s = dpi_scale_;
@@ -40,7 +29,6 @@ TLFastReportGroupListItem::TLFastReportGroupListItem(QWidget *parent)
     name_label_->setFixedWidth(ScaleRounded(377, s));
     name_label_->setWordWrap(true);
     name_label_->setAlignment(Qt::AlignVCenter);
-    name_label_->setTextFormat(Qt::PlainText);
     radio_->SetScaledFont(PixelFont(14));
     radio_->setCursor(Qt::PointingHandCursor);
     radio_->setObjectName(QStringLiteral("themed_radio_button"));
@@ -58,18 +46,8 @@ TLFastReportGroupListItem::TLFastReportGroupListItem(QWidget *parent)
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(name_label_);
     line->addLayout(radioColumn);
-    auto *separator = new QWidget(this);
-    separator->setFixedHeight(ScaleRounded(1, s));
-    separator->setStyleSheet(QStringLiteral("background: rgb(219,219,219);"));
-    auto *column = new QVBoxLayout(this);
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, ScaleRounded(20, s), 0);
-    column->addSpacing(ScaleRounded(5, s));
-    column->addLayout(line);
-    column->addSpacing(ScaleRounded(5, s));
-    column->addWidget(separator);
-    connect(name_label_, &TLLabel::clicked, this, &TLFastReportGroupListItem::onGroupNameCheck);
-    connect(radio_, &QRadioButton::clicked, this, &TLFastReportGroupListItem::SigChecked);
+    LayListRow(this, line, ViewLine(this, s, QStringLiteral("background: rgb(219,219,219);")), 20, s);
+    SetCheck(radio_);
 }
 
 TLFastReportGroupListItem::~TLFastReportGroupListItem() = default;
@@ -80,65 +58,22 @@ void TLFastReportGroupListItem::SetReportTypeInfo(const FastAlertReportTypeInfoS
     onSetGroupName(tag.group_name);
 }
 
-void TLFastReportGroupListItem::onSetGroupName(QString str)
-{
-    display_name_ = str;
-    ShowGroupRowPlainName(name_label_, str);
-    SetRichTextToolTip(name_label_, str);
-}
-
-void TLFastReportGroupListItem::onGroupNameCheck()
-{
-    if (!radio_->isEnabled())
-        return;
-    radio_->setChecked(!radio_->isChecked());
-    emit SigChecked(radio_->isChecked());
-}
-
-bool TLFastReportGroupListItem::getHighlightStr(QString in_str, QString in_search_str, QString *out_str)
-{
-    return TLContactSearchItem::getHighlightStr(in_str, in_search_str, out_str);
-}
-
-bool TLFastReportGroupListItem::SearchGroupName(const QString &search)
-{
-    const bool matched = ShowGroupRowSearch(name_label_, info_.group_name, display_name_, search, kSearchWidth);
-    setVisible(matched);
-    return matched;
-}
-
-void TLFastReportGroupListItem::RestoreGroupName()
-{
-    ShowGroupRowPlainName(name_label_, display_name_);
-}
-
 TLFastReportGroupList::TLFastReportGroupList(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , back_(new BasicButton(tr("Back"), 2, 4, this))
     , next_(new BasicButton(tr("Next"), 0, 4, this))
     , search_(new TLSubscribeSearchingUI(this))
-    , scroll_(new QScrollArea(this))
     , rows_layout_(new QVBoxLayout)
+    , scroll_(RowsScrollArea(this, rows_layout_, QStringLiteral("background-color: white;"), 2))
     , no_match_(new BasicDpiAwareWidget<QLabel>(tr("No matching data found.")))
 {
     const double s = dpi_scale_;
     next_->SetEnabled(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(back_);
-    buttons->addSpacing(ScaleRounded(20, s));
-    buttons->addWidget(next_);
-    buttons->addStretch();
+    QHBoxLayout *buttons = CentredButtons({back_, next_}, 20, s);
 
     search_->setContentsMargins(0, 0, ScaleRounded(20, s), 0);
     search_->SetPlaceholderText(tr("Search group"));
 
-    scroll_->setStyleSheet(QStringLiteral("border: none;"));
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setWidgetResizable(true);
-    auto *rows = new QWidget(scroll_);
-    rows->setStyleSheet(QStringLiteral("background-color: white;"));
     no_match_->SetScaledFont(PixelFont(14));
     no_match_->setFixedHeight(ScaleRounded(35, s));
     no_match_->setStyleSheet(QStringLiteral("color: rgb(84,84,84)"));
@@ -147,12 +82,6 @@ TLFastReportGroupList::TLFastReportGroupList(QWidget *parent)
     rows_layout_->setContentsMargins(0, 0, 0, 0);
     rows_layout_->setSpacing(0);
     rows_layout_->addWidget(no_match_);
-    auto *rowsColumn = new QVBoxLayout(rows);
-    rowsColumn->setContentsMargins(0, 0, 0, 0);
-    rowsColumn->setSpacing(0);
-    rowsColumn->addLayout(rows_layout_);
-    rowsColumn->addStretch(2);
-    scroll_->setWidget(rows);
 
     auto *listColumn = new QVBoxLayout;
     listColumn->setContentsMargins(ScaleRounded(20, s), 0, 0, 0);
@@ -200,12 +129,7 @@ void TLFastReportGroupList::addFastReportGroupListItem(FastAlertReportTypeInfoSt
 
 void TLFastReportGroupList::clearFastReportGroupListItem()
 {
-    for (TLFastReportGroupListItem *row : qAsConst(rows_)) {
-        rows_layout_->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
-    rows_.clear();
+    DropRows(rows_layout_, rows_);
 }
 
 QList<FastAlertReportTypeInfoStructOut>
@@ -249,12 +173,7 @@ FastAlertReportTypeInfoStructOut TLFastReportGroupList::GetCheckedReportType() c
 
 QList<TLFastReportGroupListItem *> TLFastReportGroupList::Rows() const
 {
-    QList<TLFastReportGroupListItem *> ordered;
-    for (int i = 0; i < rows_layout_->count(); ++i) {
-        if (auto *row = qobject_cast<TLFastReportGroupListItem *>(rows_layout_->itemAt(i)->widget()))
-            ordered << row;
-    }
-    return ordered;
+    return RowsOf<TLFastReportGroupListItem>(rows_layout_);
 }
 
 void TLFastReportGroupList::onSearchingInfo(QString searched_text)

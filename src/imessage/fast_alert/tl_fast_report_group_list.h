@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alert_send/tl_alert_group_row.h"
 #include "decoders/tl_fast_alert_resource_events.h"
 #include "tl_basic_dpi_aware_widget.h"
 
@@ -16,7 +17,7 @@ class TLLabel;
 class TLSubscribeSearchingUI;
 
 // One group of the "Report To" page: its name and a radio button.
-class TLFastReportGroupListItem : public BasicDpiAwareWidget<QWidget>
+class TLFastReportGroupListItem : public TLAlertGroupRow
 {
     Q_OBJECT
 
@@ -26,25 +27,15 @@ public:
 
     void SetReportTypeInfo(const FastAlertReportTypeInfoStructOut &tag);
     FastAlertReportTypeInfoStructOut GetReportTypeInfo() const { return info_; }
-    bool SearchGroupName(const QString &search);
-    void RestoreGroupName();
     bool IsChecked() const { return radio_->isChecked(); }
     void SetChecked(bool checked) { radio_->setChecked(checked); }
     QRadioButton *RadioButton() const { return radio_; }
-    TLLabel *NameLabel() const { return name_label_; }
 
-signals:
-    void SigChecked(bool checked);
-
-public slots:
-    void onSetGroupName(QString str);
-    void onGroupNameCheck();
-    bool getHighlightStr(QString in_str, QString in_search_str, QString *out_str);
+protected:
+    QString GroupName() const override { return info_.group_name; }
 
 private:
     FastAlertReportTypeInfoStructOut info_;
-    QString display_name_;
-    TLLabel *name_label_;
     BasicDpiAwareWidget<QRadioButton> *radio_;
 };
 
@@ -85,8 +76,8 @@ private:
     BasicButton *back_;
     BasicButton *next_;
     TLSubscribeSearchingUI *search_;
-    QScrollArea *scroll_;
     QVBoxLayout *rows_layout_;
+    QScrollArea *scroll_;
     BasicDpiAwareWidget<QLabel> *no_match_;
     QHash<qint64, TLFastReportGroupListItem *> rows_;
 };

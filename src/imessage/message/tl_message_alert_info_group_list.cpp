@@ -1,11 +1,11 @@
 #include "tl_message_alert_info_group_list.h"
 
+#include "alert_send/tl_alert_view_parts.h"
 #include "tl_dpi_scale.h"
 #include "tl_group_name_order.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QTimer>
@@ -17,32 +17,20 @@ TLMessageAlertInfoGroupItem::TLMessageAlertInfoGroupItem(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , name_label_(new BasicDpiAwareWidget<QLabel>(this))
 {
-    QFont font = QApplication::font();
-    font.setPixelSize(14);
-    name_label_->SetScaledFont(font);
+    name_label_->SetScaledFont(PixelFont(14));
     name_label_->setFixedHeight(ScaleRounded(35, dpi_scale_));
     name_label_->setFixedWidth(ScaleRounded(410, dpi_scale_));
     name_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     name_label_->setTextFormat(Qt::PlainText);
-    auto *line = new QWidget(this);
-    line->setFixedHeight(ScaleRounded(1, dpi_scale_));
-    line->setStyleSheet(QStringLiteral("background: rgb(219,219,219);"));
-    auto *column = new QVBoxLayout(this);
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, ScaleRounded(20, dpi_scale_), 0);
-    column->addSpacing(ScaleRounded(5, dpi_scale_));
-    column->addWidget(name_label_);
-    column->addSpacing(ScaleRounded(5, dpi_scale_));
-    column->addWidget(line);
+    LayListRow(this, name_label_, ViewLine(this, dpi_scale_, QStringLiteral("background: rgb(219,219,219);")), 20,
+               dpi_scale_);
 }
 
 TLMessageAlertInfoGroupItem::~TLMessageAlertInfoGroupItem() = default;
 
 void TLMessageAlertInfoGroupItem::SetGroupName(const QString &name)
 {
-    QFont font = QApplication::font();
-    font.setPixelSize(14);
-    name_label_->setText(ElideTextToWidth(name, 400, font));
+    name_label_->setText(ElideTextToWidth(name, 400, PixelFont(14)));
     SetRichTextToolTip(name_label_, name);
 }
 
@@ -56,24 +44,10 @@ TLMessageAlertInfoGroupList::TLMessageAlertInfoGroupList(QWidget *parent)
     SetTitle(tr("Group List"));
     SetFrameFixedSize(450, 600);
 
-    auto *scroll = new QScrollArea(GetContentWidget());
-    scroll->setStyleSheet(QStringLiteral("border: none;"));
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *rows = new QWidget(scroll);
-    rows->setStyleSheet(QStringLiteral("background-color: white;"));
     rows_layout_->setSpacing(0);
     rows_layout_->setContentsMargins(0, 0, 0, 0);
-    auto *rowsColumn = new QVBoxLayout(rows);
-    rowsColumn->setContentsMargins(0, 0, 0, 0);
-    rowsColumn->addLayout(rows_layout_);
-    rowsColumn->addStretch(2);
-    scroll->setWidget(rows);
-
-    auto *line = new QWidget(GetContentWidget());
-    line->setFixedHeight(ScaleRounded(1, s));
-    line->setStyleSheet(QStringLiteral("background: rgb(219,219,219);"));
+    QScrollArea *scroll = RowsScrollArea(GetContentWidget(), rows_layout_, QStringLiteral("background-color: white;"), 2);
+    QWidget *line = ViewLine(GetContentWidget(), s, QStringLiteral("background: rgb(219,219,219);"));
     auto *lineRow = new QHBoxLayout;
     lineRow->setContentsMargins(0, 0, ScaleRounded(20, s), 0);
     lineRow->addWidget(line);
@@ -100,12 +74,7 @@ void TLMessageAlertInfoGroupList::SetAlertScope(bool prompt_window, const QStrin
 void TLMessageAlertInfoGroupList::onTimer()
 {
     setCursor(Qt::WaitCursor);
-    for (TLMessageAlertInfoGroupItem *row : qAsConst(rows_)) {
-        rows_layout_->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
-    rows_.clear();
+    DropRows(rows_layout_, rows_);
     QList<AlertGroupItem> groups = alert_scope_;
     std::stable_sort(groups.begin(), groups.end(), [](const AlertGroupItem &a, const AlertGroupItem &b) {
         return GroupNameLessThan(a.group_name, b.group_name);
@@ -124,12 +93,7 @@ void TLMessageAlertInfoGroupList::onTimer()
 
 QList<TLMessageAlertInfoGroupItem *> TLMessageAlertInfoGroupList::Rows() const
 {
-    QList<TLMessageAlertInfoGroupItem *> ordered;
-    for (int i = 0; i < rows_layout_->count(); ++i) {
-        if (auto *row = qobject_cast<TLMessageAlertInfoGroupItem *>(rows_layout_->itemAt(i)->widget()))
-            ordered << row;
-    }
-    return ordered;
+    return RowsOf<TLMessageAlertInfoGroupItem>(rows_layout_);
 }
 
 void TLMessageAlertInfoGroupList::CloseUI()

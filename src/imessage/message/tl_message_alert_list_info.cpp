@@ -1,5 +1,6 @@
 #include "tl_message_alert_list_info.h"
 
+#include "alert_send/tl_alert_view_parts.h"
 #include "alert_send/tl_message_alert_recever.h"
 #include "bridge/tl_bllcontroller.h"
 #include "tl_alert_checklist_rule.h"
@@ -9,7 +10,6 @@
 #include "tl_log_line.h"
 #include "tl_message_alert_list_info_item.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QMutexLocker>
 #include <QScrollArea>
@@ -38,27 +38,13 @@ TLMessageAlertListInfo::TLMessageAlertListInfo(QWidget *parent)
     top->addWidget(release_);
     top->addSpacing(ScaleRounded(10, s));
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setStyleSheet(QStringLiteral("border: none;"));
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *content = new QWidget(scroll);
-    content->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     placeholder_->setFixedHeight(ScaleRounded(40, s));
     placeholder_->setAlignment(Qt::AlignCenter);
-    QFont font = QApplication::font();
-    font.setPixelSize(14);
-    placeholder_->SetScaledFont(font);
+    placeholder_->SetScaledFont(PixelFont(14));
     rows_layout_->setSpacing(0);
     rows_layout_->setContentsMargins(0, 0, 0, 0);
     rows_layout_->addWidget(placeholder_);
-    auto *contentColumn = new QVBoxLayout(content);
-    contentColumn->setSpacing(0);
-    contentColumn->setContentsMargins(0, 0, 0, 0);
-    contentColumn->addLayout(rows_layout_);
-    contentColumn->addStretch(2);
-    scroll->setWidget(content);
+    QScrollArea *scroll = RowsScrollArea(this, rows_layout_, QStringLiteral("background-color: rgb(255, 255, 255);"), 2);
 
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(0);
@@ -320,12 +306,7 @@ void TLMessageAlertListInfo::onInitializeDeleteAlertList(const QList<AlertListIt
 
 QList<TLMessageAlertListInfoItem *> TLMessageAlertListInfo::Rows() const
 {
-    QList<TLMessageAlertListInfoItem *> ordered;
-    for (int i = 0; i < rows_layout_->count(); ++i) {
-        if (auto *row = qobject_cast<TLMessageAlertListInfoItem *>(rows_layout_->itemAt(i)->widget()))
-            ordered << row;
-    }
-    return ordered;
+    return RowsOf<TLMessageAlertListInfoItem>(rows_layout_);
 }
 
 TLMessageAlertListInfoItem *TLMessageAlertListInfo::Row(qint64 alert_id) const

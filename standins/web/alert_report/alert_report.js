@@ -2,7 +2,6 @@
 // object. The page asks for its height, records the answer, and reports a
 // submission from its buttons or from the query flag submit=true|false.
 var recordedHeight = null;
-var channelReady = false;
 
 function setWindowHeight(height) {
     recordedHeight = height;
@@ -14,10 +13,11 @@ function submitState(state) {
         window.drill_details.SubmitState(state);
 }
 
-function showQuery(keys) {
+// The page's query values named by the body's data-keys.
+function showQuery() {
     var query = new URLSearchParams(location.search);
     var list = document.getElementById("facts");
-    keys.forEach(function (key) {
+    document.body.dataset.keys.split(" ").forEach(function (key) {
         var line = document.createElement("li");
         line.textContent = key.replace(/_/g, " ") + ": " + (query.get(key) || "-");
         list.appendChild(line);
@@ -25,12 +25,12 @@ function showQuery(keys) {
 }
 
 document.addEventListener("DOMContentLoaded", function () {
+    showQuery();
     document.getElementById("submit").addEventListener("click", function () { submitState(true); });
     document.getElementById("keep").addEventListener("click", function () { submitState(false); });
     new QWebChannel(qt.webChannelTransport, function (channel) {
         window.drill_details = channel.objects.drill_details;
         window.drill_details.getWindowHeight();
-        channelReady = true;
         var flag = new URLSearchParams(location.search).get("submit");
         if (flag === "true")
             submitState(true);
