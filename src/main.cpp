@@ -10,7 +10,6 @@
 #include "tl_single_application.h"
 #include "tl_termination_signals.h"
 #include "tl_tolvarenapp.h"
-#include "tl_trust_anchors.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -122,8 +121,6 @@ int main(int argc, char *argv[])
     QFile::remove(QDir::homePath() + QStringLiteral("/Documents/Tolvaren/TolvarenSetup.exe"));
 
     StartLogFile(logFolder);
-    // Before any HTTPS request or web view: the organisation's authorities beside the program.
-    InstallTrustAnchors();
 
     initTolvarenBugReport(logFolder);
 

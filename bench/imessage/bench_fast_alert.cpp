@@ -119,7 +119,10 @@ void BM_FastAlertSend(benchmark::State &state)
         const BllFastAlertSendStructIn record = frame->SendRecord();
         clock.restart();
         standIn.inject(kFastAlertSendResSlot, {result});
-        QTest::qWaitFor([] { return !TLFastAlertFrame::HasInstance() && NoticeShown(); }, 10000);
+        if (!QTest::qWaitFor([] { return !TLFastAlertFrame::HasInstance() && NoticeShown(); }, 10000)) {
+            state.SkipWithError("the window stayed or no notice came");
+            return;
+        }
         toNotice.Add(clock.nsecsElapsed());
         CloseNotices();
 
@@ -135,7 +138,10 @@ void BM_FastAlertSend(benchmark::State &state)
                          [&arrived](BllCallbackFastAlertSendResStructOut) { arrived = true; });
         clock.restart();
         standIn.inject(kFastAlertSendResSlot, {ResultText(id)});
-        QTest::qWaitFor([&arrived] { return arrived; }, 10000);
+        if (!QTest::qWaitFor([&arrived] { return arrived; }, 10000)) {
+            state.SkipWithError("the result signal never came");
+            return;
+        }
         floorResult.Add(clock.nsecsElapsed());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

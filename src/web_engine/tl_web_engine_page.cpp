@@ -1,7 +1,6 @@
 #include "tl_web_engine_page.h"
 
 #include "tl_log_line.h"
-#include "tl_trust_anchors.h"
 #include "tl_url_for_log.h"
 #include "tl_web_engine_interface.h"
 
@@ -35,12 +34,6 @@ bool TLWebEnginePage::acceptNavigationRequest(const QUrl &url, QWebEnginePage::N
 bool TLWebEnginePage::certificateError(const QWebEngineCertificateError &error)
 {
     TL_LOG_INFO << error.error() << error.errorDescription();
-    // The web engine knows only the system's authorities: a chain that an
-    // organisation's trust anchor vouches for is accepted, nothing else.
-    if (error.isOverridable() && ChainIsTrusted(error.certificateChain(), error.url().host())) {
-        TL_LOG_INFO << "certificate chain verified by a trust anchor:" << error.url().host();
-        return true;
-    }
     QMessageBox::critical(view(), tr("Certificate Error"), error.errorDescription(), QMessageBox::Ok);
     return false;
 }

@@ -7,8 +7,7 @@ class QAuthenticator;
 class TLWebEngineHost;
 
 // The page behind every embedded web view of the client: it logs each
-// navigation, refuses every certificate error but that of a chain the trust
-// anchors (tl_trust_anchors.h) verify, and answers a proxy's request
+// navigation, refuses every certificate error and answers a proxy's request
 // for credentials from the client's proxy settings, which its host reads.
 class TLWebEnginePage : public QWebEnginePage
 {

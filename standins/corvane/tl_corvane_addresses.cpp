@@ -1,5 +1,4 @@
 #include "tl_corvane_feature.h"
-#include "tl_corvane_web_host.h"
 
 #include <QDir>
 #include <QHash>
@@ -9,9 +8,8 @@ namespace corvane {
 
 namespace {
 
-// The service's addresses: page and API addresses from the demo data (the
-// API's on the web host while it runs), the library's cache folder and the
-// domain table the client hands over.
+// The service's addresses: page and API addresses from the demo data, the
+// library's cache folder and the domain table the client hands over.
 class AddressesFeature : public Feature
 {
 public:
@@ -29,9 +27,6 @@ public:
         };
         handlers["GetTolvarenApiUrl"] = [this](const Call &) {
             QJsonObject reply = state().organisation.apiUrls();
-            const QString origin = state().organisation.section(QLatin1String("api_origin")).toString();
-            for (auto entry = reply.begin(); entry != reply.end(); ++entry)
-                entry.value() = WebHost::instance().localAddress(entry.value().toString(), origin);
             reply.insert(QStringLiteral("online_token"), state().signedIn.isEmpty()
                                                              ? QString()
                                                              : QStringLiteral("demo-session-%1").arg(state().sessions));

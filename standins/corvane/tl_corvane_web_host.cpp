@@ -1,6 +1,5 @@
 #include "tl_corvane_web_host.h"
 
-#include <QFile>
 #include <QHostAddress>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -189,12 +188,6 @@ private:
     quint16 m_port = 0;
 };
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 WebRouteRegistration::WebRouteRegistration(const char *prefix, WebRoute route)
@@ -213,13 +206,13 @@ WebHost::~WebHost()
     stop();
 }
 
-bool WebHost::start(const QString &libraryFolder)
+bool WebHost::start(const QByteArray &certificatePem, const QByteArray &keyPem, const QString &siteFolder)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_thread)
         return true;
-    const QSslCertificate certificate(readFile(libraryFolder + QStringLiteral("/corvane_tls/web_host.pem")), QSsl::Pem);
-    const QSslKey key(readFile(libraryFolder + QStringLiteral("/corvane_tls/web_host.key")), QSsl::Ec, QSsl::Pem);
+    const QSslCertificate certificate(certificatePem, QSsl::Pem);
+    const QSslKey key(keyPem, QSsl::Ec, QSsl::Pem);
     if (certificate.isNull() || key.isNull())
         return false;
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -228,7 +221,7 @@ bool WebHost::start(const QString &libraryFolder)
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone); // clients show no certificate
 
-    auto *thread = new HostThread(tls, libraryFolder + QStringLiteral("/corvane_web"));
+    auto *thread = new HostThread(tls, siteFolder);
     m_thread = thread;
     const quint16 port = thread->startListening();
     if (port == 0) {
@@ -259,18 +252,6 @@ QString WebHost::origin() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_origin;
-}
-
-QString WebHost::localAddress(const QString &address, const QString &serviceOrigin) const
-{
-    const QString local = origin();
-    if (local.isEmpty() || serviceOrigin.isEmpty() || !address.startsWith(serviceOrigin))
-        return address;
-    const QString rest = address.mid(serviceOrigin.size());
-    // Only the whole origin: "https://host.example" must not match "https://host.example.org".
-    if (!rest.isEmpty() && !rest.startsWith(QLatin1Char('/')) && !rest.startsWith(QLatin1Char('?')))
-        return address;
-    return local + rest;
 }
 
 } // namespace corvane

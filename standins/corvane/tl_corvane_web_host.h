@@ -44,23 +44,21 @@ struct WebRouteRegistration
 #define CORVANE_WEB_ROUTE(prefix, route) \
     static const ::corvane::WebRouteRegistration CORVANE_WEB_ROUTE_CONCAT(s_web_route_, __LINE__)(prefix, route)
 
-// The service's web side: one HTTPS server on the loopback interface, with
-// the certificate made at build time for it (corvane_tls/ beside the
-// library), serving every registered route from a thread of its own. The
-// addresses of the demo's service origin are rewritten to it while it runs.
+// The service's web side for tests: one HTTPS server on the loopback
+// interface with the certificate a test hands over, serving every registered
+// route from a thread of its own. The running client never starts it, so the
+// demo's page addresses stay unserved there.
 class WebHost
 {
 public:
     static WebHost &instance();
     ~WebHost();
 
-    // Listens once; false when the certificate or the port is missing.
-    bool start(const QString &libraryFolder);
+    // Listens once, serving the pages of siteFolder; false when the
+    // certificate, the key or the port is missing.
+    bool start(const QByteArray &certificatePem, const QByteArray &keyPem, const QString &siteFolder);
     // "https://127.0.0.1:<port>", or empty while not listening.
     QString origin() const;
-    // The address with the service origin replaced by this host's; others,
-    // and every address while not listening, unchanged.
-    QString localAddress(const QString &address, const QString &serviceOrigin) const;
 
 private:
     WebHost() = default;

@@ -74,9 +74,11 @@ CORVANE_WEB_ROUTE("/", servePage);
 CORVANE_WEB_ROUTE("/qwebchannel.js", serveChannelScript);
 CORVANE_WEB_ROUTE("/stand-in/no-answer", neverAnswer);
 
-// Opens the web host when the library is initialised. Control operation:
-//   {"op":"web_host.origin"} -> {"ok":true, "origin":"https://127.0.0.1:<port>"}
-//       (an empty origin while the host is not listening).
+// Control operation, for the tests of the client's web pages:
+//   {"op":"web_host.start", "certificate":"<PEM>", "key":"<PEM>"}
+//       -> {"ok":true, "origin":"https://127.0.0.1:<port>"}
+//   serves the pages shipped beside the library (corvane_web/) with that
+//   certificate; once started, later calls answer the same origin.
 class WebSideFeature : public Feature
 {
 public:
@@ -84,20 +86,19 @@ public:
 
     void addHandlers(HandlerTable &) override {}
 
-    void initialised() override
+    std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
     {
-        // The demo's asset folder lies beside the library.
-        const QString assets = state().organisation.assetFolder();
-        if (!assets.isEmpty())
-            WebHost::instance().start(QFileInfo(assets).path());
-    }
-
-    std::optional<Outcome> control(const QString &op, const QJsonObject &) override
-    {
-        if (op != QLatin1String("web_host.origin"))
+        if (op != QLatin1String("web_host.start"))
             return std::nullopt;
+        // The demo's asset folder lies beside the library, and so do the pages.
+        const QString assets = state().organisation.assetFolder();
+        const bool started =
+            !assets.isEmpty() &&
+            WebHost::instance().start(request.value(QLatin1String("certificate")).toString().toUtf8(),
+                                      request.value(QLatin1String("key")).toString().toUtf8(),
+                                      QFileInfo(assets).path() + QStringLiteral("/corvane_web"));
         QJsonObject reply;
-        reply.insert(QStringLiteral("ok"), true);
+        reply.insert(QStringLiteral("ok"), started);
         reply.insert(QStringLiteral("origin"), WebHost::instance().origin());
         return Outcome{reply, {}};
     }

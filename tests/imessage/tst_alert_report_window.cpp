@@ -1,24 +1,50 @@
-// The alert report window against the stand-in's own web host: the pages
-// load over HTTPS with the demo authority beside the program, answer their
-// height and submission through the "drill_details" object, and a page that
-// never answers ends in the failure view with Retry.
+// The alert report window against the stand-in's web host: the pages load
+// over HTTPS with a test authority that the web engine trusts through the
+// certificate store of the test's own home, answer their height and
+// submission through the "drill_details" object, and a page that never
+// answers ends in the failure view with Retry.
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_message_alert_report.h"
 #include "tl_alert_test_support.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_data_loading.h"
 #include "tl_online_state.h"
-#include "tl_trust_anchors.h"
+#include "tl_loopback_https_server.h"
 #include "tl_web_view.h"
 
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
 namespace {
+
+bool RunCertutil(const QStringList &arguments)
+{
+    QProcess certutil;
+    certutil.start(QStringLiteral("certutil"), arguments);
+    return certutil.waitForFinished(30000) && certutil.exitStatus() == QProcess::NormalExit &&
+           certutil.exitCode() == 0;
+}
+
+// The web engine reads its authorities from the user's certificate store,
+// ~/.pki/nssdb: a home of the test's own whose store trusts the authority.
+bool TrustInOwnHome(const QString &home, const QSslCertificate &authority)
+{
+    const QString store = home + QStringLiteral("/.pki/nssdb");
+    const QString pem = home + QStringLiteral("/authority.pem");
+    QFile file(pem);
+    if (!QDir().mkpath(store) || !file.open(QIODevice::WriteOnly) || file.write(authority.toPem()) <= 0)
+        return false;
+    file.close();
+    qputenv("HOME", home.toUtf8());
+    const QString database = QStringLiteral("sql:") + store;
+    return RunCertutil({"-N", "-d", database, "--empty-password"}) &&
+           RunCertutil({"-A", "-d", database, "-n", "Tolvaren Test CA", "-t", "C,,", "-i", pem});
+}
 
 AlertReportParamStruct Param(qint64 group, qint64 alert, quint8 state)
 {
@@ -62,6 +88,8 @@ class TstAlertReportWindow : public QObject
 
     CorvaneStandIn stand_in_;
     BLLController *controller_ = nullptr;
+    TestCertificates certificates_;
+    QTemporaryDir home_;
     QTemporaryDir data_;
     QString origin_;
 
@@ -80,11 +108,17 @@ private slots:
     void initTestCase()
     {
         QVERIFY(stand_in_.isLoaded());
-        QCOMPARE(InstallTrustAnchors(), 1);
+        QVERIFY(certificates_.isValid());
+        QVERIFY(TrustInOwnHome(home_.path(), certificates_.authority()));
         SetOnlineCheck([] { return true; });
         controller_ = BLLController::GetInstance();
         QVERIFY(alert_test::StartSignedIn(controller_, data_.path()));
-        origin_ = stand_in_.control(QJsonObject{{"op", "web_host.origin"}}).value(QLatin1String("origin")).toString();
+        const QJsonObject started =
+            stand_in_.control(QJsonObject{{"op", "web_host.start"},
+                                          {"certificate", QString::fromLatin1(certificates_.server().toPem())},
+                                          {"key", QString::fromLatin1(certificates_.serverKey().toPem())}});
+        QVERIFY(started.value(QLatin1String("ok")).toBool());
+        origin_ = started.value(QLatin1String("origin")).toString();
         QVERIFY(origin_.startsWith(QLatin1String("https://127.0.0.1:")));
     }
 
@@ -123,6 +157,7 @@ private slots:
 
     void theAlertDetailsPageLoadsAndAsksItsHeight()
     {
+        ScriptAddresses(QString(), origin_ + QStringLiteral("/alert_report/alert_details.html"), QString());
         auto *window = new TLMessageAlertReport(nullptr, 1);
         QPointer<TLMessageAlertReport> alive(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Alert Details"));
@@ -134,7 +169,8 @@ private slots:
         QVERIFY(!window->IsTimerRunning());
         const QUrl loaded = window->WebView()->Url();
         QVERIFY(loaded.toString().startsWith(origin_ + QStringLiteral("/alert_report/alert_details.html?alert_state=1")));
-        QCOMPARE(QUrlQuery(loaded).queryItemValue(QStringLiteral("token")), QStringLiteral("demo-session-1"));
+        QCOMPARE(QUrlQuery(loaded).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded),
+                 QStringLiteral("demo token&more"));
         QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, 10000);
         // Asked again, answered again.
         Evaluate(window->WebView(), QStringLiteral("recordedHeight = null; drill_details.getWindowHeight(); 0"));
