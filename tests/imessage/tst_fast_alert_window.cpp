@@ -2,6 +2,7 @@
 // its tabs and Critical grid, the lists of the other tabs, sending a type
 // to its groups and handing a report type to the messaging window.
 #include "alert_send/tl_alert_confirmation_text.h"
+#include "alert_send/tl_alert_select_group.h"
 #include "alert_send/tl_message_alert_info_send.h"
 #include "app_tables/tl_app_event_tables.h"
 #include "bridge/tl_bllcontroller.h"
@@ -456,11 +457,19 @@ private slots:
         QVERIFY(page->CountLabel()->isHidden());
         page->SelectAllBox()->click();
         QCOMPARE(page->CountLabel()->text(), QStringLiteral("2 selected groups"));
+        // The windows opened from the window stay above other windows with it.
+        emit page->CountLabel()->clicked();
+        auto *selected = page->findChild<TLAlertSelectGroup *>();
+        QVERIFY(selected && selected->isVisible());
+        QVERIFY(selected->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        selected->close();
         QVERIFY(page->NextButton()->isEnabled());
         page->NextButton()->click();
         TLMessageAlertSendBox *box = SendBox(frame);
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("Send Alert"));
+        QVERIFY(box->isVisible());
+        QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         const int sentBefore = SentTexts().size();
         Confirm(box, QStringLiteral("  Smoke in the east wing  "), QStringLiteral(" Room 12 "), false);
         QTRY_COMPARE(SentTexts().size(), sentBefore + 1);
@@ -578,6 +587,9 @@ private slots:
         QVERIFY(!frame->AlertToPage());
         QVERIFY(!SendBox(frame));
         QVERIFY(OpenBoxes().contains(QStringLiteral("Notification: Network unavailable, please check your network settings.")));
+        auto *networkBox = frame->findChild<UI_MessageBoxModal *>();
+        QVERIFY(networkBox && networkBox->isVisible());
+        QVERIFY(networkBox->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
     void aTypeThatLeavesTheListsKeepsNextOnAlertTo()

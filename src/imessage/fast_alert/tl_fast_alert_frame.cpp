@@ -129,6 +129,7 @@ void TLFastAlertFrame::onCloseWnd()
 
 void TLFastAlertFrame::ApplyStoredProperty()
 {
+    TL_LOG_INFO << "ApplyStoredProperty";
     UpdateTitle();
     ShowTabsOf(FastAlertProperty);
     QTimer::singleShot(10, this, &TLFastAlertFrame::onGetAlertType);
@@ -136,6 +137,7 @@ void TLFastAlertFrame::ApplyStoredProperty()
 
 void TLFastAlertFrame::RefreshFastAlertList()
 {
+    TL_LOG_INFO << "RefreshFastAlertList";
     // The list's update event brings the types; the reply itself is not used.
     BllFastAlertListStructOut dropped;
     BLLController::GetInstance()->BllGetFastAlertList(&dropped);

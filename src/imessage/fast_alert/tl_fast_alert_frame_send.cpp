@@ -10,15 +10,19 @@
 #include "tl_busy_film.h"
 #include "tl_fast_alert_group_list.h"
 #include "tl_log_line.h"
+#include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
 #include "tl_online_state.h"
+#include "tl_stay_on_top_with.h"
 #include "tl_tool_button.h"
 
 #include <algorithm>
 
 void TLFastAlertFrame::ShowNetworkUnavailable()
 {
-    ShowModalMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."), QMessageBox::Ok, this);
+    StayOnTopWith(ShowModalMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."),
+                                      QMessageBox::Ok, this),
+                  this);
 }
 
 void TLFastAlertFrame::StartSendRecord(const QString &alertType, int isE911, int sourcePage)
@@ -194,6 +198,7 @@ void TLFastAlertFrame::ShowSendConfirmation()
     }
     auto *box = new TLMessageAlertSendBox(tr("Send Alert"), message, this, 0, location,
                                           AlertE911Mode(send_record_.is_e911, e911));
+    StayOnTopWith(box, this);
     connect(box, &TLMessageAlertSendBox::SigChooseOk, this, &TLFastAlertFrame::onAlertSendChooseOk);
 }
 

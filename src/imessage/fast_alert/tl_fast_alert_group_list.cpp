@@ -6,6 +6,7 @@
 #include "tl_basic_button.h"
 #include "tl_dpi_scale.h"
 #include "tl_label.h"
+#include "tl_stay_on_top_with.h"
 #include "tl_subscribe_searching_ui.h"
 
 #include <QHBoxLayout>
@@ -243,6 +244,7 @@ void TLFastAlertGroupList::onSearchingInfo(QString searched_text)
 void TLFastAlertGroupList::onShowSelectGroup()
 {
     auto *window = new TLAlertSelectGroup(this);
+    StayOnTopWith(window, this);
     window->showNormal();
     QList<QString> names;
     for (const TLFastAlertGroupListItem *row : qAsConst(rows_)) {
