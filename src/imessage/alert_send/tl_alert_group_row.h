@@ -27,6 +27,12 @@ public:
     void RestoreGroupName();
     TLLabel *NameLabel() const { return name_label_; }
     QString DisplayName() const { return display_name_; }
+    bool IsChecked() const { return check_ && check_->isChecked(); }
+    void SetChecked(bool checked)
+    {
+        if (check_)
+            check_->setChecked(checked);
+    }
 
 signals:
     void SigChecked(bool checked);

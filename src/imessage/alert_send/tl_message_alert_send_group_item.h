@@ -22,8 +22,6 @@ public:
     // A disabled check box cannot be changed by a click on the name either.
     void SetCheckEnabled(bool enabled);
     bool IsCheckEnabled() const { return check_box_->isEnabled(); }
-    bool IsChecked() const { return check_box_->isChecked(); }
-    void SetChecked(bool checked) { check_box_->setChecked(checked); }
     QCheckBox *CheckBox() const { return check_box_; }
 
 protected:

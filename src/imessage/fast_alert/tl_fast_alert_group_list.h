@@ -27,8 +27,6 @@ public:
 
     void SetGroupInfo(const FastAlertGroupInfoStructOut &group) { group_ = group; }
     const FastAlertGroupInfoStructOut &GroupInfo() const { return group_; }
-    bool IsChecked() const { return check_box_->isChecked(); }
-    void SetChecked(bool checked) { check_box_->setChecked(checked); }
     QCheckBox *CheckBox() const { return check_box_; }
 
 protected:

@@ -27,8 +27,6 @@ public:
 
     void SetReportTypeInfo(const FastAlertReportTypeInfoStructOut &tag);
     FastAlertReportTypeInfoStructOut GetReportTypeInfo() const { return info_; }
-    bool IsChecked() const { return radio_->isChecked(); }
-    void SetChecked(bool checked) { radio_->setChecked(checked); }
     QRadioButton *RadioButton() const { return radio_; }
 
 protected:
