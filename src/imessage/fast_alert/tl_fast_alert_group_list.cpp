@@ -154,16 +154,21 @@ void TLFastAlertGroupList::SetGroupList(const FastAlertListStructOut &type)
                      [](const FastAlertGroupInfoStructOut &a, const FastAlertGroupInfoStructOut &b) {
                          return GroupNameLessThan(a.group_name, b.group_name);
                      });
+    // The rows come into view together: shown one by one, each would lay
+    // out all the rows before it again.
+    QWidget *content = scroll_->widget();
+    content->hide();
     for (const FastAlertGroupInfoStructOut &group : qAsConst(groups)) {
         if (rows_.contains(group.group_id))
             continue;
-        auto *row = new TLFastAlertGroupListItem(this);
+        auto *row = new TLFastAlertGroupListItem(content);
         connect(row, &TLFastAlertGroupListItem::SigChecked, this, &TLFastAlertGroupList::onChecked);
         row->SetGroupInfo(group);
         row->onSetGroupName(group.group_name);
         rows_layout_->addWidget(row);
         rows_.insert(group.group_id, row);
     }
+    content->show();
     setCursor(Qt::ArrowCursor);
     UpdataTitle();
 }
