@@ -7,6 +7,7 @@
 #include "tl_message_box.h"
 #include "tl_online_state.h"
 #include "tl_tool_button.h"
+#include "tl_widget_bench_main.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,7 +34,23 @@ namespace {
 constexpr int kFastAlertSendResSlot = 60;
 constexpr int kGroups = 1000;
 
-void discardLog(QtMsgType, const QMessageLogContext &, const QString &) {}
+// Signs in once, before the first leg that needs the service.
+bool SignedIn()
+{
+    static QTemporaryDir data;
+    static const bool ok = [] {
+        SetOnlineCheck([] { return true; });
+        BLLController *controller = BLLController::GetInstance();
+        BllTLLogicInitStructIn init;
+        init.file_path = data.path();
+        if (controller->BllTLLogicInit(init) != 0 || !signInAsDemoUser(controller))
+            return false;
+        FastAlertProperty.permission = true;
+        FastAlertProperty.critical_switch = 1;
+        return true;
+    }();
+    return ok;
+}
 
 struct Times
 {
@@ -95,8 +112,8 @@ TLFastAlertFrame *PreparedWindow()
 void BM_FastAlertSend(benchmark::State &state)
 {
     CorvaneStandIn standIn;
-    if (!standIn.isLoaded()) {
-        state.SkipWithError("the stand-in library is not beside the benchmark");
+    if (!standIn.isLoaded() || !SignedIn()) {
+        state.SkipWithError("the stand-in library is not beside the benchmark, or the sign-in failed");
         return;
     }
     BLLController *controller = BLLController::GetInstance();
@@ -219,23 +236,5 @@ BENCHMARK(BM_AlertToThousandGroups)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    // The bridge logs every request; the legs measure the window, not log writing.
-    qInstallMessageHandler(discardLog);
-    SetOnlineCheck([] { return true; });
-    QTemporaryDir data;
-    BLLController *controller = BLLController::GetInstance();
-    BllTLLogicInitStructIn init;
-    init.file_path = data.path();
-    if (controller->BllTLLogicInit(init) != 0 || !signInAsDemoUser(controller))
-        return 1;
-    FastAlertProperty.permission = true;
-    FastAlertProperty.critical_switch = 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TLFastAlertFrame::GetUnInstance();
-    BLLController::GetUnInstance();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
