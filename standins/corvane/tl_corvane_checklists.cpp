@@ -7,8 +7,8 @@ namespace corvane {
 
 namespace {
 
-// The organisation's checklists by role and its buildings, from the demo
-// data. The list of roles is the emergency data's.
+// The organisation's checklists by role, from the demo data. The list of
+// roles is the emergency data's, the buildings are the organisation alerts'.
 class ChecklistsFeature : public Feature
 {
 public:
@@ -24,9 +24,6 @@ public:
                     return Outcome{role.toObject(), {}};
             }
             return Outcome();
-        };
-        handlers["GetBuildingInfo"] = [this](const Call &) {
-            return Outcome{state().organisation.section(QLatin1String("buildings")).toObject(), {}};
         };
     }
 };
