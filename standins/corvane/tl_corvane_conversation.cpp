@@ -2,7 +2,6 @@
 #include "tl_corvane_json.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace corvane {
 
@@ -28,19 +27,15 @@ public:
     }
 
 private:
-    // A folder per account and group below the client's data folder, made
-    // when asked for; a name inside it only when it is a bare file name.
+    // The group's media folder, made when asked for; a name inside it only
+    // when it is a bare file name.
     QString mediaPath(qint64 groupId, const QString &fileName) const
     {
-        const QString dataFolder = state().dataFolder();
-        if (dataFolder.isEmpty() || state().signedIn.isEmpty())
+        QString folder = state().groupMediaFolder(groupId);
+        if (folder.isEmpty())
             return QString();
-        QString account = state().account();
-        account.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9@._-]")), QStringLiteral("_"));
-        if (account.startsWith(QLatin1Char('.')))
-            account.replace(0, 1, QLatin1Char('_'));
-        const QString folder = QStringLiteral("%1/CorvaneMedia/%2/%3").arg(dataFolder, account).arg(groupId);
         QDir().mkpath(folder);
+        folder.chop(1); // without its separator
         if (fileName.isEmpty())
             return folder;
         const bool bare = !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\')) &&

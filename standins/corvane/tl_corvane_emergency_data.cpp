@@ -19,8 +19,8 @@ constexpr int kDownloadMs = 500;
 
 // The organisation's emergency data (checklists, contacts, rosters, maps) as
 // the account's device holds it: what needs updating and the download of
-// everything, after which nothing is marked any more. The maps and the
-// update options are the maps area's.
+// everything, after which nothing is marked any more. The maps are the maps
+// area's, the update options the emergency-data options area's.
 class EmergencyDataFeature : public Feature
 {
 public:
@@ -30,8 +30,7 @@ public:
     {
         handlers["GetChecklist"] = [this](const Call &) { return listReply("role_arr", "checklists"); };
         handlers["GetRoster"] = [this](const Call &) { return listReply("roster_arr", "rosters"); };
-        handlers["GetInternalContactor"] = [this](const Call &) { return Outcome{item("internal_contacts"), {}}; };
-        handlers["GetExtContactsStatus"] = [this](const Call &) { return Outcome{item("external_contacts"), {}}; };
+        // The directory's own area answers for its state and its downloads.
         handlers["GetAllEmergencyDataUpdateStatus"] = [this](const Call &) {
             QJsonObject reply;
             reply.insert(QStringLiteral("is_updata"), anyMarked());
