@@ -48,6 +48,20 @@ QString GroupMediaPath(qint64 groupId, const char *suffix)
 
 } // namespace
 
+QString ExtractReportVideoStill(const QString &video)
+{
+    // One still for all video slots, as the recorder leaves its last frame.
+    QString folder;
+    BLLController::GetInstance()->BllGetCacheFolderPath(&folder);
+    const QString still = QStringLiteral("%1VideoImage.jpg").arg(folder);
+    if (QFileInfo::exists(still))
+        QFile::remove(still);
+    X264Support::GetInstance()->ZR_ExtractMp4LastPic(video, still);
+    if (!QFileInfo::exists(still) || QImage(still).isNull())
+        return QString();
+    return still;
+}
+
 bool ReportHasMicrophone()
 {
     if (X264Support::GetInstance()->ZR_GetCapDeviceCount(1) > 0)
@@ -303,14 +317,8 @@ void TLReportPreviewMultimediaVedio::onRecordSend(QString path, int seconds)
     Q_UNUSED(seconds)
     if (!TakeFile(path))
         return;
-    // One still for all video slots, as the recorder leaves its last frame.
-    QString folder;
-    BLLController::GetInstance()->BllGetCacheFolderPath(&folder);
-    const QString still = QStringLiteral("%1VideoImage.jpg").arg(folder);
-    if (QFileInfo::exists(still))
-        QFile::remove(still);
-    X264Support::GetInstance()->ZR_ExtractMp4LastPic(path, still);
-    if (!QFileInfo::exists(still) || QImage(still).isNull())
+    const QString still = ExtractReportVideoStill(path);
+    if (still.isEmpty())
         return;
     bubble->ClearState(kPlaceholderState);
     bubble->SetIconicImage(still, true);

@@ -138,5 +138,8 @@ private:
 
 // Whether the machine has a capture device of the kind (1 audio, 2 video);
 // tells the user when it has none.
+// The last frame of a video as the library's one shared "VideoImage.jpg";
+// empty when it cannot be extracted or loaded.
+QString ExtractReportVideoStill(const QString &video);
 bool ReportHasMicrophone();
 bool ReportHasCamera();

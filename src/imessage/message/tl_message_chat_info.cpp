@@ -1,7 +1,6 @@
 #include "tl_message_chat_info.h"
 
 #include "bridge/tl_bllcontroller.h"
-#include "map_position/tl_get_location_info.h"
 #include "map_position/tl_locationshow.h"
 #include "records/tl_conversation_record_types.h"
 #include "tl_basic_overlay_layout.h"
@@ -586,18 +585,6 @@ void TLMessageChatInfo::onShowSmsInfo(QString info, int type)
     window->show();
 }
 
-namespace {
-
-void ShowLocationWindow(const LocationShowInfo &info)
-{
-    TLLocationShow *window = TLLocationShow::GetInstance();
-    window->SetLocationInfo(info);
-    window->showNormal();
-    TLGetLocationInfo::MoveToScreenCenter(window);
-    window->activateWindow();
-}
-
-} // namespace
 
 void TLMessageChatInfo::onShowLocationInfo(double longitude, double latitude, QString name)
 {

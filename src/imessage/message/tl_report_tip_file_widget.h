@@ -32,6 +32,9 @@ struct ReportFileEntry
 QString LookUpReportFile(const ReportFileEntry &entry, const ReportAttachmentContext &context);
 // Whether the path lies inside the library's cache folder (canonically).
 bool IsInLibraryCache(const QString &path);
+// Hands a downloaded report file to the desktop's default application when
+// it lies in the library's cache and runs nothing; a refusal is logged.
+bool OpenReportFile(const QString &path);
 
 // A file of a submitted report that is downloaded on demand: it knows its
 // local copy and its pending download, and takes only the events of that
