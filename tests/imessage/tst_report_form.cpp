@@ -11,6 +11,7 @@
 #include "tl_opened_files.h"
 #include "tl_shown_notices.h"
 #include "tl_pain_text_edit.h"
+#include "tl_report_choice_type.h"
 #include "tl_report_preview_attachment.h"
 #include "tl_report_preview_choice.h"
 #include "tl_report_preview_fields.h"
@@ -404,6 +405,102 @@ private slots:
         field->onAddFile();
         QCOMPARE(TakeShownNotices(),
                      QStringList{QStringLiteral("Notification:  Sorry, the number of attachments cannot exceed 32.")});
+    }
+
+    void dropDownChoicesThroughThePicker_data()
+    {
+        QTest::addColumn<bool>("multi");
+        QTest::newRow("multiple") << true;
+        QTest::newRow("single") << false;
+    }
+
+    void dropDownChoicesThroughThePicker()
+    {
+        QFETCH(bool, multi);
+        QString xml = FixtureText("every_field.xml");
+        if (!multi)
+            xml.replace(QStringLiteral("type=\"multi\" showmode=\"dropdown\""),
+                        QStringLiteral("type=\"single\" showmode=\"dropdown\""));
+        TLMessageReportPreview form(3, nullptr);
+        QVERIFY(form.ReadReportFile(xml));
+        form.mode = 1; // filled like a form, read from text
+        form.resize(600, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TLReportPreviewChoice *who = form.choices.at(1);
+        QVERIFY(who->IsDropDown());
+        QCOMPARE(who->IsMulti(), multi);
+
+        who->onShowChoiceItem();
+        TLReportChoiceType *picker = nullptr;
+        QTRY_VERIFY((picker = who->findChild<TLReportChoiceType *>()) && picker->Rows().size() == 3);
+        QList<TLChoicePickerRow *> rows = picker->Rows();
+        // Chosen last, returned in index order; Other's text is its name.
+        auto *other = static_cast<TLReportChoiceTypeItem *>(rows.at(2));
+        other->other_text->setText(QStringLiteral("The bus driver"));
+        if (multi) {
+            rows.at(2)->SetChosen(true);
+            rows.at(0)->check_box->click();
+        }
+        QVERIFY(rows.at(2)->IsChosen());
+        picker->onPressOk();
+        QStringList names;
+        for (const ReportItemRecord &option : who->chosen_options)
+            names << LastAttribute(option.attributes, QStringLiteral("name"));
+        const QStringList expected = multi ? QStringList{QStringLiteral("A student"), QStringLiteral("The bus driver")}
+                                           : QStringList{QStringLiteral("The bus driver")};
+        QCOMPARE(names, expected);
+        // The box shows the names (elided) and all of them in its tooltip.
+        QVERIFY(who->dropdown_box->toolTip().contains(expected.join(QStringLiteral(", "))));
+        QVERIFY(who->dropdown_box->text().startsWith(expected.first().left(5)));
+
+        // Opened again, the chosen ones come checked.
+        who->onShowChoiceItem();
+        QTRY_VERIFY((picker = who->findChild<TLReportChoiceType *>()) && picker->Rows().size() == 3);
+        QCOMPARE(picker->Rows().at(0)->IsChosen(), multi);
+        QVERIFY(picker->Rows().at(2)->IsChosen());
+        picker->close();
+    }
+
+    void taskPickerReadOnlyRowsShowTheirText()
+    {
+        const ReportAttributes other{{QStringLiteral("name"), QStringLiteral("Ladder broken")},
+                                     {QStringLiteral("type"), QStringLiteral("other option")},
+                                     {QStringLiteral("value"), QStringLiteral("1")}};
+        const QList<ReportItemRecord> options{
+            {0, QString(), {{QStringLiteral("name"), QStringLiteral("Fine")}}}, {1, QString(), other}};
+        for (int readOnly : {0, 1}) {
+            auto *picker = new TLTaskmChoiceType(nullptr);
+            picker->SetReadOnly(readOnly);
+            picker->SetChoiceItems(options, {options.at(1)});
+            QTRY_COMPARE(picker->Rows().size(), 2);
+            auto *row = static_cast<TLTaskmChoiceTypeItem *>(picker->Rows().at(1));
+            QVERIFY(row->IsChosen());
+            if (readOnly) {
+                QVERIFY(!row->other_text);
+                QCOMPARE(row->other_view->toPlainText(), QStringLiteral("Ladder broken"));
+            } else {
+                QCOMPARE(row->other_text->text(), QStringLiteral("Ladder broken"));
+            }
+            picker->close();
+        }
+    }
+
+    void calendarOpensBesideTheCursor_data()
+    {
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<QPoint>("at");
+        const QRect screen(0, 0, 1920, 1080);
+        QTest::newRow("near the top: below") << QPoint(600, 20) << QPoint(310, 35);
+        QTest::newRow("near the bottom: above") << QPoint(600, 1000) << QPoint(310, 660);
+        QTest::newRow("just fits below") << QPoint(600, 755) << QPoint(310, 770);
+    }
+
+    void calendarOpensBesideTheCursor()
+    {
+        QFETCH(QPoint, cursor);
+        QFETCH(QPoint, at);
+        QCOMPARE(ReportCalendarPosition(cursor, QRect(0, 0, 1920, 1080), 1.0), at);
     }
 
     void fileSizeTexts_data()
