@@ -133,6 +133,9 @@ void TLMessageTipReportView::ShowReport(const QString &xmlText)
             time_fields.append(time);
         } else if (tag == QLatin1String("Multimedia")) {
             auto *media = new TLReportTipPreviewMultimedia(this);
+            // Its title is laid out at once; the bubbles get their width with the
+            // view's next resize.
+            media->title->SetFixedWidthScaled(FieldWidth(), false);
             ShowReportText(media->title, element.attribute(kName));
             media->context = context;
             items_layout->addWidget(media);
@@ -226,6 +229,8 @@ void TLMessageTipReportView::resizeEvent(QResizeEvent *event)
         fields << field;
     for (QWidget *field : fields)
         field->setFixedWidth(static_cast<int>(w * s));
+    for (TLReportTipPreviewMultimedia *media : multimedia_fields)
+        ReflowReportText(media->title, w);
     if (task_header)
         task_header->setFixedWidth(static_cast<int>((w + 35) * s));
 }
