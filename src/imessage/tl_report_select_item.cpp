@@ -32,6 +32,18 @@ void FixWidths(const QList<Item *> &items, int width)
         item->setFixedWidth(static_cast<int>(width * item->GetDpiScale()));
 }
 
+// What every dependent item keeps of its record, and its caption.
+template <typename Item>
+void KeepRecord(Item *item, const SelectionFieldRecord &record)
+{
+    item->name = record.name;
+    item->item_id = record.item_id;
+    item->order = record.order;
+    item->tag = record.tag;
+    item->attributes = record.attributes;
+    ShowReportText(item->label, record.name);
+}
+
 } // namespace
 
 TLSelectItemText::TLSelectItemText(QWidget *parent) : TLReportPreviewTxte(parent) {}
@@ -75,13 +87,8 @@ void TLSelectItem::Fill(const SelectionGroupRecord &group)
 void TLSelectItem::AddText(SelectionTextRecord record)
 {
     auto *item = new TLSelectItemText(this);
-    item->name = record.name;
-    item->item_id = record.item_id;
-    item->order = record.order;
-    item->tag = record.tag;
-    item->attributes = record.attributes;
+    KeepRecord(item, record);
     item->children = record.children;
-    ShowReportText(item->label, record.name);
     item_layout->addWidget(item);
     texts.append(item);
 }
@@ -89,12 +96,7 @@ void TLSelectItem::AddText(SelectionTextRecord record)
 void TLSelectItem::AddTextBox(SelectionFieldRecord record)
 {
     auto *item = new TLSelectItemTextBox(this);
-    item->name = record.name;
-    item->item_id = record.item_id;
-    item->order = record.order;
-    item->tag = record.tag;
-    item->attributes = record.attributes;
-    ShowReportText(item->label, record.name);
+    KeepRecord(item, record);
     item->text_edit->setReadOnly(!editable);
     if (const int limit = TextboxMaxLength(FirstAttribute(record.attributes, QStringLiteral("length"))))
         item->text_edit->SetMaxLength(limit);
@@ -110,12 +112,7 @@ void TLSelectItem::AddTextBox(SelectionFieldRecord record)
 void TLSelectItem::AddTime(SelectionFieldRecord record)
 {
     auto *item = new TLSelectItemTime(this);
-    item->name = record.name;
-    item->item_id = record.item_id;
-    item->order = record.order;
-    item->tag = record.tag;
-    item->attributes = record.attributes;
-    ShowReportText(item->label, record.name);
+    KeepRecord(item, record);
     item_layout->addWidget(item);
     times.append(item);
 }
@@ -123,12 +120,7 @@ void TLSelectItem::AddTime(SelectionFieldRecord record)
 void TLSelectItem::AddAnonymous(SelectionFieldRecord record)
 {
     auto *item = new TLSelectItemAnonymous(this);
-    item->name = record.name;
-    item->item_id = record.item_id;
-    item->order = record.order;
-    item->tag = record.tag;
-    item->attributes = record.attributes;
-    ShowReportText(item->label, record.name);
+    KeepRecord(item, record);
     item->check_box->setChecked(IsChosenValue(LastAttribute(record.attributes, QStringLiteral("value"))));
     item_layout->addWidget(item);
     anonymous.append(item);

@@ -13,7 +13,7 @@
 #include "message/tl_report_tip_multimedia.h"
 #include "tl_basic_badge_number.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
+#include "tl_demo_session.h"
 #include "tl_draw_red_dot.h"
 #include "tl_image_view.h"
 #include "tl_label.h"
@@ -142,11 +142,8 @@ class TstReportDetail : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(stand_in_.isLoaded());
-        BllTLLogicInitStructIn init;
-        init.file_path = data_.path();
-        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        QVERIFY(PrepareDemoHome(data_, stand_in_));
+        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
         BLLController::GetInstance()->BllGetCacheFolderPath(&cache_);
         QVERIFY(!cache_.isEmpty());
         SetOnlineCheck([] { return true; });

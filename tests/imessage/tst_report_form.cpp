@@ -4,7 +4,7 @@
 // against the real bridge and the stand-in library.
 #include "bridge/tl_bllcontroller.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
+#include "tl_demo_session.h"
 #include "tl_last_file_folder.h"
 #include "tl_line_edit.h"
 #include "tl_message_report_preview.h"
@@ -125,11 +125,8 @@ class TstReportForm : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(stand_in_.isLoaded());
-        BllTLLogicInitStructIn init;
-        init.file_path = data_.path();
-        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        QVERIFY(PrepareDemoHome(data_, stand_in_));
+        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
     }
 
     void templateReadings_data()

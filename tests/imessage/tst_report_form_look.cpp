@@ -7,11 +7,10 @@
 #include "message/tl_message_report_detail.h"
 #include "message/tl_report_tip_answer_fields.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
+#include "tl_demo_session.h"
 #include "tl_line_edit.h"
 #include "tl_message_report_preview.h"
 #include "tl_pain_text_edit.h"
-#include "tl_paths.h"
 #include "tl_report_preview_choice.h"
 #include "tl_report_preview_fields.h"
 #include "tl_report_preview_location.h"
@@ -68,12 +67,8 @@ class TstReportFormLook : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(stand_in_.isLoaded());
-        SetAppDataPath(data_.filePath(QStringLiteral("app")));
-        BllTLLogicInitStructIn init;
-        init.file_path = data_.path();
-        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        QVERIFY(PrepareDemoHome(data_, stand_in_));
+        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
         QVERIFY(TLWebView().IsReady());
     }
 
