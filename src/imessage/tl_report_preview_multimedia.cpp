@@ -365,7 +365,13 @@ TLReportPreviewMultimedia::TLReportPreviewMultimedia(QWidget *parent)
     column->addLayout(recorder_area);
 }
 
-TLReportPreviewMultimedia::~TLReportPreviewMultimedia() = default;
+TLReportPreviewMultimedia::~TLReportPreviewMultimedia()
+{
+    // A recorder still among the children cancels as it goes; this field is
+    // gone by then and hears nothing of it.
+    for (TLAudioRecord *bar : findChildren<TLAudioRecord *>())
+        disconnect(bar, nullptr, this, nullptr);
+}
 
 void TLReportPreviewMultimedia::AddMedia(QString tag)
 {

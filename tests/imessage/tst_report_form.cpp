@@ -19,6 +19,11 @@
 #include "tl_report_preview_multimedia.h"
 #include "tl_report_select_item.h"
 #include "tl_report_xml.h"
+#include "tl_audio_record.h"
+#include "tl_basic_button.h"
+#include "tl_media_busy_state.h"
+#include "tl_zr_stream_stand_in.h"
+#include "x264support.h"
 #include "tl_label.h"
 
 #include <QFile>
@@ -121,12 +126,16 @@ class TstReportForm : public QObject
 
     CorvaneStandIn stand_in_;
     QTemporaryDir data_;
+    ZrStreamStandIn stream_;
 
 private slots:
     void initTestCase()
     {
+        QVERIFY(stream_.isLoaded());
         QVERIFY(PrepareDemoHome(data_, stand_in_));
         QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
+        QVERIFY(X264Support::GetInstance()->ZR_InitEx(0, GetAppDataPath()));
+        stream_.syntheticDevices(false, true); // a microphone, no camera
     }
 
     void templateReadings_data()
@@ -498,6 +507,56 @@ private slots:
         QFETCH(QPoint, cursor);
         QFETCH(QPoint, at);
         QCOMPARE(ReportCalendarPosition(cursor, QRect(0, 0, 1920, 1080), 1.0), at);
+    }
+
+    void mediaSlotsRecordIntoTheGroupsFolder()
+    {
+        TLMessageReportPreview form(1, nullptr);
+        form.group_id = 810001;
+        form.media_width = 540;
+        QVERIFY(form.ReadReportFile(Fixture("every_field.xml")));
+        TLReportPreviewMultimedia *media = form.media.first();
+
+        // There is no camera: photo and video say so and start nothing.
+        const QStringList noCamera{QStringLiteral(
+            "Notification: Sorry, failed to access your camera. Please check your device's settings.")};
+        TakeShownNotices();
+        media->picture->onPicture();
+        QCOMPARE(TakeShownNotices(), noCamera);
+        media->video->onVideo();
+        QCOMPARE(TakeShownNotices(), noCamera);
+        QVERIFY(media->picture->file_path.isEmpty() && media->video->file_path.isEmpty());
+
+        // While another recording runs, nothing starts.
+        MediaBusyState = 2;
+        media->onAudio();
+        QVERIFY(!media->recorder);
+        MediaBusyState = 0;
+
+        media->onAudio();
+        QVERIFY(media->recorder);
+        QTRY_COMPARE(stream_.calls(QStringLiteral("StartRecordAudioSMS")).size(), 1);
+        const QList<QJsonObject> asked = requestsOf(stand_in_, QStringLiteral("GetNoticeGroupMediaFilePath"));
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(asked.last().value(QLatin1String("group_id")).toVariant().toLongLong(), qint64(810001));
+        QVERIFY(asked.last().value(QLatin1String("file_name")).toString().endsWith(QLatin1String(".mp4")));
+        for (int tick = 0; tick < 3; ++tick)
+            media->recorder->onTimeOut();
+        media->recorder->onSendRecord();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!media->recorder);
+        // The slot keeps the recording from the group's media folder.
+        QVERIFY(media->audio->file_path.contains(QLatin1String("/810001/")));
+        QVERIFY(media->audio->file_name.endsWith(QLatin1String(".mp4")));
+        QVERIFY(!media->audio->close_button->isHidden());
+
+        // A form closed while it records goes without a word from the bar.
+        auto closing = Form(1, "every_field.xml");
+        closing->media.first()->onAudio();
+        QVERIFY(closing->media.first()->recorder);
+        closing.reset();
+        MediaBusyState = 0;
+
     }
 
     void fileSizeTexts_data()
