@@ -334,9 +334,11 @@ private slots:
         TLSelectItem *panel = where->inline_panels.value(bus);
         QVERIFY(panel);
         QVERIFY(second->isAncestorOf(panel));
-        // The nested question opens its own panel inside the new form.
-        TLSelectItemChoice *line = panel->choices.first();
-        QVERIFY(line);
+        // The registries hand out only panels of the form that stands.
+        for (TLSelectItem *registered : InlineOptionPanels)
+            QVERIFY(second->isAncestorOf(registered));
+        for (TLSelectItem *registered : DropDownOptionPanels)
+            QVERIFY(second->isAncestorOf(registered));
     }
 
     void titleDropsEmojiAndLineBreaksAndKeepsItsLimit()
