@@ -1,6 +1,5 @@
 #include "tl_locationshow.h"
 
-#include "tl_get_location_info.h"
 #include "tl_map_page.h"
 #include "tl_web_channel.h"
 
@@ -104,13 +103,4 @@ void TLLocationShow::closeEvent(QCloseEvent *event)
         g_created = 0;
     }
     event->accept();
-}
-
-void ShowLocationWindow(const LocationShowInfo &info)
-{
-    TLLocationShow *window = TLLocationShow::GetInstance();
-    window->SetLocationInfo(info);
-    window->showNormal();
-    TLGetLocationInfo::MoveToScreenCenter(window);
-    window->activateWindow();
 }

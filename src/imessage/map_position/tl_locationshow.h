@@ -35,7 +35,3 @@ private:
     bool page_loaded_ = false;
     LocationShowInfo info_;
 };
-
-// Shows the record in the window, brought to the middle of the screen and
-// to the front.
-void ShowLocationWindow(const LocationShowInfo &info);
