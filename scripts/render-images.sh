@@ -58,6 +58,17 @@ common/checkbox_checked.png          filled/square-check      #0599e9  32  32
 common/radio_btn_no_check.png        outline/circle           #b4bcc4  32  32
 common/radio_btn_check.png           filled/circle-check      #0599e9  32  32
 message/iv_uneditable.png            outline/square           #b4bcc4  32  32
+common/microphone_blue_normal.png    outline/microphone       #0599e9  56  56
+common/microphone_white_normal.png   outline/microphone       #ffffff  56  56
+common/microphone_white_play1.png    outline/volume-3         #ffffff  56  56
+common/microphone_white_play2.png    outline/volume-2         #ffffff  56  56
+common/microphone_white_play3.png    outline/volume           #ffffff  56  56
+common/camera_blue_normal.png        outline/camera           #0599e9  50  50
+common/video_blue_normal.png         outline/video            #0599e9  50  50
+message/file_flag.png                outline/file             #0599e9  40  40
+message/down_file.png                outline/download         #0599e9  28  28
+platform/combobox_dropdown_arrow.png outline/chevron-down     #8b98ab  24  24
+message/drop_arrow.png               outline/chevron-down     #666b71  50  50
 message/iv_editable.png              filled/square-check      #94da74  32  32
 message/up-arrow.png                 outline/chevron-up       #666b71  40  40
 message/down-arrow.png               outline/chevron-down     #666b71  40  40
@@ -93,6 +104,12 @@ platform/group_mute_notification.png outline/bell-off         #9b9b9b  24  24
 common/stack_on_top_icon.png         filled/pin               #0599e9  36  36
 org/sync_emergency_data.png          outline/refresh          #e67e22  32  32
 ROWS
+
+# The picture placeholder of a report's media row: the photo icon in the
+# middle of the 168 x 130 box the bubble draws it in.
+sed "s/currentColor/#b4bcc4/g" "$tabler/icons/outline/photo.svg" >"$work/icon.svg"
+render "$work/icon.svg" "$work/photo.png" 100 100
+convert "$work/photo.png" -background none -gravity center -extent 336x260 "$out/common/image_placeholder_medium.png"
 
 # The minimise button's picture is a 12 x 1 bar.
 cat >"$work/min.svg" <<SVG
@@ -505,9 +522,3 @@ cat >"$work/grey80.svg" <<SVG
   <circle cx="80" cy="80" r="30" fill="#b4bcc4"/><path d="M70 64 L96 80 L70 96 Z" fill="#eef0f2"/></svg>
 SVG
 render "$work/grey80.svg" "$out/message/vedio_gray_80.png" 160 160
-
-# The region chooser's drop-down arrow beside its field.
-cat >"$work/arrow.svg" <<SVG
-<svg xmlns="http://www.w3.org/2000/svg" width="56" height="60"><path d="M18 25 H38 L28 36 Z" fill="#8b98ab"/></svg>
-SVG
-render "$work/arrow.svg" "$out/platform/combobox_dropdown_arrow.png" 56 60
