@@ -1,5 +1,6 @@
 #include "tl_corvane_demo_assets.h"
 #include "tl_corvane_feature.h"
+#include "tl_corvane_group_settings.h"
 #include "tl_corvane_json.h"
 
 #include <QHash>
@@ -122,8 +123,8 @@ private:
     {
         const QString account = state().account();
         if (m_replacedGroups.contains(account))
-            return m_replacedGroups.value(account);
-        return entriesOf(state(), "groups", "members", account);
+            return withChangedGroups(state(), m_replacedGroups.value(account));
+        return withChangedGroups(state(), entriesOf(state(), "groups", "members", account));
     }
 
     QJsonArray channelsOfAccount() const
@@ -179,6 +180,13 @@ private:
         reply.insert(QStringLiteral("site_assessment_switch"), group.value(QLatin1String("site_assessment_switch")).toInt());
         reply.insert(QStringLiteral("threat_assessment_switch"), group.value(QLatin1String("threat_assessment_switch")).toInt());
         reply.insert(QStringLiteral("msg_type_arr"), QJsonArray());
+        // The settings the group administration reads and changes.
+        for (const char *key : {"vip_code", "msg_type_arr", "verify_property", "gps", "checkin_switch",
+                                "invitation_switch", "alert_define", "tip_define", "manager_alias", "member_alias",
+                                "member_list_timestamp", "esc_group_alert_switch", "esc_group_panic_switch",
+                                "esc_group_report_switch"})
+            if (group.contains(QLatin1String(key)))
+                reply.insert(QLatin1String(key), group.value(QLatin1String(key)));
         // The account's own place in the group.
         const QJsonObject roles = groupRoles(id);
         reply.insert(QStringLiteral("role_type"), roles.value(QLatin1String("roles")).toObject().value(account).toInt());
@@ -186,6 +194,10 @@ private:
                      state().signedIn.value(QLatin1String("my_account")).toObject().value(QLatin1String("user_name")));
         reply.insert(QStringLiteral("geofencing_alert_group"), roles.value(QLatin1String("geofencing_alert_group")).toInt());
         reply.insert(QStringLiteral("broadcast_alert_switch"), roles.value(QLatin1String("broadcast_alert_switch")).toInt());
+        if (group.contains(QLatin1String("broadcast_alert_switch")))
+            reply.insert(QStringLiteral("broadcast_alert_switch"), group.value(QLatin1String("broadcast_alert_switch")));
+        if (group.value(QLatin1String("created_by")).toString() == account)
+            reply.insert(QStringLiteral("role_type"), 2);
         return reply;
     }
 
@@ -205,7 +217,8 @@ private:
         for (const QJsonValue &value : vips) {
             QJsonObject vip = value.toObject();
             if (!vipId.isEmpty() && vip.value(QLatin1String("vip_id")).toString() == vipId) {
-                vip.insert(QStringLiteral("vip_purview"), QJsonArray());
+                const QJsonObject purviews = state().organisation.section(QLatin1String("vip_purviews")).toObject();
+                vip.insert(QStringLiteral("vip_purview"), purviews.value(vipId).toArray());
                 return vip;
             }
         }

@@ -1,0 +1,53 @@
+#include "tl_group_form_widgets.h"
+
+#include "tl_dpi_scale.h"
+
+#include <QVBoxLayout>
+
+BasicDpiAwareWidget<QCheckBox> *MakeThemedSwitch(QWidget *parent)
+{
+    auto *box = new BasicDpiAwareWidget<QCheckBox>(parent);
+    box->setObjectName(QStringLiteral("themed_check_box"));
+    box->setCursor(Qt::PointingHandCursor);
+    box->SetScaledFixedSize(40, 20);
+    const double scale = GetDpiScaleFactor();
+    box->setStyleSheet(QStringLiteral("QCheckBox#themed_check_box::indicator { width: %1px; height: %2px; }")
+                           .arg(int(40 * scale))
+                           .arg(int(20 * scale)));
+    return box;
+}
+
+QFont ScaledPixelFont(const QWidget *widget, int pixelSize, double scale)
+{
+    QFont font = widget->font();
+    font.setPixelSize(int(pixelSize * scale));
+    return font;
+}
+
+BasicDpiAwareWidget<QLabel> *MakeFormTitle(const QString &text, QWidget *parent)
+{
+    auto *label = new BasicDpiAwareWidget<QLabel>(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(ScaledPixelFont(label, 14, label->GetDpiScale()));
+    label->setFixedHeight(int(20 * label->GetDpiScale()));
+    return label;
+}
+
+BasicDpiAwareWidget<QLabel> *MakeExplainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new BasicDpiAwareWidget<QLabel>(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setObjectName(QStringLiteral("explain"));
+    label->setFont(ScaledPixelFont(label, 12, label->GetDpiScale()));
+    return label;
+}
+
+void ShowNameRows(QVBoxLayout *layout, const QStringList &names)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const QString &name : names)
+        layout->addWidget(MakeExplainLabel(name, layout->parentWidget()));
+}
