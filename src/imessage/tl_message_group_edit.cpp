@@ -141,6 +141,11 @@ void TLMessageGroupEdit::SetupFormByGivenGroupId(quint64 group_id)
         form->alertPage->SetAlertTypeDefines(stored.alert_define);
         form->alertPage->SetAlertEnabled(true);
         form->alertPage->SetAlertChecked(stored.msg_type_arr.contains(7));
+        // The group's own Panic stays as stored: an unrelated edit must not switch it off.
+        if (stored.msg_type_arr.contains(8) && stored.vip_id.isEmpty() && !form->oneWaySwitch->isChecked()) {
+            form->panicSwitch->setChecked(true);
+            form->gpsSwitch->setChecked(stored.gps != 0);
+        }
     }
     if (stored.msg_type_arr.contains(9)) {
         form->reportPage->SetReportEnabled(true);

@@ -50,10 +50,18 @@ public:
         state().changedGroups.clear();
         m_nextGroupId = kFirstCreatedGroupId;
         m_brokenServed.clear();
+        m_forced.clear();
     }
 
     std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
     {
+        if (op == QLatin1String("group_admin.answer")) {
+            // The next request of the export answers this code.
+            m_forced.insert(request.value(QLatin1String("export")).toString(), request.value(QLatin1String("result")).toInt());
+            QJsonObject reply;
+            reply.insert(QStringLiteral("ok"), true);
+            return Outcome{reply, {}};
+        }
         if (op != QLatin1String("group_admin.settings"))
             return std::nullopt;
         const qint64 id = idValue(request.value(QLatin1String("group_id")));
@@ -65,8 +73,11 @@ public:
     }
 
 private:
-    static QJsonObject result(const Call &call, int code)
+    QJsonObject result(const Call &call, int code)
     {
+        const QString name = QString::fromStdString(call.exportName);
+        if (m_forced.contains(name))
+            code = m_forced.take(name);
         QJsonObject text;
         text.insert(QStringLiteral("result"), code);
         text.insert(QStringLiteral("res_seq_id"), QJsonValue(call.reqSeqId));
@@ -166,8 +177,17 @@ private:
                && settings.value(QLatin1String("alert_define")).toArray().size() > 2;
     }
 
+    // A forced failure answers before anything changes.
+    bool failureForced(const Call &call) const
+    {
+        const QString name = QString::fromStdString(call.exportName);
+        return m_forced.contains(name) && m_forced.value(name) != 1;
+    }
+
     Outcome create(const Call &call)
     {
+        if (failureForced(call))
+            return Outcome{QJsonObject(), {Event{kNoticeGroupCreateResSlot, compactText(result(call, 0)), 0}}};
         QJsonObject settings = settingsOf(call.request, QJsonArray());
         settings.insert(QStringLiteral("alert_define"), definesAfter({}, call.request.value(QLatin1String("alert_define")).toArray(), "name", "operat_type"));
         settings.insert(QStringLiteral("tip_define"), definesAfter({}, call.request.value(QLatin1String("tip_define")).toArray(), "type", "operation_type"));
@@ -212,7 +232,7 @@ private:
             return Event{kNoticeGroupModifyResSlot, compactText(text), 0};
         };
         const int type = ownType(group);
-        if (group.isEmpty() || type == 0 || type == 3)
+        if (failureForced(call) || group.isEmpty() || type == 0 || type == 3)
             return Outcome{QJsonObject(), {answer(0)}};
         QJsonObject settings = settingsOf(call.request, group.value(QLatin1String("msg_type_arr")).toArray());
         settings.insert(QStringLiteral("alert_define"),
@@ -233,6 +253,8 @@ private:
     Outcome editMembers(const Call &call)
     {
         const qint64 id = idValue(call.request.value(QLatin1String("group_id")));
+        if (failureForced(call))
+            return Outcome{QJsonObject(), {Event{kNoticeGroupMemberEditResSlot, compactText(result(call, 0)), 0}}};
         const QJsonObject group = groupOf(id);
         QJsonArray people = groupPeople(group);
         for (const QJsonValue &value : call.request.value(QLatin1String("member_arr")).toArray()) {
@@ -338,7 +360,7 @@ private:
         return Outcome{reply, {Event{kDownloadMemberStatusSlot, compactText(status), kDownloadDelayMs}}};
     }
 
-    Outcome vipList(const Call &call) const
+    Outcome vipList(const Call &call)
     {
         QJsonObject answer = result(call, 1);
         answer.insert(QStringLiteral("vip_list"), state().organisation.section(QLatin1String("vip_list")));
@@ -388,6 +410,7 @@ private:
 
     qint64 m_nextGroupId = kFirstCreatedGroupId;
     QSet<qint64> m_brokenServed; // broken groups whose malformed file went out
+    QHash<QString, int> m_forced; // export -> the code its next result carries
 };
 
 CORVANE_FEATURE(GroupAdminFeature);

@@ -222,7 +222,14 @@ private:
                 return vip;
             }
         }
-        return QJsonObject();
+        // A building without pictures of its own still has its features.
+        const QJsonObject purviews = state().organisation.section(QLatin1String("vip_purviews")).toObject();
+        if (vipId.isEmpty() || !purviews.contains(vipId))
+            return QJsonObject();
+        QJsonObject vip;
+        vip.insert(QStringLiteral("vip_id"), vipId);
+        vip.insert(QStringLiteral("vip_purview"), purviews.value(vipId));
+        return vip;
     }
 
     Outcome channelList() const
