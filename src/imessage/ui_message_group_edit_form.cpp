@@ -104,6 +104,10 @@ UIMessageGroupEditForm::UIMessageGroupEditForm(QWidget *parent)
         item->setTextAlignment(Qt::AlignCenter);
         item->setFont(ScaledPixelFont(sectionList, 14, s));
     }
+    // The selected row keeps dark text on its white background.
+    QPalette rows = sectionList->palette();
+    rows.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
+    sectionList->setPalette(rows);
     sectionList->item(Managers)->setHidden(true);
     sectionList->item(Members)->setHidden(true);
     sectionList->setCurrentRow(Basic);
