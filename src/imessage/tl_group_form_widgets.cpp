@@ -2,6 +2,7 @@
 
 #include "tl_dpi_scale.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 BasicDpiAwareWidget<QCheckBox> *MakeThemedSwitch(QWidget *parent)
@@ -50,4 +51,22 @@ void ShowNameRows(QVBoxLayout *layout, const QStringList &names)
     }
     for (const QString &name : names)
         layout->addWidget(MakeExplainLabel(name, layout->parentWidget()));
+}
+
+void LayOutTypePage(QWidget *page, QLabel *title, QCheckBox *box, QWidget *types)
+{
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->addWidget(title);
+    header->addSpacing(10);
+    header->addWidget(box);
+    header->addStretch();
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(5);
+    layout->addLayout(header);
+    layout->addWidget(types);
+    types->layout()->setContentsMargins(0, 0, 0, 0);
+    types->hide();
+    QObject::connect(box, &QCheckBox::stateChanged, types, [types](int state) { types->setVisible(state != 0); });
 }

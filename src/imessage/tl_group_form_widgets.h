@@ -18,3 +18,7 @@ QFont ScaledPixelFont(const QWidget *widget, int pixelSize, double scale);
 class QVBoxLayout;
 // Replaces the layout's rows with one explanation label per name.
 void ShowNameRows(QVBoxLayout *layout, const QStringList &names);
+class QCheckBox;
+// Lays out a type page: its title and switch in a row, the types below,
+// shown while the switch is on.
+void LayOutTypePage(QWidget *page, QLabel *title, QCheckBox *box, QWidget *types);

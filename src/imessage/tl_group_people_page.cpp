@@ -4,6 +4,7 @@
 #include "tl_data_loading.h"
 #include "tl_group_form_widgets.h"
 #include "tl_line_edit.h"
+#include "tl_log_line.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
 
@@ -202,9 +203,56 @@ void TLGroupPeoplePage::QueuePending(const SupGroupMember &person)
     pending.append(person);
 }
 
-void TLGroupPeoplePage::DropPending(quint64 id)
+SupGroupMember TLGroupPeoplePage::WithType(const SupGroupMember &person, int type)
 {
+    SupGroupMember copy;
+    copy.name = person.name;
+    copy.id = person.id;
+    copy.type = type;
+    return copy;
+}
+
+void TLGroupPeoplePage::StartLoad()
+{
+    m_table->clearContents();
+    m_table->setRowCount(0);
+    batchTimer.stop();
+    pending.clear();
+    nextPending = 0;
+    loading = true;
+}
+
+void TLGroupPeoplePage::ToggleCheck(int row, int stateColumn, quint64 id, const SupGroupMemberMap &current,
+                                    SupGroupMemberMap *checked)
+{
+    const bool check = CellText(row, stateColumn) == QLatin1String("0");
+    SetCheckIcon(row, check);
+    SetCell(row, stateColumn, check ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!check)
+        checked->remove(id);
+    else if (current.contains(id))
+        checked->insert(id, current.value(id));
+}
+
+void TLGroupPeoplePage::RemovePerson(quint64 id, SupGroupMemberMap *current, SupGroupMemberMap *checked)
+{
+    current->remove(id);
+    checked->remove(id);
+    RemoveRowOfId(id);
+    // Someone taken off before the batch built the row gets none.
     for (int index = nextPending; index < pending.size(); ++index)
         if (pending.at(index).id == id)
             pending.removeAt(index--);
+}
+
+bool TLGroupPeoplePage::TakeContactChoice(SupGroupMemberMap *choice)
+{
+    if (!m_addButton->isVisibleTo(this)) {
+        CloseContactFrame();
+        return false;
+    }
+    *choice = contactFrame->contact->selectedMembers;
+    CloseContactFrame();
+    TL_LOG_DEBUG << "onContactSubmit" << choice->size();
+    return true;
 }

@@ -62,8 +62,35 @@ protected:
     void CloseContactFrame();
     // Appends people to the pending queue by id, each once, in queue order.
     void QueuePending(const SupGroupMember &person);
-    // Someone taken off before the batch built the row gets none.
-    void DropPending(quint64 id);
+    // A copy with only the name and id, of the given type.
+    static SupGroupMember WithType(const SupGroupMember &person, int type);
+    // Empties the table and the queue; a load is under way until its last tick.
+    void StartLoad();
+    // Builds the next batch of at most 100 queued rows; false when none were
+    // left, and the load is then over.
+    template <typename Build>
+    bool BuildBatch(Build build)
+    {
+        if (nextPending >= pending.size()) {
+            loading = false;
+            nextPending = 0;
+            pending.clear();
+            batchTimer.stop();
+            return false;
+        }
+        const int end = qMin(nextPending + 100, pending.size());
+        for (int index = nextPending; index < end; ++index)
+            build(pending.at(index));
+        nextPending = end;
+        return true;
+    }
+    // Flips a row's check box; the checked hash follows the current one.
+    void ToggleCheck(int row, int stateColumn, quint64 id, const SupGroupMemberMap &current, SupGroupMemberMap *checked);
+    // Takes the person's row and queue entry away with the hashes' entries.
+    void RemovePerson(quint64 id, SupGroupMemberMap *current, SupGroupMemberMap *checked);
+    // The picker's choice, the picker closed; false when the page takes no
+    // additions (its add button hidden).
+    bool TakeContactChoice(SupGroupMemberMap *choice);
 
     TLLineEdit *m_aliasEdit;
     QPushButton *m_addButton;

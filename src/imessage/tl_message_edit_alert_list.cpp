@@ -4,7 +4,6 @@
 #include "tl_group_form_widgets.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -16,20 +15,7 @@ TLMessageEditAlertList::TLMessageEditAlertList(QWidget *parent)
     , m_typesLayout(new QVBoxLayout(m_typesBlock))
 {
     qRegisterMetaType<AlertTypeDefineInfo>("AlertTypeDefineInfo");
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->addWidget(m_title);
-    header->addSpacing(10);
-    header->addWidget(m_switch);
-    header->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(5);
-    layout->addLayout(header);
-    layout->addWidget(m_typesBlock);
-    m_typesLayout->setContentsMargins(0, 0, 0, 0);
-    m_typesBlock->hide();
-    connect(m_switch, &QCheckBox::stateChanged, this, [this](int state) { m_typesBlock->setVisible(state != 0); });
+    LayOutTypePage(this, m_title, m_switch, m_typesBlock);
     connect(m_switch, &QCheckBox::clicked, this, &TLMessageEditAlertList::OnAlertCheckBoxClicked);
 }
 

@@ -7,19 +7,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-namespace {
-
-SupGroupMember AsManager(const SupGroupMember &person, int type)
-{
-    SupGroupMember copy;
-    copy.name = person.name;
-    copy.id = person.id;
-    copy.type = type;
-    return copy;
-}
-
-} // namespace
-
 TLMessageEditManagerInfo::TLMessageEditManagerInfo(QWidget *parent)
     : TLGroupPeoplePage({tr("Managers Alias"),
                          tr("When Managers Alias is set, any message sent from managers received by members will be "
@@ -51,12 +38,7 @@ void TLMessageEditManagerInfo::SetGroupManagers(const QList<SupGroupMember> &peo
 {
     managers.clear();
     loadedManagers.clear();
-    m_table->clearContents();
-    m_table->setRowCount(0);
-    pending.clear();
-    nextPending = 0;
-    loading = true;
-    batchTimer.stop();
+    StartLoad();
     UserBasicInfoStruct user;
     BLLController::GetInstance()->GetUserBasicInfo(&user);
     selfId = quint64(user.user_id);
@@ -72,22 +54,15 @@ void TLMessageEditManagerInfo::SetGroupManagers(const QList<SupGroupMember> &peo
 
 void TLMessageEditManagerInfo::onTimeout()
 {
-    if (nextPending < pending.size()) {
-        const int end = qMin(nextPending + 100, pending.size());
-        for (int index = nextPending; index < end; ++index) {
-            if (loading)
-                onAddManageMemberXml(pending.at(index));
+    const bool fromFile = loading;
+    if (BuildBatch([&](const SupGroupMember &person) {
+            if (fromFile)
+                onAddManageMemberXml(person);
             else
-                onAddManageMember(pending.at(index));
-        }
-        nextPending = end;
+                onAddManageMember(person);
+        }))
         return;
-    }
-    loading = false;
-    nextPending = 0;
-    pending.clear();
     emit SigMemebrChange();
-    batchTimer.stop();
     m_table->sortItems(Name, Qt::AscendingOrder);
     m_table->sortItems(SortKey, Qt::AscendingOrder);
 }
@@ -139,7 +114,7 @@ void TLMessageEditManagerInfo::onAddManageMemberXml(SupGroupMember tag)
 
 void TLMessageEditManagerInfo::onAddManageMember(SupGroupMember tag)
 {
-    const SupGroupMember copy = AsManager(tag, 3);
+    const SupGroupMember copy = WithType(tag, 3);
     emit SigDeleteMemebr(copy);
     AddManagerRow(copy, QStringLiteral("1"), true, true);
 }
@@ -168,13 +143,7 @@ void TLMessageEditManagerInfo::onitemClicked(QTableWidgetItem *item)
         if (managers.contains(id))
             managers[id].type = allow ? 1 : 3;
     } else if (column == Check) {
-        const bool check = CellText(row, CheckState) == QLatin1String("0");
-        SetCheckIcon(row, check);
-        SetCell(row, CheckState, check ? QStringLiteral("1") : QStringLiteral("0"));
-        if (!check)
-            checkedManagers.remove(id);
-        else if (managers.contains(id))
-            checkedManagers.insert(id, managers.value(id));
+        ToggleCheck(row, CheckState, id, managers, &checkedManagers);
     }
 }
 
@@ -194,14 +163,9 @@ void TLMessageEditManagerInfo::onContactCancle()
 
 void TLMessageEditManagerInfo::onContactSubmit()
 {
-    if (!m_addButton->isVisibleTo(this)) {
-        CloseContactFrame();
-        return;
-    }
-    const SupGroupMemberMap selection = contactFrame->contact->selectedMembers;
-    CloseContactFrame();
-    TL_LOG_DEBUG << "onContactSubmit" << selection.size();
-    onManageContact(selection);
+    SupGroupMemberMap choice;
+    if (TakeContactChoice(&choice))
+        onManageContact(choice);
 }
 
 void TLMessageEditManagerInfo::onManageContact(QHash<quint64, SupGroupMember> hash)
@@ -217,7 +181,7 @@ void TLMessageEditManagerInfo::onManageContact(QHash<quint64, SupGroupMember> ha
     for (const SupGroupMember &person : qAsConst(hash)) {
         if (managers.contains(person.id))
             continue;
-        managers.insert(person.id, AsManager(person, 3));
+        managers.insert(person.id, WithType(person, 3));
         QueuePending(person);
     }
     batchTimer.start();
@@ -229,10 +193,7 @@ void TLMessageEditManagerInfo::onManageContact(QHash<quint64, SupGroupMember> ha
 
 void TLMessageEditManagerInfo::RemoveManager(quint64 id)
 {
-    managers.remove(id);
-    checkedManagers.remove(id);
-    RemoveRowOfId(id);
-    DropPending(id);
+    RemovePerson(id, &managers, &checkedManagers);
 }
 
 void TLMessageEditManagerInfo::onSetMeber()
@@ -242,7 +203,7 @@ void TLMessageEditManagerInfo::onSetMeber()
         if (person.id == creatorId)
             continue;
         RemoveManager(person.id);
-        emit SigSetMember(AsManager(person, 0));
+        emit SigSetMember(WithType(person, 0));
     }
     emit SigMemebrChange();
 }

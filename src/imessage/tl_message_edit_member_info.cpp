@@ -2,23 +2,9 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "tl_contact.h"
-#include "tl_log_line.h"
 
 #include <QPushButton>
 #include <QTableWidget>
-
-namespace {
-
-SupGroupMember WithType(const SupGroupMember &person, int type)
-{
-    SupGroupMember copy;
-    copy.name = person.name;
-    copy.id = person.id;
-    copy.type = type;
-    return copy;
-}
-
-} // namespace
 
 TLMessageEditMemberInfo::TLMessageEditMemberInfo(QWidget *parent)
     : TLGroupPeoplePage({tr("Members Alias"),
@@ -48,12 +34,7 @@ void TLMessageEditMemberInfo::SetGroupMembers(const QList<SupGroupMember> &peopl
 {
     members.clear();
     loadedMembers.clear();
-    m_table->clearContents();
-    m_table->setRowCount(0);
-    batchTimer.stop();
-    pending.clear();
-    nextPending = 0;
-    loading = true;
+    StartLoad();
     for (const SupGroupMember &person : people) {
         if (person.type == 2) {
             creatorId = person.id;
@@ -68,18 +49,8 @@ void TLMessageEditMemberInfo::SetGroupMembers(const QList<SupGroupMember> &peopl
 
 void TLMessageEditMemberInfo::onMemberTimeout()
 {
-    if (nextPending < pending.size()) {
-        const int end = qMin(nextPending + 100, pending.size());
-        for (int index = nextPending; index < end; ++index)
-            onAddMemberInfo(pending.at(index));
-        nextPending = end;
-        return;
-    }
-    nextPending = 0;
-    loading = false;
-    pending.clear();
-    batchTimer.stop();
-    m_table->sortItems(Name, Qt::AscendingOrder);
+    if (!BuildBatch([this](const SupGroupMember &person) { onAddMemberInfo(person); }))
+        m_table->sortItems(Name, Qt::AscendingOrder);
 }
 
 void TLMessageEditMemberInfo::AddMemberRow(const SupGroupMember &person)
@@ -112,14 +83,7 @@ void TLMessageEditMemberInfo::onMembersItemClicked(QTableWidgetItem *item)
         m_table->item(row, cell)->setSelected(false);
     if (item->column() != Check)
         return;
-    const quint64 id = CellText(row, Id).toULongLong();
-    const bool check = CellText(row, CheckState) == QLatin1String("0");
-    SetCheckIcon(row, check);
-    SetCell(row, CheckState, check ? QStringLiteral("1") : QStringLiteral("0"));
-    if (!check)
-        checkedMembers.remove(id);
-    else if (members.contains(id))
-        checkedMembers.insert(id, members.value(id));
+    ToggleCheck(row, CheckState, CellText(row, Id).toULongLong(), members, &checkedMembers);
 }
 
 void TLMessageEditMemberInfo::onAddMember()
@@ -139,14 +103,9 @@ void TLMessageEditMemberInfo::onContactSubmit()
     // During a load the picker stays open with its choice.
     if (loading)
         return;
-    if (!m_addButton->isVisibleTo(this)) {
-        CloseContactFrame();
-        return;
-    }
-    const SupGroupMemberMap selection = contactFrame->contact->selectedMembers;
-    CloseContactFrame();
-    TL_LOG_DEBUG << "onContactSubmit" << selection.size();
-    onMemberContact(selection);
+    SupGroupMemberMap choice;
+    if (TakeContactChoice(&choice))
+        onMemberContact(choice);
 }
 
 void TLMessageEditMemberInfo::onMemberContact(QHash<quint64, SupGroupMember> hash)
@@ -173,10 +132,7 @@ void TLMessageEditMemberInfo::onMemberContact(QHash<quint64, SupGroupMember> has
 
 void TLMessageEditMemberInfo::RemoveMember(quint64 id)
 {
-    members.remove(id);
-    checkedMembers.remove(id);
-    RemoveRowOfId(id);
-    DropPending(id);
+    RemovePerson(id, &members, &checkedMembers);
 }
 
 void TLMessageEditMemberInfo::onSetManager()

@@ -181,9 +181,7 @@ void TLMessageGroupCreate::onGroupCreateResult(CallbackNoticeGroupEditResStructO
 
 void TLMessageGroupCreate::onCancel()
 {
-    UI_MessageBoxModal *box = ShowModalMessageBoxRaised(tr("Notification"), tr("Are you sure you want to quit without saving?"),
-                                                        QMessageBox::Ok | QMessageBox::Cancel, form, 0);
-    connect(box, &UI_MessageBoxModal::SigChooseOk, this, &TLMessageGroupCreate::onChooseOk);
+    form->AskQuitWithoutSaving(this, &TLMessageGroupCreate::onChooseOk);
 }
 
 void TLMessageGroupCreate::onChooseOk()

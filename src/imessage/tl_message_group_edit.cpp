@@ -41,6 +41,29 @@ bool DiffFeature(QList<NoticeGroupMsgTypeInfo> *types, const QList<quint8> &stor
     return true;
 }
 
+// Compares the current types with the loaded ones: a loaded type gone is
+// put back for deletion (its operation 2), a type in both is marked
+// changed (3); true when anything differs.
+template <typename Define, typename Same>
+bool MergeLoadedDefines(QHash<QString, Define> *current, const QHash<QString, Define> &loaded, quint8 Define::*op,
+                        Same same)
+{
+    bool changed = false;
+    for (auto it = loaded.cbegin(); it != loaded.cend(); ++it) {
+        if (!current->contains(it.key())) {
+            current->insert(it.key(), it.value());
+            changed = true;
+            continue;
+        }
+        Define &now = (*current)[it.key()];
+        now.*op = 3;
+        changed |= !same(now, it.value());
+    }
+    for (auto it = current->cbegin(); it != current->cend(); ++it)
+        changed |= !loaded.contains(it.key());
+    return changed;
+}
+
 } // namespace
 
 TLMessageGroupEdit *TLMessageGroupEdit::getInstance()
@@ -293,10 +316,7 @@ void TLMessageGroupEdit::onSigMemebrChange()
 
 void TLMessageGroupEdit::onCancel()
 {
-    UI_MessageBoxModal *box =
-        ShowModalMessageBoxRaised(tr("Notification"), tr("Are you sure you want to quit without saving?"),
-                                  QMessageBox::Ok | QMessageBox::Cancel, form, 0);
-    connect(box, &UI_MessageBoxModal::SigChooseOk, this, &TLMessageGroupEdit::onChooseOk);
+    form->AskQuitWithoutSaving(this, &TLMessageGroupEdit::onChooseOk);
 }
 
 void TLMessageGroupEdit::onChooseOk()
@@ -447,28 +467,15 @@ bool TLMessageGroupEdit::DiffTipDefines(BllNoticeGroupEditStructIn *in) const
         changed = true;
     }
     QHash<QString, NoticeGroupTipDefineInfo> current = form->GetTipDefines(1);
-    const QHash<QString, NoticeGroupTipDefineInfo> loaded = form->GetLoadedTipDefines(2);
-    for (auto it = loaded.cbegin(); it != loaded.cend(); ++it) {
-        if (!current.contains(it.key())) {
-            current.insert(it.key(), it.value());
-            changed = true;
-            continue;
-        }
-        NoticeGroupTipDefineInfo &now = current[it.key()];
-        now.operation_type = 3;
-        const NoticeGroupTipDefineInfo &was = it.value();
-        const bool sameReceivers =
-            now.recver_arr.size() == was.recver_arr.size()
-            && std::all_of(was.recver_arr.begin(), was.recver_arr.end(),
-                           [&](qint64 id) { return now.recver_arr.contains(id); });
-        if (now.file_name != was.file_name || now.file_url != was.file_url || !sameReceivers
-            || now.delete_property != was.delete_property || now.priority != was.priority
-            || now.define_type != was.define_type)
-            changed = true;
-    }
-    for (auto it = current.cbegin(); it != current.cend(); ++it)
-        if (!loaded.contains(it.key()))
-            changed = true;
+    auto same = [](const NoticeGroupTipDefineInfo &now, const NoticeGroupTipDefineInfo &was) {
+        const bool sameReceivers = now.recver_arr.size() == was.recver_arr.size()
+                                   && std::all_of(was.recver_arr.begin(), was.recver_arr.end(),
+                                                  [&](qint64 id) { return now.recver_arr.contains(id); });
+        return now.file_name == was.file_name && now.file_url == was.file_url && sameReceivers
+               && now.delete_property == was.delete_property && now.priority == was.priority
+               && now.define_type == was.define_type;
+    };
+    changed |= MergeLoadedDefines(&current, form->GetLoadedTipDefines(2), &NoticeGroupTipDefineInfo::operation_type, same);
     in->tip_define = current.values();
     return changed;
 }
@@ -483,23 +490,12 @@ bool TLMessageGroupEdit::DiffAlertDefines(BllNoticeGroupEditStructIn *in) const
         changed = true;
     }
     QHash<QString, NoticeGroupAlertDefineInfo> current = form->GetAlertTypeDefines(1);
-    const QHash<QString, NoticeGroupAlertDefineInfo> loaded = form->GetLoadedAlertTypeDefines(2);
-    for (auto it = loaded.cbegin(); it != loaded.cend(); ++it) {
-        if (!current.contains(it.key())) {
-            current.insert(it.key(), it.value());
-            changed = true;
-            continue;
-        }
-        NoticeGroupAlertDefineInfo &now = current[it.key()];
-        now.operat_type = 3;
-        const NoticeGroupAlertDefineInfo &was = it.value();
-        if (now.sound_type != was.sound_type || now.sender_permissions != was.sender_permissions
-            || now.custom_sound_name != was.custom_sound_name)
-            changed = true;
-    }
-    for (auto it = current.cbegin(); it != current.cend(); ++it)
-        if (!loaded.contains(it.key()))
-            changed = true;
+    auto same = [](const NoticeGroupAlertDefineInfo &now, const NoticeGroupAlertDefineInfo &was) {
+        return now.sound_type == was.sound_type && now.sender_permissions == was.sender_permissions
+               && now.custom_sound_name == was.custom_sound_name;
+    };
+    changed |= MergeLoadedDefines(&current, form->GetLoadedAlertTypeDefines(2), &NoticeGroupAlertDefineInfo::operat_type,
+                                  same);
     in->alert_define = current.values();
     if (!on && stored7) {
         in->msg_type_arr->append({7, 2});

@@ -410,6 +410,12 @@ bool UIMessageGroupEditForm::IsAlertChecked() const
     return alertPage->IsAlertChecked();
 }
 
+UI_MessageBoxModal *UIMessageGroupEditForm::QuitConfirmation()
+{
+    return ShowModalMessageBoxRaised(tr("Notification"), tr("Are you sure you want to quit without saving?"),
+                                     QMessageBox::Ok | QMessageBox::Cancel, this, 0);
+}
+
 void UIMessageGroupEditForm::ShowBusy(bool busy)
 {
     busyOverlay->setVisible(busy);

@@ -4,6 +4,7 @@
 #include "decoders/tl_tip_vip_emergency_decoders.h"
 #include "records/tl_group_records.h"
 #include "tl_basic_dialog.h"
+#include "tl_message_box_modal.h"
 
 #include <QHash>
 #include <QList>
@@ -51,6 +52,12 @@ public:
     void SetVipVerified(bool verified);
     void ApplyVipIdToPages(const QString &vipId);
     void ShowBusy(bool busy);
+    // "Are you sure you want to quit without saving?"; its OK goes to the slot.
+    template <typename Receiver, typename Slot>
+    void AskQuitWithoutSaving(Receiver *receiver, Slot slot)
+    {
+        connect(QuitConfirmation(), &UI_MessageBoxModal::SigChooseOk, receiver, slot);
+    }
 
     // Keyed by the alert name as written, stamped with the operation.
     QHash<QString, NoticeGroupAlertDefineInfo> GetAlertTypeDefines(int op) const;
@@ -140,6 +147,8 @@ public slots:
     void onVipVerificationChange();
 
 private:
+    UI_MessageBoxModal *QuitConfirmation();
+
     struct FeatureRow
     {
         QLabel *title;
