@@ -79,8 +79,9 @@ void BM_LoadMemberPages(benchmark::State &state)
         TLMessageEditMemberInfo members;
         QElapsedTimer pages;
         pages.start();
-        QList<SupGroupMember> people;
-        ReadGroupMemberFile(path, &people);
+        QList<GroupMemberEntry> entries;
+        GroupMemberFile::Read(path, &entries);
+        const QList<SupGroupMember> people = ToSupGroupMembers(entries);
         managers.SetGroupManagers(people);
         members.SetGroupMembers(people);
         RunTicks(managers, &TLMessageEditManagerInfo::onTimeout, &longestTick);

@@ -15,6 +15,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+QList<SupGroupMember> ToSupGroupMembers(const QList<GroupMemberEntry> &entries)
+{
+    QList<SupGroupMember> people;
+    for (const GroupMemberEntry &entry : entries) {
+        SupGroupMember person;
+        person.name = entry.name;
+        person.id = quint64(entry.id);
+        person.type = entry.type;
+        people.append(person);
+    }
+    return people;
+}
+
 TLGroupPeoplePage::TLGroupPeoplePage(const Texts &texts, int columns, int idColumn, QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , m_aliasEdit(new TLLineEdit(this))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tl_basic_dpi_aware_widget.h"
+#include "tl_group_member_file.h"
 #include "tl_sup_group_member.h"
 
 #include <QList>
@@ -13,6 +14,9 @@ class QTableWidgetItem;
 class TLContactframe;
 class TLDataLoading;
 class TLLineEdit;
+
+// The member file's entries as the pages take them.
+QList<SupGroupMember> ToSupGroupMembers(const QList<GroupMemberEntry> &entries);
 
 // What the managers and members pages of the group settings share: the
 // alias field with its hint, the title row with the add button and two

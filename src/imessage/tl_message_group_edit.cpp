@@ -261,14 +261,14 @@ void TLMessageGroupEdit::onDownloadNoticeGroupMemberStatus(BllNoticeGroupMembers
 void TLMessageGroupEdit::parseNoticeGroupMembersFilePath(const QString &path)
 {
     TL_LOG_INFO << "parseNoticeGroupMembersFilePath";
-    QList<SupGroupMember> people;
-    switch (ReadGroupMemberFile(path, &people)) {
-    case MemberFileRead::CannotOpen:
+    QList<GroupMemberEntry> entries;
+    switch (GroupMemberFile::Read(path, &entries)) {
+    case GroupMemberFile::ReadResult::NotOpened:
         return;
-    case MemberFileRead::Malformed: {
+    case GroupMemberFile::ReadResult::NotParsed: {
         QString cache;
         BLLController::GetInstance()->BllGetCacheFolderPath(&cache);
-        RemoveMemberFileInCache(path, cache);
+        GroupMemberFile::DeleteUnparsed(path, cache);
         // Asked once more; a second failure shows the failure view, whose Reload asks again.
         if (++memberFileFailures == 1) {
             RequestMemberFile();
@@ -278,9 +278,10 @@ void TLMessageGroupEdit::parseNoticeGroupMembersFilePath(const QString &path)
         }
         return;
     }
-    case MemberFileRead::Read:
+    case GroupMemberFile::ReadResult::Read:
         break;
     }
+    const QList<SupGroupMember> people = ToSupGroupMembers(entries);
     form->managersPage->HideLoading();
     form->membersPage->HideLoading();
     form->managersPage->SetGroupManagers(people);

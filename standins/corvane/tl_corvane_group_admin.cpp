@@ -2,10 +2,7 @@
 #include "tl_corvane_group_settings.h"
 #include "tl_corvane_json.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QSet>
 
 namespace corvane {
 
@@ -14,17 +11,16 @@ namespace {
 constexpr int kNoticeGroupModifyInfoSlot = 27;
 constexpr int kNoticeGroupCreateResSlot = 28;
 constexpr int kNoticeGroupModifyResSlot = 30;
-constexpr int kDownloadMemberStatusSlot = 31;
 constexpr int kNoticeGroupMemberEditResSlot = 32;
 constexpr int kNoticeGroupSettingResSlot = 33;
 constexpr int kVipVerifyResSlot = 34;
 constexpr int kVipListGetResSlot = 44;
 constexpr qint64 kFirstCreatedGroupId = 850001;
-constexpr int kDownloadDelayMs = 150;
 
 // Creating and editing groups, their members and the user's own settings in
-// them, the member files, and the VIPs a group may be bound to with their
-// demo passwords. Changes live in the shared table of changed groups.
+// them, and the VIPs a group may be bound to with their demo passwords.
+// Changes live in the shared table of changed groups, which the group store
+// and the member files read.
 class GroupAdminFeature : public Feature
 {
 public:
@@ -37,19 +33,14 @@ public:
         handlers["NoticeGroupMemberEdit"] = [this](const Call &call) { return editMembers(call); };
         handlers["NoticeGroupSetting"] = [this](const Call &call) { return setting(call); };
         handlers["ClearNotice"] = [](const Call &) { return Outcome(); };
-        handlers["GetNoticeGroupMembersFilePath"] = [this](const Call &call) { return memberFile(call); };
         handlers["VipListGetReq"] = [this](const Call &call) { return vipList(call); };
         handlers["VipVerify"] = [this](const Call &call) { return vipVerify(call); };
-        handlers["GetBuildingInfo"] = [this](const Call &) {
-            return Outcome{state().organisation.section(QLatin1String("buildings")).toObject(), {}};
-        };
     }
 
     void reset() override
     {
         state().changedGroups.clear();
         m_nextGroupId = kFirstCreatedGroupId;
-        m_brokenServed.clear();
         m_forced.clear();
     }
 
@@ -66,13 +57,20 @@ public:
             return std::nullopt;
         const qint64 id = idValue(request.value(QLatin1String("group_id")));
         change(id, request.value(QLatin1String("settings")).toObject());
-        m_brokenServed.remove(id);
         QJsonObject reply;
         reply.insert(QStringLiteral("ok"), id != 0);
         return Outcome{reply, {}};
     }
 
 private:
+    static QJsonObject memberFile(const QString &mode, const QJsonArray &members)
+    {
+        QJsonObject file;
+        file.insert(QStringLiteral("mode"), mode);
+        file.insert(QStringLiteral("members"), members);
+        return file;
+    }
+
     QJsonObject result(const Call &call, int code)
     {
         const QString name = QString::fromStdString(call.exportName);
@@ -198,12 +196,11 @@ private:
         settings.insert(QStringLiteral("group_id"), QJsonValue(id));
         settings.insert(QStringLiteral("created_by"), state().account());
         settings.insert(QStringLiteral("members"), QJsonArray{state().account()});
-        settings.insert(QStringLiteral("member_file"), QStringLiteral("ready"));
         QJsonObject creator;
         creator.insert(QStringLiteral("id"), QJsonValue(ownId()));
-        creator.insert(QStringLiteral("n"), account.value(QLatin1String("user_name")));
-        creator.insert(QStringLiteral("t"), 2);
-        settings.insert(QStringLiteral("people"), QJsonArray{creator});
+        creator.insert(QStringLiteral("name"), account.value(QLatin1String("user_name")));
+        creator.insert(QStringLiteral("type"), 2);
+        settings.insert(QStringLiteral("member_file"), memberFile(QStringLiteral("ready"), QJsonArray{creator}));
         change(id, settings);
         QJsonObject answer = result(call, 1);
         answer.insert(QStringLiteral("group_id"), QJsonValue(id));
@@ -218,7 +215,7 @@ private:
             return 1;
         for (const QJsonValue &person : groupPeople(group))
             if (idValue(person.toObject().value(QLatin1String("id"))) == ownId())
-                return person.toObject().value(QLatin1String("t")).toInt();
+                return person.toObject().value(QLatin1String("type")).toInt();
         return 0;
     }
 
@@ -269,18 +266,17 @@ private:
             } else if (operation == 1 && index == people.size()) {
                 QJsonObject person;
                 person.insert(QStringLiteral("id"), QJsonValue(member));
-                person.insert(QStringLiteral("n"), QStringLiteral("Member %1").arg(member));
-                person.insert(QStringLiteral("t"), op.value(QLatin1String("member_role")).toInt());
+                person.insert(QStringLiteral("name"), QStringLiteral("Member %1").arg(member));
+                person.insert(QStringLiteral("type"), op.value(QLatin1String("member_role")).toInt());
                 people.append(person);
             } else if (operation == 3 && index < people.size()) {
                 QJsonObject person = people.at(index).toObject();
-                person.insert(QStringLiteral("t"), op.value(QLatin1String("member_role")).toInt());
+                person.insert(QStringLiteral("type"), op.value(QLatin1String("member_role")).toInt());
                 people.replace(index, person);
             }
         }
         QJsonObject keys;
-        keys.insert(QStringLiteral("people"), people);
-        keys.insert(QStringLiteral("staff_count"), 0);
+        keys.insert(QStringLiteral("member_file"), memberFile(QStringLiteral("ready"), people));
         keys.insert(QStringLiteral("member_list_timestamp"),
                     QJsonValue(qint64(group.value(QLatin1String("member_list_timestamp")).toDouble()) + 1));
         change(id, keys);
@@ -301,63 +297,6 @@ private:
         keys.insert(QStringLiteral("muted_by"), muted);
         change(id, keys);
         return Outcome{QJsonObject(), {Event{kNoticeGroupSettingResSlot, compactText(result(call, 1)), 0}}};
-    }
-
-    // Writes the group's member file; a "broken" group's first file does not parse.
-    QString writeMemberFile(qint64 id, const QJsonObject &group, bool broken) const
-    {
-        const QString folder = state().cacheFolder();
-        if (folder.isEmpty() || !QDir().mkpath(folder))
-            return QString();
-        const QString path = folder + QStringLiteral("members_%1.xml").arg(id);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return QString();
-        QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ml>\n<us>\n");
-        for (const QJsonValue &value : groupPeople(group)) {
-            const QJsonObject person = value.toObject();
-            text += QStringLiteral("<u id=\"%1\" n=\"%2\" t=\"%3\"/>\n")
-                        .arg(idValue(person.value(QLatin1String("id"))))
-                        .arg(person.value(QLatin1String("n")).toString().toHtmlEscaped())
-                        .arg(person.value(QLatin1String("t")).toInt());
-        }
-        text += broken ? QStringLiteral("<us") : QStringLiteral("</us>\n</ml>\n");
-        file.write(text.toUtf8());
-        return path;
-    }
-
-    Outcome memberFile(const Call &call)
-    {
-        const qint64 id = idValue(call.request.value(QLatin1String("group_id")));
-        const QJsonObject group = groupOf(id);
-        const QString mode = group.value(QLatin1String("member_file")).toString();
-        const bool broken = mode == QLatin1String("broken") && !m_brokenServed.contains(id);
-        const bool neverParses = mode == QLatin1String("never");
-        QJsonObject reply;
-        reply.insert(QStringLiteral("group_id"), QJsonValue(id));
-        if (group.isEmpty()) {
-            reply.insert(QStringLiteral("file_status"), 2);
-            return Outcome{reply, {}};
-        }
-        if (broken || neverParses) {
-            m_brokenServed.insert(id);
-            reply.insert(QStringLiteral("file_path"), writeMemberFile(id, group, true));
-            reply.insert(QStringLiteral("file_status"), 0);
-            return Outcome{reply, {}};
-        }
-        const QString path = writeMemberFile(id, group, false);
-        if (mode == QLatin1String("ready")) {
-            reply.insert(QStringLiteral("file_path"), path);
-            reply.insert(QStringLiteral("file_status"), 0);
-            return Outcome{reply, {}};
-        }
-        // Fetched from the service: the file follows a moment later.
-        reply.insert(QStringLiteral("file_status"), 1);
-        QJsonObject status;
-        status.insert(QStringLiteral("group_id"), QJsonValue(id));
-        status.insert(QStringLiteral("file_path"), path);
-        status.insert(QStringLiteral("file_status"), 0);
-        return Outcome{reply, {Event{kDownloadMemberStatusSlot, compactText(status), kDownloadDelayMs}}};
     }
 
     Outcome vipList(const Call &call)
@@ -409,7 +348,6 @@ private:
     }
 
     qint64 m_nextGroupId = kFirstCreatedGroupId;
-    QSet<qint64> m_brokenServed; // broken groups whose malformed file went out
     QHash<QString, int> m_forced; // export -> the code its next result carries
 };
 

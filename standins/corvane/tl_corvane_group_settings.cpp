@@ -7,8 +7,6 @@ namespace corvane {
 
 namespace {
 
-constexpr qint64 kFirstStaffId = 300001;
-
 QJsonObject merged(QJsonObject base, const QJsonObject &over)
 {
     for (auto it = over.constBegin(); it != over.constEnd(); ++it)
@@ -46,16 +44,7 @@ QJsonArray withChangedGroups(const ServiceState &state, const QJsonArray &groups
 
 QJsonArray groupPeople(const QJsonObject &settings)
 {
-    QJsonArray people = settings.value(QLatin1String("people")).toArray();
-    const int count = settings.value(QLatin1String("staff_count")).toInt();
-    for (int index = 1; index <= count; ++index) {
-        QJsonObject person;
-        person.insert(QStringLiteral("id"), QJsonValue(kFirstStaffId + index));
-        person.insert(QStringLiteral("n"), QStringLiteral("Staff %1").arg(index, 4, 10, QLatin1Char('0')));
-        person.insert(QStringLiteral("t"), 0);
-        people.append(person);
-    }
-    return people;
+    return settings.value(QLatin1String("member_file")).toObject().value(QLatin1String("members")).toArray();
 }
 
 } // namespace corvane

@@ -15,8 +15,7 @@ QJsonObject groupSettings(const ServiceState &state, const QJsonObject &group);
 // created by the account added, groups the account left taken out.
 QJsonArray withChangedGroups(const ServiceState &state, const QJsonArray &groups);
 
-// The people of a group as {id, n, t, mute, alias} objects; a "staff_count"
-// adds that many generated people ("Staff 0001", ...).
+// The people of a group as its member file lists them: {id, name, type}.
 QJsonArray groupPeople(const QJsonObject &settings);
 
 } // namespace corvane

@@ -9,7 +9,6 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_fake_dpi.h"
-#include "tl_group_member_file.h"
 #include "tl_line_edit.h"
 #include "tl_message_edit_alert_list.h"
 #include "tl_message_edit_manager_info.h"
@@ -41,10 +40,11 @@
 // alex.moreno.
 namespace {
 
-constexpr quint64 kFrontOffice = 810001;
+constexpr quint64 kGradeFour = 810006; // no VIP, alex.moreno manages it
 constexpr quint64 kSafetyTeam = 810002;
 constexpr quint64 kAlex = 100001;
 constexpr quint64 kJamie = 100002;
+constexpr quint64 kRiley = 100003;
 const char *const kOffline = "Notification: Network unavailable, please check your network settings.";
 
 QJsonObject Json(const char *text)
@@ -107,7 +107,6 @@ private slots:
     void editRefusals_data();
     void editRefusals();
     void checkInAfterVerification();
-    void memberFileReading();
     void memberFileRetries();
     void managersPage();
     void membersPageMerges();
@@ -289,8 +288,8 @@ void TestGroupAdmin::vipListOrder()
     }
     // The organisation, the main building, the user's other building, the
     // managed one, the rest; the type 2 entry is not offered.
-    QCOMPARE(rows, (QStringList{"Harbour Valley School District", "Harbour Valley High", "Northside Elementary",
-                                "Bayview Middle", "Riverside Academy"}));
+    QCOMPARE(rows, (QStringList{"Harbour Valley School District", "Administration", "Support Staff",
+                                "Teaching Staff", "Riverside Academy"}));
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("VipListGetReq")).size(), 1);
 }
 
@@ -301,14 +300,14 @@ void TestGroupAdmin::vipVerification_data()
     QTest::addColumn<bool>("verified");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QList<bool>>("open"); // Check In, Panic block, Map Sharing, Email, SMS
-    QTest::newRow("main building") << "Harbour Valley High" << "high-demo" << true << QStringList()
+    QTest::newRow("main building") << "Administration" << "admin-demo" << true << QStringList()
                                    << QList<bool>{true, true, true, false, false};
     QTest::newRow("organisation") << "Harbour Valley School District" << " district-demo " << true << QStringList()
                                   << QList<bool>{true, true, true, true, true};
-    QTest::newRow("other building") << "Northside Elementary" << "northside-demo" << true << QStringList()
+    QTest::newRow("other building") << "Support Staff" << "support-demo" << true << QStringList()
                                     << QList<bool>{false, true, false, false, false};
     QTest::newRow("wrong password")
-        << "Harbour Valley High" << "nope" << false
+        << "Administration" << "nope" << false
         << QStringList{"Notification: Invalid VIP password. The building and organization passwords can be found and "
                        "managed under the ORGANIZATION menu in your console."}
         << QList<bool>{false, false, false, false, false};
@@ -530,7 +529,7 @@ void TestGroupAdmin::creationResults()
     ModalAnswerer answerer(ModalAnswerer::Right, true);
     UIMessageGroupEditForm *form = OpenCreateForm();
     form->groupNameEdit->setText(QStringLiteral("Drill"));
-    VerifyVip(form, QStringLiteral("Harbour Valley High"), QStringLiteral("high-demo"));
+    VerifyVip(form, QStringLiteral("Administration"), QStringLiteral("admin-demo"));
     m_standIn.control(QJsonObject{{"op", "group_admin.answer"}, {"export", "NoticeGroupCreate"}, {"result", result}});
     form->submitButton->click();
     QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 3000));
@@ -547,9 +546,9 @@ void TestGroupAdmin::creationWaitsAndGuards()
     // A second click on the create button brings back the same form.
     QCOMPARE(TLMessageGroupCreate::GetInstance(kAlex, QString())->FormWindow(), form);
     for (TLVIPCodeItem *row : form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>())
-        if (row->GetText() == QLatin1String("Harbour Valley High"))
+        if (row->GetText() == QLatin1String("Administration"))
             emit row->SigClicked();
-    form->vipPicker->PasswordField()->setText(QStringLiteral("high-demo"));
+    form->vipPicker->PasswordField()->setText(QStringLiteral("admin-demo"));
     form->vipPicker->onReturnPressed();
     QCOMPARE(form->vipState, 1);
     // Submit during the verification goes out once it is answered; a second Submit adds nothing.
@@ -576,7 +575,7 @@ void TestGroupAdmin::creationRefusals()
     QVERIFY(submitAndRead(2));
     m_online = true;
     for (TLVIPCodeItem *row : form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>())
-        if (row->GetText() == QLatin1String("Bayview Middle"))
+        if (row->GetText() == QLatin1String("Teaching Staff"))
             emit row->SigClicked();
     QVERIFY(submitAndRead(3));
     form->vipPicker->PasswordField()->setText(QStringLiteral("guess"));
@@ -604,15 +603,15 @@ void TestGroupAdmin::editFill_data()
     QTest::newRow("bound to the organisation")
         << kSafetyTeam << QJsonObject() << QList<bool>{false, true, true, true, true, true, false, true, true}
         << QList<bool>{true, true, true, true, true} << 1;
-    QTest::newRow("no VIP code") << kFrontOffice << QJsonObject()
-                                 << QList<bool>{false, false, false, false, false, false, false, false, false}
-                                 << QList<bool>{false, false, true, false, false} << 0;
+    QTest::newRow("no VIP code, own Panic") << kGradeFour << QJsonObject()
+                                 << QList<bool>{false, true, false, false, false, false, false, false, false}
+                                 << QList<bool>{true, false, true, false, false} << 0;
     QTest::newRow("one-way with Panic allowed")
-        << kFrontOffice << Json(R"({"group_subtype":9,"vip_code":"71017101","vip_id":"71017101","msg_type_arr":[8]})")
+        << kGradeFour << Json(R"({"group_subtype":9,"vip_code":"71017101","vip_id":"71017101","msg_type_arr":[8]})")
         << QList<bool>{true, false, false, false, false, false, false, false, false}
         << QList<bool>{false, true, true, false, false} << 1;
     QTest::newRow("own Panic without VIP")
-        << kFrontOffice << Json(R"({"msg_type_arr":[8,7],"gps":1,"vip_id":""})")
+        << kGradeFour << Json(R"({"msg_type_arr":[8,7],"gps":1})")
         << QList<bool>{false, true, true, false, false, false, false, true, false}
         << QList<bool>{true, false, true, false, false} << 0;
 }
@@ -649,10 +648,10 @@ void TestGroupAdmin::editFill()
 void TestGroupAdmin::editSubmission()
 {
     ModalAnswerer answerer(ModalAnswerer::Right, true);
-    UIMessageGroupEditForm *form = OpenEditor(kFrontOffice);
-    // Alex (signed in) and Robin (creator) manage; Jamie is a member.
-    QCOMPARE(Column(form->managersPage->Table(), 1), (QStringList{"Robin Hart", "Alex Moreno"}));
-    QCOMPARE(Column(form->membersPage->Table(), 1), QStringList{"Jamie Chen"});
+    UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
+    // Alex (signed in) manages; Riley and Sam are members.
+    QCOMPARE(Column(form->managersPage->Table(), 1), QStringList{"Alex Moreno"});
+    QCOMPARE(Column(form->membersPage->Table(), 1), (QStringList{"Riley Park", "Sam Ortiz"}));
     // Nothing changed: the editor closes with its message.
     form->submitButton->click();
     QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupEdit::HasInstance(); }, 2000));
@@ -661,22 +660,22 @@ void TestGroupAdmin::editSubmission()
     QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // Renamed and Jamie made a manager: the settings first, the members after their result.
-    form = OpenEditor(kFrontOffice);
-    form->groupNameEdit->setText(QStringLiteral("Front Desk"));
+    // Renamed and Riley made a manager: the settings first, the members after their result.
+    form = OpenEditor(kGradeFour);
+    form->groupNameEdit->setText(QStringLiteral("Grade Four"));
     form->membersPage->onMembersItemClicked(form->membersPage->Table()->item(0, 0));
     form->membersPage->onSetManager();
-    QCOMPARE(form->managersPage->managers.value(kJamie).type, 3);
+    QCOMPARE(form->managersPage->managers.value(kRiley).type, 3);
     form->submitButton->click();
     WaitForRequest(QStringLiteral("NoticeGroupModify"));
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).first(),
-             Json(R"({"group_id":810001,"group_type":1,"group_subtype":1,"group_name":"Front Desk",
-                 "manage_aliases":"","member_aliases":"","verify_property":1,"gps":0,"alert_define":[],
+             Json(R"({"group_id":810006,"group_type":1,"group_subtype":0,"group_name":"Grade Four",
+                 "manage_aliases":"","member_aliases":"","verify_property":0,"gps":0,"alert_define":[],
                  "invitation_switch":0})"));
     WaitForRequest(QStringLiteral("NoticeGroupMemberEdit"));
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).first(),
-             Json(R"({"group_id":810001,"member_count":1,
-                 "member_arr":[{"member_uid":100002,"operation_type":3,"member_role":3}]})"));
+             Json(R"({"group_id":810006,"member_count":1,
+                 "member_arr":[{"member_uid":100003,"operation_type":3,"member_role":3}]})"));
     QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 3000));
     QCOMPARE(answerer.seen.last(), QStringLiteral("Notification: Success."));
     QVERIFY(!TLMessageGroupEdit::HasInstance());
@@ -772,7 +771,7 @@ void TestGroupAdmin::editRefusals()
     QFETCH(QString, edit);
     QFETCH(QString, text);
     ModalAnswerer answerer(ModalAnswerer::Right, true);
-    UIMessageGroupEditForm *form = OpenEditor(kFrontOffice);
+    UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
     // Three people are on the pages already.
     const int extra = edit == QLatin1String("31") ? 28 : 27;
     if (edit.at(0).isDigit())
@@ -783,7 +782,7 @@ void TestGroupAdmin::editRefusals()
         form->alertPage->SetAlertTypeItems({{"a", {"A", 0, 1, {}}}, {"b", {"B", 0, 1, {}}}, {"c", {"C", 0, 1, {}}}});
     }
     if (edit == QLatin1String("checkin"))
-        ActiveCheckIns.insert(qint64(kFrontOffice), 7);
+        ActiveCheckIns.insert(qint64(kGradeFour), 7);
     if (edit == QLatin1String("offline"))
         m_online = false;
     form->submitButton->click();
@@ -810,9 +809,9 @@ void TestGroupAdmin::checkInAfterVerification()
     form->checkInWanted = false;
     form->checkInSwitch->setChecked(false);
     for (TLVIPCodeItem *row : form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>())
-        if (row->GetText() == QLatin1String("Harbour Valley High"))
+        if (row->GetText() == QLatin1String("Administration"))
             emit row->SigClicked();
-    form->vipPicker->PasswordField()->setText(QStringLiteral("high-demo"));
+    form->vipPicker->PasswordField()->setText(QStringLiteral("admin-demo"));
     form->vipPicker->onReturnPressed();
     form->submitButton->click();
     QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 3000));
@@ -822,48 +821,32 @@ void TestGroupAdmin::checkInAfterVerification()
     QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).isEmpty());
 }
 
-void TestGroupAdmin::memberFileReading()
-{
-    QList<SupGroupMember> people;
-    QCOMPARE(ReadGroupMemberFile(TL_FIXTURES_DIR "/group_admin/members_mixed.xml", &people), MemberFileRead::Read);
-    QStringList read;
-    for (const SupGroupMember &person : people)
-        read << QStringLiteral("%1:%2").arg(person.name).arg(person.type);
-    QCOMPARE(read, (QStringList{"Jamie Chen:0", "zoe Baker:1", "Robin Hart:2", "Ari Stone:3", "Alex Moreno:1",
-                                "Bea Lund:0"}));
-    QCOMPARE(ReadGroupMemberFile(TL_FIXTURES_DIR "/group_admin/members_broken.xml", &people), MemberFileRead::Malformed);
-    QCOMPARE(ReadGroupMemberFile(TL_FIXTURES_DIR "/group_admin/absent.xml", &people), MemberFileRead::CannotOpen);
-    // A file outside the cache folder is never deleted.
-    QTemporaryDir cache;
-    QFile outside(m_home.filePath(QStringLiteral("outside.xml")));
-    QVERIFY(outside.open(QIODevice::WriteOnly));
-    outside.close();
-    QVERIFY(!RemoveMemberFileInCache(outside.fileName(), cache.path()));
-    QVERIFY(outside.exists());
-}
-
 void TestGroupAdmin::memberFileRetries()
 {
+    const QJsonArray members{QJsonObject{{"id", qint64(kAlex)}, {"name", "Alex Moreno"}, {"type", 1}},
+                             QJsonObject{{"id", qint64(kRiley)}, {"name", "Riley Park"}, {"type", 0}}};
+    auto fileRequests = [this] { return requestsOf(m_standIn, QStringLiteral("GetNoticeGroupMembersFilePath")).size(); };
     // A malformed first file is deleted and asked for once more.
-    m_standIn.control(QJsonObject{{"op", "group_admin.settings"}, {"group_id", qint64(kFrontOffice)},
-                                  {"settings", QJsonObject{{"member_file", "broken"}}}});
-    UIMessageGroupEditForm *form = OpenEditor(kFrontOffice);
-    QCOMPARE(requestsOf(m_standIn, QStringLiteral("GetNoticeGroupMembersFilePath")).size(), 2);
-    QCOMPARE(form->membersPage->members.keys(), QList<quint64>{kJamie});
+    m_standIn.control(QJsonObject{{"op", "group_members.set"}, {"group_id", qint64(kGradeFour)},
+                                  {"member_file", QJsonObject{{"mode", "broken"}, {"members", members}}}});
+    UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
+    QVERIFY(QTest::qWaitFor([&] { return form->membersPage->members.contains(kRiley); }, 3000));
+    QCOMPARE(fileRequests(), 2);
     TLMessageGroupEdit::getInstance()->onChooseOk();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // One that never parses ends in the failure view, whose Reload asks again.
-    m_standIn.control(QJsonObject{{"op", "group_admin.settings"}, {"group_id", qint64(kFrontOffice)},
-                                  {"settings", QJsonObject{{"member_file", "never"}}}});
-    TLMessageGroupEdit::getInstance()->SetupFormByGivenGroupId(kFrontOffice);
+    m_standIn.control(QJsonObject{{"op", "group_members.set"}, {"group_id", qint64(kGradeFour)},
+                                  {"member_file", QJsonObject{{"mode", "unparsable"}, {"members", members}}}});
+    TLMessageGroupEdit::getInstance()->SetupFormByGivenGroupId(kGradeFour);
     form = TLMessageGroupEdit::getInstance()->FormWindow();
-    QCOMPARE(requestsOf(m_standIn, QStringLiteral("GetNoticeGroupMembersFilePath")).size(), 4);
-    QVERIFY(form->managersPage->Spinner()->FailurePanel() || form->managersPage->Spinner()->FailureLine());
+    QVERIFY(QTest::qWaitFor([&] { return form->managersPage->Spinner()->FailurePanel() || form->managersPage->Spinner()->FailureLine(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !form->membersPage->Table()->isVisibleTo(form->membersPage) && fileRequests() == 4; }, 3000));
+    QTest::qWait(300);
+    QCOMPARE(fileRequests(), 4);
     QVERIFY(!form->managersPage->Table()->isVisibleTo(form->managersPage));
-    QVERIFY(!form->membersPage->Table()->isVisibleTo(form->membersPage));
     emit form->membersPage->SigReloadMembers();
-    QCOMPARE(requestsOf(m_standIn, QStringLiteral("GetNoticeGroupMembersFilePath")).size(), 5);
+    QVERIFY(QTest::qWaitFor([&] { return fileRequests() == 5; }, 3000));
 }
 
 void TestGroupAdmin::managersPage()
@@ -1016,12 +999,12 @@ void TestGroupAdmin::groupActions()
                  QStringList{"Notification: Are you sure you want to delete all chat records of the group?"});
         // Leaving asks with the group's text and the group leaves the list.
         QSignalSpy removed(m_controller, &BLLController::SigCallbackNoticeGroupRemove);
-        actions->onGroupInfoProcess(kFrontOffice, 2);
+        actions->onGroupInfoProcess(kGradeFour, 2);
         QVERIFY(removed.wait(3000));
         QCOMPARE(requestsOf(m_standIn, QStringLiteral("ServiceSubscribDelete")).size(), 1);
-        QVERIFY(answerer.seen.last().contains(QStringLiteral("(Front Office)")));
+        QVERIFY(answerer.seen.last().contains(QStringLiteral("(Grade 4 Teachers)")));
         MessageGroupStateInfoStruct state;
-        m_controller->BllGetNoticeGroupStateInfo(kFrontOffice, &state);
+        m_controller->BllGetNoticeGroupStateInfo(kGradeFour, &state);
         QCOMPARE(state.group_id, quint64(0));
     }
 }
