@@ -401,3 +401,16 @@ floor_plan district_routes.png 1800 1000 "District Evacuation Routes" \
 floor_plan main_evacuation_plan.pdf 1240 1754 "Main Building - Evacuation Plan" \
     "80:140:1080:600:Ground Floor Exits;80:780:1080:600:Upper Floor Exits;80:1420:1080:260:Assembly Point" pdf
 printf 'This file holds no picture.\n' >"$maps/main_basement_plan.png"
+
+# The incoming alert pop-ups, the alert send box and the receivers window.
+while read -r path icon colour width height; do
+    sed "s/currentColor/$colour/g" "$tabler/icons/$icon.svg" >"$work/icon.svg"
+    render "$work/icon.svg" "$out/$path" "$width" "$height"
+done <<ROWS
+common/alert_icon.png                filled/alert-triangle    #d72222  60  60
+message/e911_blue.png                outline/phone-call       #0599e9  40  48
+message/e911_yellow.png              outline/phone-x          #e0a800  40  48
+message/text_alert_btn.png           outline/message-2        #8b98ab  36  36
+message/location_alert_btn.png       outline/map-pin          #8b98ab  36  36
+message/ass_member.png               outline/user             #8b98ab  28  40
+ROWS

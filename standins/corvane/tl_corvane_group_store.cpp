@@ -186,6 +186,16 @@ private:
                      state().signedIn.value(QLatin1String("my_account")).toObject().value(QLatin1String("user_name")));
         reply.insert(QStringLiteral("geofencing_alert_group"), roles.value(QLatin1String("geofencing_alert_group")).toInt());
         reply.insert(QStringLiteral("broadcast_alert_switch"), roles.value(QLatin1String("broadcast_alert_switch")).toInt());
+        // Fields other areas give a group (its alert types, say), as they are.
+        const QJsonArray extras = state().organisation.section(QLatin1String("group_state_fields")).toArray();
+        for (const QJsonValue &entry : extras) {
+            const QJsonObject fields = entry.toObject();
+            if (idValue(fields.value(QLatin1String("group_id"))) != id)
+                continue;
+            for (auto field = fields.begin(); field != fields.end(); ++field)
+                if (field.key() != QLatin1String("group_id"))
+                    reply.insert(field.key(), field.value());
+        }
         return reply;
     }
 

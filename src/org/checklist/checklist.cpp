@@ -41,4 +41,10 @@ void Checklist::update()
 void Checklist::ShowChecklistByCrisisAction(const QString &alert_type)
 {
     TL_LOG_INFO << "Checklist::ShowChecklistByCrisisAction" << alert_type;
+    m_shown.append(alert_type);
+}
+
+bool Checklist::HasCrisisType(const QString &alert_type) const
+{
+    return m_crisisTypes.contains(alert_type);
 }
