@@ -4,8 +4,8 @@
 #include "tl_message_alert_info.h"
 
 #include "bridge/tl_bllcontroller.h"
+#include "message/tl_group_name_order.h"
 #include "tl_dpi_scale.h"
-#include "tl_pinyin.h"
 #include "tl_text_helpers.h"
 #include "tl_web_address_links.h"
 
@@ -51,9 +51,7 @@ QString TimeText(qint64 msecs)
 
 QString NameList(QStringList names)
 {
-    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return ToPinyin(a.toLower()) < ToPinyin(b.toLower());
-    });
+    std::stable_sort(names.begin(), names.end(), GroupNameLessThan);
     // An empty name never leaves a leading separator.
     QString joined;
     for (const QString &name : qAsConst(names))

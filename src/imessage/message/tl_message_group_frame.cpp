@@ -26,6 +26,7 @@ void TLMessageGroupFrame::readState(quint64 group_id)
     m_state = MessageGroupStateInfoStruct();
     BLLController::GetInstance()->BllGetNoticeGroupStateInfo(group_id, &m_state);
     m_name->setText(m_state.group_name);
+    m_infoFrame->SetGroupState(m_state);
 }
 
 // The group's tabs and conversation come with the group workspace; until

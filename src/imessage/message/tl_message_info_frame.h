@@ -4,8 +4,14 @@
 #include "tl_basic_dpi_aware_widget.h"
 #include "records/tl_conversation_records.h"
 
+#include "decoders/tl_group_state_decoders.h"
+#include "records/tl_alert_send_records.h"
+
 #include <QWidget>
 
+class QStackedWidget;
+class QTabBar;
+class TLMessageAlertInfoSend;
 class TLMessageNoticeInfoFrame;
 class TLMessageTipRoportFram;
 
@@ -30,7 +36,26 @@ public:
     void ShowAudioPlaying(const MediaPlayInfo &info);
     void ShowAudioStopped(const MediaPlayInfo &info);
 
+    // The group's state, from its frame; the Alert tab follows it.
+    void SetGroupState(const MessageGroupStateInfoStruct &state);
+    QTabBar *TabBar() const { return m_tabs; }
+    TLMessageAlertInfoSend *AlertPage() const { return m_alertPage; }
+    // The last alert the Alert tab handed over for sending.
+    const BllV50AlertSendStruct &LastAlertRequest() const { return m_alertRequest; }
+
+public slots:
+    void onShowAlertSend();
+    void onUpdataAlertType();
+    void onSendAlertType(BllV50AlertSendStruct tag);
+
 private:
+    void onTabChanged(int index);
+
     TLMessageNoticeInfoFrame *m_noticeFrame = nullptr;
     TLMessageTipRoportFram *m_reportPage;
+    QTabBar *m_tabs;
+    QStackedWidget *m_pages;
+    TLMessageAlertInfoSend *m_alertPage = nullptr;
+    MessageGroupStateInfoStruct m_state;
+    BllV50AlertSendStruct m_alertRequest;
 };
