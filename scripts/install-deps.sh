@@ -16,6 +16,9 @@ libqt5svg5-dev
 qtwebengine5-dev
 libqt5webchannel5-dev
 qtkeychain-qt5-dev
+libqt5x11extras5-dev
+libxcb-xfixes0-dev
+libxcb-damage0-dev
 libqrencode-dev
 libminizip-dev
 libbenchmark-dev
@@ -37,6 +40,10 @@ libxcb1-dev
 lame
 xvfb
 xauth
+x11-utils
+xdotool
+openbox
+picom
 openssl
 tzdata
 fonts-noto-cjk
