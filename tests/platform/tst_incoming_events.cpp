@@ -7,6 +7,7 @@
 #include "tl_basic_button.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_dpi_scale.h"
 #include "tl_message_alert_info.h"
 #include "tl_message_notice_info.h"
 #include "tl_pulse_audio_fixture.h"
@@ -122,6 +123,27 @@ QStringList VisibleButtons(AlertPopupMessageBox *popup)
         if (button && button->parent() && !button->isHidden())
             texts << button->text();
     return texts;
+}
+
+// A body's label as the pop-ups show it.
+QString Label(const QString &word, bool first = false, bool lineBreak = true, const QString &size = QStringLiteral("15"))
+{
+    return (first ? QString() : QStringLiteral("<br><br>")) +
+           QStringLiteral("<span style=\"font-size:%1px;color:#000000\">").arg(size) + word + QStringLiteral("</span>") +
+           (lineBreak ? QStringLiteral("<br>") : QString());
+}
+
+QString TimeText(qint64 msecs)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+}
+
+template <typename Record>
+Record Decoded(bool (*decode)(const char *, Record *), const QJsonObject &json)
+{
+    Record record;
+    decode(Text(json).toUtf8().constData(), &record);
+    return record;
 }
 
 QString SoundFile(const QString &soundType)
@@ -547,6 +569,217 @@ private slots:
         for (int index = before; index < requests.size(); ++index)
             sent << requests.at(index)[QLatin1String("export")].toString();
         QVERIFY2(!sent.join(' ').contains(QLatin1String("SetReadedState")), qPrintable(sent.join(' ')));
+    }
+
+
+    // The bodies: escaped values under black labels, names in pinyin order,
+    // the time on its label's line.
+    void bodiesAreHtmlOfEscapedValues_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("expected");
+
+        const QString time = Label("Time: ", false, false) + TimeText(kTime);
+        const QJsonArray escalations{QJsonObject{{"group_id", 1}, {"group_name", "beta"}},
+                                     QJsonObject{{"group_id", 2}, {"group_name", "Alpha"}},
+                                     QJsonObject{{"group_id", 3}, {"group_name", "gamma"}}};
+        TLMessageAlertInfo *p = TLMessageAlertInfo::GetInstance();
+        QTest::newRow("alert")
+            << p->buildAlertHtml(Decoded(decodeCallbackAlertOrReleaseInfoStructOut,
+                                         Alert({{"sender_name", "Jamie <b>&</b>"}, {"escalation_groups", escalations},
+                                                {"alert_location_json", QJsonArray{QJsonObject{{"location_name", "Room <1>"}}}},
+                                                {"alert_information", "Plan at https://example.org/a <now>"}})))
+            << Label("Sender: ", true) + "Jamie &lt;b&gt;&amp;&lt;/b&gt;" + Label("From Group: ") + "Safety Team" +
+                   Label("Escalation from: ") + "Alpha, beta, gamma" + Label("Location Details: ") + "Room &lt;1&gt;" +
+                   Label("Information: ") +
+                   "Plan at <a href=\"https://example.org/a\"style=\"color:#0599E9;\" >https://example.org/a</a> &lt;now&gt;" +
+                   time;
+        QTest::newRow("broadcast with no scope")
+            << p->buildAlertHtml(Decoded(decodeCallbackAlertOrReleaseInfoStructOut,
+                                         Alert({{"is_broadcast_alert", true},
+                                                {"broadcast_alert_obj", QJsonObject{{"prompt_window", true},
+                                                                                    {"alert_group_name", "Grade 5 Teachers"},
+                                                                                    {"alert_scope", QJsonArray()}}}})))
+            << Label("Sender: ", true) + "Jamie Chen" + Label("From Group: ") + "Grade 5 Teachers" +
+                   Label("Alert to More Groups: ", false, false) + "(0)<br>" + time;
+        QTest::newRow("fast alert")
+            << p->buildAlertHtml(Decoded(
+                   decodeCallbackAlertOrReleaseInfoStructOut,
+                   Alert({{"is_fast_alert", true},
+                          {"fast_alert_obj",
+                           QJsonObject{{"prompt_window", true},
+                                       {"fast_alert_group_list",
+                                        QJsonArray{QJsonObject{{"group_id", 810005}, {"alert_id", 1}, {"group_name", "District Leadership"}},
+                                                   QJsonObject{{"group_id", 810001}, {"alert_id", 2}, {"group_name", "Front Office"}}}}}}})))
+            << Label("Sender: ", true) + "Jamie Chen" + Label("From Group: ") + "Safety Team" +
+                   Label("Alert to More Groups: ", false, false) + "(2)<br>District Leadership, Front Office" + time;
+        QTest::newRow("fast alert to no further group")
+            << p->buildAlertHtml(Decoded(decodeCallbackAlertOrReleaseInfoStructOut,
+                                         Alert({{"is_fast_alert", true},
+                                                {"fast_alert_obj", QJsonObject{{"prompt_window", true},
+                                                                               {"fast_alert_group_list", QJsonArray()}}}})))
+            << Label("Sender: ", true) + "Jamie Chen" + Label("From Group: ") + "Safety Team" + time;
+        QTest::newRow("release in a circle")
+            << p->buildAlertReleaseHtml(Decoded(decodeCallbackAlertReleaseInfoStructOut,
+                                                Release({{"group_id", kBusDutyCircle}, {"alert_information", "All clear"}})))
+            << Label("Released by: ", true) + "Jamie Chen" + Label("Circle: ") + "Bus Duty Circle" +
+                   Label("Information: ") + "All clear" + time;
+        QTest::newRow("release of another group's alert")
+            << p->buildAlertReleaseHtml(Decoded(decodeCallbackAlertReleaseInfoStructOut,
+                                                Release({{"alert_group_name", "Grade 5 Teachers"}})))
+            << Label("Released by: ", true) + "Jamie Chen" + Label("From Group: ") + "Grade 5 Teachers" + time;
+        QTest::newRow("panic")
+            << p->buildPanicStartedHtml(Decoded<CallbackPanicStartOrQuitInfoStructOut>(decodeCallbackPanicStartOrQuitInfoStructOut, Panic()))
+            << Label("Sender: ", true) + "Jamie Chen" + Label("Group: ") + "Safety Team" + time;
+        QTest::newRow("panic quit in a circle")
+            << p->buildPanicQuitHtml(Decoded<CallbackPanicStartOrQuitInfoStructOut>(decodeCallbackPanicStartOrQuitInfoStructOut, Panic({{"group_id", kBusDutyCircle}})))
+            << Label("Quit by: ", true) + "Jamie Chen" + Label("Circle: ") + "Bus Duty Circle" + time;
+        QTest::newRow("panic release")
+            << p->buildPanicReleasedHtml(Decoded(decodeCallbackPanicReleaseInfoStructOut,
+                                                 Panic({{"sender_name", "Alex Moreno"}, {"panic_start_name", "Jamie Chen"}})))
+            << Label("Released by: ", true) + "Alex Moreno" + Label("Panic sender: ") + "Jamie Chen" + Label("Group: ") +
+                   "Safety Team" + time;
+        bool muted = false;
+        QTest::newRow("check-in alias for a member")
+            << p->buildCheckInStartedHtml(Decoded(decodeCallbackCheckInInfoStructOut,
+                                                  CheckIn({{"sender_alias", "Coach J"}}, kBusDutyCircle)),
+                                          &muted)
+            << Label("Sender: ", true) + "Coach J" + Label("Group: ") + "Bus Duty Circle" + time;
+        QTest::newRow("check-in name for a manager")
+            << p->buildCheckInStartedHtml(Decoded(decodeCallbackCheckInInfoStructOut, CheckIn({{"sender_alias", "Coach J"}})),
+                                          &muted)
+            << Label("Sender: ", true) + "Jamie Chen" + Label("Group: ") + "Safety Team" + time;
+        QTest::newRow("check-in blank alias")
+            << p->buildCheckInStartedHtml(Decoded(decodeCallbackCheckInInfoStructOut,
+                                                  CheckIn({{"sender_alias", "   "}}, kBusDutyCircle)),
+                                          &muted)
+            << Label("Sender: ", true) + "Jamie Chen" + Label("Group: ") + "Bus Duty Circle" + time;
+        QTest::newRow("task information is only escaped")
+            << p->buildTaskStartedHtml(Decoded<BllTaskMStartInfoStructOut>(decodeBllTaskMCloseInfoStructOut,
+                                               Handled("taskm_id", "taskm_name",
+                                                       {{"handle_information", "See https://example.org <x>"}})),
+                                       &muted)
+            << Label("Started by: ", true) + "Jamie Chen" + Label("Group: ") + "Safety Team" + Label("Information: ") +
+                   "See https://example.org &lt;x&gt;" + time;
+        QTest::newRow("assessment team")
+            << p->buildAssessmentCompletedHtml(
+                   Decoded<BllCallbackAssessmentCloseInfoStructOut>(decodeBllCallbackAssessmentCloseInfoStructOut, Handled("assessment_id", "assessment_name")))
+            << Label("Completed by: ", true) + "Jamie Chen" + Label("Team: ") + "Safety Team" + time;
+    }
+
+    void bodiesAreHtmlOfEscapedValues()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, expected);
+        QCOMPARE(body, expected);
+    }
+
+    // The labels' size follows the screen's scale factor.
+    void labelSizesFollowTheScale_data()
+    {
+        QTest::addColumn<qreal>("dpi");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("1.0") << qreal(96) << QStringLiteral("15");
+        QTest::newRow("1.1") << qreal(106) << QStringLiteral("16.5");
+    }
+
+    void labelSizesFollowTheScale()
+    {
+        QFETCH(qreal, dpi);
+        QFETCH(QString, size);
+        SetLogicalDpiSource([dpi] { return dpi; });
+        const QString body = m_presenter->buildPanicStartedHtml(Decoded<CallbackPanicStartOrQuitInfoStructOut>(decodeCallbackPanicStartOrQuitInfoStructOut, Panic()));
+        SetLogicalDpiSource({});
+        QVERIFY(body.startsWith(Label("Sender: ", true, true, size)));
+    }
+
+    // The mute flag of the four start builders.
+    void startBuildersTellTheMuteFlag()
+    {
+        bool muted = false;
+        m_presenter->buildRosterEventStartedHtml(
+            Decoded(decodeBllRosterEventInfoStructOut, Handled("roster_event_id", "group_name", {{"group_id", kGrade4}})),
+            &muted);
+        QVERIFY(muted);
+        m_presenter->buildAssessmentStartedHtml(
+            Decoded<BllCallbackAssessmentStartInfoStructOut>(decodeBllCallbackAssessmentCloseInfoStructOut, Handled("assessment_id", "assessment_name")), &muted);
+        QVERIFY(!muted);
+    }
+
+    // The window itself: its kinds, its exits and its registry entry.
+    void popupKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("okCode");
+        QTest::newRow("1") << 1 << "Alert Released" << QStringList{"OK"} << 1;
+        QTest::newRow("3") << 3 << "Alert" << QStringList{"Cancel", "Check", "Checklist"} << 1;
+        QTest::newRow("8") << 8 << "Panic" << QStringList{"OK"} << 2;
+        QTest::newRow("9") << 9 << "Panic Released" << QStringList{"OK"} << 1;
+        QTest::newRow("12") << 12 << "Check In" << QStringList{"OK"} << 2;
+        QTest::newRow("15") << 15 << "Roster Event" << QStringList{"OK"} << 2;
+        QTest::newRow("24") << 24 << "Threat Assessment" << QStringList{"OK"} << 2;
+        QTest::newRow("25") << 25 << "Threat Assessment Completed" << QStringList{"OK"} << 1;
+        QTest::newRow("unknown") << 5 << QString() << QStringList() << 1;
+    }
+
+    void popupKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, okCode);
+        auto *popup = new AlertPopupMessageBox(QString(), QStringLiteral("<b>body</b>"), kind, nullptr);
+        popup->show();
+        QCOMPARE(popup->InnerBox()->title_label->text(), title);
+        QCOMPARE(VisibleButtons(popup), buttons);
+        QVERIFY(popup->InnerBox()->message_view->isHidden());
+        QCOMPARE(popup->InnerBox()->detail_view->toPlainText(), QStringLiteral("body"));
+        QCOMPARE(popup->InnerBox()->width(), kind == 25 ? 350 : 320);
+        QSignalSpy codes(popup, &AlertPopupMessageBox::SigButtonClicked);
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QVERIFY(popup->isVisible());
+        if (!buttons.isEmpty())
+            QTest::mouseClick(popup->InnerBox()->cancel_button, Qt::LeftButton);
+        else
+            popup->close();
+        QCOMPARE(codes.size(), 1);
+        QCOMPARE(codes.first().first().toInt(), buttons.isEmpty() ? 1 : okCode);
+        popup->Dispose();
+    }
+
+    // Whichever window of an event exits first sends its read state; a
+    // second exit sends none; only the registered window can be closed as read.
+    void oneReadStatePerEvent()
+    {
+        auto *first = new AlertPopupMessageBox(QString(), QString(), 2, nullptr);
+        auto *second = new AlertPopupMessageBox(QString(), QString(), 2, nullptr);
+        first->SetEventInfo(kSafetyTeam, 2, 7601);
+        second->SetEventInfo(kSafetyTeam, 2, 7601);
+        QCOMPARE(AlertPopupMessageBox::Registered(QStringLiteral("2_7601")), first);
+        QSignalSpy firstCodes(first, &AlertPopupMessageBox::SigButtonClicked);
+        QSignalSpy secondCodes(second, &AlertPopupMessageBox::SigButtonClicked);
+        const QString reads = QStringLiteral("NoticeGroupAlertMessageSetReadedState");
+        const int before = requestsOf(reads).size();
+        second->onCloseWnd();
+        first->onOkBtnClicked();
+        first->onCloseWnd();
+        QCOMPARE(secondCodes.size(), 1);
+        QCOMPARE(firstCodes.size(), 2);
+        QCOMPARE(requestsOf(reads).size(), before + 1);
+        QVERIFY(!AlertPopupMessageBox::Registered(QStringLiteral("2_7601")));
+        // Once unregistered, closing as read does nothing.
+        first->CloseAsRead();
+        QCOMPARE(firstCodes.size(), 2);
+        second->Dispose();
+        first->Dispose();
+        // A disposed window's key may be reused by a new window of the event.
+        auto *third = new AlertPopupMessageBox(QString(), QString(), 2, nullptr);
+        third->SetEventInfo(kSafetyTeam, 2, 7601);
+        QCOMPARE(AlertPopupMessageBox::Registered(QStringLiteral("2_7601")), third);
+        third->Dispose();
+        QVERIFY(!AlertPopupMessageBox::Registered(QStringLiteral("2_7601")));
     }
 
     // Group and channel changes are kept until the main window is ready;
