@@ -614,6 +614,7 @@ private:
         event.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
         event.insert(QStringLiteral("notice_id"), QJsonValue(nextId()));
         event.insert(QStringLiteral("msg"), message);
+        event.insert(QStringLiteral("recver_list"), QJsonArray());
         event.insert(QStringLiteral("sender_name"), peer.member.name);
         event.insert(QStringLiteral("sender_id"), QJsonValue(peer.member.userId));
         event.insert(QStringLiteral("send_time"), QJsonValue(peer.now));
