@@ -12,6 +12,17 @@
 #include <QTimer>
 #include <QUrl>
 
+namespace {
+
+int g_transferTimeoutMs = 30000;
+
+} // namespace
+
+void TLWebApiTransport::SetTransferTimeout(int milliseconds)
+{
+    g_transferTimeoutMs = milliseconds;
+}
+
 TLWebApiTransport::TLWebApiTransport(const QString &prefix, QObject *parent)
     : QObject(parent)
     , m_prefix(prefix)
@@ -39,7 +50,7 @@ int TLWebApiTransport::Post(const QString &method, const QByteArray &body)
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     request.setSslConfiguration(tls);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(kTransferTimeoutMs);
+    request.setTransferTimeout(g_transferTimeoutMs);
     auto *manager = new QNetworkAccessManager(this);
     connect(manager, &QNetworkAccessManager::finished, this, &TLWebApiTransport::onPostReply);
     QNetworkReply *reply = manager->post(request, body);

@@ -23,8 +23,8 @@ class TLWebApiTransport : public QObject
 public:
     ~TLWebApiTransport() override;
 
-    // How long a request may take, in milliseconds.
-    static constexpr int kTransferTimeoutMs = 30000;
+    // How long a request may take: 30 s unless a test shortens it.
+    static void SetTransferTimeout(int milliseconds);
 
 protected:
     TLWebApiTransport(const QString &prefix, QObject *parent);

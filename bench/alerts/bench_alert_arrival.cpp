@@ -1,0 +1,245 @@
+#include "bridge/tl_bllcontroller.h"
+#include "tl_alert_popup_message_box.h"
+#include "tl_alert_sound.h"
+#include "tl_audio_out_put.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_demo_sign_in.h"
+#include "tl_message_alert_info.h"
+#include "tl_paths.h"
+#include "tl_pulse_audio_fixture.h"
+#include "tl_wav_header.h"
+
+#include <QApplication>
+#include <QAudioOutput>
+#include <QBuffer>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+
+// How long an incoming alert takes to reach the user: from the moment the
+// GUI thread starts on the queued alert signal (a probe connected before
+// the presenter) to the later of the pop-up's first paint flushed to the X
+// server and the siren's first samples taken by every output device.
+// Floor, in the same run: one bare frameless stay-on-top dialog of the
+// pop-up's size shown until painted, plus one bare output per device.
+
+namespace {
+
+constexpr int kAlertInfoSlot = 62;
+constexpr qint64 kBoundMs = 5000;
+
+void discardLog(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+QString AlertEvent(qint64 alertId)
+{
+    const QJsonObject event{{"group_id", 810002}, {"alert_id", alertId}, {"alert_type", "Lockdown"},
+                            {"sender_id", 100002}, {"sender_name", "Jamie Chen"}, {"send_time", 1700000000000LL},
+                            {"sound_type", 12}, {"need_play", true}};
+    return QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact));
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, size_t(share * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+void AddStatistics(benchmark::internal::Benchmark *bench)
+{
+    bench->Iterations(1)->Repetitions(30)->UseManualTime()->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+    bench->ComputeStatistics("p95", [](const std::vector<double> &v) { return Percentile(v, 0.95); });
+}
+
+// Notes when a window of the watched kind has painted; the time is taken
+// once the X server has the result.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(std::function<bool(QObject *)> watched) : m_watched(std::move(watched))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType() && m_watched(static_cast<QWidget *>(object)->window()))
+            painted = true;
+        return false;
+    }
+
+private:
+    std::function<bool(QObject *)> m_watched;
+};
+
+bool AllPulled(const QList<QAudioOutput *> &outputs)
+{
+    return !outputs.isEmpty() && std::all_of(outputs.begin(), outputs.end(), [](QAudioOutput *output) {
+        return output && output->processedUSecs() > 0;
+    });
+}
+
+// Runs the event loop until both have happened; the time of the later one,
+// or a negative value past the bound.
+qint64 WaitForPaintAndPulls(const QElapsedTimer &clock, PaintWatch &paint, const std::function<QList<QAudioOutput *>()> &outputs)
+{
+    qint64 painted = -1;
+    qint64 pulled = -1;
+    while (clock.elapsed() < kBoundMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (painted < 0 && paint.painted) {
+            QApplication::sync();
+            painted = clock.nsecsElapsed();
+        }
+        if (pulled < 0 && AllPulled(outputs()))
+            pulled = clock.nsecsElapsed();
+        if (painted >= 0 && pulled >= 0)
+            return std::max(painted, pulled);
+    }
+    return -1;
+}
+
+void ClosePopups()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *popup = qobject_cast<AlertPopupMessageBox *>(widget))
+            if (popup->isVisible())
+                popup->CloseAsRead();
+}
+
+void BM_AlertArrival(benchmark::State &state)
+{
+    CorvaneStandIn standIn;
+    QElapsedTimer clock;
+    bool started = false;
+    // Connected before the presenter, so it runs first on the queued signal.
+    QObject probe;
+    QObject::connect(BLLController::GetInstance(), &BLLController::SigCallbackAlertInfo, &probe,
+                     [&] {
+                         clock.start();
+                         started = true;
+                     },
+                     Qt::QueuedConnection);
+    TLMessageAlertInfo::GetInstance();
+    TLAlertSound *sound = TLAlertSound::GetInstance();
+    qint64 alertId = 9000;
+    for (auto _ : state) {
+        started = false;
+        PaintWatch paint([](QObject *window) { return qobject_cast<AlertPopupMessageBox *>(window) != nullptr; });
+        standIn.inject(kAlertInfoSlot, {AlertEvent(++alertId)});
+        if (!QTest::qWaitFor([&] { return started; }, int(kBoundMs))) {
+            state.SkipWithError("the alert did not arrive");
+            return;
+        }
+        const qint64 done = WaitForPaintAndPulls(clock, paint, [sound] {
+            QList<QAudioOutput *> outputs;
+            for (int id : sound->CurrentOutputs())
+                outputs << TLAudioOutPut::GetInstance()->OutputOf(id);
+            return outputs.size() == 2 ? outputs : QList<QAudioOutput *>();
+        });
+        if (done < 0) {
+            state.SkipWithError("no pop-up or not every device pulled");
+            return;
+        }
+        state.SetIterationTime(double(done) / 1e9);
+        ClosePopups();
+        sound->StopPlaying();
+        QTest::qWait(150);
+    }
+}
+
+class BareDialog : public QDialog
+{
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::white); }
+};
+
+void BM_FrameAndBufferFloor(benchmark::State &state)
+{
+    const QString path = QStringLiteral("audio/alert_sound_12.wav");
+    const QAudioFormat format = WavHeaderToFormat(ReadWavHeader(path));
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    file.seek(kWavSampleOffset);
+    // One buffer of the sound's format.
+    QByteArray samples = file.read(4096);
+    const QList<QAudioDeviceInfo> devices = TLAudioOutPut::OutputDevices();
+    if (devices.size() < 2) {
+        state.SkipWithError("fewer than two output devices");
+        return;
+    }
+    const QSize size = AlertPopupMessageBox(QStringLiteral("Lockdown"), QStringLiteral("body"), 2, nullptr).sizeHint();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        PaintWatch paint([](QObject *window) { return dynamic_cast<BareDialog *>(window) != nullptr; });
+        BareDialog dialog;
+        dialog.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        dialog.resize(size);
+        dialog.show();
+        QList<QBuffer *> buffers;
+        QList<QAudioOutput *> outputs;
+        for (const QAudioDeviceInfo &device : devices) {
+            auto *buffer = new QBuffer(&samples);
+            buffer->open(QIODevice::ReadOnly);
+            auto *output = new QAudioOutput(device, format);
+            output->start(buffer);
+            buffers << buffer;
+            outputs << output;
+        }
+        const qint64 done = WaitForPaintAndPulls(clock, paint, [&outputs] { return outputs; });
+        qDeleteAll(outputs);
+        qDeleteAll(buffers);
+        if (done < 0) {
+            state.SkipWithError("the floor did not paint or pull");
+            return;
+        }
+        state.SetIterationTime(double(done) / 1e9);
+        dialog.hide();
+        QTest::qWait(150);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_AlertArrival)->Apply(AddStatistics);
+BENCHMARK(BM_FrameAndBufferFloor)->Apply(AddStatistics);
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    qInstallMessageHandler(discardLog);
+    PulseAudioFixture pulse;
+    if (!pulse.Start()) {
+        std::fprintf(stderr, "no PulseAudio server could be started\n");
+        return 1;
+    }
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    QTemporaryDir data;
+    SetAppDataPath(data.path());
+    if (!signInAsDemoUser(BLLController::GetInstance())) {
+        std::fprintf(stderr, "the demo sign-in failed\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TLAlertSound::GetInstance()->StopPlaying();
+    BLLController::GetUnInstance();
+    return 0;
+}
