@@ -139,6 +139,11 @@ void AlertPopupMessageBox::applyKind()
     connect(checklist, &QPushButton::clicked, this, &AlertPopupMessageBox::onChecklistBtnClicked);
 }
 
+QString AlertPopupMessageBox::EventKey(int event_type, qint64 event_id)
+{
+    return QStringLiteral("%1_%2").arg(event_type).arg(event_id);
+}
+
 AlertPopupMessageBox *AlertPopupMessageBox::Registered(const QString &key)
 {
     return Registry().value(key, nullptr);
@@ -149,7 +154,7 @@ void AlertPopupMessageBox::SetEventInfo(quint64 group_id, int event_type, qint64
     m_groupId = group_id;
     m_eventType = event_type;
     m_eventId = event_id;
-    m_key = QStringLiteral("%1_%2").arg(event_type).arg(event_id);
+    m_key = EventKey(event_type, event_id);
     // An earlier window of the same event keeps the key.
     if (!Registry().contains(m_key))
         Registry().insert(m_key, this);

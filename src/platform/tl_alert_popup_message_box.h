@@ -43,6 +43,8 @@ public:
 
     QString Key() const { return m_key; }
     UI_AlertMessageBox *InnerBox() const { return m_box; }
+    // The key of an event's window: "type_id".
+    static QString EventKey(int event_type, qint64 event_id);
     // The open window registered under the key, else null.
     static AlertPopupMessageBox *Registered(const QString &key);
 

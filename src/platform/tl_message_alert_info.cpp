@@ -264,6 +264,7 @@ void TLMessageAlertInfo::onSigCallbackAlertInfo(CallbackAlertOrReleaseInfoStruct
     if (isOwnEvent(info.sender_id))
         return;
     trayNotice(TrayAlert, AddAlert, info.alert_id, info.alert_type, info.sender_name, info.send_time, QString());
+    m_presentedAlerts.insert(info.alert_id);
     const QString body = buildAlertHtml(info);
     const bool checklist = isChecklistOffered(info);
     const bool drill = info.drill != 0;
@@ -304,6 +305,7 @@ void TLMessageAlertInfo::onSigCallbackPanicStartInfo(CallbackPanicStartOrQuitInf
     if (isOwnEvent(tag.sender_id))
         return;
     trayNotice(TrayPanic, AddPanic, 0, QString(), tag.sender_name, tag.send_time, PanicKey(tag.group_id, tag.sender_id));
+    m_presentedPanics.insert(tag.notice_id);
     const QString body = buildPanicStartedHtml(tag);
     showPopup(makePopup(QString(), body, isGroupOpen(tag.group_id) ? 8 : 7, tag.group_id, PanicStartEvent, tag.notice_id));
     TLAlertSound::GetInstance()->PlayPanicStart();
@@ -463,7 +465,7 @@ void TLMessageAlertInfo::closeRead(const QList<QPair<qint64, int>> &events, int 
 {
     for (const auto &event : events) {
         const int type = event.second == 1 ? start_type : event.second == 2 ? end_type : 0;
-        if (AlertPopupMessageBox *popup = AlertPopupMessageBox::Registered(QStringLiteral("%1_%2").arg(type).arg(event.first)))
+        if (AlertPopupMessageBox *popup = AlertPopupMessageBox::Registered(AlertPopupMessageBox::EventKey(type, event.first)))
             popup->CloseAsRead();
     }
 }
@@ -566,11 +568,13 @@ void TLMessageAlertInfo::onNoticeGroupAlertInfoTimer()
     CallbackAlertOrReleaseInfoStructOut next;
     {
         QMutexLocker lock(&m_alertLock);
-        if (m_alertQueue.isEmpty()) {
-            m_alertTimer->stop();
-            return;
-        }
-        next = m_alertQueue.takeFirst();
+        do {
+            if (m_alertQueue.isEmpty()) {
+                m_alertTimer->stop();
+                return;
+            }
+            next = m_alertQueue.takeFirst();
+        } while (m_presentedAlerts.contains(next.alert_id));
     }
     emit SigCallbackAlertInfo(next);
 }
@@ -580,11 +584,13 @@ void TLMessageAlertInfo::onNoticeGroupPanicInfoTimer()
     CallbackPanicStartOrQuitInfoStructOut next;
     {
         QMutexLocker lock(&m_panicLock);
-        if (m_panicQueue.isEmpty()) {
-            m_panicTimer->stop();
-            return;
-        }
-        next = m_panicQueue.takeFirst();
+        do {
+            if (m_panicQueue.isEmpty()) {
+                m_panicTimer->stop();
+                return;
+            }
+            next = m_panicQueue.takeFirst();
+        } while (m_presentedPanics.contains(next.notice_id));
     }
     emit SigCallbackPanicStartInfo(next);
 }

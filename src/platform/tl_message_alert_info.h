@@ -16,6 +16,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 
 class AlertPopupMessageBox;
 class QTimer;
@@ -127,4 +128,9 @@ private:
     QMutex m_panicLock;
     QList<CallbackPanicStartOrQuitInfoStructOut> m_panicQueue;
     QTimer *m_panicTimer = nullptr;
+    // A group's status repeats its ongoing alerts and panics with every
+    // change: those already presented (shown, closed or read) are dropped
+    // from the queues rather than shown and sounded again.
+    QSet<qint64> m_presentedAlerts;
+    QSet<qint64> m_presentedPanics;
 };

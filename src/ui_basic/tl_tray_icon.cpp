@@ -202,6 +202,7 @@ void TLTrayIcon::SetFlicker(bool on)
 
 void TLTrayIcon::ShowNewMessage(const TrayNotifyInfoStruct &info)
 {
+    TL_LOG_INFO << "new notice" << info.kind << info.id;
     if (m_firstNotice) {
         TL_LOG_INFO << "first notice message.";
         m_firstNotice = false;

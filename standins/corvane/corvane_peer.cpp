@@ -56,7 +56,7 @@ QByteArray Exchange(const QByteArray &path, const QByteArray &line)
         return QByteArray();
     QByteArray reply;
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0 &&
-        ::write(fd, line.constData(), size_t(line.size())) == line.size()) {
+        ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size()) {
         char buffer[4096];
         ssize_t got = 0;
         while (!reply.contains('\n') && (got = ::read(fd, buffer, sizeof(buffer))) > 0)

@@ -296,12 +296,10 @@ private:
     Event alertStatus(qint64 groupId) const
     {
         QJsonArray list;
-        for (QJsonObject alert : m_alerts.value(groupId)) {
-            // A read alert does not sound again.
-            if (m_read.contains(readKey(1, idValue(alert.value(QLatin1String("alert_id"))))))
-                alert.insert(QStringLiteral("need_play"), false);
-            list.append(alert);
-        }
+        // The account's status leaves out what it has read.
+        for (const QJsonObject &alert : m_alerts.value(groupId))
+            if (!m_read.contains(readKey(1, idValue(alert.value(QLatin1String("alert_id"))))))
+                list.append(alert);
         QJsonObject status;
         status.insert(QStringLiteral("group_id"), QJsonValue(groupId));
         status.insert(QStringLiteral("alert_info"), list);
@@ -312,7 +310,8 @@ private:
     {
         QJsonArray list;
         for (const QJsonObject &panic : m_panics.value(groupId))
-            list.append(panic);
+            if (!m_read.contains(readKey(1, idValue(panic.value(QLatin1String("panic_id"))))))
+                list.append(panic);
         QJsonObject status;
         status.insert(QStringLiteral("group_id"), QJsonValue(groupId));
         status.insert(QStringLiteral("panic_info"), list);

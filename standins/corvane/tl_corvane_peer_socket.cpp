@@ -156,13 +156,17 @@ private:
             request.append(buffer, int(got));
         }
         request = request.left(request.indexOf('\n') < 0 ? request.size() : request.indexOf('\n'));
+        // Another stand-in's probe for a listener sends nothing.
+        if (request.trimmed().isEmpty())
+            return;
         Service &service = Service::instance();
         const char *reply = service.control(request.constData());
         QByteArray line(reply);
         service.release(reply);
         line.append('\n');
         for (qsizetype sent = 0; sent < line.size();) {
-            const ssize_t wrote = ::write(client, line.constData() + sent, size_t(line.size() - sent));
+            // A client gone before the reply must not end this process.
+            const ssize_t wrote = ::send(client, line.constData() + sent, size_t(line.size() - sent), MSG_NOSIGNAL);
             if (wrote <= 0)
                 return;
             sent += wrote;

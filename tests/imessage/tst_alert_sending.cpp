@@ -376,7 +376,10 @@ private slots:
     void theBroadcastPageListsTheGroups()
     {
         TLMessageBstAlertEnhancement page(nullptr);
-        page.SetSelectedGroups({BroadcastAlertGroupInfo{kSafetyTeam, QStringLiteral("Safety Team")}});
+        BroadcastAlertGroupInfo preselected;
+        preselected.group_id = kSafetyTeam;
+        preselected.group_name = QStringLiteral("Safety Team");
+        page.SetSelectedGroups({preselected});
         page.SetGroupInfo(GroupState(kFrontOffice));
         QVERIFY(!page.LoadingPanel()->isHidden());
         settle();
@@ -475,7 +478,7 @@ private slots:
         settle();
         QVERIFY(page.ScrollArea()->isHidden());
         QVERIFY(!page.LoadingPanel()->isHidden());
-        QVERIFY(!page.LoadingPanel()->FailurePanel()->isHidden());
+        QVERIFY(!page.LoadingPanel()->FailureLine()->isHidden());
         m_standIn.control({{"op", "broadcast_alerts.answer"}, {"group_id", kFrontOffice}, {"result", 1},
                            {"groups", QJsonArray{QJsonObject{{"group_id", kSafetyTeam}, {"group_name", "Safety Team"}}}},
                            {"all_filters", QJsonArray()}});
@@ -587,7 +590,7 @@ private slots:
         TLMessageAlertRecever window(nullptr);
         window.show();
         window.LoadAlertRecever(kSafetyTeam);
-        QTRY_VERIFY(!window.LoadingPanel()->FailurePanel()->isHidden());
+        QTRY_VERIFY(!window.LoadingPanel()->FailureLine()->isHidden());
         QVERIFY(window.ListPanel()->isHidden());
         QVERIFY(window.PendingIds().isEmpty());
         if (failure == QLatin1String("http"))

@@ -282,6 +282,35 @@ private slots:
         QVERIFY(sent.first().contains(QStringLiteral("\"group_id\":810002")));
     }
 
+    // A group's status repeats its ongoing alerts and panics with every
+    // change: what was presented already, even closed since, stays away.
+    void aRepeatedStatusShowsOnlyNewEvents()
+    {
+        deliver(AlertSlot, Alert({{"alert_id", 7701}}));
+        deliver(PanicStartSlot, {{"group_id", kSafetyTeam}, {"notice_id", 7801}, {"sender_id", kJamie},
+                                 {"sender_name", "Jamie Chen"}, {"send_time", kTime}});
+        QTRY_COMPARE(Popups().size(), 2);
+        for (AlertPopupMessageBox *popup : Popups())
+            popup->CloseAsRead();
+        QTRY_VERIFY(Popups().isEmpty());
+        const auto item = [](qint64 id, const char *type) {
+            return QJsonObject{{"alert_id", id}, {"send_id", kJamie}, {"send_name", "Jamie Chen"}, {"alert_type", type},
+                               {"send_time", kTime}, {"sound_type", 1}, {"need_play", true}};
+        };
+        const auto panic = [](qint64 id) {
+            return QJsonObject{{"panic_id", id}, {"send_id", kJamie}, {"send_name", "Jamie Chen"}, {"send_time", kTime}};
+        };
+        deliver(AlertStatusSlot, {{"group_id", kSafetyTeam}, {"alert_info", QJsonArray{item(7701, "Lockdown"), item(7702, "Shelter")}}});
+        deliver(PanicStatusSlot, {{"group_id", kSafetyTeam}, {"panic_info", QJsonArray{panic(7801), panic(7802)}}});
+        QTRY_COMPARE(Popups().size(), 2);
+        QTest::qWait(100);
+        QStringList keys;
+        for (AlertPopupMessageBox *popup : Popups())
+            keys << popup->Key();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"2_7702", "7_7802"}));
+    }
+
     void presentsEachEvent_data()
     {
         QTest::addColumn<int>("slot");

@@ -3,10 +3,13 @@
 #include "tl_alert_popup_message_box.h"
 #include "tl_alert_sound.h"
 #include "tl_app_test_environment.h"
+#include "tl_basic_button.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_message_alert_info.h"
 #include "tl_online_state.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_text_highly_adaptive.h"
 #include "ui_alert_message_box.h"
 #include "ui_mainplatform.h"
 #include "ui_message_function_widget.h"
@@ -81,6 +84,8 @@ private slots:
         BllTLLogicInitStructIn init;
         init.file_path = m_environment.home() + QStringLiteral("/data/tolvaren");
         QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
+        // As at the client's start: the presenter listens before sign-in.
+        TLMessageAlertInfo::GetInstance();
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
         m_window = new UI_MainPlatform(nullptr, 2);
         m_window->show();

@@ -35,7 +35,7 @@ TLMessageAlertInfoSendItem::TLMessageAlertInfoSendItem(QWidget *parent)
 
     auto *separator = new QWidget();
     separator->setFixedHeight(1);
-    separator->setStyleSheet(QStringLiteral("background-color: rgba(219, 219, 219)"));
+    separator->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
 
     auto *layout = new BasicDpiAwareLayout<QVBoxLayout>(this);
     layout->SetScaledContentsMargins(10, 10, 10, 0);
