@@ -2,11 +2,13 @@
 #include "tl_alert_popup_message_box.h"
 #include "tl_alert_sound.h"
 #include "tl_audio_out_put.h"
+#include "tl_bench_statistics.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_message_alert_info.h"
 #include "tl_paths.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_visible_popups.h"
 #include "tl_wav_header.h"
 
 #include <QApplication>
@@ -49,19 +51,6 @@ QString AlertEvent(qint64 alertId)
     return QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact));
 }
 
-double Percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(share * double(values.size() - 1) + 0.5));
-    return values[index];
-}
-
-void AddStatistics(benchmark::internal::Benchmark *bench)
-{
-    bench->Iterations(1)->Repetitions(30)->UseManualTime()->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
-    bench->ComputeStatistics("p95", [](const std::vector<double> &v) { return Percentile(v, 0.95); });
-}
-
 // Notes when a window of the watched kind has painted; the time is taken
 // once the X server has the result.
 class PaintWatch : public QObject
@@ -87,13 +76,6 @@ private:
     std::function<bool(QObject *)> m_watched;
 };
 
-bool AllPulled(const QList<QAudioOutput *> &outputs)
-{
-    return !outputs.isEmpty() && std::all_of(outputs.begin(), outputs.end(), [](QAudioOutput *output) {
-        return output && output->processedUSecs() > 0;
-    });
-}
-
 // Runs the event loop until both have happened; the time of the later one,
 // or a negative value past the bound.
 qint64 WaitForPaintAndPulls(const QElapsedTimer &clock, PaintWatch &paint, const std::function<QList<QAudioOutput *>()> &outputs)
@@ -106,20 +88,12 @@ qint64 WaitForPaintAndPulls(const QElapsedTimer &clock, PaintWatch &paint, const
             QApplication::sync();
             painted = clock.nsecsElapsed();
         }
-        if (pulled < 0 && AllPulled(outputs()))
+        if (pulled < 0 && AllOutputsPulled(outputs()))
             pulled = clock.nsecsElapsed();
         if (painted >= 0 && pulled >= 0)
             return std::max(painted, pulled);
     }
     return -1;
-}
-
-void ClosePopups()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *popup = qobject_cast<AlertPopupMessageBox *>(widget))
-            if (popup->isVisible())
-                popup->CloseAsRead();
 }
 
 void BM_AlertArrival(benchmark::State &state)
@@ -157,7 +131,8 @@ void BM_AlertArrival(benchmark::State &state)
             return;
         }
         state.SetIterationTime(double(done) / 1e9);
-        ClosePopups();
+        for (AlertPopupMessageBox *popup : VisiblePopups())
+            popup->CloseAsRead();
         sound->StopPlaying();
         QTest::qWait(150);
     }

@@ -1,6 +1,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_alert_sound.h"
 #include "tl_audio_out_put.h"
+#include "tl_bench_statistics.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_paths.h"
@@ -19,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 
 // How long users wait on the alert path: from an alert event injected into
@@ -47,26 +47,11 @@ bool WaitForFirstPulls(const QList<QAudioOutput *> &outputs)
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kPullBoundMs) {
-        const bool all = std::all_of(outputs.begin(), outputs.end(),
-                                     [](QAudioOutput *output) { return output && output->processedUSecs() > 0; });
-        if (all && !outputs.isEmpty())
+        if (AllOutputsPulled(outputs))
             return true;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
     return false;
-}
-
-double Percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(share * double(values.size() - 1) + 0.5));
-    return values[index];
-}
-
-void AddStatistics(benchmark::internal::Benchmark *bench)
-{
-    bench->Iterations(1)->Repetitions(30)->UseManualTime()->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
-    bench->ComputeStatistics("p95", [](const std::vector<double> &v) { return Percentile(v, 0.95); });
 }
 
 // The receiver stands for the alert presenter: it plays what the record asks.

@@ -19,6 +19,8 @@ public:
     // the caller then shows the notice its own way. The body is plain text;
     // it is escaped for a service that reads markup.
     bool ShowUrgent(const QString &title, const QString &body, int expireMs);
+    // The service's id of the notice shown last, once it has answered; 0 for none.
+    uint ShownId() const { return m_shownId; }
 
 signals:
     void Clicked();

@@ -228,34 +228,32 @@ void TLMessageNoticeInfo::onCallbackNewReportInfo(BllCallbackNewReportInfoStruct
 {
     qint64 handler = 0;
     QString type;
+    // Each event kind has its own record; all name the handler and the type.
+    const auto take = [&](const auto &report) {
+        handler = report.handle_user_id;
+        type = report.report_type;
+    };
     switch (tag.report_event_type) {
     case 1:
-        handler = tag.report_new.handle_user_id;
-        type = tag.report_new.report_type;
+        take(tag.report_new);
         break;
     case 2:
-        handler = tag.report_close.handle_user_id;
-        type = tag.report_close.report_type;
+        take(tag.report_close);
         break;
     case 3:
-        handler = tag.report_open.handle_user_id;
-        type = tag.report_open.report_type;
+        take(tag.report_open);
         break;
     case 4:
-        handler = tag.report_comment.handle_user_id;
-        type = tag.report_comment.report_type;
+        take(tag.report_comment);
         break;
     case 5:
-        handler = tag.report_forward_from.handle_user_id;
-        type = tag.report_forward_from.report_type;
+        take(tag.report_forward_from);
         break;
     case 6:
-        handler = tag.report_forward_to.handle_user_id;
-        type = tag.report_forward_to.report_type;
+        take(tag.report_forward_to);
         break;
     case 7:
-        handler = tag.report_escalation_from.handle_user_id;
-        type = tag.report_escalation_from.report_type;
+        take(tag.report_escalation_from);
         break;
     default:
         showMessageInfo(tag.group_id, tr("You have a tip report message."));

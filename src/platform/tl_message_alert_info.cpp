@@ -240,6 +240,23 @@ void TLMessageAlertInfo::showPopup(AlertPopupMessageBox *popup)
     TL_LOG_INFO << "pop-up" << popup->Key() << "active:" << popup->isActiveWindow();
 }
 
+void TLMessageAlertInfo::presentStart(const QString &headline, const QString &body, int kind, qint64 group_id,
+                                      int event_type, qint64 event_id, bool sound)
+{
+    // The kind after the closed group's is the open group's OK-only one.
+    showPopup(makePopup(headline, body, isGroupOpen(group_id) ? kind + 1 : kind, group_id, event_type, event_id));
+    if (sound)
+        TLAlertSound::GetInstance()->PlayCheckIn();
+    emit newMessageInfo(group_id);
+}
+
+void TLMessageAlertInfo::presentEnd(const QString &headline, const QString &body, int kind, qint64 group_id,
+                                    int event_type, qint64 event_id)
+{
+    showPopup(makePopup(headline, body, kind, group_id, event_type, event_id));
+    emit newMessageInfo(group_id);
+}
+
 bool TLMessageAlertInfo::isChecklistOffered(const CallbackAlertOrReleaseInfoStructOut &info)
 {
     if (!Checklist::GetInstance()->HasCrisisType(info.alert_type))
@@ -348,11 +365,7 @@ void TLMessageAlertInfo::onChkInInfo(CallbackCheckInInfoStructOut tag)
         return;
     bool muted = false;
     const QString body = buildCheckInStartedHtml(tag, &muted);
-    showPopup(makePopup(check_in.check_in_subject, body, isGroupOpen(tag.group_id) ? 12 : 11, tag.group_id,
-                        CheckInStartEvent, check_in.check_in_id));
-    if (!muted)
-        TLAlertSound::GetInstance()->PlayCheckIn();
-    emit newMessageInfo(tag.group_id);
+    presentStart(check_in.check_in_subject, body, 11, tag.group_id, CheckInStartEvent, check_in.check_in_id, !muted);
 }
 
 void TLMessageAlertInfo::onCheckInClosedInfo(CallbackCheckInClosedInfoStructOut tag)
@@ -360,9 +373,7 @@ void TLMessageAlertInfo::onCheckInClosedInfo(CallbackCheckInClosedInfoStructOut 
     TL_LOG_INFO << "check-in end" << tag.group_id << tag.check_in_id;
     if (isOwnEvent(tag.close_sender_user_id))
         return;
-    const QString body = buildCheckInEndedHtml(tag);
-    showPopup(makePopup(tag.check_in_subject, body, 13, tag.group_id, CheckInEndEvent, tag.check_in_id));
-    emit newMessageInfo(tag.group_id);
+    presentEnd(tag.check_in_subject, buildCheckInEndedHtml(tag), 13, tag.group_id, CheckInEndEvent, tag.check_in_id);
 }
 
 void TLMessageAlertInfo::onCallbackRosterEventStartInfo(BllRosterEventInfoStructOut tag)
@@ -372,11 +383,7 @@ void TLMessageAlertInfo::onCallbackRosterEventStartInfo(BllRosterEventInfoStruct
         return;
     bool muted = false;
     const QString body = buildRosterEventStartedHtml(tag, &muted);
-    showPopup(makePopup(tag.information, body, isGroupOpen(tag.group_id) ? 15 : 14, tag.group_id, RosterStartEvent,
-                        tag.roster_event_id));
-    if (!muted)
-        TLAlertSound::GetInstance()->PlayCheckIn();
-    emit newMessageInfo(tag.group_id);
+    presentStart(tag.information, body, 14, tag.group_id, RosterStartEvent, tag.roster_event_id, !muted);
 }
 
 void TLMessageAlertInfo::onCallbackRosterEventCloseInfo(BllRosterEventInfoStructOut tag)
@@ -384,9 +391,7 @@ void TLMessageAlertInfo::onCallbackRosterEventCloseInfo(BllRosterEventInfoStruct
     TL_LOG_INFO << "roster event end" << tag.group_id << tag.roster_event_id;
     if (isOwnEvent(tag.sender_id))
         return;
-    const QString body = buildRosterEventEndedHtml(tag);
-    showPopup(makePopup(tag.information, body, 16, tag.group_id, RosterEndEvent, tag.roster_event_id));
-    emit newMessageInfo(tag.group_id);
+    presentEnd(tag.information, buildRosterEventEndedHtml(tag), 16, tag.group_id, RosterEndEvent, tag.roster_event_id);
 }
 
 void TLMessageAlertInfo::onCallbackTaskMStartInfo(BllTaskMStartInfoStructOut tag)
@@ -396,11 +401,7 @@ void TLMessageAlertInfo::onCallbackTaskMStartInfo(BllTaskMStartInfoStructOut tag
         return;
     bool muted = false;
     const QString body = buildTaskStartedHtml(tag, &muted);
-    showPopup(makePopup(tag.taskm_name, body, isGroupOpen(tag.group_id) ? 21 : 20, tag.group_id, TaskStartEvent,
-                        tag.taskm_id));
-    if (!muted)
-        TLAlertSound::GetInstance()->PlayCheckIn();
-    emit newMessageInfo(tag.group_id);
+    presentStart(tag.taskm_name, body, 20, tag.group_id, TaskStartEvent, tag.taskm_id, !muted);
 }
 
 void TLMessageAlertInfo::onCallbackTaskMCloseInfo(BllTaskMCloseInfoStructOut tag)
@@ -408,9 +409,7 @@ void TLMessageAlertInfo::onCallbackTaskMCloseInfo(BllTaskMCloseInfoStructOut tag
     TL_LOG_INFO << "task end" << tag.group_id << tag.taskm_id;
     if (isOwnEvent(tag.handle_user_id))
         return;
-    const QString body = buildTaskCompletedHtml(tag);
-    showPopup(makePopup(tag.taskm_name, body, 22, tag.group_id, TaskEndEvent, tag.taskm_id));
-    emit newMessageInfo(tag.group_id);
+    presentEnd(tag.taskm_name, buildTaskCompletedHtml(tag), 22, tag.group_id, TaskEndEvent, tag.taskm_id);
 }
 
 void TLMessageAlertInfo::onCallbackAssessmentStartInfo(BllCallbackAssessmentStartInfoStructOut tag)
@@ -420,11 +419,8 @@ void TLMessageAlertInfo::onCallbackAssessmentStartInfo(BllCallbackAssessmentStar
         return;
     bool muted = false;
     const QString body = buildAssessmentStartedHtml(tag, &muted);
-    showPopup(makePopup(tag.assessment_name, body, isGroupOpen(tag.group_id) ? 24 : 23, tag.group_id,
-                        AssessmentStartEvent, tag.assessment_id));
-    if (tag.need_play && !muted)
-        TLAlertSound::GetInstance()->PlayCheckIn();
-    emit newMessageInfo(tag.group_id);
+    presentStart(tag.assessment_name, body, 23, tag.group_id, AssessmentStartEvent, tag.assessment_id,
+                 tag.need_play && !muted);
 }
 
 void TLMessageAlertInfo::onCallbackAssessmentCloseInfo(BllCallbackAssessmentCloseInfoStructOut tag)
@@ -432,9 +428,8 @@ void TLMessageAlertInfo::onCallbackAssessmentCloseInfo(BllCallbackAssessmentClos
     TL_LOG_INFO << "assessment end" << tag.group_id << tag.assessment_id;
     if (isOwnEvent(tag.handle_user_id))
         return;
-    const QString body = buildAssessmentCompletedHtml(tag);
-    showPopup(makePopup(tag.assessment_name, body, 25, tag.group_id, AssessmentEndEvent, tag.assessment_id));
-    emit newMessageInfo(tag.group_id);
+    presentEnd(tag.assessment_name, buildAssessmentCompletedHtml(tag), 25, tag.group_id, AssessmentEndEvent,
+               tag.assessment_id);
 }
 
 void TLMessageAlertInfo::onAlertMsgBoxExit(int code, qulonglong group_id)

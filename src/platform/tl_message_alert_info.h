@@ -113,6 +113,12 @@ private:
     AlertPopupMessageBox *makePopup(const QString &headline, const QString &body, int kind, qint64 group_id,
                                     int event_type, qint64 event_id);
     void showPopup(AlertPopupMessageBox *popup);
+    // The pop-up and announcement of a check-in, roster event, task or
+    // assessment; a start plays the check-in sound when asked.
+    void presentStart(const QString &headline, const QString &body, int kind, qint64 group_id, int event_type,
+                      qint64 event_id, bool sound);
+    void presentEnd(const QString &headline, const QString &body, int kind, qint64 group_id, int event_type,
+                    qint64 event_id);
     // Closes the registered pop-up of each read event: state 1 names the
     // start type, 2 the end type.
     void closeRead(const QList<QPair<qint64, int>> &events, int start_type, int end_type);

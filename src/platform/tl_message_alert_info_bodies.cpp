@@ -122,6 +122,22 @@ QString Later(const char *word, const QString &value)
     return Label(QCoreApplication::translate("TLMessageAlertInfo", word), Position::Later) + Escaped(value);
 }
 
+// The group of a start event, and whether the user muted it.
+MessageGroupStateInfoStruct StartGroupState(qint64 group_id, bool *muted)
+{
+    const MessageGroupStateInfoStruct state = GroupState(group_id);
+    if (muted)
+        *muted = state.mute_property == 1;
+    return state;
+}
+
+// A task's or an assessment's body: who, the group or team, what and when.
+QString HandledBody(const char *who, const char *where, const QString &sender, const QString &group,
+                    const QString &information, qint64 time)
+{
+    return First(who, sender) + Later(where, group) + InformationSection(information, false) + TimeSection(time);
+}
+
 // A member of the group sees a check-in's sender by alias when one is set.
 QString CheckInSender(const MessageGroupStateInfoStruct &state, const QString &name, const QString &alias)
 {
@@ -200,9 +216,7 @@ QString TLMessageAlertInfo::buildPanicReleasedHtml(const CallbackPanicReleaseInf
 
 QString TLMessageAlertInfo::buildCheckInStartedHtml(const CallbackCheckInInfoStructOut &info, bool *muted)
 {
-    const MessageGroupStateInfoStruct state = GroupState(info.group_id);
-    if (muted)
-        *muted = state.mute_property == 1;
+    const MessageGroupStateInfoStruct state = StartGroupState(info.group_id, muted);
     const CheckInObjStruct &check_in = info.check_in;
     return First(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Sender: "),
                  CheckInSender(state, check_in.sender_name, check_in.sender_alias)) +
@@ -219,9 +233,7 @@ QString TLMessageAlertInfo::buildCheckInEndedHtml(const CallbackCheckInClosedInf
 
 QString TLMessageAlertInfo::buildRosterEventStartedHtml(const BllRosterEventInfoStructOut &info, bool *muted)
 {
-    const MessageGroupStateInfoStruct state = GroupState(info.group_id);
-    if (muted)
-        *muted = state.mute_property == 1;
+    const MessageGroupStateInfoStruct state = StartGroupState(info.group_id, muted);
     return First(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Started by: "), info.sender_name) +
            Later(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Group: "), state.group_name) + TimeSection(info.timestamp);
 }
@@ -235,36 +247,32 @@ QString TLMessageAlertInfo::buildRosterEventEndedHtml(const BllRosterEventInfoSt
 
 QString TLMessageAlertInfo::buildTaskStartedHtml(const BllTaskMStartInfoStructOut &info, bool *muted)
 {
-    const MessageGroupStateInfoStruct state = GroupState(info.group_id);
-    if (muted)
-        *muted = state.mute_property == 1;
-    return First(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Started by: "), info.sender_name) +
-           Later(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Group: "), state.group_name) +
-           InformationSection(info.handle_information, false) + TimeSection(info.handle_time);
+    const MessageGroupStateInfoStruct state = StartGroupState(info.group_id, muted);
+    return HandledBody(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Started by: "),
+                       QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Group: "),
+                       info.sender_name, state.group_name, info.handle_information, info.handle_time);
 }
 
 QString TLMessageAlertInfo::buildTaskCompletedHtml(const BllTaskMCloseInfoStructOut &info)
 {
     const MessageGroupStateInfoStruct state = GroupState(info.group_id);
-    return First(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Completed by: "), info.sender_name) +
-           Later(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Group: "), state.group_name) +
-           InformationSection(info.handle_information, false) + TimeSection(info.handle_time);
+    return HandledBody(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Completed by: "),
+                       QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Group: "),
+                       info.sender_name, state.group_name, info.handle_information, info.handle_time);
 }
 
 QString TLMessageAlertInfo::buildAssessmentStartedHtml(const BllCallbackAssessmentStartInfoStructOut &info, bool *muted)
 {
-    const MessageGroupStateInfoStruct state = GroupState(info.group_id);
-    if (muted)
-        *muted = state.mute_property == 1;
-    return First(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Started by: "), info.sender_name) +
-           Later(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Team: "), state.group_name) +
-           InformationSection(info.handle_information, false) + TimeSection(info.handle_time);
+    const MessageGroupStateInfoStruct state = StartGroupState(info.group_id, muted);
+    return HandledBody(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Started by: "),
+                       QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Team: "),
+                       info.sender_name, state.group_name, info.handle_information, info.handle_time);
 }
 
 QString TLMessageAlertInfo::buildAssessmentCompletedHtml(const BllCallbackAssessmentCloseInfoStructOut &info)
 {
     const MessageGroupStateInfoStruct state = GroupState(info.group_id);
-    return First(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Completed by: "), info.sender_name) +
-           Later(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Team: "), state.group_name) +
-           InformationSection(info.handle_information, false) + TimeSection(info.handle_time);
+    return HandledBody(QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Completed by: "),
+                       QT_TRANSLATE_NOOP("TLMessageAlertInfo", "Team: "),
+                       info.sender_name, state.group_name, info.handle_information, info.handle_time);
 }

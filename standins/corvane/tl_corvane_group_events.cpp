@@ -295,27 +295,27 @@ private:
 
     Event alertStatus(qint64 groupId) const
     {
-        QJsonArray list;
-        // The account's status leaves out what it has read.
-        for (const QJsonObject &alert : m_alerts.value(groupId))
-            if (!m_read.contains(readKey(1, idValue(alert.value(QLatin1String("alert_id"))))))
-                list.append(alert);
-        QJsonObject status;
-        status.insert(QStringLiteral("group_id"), QJsonValue(groupId));
-        status.insert(QStringLiteral("alert_info"), list);
-        return Event{AlertStatusSlot, compactText(status), 0};
+        return status(AlertStatusSlot, groupId, m_alerts, "alert_id", "alert_info");
     }
 
     Event panicStatus(qint64 groupId) const
     {
+        return status(PanicStatusSlot, groupId, m_panics, "panic_id", "panic_info");
+    }
+
+    // A group's ongoing alerts or panics as the account's status lists
+    // them: without those it has read.
+    Event status(Slot slot, qint64 groupId, const QHash<qint64, QList<QJsonObject>> &ongoing, const char *idKey,
+                 const char *listKey) const
+    {
         QJsonArray list;
-        for (const QJsonObject &panic : m_panics.value(groupId))
-            if (!m_read.contains(readKey(1, idValue(panic.value(QLatin1String("panic_id"))))))
-                list.append(panic);
+        for (const QJsonObject &event : ongoing.value(groupId))
+            if (!m_read.contains(readKey(1, idValue(event.value(QLatin1String(idKey))))))
+                list.append(event);
         QJsonObject status;
         status.insert(QStringLiteral("group_id"), QJsonValue(groupId));
-        status.insert(QStringLiteral("panic_info"), list);
-        return Event{PanicStatusSlot, compactText(status), 0};
+        status.insert(QLatin1String(listKey), list);
+        return Event{slot, compactText(status), 0};
     }
 
     // The group's unread summary now names this notice.

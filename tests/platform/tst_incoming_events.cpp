@@ -14,6 +14,7 @@
 #include "tl_text_highly_adaptive.h"
 #include "tl_tray_flags.h"
 #include "tl_tray_icon.h"
+#include "tl_visible_popups.h"
 #include "ui_alert_message_box.h"
 
 #include <QApplication>
@@ -105,16 +106,6 @@ QString Text(const QJsonObject &object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-QList<AlertPopupMessageBox *> Popups()
-{
-    QList<AlertPopupMessageBox *> found;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *popup = qobject_cast<AlertPopupMessageBox *>(widget))
-            if (popup->isVisible())
-                found.append(popup);
-    return found;
-}
-
 QStringList VisibleButtons(AlertPopupMessageBox *popup)
 {
     QStringList texts;
@@ -177,20 +168,12 @@ class TstIncomingEvents : public QObject
         QTest::qWait(40);
     }
 
-    QStringList requestsOf(const QString &exportName)
-    {
-        m_standIn.drain();
-        QStringList texts;
-        for (const QJsonValue &request : m_standIn.requests())
-            if (request[QLatin1String("export")].toString() == exportName)
-                texts << request[QLatin1String("text")].toString();
-        return texts;
-    }
+    QStringList requestsOf(const QString &exportName) { return m_standIn.requestTextsOf(exportName); }
 
     // Closes every pop-up without a read state and silences the siren.
     void clearScreen()
     {
-        for (AlertPopupMessageBox *popup : Popups())
+        for (AlertPopupMessageBox *popup : VisiblePopups())
             popup->CloseAsRead();
         QTest::qWait(20);
         TLAlertSound::GetInstance()->StopPlaying();
@@ -230,7 +213,7 @@ private slots:
     // sends its read state.
     void heldBackEventsWaitForTheMainWindow()
     {
-        QVERIFY(Popups().isEmpty());
+        QVERIFY(VisiblePopups().isEmpty());
         QCOMPARE(m_presenter->QueuedAlertCount(), 1);
         const QJsonObject alertItem{{"alert_id", 7401}, {"send_id", kJamie}, {"send_name", "Jamie Chen"},
                                     {"alert_type", "Shelter"}, {"send_time", kTime}, {"sound_type", 1},
@@ -240,7 +223,7 @@ private slots:
                                   {"panic_info", QJsonArray{QJsonObject{{"panic_id", 7501}, {"send_id", kJamie},
                                                                         {"send_name", "Jamie Chen"}, {"send_time", kTime}}}}});
         QTest::qWait(60);
-        QVERIFY(Popups().isEmpty());
+        QVERIFY(VisiblePopups().isEmpty());
         QCOMPARE(m_presenter->QueuedAlertCount(), 2);
         QCOMPARE(m_presenter->QueuedPanicCount(), 1);
 
@@ -260,13 +243,13 @@ private slots:
                     times << clock.elapsed();
                 });
         m_presenter->GetOfflineAlertAndPanic();
-        QTRY_COMPARE(Popups().size(), 3);
+        QTRY_COMPARE(VisiblePopups().size(), 3);
         QCOMPARE(delivered, (QList<QString>{"panic", "Lockdown", "Shelter"}));
         QVERIFY2(times.at(2) - times.at(1) >= 10, qPrintable(QString::number(times.at(2) - times.at(1))));
         QCOMPARE(m_presenter->QueuedAlertCount(), 0);
 
         AlertPopupMessageBox *drill = nullptr;
-        for (AlertPopupMessageBox *popup : Popups())
+        for (AlertPopupMessageBox *popup : VisiblePopups())
             if (popup->GetKind() == 18)
                 drill = popup;
         QVERIFY(drill);
@@ -289,10 +272,10 @@ private slots:
         deliver(AlertSlot, Alert({{"alert_id", 7701}}));
         deliver(PanicStartSlot, {{"group_id", kSafetyTeam}, {"notice_id", 7801}, {"sender_id", kJamie},
                                  {"sender_name", "Jamie Chen"}, {"send_time", kTime}});
-        QTRY_COMPARE(Popups().size(), 2);
-        for (AlertPopupMessageBox *popup : Popups())
+        QTRY_COMPARE(VisiblePopups().size(), 2);
+        for (AlertPopupMessageBox *popup : VisiblePopups())
             popup->CloseAsRead();
-        QTRY_VERIFY(Popups().isEmpty());
+        QTRY_VERIFY(VisiblePopups().isEmpty());
         const auto item = [](qint64 id, const char *type) {
             return QJsonObject{{"alert_id", id}, {"send_id", kJamie}, {"send_name", "Jamie Chen"}, {"alert_type", type},
                                {"send_time", kTime}, {"sound_type", 1}, {"need_play", true}};
@@ -302,10 +285,10 @@ private slots:
         };
         deliver(AlertStatusSlot, {{"group_id", kSafetyTeam}, {"alert_info", QJsonArray{item(7701, "Lockdown"), item(7702, "Shelter")}}});
         deliver(PanicStatusSlot, {{"group_id", kSafetyTeam}, {"panic_info", QJsonArray{panic(7801), panic(7802)}}});
-        QTRY_COMPARE(Popups().size(), 2);
+        QTRY_COMPARE(VisiblePopups().size(), 2);
         QTest::qWait(100);
         QStringList keys;
-        for (AlertPopupMessageBox *popup : Popups())
+        for (AlertPopupMessageBox *popup : VisiblePopups())
             keys << popup->Key();
         keys.sort();
         QCOMPARE(keys, (QStringList{"2_7702", "7_7802"}));
@@ -429,10 +412,10 @@ private slots:
         deliver(slot, event);
         if (kind == 0) {
             QTest::qWait(60);
-            QVERIFY(Popups().isEmpty());
+            QVERIFY(VisiblePopups().isEmpty());
         } else {
-            QTRY_COMPARE(Popups().size(), 1);
-            AlertPopupMessageBox *popup = Popups().first();
+            QTRY_COMPARE(VisiblePopups().size(), 1);
+            AlertPopupMessageBox *popup = VisiblePopups().first();
             QCOMPARE(popup->GetKind(), kind);
             QCOMPARE(popup->InnerBox()->title_label->text(), title);
             QVERIFY(popup->InnerBox()->icon_label->pixmap() && !popup->InnerBox()->icon_label->pixmap()->isNull());
@@ -504,8 +487,8 @@ private slots:
         TLAlertSound::GetInstance()->PlayAlert(QStringLiteral("1"), QString());
         QVERIFY(TLAlertSound::GetInstance()->IsPlaying());
         deliver(slot, event);
-        QTRY_COMPARE(Popups().size(), 1);
-        AlertPopupMessageBox *popup = Popups().first();
+        QTRY_COMPARE(VisiblePopups().size(), 1);
+        AlertPopupMessageBox *popup = VisiblePopups().first();
         const int before = requestsOf(readExport).size();
         UI_AlertMessageBox *box = popup->InnerBox();
         if (button == QLatin1String("cancel"))
@@ -514,7 +497,7 @@ private slots:
             QTest::mouseClick(box->check_button, Qt::LeftButton);
         else
             emit popup->CloseWnd();
-        QTRY_VERIFY(Popups().isEmpty());
+        QTRY_VERIFY(VisiblePopups().isEmpty());
         QCOMPARE(requestsOf(readExport).mid(before), reads);
         QCOMPARE(TLMessageFrame::IsGroupChatting(quint64(kSafetyTeam)), opensGroup);
         QCOMPARE(TLAlertSound::GetInstance()->IsPlaying(), !stopsSiren);
@@ -542,8 +525,8 @@ private slots:
         QFETCH(int, kind);
         Checklist::GetInstance()->SetCrisisTypes({QStringLiteral("Lockdown")});
         deliver(AlertSlot, Alert({{"group_id", group}, {"drill", drill}}));
-        QTRY_COMPARE(Popups().size(), 1);
-        AlertPopupMessageBox *popup = Popups().first();
+        QTRY_COMPARE(VisiblePopups().size(), 1);
+        AlertPopupMessageBox *popup = VisiblePopups().first();
         QCOMPARE(popup->GetKind(), kind);
         if (kind != 18) {
             QCOMPARE(VisibleButtons(popup), (QStringList{"Cancel", "Check", "Checklist"}));
@@ -587,11 +570,11 @@ private slots:
         QFETCH(QJsonObject, read);
         QFETCH(bool, closed);
         deliver(slot, event);
-        QTRY_COMPARE(Popups().size(), 1);
+        QTRY_COMPARE(VisiblePopups().size(), 1);
         const int before = m_standIn.requests().size();
         deliver(readSlot, read);
         QTest::qWait(40);
-        QCOMPARE(Popups().isEmpty(), closed);
+        QCOMPARE(VisiblePopups().isEmpty(), closed);
         // Closing as read sends no read state back.
         QStringList sent;
         const QJsonArray requests = m_standIn.requests();

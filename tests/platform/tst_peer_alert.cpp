@@ -10,6 +10,7 @@
 #include "tl_online_state.h"
 #include "tl_pulse_audio_fixture.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_visible_popups.h"
 #include "ui_alert_message_box.h"
 #include "ui_mainplatform.h"
 #include "ui_message_function_widget.h"
@@ -18,20 +19,6 @@
 #include <QProcess>
 #include <QSet>
 #include <QtTest>
-
-namespace {
-
-QList<AlertPopupMessageBox *> Popups()
-{
-    QList<AlertPopupMessageBox *> found;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *popup = qobject_cast<AlertPopupMessageBox *>(widget))
-            if (popup->isVisible())
-                found.append(popup);
-    return found;
-}
-
-} // namespace
 
 // A demo member's alert as a person watches it arrive: the signed-in main
 // window, a sound server with two outputs, a session bus of the test's own,
@@ -107,20 +94,20 @@ private slots:
     // its siren plays on every output.
     void theOngoingDrillPopsUpAndSounds()
     {
-        QTRY_COMPARE(Popups().size(), 1);
-        AlertPopupMessageBox *drill = Popups().first();
+        QTRY_COMPARE(VisiblePopups().size(), 1);
+        AlertPopupMessageBox *drill = VisiblePopups().first();
         QCOMPARE(drill->InnerBox()->title_label->text(), QStringLiteral("Drill Alert"));
         QTRY_VERIFY(sirenSounds() && playsOnEveryOutput());
         QTest::mouseClick(drill->InnerBox()->cancel_button, Qt::LeftButton);
-        QTRY_VERIFY(Popups().isEmpty());
+        QTRY_VERIFY(VisiblePopups().isEmpty());
         QTRY_VERIFY(!sirenSounds());
     }
 
     void aPeersAlertArrivesAndIsReadElsewhere()
     {
         QCOMPARE(peer({"jamie.chen", "alert", "group_id=810001", "alert_information=Stay inside"}), 0);
-        QTRY_COMPARE(Popups().size(), 1);
-        AlertPopupMessageBox *alert = Popups().first();
+        QTRY_COMPARE(VisiblePopups().size(), 1);
+        AlertPopupMessageBox *alert = VisiblePopups().first();
         QCOMPARE(alert->InnerBox()->title_label->text(), QStringLiteral("Alert"));
         QVERIFY(alert->InnerBox()->detail_view->toPlainText().contains(QStringLiteral("Stay inside")));
         QTRY_VERIFY(sirenSounds() && playsOnEveryOutput());
@@ -131,9 +118,9 @@ private slots:
 
         // Read on another device, the next alert's pop-up closes.
         QCOMPARE(peer({"jamie.chen", "alert", "group_id=810002", "drill=1"}), 0);
-        QTRY_COMPARE(Popups().size(), 1);
+        QTRY_COMPARE(VisiblePopups().size(), 1);
         QCOMPARE(peer({"jamie.chen", "read", "group_id=810002", "event=alert"}), 0);
-        QTRY_VERIFY(Popups().isEmpty());
+        QTRY_VERIFY(VisiblePopups().isEmpty());
         QTRY_VERIFY(!sirenSounds());
     }
 
@@ -144,7 +131,7 @@ private slots:
         QCOMPARE(peer({"jamie.chen", "alert", "group_id=810003"}), 1);
         QCOMPARE(peer({"jamie.chen"}), 2);
         QTest::qWait(100);
-        QVERIFY(Popups().isEmpty());
+        QVERIFY(VisiblePopups().isEmpty());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "bridge/tl_bllcontroller.h"
+#include "tl_desktop_notifications.h"
 #include "tl_registry_values.h"
 #include "tl_text_helpers.h"
 #include "tl_tray_flags.h"
@@ -338,23 +339,27 @@ private slots:
 
     void clicksDropTheNewestFirst()
     {
+        // Clicks the notice shown last once the client knows its id.
+        const auto *desktop = m_tray->findChild<TLDesktopNotifications *>();
+        const auto clickShown = [&](const QString &action) {
+            QTRY_COMPARE(desktop->ShownId(), uint(notices().size()));
+            QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, desktop->ShownId()),
+                                      Q_ARG(QString, action));
+        };
         setLocked(true);
         g_isLockScreen = true;
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 1, 1000));
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 3, 3000));
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 2, 2000));
         QTRY_COMPARE(notices().size(), 3);
-        QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, uint(notices().size())),
-                                  Q_ARG(QString, QStringLiteral("default")));
+        clickShown(QStringLiteral("default"));
         QTRY_COMPARE(m_tray->EmergencyKeys().size(), 2);
         QVERIFY(!m_tray->EmergencyKeys().contains(QStringLiteral("3_2")));
         QTRY_COMPARE(notices().size(), 4);
-        QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, uint(notices().size())),
-                                  Q_ARG(QString, QStringLiteral("default")));
+        clickShown(QStringLiteral("default"));
         QTRY_COMPARE(m_tray->EmergencyKeys(), QStringList{"1_2"});
         // Another action or another notice's click is not a click of ours.
-        QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, uint(notices().size())),
-                                  Q_ARG(QString, QStringLiteral("dismiss")));
+        clickShown(QStringLiteral("dismiss"));
         QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, 999u),
                                   Q_ARG(QString, QStringLiteral("default")));
         QTest::qWait(100);
