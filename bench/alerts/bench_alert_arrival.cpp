@@ -1,4 +1,7 @@
 #include "bridge/tl_bllcontroller.h"
+#include "message/tl_message_chat_canvas.h"
+#include "message/tl_message_chat_info.h"
+#include "tl_basic_vertical_scroll_area.h"
 #include "tl_alert_popup_message_box.h"
 #include "tl_alert_sound.h"
 #include "tl_audio_out_put.h"
@@ -28,13 +31,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 // How long an incoming alert takes to reach the user: from the moment the
 // GUI thread starts on the queued alert signal (a probe connected before
 // the presenter) to the later of the pop-up's first paint flushed to the X
 // server and the siren's first samples taken by every output device.
 // Floor, in the same run: one bare frameless stay-on-top dialog of the
-// pop-up's size shown until painted, plus one bare output per device.
+// pop-up's size shown until painted, plus one bare output per device. The
+// alert comes idle and with open conversations of 10,000 notices in all.
 
 namespace {
 
@@ -96,8 +102,59 @@ qint64 WaitForPaintAndPulls(const QElapsedTimer &clock, PaintWatch &paint, const
     return -1;
 }
 
+// Open conversations holding this many notices in all, one of them the
+// alert's group.
+constexpr int kLoadedNotices = 10000;
+constexpr int kConversations = 4;
+
+NoticeInfoStruct TextNotice(qint64 groupId, qint64 id)
+{
+    NoticeInfoStruct notice;
+    notice.group_id = groupId;
+    notice.notice_id = 800000 + id;
+    notice.sql_id = id;
+    notice.notice_type = 1;
+    notice.send_time = 1700000000000LL + id * 30000;
+    notice.sender_id = id % 3 == 0 ? 100001 : 100002;
+    notice.sender_name = id % 3 == 0 ? QStringLiteral("Alex Moreno") : QStringLiteral("Jamie Chen");
+    notice.msg = QStringLiteral("Notice %1: the buses leave from the north gate today.").arg(id);
+    return notice;
+}
+
+std::vector<std::unique_ptr<TLMessageChatInfo>> OpenConversations()
+{
+    std::vector<std::unique_ptr<TLMessageChatInfo>> conversations;
+    qint64 id = 0;
+    for (int index = 0; index < kConversations; ++index) {
+        auto conversation = std::make_unique<TLMessageChatInfo>();
+        conversation->resize(600, 800);
+        conversation->show();
+        conversation->ShowPendingItems(true);
+        const qint64 groupId = index == 0 ? 810002 : 810010 + index;
+        for (int row = 0; row < kLoadedNotices / kConversations; ++row) {
+            const NoticeInfoStruct notice = TextNotice(groupId, ++id);
+            conversation->onAddMsgInfo(true, notice.sender_id == 100001 ? 2 : 1, notice);
+        }
+        conversation->ShowPendingItems(false);
+        conversation->ScrollArea()->ScrollToBottom();
+        conversations.push_back(std::move(conversation));
+    }
+    // Settled, as conversations a user has open are.
+    QElapsedTimer settling;
+    settling.start();
+    const auto layingOut = [&conversations] {
+        return std::any_of(conversations.begin(), conversations.end(),
+                           [](const auto &conversation) { return conversation->Canvas()->IsLayingOut(); });
+    };
+    while ((layingOut() || settling.elapsed() < 1000) && settling.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return conversations;
+}
+
+// Argument 1: with the open conversations.
 void BM_AlertArrival(benchmark::State &state)
 {
+    const auto conversations = state.range(0) ? OpenConversations() : decltype(OpenConversations())();
     CorvaneStandIn standIn;
     QElapsedTimer clock;
     bool started = false;
@@ -178,6 +235,8 @@ void BM_FrameAndBufferFloor(benchmark::State &state)
             outputs << output;
         }
         const qint64 done = WaitForPaintAndPulls(clock, paint, [&outputs] { return outputs; });
+        for (QAudioOutput *output : outputs)
+            output->stop();
         qDeleteAll(outputs);
         qDeleteAll(buffers);
         if (done < 0) {
@@ -192,7 +251,7 @@ void BM_FrameAndBufferFloor(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_AlertArrival)->Apply(AddStatistics);
+BENCHMARK(BM_AlertArrival)->Arg(0)->Arg(1)->Apply(AddStatistics);
 BENCHMARK(BM_FrameAndBufferFloor)->Apply(AddStatistics);
 
 int main(int argc, char **argv)
