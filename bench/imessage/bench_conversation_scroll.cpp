@@ -4,6 +4,7 @@
 #include "message/tl_message_tips_window.h"
 #include "message/tl_video_thumbnails.h"
 #include "tl_basic_vertical_scroll_area.h"
+#include "tl_widget_bench_main.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -44,8 +45,6 @@ struct Entry
     NoticeInfoStruct notice;
     QString text; // what the floor shows for it
 };
-
-void discardLog(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QString Fixture(const char *name)
 {
@@ -280,14 +279,5 @@ BENCHMARK(BM_ConversationScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    qInstallMessageHandler(discardLog);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    BLLController::GetUnInstance();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -19,6 +19,9 @@ public:
 
     // The owner puts its rows here.
     BasicDpiAwareLayout<QVBoxLayout> *RowLayout() const { return row_layout_; }
+    // An owner that closes the list under the mouse clears the mark, so the
+    // next opening closes on focus loss again.
+    void ClearMouseInside() { mouse_inside_ = false; }
 
 signals:
     void SigFocusOutEvent();

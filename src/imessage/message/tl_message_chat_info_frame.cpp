@@ -61,6 +61,7 @@ TLMessageChatInfoFrame::TLMessageChatInfoFrame(QWidget *parent) : BasicDpiAwareW
     tool_separator_->setStyleSheet(QStringLiteral("background-color: rgb(240,240,240)"));
 
     auto *inputArea = new QWidget(this);
+    input_area_ = inputArea;
     inputArea->setMaximumHeight(ScaleTruncated(140, dpi_scale_));
     auto *inputAreaLayout = new QVBoxLayout(inputArea);
     inputAreaLayout->setContentsMargins(0, 0, 0, 0);
@@ -165,12 +166,12 @@ void TLMessageChatInfoFrame::InitMediaButtons()
 
 void TLMessageChatInfoFrame::InitSendEmailButton()
 {
-    AddToolButton(":/message/msg_email.png", tr("Send Email"), false, false);
+    send_email_button_ = AddToolButton(":/message/msg_email.png", tr("Send Email"), false, false);
 }
 
 void TLMessageChatInfoFrame::InitSendSmsButton()
 {
-    AddToolButton(":/message/msg_sms.png", tr("Send SMS"), false, false);
+    send_sms_button_ = AddToolButton(":/message/msg_sms.png", tr("Send SMS"), false, false);
 }
 
 void TLMessageChatInfoFrame::InitSendPanicButton()
@@ -493,4 +494,60 @@ void TLMessageChatInfoFrame::IncreaseUnreadNumber()
 {
     if (unread_counting_)
         ++unread_;
+}
+
+// The owner's switches.
+
+void TLMessageChatInfoFrame::SetInputPaneVisible(bool visible)
+{
+    input_area_->setVisible(visible);
+}
+
+bool TLMessageChatInfoFrame::IsInputPaneVisible() const
+{
+    return !input_area_->isHidden();
+}
+
+void TLMessageChatInfoFrame::ShowSendPanicButton()
+{
+    if (!send_panic_button_ || !quit_panic_button_)
+        return;
+    panic_state_ = 0;
+    RefreshPanicButtons();
+}
+
+void TLMessageChatInfoFrame::ShowQuitPanicButton()
+{
+    if (!send_panic_button_ || !quit_panic_button_)
+        return;
+    panic_state_ = 1;
+    RefreshPanicButtons();
+}
+
+void TLMessageChatInfoFrame::RefreshPanicButtons()
+{
+    if (!send_panic_button_ || !quit_panic_button_)
+        return;
+    send_panic_button_->setVisible(panic_state_ == 0);
+    quit_panic_button_->setVisible(panic_state_ == 1);
+}
+
+void TLMessageChatInfoFrame::HidePanicButtons()
+{
+    if (!send_panic_button_ || !quit_panic_button_ || panic_state_ != 0)
+        return;
+    send_panic_button_->hide();
+    quit_panic_button_->hide();
+}
+
+void TLMessageChatInfoFrame::onClearUnread()
+{
+    if (filter_ == -1)
+        BLLController::GetInstance()->BllSetNoticeReadState(group_id_);
+}
+
+void TLMessageChatInfoFrame::onSetFurthestNotice(bool is_visible, int unread_number)
+{
+    if (chat_info_)
+        chat_info_->SetFurthestNotice(is_visible, unread_number);
 }

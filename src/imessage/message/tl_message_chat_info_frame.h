@@ -84,6 +84,20 @@ public:
     // A group frame that closes ends the voice recording it started.
     void CancelAudioRecord();
 
+    // The owner's switches of the input area (tool bar and input) and of its buttons.
+    void SetInputPaneVisible(bool visible);
+    bool IsInputPaneVisible() const;
+    TLQPushButton *SendEmailButton() const { return send_email_button_; }
+    TLQPushButton *SendSmsButton() const { return send_sms_button_; }
+    // The panic buttons by the pane's panic state: 0 offers Send Panic, 1
+    // Quit Panic. Each does nothing unless both buttons exist; hiding leaves
+    // Quit Panic while in panic.
+    void ShowSendPanicButton();
+    void ShowQuitPanicButton();
+    void RefreshPanicButtons();
+    void HidePanicButtons();
+    int PanicState() const { return panic_state_; }
+
     TLMessageChatInfo *ChatInfo() const { return chat_info_; }
     MTextEdit *TextInput() const { return text_input_; }
     BasicButton *SendButton() const { return send_button_; }
@@ -156,6 +170,9 @@ signals:
     void SigClearTipWindows();
 
 public slots:
+    // The whole-group conversation marks the group read.
+    void onClearUnread();
+    void onSetFurthestNotice(bool is_visible, int unread_number);
     void onUpdataMember();
     void onUpdataMemberFlag(qulonglong group_id, bool badgesEnabled, bool secondBadgeFlag);
     void onAddTipsMassgeUp();
@@ -197,6 +214,10 @@ private:
     TLQPushButton *send_panic_button_ = nullptr;
     TLQPushButton *quit_panic_button_ = nullptr;
     TLQPushButton *invitation_button_ = nullptr;
+    TLQPushButton *send_email_button_ = nullptr;
+    TLQPushButton *send_sms_button_ = nullptr;
+    QWidget *input_area_ = nullptr;
+    int panic_state_ = 0;
     MTextEdit *text_input_ = nullptr;
     BasicButton *send_button_ = nullptr;
     QLabel *receiver_label_ = nullptr;

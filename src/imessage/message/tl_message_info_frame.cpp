@@ -3,6 +3,7 @@
 #include "alert_send/tl_message_alert_info_send.h"
 #include "bridge/tl_bllcontroller.h"
 #include "tl_log_line.h"
+#include "tl_message_notice_info_frame.h"
 #include "tl_message_tip_roport_fram.h"
 
 #include <QStackedWidget>
@@ -19,23 +20,69 @@ enum Tab
 
 } // namespace
 
-// The group workspace's own issue builds its tabs and conversation; until
-// then the workspace offers the Chat tab's place and the Alert tab.
+// The group workspace's own issue builds its tab row; until then the
+// workspace offers the Chat tab (the conversation) and the Alert tab.
 TLMessageInfoFrame::TLMessageInfoFrame(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
-    , m_reportPage(new TLMessageTipRoportFram(this))
     , m_tabs(new QTabBar(this))
-    , m_pages(new QStackedWidget(this))
+    , m_viewStack(new QStackedWidget(this))
+    , m_reportPage(new TLMessageTipRoportFram(this))
 {
     m_reportPage->hide();
     m_tabs->addTab(tr("Chat"));
     m_tabs->addTab(tr("Alert"));
-    m_pages->addWidget(new QWidget());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(m_tabs);
-    layout->addWidget(m_pages);
+    layout->addWidget(m_viewStack);
     connect(m_tabs, &QTabBar::currentChanged, this, &TLMessageInfoFrame::onTabChanged);
+}
+
+void TLMessageInfoFrame::SetGroupInfo(const MessageGroupStateInfoStruct &info)
+{
+    m_groupInfo = info;
+    onUpdataAlertType();
+}
+
+// The conversation's set-up order: state, members, user, page, whole-group
+// conversation (reduced for a template chat, a circle's own mode, with the
+// managers' conversation for a manager), then the tabs and panes.
+void TLMessageInfoFrame::InitNoticeFrame()
+{
+    using F = TLMessageNoticeInfoFrame;
+    m_noticeFrame = new TLMessageNoticeInfoFrame(this);
+    connect(m_noticeFrame, &F::SigSendInfo, this, &TLMessageInfoFrame::SigSendInfo);
+    connect(m_noticeFrame, &F::SigMediaPlayinfo, this, &TLMessageInfoFrame::SigMediaPlayinfo);
+    connect(m_noticeFrame, &F::SigMediaCloseinfo, this, &TLMessageInfoFrame::SigMediaCloseinfo);
+    connect(m_noticeFrame, &F::SigSendInfoRes, this, &TLMessageInfoFrame::SigSendInfoRes);
+    connect(m_noticeFrame, &F::SigClearWidgetNotice, this, &TLMessageInfoFrame::SigClearWidgetNotice);
+    m_noticeFrame->SetGroupInfo(m_groupInfo);
+    m_noticeFrame->onReadGroupMember();
+    UserBasicInfoStruct user;
+    BLLController::GetInstance()->GetUserBasicInfo(&user);
+    m_noticeFrame->SetMyUserId(user.user_id);
+    m_viewStack->addWidget(m_noticeFrame);
+    if (m_groupInfo.extended_group_type == 1) {
+        m_noticeFrame->onAddChatMemberAllmermber(2);
+    } else if (m_groupInfo.group_subtype == 8) {
+        m_noticeFrame->onAddChatMemberAllmermber(1);
+    } else {
+        m_noticeFrame->onAddChatMemberAllmermber(0);
+        if (m_groupInfo.role_type != 0)
+            m_noticeFrame->onAddChatMemberAllManagers();
+    }
+    m_noticeFrame->onInitialization();
+}
+
+void TLMessageInfoFrame::onMessageInterfaceRefresh()
+{
+    TL_LOG_INFO << "onMessageInterfaceRefresh" << m_groupInfo.group_id;
+    if (!m_noticeFrame)
+        return;
+    m_noticeFrame->SetGroupInfo(m_groupInfo);
+    m_noticeFrame->onInitialization();
+    m_noticeFrame->onReadGroupMember();
 }
 
 TLMessageInfoFrame::~TLMessageInfoFrame() = default;
@@ -45,18 +92,12 @@ bool TLMessageInfoFrame::IsChatTabSelected() const
     return m_tabs->currentIndex() == ChatTab;
 }
 
-void TLMessageInfoFrame::SetGroupState(const MessageGroupStateInfoStruct &state)
-{
-    m_state = state;
-    onUpdataAlertType();
-}
-
 void TLMessageInfoFrame::onTabChanged(int index)
 {
     if (index == AlertTab)
         onShowAlertSend();
-    else
-        m_pages->setCurrentIndex(0);
+    else if (m_noticeFrame)
+        m_viewStack->setCurrentWidget(m_noticeFrame);
 }
 
 void TLMessageInfoFrame::onShowAlertSend()
@@ -64,18 +105,18 @@ void TLMessageInfoFrame::onShowAlertSend()
     if (!m_alertPage) {
         m_alertPage = new TLMessageAlertInfoSend(this);
         connect(m_alertPage, &TLMessageAlertInfoSend::SigSendAlertType, this, &TLMessageInfoFrame::onSendAlertType);
-        m_alertPage->SetGroupState(m_state);
+        m_alertPage->SetGroupState(m_groupInfo);
         m_alertPage->onUpdataAlertTypeItem();
-        m_pages->addWidget(m_alertPage);
+        m_viewStack->addWidget(m_alertPage);
     }
-    m_pages->setCurrentWidget(m_alertPage);
+    m_viewStack->setCurrentWidget(m_alertPage);
 }
 
 void TLMessageInfoFrame::onUpdataAlertType()
 {
     if (!m_alertPage)
         return;
-    m_alertPage->SetGroupState(m_state);
+    m_alertPage->SetGroupState(m_groupInfo);
     m_alertPage->onUpdataAlertTypeItem();
 }
 
@@ -87,7 +128,7 @@ void TLMessageInfoFrame::onSendAlertType(BllV50AlertSendStruct tag)
     m_alertRequest.msg = tr("%1 send %2 alert.").arg(user.user_name, tag.alert_type);
     m_alertPage->onClearAlertItemSatus();
     m_tabs->setCurrentIndex(ChatTab);
-    // The conversation sends it once it exists.
+    // The group workspace sends it once it is built.
     TL_LOG_INFO << "alert to send:" << m_alertRequest.group_id << m_alertRequest.alert_type << m_alertRequest.drill
                 << m_alertRequest.alert_scope.size();
 }

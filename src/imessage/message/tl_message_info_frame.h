@@ -1,11 +1,10 @@
 #pragma once
 
+#include "decoders/tl_group_state_decoders.h"
 #include "records/tl_notice_embedded_records.h"
 #include "tl_basic_dpi_aware_widget.h"
-#include "records/tl_conversation_records.h"
-
-#include "decoders/tl_group_state_decoders.h"
 #include "records/tl_alert_send_records.h"
+#include "records/tl_conversation_records.h"
 
 #include <QWidget>
 
@@ -25,6 +24,12 @@ public:
     explicit TLMessageInfoFrame(QWidget *parent);
     ~TLMessageInfoFrame() override;
 
+    // The group's state as the group frame read it; the Alert tab follows it.
+    void SetGroupInfo(const MessageGroupStateInfoStruct &info);
+    // Creates the group's conversation and sets it up from the state.
+    void InitNoticeFrame();
+    // Applies a changed state to the conversation.
+    void onMessageInterfaceRefresh();
     TLMessageNoticeInfoFrame *NoticeFrame() const { return m_noticeFrame; }
     TLMessageTipRoportFram *ReportPage() const { return m_reportPage; }
     // Whether the workspace's Chat tab is the selected one.
@@ -36,8 +41,6 @@ public:
     void ShowAudioPlaying(const MediaPlayInfo &info);
     void ShowAudioStopped(const MediaPlayInfo &info);
 
-    // The group's state, from its frame; the Alert tab follows it.
-    void SetGroupState(const MessageGroupStateInfoStruct &state);
     QTabBar *TabBar() const { return m_tabs; }
     TLMessageAlertInfoSend *AlertPage() const { return m_alertPage; }
     // The last alert the Alert tab handed over for sending.
@@ -48,14 +51,21 @@ public slots:
     void onUpdataAlertType();
     void onSendAlertType(BllV50AlertSendStruct tag);
 
+signals:
+    void SigSendInfo(NoticeToForwardStruct tag);
+    void SigMediaPlayinfo(MediaPlayInfo info);
+    void SigMediaCloseinfo(MediaPlayInfo info);
+    void SigSendInfoRes(qulonglong group_id);
+    void SigClearWidgetNotice(ClearWidgetNotice notice);
+
 private:
     void onTabChanged(int index);
 
+    MessageGroupStateInfoStruct m_groupInfo;
+    QTabBar *m_tabs;
+    QStackedWidget *m_viewStack;
     TLMessageNoticeInfoFrame *m_noticeFrame = nullptr;
     TLMessageTipRoportFram *m_reportPage;
-    QTabBar *m_tabs;
-    QStackedWidget *m_pages;
     TLMessageAlertInfoSend *m_alertPage = nullptr;
-    MessageGroupStateInfoStruct m_state;
     BllV50AlertSendStruct m_alertRequest;
 };
