@@ -1,16 +1,14 @@
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_message_chat_canvas.h"
 #include "message/tl_message_chat_info.h"
-#include "tl_basic_vertical_scroll_area.h"
 #include "tl_alert_popup_message_box.h"
 #include "tl_alert_sound.h"
 #include "tl_audio_out_put.h"
+#include "tl_basic_vertical_scroll_area.h"
 #include "tl_bench_statistics.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
 #include "tl_message_alert_info.h"
-#include "tl_paths.h"
-#include "tl_pulse_audio_fixture.h"
+#include "tl_sound_bench_main.h"
 #include "tl_visible_popups.h"
 #include "tl_wav_header.h"
 
@@ -18,19 +16,16 @@
 #include <QAudioOutput>
 #include <QBuffer>
 #include <QDialog>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -46,8 +41,6 @@ namespace {
 
 constexpr int kAlertInfoSlot = 62;
 constexpr qint64 kBoundMs = 5000;
-
-void discardLog(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QString AlertEvent(qint64 alertId)
 {
@@ -257,23 +250,5 @@ BENCHMARK(BM_FrameAndBufferFloor)->Apply(AddStatistics);
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    qInstallMessageHandler(discardLog);
-    PulseAudioFixture pulse;
-    if (!pulse.Start()) {
-        std::fprintf(stderr, "no PulseAudio server could be started\n");
-        return 1;
-    }
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    QTemporaryDir data;
-    SetAppDataPath(data.path());
-    if (!signInAsDemoUser(BLLController::GetInstance())) {
-        std::fprintf(stderr, "the demo sign-in failed\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TLAlertSound::GetInstance()->StopPlaying();
-    BLLController::GetUnInstance();
-    return 0;
+    return RunSoundBenchmarks(argc, argv);
 }

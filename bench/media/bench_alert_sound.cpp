@@ -3,24 +3,19 @@
 #include "tl_audio_out_put.h"
 #include "tl_bench_statistics.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
-#include "tl_paths.h"
-#include "tl_pulse_audio_fixture.h"
+#include "tl_sound_bench_main.h"
 #include "tl_wav_header.h"
 
 #include <QAudioOutput>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 
 // How long users wait on the alert path: from an alert event injected into
 // the business library until every output device has pulled its first
@@ -30,8 +25,6 @@ namespace {
 
 constexpr int kAlertInfoSlot = 62;
 constexpr qint64 kPullBoundMs = 5000;
-
-void discardLog(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QString AlertEvent()
 {
@@ -145,26 +138,9 @@ BENCHMARK(BM_VolumeRaise)->Apply(AddStatistics);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler(discardLog);
-    PulseAudioFixture pulse;
-    if (!pulse.Start()) {
-        std::fprintf(stderr, "no PulseAudio server could be started\n");
-        return 1;
-    }
-    // Levels other than full, so that the raise has work to do.
-    pulse.SetSink(QStringLiteral("speakers"), 40, false);
-    pulse.SetSink(QStringLiteral("headset"), 70, true);
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    QTemporaryDir data;
-    SetAppDataPath(data.path());
-    if (!signInAsDemoUser(BLLController::GetInstance())) {
-        std::fprintf(stderr, "the demo sign-in failed\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TLAlertSound::GetInstance()->StopPlaying();
-    BLLController::GetUnInstance();
-    return 0;
+    return RunSoundBenchmarks(argc, argv, [](PulseAudioFixture &pulse) {
+        // Levels other than full, so that the raise has work to do.
+        pulse.SetSink(QStringLiteral("speakers"), 40, false);
+        pulse.SetSink(QStringLiteral("headset"), 70, true);
+    });
 }
