@@ -1,5 +1,6 @@
 #include "tl_corvane_demo_assets.h"
 #include "tl_corvane_feature.h"
+#include "tl_corvane_group_event_slots.h"
 #include "tl_corvane_json.h"
 #include "tl_corvane_peers.h"
 
@@ -15,33 +16,6 @@ namespace corvane {
 
 namespace {
 
-// Callback slots of the events this area delivers.
-enum Slot
-{
-    PanicStatusSlot = 36,
-    AlertStatusSlot = 37,
-    PanicStartSlot = 54,
-    PanicQuitSlot = 56,
-    PanicReleaseSlot = 57,
-    AlertSlot = 62,
-    AlertReleaseSlot = 63,
-    TextNoticeSlot = 84,
-    CheckInSlot = 127,
-    CheckInClosedSlot = 135,
-    UnreadStatusSlot = 147,
-    AlertReadSlot = 150,
-    PanicReadSlot = 151,
-    CheckInReadSlot = 152,
-    RosterStartSlot = 159,
-    RosterCloseSlot = 160,
-    RosterReadSlot = 161,
-    TaskStartSlot = 176,
-    TaskCloseSlot = 177,
-    TaskReadSlot = 181,
-    AssessmentStartSlot = 187,
-    AssessmentCloseSlot = 188,
-    AssessmentReadSlot = 189,
-};
 
 // How "read elsewhere" names each kind of event: its read-state event, the
 // list and keys of that event, and whether it is an end.
@@ -305,7 +279,7 @@ private:
 
     // A group's ongoing alerts or panics as the account's status lists
     // them: without those it has read.
-    Event status(Slot slot, qint64 groupId, const QHash<qint64, QList<QJsonObject>> &ongoing, const char *idKey,
+    Event status(GroupEventSlot slot, qint64 groupId, const QHash<qint64, QList<QJsonObject>> &ongoing, const char *idKey,
                  const char *listKey) const
     {
         QJsonArray list;

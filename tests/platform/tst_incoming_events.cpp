@@ -5,6 +5,7 @@
 #include "tl_alert_sound.h"
 #include "tl_app_test_environment.h"
 #include "tl_basic_button.h"
+#include "tl_corvane_group_event_slots.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_dpi_scale.h"
@@ -33,27 +34,6 @@ constexpr qint64 kSafetyTeam = 810002;
 constexpr qint64 kBusDutyCircle = 810004;
 constexpr qint64 kGrade4 = 810006; // muted by alex.moreno
 constexpr qint64 kTime = 1700000000000LL;
-
-enum Slot
-{
-    PanicStatusSlot = 36,
-    AlertStatusSlot = 37,
-    PanicStartSlot = 54,
-    PanicQuitSlot = 56,
-    PanicReleaseSlot = 57,
-    AlertSlot = 62,
-    AlertReleaseSlot = 63,
-    CheckInSlot = 127,
-    CheckInClosedSlot = 135,
-    AlertReadSlot = 150,
-    PanicReadSlot = 151,
-    RosterStartSlot = 159,
-    RosterCloseSlot = 160,
-    TaskStartSlot = 176,
-    TaskCloseSlot = 177,
-    AssessmentStartSlot = 187,
-    AssessmentCloseSlot = 188,
-};
 
 QJsonObject Merged(QJsonObject base, const QJsonObject &changes)
 {
