@@ -44,7 +44,7 @@ void Checklist::ShowChecklistByCrisisAction(const QString &alert_type)
     m_shown.append(alert_type);
 }
 
-bool Checklist::HasCrisisType(const QString &alert_type) const
+bool Checklist::HasCrisisType(const QString &crisis_key) const
 {
-    return m_crisisTypes.contains(alert_type);
+    return m_crisisTypes.contains(crisis_key);
 }

@@ -16,8 +16,9 @@ public:
     void update();
     // Opens the checklist of the crisis type.
     void ShowChecklistByCrisisAction(const QString &alert_type);
-    // Whether the user's role and building have a checklist of the crisis type.
-    bool HasCrisisType(const QString &alert_type) const;
+    // Whether the user's role and building have a checklist of the crisis
+    // key (a type, or "type:action").
+    bool HasCrisisType(const QString &crisis_key) const;
     // The crisis types that have a checklist, until the checklists load
     // their own; and the types asked to be shown so far.
     void SetCrisisTypes(const QStringList &types) { m_crisisTypes = types; }
