@@ -505,7 +505,10 @@ private slots:
         page.onShowSelectGroup();
         TLAlertSelectGroup *window = page.findChild<TLAlertSelectGroup *>();
         QVERIFY(window);
-        QCOMPARE(window->GroupNames(), (QStringList{"Front Office", "District Leadership", "Safety Team"}));
+        QStringList names;
+        for (const TLAlertSelectGroupItem *item : window->Items())
+            names << item->NameLabel()->text();
+        QCOMPARE(names, (QStringList{"Front Office", "District Leadership", "Safety Team"}));
         window->close();
     }
 

@@ -62,7 +62,8 @@ public slots:
         QMutexLocker lock(&m_calls->mutex);
         m_calls->notices.append(Notice{replaces_id, app_icon, summary, body, actions,
                                        hints.value(QStringLiteral("urgency"), -1).toInt(), expire_timeout});
-        return uint(m_calls->notices.size());
+        // A replaced notice keeps its id, as the service does.
+        return replaces_id != 0 ? replaces_id : uint(m_calls->notices.size());
     }
 
 signals:
@@ -342,7 +343,12 @@ private slots:
         // Clicks the notice shown last once the client knows its id.
         const auto *desktop = m_tray->findChild<TLDesktopNotifications *>();
         const auto clickShown = [&](const QString &action) {
-            QTRY_COMPARE(desktop->ShownId(), uint(notices().size()));
+            // The id the service gave the notice sent last.
+            const auto shownLast = [this] {
+                const QList<Notice> sent = notices();
+                return sent.last().replaces != 0 ? sent.last().replaces : uint(sent.size());
+            };
+            QTRY_COMPARE(desktop->ShownId(), shownLast());
             QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, desktop->ShownId()),
                                       Q_ARG(QString, action));
         };

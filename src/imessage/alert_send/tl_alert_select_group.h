@@ -1,12 +1,32 @@
 #pragma once
 
+#include "tl_basic_dpi_aware_widget.h"
 #include "tl_basic_widget.h"
 
-#include <QStringList>
+#include <QLabel>
+#include <QList>
+#include <QString>
 
 class QVBoxLayout;
 
-// The "Selected Groups" window: the names of the groups an alert goes to.
+// One name of the "Selected Groups" window.
+class TLAlertSelectGroupItem : public BasicDpiAwareWidget<QWidget>
+{
+    Q_OBJECT
+
+public:
+    explicit TLAlertSelectGroupItem(QWidget *parent);
+    ~TLAlertSelectGroupItem() override;
+
+    void SetGroupName(const QString &name);
+    QLabel *NameLabel() const { return name_label_; }
+
+private:
+    BasicDpiAwareWidget<QLabel> *name_label_;
+};
+
+// The small window listing the names of the groups chosen to receive an
+// alert; deleted once closed.
 class TLAlertSelectGroup : public BasicWidget
 {
     Q_OBJECT
@@ -15,13 +35,14 @@ public:
     explicit TLAlertSelectGroup(QWidget *parent);
     ~TLAlertSelectGroup() override;
 
-    void SetGroupNames(const QStringList &names);
-    QStringList GroupNames() const { return m_names; }
+    // One row per name, in the given order.
+    void SetGroupNames(const QList<QString> &names);
+    QList<TLAlertSelectGroupItem *> Items() const { return items_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QVBoxLayout *m_rows;
-    QStringList m_names;
+    QVBoxLayout *rows_layout_;
+    QList<TLAlertSelectGroupItem *> items_;
 };

@@ -1,97 +1,47 @@
 #include "tl_message_alert_send_group_item.h"
 
-#include "tl_basic_dpi_aware_layout.h"
-#include "tl_group_line_parts.h"
-#include "tl_text_helpers.h"
+#include "tl_alert_view_parts.h"
+#include "tl_dpi_scale.h"
+#include "tl_label.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 TLMessageAlertSendGroupItem::TLMessageAlertSendGroupItem(QWidget *parent, int style)
-    : BasicDpiAwareWidget<QWidget>(parent)
-    , m_check(new BasicDpiAwareWidget<QCheckBox>())
-    , m_name(new BasicDpiAwareWidget<QLabel>())
-    , m_style(style)
+    : TLAlertGroupRow(parent, style == 1 ? 360 : 370, style == 1 ? 360 : 370)
+    , check_box_(new QCheckBox(this))
 {
-    const double scale = dpi_scale_;
-    QFont font = m_name->font();
-    font.setPixelSize(14);
-    m_name->SetScaledFont(font);
-    m_name->setFixedHeight(ScaleTruncated(35, scale));
-    m_name->setTextFormat(Qt::PlainText);
-    m_name->setCursor(Qt::PointingHandCursor);
-    m_check->setObjectName(QStringLiteral("common_check_box"));
-    m_check->setCursor(Qt::PointingHandCursor);
-    m_check->setStyleSheet(QStringLiteral("QCheckBox#common_check_box::indicator { width: %1px; height: %1px; }")
-                               .arg(ScaleTruncated(14, scale)));
-    auto *separator = new QWidget();
-    separator->setFixedHeight(1);
-    separator->setStyleSheet(QStringLiteral("background: rgb(219,219,219);"));
-    auto *row = new QHBoxLayout();
-    row->setContentsMargins(0, 0, ScaleTruncated(10, scale), 0);
-    row->addWidget(m_name, 1);
-    row->addWidget(m_check);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(row);
-    layout->addWidget(separator);
-    connect(m_check, &QCheckBox::clicked, this, &TLMessageAlertSendGroupItem::SigChecked);
+    const double s = dpi_scale_;
+    name_label_->SetScaledFont(PixelFont(14));
+    name_label_->setFixedHeight(ScaleRounded(35, s));
+    name_label_->setFixedWidth(ScaleRounded(style == 1 ? 365 : 378, s));
+    name_label_->setAlignment(Qt::AlignVCenter);
+    if (style == 1)
+        name_label_->setStyleSheet(QStringLiteral("color: #545454;"));
+    check_box_->setCursor(Qt::PointingHandCursor);
+    check_box_->setFixedWidth(ScaleRounded(20, s));
+    check_box_->setObjectName(QStringLiteral("common_check_box_disabled"));
+    check_box_->setStyleSheet(QStringLiteral("QCheckBox#common_check_box_disabled::indicator { width: %1px; height: %1px; }")
+                                  .arg(ScaleTruncated(14, s)));
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    line->addWidget(name_label_);
+    line->addWidget(check_box_);
+    LayListRow(this, line, ViewLine(this, s, QStringLiteral("background: rgb(219,219,219);"), style == 1 ? 1 : 2), 13, s);
+    SetCheck(check_box_);
 }
 
 TLMessageAlertSendGroupItem::~TLMessageAlertSendGroupItem() = default;
 
-void TLMessageAlertSendGroupItem::SetGroupInfo(const BroadcastAlertGroupInfo &info)
+void TLMessageAlertSendGroupItem::SetGroupInfo(const BroadcastAlertGroupInfo &group)
 {
-    m_info = info;
-    onSetGroupName(info.group_name);
+    group_ = group;
+    onSetGroupName(group.group_name);
 }
 
 void TLMessageAlertSendGroupItem::SetCheckEnabled(bool enabled)
 {
-    m_check->setEnabled(enabled);
-    m_name->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-QString TLMessageAlertSendGroupItem::elided(const QString &name) const
-{
-    return ElideTextToWidth(name, ScaleTruncated(m_style == 1 ? 360 : 370, dpi_scale_), m_name->font());
-}
-
-void TLMessageAlertSendGroupItem::onSetGroupName(QString str)
-{
-    m_name->setTextFormat(Qt::PlainText);
-    m_name->setText(elided(str));
-}
-
-bool TLMessageAlertSendGroupItem::SearchGroupName(const QString &text)
-{
-    const bool matched = m_info.group_name.contains(text, Qt::CaseInsensitive);
-    setVisible(matched);
-    if (matched) {
-        m_name->setTextFormat(Qt::RichText);
-        m_name->setText(HighlightMatches(elided(m_info.group_name), QRegularExpression::escape(text)));
-    }
-    return matched;
-}
-
-void TLMessageAlertSendGroupItem::RestoreGroupName()
-{
-    onSetGroupName(m_info.group_name);
-}
-
-void TLMessageAlertSendGroupItem::onGroupNameCheck()
-{
-    if (!m_check->isEnabled())
-        return;
-    m_check->setChecked(!m_check->isChecked());
-    emit SigChecked(m_check->isChecked());
-}
-
-void TLMessageAlertSendGroupItem::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && m_name->geometry().contains(event->pos()))
-        onGroupNameCheck();
+    check_box_->setEnabled(enabled);
+    name_label_->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "decoders/tl_org_alert_records.h"
-#include "tl_basic_dpi_aware_widget.h"
+#include "tl_alert_group_row.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QWidget>
 
-// One group on the broadcast group page: its name, searchable with the
-// matches highlighted, and a check box. The alert-send wizard's issue owns
-// the whole row; this is the least the page needs.
-class TLMessageAlertSendGroupItem : public BasicDpiAwareWidget<QWidget>
+
+// One group of the broadcast group page of the alert-send wizard: its name
+// and a check box. Style 1 is the page's look; any other the wider one.
+class TLMessageAlertSendGroupItem : public TLAlertGroupRow
 {
     Q_OBJECT
 
@@ -18,33 +17,17 @@ public:
     TLMessageAlertSendGroupItem(QWidget *parent, int style);
     ~TLMessageAlertSendGroupItem() override;
 
-    void SetGroupInfo(const BroadcastAlertGroupInfo &info);
-    BroadcastAlertGroupInfo GetGroupInfo() const { return m_info; }
-    bool IsChecked() const { return m_check->isChecked(); }
-    void SetChecked(bool checked) { m_check->setChecked(checked); }
-    bool IsCheckEnabled() const { return m_check->isEnabled(); }
+    void SetGroupInfo(const BroadcastAlertGroupInfo &group);
+    BroadcastAlertGroupInfo GetGroupInfo() const { return group_; }
+    // A disabled check box cannot be changed by a click on the name either.
     void SetCheckEnabled(bool enabled);
-    // Shows the row only when its name holds the text (any letter case),
-    // the matches highlighted; returns whether it matched.
-    bool SearchGroupName(const QString &text);
-    void RestoreGroupName();
-    QLabel *NameLabel() const { return m_name; }
-
-signals:
-    void SigChecked(bool checked);
-
-public slots:
-    void onSetGroupName(QString str);
-    void onGroupNameCheck();
+    bool IsCheckEnabled() const { return check_box_->isEnabled(); }
+    QCheckBox *CheckBox() const { return check_box_; }
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
+    QString GroupName() const override { return group_.group_name; }
 
 private:
-    QString elided(const QString &name) const;
-
-    BroadcastAlertGroupInfo m_info;
-    BasicDpiAwareWidget<QCheckBox> *m_check;
-    BasicDpiAwareWidget<QLabel> *m_name;
-    int m_style;
+    QCheckBox *check_box_;
+    BroadcastAlertGroupInfo group_;
 };

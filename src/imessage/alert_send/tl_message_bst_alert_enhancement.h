@@ -40,6 +40,7 @@ public:
 
     // The group rows top to bottom.
     QList<TLMessageAlertSendGroupItem *> Rows() const;
+    TLMessageAlertSendGroupItem *Row(qint64 group_id) const { return m_rows.value(group_id); }
     QList<TLBstAlertFilterItem *> FilterRows() const;
     TLBasicComboxPopup *FilterPopup() const { return m_filterPopup; }
     TLCustomizeDropdownBox *DropdownBox() const { return m_dropdown; }
