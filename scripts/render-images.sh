@@ -484,6 +484,8 @@ SVG
     render "$work/disc.svg" "$out/$1" 80 80
 }
 on_disc org_notice_group.png outline/speakerphone '#0599e9'
+# Plain icons: the notice groups' buttons and marks, then the incoming alert
+# pop-ups, the alert send box and the receivers window.
 while read -r path icon colour width height; do
     sed "s/currentColor/$colour/g" "$tabler/icons/$icon.svg" >"$work/icon.svg"
     render "$work/icon.svg" "$out/$path" "$width" "$height"
@@ -499,6 +501,11 @@ message/report_alert_item_edit.png   outline/pencil           #8b98ab  36  36
 message/edit_blue_btn.png            outline/pencil           #0599e9  36  36
 common/safety_network.png            outline/shield-check     #0599e9 160 160
 common/alert_icon.png                filled/alert-triangle    #d72222  60  60
+message/e911_blue.png                outline/phone-call       #0599e9  40  48
+message/e911_yellow.png              outline/phone-x          #e0a800  40  48
+message/text_alert_btn.png           outline/message-2        #8b98ab  36  36
+message/location_alert_btn.png       outline/map-pin          #8b98ab  36  36
+message/ass_member.png               outline/user             #8b98ab  28  40
 ROWS
 
 # The post menu's button: three dots in a row.

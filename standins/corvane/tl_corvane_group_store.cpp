@@ -232,6 +232,16 @@ private:
             reply.insert(QStringLiteral("broadcast_alert_switch"), group.value(QLatin1String("broadcast_alert_switch")));
         if (group.value(QLatin1String("created_by")).toString() == account)
             reply.insert(QStringLiteral("role_type"), 2);
+        // Fields other areas give a group (its alert types, say), as they are.
+        const QJsonArray extras = state().organisation.section(QLatin1String("group_state_fields")).toArray();
+        for (const QJsonValue &entry : extras) {
+            const QJsonObject fields = entry.toObject();
+            if (idValue(fields.value(QLatin1String("group_id"))) != id)
+                continue;
+            for (auto field = fields.begin(); field != fields.end(); ++field)
+                if (field.key() != QLatin1String("group_id"))
+                    reply.insert(field.key(), field.value());
+        }
         return reply;
     }
 

@@ -44,15 +44,7 @@ class TstMainWindowFlow : public QObject
     }
 
     // The requests of one export received since the last reset, as texts.
-    QStringList requestsOf(const QString &exportName)
-    {
-        m_standIn.drain();
-        QStringList texts;
-        for (const QJsonValue &request : m_standIn.requests())
-            if (request[QLatin1String("export")].toString() == exportName)
-                texts << request[QLatin1String("text")].toString();
-        return texts;
-    }
+    QStringList requestsOf(const QString &exportName) { return m_standIn.requestTextsOf(exportName); }
 
     void settle(int ms = 60)
     {

@@ -38,6 +38,17 @@ public:
     QJsonObject state() { return control(QJsonObject{{"op", "state"}}); }
     QJsonArray requests() { return state().value(QLatin1String("requests")).toArray(); }
     QJsonObject lastRequest() { return requests().last().toObject(); }
+    // The texts of one export's requests since the last reset, once what
+    // is pending has been delivered.
+    QStringList requestTextsOf(const QString &exportName)
+    {
+        drain();
+        QStringList texts;
+        for (const QJsonValue &request : requests())
+            if (request[QLatin1String("export")].toString() == exportName)
+                texts << request[QLatin1String("text")].toString();
+        return texts;
+    }
     int released() { return state().value(QLatin1String("released")).toInt(); }
     int outstanding() { return state().value(QLatin1String("outstanding")).toInt(); }
     int foreignReleases() { return state().value(QLatin1String("foreign_releases")).toInt(); }

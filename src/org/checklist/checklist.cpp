@@ -41,11 +41,10 @@ void Checklist::update()
 void Checklist::ShowChecklistByCrisisAction(const QString &alert_type)
 {
     TL_LOG_INFO << "Checklist::ShowChecklistByCrisisAction" << alert_type;
+    m_shown.append(alert_type);
 }
 
-bool Checklist::HasCrisisType(const QString &crisis_key)
+bool Checklist::HasCrisisType(const QString &crisis_key) const
 {
-    // The checklists themselves come with the checklists window.
-    TL_LOG_INFO << "Checklist::HasCrisisType" << crisis_key;
-    return false;
+    return m_crisisTypes.contains(crisis_key);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tl_corvane_feature.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace corvane {
+
+// Demo peers: another demo member acting in the signed-in account's groups,
+// so that a person can watch its alert arrive in the running client. The
+// control operation {"op":"peer","account":...,"action":...,...} names the
+// member and what it does; the feature of each area serves its own actions
+// from its control() and gives no answer for the others. The command
+// corvane-peer sends the same operation over the owner-only local socket
+// that the stand-in listens on (tl_corvane_peer_socket.h).
+
+struct PeerMember
+{
+    QString account;
+    qint64 userId = 0;
+    QString name;
+};
+
+// The peer action the request asks for, when the operation is "peer".
+std::optional<QString> peerAction(const QString &op, const QJsonObject &request);
+// The demo member the request names ("account"), with "sender_name" standing
+// in for its name when given; no value for an unknown account.
+std::optional<PeerMember> peerMember(const ServiceState &state, const QJsonObject &request);
+QJsonObject peerReply(bool ok, const QString &error = QString());
+
+} // namespace corvane
