@@ -19,6 +19,8 @@ public:
 
     // The owner puts its rows here.
     BasicDpiAwareLayout<QVBoxLayout> *RowLayout() const { return row_layout_; }
+    // After a row was taken, so that the next loss of focus closes the popup.
+    void ClearPointerInside() { mouse_inside_ = false; }
 
 signals:
     void SigFocusOutEvent();

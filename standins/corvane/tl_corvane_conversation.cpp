@@ -1,8 +1,6 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
-
-#include <QDir>
-#include <QRegularExpression>
+#include "tl_corvane_media_folder.h"
 
 namespace corvane {
 
@@ -20,32 +18,11 @@ public:
         handlers["GetNoticeGroupMediaFilePath"] = [this](const Call &call) {
             QJsonObject reply;
             reply.insert(QStringLiteral("file_path"),
-                         mediaPath(idValue(call.request.value(QLatin1String("group_id"))),
-                                   call.request.value(QLatin1String("file_name")).toString()));
+                         groupMediaPath(state(), idValue(call.request.value(QLatin1String("group_id"))),
+                                        call.request.value(QLatin1String("file_name")).toString()));
             reply.insert(QStringLiteral("thumb_path"), QString());
             return Outcome{reply, {}};
         };
-    }
-
-private:
-    // A folder per account and group below the client's data folder, made
-    // when asked for; a name inside it only when it is a bare file name.
-    QString mediaPath(qint64 groupId, const QString &fileName) const
-    {
-        const QString dataFolder = state().dataFolder();
-        if (dataFolder.isEmpty() || state().signedIn.isEmpty())
-            return QString();
-        QString account = state().account();
-        account.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9@._-]")), QStringLiteral("_"));
-        if (account.startsWith(QLatin1Char('.')))
-            account.replace(0, 1, QLatin1Char('_'));
-        const QString folder = QStringLiteral("%1/CorvaneMedia/%2/%3").arg(dataFolder, account).arg(groupId);
-        QDir().mkpath(folder);
-        if (fileName.isEmpty())
-            return folder;
-        const bool bare = !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\')) &&
-                          !fileName.startsWith(QLatin1Char('.')) && fileName != QLatin1String("..");
-        return bare ? folder + QLatin1Char('/') + fileName : QString();
     }
 };
 

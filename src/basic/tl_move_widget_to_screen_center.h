@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Places a newly shown top-level window at half the difference between the
+// default screen's available size and the window's size. Only the sizes
+// count: the available area's own origin is not added.
+void MoveWidgetToScreenCenter(QWidget *widget);
