@@ -228,7 +228,17 @@ common/chat_file_icon_1.png          outline/file             #0599e9  46  36
 common/chat_email_icon1.png          outline/mail             #0599e9  46  36
 common/chat_sms_icon1.png            outline/message          #0599e9  46  36
 message/alert_location.png           filled/map-pin           #ffffff  34  40
+msg_list_icon.png                    outline/list-details     #8b98ab  32  32
+group_member_header.png              outline/user             #8b98ab  24  30
 ROWS
+# The collapse tab of a side panel: a chevron on a light strip.
+cat >"$work/collapse.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="22" height="122">
+  <rect width="22" height="122" rx="6" fill="#f0f0f0"/>
+  <path d="M14 49 L7 61 L14 73" fill="none" stroke="#8b98ab" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>
+</svg>
+SVG
+render "$work/collapse.svg" "$out/common/left_collapse.png" 22 122
 
 # The map share icons stay vector pictures.
 for state in red:#d72222 gray:#8b98ab; do
