@@ -5,7 +5,7 @@ function(tl_folder_library name)
     file(GLOB_RECURSE cpp_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     if(cpp_sources)
-        add_library(${name} STATIC ${cpp_sources} ${headers})
+        add_library(${name} ${TOLVAREN_FOLDER_LIBRARY_TYPE} ${cpp_sources} ${headers})
         set(scope PUBLIC)
     else()
         # A folder that holds no source yet still links as a dependency.

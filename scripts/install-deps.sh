@@ -17,6 +17,9 @@ qt5-image-formats-plugins
 qtwebengine5-dev
 libqt5webchannel5-dev
 qtkeychain-qt5-dev
+libqt5x11extras5-dev
+libxcb-xfixes0-dev
+libxcb-damage0-dev
 libqrencode-dev
 libminizip-dev
 libbenchmark-dev
@@ -38,6 +41,10 @@ libxcb1-dev
 lame
 xvfb
 xauth
+x11-utils
+xdotool
+openbox
+picom
 openssl
 tzdata
 fonts-noto-cjk

@@ -6,7 +6,7 @@
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DTOLVAREN_SANITIZE=ON
+"$root/scripts/build.sh" "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DTOLVAREN_SANITIZE=ON -DTOLVAREN_SHARED_FOLDERS=ON
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"

@@ -11,6 +11,7 @@
 #include "tl_provisioning_parameters.h"
 #include "tl_remove_folder_tree.h"
 #include "tl_tray_icon.h"
+#include "tl_url_for_log.h"
 #include "ui_login.h"
 #include "ui_mainplatform.h"
 
@@ -152,7 +153,7 @@ void TolvarenApp::loadLastLoginFromLocal(const QStringList &arguments)
         account.clear();
         password.clear();
     }
-    TL_LOG_INFO << last.domain << account << last.login_status;
+    TL_LOG_INFO << UrlForLog(last.domain) << account << last.login_status;
 
     const bool credentials = singleSignOn
         ? !last.adfs_token.isEmpty()

@@ -97,13 +97,14 @@ public:
     // Events of the windows of an earlier run must not end the next one.
     void Drain()
     {
-        xcb_aux_sync();
+        Sync();
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection_))
             free(event);
     }
 
 private:
-    void xcb_aux_sync() { free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+    // A round trip: every event the server sent before it has arrived.
+    void Sync() { free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
 
     [[noreturn]] static void Fail(const char *why)
     {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "tl_basic_compositing.h"
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_basic_shadow_parameters.h"
 #include "tl_basic_standalone_shadow.h"
 #include "tl_basic_title_bar.h"
+#include "tl_basic_window_outline.h"
+#include "tl_basic_window_position.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -16,11 +19,18 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 // What BasicDialog (T = QDialog) and BasicWidget (T = QWidget) share: a white
 // window without system frame holding a frame with the title bar above the
 // content widget, a separate shadow window that follows it, a rounded
 // outline, centring on the first resize and control of the Escape key.
+//
+// The shadow window needs a desktop that composes windows: elsewhere its
+// translucent parts show black over whatever lies beneath. So it is shown
+// only while BasicCompositing says so; otherwise the window outlines itself
+// in the shadow's colour and draws its own veil while disabled. The choice
+// follows the desktop while the program runs.
 template <typename T>
 class BasicFramelessWindow : public BasicDpiAwareWidget<T>
 {
@@ -32,8 +42,12 @@ public:
     {
         this->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
         this->setAttribute(Qt::WA_AlwaysShowToolTips);
-        if (shadow)
+        if (shadow) {
             shadow_ = new BasicStandaloneShadow(this, parameters);
+            outline_ = new BasicWindowOutline(this);
+            QObject::connect(BasicCompositing::GetInstance(), &BasicCompositing::ActiveChanged, this,
+                             [this] { FollowCompositing(); });
+        }
 
         outer_layout_ = new BasicDpiAwareLayout<QVBoxLayout>(this);
         outer_layout_->setSpacing(0);
@@ -75,13 +89,18 @@ public:
     void SetMinButtonVisible(bool visible) { title_bar_->SetMinButtonVisible(visible); }
     void HideMaxButton(bool unused = true) { title_bar_->HideMaxButton(unused); }
 
-    // While disabled the shadow window veils the window.
+    // While disabled the shadow window, or the window itself, veils it.
     void SetDisabled(bool disabled)
     {
+        veiled_ = disabled;
         if (shadow_)
             shadow_->SetDimmed(disabled);
+        FollowCompositing();
         QWidget::setDisabled(disabled);
     }
+
+    // True while the desktop shows this window's shadow window.
+    bool ShadowWindowShown() const { return shadow_ && BasicCompositing::GetInstance()->IsActive(); }
 
     void SetModality(Qt::WindowModality modality)
     {
@@ -125,15 +144,48 @@ protected:
             shadow_->FollowPosition(position);
     }
 
+    // Shadow window or own outline and veil, as the desktop allows.
+    void FollowCompositing()
+    {
+        if (!shadow_)
+            return;
+        const bool shadowShown = ShadowWindowShown();
+        outline_->SetOutlined(!shadowShown);
+        outline_->SetVeiled(veiled_ && !shadowShown);
+        if (shadowShown && this->isVisible()) {
+            shadow_->show();
+            shadow_->FollowPosition(this->pos());
+        } else {
+            shadow_->hide();
+        }
+    }
+
     // The base class's own show handling is skipped on purpose: it would
     // place a dialog over its parent, and the centring below places windows.
     void showEvent(QShowEvent *) override
     {
         ApplyRoundedMask();
-        if (shadow_) {
-            shadow_->show();
-            shadow_->FollowPosition(this->pos());
+        FollowCompositing();
+        if (QWindow *native = this->windowHandle())
+            native->installEventFilter(this);
+    }
+
+    // Once the window system shows the window, Qt learns where it really is:
+    // a window manager may have left Qt's own idea of the position behind,
+    // and the shadow window and every move follow that idea.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && watched == this->windowHandle()
+            && this->windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            const std::optional<QPoint> shown = WindowSystemPosition(this);
+            if (shown && *shown != this->pos()) {
+                const bool centring = centring_pending_;
+                this->move(*shown);
+                centring_pending_ = centring;
+            }
         }
+        return T::eventFilter(watched, event);
     }
 
     void hideEvent(QHideEvent *event) override
@@ -148,8 +200,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         ApplyRoundedMask();
-        if (shadow_)
+        if (shadow_) {
             shadow_->FollowSize(event->size());
+            outline_->setGeometry(this->rect());
+        }
         if (!centring_pending_)
             return;
         centring_pending_ = false;
@@ -167,7 +221,9 @@ protected:
 
     bool centring_pending_ = true;
     bool escape_passes_;
+    bool veiled_ = false;
     QPointer<BasicStandaloneShadow> shadow_;
+    BasicWindowOutline *outline_ = nullptr;
     BasicDpiAwareLayout<QVBoxLayout> *outer_layout_;
     BasicDpiAwareLayout<QVBoxLayout> *inner_layout_;
     BasicDpiAwareWidget<QWidget> *frame_;

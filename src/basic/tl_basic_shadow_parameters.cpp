@@ -12,3 +12,8 @@ BasicShadowParameters DefaultDialogMetrics()
 {
     return BasicShadowParameters(30, 20, 0, 0);
 }
+
+QColor BasicShadowColour()
+{
+    return QColor(45, 54, 61, 102);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMap>
 
 // The four numbers that shape the drop shadow of a frameless window, as a map
@@ -14,3 +15,7 @@ public:
 
 // What most frameless dialogs and widgets pass: margin 30, blur 20, no offset.
 BasicShadowParameters DefaultDialogMetrics();
+
+// The colour of every drop shadow, and of the outline a frameless window
+// draws where the desktop cannot show its shadow.
+QColor BasicShadowColour();

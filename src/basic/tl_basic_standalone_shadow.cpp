@@ -21,7 +21,9 @@ BasicStandaloneShadow::BasicStandaloneShadow(QWidget *owner, const BasicShadowPa
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // Click-through for the window system too: its input region is empty,
+    // so a click on the ring reaches whatever window lies beneath it.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
     setStyleSheet(QStringLiteral("background-color: grey; border: none;"));
 
     const int margin = parameters_.value(BasicShadowParameters::Margin);
@@ -37,7 +39,7 @@ BasicStandaloneShadow::BasicStandaloneShadow(QWidget *owner, const BasicShadowPa
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(parameters_.value(BasicShadowParameters::BlurRadius));
     shadow->setOffset(dx, dy);
-    shadow->setColor(QColor(45, 54, 61, 102));
+    shadow->setColor(BasicShadowColour());
     frame_->setGraphicsEffect(shadow);
 }
 

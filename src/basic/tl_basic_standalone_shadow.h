@@ -10,6 +10,7 @@
 // A translucent, click-through tool window laid over a frameless window: it
 // draws the drop shadow around its owner and, while the owner is disabled, a
 // grey veil over it. Only the ring around the owner is part of the window.
+// Shown only while the desktop composes windows (BasicCompositing).
 class BasicStandaloneShadow : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT

@@ -99,7 +99,9 @@ QPushButton *inputIcon(QWidget *parent, const QString &picture)
     return icon;
 }
 
-// An input row of 280 x 24: its icon, a gap, the field.
+// An input row of 280 x 24: its icon, a gap, the field. The field takes the
+// rest of the row, not a width of its own: wider, it would run past the row's
+// edge, which cut text written right to left and the password dots.
 QWidget *inputRow(QWidget *parent, const QString &picture, int gap, QWidget *field, double scale)
 {
     auto *row = new BasicDpiAwareWidget<QWidget>(parent);
@@ -107,9 +109,12 @@ QWidget *inputRow(QWidget *parent, const QString &picture, int gap, QWidget *fie
     auto *layout = new QHBoxLayout(row);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(inputIcon(row, picture));
-    layout->addSpacing(ScaleTruncated(gap, scale));
+    QWidget *icon = inputIcon(row, picture);
+    layout->addWidget(icon);
+    const int gapWidth = ScaleTruncated(gap, scale);
+    layout->addSpacing(gapWidth);
     field->setParent(row);
+    field->setFixedWidth(row->width() - icon->width() - gapWidth);
     layout->addWidget(field);
     return row;
 }
@@ -661,8 +666,8 @@ void UILogin::startSignIn()
 
 void UILogin::login()
 {
-    TL_LOG_INFO << serverHost << serverIp;
-    TL_LOG_INFO << backupHost << backupIp;
+    TL_LOG_INFO << UrlForLog(serverHost) << UrlForLog(serverIp);
+    TL_LOG_INFO << UrlForLog(backupHost) << UrlForLog(backupIp);
     const bool emailBound = !emailPasswordEdit->text().trimmed().isEmpty();
     if (emailBound) {
         TL_LOG_INFO << "email bound accounts login.";
@@ -868,7 +873,7 @@ void UILogin::loadUserData()
     autoRun = last.auto_run == QLatin1String("YES") || last.auto_run.isEmpty();
     // The stored password and token never reach the log.
     TL_LOG_INFO << "last login is adfs:" << (last.auth_type == QLatin1String("YES"));
-    TL_LOG_INFO << last.not_disturb << last.login_status << serverHost << last.is_remember_pwd;
+    TL_LOG_INFO << last.not_disturb << last.login_status << UrlForLog(serverHost) << last.is_remember_pwd;
 
     QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
     const QString provisioned = settings.value(QStringLiteral("AutoAccount/account")).toString().trimmed();
@@ -1169,7 +1174,7 @@ void UILogin::onShowProxyServe()
 
 void UILogin::OnServerAddressChanged(QString server_address)
 {
-    TL_LOG_INFO << "server address changed:" << server_address;
+    TL_LOG_INFO << "server address changed:" << UrlForLog(server_address);
     serverHost = server_address;
     if (serverHost.trimmed().isEmpty())
         serverHost = DefaultLoginServerHost();

@@ -8,8 +8,11 @@ UI_LoginMenu::UI_LoginMenu(QWidget *parent)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFocus(Qt::OtherFocusReason);
-    // A click on an entry leaves the menu alone: losing the focus decides.
+    // A picked entry and a lost focus both close the menu, through the
+    // signal, so that it is deleted after the click or focus handler that
+    // closed it has returned.
     SetCloseMode(1);
+    connect(this, &BasicPopTextMenu::SigFocusOutEvent, this, &UI_LoginMenu::closeMenu);
 }
 
 UI_LoginMenu::~UI_LoginMenu() = default;
@@ -49,13 +52,11 @@ void UI_LoginMenu::SetServerAddress(const QString &address)
 
 void UI_LoginMenu::onServerItemClicked()
 {
-    chosen_ = true;
     emit showServerAddress();
 }
 
 void UI_LoginMenu::onProxyServeItemClicked()
 {
-    chosen_ = true;
     emit showProxyServe();
 }
 
@@ -71,8 +72,9 @@ void UI_LoginMenu::onAboutItemClicked()
     TL_LOG_INFO << "about window is not available";
 }
 
-void UI_LoginMenu::focusOutEvent(QFocusEvent *)
+// The window a picked entry opens is open by now: the menu is no longer needed.
+void UI_LoginMenu::closeMenu()
 {
-    if (!chosen_)
-        deleteLater();
+    hide();
+    deleteLater();
 }

@@ -28,11 +28,8 @@ public slots:
     void onServerItemClicked();
     void onProxyServeItemClicked();
 
-protected:
-    void focusOutEvent(QFocusEvent *event) override;
-
 private:
+    void closeMenu();
+
     QString server_address_;
-    // An entry that opens a window of the login dialog keeps the menu alive.
-    bool chosen_ = false;
 };

@@ -1,16 +1,21 @@
 #include "tl_corvane_auth_states.h"
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
+#include "tl_corvane_remembered_sign_in.h"
 
 #include <QJsonArray>
 #include <QSet>
+
+#include <optional>
 
 namespace corvane {
 
 namespace {
 
 // Sign-in against the demo accounts, the signed-in account's getters and the
-// client's configuration as the library keeps it.
+// client's configuration as the library keeps it. The last sign-in and the
+// configuration survive a restart, and so does the password while
+// "Remember Password" is on (RememberedSignIn).
 class AccountFeature : public Feature
 {
 public:
@@ -36,25 +41,70 @@ public:
         };
         handlers["GetLastLoginUserInfo"] = [this](const Call &) { return lastLoginUserInfo(); };
         handlers["SetUserConfig"] = [this](const Call &call) {
+            const bool remembered = remembersPassword();
             m_userConfig = call.request;
-            return Outcome();
+            save();
+            Outcome outcome;
+            // Clearing "Remember Password" forgets the password.
+            if (remembered && !remembersPassword())
+                outcome.afterwards = rememberPassword(QString());
+            return outcome;
         };
     }
 
+    void initialised() override
+    {
+        const RememberedSignIn::Record record = RememberedSignIn::Load(state().dataFolder());
+        m_lastLogin = record.lastLogin;
+        m_userConfig = record.userConfig;
+        m_password.reset();
+    }
+
+    // A password still in the secret store is never returned without the
+    // record that says it is remembered.
     void reset() override
     {
         m_userConfig = QJsonObject();
         m_termsAccepted.clear();
         m_lastLogin = QJsonObject();
+        m_password.reset();
+        RememberedSignIn::Forget(state().dataFolder());
     }
 
 private:
     Outcome signIn(const QJsonObject &request, const QString &accountName);
-    Outcome lastLoginUserInfo() const;
+    Outcome lastLoginUserInfo();
+
+    bool remembersPassword() const
+    {
+        return m_userConfig.value(QLatin1String("is_remember_pwd")).toString() == QLatin1String("YES");
+    }
+    // The secret store is reached only from an outcome's afterwards, outside
+    // the service's lock; the password is read once, when first asked for.
+    std::function<QJsonObject()> readPassword()
+    {
+        return [this] {
+            if (!m_password)
+                m_password = RememberedSignIn::ReadPassword();
+            return QJsonObject{{QStringLiteral("pwd"), *m_password}};
+        };
+    }
+    std::function<QJsonObject()> rememberPassword(const QString &password)
+    {
+        return [this, password] {
+            if (!m_password || *m_password != password) {
+                RememberedSignIn::WritePassword(password);
+                m_password = password;
+            }
+            return QJsonObject();
+        };
+    }
+    void save() const { RememberedSignIn::Save(state().dataFolder(), {m_lastLogin, m_userConfig}); }
 
     QJsonObject m_userConfig; // the last SetUserConfig
     QSet<QString> m_termsAccepted;
     QJsonObject m_lastLogin; // the last successful sign-in, without secrets
+    std::optional<QString> m_password; // the remembered password, once read
 };
 
 Outcome AccountFeature::signIn(const QJsonObject &request, const QString &accountName)
@@ -92,19 +142,25 @@ Outcome AccountFeature::signIn(const QJsonObject &request, const QString &accoun
     m_lastLogin.insert(QStringLiteral("biz_group_id"), QString::number(idValue(basic.value(QLatin1String("biz_group_id")))));
     m_lastLogin.insert(QStringLiteral("biz_domain_id"), QString::number(idValue(basic.value(QLatin1String("biz_domain_id")))));
     m_lastLogin.insert(QStringLiteral("auth_type"), QStringLiteral("0"));
+    save();
+    if (remembersPassword())
+        outcome.afterwards = rememberPassword(request.value(QLatin1String("pwd")).toString());
     outcome.events.push_back(authStateEvent(kUserIsNowOnline));
     return outcome;
 }
 
-Outcome AccountFeature::lastLoginUserInfo() const
+Outcome AccountFeature::lastLoginUserInfo()
 {
-    // Neither the password nor a token is kept, so neither is returned.
+    // No token is kept; the password only while it is remembered.
     QJsonObject reply = m_lastLogin;
     for (const char *key : {"is_remember_pwd", "domain", "auto_run", "not_disturb"})
         reply.insert(QLatin1String(key), m_userConfig.value(QLatin1String(key)).toString());
     reply.insert(QStringLiteral("login_status"), state().signedIn.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
     reply.insert(QStringLiteral("device_uuid"), state().device.value(QLatin1String("device_uuid")).toString());
-    return Outcome{reply, {}};
+    Outcome outcome{reply, {}};
+    if (remembersPassword() && !m_lastLogin.isEmpty())
+        outcome.afterwards = readPassword();
+    return outcome;
 }
 
 CORVANE_FEATURE(AccountFeature);

@@ -21,6 +21,10 @@ struct Outcome
 {
     QJsonObject reply;
     std::vector<Event> events;
+    // Work that may wait in an event loop (the desktop's secret service): the
+    // service runs it on the caller's thread once its lock is released, and
+    // the members it returns join the reply.
+    std::function<QJsonObject()> afterwards = {};
 };
 
 // One request as a handler sees it.

@@ -84,12 +84,13 @@ const char *Service::reply(const char *exportName, const char *json, bool send)
 {
     std::optional<std::string> text;
     std::vector<Event> events;
+    Outcome outcome;
+    bool replyScripted = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         record(exportName, json);
         const std::optional<Script> script = takeScript(exportName);
         const Call call{exportName, parseObject(json), m_nextReqSeqId++};
-        Outcome outcome;
         if (script && script->replacesEvents)
             events = script->events;
         else
@@ -99,7 +100,15 @@ const char *Service::reply(const char *exportName, const char *json, bool send)
         outcome.reply.insert(QStringLiteral("req_seq_id"), QJsonValue(call.reqSeqId));
         if (send)
             outcome.reply.insert(QStringLiteral("db_seq_id"), QJsonValue(m_nextDbSeqId++));
-        text = script && script->replacesReply ? script->reply : compactText(outcome.reply);
+        replyScripted = script && script->replacesReply;
+        text = replyScripted ? script->reply : compactText(outcome.reply);
+    }
+    if (outcome.afterwards) {
+        const QJsonObject members = outcome.afterwards();
+        for (auto member = members.begin(); member != members.end(); ++member)
+            outcome.reply.insert(member.key(), member.value());
+        if (!replyScripted)
+            text = compactText(outcome.reply);
     }
     m_delivery.post(events);
     return text ? m_texts.handOut(*text) : nullptr;

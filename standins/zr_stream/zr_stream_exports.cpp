@@ -38,12 +38,21 @@ struct Stream {
     std::string control_reply;
 };
 
-Stream &State()
+// The stream's settings alone; GStreamer is not started for them.
+Stream &Settings()
 {
     static Stream *stream = new Stream; // lives to the end of the process
+    return *stream;
+}
+
+// GStreamer starts with the first export that captures, plays or lists
+// devices: started at the client's start (the first call is Stream_Init), a
+// new user's first start waited for it to scan every plugin.
+Stream &State()
+{
     static std::once_flag started;
     std::call_once(started, [] { gst_init_check(nullptr, nullptr, nullptr); });
-    return *stream;
+    return Settings();
 }
 
 std::string Text(int value)
@@ -61,6 +70,7 @@ void Record(Stream &stream, const char *name, std::vector<std::string> args = {}
 }
 
 #define ZR_LOCKED Stream &stream = State(); std::lock_guard<std::recursive_mutex> guard(stream.lock)
+#define ZR_LOCKED_SETTINGS Stream &stream = Settings(); std::lock_guard<std::recursive_mutex> guard(stream.lock)
 
 QJsonObject Reply(bool ok, const char *error = nullptr)
 {
@@ -134,7 +144,7 @@ ZR_EXPORT const char *StreamStandInControl(const char *request)
 
 ZR_EXPORT int Stream_Init(const char *dataDir)
 {
-    ZR_LOCKED;
+    ZR_LOCKED_SETTINGS;
     stream.data_dir = zr::FromGbk(dataDir);
     Record(stream, "Stream_Init", {stream.data_dir});
     return 0;
@@ -151,7 +161,7 @@ ZR_EXPORT int Stream_UnInit()
 
 ZR_EXPORT int SetVideoFormat(int width, int height, int fps, int kbitRate, int keyInterval, int unused)
 {
-    ZR_LOCKED;
+    ZR_LOCKED_SETTINGS;
     Record(stream, "SetVideoFormat",
            {Text(width), Text(height), Text(fps), Text(kbitRate), Text(keyInterval), Text(unused)});
     stream.capture.SetFormat(width, height, fps, kbitRate, keyInterval);

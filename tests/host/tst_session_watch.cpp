@@ -102,24 +102,28 @@ private slots:
         QSignalSpy shutdown(&watch, &TLSessionLockWatch::PrepareForShutdown);
         const QString session = QStringLiteral("org.freedesktop.login1.Session");
         const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
+        // One at a time: the fake's sends from its own thread may overtake each other.
         send(kSessionPath, session, QStringLiteral("Lock"), {});
+        QTRY_COMPARE(locks.size(), 1);
         send(kSessionPath, session, QStringLiteral("Unlock"), {});
+        QTRY_COMPARE(locks.size(), 2);
+        QCOMPARE(locks.at(0).first().toBool(), true);
+        QCOMPARE(locks.at(1).first().toBool(), false);
         // Another session's lock is not ours.
         send(QStringLiteral("/org/freedesktop/login1/session/_8"), session, QStringLiteral("Lock"), {});
         QVariantMap changed{{QStringLiteral("Active"), false}};
         send(kSessionPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
              {session, changed, QStringList()});
+        QTRY_COMPARE(active.size(), 1);
+        QCOMPARE(active.first().first().toBool(), false);
         send(QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {true});
+        QTRY_COMPARE(sleep.size(), 1);
         send(QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {false});
+        QTRY_COMPARE(sleep.size(), 2);
+        QCOMPARE(sleep.at(0).first().toBool(), true);
         send(QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForShutdown"), {true});
         QTRY_COMPARE(shutdown.size(), 1);
         QCOMPARE(locks.size(), 2);
-        QCOMPARE(locks.at(0).first().toBool(), true);
-        QCOMPARE(locks.at(1).first().toBool(), false);
-        QCOMPARE(active.size(), 1);
-        QCOMPARE(active.first().first().toBool(), false);
-        QCOMPARE(sleep.size(), 2);
-        QCOMPARE(sleep.at(0).first().toBool(), true);
     }
 
     void signalsOfOtherPeersAreIgnored()

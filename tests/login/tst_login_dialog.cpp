@@ -4,6 +4,7 @@
 #include "tl_combox_popup.h"
 #include "tl_dropdown_box.h"
 #include "tl_login_server.h"
+#include "tl_log_capture.h"
 #include "tl_login_test_support.h"
 #include "tl_paths.h"
 #include "tl_signed_in_identity.h"
@@ -82,6 +83,9 @@ private slots:
     void menuEntries_data();
     void menuEntries();
     void emptyServerAddressFallsBackToDefault();
+    void typedServerAddressIsLoggedWithoutSecrets();
+    void lineEditsKeepTheirTextInside_data();
+    void lineEditsKeepTheirTextInside();
     void browserSignOnAddress();
     void serviceLinks_data();
     void serviceLinks();
@@ -569,6 +573,59 @@ void TestLoginDialog::emptyServerAddressFallsBackToDefault()
     QCOMPARE(CurrentServerHost, DefaultLoginServerHost());
     signIn("alex.moreno", "Harbour-Demo-2024");
     QCOMPARE(requestsOf(m_standIn, "SetUserConfig").last().value("domain").toString(), DefaultLoginServerHost());
+}
+
+void TestLoginDialog::typedServerAddressIsLoggedWithoutSecrets()
+{
+    newDialog();
+    LogCapture log;
+    m_dialog->OnServerAddressChanged("https://user:pw@host.example/p?token=abc");
+    signIn("alex.moreno", "Harbour-Demo-2024");
+    // The library still gets the address as typed.
+    QCOMPARE(requestsOf(m_standIn, "SetUserConfig").last().value("domain").toString(),
+             QString("https://user:pw@host.example/p?token=abc"));
+    const QString text = log.lines().join('\n');
+    QVERIFY(text.contains("https://host.example/p"));
+    QVERIFY2(!text.contains("pw@") && !text.contains("token=abc"), qPrintable(text));
+}
+
+void TestLoginDialog::lineEditsKeepTheirTextInside_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("account, right to left") << "accountEdit" << QString::fromUtf8("שלום עולם alex مرحبا");
+    QTest::newRow("account, left to right") << "accountEdit" << "alex.moreno@district.example";
+    QTest::newRow("password") << "passwordEdit" << "Harbour-Demo-2024";
+    QTest::newRow("e-mail password") << "emailPasswordEdit" << "Harbour-Demo-2024";
+}
+
+// A field runs to the end of its row and no further, and its text stays
+// clear of both of its edges, whichever way it is written.
+void TestLoginDialog::lineEditsKeepTheirTextInside()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    newDialog();
+    QLineEdit *field = edit(qPrintable(name));
+    QWidget *row = field->parentWidget();
+    row->layout()->setGeometry(row->rect());
+    QVERIFY(row->rect().contains(field->geometry()));
+    QCOMPARE(field->geometry().right(), row->rect().right());
+
+    field->setText(text);
+    const QImage shown = field->grab().toImage();
+    int left = shown.width();
+    int right = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixelColor(x, y).lightness() < 200) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY(right >= 0);
+    QVERIFY2(left > 0 && right < shown.width() - 1, qPrintable(QString("text from %1 to %2 of %3").arg(left).arg(right).arg(shown.width())));
 }
 
 void TestLoginDialog::browserSignOnAddress()

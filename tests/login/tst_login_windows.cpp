@@ -32,8 +32,8 @@ class TestLoginWindows : public QObject
 private slots:
     void menuEntries_data();
     void menuEntries();
-    void menuFocusOut_data();
-    void menuFocusOut();
+    void menuCloses_data();
+    void menuCloses();
     void serverAddressIsTrimmed_data();
     void serverAddressIsTrimmed();
     void serverAddressLengthAndPlaceholder();
@@ -66,25 +66,30 @@ void TestLoginWindows::menuEntries()
     QCOMPARE(menu.height(), qRound(height * menu.GetDpiScale()));
 }
 
-void TestLoginWindows::menuFocusOut_data()
+void TestLoginWindows::menuCloses_data()
 {
     QTest::addColumn<QString>("chosen");
-    QTest::addColumn<bool>("survives");
-    QTest::newRow("nothing chosen") << "" << false;
-    QTest::newRow("server address") << "Server Address" << true;
-    QTest::newRow("proxy settings") << "Proxy Settings" << true;
-    QTest::newRow("about") << "About" << false;
+    QTest::newRow("focus lost, nothing chosen") << "";
+    QTest::newRow("server address") << "Server Address";
+    QTest::newRow("proxy settings") << "Proxy Settings";
+    QTest::newRow("feedback") << "Feedback";
+    QTest::newRow("about") << "About";
 }
 
-void TestLoginWindows::menuFocusOut()
+// A picked entry hides the menu at once, so that it no longer covers the
+// title bar's buttons; it is deleted once the click has been handled.
+void TestLoginWindows::menuCloses()
 {
     QFETCH(QString, chosen);
-    QFETCH(bool, survives);
     QPointer<UI_LoginMenu> menu = new UI_LoginMenu(nullptr);
     menu->Init(true);
+    menu->show();
     QSignalSpy server(menu.data(), &UI_LoginMenu::showServerAddress);
     QSignalSpy proxy(menu.data(), &UI_LoginMenu::showProxyServe);
-    if (!chosen.isEmpty()) {
+    if (chosen.isEmpty()) {
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(menu, &focusOut);
+    } else {
         for (BasicPopTextMenuItem *item : menu->findChildren<BasicPopTextMenuItem *>()) {
             if (item->text() == chosen)
                 QTest::mouseClick(item, Qt::LeftButton);
@@ -92,13 +97,13 @@ void TestLoginWindows::menuFocusOut()
     }
     QCOMPARE(server.size(), chosen == "Server Address" ? 1 : 0);
     QCOMPARE(proxy.size(), chosen == "Proxy Settings" ? 1 : 0);
-    if (menu) {
-        QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-        QCoreApplication::sendEvent(menu, &focusOut);
-    }
+    QVERIFY(menu);
+    QVERIFY(menu->isHidden());
+    // The focus the opened window takes closes it once more, harmlessly.
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(menu, &focusOut);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(!menu.isNull(), survives);
-    delete menu;
+    QVERIFY(menu.isNull());
 }
 
 void TestLoginWindows::serverAddressIsTrimmed_data()

@@ -5,6 +5,7 @@
 #include "records/tl_channel_encoders.h"
 #include "records/tl_single_key_encoders.h"
 #include "tl_log_line.h"
+#include "tl_url_for_log.h"
 
 namespace {
 
@@ -96,8 +97,8 @@ void BLLController::BllSetDNSInfo(const QString &domain, const QString &ip, cons
                                   const QString &backupIp)
 {
     TL_LOG_DEBUG;
-    TL_LOG_INFO << domain << ip;
-    TL_LOG_INFO << backupDomain << backupIp;
+    TL_LOG_INFO << UrlForLog(domain) << UrlForLog(ip);
+    TL_LOG_INFO << UrlForLog(backupDomain) << UrlForLog(backupIp);
     // The backup host is only logged; the library resolves the login host alone.
     BllDnsInfoStructIn entry;
     entry.domain = domain;

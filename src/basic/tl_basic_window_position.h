@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPoint>
+
+#include <optional>
+
+class QWidget;
+
+// Where the window system shows a top-level window, asked of the X server;
+// no value on other platforms. Qt's own idea of the position can stay behind
+// a window manager's placement of a window that was moved before it was
+// first shown.
+std::optional<QPoint> WindowSystemPosition(QWidget *window);

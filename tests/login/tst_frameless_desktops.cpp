@@ -1,0 +1,309 @@
+// The frameless windows on the X desktops people run: a bare X server (as in
+// many remote and thin-client sessions), one with a window manager, and one
+// with a window manager and a compositing manager. The test starts each
+// desktop itself and runs this same program on it as a probe, which shows
+// the windows and checks what the screen shows.
+#include "bridge/tl_bllcontroller.h"
+#include "tl_basic_compositing.h"
+#include "tl_basic_standalone_shadow.h"
+#include "tl_basic_widget.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_paths.h"
+#include "tl_probe_main.h"
+#include "ui_login.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+#include <QX11Info>
+#include <xcb/xcb.h>
+
+namespace {
+
+const char kProbeSetup[] = "TL_DESKTOP_PROBE_SETUP";
+const char kCompositor[] = "picom";
+const QStringList kCompositorArguments = {QStringLiteral("--backend"), QStringLiteral("xrender")};
+
+// The whole screen: under a window manager a grab of a small area can miss
+// what the server composes into it.
+QColor ScreenPixel(const QPoint &at)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixelColor(at);
+}
+
+bool Near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) <= 6 && qAbs(a.green() - b.green()) <= 6 && qAbs(a.blue() - b.blue()) <= 6;
+}
+
+// A point just outside the window's lower edge, where its drop shadow is
+// darkest, against one far below, beyond the shadow's reach.
+bool ShadowRingIsTranslucent(const QRect &frame)
+{
+    const QColor ring = ScreenPixel(QPoint(frame.center().x(), frame.bottom() + 4));
+    const QColor behind = ScreenPixel(QPoint(frame.center().x(), frame.bottom() + 150));
+    return !Near(ring, Qt::black) && !Near(ring, behind);
+}
+
+// Where the X server shows the window. Qt's own idea of a window's position
+// can lag behind a window manager's placement.
+QRect OnScreen(QWidget *window)
+{
+    xcb_connection_t *connection = QX11Info::connection();
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, window->winId(), QX11Info::appRootWindow(), 0, 0),
+            nullptr),
+        &std::free);
+    return reply ? QRect(QPoint(reply->dst_x, reply->dst_y), window->size()) : QRect();
+}
+
+void ClickThroughTheServer(const QPoint &at)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                   QString::number(at.y()), QStringLiteral("click"),
+                                                   QStringLiteral("1")});
+}
+
+} // namespace
+
+// Runs on one desktop; TL_DESKTOP_PROBE_SETUP names which.
+class DesktopProbe : public QObject
+{
+    Q_OBJECT
+
+    QString setup() const { return qEnvironmentVariable(kProbeSetup); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", m_home.path().toUtf8());
+        SetAppDataPath(m_home.filePath("data"));
+        m_controller = BLLController::GetInstance();
+        QVERIFY(m_standIn.isLoaded());
+        // A compositing manager started just before the probe may still be
+        // taking the selection.
+        QTRY_COMPARE_WITH_TIMEOUT(BasicCompositing::GetInstance()->IsActive(), setup() == "composited", 10000);
+    }
+
+    void cleanupTestCase()
+    {
+        m_controller->BllTLLogicUninit();
+        BLLController::GetUnInstance();
+    }
+
+    void windowOnTheDesktop_data()
+    {
+        QTest::addColumn<bool>("login");
+        QTest::newRow("login dialog") << true;
+        QTest::newRow("basic widget") << false;
+    }
+
+    void windowOnTheDesktop()
+    {
+        QFETCH(bool, login);
+        std::unique_ptr<QWidget> window;
+        QLineEdit *field = nullptr;
+        if (login) {
+            window = std::make_unique<UILogin>();
+            field = window->findChild<QLineEdit *>("accountEdit");
+        } else {
+            auto *widget = new BasicWidget;
+            widget->SetTitle(QStringLiteral("Probe"));
+            widget->SetFrameFixedSize(360, 240);
+            auto *layout = new QVBoxLayout(widget->GetContentWidget());
+            field = new QLineEdit;
+            layout->addWidget(field);
+            layout->addStretch();
+            window.reset(widget);
+        }
+        QVERIFY(field);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QRect frame = OnScreen(window.get());
+
+        // The window's own white, not its shadow window nor black, is on screen.
+        QTRY_VERIFY(Near(ScreenPixel(frame.topLeft() + QPoint(12, frame.height() / 2)), Qt::white));
+
+        field->clearFocus();
+        QVERIFY(!field->hasFocus());
+        ClickThroughTheServer(frame.topLeft() + field->mapTo(window.get(), field->rect().center()));
+        QTRY_VERIFY(field->hasFocus());
+
+        BasicStandaloneShadow *shadow = window->findChild<BasicStandaloneShadow *>();
+        QVERIFY(shadow);
+        if (setup() == "composited") {
+            QVERIFY(shadow->isVisible());
+            QTRY_VERIFY(ShadowRingIsTranslucent(frame));
+        } else {
+            QVERIFY(!shadow->isVisible());
+        }
+    }
+
+    void followsTheCompositingManager()
+    {
+        if (setup() != "switch")
+            QSKIP("only where the compositing manager starts while windows are open");
+        BasicWidget widget;
+        widget.SetFrameFixedSize(360, 240);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        BasicStandaloneShadow *shadow = widget.findChild<BasicStandaloneShadow *>();
+        QVERIFY(!shadow->isVisible());
+
+        QProcess compositor;
+        compositor.start(QString::fromLatin1(kCompositor), kCompositorArguments);
+        QVERIFY(compositor.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(shadow->isVisible(), 10000);
+        QTRY_VERIFY(ShadowRingIsTranslucent(OnScreen(&widget)));
+
+        compositor.terminate();
+        QVERIFY(compositor.waitForFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(!shadow->isVisible(), 10000);
+        // A window opened afterwards has no shadow window either.
+        BasicWidget later;
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QVERIFY(!later.findChild<BasicStandaloneShadow *>()->isVisible());
+    }
+
+private:
+    QTemporaryDir m_home;
+    CorvaneStandIn m_standIn;
+    BLLController *m_controller = nullptr;
+};
+
+// An X server of the test's own with what runs on it; all of it ends with it.
+class TestDesktop
+{
+public:
+    ~TestDesktop()
+    {
+        for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) {
+            (*it)->terminate();
+            if (!(*it)->waitForFinished(5000))
+                (*it)->kill();
+            (*it)->waitForFinished(5000);
+        }
+    }
+
+    bool StartServer()
+    {
+        for (int number = 140; number < 200; ++number) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+                || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+                continue;
+            m_display = QStringLiteral(":%1").arg(number);
+            QProcess *server = Start(QStringLiteral("Xvfb"), {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
+                                                              QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                                              QStringLiteral("tcp")});
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+            if (server && QTest::qWaitFor([&] { return QFile::exists(socket); }, 10000))
+                return true;
+        }
+        return false;
+    }
+
+    // Ready once it announces itself on the root window.
+    bool StartWindowManager()
+    {
+        if (!Start(QStringLiteral("openbox"), {}))
+            return false;
+        return QTest::qWaitFor(
+            [this] {
+                QProcess query;
+                query.setProcessEnvironment(Environment());
+                query.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+                return query.waitForFinished() && query.readAll().contains("window id");
+            },
+            10000);
+    }
+
+    bool StartCompositingManager() { return Start(QString::fromLatin1(kCompositor), kCompositorArguments); }
+
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.remove(QStringLiteral("XAUTHORITY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        return env;
+    }
+
+private:
+    QProcess *Start(const QString &program, const QStringList &arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(Environment());
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->start(program, arguments);
+        if (!process->waitForStarted())
+            return nullptr;
+        m_processes.push_back(std::move(process));
+        return m_processes.back().get();
+    }
+
+    QString m_display;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+class TestFramelessDesktops : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowsOnEveryDesktop_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("windowManager");
+        QTest::addColumn<bool>("compositor");
+        QTest::newRow("bare X server") << "bare" << false << false;
+        QTest::newRow("window manager") << "managed" << true << false;
+        QTest::newRow("window manager and compositor") << "composited" << true << true;
+        QTest::newRow("compositor started later") << "switch" << true << false;
+    }
+
+    void windowsOnEveryDesktop()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, windowManager);
+        QFETCH(bool, compositor);
+        TestDesktop desktop;
+        QVERIFY(desktop.StartServer());
+        if (windowManager)
+            QVERIFY(desktop.StartWindowManager());
+        if (compositor)
+            QVERIFY(desktop.StartCompositingManager());
+
+        QProcess probe;
+        QProcessEnvironment env = desktop.Environment();
+        env.insert(QString::fromLatin1(kProbeSetup), setup);
+        probe.setProcessEnvironment(env);
+        probe.setProcessChannelMode(QProcess::MergedChannels);
+        probe.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(probe.waitForFinished(180000));
+        const bool passed = probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+        if (!passed)
+            std::fputs(probe.readAll().constData(), stdout);
+        QVERIFY2(passed, "the probe failed on this desktop (its output is above)");
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return RunTestOrProbe<DesktopProbe, TestFramelessDesktops>(argc, argv, kProbeSetup);
+}
+
+#include "tst_frameless_desktops.moc"
