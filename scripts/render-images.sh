@@ -229,7 +229,6 @@ common/chat_email_icon1.png          outline/mail             #0599e9  46  36
 common/chat_sms_icon1.png            outline/message          #0599e9  46  36
 message/alert_location.png           filled/map-pin           #ffffff  34  40
 msg_list_icon.png                    outline/list-details     #8b98ab  32  32
-group_member_header.png              outline/user             #8b98ab  24  30
 ROWS
 # The collapse tab of a side panel: a chevron on a light strip.
 cat >"$work/collapse.svg" <<SVG
@@ -411,3 +410,28 @@ floor_plan district_routes.png 1800 1000 "District Evacuation Routes" \
 floor_plan main_evacuation_plan.pdf 1240 1754 "Main Building - Evacuation Plan" \
     "80:140:1080:600:Ground Floor Exits;80:780:1080:600:Upper Floor Exits;80:1420:1080:260:Assembly Point" pdf
 printf 'This file holds no picture.\n' >"$maps/main_basement_plan.png"
+
+# The notice groups' pictures: the round group icon (a white speaker on a blue
+# disc), the create and add-member buttons, the member avatar and the creator
+# mark. A Tabler icon drawn inside a disc keeps its strokes from the icon file.
+on_disc() {
+    inner=$(tr -d '\n' <"$tabler/icons/$2.svg" | sed 's/.*<svg[^>]*>\(.*\)<\/svg>.*/\1/')
+    cat >"$work/disc.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">
+  <circle cx="24" cy="24" r="24" fill="$3"/>
+  <g transform="translate(10 10) scale(1.1667)" fill="none" stroke="#ffffff" stroke-width="2"
+     stroke-linecap="round" stroke-linejoin="round">$inner</g>
+</svg>
+SVG
+    render "$work/disc.svg" "$out/$1" 80 80
+}
+on_disc org_notice_group.png outline/speakerphone '#0599e9'
+while read -r path icon colour width height; do
+    sed "s/currentColor/$colour/g" "$tabler/icons/$icon.svg" >"$work/icon.svg"
+    render "$work/icon.svg" "$out/$path" "$width" "$height"
+done <<ROWS
+org_create_notice_group.png         outline/circle-plus      #0599e9  36  36
+org_add_group_member.png            outline/user-plus        #0599e9  36  36
+group_member_header.png             outline/user-circle      #9b9b9b  24  24
+org_group_creator.png               filled/crown             #f5a623  28  28
+ROWS

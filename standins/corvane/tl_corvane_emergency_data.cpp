@@ -30,8 +30,7 @@ public:
     {
         handlers["GetChecklist"] = [this](const Call &) { return listReply("role_arr", "checklists"); };
         handlers["GetRoster"] = [this](const Call &) { return listReply("roster_arr", "rosters"); };
-        handlers["GetInternalContactor"] = [this](const Call &) { return Outcome{item("internal_contacts"), {}}; };
-        handlers["GetExtContactsStatus"] = [this](const Call &) { return Outcome{item("external_contacts"), {}}; };
+        // The directory's own area answers for its state and its downloads.
         handlers["GetAllEmergencyDataUpdateStatus"] = [this](const Call &) {
             QJsonObject reply;
             reply.insert(QStringLiteral("is_updata"), anyMarked());

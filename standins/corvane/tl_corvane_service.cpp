@@ -98,7 +98,8 @@ const char *Service::reply(const char *exportName, const char *json, bool send)
         if (events.empty())
             events = std::move(outcome.events);
         outcome.reply.insert(QStringLiteral("req_seq_id"), QJsonValue(call.reqSeqId));
-        if (send)
+        // A feature that keeps the record it sends names its id itself.
+        if (send && !outcome.reply.contains(QLatin1String("db_seq_id")))
             outcome.reply.insert(QStringLiteral("db_seq_id"), QJsonValue(m_nextDbSeqId++));
         replyScripted = script && script->replacesReply;
         text = replyScripted ? script->reply : compactText(outcome.reply);

@@ -4,6 +4,7 @@
 #include "map_image_view.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_file_opener.h"
+#include "org_window_frame.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
 #include "tl_online_state.h"
@@ -43,13 +44,7 @@ Map::Map(QWidget *parent)
     : BasicDialog(parent, false, true, true, BasicShadowParameters(30, 20, 0, 0), false, false)
     , ui_(new UI_Map())
 {
-    setMinimumSize(ScaleRounded(1100, dpi_scale_), ScaleRounded(680, dpi_scale_));
-    SetTitle(tr("Maps"));
-    SetTitleVisible(false);
-    HideMaxButton();
-    SetTitleIcon(QStringLiteral(":/common/tolvaren_logo_horizontal.png"));
-    SetTitleIconSize(63, 18);
-    SetTitleIconVisible(true);
+    SetUpOrganisationWindow(this, tr("Maps"));
 
     auto *layout = new QVBoxLayout(GetContentWidget());
     layout->setSpacing(0);

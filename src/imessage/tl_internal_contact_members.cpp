@@ -1,0 +1,105 @@
+#include "tl_internal_contact_members.h"
+
+#include "bridge/tl_bllcontroller.h"
+#include "tl_log_line.h"
+
+namespace {
+
+TLInternalContactMembers *g_members = nullptr;
+
+} // namespace
+
+QList<ContactorMemebrInfo> SubDepartmentMembers(const QString &deptId, const QString &subDeptId)
+{
+    BllGetInternalContactorSubDeptMemberStructIn request;
+    request.dept_id = deptId;
+    request.sub_dept_id = subDeptId;
+    BllGetInternalContactorSubDeptMemberStructOut members;
+    BLLController::GetInstance()->BllGetInternalContactorSubDeptMember(request, &members);
+    return members.memebr_arr;
+}
+
+void TLMemberLoadThread::run()
+{
+    TLInternalContactMembers::GetInstance()->loadMembers();
+}
+
+TLInternalContactMembers *TLInternalContactMembers::GetInstance(QObject *parent)
+{
+    if (!g_members) {
+        g_members = new TLInternalContactMembers(parent);
+        BLLController *controller = BLLController::GetInstance();
+        connect(controller, &BLLController::SigCallbackContactInternalDownloadFinishInfo, g_members,
+                &TLInternalContactMembers::onDownloadFinish);
+        connect(controller, &BLLController::SigCallbackContactInternalDownloadFailInfo, g_members,
+                &TLInternalContactMembers::onDownloadFail);
+    }
+    return g_members;
+}
+
+TLInternalContactMembers::TLInternalContactMembers(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TLInternalContactMembers::~TLInternalContactMembers()
+{
+    if (loadThread)
+        loadThread->deleteLater();
+}
+
+void TLInternalContactMembers::StartLoadMembers()
+{
+    if (!loadThread) {
+        loadThread = new TLMemberLoadThread;
+        connect(loadThread, &QThread::finished, this, &TLInternalContactMembers::onFinishInit);
+    }
+    if (loadThread->isRunning())
+        return;
+    loadThread->start(QThread::InheritPriority);
+}
+
+void TLInternalContactMembers::StartDownloadMembers()
+{
+    bool accepted = false;
+    BLLController::GetInstance()->BllDownloadInternalContactor(&accepted);
+}
+
+void TLInternalContactMembers::loadMembers()
+{
+    TL_LOG_INFO << "start.";
+    BLLController *controller = BLLController::GetInstance();
+    BllGetInternalContactorStructOut contactor;
+    controller->BllGetInternalContactor(&contactor);
+    BllGetInternalContactorDeptStructOut departments;
+    controller->BllGetInternalContactorDept(&departments);
+    for (const ContactDeptInfo &department : qAsConst(departments.contact_dept_arr)) {
+        BllGetInternalContactorSubDeptStructOut reply;
+        controller->BllGetInternalContactorSubDept(department.id.toUtf8(), &reply);
+        for (const ContactDeptInfo &sub : qAsConst(reply.sub_dept)) {
+            if (sub.id.trimmed().isEmpty())
+                continue;
+            TL_LOG_INFO << sub.id << sub.name;
+            SubDepartmentMembers(department.id, sub.id);
+        }
+    }
+    TL_LOG_INFO << "end.";
+}
+
+void TLInternalContactMembers::onDownloadFinish()
+{
+    TL_LOG_INFO << "download contact finish.";
+    StartLoadMembers();
+}
+
+void TLInternalContactMembers::onDownloadFail()
+{
+    TL_LOG_INFO << "download contact fail.";
+    emit FinishInitContact();
+}
+
+void TLInternalContactMembers::onFinishInit()
+{
+    TL_LOG_INFO << "init contact finish.";
+    emit FinishInitContact();
+}

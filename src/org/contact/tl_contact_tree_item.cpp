@@ -1,0 +1,47 @@
+#include "tl_contact_tree_item.h"
+
+#include <QTreeWidget>
+
+bool TLContactTreeItem::operator<(const QTreeWidgetItem &other) const
+{
+    const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+    return text(column) < other.text(column);
+}
+
+QString ContactLetterGroup(const QString &sortForm)
+{
+    if (sortForm.isEmpty() || !sortForm.at(0).isLetter())
+        return QStringLiteral("#");
+    return sortForm.left(1).toUpper();
+}
+
+void SetContactItemTexts(QTreeWidgetItem *item, const QString &shown, const QString &search, const QString &sortKey)
+{
+    item->setText(0, shown);
+    item->setToolTip(0, shown);
+    item->setText(1, search);
+    item->setText(2, sortKey);
+}
+
+QTreeWidgetItem *LetterGroupItem(QTreeWidget *tree, QMap<QString, QTreeWidgetItem *> *groups, const QString &sortForm)
+{
+    const QString letter = ContactLetterGroup(sortForm);
+    QTreeWidgetItem *group = groups->value(letter);
+    if (!group) {
+        group = new TLContactTreeItem(tree);
+        SetContactItemTexts(group, letter, letter, letter == QLatin1String("#") ? letter : QLatin1Char('!') + letter);
+        groups->insert(letter, group);
+    }
+    return group;
+}
+
+bool HandledAsGroupClick(QTreeWidgetItem *item)
+{
+    if (!item)
+        return true;
+    if (item->childCount() > 0) {
+        item->setExpanded(!item->isExpanded());
+        return true;
+    }
+    return !item->parent();
+}
