@@ -16,6 +16,7 @@
 #include "tl_demo_sign_in.h"
 #include "tl_line_edit.h"
 #include "tl_online_state.h"
+#include "tl_pain_text_edit.h"
 #include "tl_signed_in_identity.h"
 
 #include <QGuiApplication>
