@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
+
 using namespace conversation_panes;
 
 namespace {
@@ -69,10 +71,19 @@ QStringList EntryTexts(TLMessageEmailSmsMemberUI &list)
     return texts;
 }
 
+// Waits for the rows shown so far to be on the screen and laid out (rows
+// added to a shown list appear a few posted events later, and the bar's range
+// follows them), then pulls the bar to the bottom.
 void ScrollToTheBottom(TLMessageEmailSmsMemberUI &list)
 {
-    QCoreApplication::processEvents();
     QScrollBar *bar = list.ScrollArea()->verticalScrollBar();
+    QWidget *rows = list.ScrollArea()->widget();
+    QWidget *viewport = list.ScrollArea()->viewport();
+    QTest::qWaitFor([&] {
+        const QList<TLMessageEmailSmsMemberUIItem *> shown = list.ShownRows();
+        return std::all_of(shown.begin(), shown.end(), [](QWidget *row) { return row->isVisible(); })
+            && rows->height() >= rows->sizeHint().height() && bar->maximum() == qMax(0, rows->height() - viewport->height());
+    }, 2000);
     bar->setValue(bar->maximum());
     QCoreApplication::processEvents();
 }
