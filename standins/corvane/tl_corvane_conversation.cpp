@@ -1,6 +1,6 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
-#include "tl_corvane_media_folder.h"
+#include "tl_corvane_media_folders.h"
 
 namespace corvane {
 

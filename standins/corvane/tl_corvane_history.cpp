@@ -1,7 +1,7 @@
 #include "tl_corvane_demo_assets.h"
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
-#include "tl_corvane_media_folder.h"
+#include "tl_corvane_media_folders.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,9 +1,15 @@
-#include "tl_corvane_media_folder.h"
+#include "tl_corvane_media_folders.h"
 
 #include <QDir>
 #include <QRegularExpression>
 
 namespace corvane {
+
+bool isBareFileName(const QString &fileName)
+{
+    return !fileName.isEmpty() && !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\')) &&
+           !fileName.startsWith(QLatin1Char('.'));
+}
 
 QString groupMediaPath(const ServiceState &state, qint64 groupId, const QString &fileName)
 {
@@ -18,9 +24,7 @@ QString groupMediaPath(const ServiceState &state, qint64 groupId, const QString 
     QDir().mkpath(folder);
     if (fileName.isEmpty())
         return folder;
-    const bool bare = !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\')) &&
-                      !fileName.startsWith(QLatin1Char('.')) && fileName != QLatin1String("..");
-    return bare ? folder + QLatin1Char('/') + fileName : QString();
+    return isBareFileName(fileName) ? folder + QLatin1Char('/') + fileName : QString();
 }
 
 } // namespace corvane
