@@ -411,6 +411,20 @@ floor_plan main_evacuation_plan.pdf 1240 1754 "Main Building - Evacuation Plan" 
     "80:140:1080:600:Ground Floor Exits;80:780:1080:600:Upper Floor Exits;80:1420:1080:260:Assembly Point" pdf
 printf 'This file holds no picture.\n' >"$maps/main_basement_plan.png"
 
+# The on/off switch of the settings pages: a pill with a white knob, blue
+# and to the right when on; paler while locked.
+for state in on:#0599e9:58 off:#c8c8c8:22 on_disabled:#9fd3f4:58 off_disabled:#e6e6e6:22; do
+    name=${state%%:*}
+    rest=${state#*:}
+    cat >"$work/switch.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
+  <rect x="2" y="4" width="76" height="32" rx="16" fill="${rest%%:*}"/>
+  <circle cx="${rest#*:}" cy="20" r="13" fill="#ffffff"/>
+</svg>
+SVG
+    render "$work/switch.svg" "$out/common/switch_$name.png" 80 40
+done
+
 # The notice groups' pictures: the round group icon (a white speaker on a blue
 # disc), the create and add-member buttons, the member avatar and the creator
 # mark. A Tabler icon drawn inside a disc keeps its strokes from the icon file.

@@ -24,6 +24,8 @@
 #include "tl_vardo_greet.h"
 #include "ui_login.h"
 #include "ui_mainplatform.h"
+#include "ui_map_download_guide.h"
+#include "ui_settings.h"
 #include "x264support.h"
 
 #include <QApplication>
@@ -266,6 +268,8 @@ void TolvarenApp::OnExitAppprocess()
         TLAlertSound::GetInstance()->StopPlaying();
     TLAudioOutPut::GetUnInstance();
     TLFastAlertFrame::GetUnInstance();
+    UIMapDownloadGuide::getUnInstance();
+    UI_Settings::getUnInstance();
     if (TLWebNetworkAccessManager::HasInstance())
         TLWebNetworkAccessManager::GetInstance()->deleteLater();
     TLPlatform::GetUnInstance();

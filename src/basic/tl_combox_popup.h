@@ -19,8 +19,9 @@ public:
 
     // The owner puts its rows here.
     BasicDpiAwareLayout<QVBoxLayout> *RowLayout() const { return row_layout_; }
-    // After a row was taken, so that the next loss of focus closes the popup.
-    void ClearPointerInside() { mouse_inside_ = false; }
+    // An owner that closes the list under the mouse clears the mark, so the
+    // next opening closes on focus loss again.
+    void ClearMouseInside() { mouse_inside_ = false; }
 
 signals:
     void SigFocusOutEvent();

@@ -42,7 +42,7 @@ ProxyServerSettings ReadProxyServerSettings()
     proxy.host_name = settings.value(QStringLiteral("ProxyServer/host_name")).toString();
     proxy.port = settings.value(QStringLiteral("ProxyServer/port")).toInt();
     proxy.is_use_authentication = settings.value(QStringLiteral("ProxyServer/is_use_authentication")).toBool();
-    proxy.user_name = QString::fromLocal8Bit(
+    proxy.user_name = QString::fromUtf8(
         QByteArray::fromBase64(settings.value(QStringLiteral("ProxyServer/verify_name")).toByteArray()));
 
     const QString legacyKey = QStringLiteral("ProxyServer/verify_info");
@@ -63,4 +63,19 @@ ProxyServerSettings ReadProxyServerSettings()
     else if (proxy.is_use_authentication)
         proxy.password = ReadSecret(kProxyPasswordSecretKey);
     return proxy;
+}
+
+bool WriteProxyServerSettings(const ProxyServerSettings &proxy)
+{
+    WriteSettings(GetGlobalUserIniPath(), [&proxy](QSettings &settings) {
+        settings.setValue(QStringLiteral("ProxyServer/select_proxy_type"), proxy.select_proxy_type);
+        settings.setValue(QStringLiteral("ProxyServer/proxy_server_type"), proxy.proxy_server_type);
+        settings.setValue(QStringLiteral("ProxyServer/host_name"), proxy.host_name);
+        settings.setValue(QStringLiteral("ProxyServer/port"), proxy.port);
+        settings.setValue(QStringLiteral("ProxyServer/is_use_authentication"), proxy.is_use_authentication);
+        settings.setValue(QStringLiteral("ProxyServer/verify_name"), QString::fromLatin1(proxy.user_name.toUtf8().toBase64()));
+        // The plain copy goes whatever happens: it is out of date from now on.
+        settings.remove(QStringLiteral("ProxyServer/verify_info"));
+    });
+    return WriteSecret(kProxyPasswordSecretKey, proxy.password);
 }

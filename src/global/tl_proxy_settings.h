@@ -3,11 +3,11 @@
 #include <QString>
 
 // The proxy the user chose on the proxy page, as the client-wide settings
-// hold it. The user name is kept as Base64 of its 8-bit text; the password
+// hold it. The user name is kept as Base64 of its UTF-8 text; the password
 // lives in the protected store.
 struct ProxyServerSettings
 {
-    int select_proxy_type = 0; // 0 no proxy, 2 manual proxy
+    int select_proxy_type = 0; // 0 no proxy, 1 the system's settings (nothing applied), 2 manual proxy
     int proxy_server_type = 0; // 0 HTTP, 1 SOCKS5
     QString host_name;
     int port = 0;
@@ -20,6 +20,12 @@ struct ProxyServerSettings
 // settings still hold as plain Base64 is read once, moved to the protected
 // store and removed from the settings.
 ProxyServerSettings ReadProxyServerSettings();
+
+// Stores every key of the choice, the user name and password whatever the
+// authentication flag says. The password goes only to the protected store
+// and an older copy in the settings is removed. False when the protected
+// store could not keep the password.
+bool WriteProxyServerSettings(const ProxyServerSettings &proxy);
 
 // The protected store's key of the proxy password.
 extern const QString kProxyPasswordSecretKey;

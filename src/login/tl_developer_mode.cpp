@@ -1,9 +1,9 @@
 #include "tl_developer_mode.h"
 
+#include "tl_global_presets.h"
 #include "tl_paths.h"
 #include "tl_settings_file.h"
 
-#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
@@ -14,9 +14,7 @@ const QString kDevelopModeKey = QStringLiteral("developmode");
 
 QString DeveloperAccessCode()
 {
-    const QSettings presets(QCoreApplication::applicationDirPath() + QStringLiteral("/global-settings.ini"),
-                            QSettings::IniFormat);
-    return presets.value(QStringLiteral("developer-access-code")).toString().trimmed().toLower();
+    return GlobalSettingsPresets::ReadValue(QStringLiteral("developer-access-code")).trimmed().toLower();
 }
 
 bool IsDeveloperAccessCode(const QString &typed)

@@ -14,6 +14,7 @@
 #include "tl_message_boxes.h"
 #include "tl_paths.h"
 #include "tl_pinyin.h"
+#include "tl_proxy_server.h"
 #include "tl_remove_folder_tree.h"
 #include "tl_saved_login_input.h"
 #include "tl_service_page.h"
@@ -1166,10 +1167,10 @@ void UILogin::onShowServerAddress()
             Qt::UniqueConnection);
 }
 
-// The proxy settings window comes with the settings views.
 void UILogin::onShowProxyServe()
 {
-    TL_LOG_INFO << "proxy settings window is not available";
+    auto *dialog = new TLProxyServer(this);
+    dialog->showNormal();
 }
 
 void UILogin::OnServerAddressChanged(QString server_address)

@@ -1,11 +1,13 @@
 #include "ui_map_download_guide.h"
 
+#include "bridge/tl_bllcontroller.h"
 #include "tl_basic_button.h"
 #include "tl_log_line.h"
+#include "tl_text_highly_adaptive.h"
+#include "ui_settings.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,8 +19,10 @@ UIMapDownloadGuide *g_guide = nullptr;
 UIMapDownloadGuide *UIMapDownloadGuide::getInstance(QWidget *parent)
 {
     TL_LOG_INFO << "UIMapDownloadGuide::getInstance";
-    if (!g_guide)
+    if (!g_guide) {
+        TL_LOG_INFO << "UIMapDownloadGuide::getInstance";
         g_guide = new UIMapDownloadGuide(parent);
+    }
     g_guide->showNormal();
     g_guide->activateWindow();
     return g_guide;
@@ -36,30 +40,41 @@ void UIMapDownloadGuide::getUnInstance()
 }
 
 UIMapDownloadGuide::UIMapDownloadGuide(QWidget *parent)
-    : BasicWidget(parent)
+    : BasicWidget(parent, false, true, true, DefaultDialogMetrics())
 {
     setWindowFlags(windowFlags() | Qt::Window);
     SetFrameFixedSize(350, 220);
     SetTitle(tr("Notification"));
-    auto *text = new QLabel(tr("Would you like to turn on Auto-Update Emergency Data in Settings to allow the app to "
+
+    text_view_ = new TLTextHighlyAdaptive(this);
+    text_view_->SetFontPixelSizeScaled(14);
+    text_view_->SetFixedWidthScaled(240, false);
+    text_view_->SetShowText(tr("Would you like to turn on Auto-Update Emergency Data in Settings to allow the app to "
                                "automatically update the emergency data upon changes?"));
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignCenter);
-    text->setFixedWidth(ScaleTruncated(240, dpi_scale_));
-    QFont font = text->font();
-    font.setPixelSize(ScaleTruncated(14, dpi_scale_));
-    text->setFont(font);
-    auto *not_now = new BasicButton(tr("Not Now"), 2, 5);
-    connect(not_now, &QPushButton::clicked, this, &QWidget::close);
-    connect(this, &BasicWidget::CloseWnd, this, &QWidget::close);
-    auto *buttons = new QHBoxLayout();
+    text_view_->setAlignment(Qt::AlignCenter);
+
+    not_now_button_ = new BasicButton(tr("Not Now"), 2, 4, this);
+    settings_button_ = new BasicButton(tr("Settings"), 0, 4, this);
+    auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
     buttons->addStretch();
-    buttons->addWidget(not_now);
+    buttons->addWidget(not_now_button_);
+    buttons->addSpacing(ScaleRounded(20, GetDpiScale()));
+    buttons->addWidget(settings_button_);
     buttons->addStretch();
-    auto *layout = new QVBoxLayout(GetContentWidget());
-    layout->addWidget(text, 1, Qt::AlignCenter);
-    layout->addLayout(buttons);
+
+    auto *content = new QVBoxLayout(GetContentWidget());
+    content->addStretch();
+    content->addWidget(text_view_, 0, Qt::AlignCenter);
+    content->addStretch();
+    content->addLayout(buttons);
+    content->setAlignment(buttons, Qt::AlignBottom);
+    content->addSpacing(ScaleRounded(20, GetDpiScale()));
+
+    connect(not_now_button_, &QPushButton::clicked, this, &UIMapDownloadGuide::onNeverRemind);
+    connect(this, &BasicWidget::CloseWnd, this, &UIMapDownloadGuide::onNeverRemind);
+    connect(settings_button_, &QPushButton::clicked, this, &UIMapDownloadGuide::onSettings);
 }
 
 UIMapDownloadGuide::~UIMapDownloadGuide()
@@ -68,12 +83,37 @@ UIMapDownloadGuide::~UIMapDownloadGuide()
         g_guide = nullptr;
 }
 
+void UIMapDownloadGuide::StoreNeverRemind()
+{
+    BllSetEmergencyDataUpdateOptionStructIn option;
+    option.option_type = 4;
+    option.never_remind = true;
+    BLLController::GetInstance()->BllSetEmergencyDataUpdateOption(option);
+}
+
+void UIMapDownloadGuide::onNeverRemind()
+{
+    StoreNeverRemind();
+    close();
+}
+
+void UIMapDownloadGuide::onSettings()
+{
+    StoreNeverRemind();
+    UI_Settings *settings = UI_Settings::getInstance();
+    settings->showNormal();
+    settings->activateWindow();
+    settings->OpenEmergencyDataPage();
+    close();
+}
+
 void UIMapDownloadGuide::closeEvent(QCloseEvent *event)
 {
+    event->accept();
+    // Whichever way it closes, the guide goes and the next caller builds a new one.
     if (g_guide == this) {
         TL_LOG_INFO << "UIMapDownloadGuide::getUnInstance";
         g_guide = nullptr;
         deleteLater();
     }
-    BasicWidget::closeEvent(event);
 }

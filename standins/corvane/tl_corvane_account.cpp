@@ -34,7 +34,10 @@ public:
             return Outcome();
         };
         handlers["GetMyAccount"] = [this](const Call &) {
-            return Outcome{state().signedIn.value(QLatin1String("my_account")).toObject(), {}};
+            QJsonObject reply = state().signedIn.value(QLatin1String("my_account")).toObject();
+            if (!state().signedIn.isEmpty())
+                reply.insert(QStringLiteral("user_password"), state().sessionPassword);
+            return Outcome{reply, {}};
         };
         handlers["GetBasicInfo"] = [this](const Call &) {
             return Outcome{state().signedIn.value(QLatin1String("basic_info")).toObject(), {}};
@@ -134,6 +137,7 @@ Outcome AccountFeature::signIn(const QJsonObject &request, const QString &accoun
     }
 
     state().signedIn = account;
+    state().sessionPassword = request.value(QLatin1String("pwd")).toString();
     ++state().sessions;
     const QJsonObject basic = account.value(QLatin1String("basic_info")).toObject();
     m_lastLogin = QJsonObject();
@@ -151,14 +155,17 @@ Outcome AccountFeature::signIn(const QJsonObject &request, const QString &accoun
 
 Outcome AccountFeature::lastLoginUserInfo()
 {
-    // No token is kept; the password only while it is remembered.
+    // No token is kept. The password is the one of this run's sign-in (as
+    // changed since); before any sign-in of the run, the remembered one.
     QJsonObject reply = m_lastLogin;
     for (const char *key : {"is_remember_pwd", "domain", "auto_run", "not_disturb"})
         reply.insert(QLatin1String(key), m_userConfig.value(QLatin1String(key)).toString());
     reply.insert(QStringLiteral("login_status"), state().signedIn.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
     reply.insert(QStringLiteral("device_uuid"), state().device.value(QLatin1String("device_uuid")).toString());
     Outcome outcome{reply, {}};
-    if (remembersPassword() && !m_lastLogin.isEmpty())
+    if (!state().sessionPassword.isEmpty() && !m_lastLogin.isEmpty())
+        outcome.reply.insert(QStringLiteral("pwd"), state().sessionPassword);
+    else if (remembersPassword() && !m_lastLogin.isEmpty())
         outcome.afterwards = readPassword();
     return outcome;
 }

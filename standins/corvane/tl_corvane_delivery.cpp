@@ -4,10 +4,6 @@
 
 namespace corvane {
 
-namespace {
-// Set on the worker, which must never wait for itself.
-thread_local bool t_onWorker = false;
-} // namespace
 
 Delivery::~Delivery()
 {
@@ -48,7 +44,7 @@ void Delivery::post(const std::vector<Event> &events)
         return;
     // No worker starts while another is being ended.
     std::unique_lock<std::mutex> lifecycle(m_lifecycle, std::defer_lock);
-    if (!t_onWorker)
+    if (!onWorker())
         lifecycle.lock();
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto now = std::chrono::steady_clock::now();
@@ -63,7 +59,7 @@ void Delivery::post(const std::vector<Event> &events)
 
 void Delivery::drain()
 {
-    if (t_onWorker)
+    if (onWorker())
         return;
     std::unique_lock<std::mutex> lock(m_mutex);
     m_idle.wait(lock, [this] { return m_queue.empty() && !m_delivering; });
@@ -77,7 +73,7 @@ void Delivery::stop()
 
 void Delivery::endWorker(bool dropPending)
 {
-    if (t_onWorker)
+    if (onWorker())
         return;
     std::lock_guard<std::mutex> lifecycle(m_lifecycle);
     std::thread worker;
@@ -95,7 +91,13 @@ void Delivery::endWorker(bool dropPending)
 
 void Delivery::run()
 {
-    t_onWorker = true;
+    m_workerId = std::this_thread::get_id();
+    // A later thread may get the same id once this one has ended.
+    struct Forget
+    {
+        std::atomic<std::thread::id> &id;
+        ~Forget() { id = std::thread::id(); }
+    } forget{m_workerId};
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_ending || !m_queue.empty(); });

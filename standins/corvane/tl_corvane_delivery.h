@@ -2,6 +2,7 @@
 
 #include "tl_bll_callback_table.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -46,6 +47,10 @@ public:
 private:
     void run();
     void endWorker(bool dropPending);
+    // The worker must never wait for itself. Its id is kept rather than a
+    // thread-local mark: the library is unloaded while threads that called it
+    // live on, and a thread-local block would outlive the library.
+    bool onWorker() const { return std::this_thread::get_id() == m_workerId.load(); }
 
     std::mutex m_lifecycle;
     mutable std::mutex m_mutex;
@@ -60,6 +65,7 @@ private:
     bool m_delivering = false;
     bool m_ending = false;
     std::thread m_worker;
+    std::atomic<std::thread::id> m_workerId{};
     BllCallbackTable m_table;
     bool m_registered = false;
 };

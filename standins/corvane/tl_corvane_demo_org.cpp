@@ -70,15 +70,47 @@ DemoOrganisation DemoOrganisation::fromFolder(const QString &folder)
     return organisation;
 }
 
+namespace {
+
+int accountIndex(const QJsonArray &accounts, const QString &name)
+{
+    for (int index = 0; index < accounts.size(); ++index) {
+        const QString entry = accounts.at(index).toObject().value(QLatin1String("account")).toString();
+        if (!name.isEmpty() && entry.compare(name, Qt::CaseInsensitive) == 0)
+            return index;
+    }
+    return -1;
+}
+
+} // namespace
+
 QJsonObject DemoOrganisation::account(const QString &name) const
 {
     const QJsonArray accounts = m_data.value(QLatin1String("accounts")).toArray();
-    for (const QJsonValue &entry : accounts) {
-        const QJsonObject account = entry.toObject();
-        if (!name.isEmpty() && account.value(QLatin1String("account")).toString().compare(name, Qt::CaseInsensitive) == 0)
-            return account;
-    }
-    return QJsonObject();
+    const int index = accountIndex(accounts, name);
+    return index < 0 ? QJsonObject() : accounts.at(index).toObject();
+}
+
+void DemoOrganisation::setAccountPassword(const QString &name, const QString &password)
+{
+    QJsonArray accounts = m_data.value(QLatin1String("accounts")).toArray();
+    const int index = accountIndex(accounts, name);
+    if (index < 0)
+        return;
+    QJsonObject entry = accounts.at(index).toObject();
+    entry.insert(QStringLiteral("password"), password);
+    accounts.replace(index, entry);
+    m_data.insert(QStringLiteral("accounts"), accounts);
+}
+
+void DemoOrganisation::removeAccount(const QString &name)
+{
+    QJsonArray accounts = m_data.value(QLatin1String("accounts")).toArray();
+    const int index = accountIndex(accounts, name);
+    if (index < 0)
+        return;
+    accounts.removeAt(index);
+    m_data.insert(QStringLiteral("accounts"), accounts);
 }
 
 } // namespace corvane

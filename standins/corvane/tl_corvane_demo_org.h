@@ -19,6 +19,9 @@ public:
 
     // The account entry whose name matches (letter case aside), else empty.
     QJsonObject account(const QString &name) const;
+    // Changes of the run: a new password, an account deleted.
+    void setAccountPassword(const QString &name, const QString &password);
+    void removeAccount(const QString &name);
     QJsonObject pageUrls() const { return m_data.value(QLatin1String("page_urls")).toObject(); }
     QJsonObject apiUrls() const { return m_data.value(QLatin1String("api_urls")).toObject(); }
     // Any top-level section, merged over all files.

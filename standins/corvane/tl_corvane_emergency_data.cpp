@@ -19,8 +19,8 @@ constexpr int kDownloadMs = 500;
 
 // The organisation's emergency data (checklists, contacts, rosters, maps) as
 // the account's device holds it: what needs updating and the download of
-// everything, after which nothing is marked any more. The maps and the
-// update options are the maps area's.
+// everything, after which nothing is marked any more. The maps are the maps
+// area's, the update options the emergency-data options area's.
 class EmergencyDataFeature : public Feature
 {
 public:

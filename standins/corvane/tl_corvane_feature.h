@@ -43,10 +43,16 @@ struct ServiceState
     QJsonObject device;   // what TLLogicInit described
     QJsonObject signedIn; // the demo account entry; empty when signed out
     int sessions = 0;
+    // The password of the last sign-in, as it stands after changes in this
+    // run; kept in memory only.
+    QString sessionPassword;
 
     QString account() const { return signedIn.value(QLatin1String("account")).toString(); }
     // The client's data folder as TLLogicInit named it; empty before.
     QString dataFolder() const { return device.value(QLatin1String("file_path")).toString(); }
+    // Where the signed-in account's media of a group lie, below the data
+    // folder, ending with a separator; empty without a data folder or an account.
+    QString groupMediaFolder(qint64 groupId) const;
     // Where the library keeps its files, ending with a separator; empty before TLLogicInit.
     QString cacheFolder() const
     {

@@ -48,9 +48,6 @@ public:
             reply.insert(QStringLiteral("status"), downloading() ? 1 : 0);
             return Outcome{reply, {}};
         };
-        handlers["GetEmergencyDataUpdateOption"] = [this](const Call &) {
-            return Outcome{state().organisation.section(QStringLiteral("emergency_data_update_option")).toObject(), {}};
-        };
     }
 
     void initialised() override { copyMapFiles(); }

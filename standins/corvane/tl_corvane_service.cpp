@@ -287,6 +287,7 @@ void Service::resetState()
     m_state.sessions = 0;
     m_state.device = QJsonObject();
     m_state.signedIn = QJsonObject();
+    m_state.sessionPassword.clear();
     for (const auto &feature : m_features)
         feature->reset();
     m_texts.restartCounts();

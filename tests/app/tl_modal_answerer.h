@@ -2,6 +2,7 @@
 
 #include "tl_basic_button.h"
 #include "tl_message_box.h"
+#include "tl_message_box_modal.h"
 #include "tl_message_confirm_box.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -12,7 +13,8 @@
 #include <QTimer>
 
 // Stands in for the user at the client's modal boxes: records what each box
-// says and answers it, a notice with OK, a question with the chosen side.
+// says and answers it, a notice with OK, a question with the chosen side (a
+// window-modal confirmation: Right accepts, Left declines).
 class ModalAnswerer : public QObject
 {
 public:
@@ -39,6 +41,10 @@ private:
             const auto *view = box->findChild<TLTextHighlyAdaptive *>();
             seen << box->windowTitle() + QStringLiteral(": ") + (view ? view->toPlainText() : QString());
             box->OkButton()->click();
+        } else if (auto *confirmation = qobject_cast<UI_MessageBoxModal *>(modal)) {
+            const auto *view = confirmation->findChild<TLTextHighlyAdaptive *>();
+            seen << confirmation->windowTitle() + QStringLiteral(": ") + (view ? view->toPlainText() : QString());
+            (m_answer == Right ? confirmation->OkButton() : confirmation->CancelButton())->click();
         } else if (auto *question = qobject_cast<UI_MessageConfirmBox *>(modal)) {
             QString text;
             for (const QLabel *label : question->findChildren<QLabel *>()) {

@@ -8,7 +8,9 @@
 #include "tl_platform.h"
 #include "tl_tolvarenapp.h"
 #include "tl_tray_icon.h"
+#include "ui_account_manager.h"
 #include "ui_login.h"
+#include "ui_settings.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -65,6 +67,8 @@ int runClient(int argc, char *argv[], const QString &exitBy)
             standIn.inject(kPasswordModifyInfoSlot, {QStringLiteral("{}")});
         else if (exitBy == QLatin1String("account gone"))
             standIn.inject(kAccountDeleteInfoSlot, {QStringLiteral("{}")});
+        else if (exitBy == QLatin1String("deleted in settings"))
+            UI_Settings::getInstance()->findChild<UI_AccountManager *>()->onDeleteCount();
     });
     QTimer::singleShot(3000, [] { QCoreApplication::exit(kStillRunning); });
     const int status = app.exec();
@@ -105,6 +109,7 @@ private slots:
         QTest::newRow("password changed") << "password changed" << "Notification: Your password has been changed.";
         QTest::newRow("account gone")
             << "account gone" << "Notification: This account does not exist. Please verify the information entered and retry.";
+        QTest::newRow("deleted in settings") << "deleted in settings" << "Notification: Are you sure you want to delete your account?";
     }
     void everyOrderlyExitTearsDownAndEndsWithZero()
     {
@@ -118,6 +123,8 @@ private slots:
         const QJsonObject report = QJsonDocument::fromJson(output.trimmed().split('\n').last()).object();
 
         QTEST(report[QLatin1String("seen")].toArray().first().toString(), "shown");
+        if (exitBy == QLatin1String("deleted in settings"))
+            QCOMPARE(report[QLatin1String("seen")].toArray().last().toString(), QStringLiteral("Notification: Success."));
         // Signed out and closed, in this order, and nothing after.
         const QJsonArray exports = report[QLatin1String("exports")].toArray();
         QVERIFY2(exports.size() >= 2, output.constData());

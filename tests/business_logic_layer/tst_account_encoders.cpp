@@ -191,6 +191,12 @@ private slots:
         QTest::newRow("clear storage writes empty arrays")
             << encodeBllClearStorageStructIn(out, storage)
             << QByteArray(R"({"org_group_arr":[],"per_group_arr":[1700000000123,2],"spe_group_arr":[7]})");
+        BllClearStorageStructIn wide;
+        wide.org_group_arr = {9007199254740993};
+        wide.spe_group_arr = {4294967297};
+        QTest::newRow("clear storage keeps 64-bit ids of every list")
+            << encodeBllClearStorageStructIn(out, wide)
+            << QByteArray(R"({"org_group_arr":[9007199254740993],"per_group_arr":[],"spe_group_arr":[4294967297]})");
     }
     void requests()
     {

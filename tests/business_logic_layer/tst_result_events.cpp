@@ -73,13 +73,35 @@ private slots:
 
     void twoFieldResults()
     {
-        CallbackUserInfoSetResStructOut result;
+        CallbackAlertGroupCreateResStructOut result;
         QVERIFY(decodeCallbackAlertGroupCreateResStructOut(R"({"res_seq_id":"5","result":1})", &result));
         QCOMPARE(result.res_seq_id, 5);
         QCOMPARE(result.result, quint8(1));
         CallbackProfileUpdateResStructOut missing;
         QVERIFY(decodeCallbackAlertGroupCreateResStructOut(R"({"res_seq_id":6})", &missing));
         QCOMPARE(missing.result, quint8(0)); // failure for every receiver
+    }
+
+    void userInfoResults_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("result");
+        QTest::newRow("success") << QByteArray(R"({"res_seq_id":7,"result":1})") << 1;
+        QTest::newRow("network failure") << QByteArray(R"({"res_seq_id":7,"result":-2})") << -2;
+        QTest::newRow("used before") << QByteArray(R"({"res_seq_id":7,"result":3})") << 3;
+        QTest::newRow("refused") << QByteArray(R"({"res_seq_id":7,"result":0})") << 0;
+        // Beyond the signed byte: refused, never success or the network code.
+        QTest::newRow("257") << QByteArray(R"({"res_seq_id":7,"result":257})") << -128;
+        QTest::newRow("-258") << QByteArray(R"({"res_seq_id":7,"result":-258})") << -128;
+    }
+
+    void userInfoResults()
+    {
+        QFETCH(QByteArray, text);
+        CallbackUserInfoSetResStructOut out;
+        QVERIFY(decodeCallbackUserInfoSetResStructOut(text.constData(), &out));
+        QCOMPARE(out.res_seq_id, 7);
+        QTEST(int(out.result), "result");
     }
 
     void sessionStartResults()

@@ -133,6 +133,27 @@ private slots:
         QVERIFY(!QFile::exists(config.path() + QStringLiteral("/autostart/Tolvaren.desktop")));
     }
 
+    void autoStartCommandQuotesThePath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("command");
+        // As the entry holds it: the value's own escapes double every
+        // backslash the quoting writes.
+        QTest::newRow("plain") << "/opt/tolvaren/tolvaren" << "\"/opt/tolvaren/tolvaren\" -m";
+        QTest::newRow("blank") << "/home/ann/My Apps/tolvaren" << "\"/home/ann/My Apps/tolvaren\" -m";
+        QTest::newRow("dollar") << "/opt/$HOME/tolvaren" << "\"/opt/\\\\$HOME/tolvaren\" -m";
+        QTest::newRow("percent") << "/opt/100%u/tolvaren" << "\"/opt/100%%u/tolvaren\" -m";
+        QTest::newRow("quote") << "/opt/a\"b/tolvaren" << "\"/opt/a\\\\\"b/tolvaren\" -m";
+        QTest::newRow("backslash") << "/opt/a\\b/tolvaren" << "\"/opt/a\\\\\\\\b/tolvaren\" -m";
+        QTest::newRow("backtick") << "/opt/`id`/tolvaren" << "\"/opt/\\\\`id\\\\`/tolvaren\" -m";
+    }
+
+    void autoStartCommandQuotesThePath()
+    {
+        QFETCH(QString, path);
+        QTEST(AutoStartCommand(path), "command");
+    }
+
     void crashReporterReceivesIdFolderAndStart()
     {
         initTolvarenBugReport(QStringLiteral("/logs/here"));

@@ -63,3 +63,15 @@ private:
     CorvaneControlExport m_control = nullptr;
     CorvaneReleaseExport m_release = nullptr;
 };
+
+// The JSON text of every request of the export, oldest first.
+inline QList<QJsonObject> requestsOf(CorvaneStandIn &standIn, const QString &exportName)
+{
+    QList<QJsonObject> found;
+    for (const QJsonValue &entry : standIn.requests()) {
+        const QJsonObject request = entry.toObject();
+        if (request.value(QLatin1String("export")).toString() == exportName)
+            found << QJsonDocument::fromJson(request.value(QLatin1String("text")).toString().toUtf8()).object();
+    }
+    return found;
+}

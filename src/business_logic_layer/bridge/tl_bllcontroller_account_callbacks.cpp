@@ -33,7 +33,7 @@ void BLLController::callbackOfflineMsgMuteRes(const char *json)
 
 void BLLController::callbackUserInfoSetRes(const char *json)
 {
-    deliverDecoded(TL_BLL_LOG_SITE, json, decodeCallbackAlertGroupCreateResStructOut, &BLLController::SigCallbackUserInfoSetRes);
+    deliverDecoded(TL_BLL_LOG_SITE, json, decodeCallbackUserInfoSetResStructOut, &BLLController::SigCallbackUserInfoSetRes);
 }
 
 void BLLController::callbackProfileUpdateRes(const char *json)

@@ -22,6 +22,15 @@ bool decodeCallbackAlertGroupCreateResStructOut(const char *json, CallbackReques
     });
 }
 
+bool decodeCallbackUserInfoSetResStructOut(const char *json, CallbackUserInfoSetResStructOut *out)
+{
+    return decodeJsonObject(json, out, [](const TLJsonReader &r, CallbackUserInfoSetResStructOut *o) {
+        o->res_seq_id = r.toLongLong("res_seq_id");
+        const int result = r.toInt("result");
+        o->result = result >= -128 && result <= 127 ? static_cast<qint8>(result) : qint8(-128);
+    });
+}
+
 bool decodeCallbackBstRecvStartResStructOut(const char *json, CallbackBstRecvStartResStructOut *out)
 {
     return decodeJsonObject(json, out, [](const TLJsonReader &r, CallbackBstRecvStartResStructOut *o) {

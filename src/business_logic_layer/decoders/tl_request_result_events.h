@@ -23,8 +23,14 @@ struct CallbackProfileUpdateResStructOut : CallbackRequestResStructOut {};
 struct callbackSpeGroupCreateResStructOut : CallbackRequestResStructOut {};
 struct CallbackSpeGroupDeleteResStructOut : CallbackRequestResStructOut {};
 struct callbackSpeGroupModifyResStructOut : CallbackRequestResStructOut {};
-struct CallbackUserInfoSetResStructOut : CallbackRequestResStructOut {};
 struct CallbackBstRecvStopResStructOut : CallbackRequestResStructOut {};
+
+// The user-info result has a negative code: -2 is a network failure.
+struct CallbackUserInfoSetResStructOut
+{
+    qint64 res_seq_id = 0;
+    qint8 result = 0; // a code beyond the signed byte reads as -128, refused
+};
 struct CallbackBstSendStopResStructOut : CallbackRequestResStructOut {};
 struct CallbackVodRecvStopResStructOut : CallbackRequestResStructOut {};
 
@@ -59,6 +65,7 @@ Q_DECLARE_METATYPE(CallbackUserInfoSetResStructOut)
 
 // Fills any of the two-field results.
 bool decodeCallbackAlertGroupCreateResStructOut(const char *json, CallbackRequestResStructOut *out);
+bool decodeCallbackUserInfoSetResStructOut(const char *json, CallbackUserInfoSetResStructOut *out);
 bool decodeCallbackBstRecvStartResStructOut(const char *json, CallbackBstRecvStartResStructOut *out);
 // Fills the broadcast send and the video-on-demand start result.
 bool decodeCallbackBstSendStartResStructOut(const char *json, CallbackSessionStartResStructOut *out);

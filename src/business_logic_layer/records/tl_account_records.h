@@ -221,8 +221,8 @@ struct BllSetEmergencyDataUpdateOptionStructIn
 struct BllClearStorageStructIn
 {
     QList<qint64> per_group_arr;
-    QList<int> org_group_arr;
-    QList<int> spe_group_arr;
+    QList<qint64> org_group_arr;
+    QList<qint64> spe_group_arr;
 };
 
 struct BllVipVerifyStructIn

@@ -287,7 +287,7 @@ void TLMessageEmailSmsMemberUI::onPopupItemSig()
     filter_box_->SetText(item->GetText());
     if (popup_) {
         popup_->close();
-        popup_->ClearPointerInside();
+        popup_->ClearMouseInside();
     }
     onFilterCurrentIndexChanged(item->GetValue());
 }

@@ -396,8 +396,8 @@ void TestBllCallbacks::records_data()
                                                             << QStringList{"assessment start 78 810001"};
     QTest::newRow("organisation alert sent, by the release decoder")
         << 221 << R"({"res_seq_id":5,"alert_id":9007199254740993,"result":1})" << QStringList{"org alert sent 5 9007199254740993 1"};
-    QTest::newRow("user information, by the shared result decoder") << 217 << R"({"res_seq_id":6,"result":1})"
-                                                                    << QStringList{"user info 6 1"};
+    QTest::newRow("user information, with its signed result") << 217 << R"({"res_seq_id":6,"result":-2})"
+                                                                    << QStringList{"user info 6 -2"};
     QTest::newRow("assigned count and status share a record") << 186 << R"({"group_id":810001,"assigned_count":2})"
                                                               << QStringList{"task status 810001 2"};
     QTest::newRow("special media result, by the organisation decoder") << 258 << R"({"res_seq_id":7,"notice_id":8})"
@@ -453,7 +453,7 @@ void TestBllCallbacks::records()
         add(QStringLiteral("org alert sent %1 %2 %3").arg(t.res_seq_id).arg(t.alert_id).arg(t.result));
     });
     connect(c, &BLLController::SigCallbackUserInfoSetRes, &receiver, [&](CallbackUserInfoSetResStructOut t) {
-        add(QStringLiteral("user info %1 %2").arg(t.res_seq_id).arg(t.result));
+        add(QStringLiteral("user info %1 %2").arg(t.res_seq_id).arg(int(t.result)));
     });
     connect(c, &BLLController::SigCallbackTaskMStatusUpdateInfo, &receiver, [&](BllTaskMTaskAssignedCountUpdateStructOut t) {
         add(QStringLiteral("task status %1 %2").arg(t.group_id).arg(t.assigned_count));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -10,12 +11,12 @@
 #include <QTemporaryDir>
 
 // Certificates made for one test run with the openssl program: a test
-// authority, a server certificate for 127.0.0.1 that it signed, and a
-// self-signed one that nobody trusts.
+// authority, a server certificate for 127.0.0.1 and the names given that it
+// signed, and a self-signed one that nobody trusts.
 class TestCertificates
 {
 public:
-    TestCertificates()
+    explicit TestCertificates(const QStringList &serverNames = {QStringLiteral("localhost")})
     {
         if (!m_dir.isValid())
             return;
@@ -23,7 +24,10 @@ public:
         QFile extFile(ext);
         if (!extFile.open(QIODevice::WriteOnly))
             return;
-        extFile.write("subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n");
+        QByteArray names = "IP:127.0.0.1";
+        for (const QString &name : serverNames)
+            names += ",DNS:" + name.toUtf8();
+        extFile.write("subjectAltName=" + names + "\nbasicConstraints=CA:FALSE\n");
         extFile.close();
         const QString ec = QStringLiteral("ec:%1").arg(m_dir.filePath("params.pem"));
         m_ok = run({"ecparam", "-name", "prime256v1", "-out", m_dir.filePath("params.pem")}) &&
@@ -67,8 +71,8 @@ private:
     bool m_ok = false;
 };
 
-// An HTTPS server on the loopback interface that answers every POST with
-// one prepared reply, or never when there is none.
+// An HTTPS server on the loopback interface that answers every request with
+// one prepared reply (or never, when told not to) and keeps what it received.
 class LoopbackHttpsServer : public QTcpServer
 {
 public:
@@ -82,7 +86,9 @@ public:
     QString address() const { return QStringLiteral("https://127.0.0.1:%1/provision").arg(serverPort()); }
 
     QByteArray replyBody;
+    QByteArray replyContentType = "application/json";
     bool answers = true;
+    QList<QByteArray> receivedHeads; // request line and headers
     QList<QByteArray> receivedBodies;
 
 protected:
@@ -110,19 +116,31 @@ protected:
             }
             if (buffer->size() < headerEnd + 4 + length)
                 return;
+            receivedHeads << buffer->left(headerEnd);
             receivedBodies << buffer->mid(headerEnd + 4, length);
             if (!answers)
                 return;
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + replyContentType + "\r\nConnection: close\r\n"
                           "Content-Length: " +
                           QByteArray::number(replyBody.size()) + "\r\n\r\n" + replyBody);
             socket->disconnectFromHost();
         });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-        socket->startServerEncryption();
+        if (!m_certificate.isNull())
+            socket->startServerEncryption();
     }
 
 private:
     QSslCertificate m_certificate;
     QSslKey m_key;
+};
+
+// The same on plain http.
+class LoopbackHttpServer : public LoopbackHttpsServer
+{
+public:
+    LoopbackHttpServer()
+        : LoopbackHttpsServer(QSslCertificate(), QSslKey())
+    {
+    }
 };

@@ -1,0 +1,378 @@
+#include "tl_proxy_server.h"
+
+#include "tl_basic_button.h"
+#include "tl_line_edit.h"
+#include "tl_log_line.h"
+#include "tl_login_server.h"
+#include "tl_message_boxes.h"
+#include "tl_secret_store.h"
+#include "tl_set_xmpp_proxy_server.h"
+#include "tl_settings_widgets.h"
+#include "tl_url_for_log.h"
+
+#include <QAuthenticator>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+int g_testTimeoutMs = 30000;
+
+const QString kFieldStyle = QStringLiteral(
+    "background-color: rgb(250, 250, 250);border: 1px; border-color: rgb(219, 219, 219); border-radius: 6px; "
+    "border-style: inset;padding-left:10px; padding-right:10px;");
+
+QFont pixelFont(int pixelSize, double scale)
+{
+    QFont font;
+    font.setPixelSize(ScaleTruncated(pixelSize, scale));
+    return font;
+}
+
+} // namespace
+
+void TLProxyServer::SetTestTimeoutMs(int milliseconds)
+{
+    g_testTimeoutMs = milliseconds;
+}
+
+TLProxyServer::TLProxyServer(QWidget *parent)
+    : BasicDialog(parent, false, true, true, DefaultDialogMetrics(), false, false)
+{
+    setWindowFlags(windowFlags() | Qt::Window);
+    SetTitle(tr("Proxy Settings"));
+    SetModality(Qt::WindowModal);
+    SetScaledFixedSize(400, 190);
+    const double scale = GetDpiScale();
+    const QFont labelFont = pixelFont(14, scale);
+    const QFont fieldFont = pixelFont(12, scale);
+
+    const auto newLabel = [&](const QString &text, int width, QWidget *owner) {
+        auto *label = new QLabel(text, owner);
+        label->setFont(labelFont);
+        if (width > 0)
+            label->setFixedWidth(ScaleRounded(width, scale));
+        label->setFixedHeight(ScaleRounded(25, scale));
+        return label;
+    };
+    const auto newField = [&](const QString &placeholder, QWidget *owner) {
+        auto *edit = new TLLineEdit(owner);
+        edit->SetMaxLength(32767, true);
+        edit->setFont(fieldFont);
+        edit->setFixedHeight(ScaleRounded(25, scale));
+        edit->setStyleSheet(kFieldStyle);
+        edit->setPlaceholderText(placeholder);
+        return edit;
+    };
+    // Only the button itself selects a choice; its text is a label beside it.
+    const auto newChoiceRow = [&](QRadioButton **button, const QString &text) {
+        *button = NewThemedRadioButton(QString(), this);
+        (*button)->setFixedSize(ScaleRounded(15, scale), ScaleRounded(15, scale));
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->addWidget(*button);
+        row->addSpacing(ScaleRounded(5, scale));
+        row->addWidget(newLabel(text, 0, this));
+        row->addStretch();
+        return row;
+    };
+    QHBoxLayout *directRow = newChoiceRow(&direct_button_, tr("Direct connection (no proxy)"));
+    QHBoxLayout *manualRow = newChoiceRow(&manual_button_, tr("Manual proxy configuration"));
+
+    manual_section_ = new QWidget(this);
+    type_list_ = new QComboBox(manual_section_);
+    type_list_->addItem(tr("HTTP proxy"));
+    type_list_->addItem(tr("SOCKS5 proxy"));
+    type_list_->setFont(fieldFont);
+    type_list_->setFixedHeight(ScaleRounded(25, scale));
+    type_list_->setStyleSheet(QStringLiteral("QComboBox { color: rgb(84, 84, 84); border: 1px solid; border-color: rgb(219, 219, 219); }"
+                                             "QComboBox QAbstractItemView::item { color: rgb(84, 84, 84); min-height: %1px; font-size: %2px;}")
+                                  .arg(ScaleRounded(30, scale))
+                                  .arg(ScaleRounded(12, scale)));
+    auto *typeRow = new QHBoxLayout;
+    typeRow->setContentsMargins(0, 0, 0, 0);
+    typeRow->addWidget(newLabel(tr("Type:"), 40, manual_section_));
+    typeRow->addWidget(type_list_, 1);
+    host_edit_ = newField(tr("Enter host"), manual_section_);
+    host_edit_->setFixedWidth(ScaleRounded(170, scale));
+    port_edit_ = newField(tr("Enter port"), manual_section_);
+    port_edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$")), port_edit_));
+    auto *hostRow = new QHBoxLayout;
+    hostRow->setContentsMargins(0, 0, 0, 0);
+    hostRow->setSpacing(0);
+    hostRow->addWidget(newLabel(tr("Host:"), 40, manual_section_));
+    hostRow->addWidget(host_edit_);
+    hostRow->addSpacing(ScaleRounded(5, scale));
+    hostRow->addWidget(newLabel(tr("Port:"), 0, manual_section_));
+    hostRow->addSpacing(ScaleRounded(5, scale));
+    hostRow->addWidget(port_edit_);
+    authentication_box_ = new BasicDpiAwareWidget<QCheckBox>(tr("Proxy server requires authentication"), manual_section_);
+    authentication_box_->setObjectName(QStringLiteral("common_check_box"));
+    authentication_box_->setFont(labelFont);
+    authentication_box_->setStyleSheet(QStringLiteral("QCheckBox#common_check_box::indicator { width: %1px; height: %1px; }")
+                                           .arg(ScaleRounded(14, scale)));
+    auto *manualLayout = new QVBoxLayout(manual_section_);
+    manualLayout->setContentsMargins(ScaleRounded(20, scale), 0, 0, 0);
+    manualLayout->setSpacing(ScaleRounded(10, scale));
+    manualLayout->addLayout(typeRow);
+    manualLayout->addLayout(hostRow);
+    manualLayout->addWidget(authentication_box_);
+    manual_section_->hide();
+
+    authentication_section_ = new QWidget(this);
+    user_name_edit_ = newField(tr("Enter user name"), authentication_section_);
+    password_edit_ = newField(tr("Enter password"), authentication_section_);
+    password_edit_->setEchoMode(QLineEdit::Password);
+    auto *userRow = new QHBoxLayout;
+    userRow->setContentsMargins(0, 0, 0, 0);
+    userRow->addWidget(newLabel(tr("User name:"), 85, authentication_section_));
+    userRow->addWidget(user_name_edit_);
+    auto *passwordRow = new QHBoxLayout;
+    passwordRow->setContentsMargins(0, 0, 0, 0);
+    passwordRow->addWidget(newLabel(tr("Password:"), 85, authentication_section_));
+    passwordRow->addWidget(password_edit_);
+    auto *authenticationLayout = new QVBoxLayout(authentication_section_);
+    authenticationLayout->setContentsMargins(ScaleRounded(40, scale), 0, 0, 0);
+    authenticationLayout->setSpacing(ScaleRounded(10, scale));
+    authenticationLayout->addLayout(userRow);
+    authenticationLayout->addLayout(passwordRow);
+    authentication_section_->hide();
+
+    test_button_ = new BasicButton(tr("Test Connection"), 0, 7, this);
+    test_button_->hide();
+    auto *testRow = new QHBoxLayout;
+    testRow->setContentsMargins(0, 0, 0, 0);
+    testRow->addStretch();
+    testRow->addWidget(test_button_);
+
+    auto *cancelButton = new BasicButton(tr("Cancel"), 2, 4, this);
+    save_button_ = new BasicButton(tr("Save"), 0, 4, this);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(0);
+    buttonRow->addStretch();
+    buttonRow->addWidget(cancelButton);
+    buttonRow->addSpacing(ScaleRounded(20, scale));
+    buttonRow->addWidget(save_button_);
+    buttonRow->addStretch();
+
+    auto *layout = new QVBoxLayout(GetContentWidget());
+    layout->setContentsMargins(ScaleRounded(20, scale), ScaleRounded(10, scale), ScaleRounded(20, scale),
+                               ScaleRounded(15, scale));
+    layout->setSpacing(ScaleRounded(10, scale));
+    layout->addLayout(directRow);
+    layout->addLayout(manualRow);
+    layout->addWidget(manual_section_);
+    layout->addWidget(authentication_section_);
+    layout->addLayout(testRow);
+    layout->addStretch();
+    layout->addWidget(NewSettingsDivider(1, QStringLiteral("background-color: #dadada"), this));
+    layout->addSpacing(ScaleRounded(5, scale));
+    layout->addLayout(buttonRow);
+
+    connect(this, &BasicDialog::CloseWnd, this, &TLProxyServer::onCloseUi);
+    connect(cancelButton, &QPushButton::clicked, this, &TLProxyServer::onCloseUi);
+    connect(save_button_, &QPushButton::clicked, this, &TLProxyServer::onSave);
+    connect(direct_button_, &QRadioButton::clicked, this, &TLProxyServer::onNoProxyClicked);
+    connect(manual_button_, &QRadioButton::clicked, this, &TLProxyServer::onManualProxyConfigurationClicked);
+    connect(authentication_box_, &QCheckBox::clicked, this, &TLProxyServer::onUseAuthenticationClicked);
+    connect(type_list_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TLProxyServer::onCurrentIndexChanged);
+    connect(test_button_, &QPushButton::clicked, this, &TLProxyServer::onTestProxyServer);
+    connect(host_edit_, &QLineEdit::textChanged, this, &TLProxyServer::UpdateSaveEnabled);
+    connect(port_edit_, &QLineEdit::textChanged, this, &TLProxyServer::UpdateSaveEnabled);
+
+    LoadSettings();
+    test_timer_ = new QTimer(this);
+    test_timer_->setSingleShot(true);
+    test_timer_->setInterval(g_testTimeoutMs);
+    connect(test_timer_, &QTimer::timeout, this, &TLProxyServer::onNetTimerOut);
+}
+
+TLProxyServer::~TLProxyServer() = default;
+
+void TLProxyServer::LoadSettings()
+{
+    working_ = ReadProxyServerSettings();
+    // The dialog shows the stored password even while authentication is off.
+    if (!working_.is_use_authentication && working_.password.isEmpty())
+        working_.password = ReadSecret(kProxyPasswordSecretKey);
+    type_list_->setCurrentIndex(working_.proxy_server_type);
+    authentication_box_->setChecked(working_.is_use_authentication);
+    host_edit_->setText(working_.host_name);
+    port_edit_->setText(working_.port == 0 ? QString() : QString::number(working_.port));
+    user_name_edit_->setText(working_.user_name);
+    password_edit_->setText(working_.password);
+    if (working_.select_proxy_type == 0) {
+        direct_button_->setChecked(true);
+    } else if (working_.select_proxy_type == 2) {
+        manual_button_->setChecked(true);
+        ShowManualSettings(true);
+    }
+    UpdateSaveEnabled();
+}
+
+void TLProxyServer::ShowManualSettings(bool on)
+{
+    test_button_->setVisible(on);
+    if (on && authentication_box_->isChecked()) {
+        SetScaledFixedSize(400, 420);
+        manual_section_->show();
+        authentication_section_->show();
+    } else if (on) {
+        SetScaledFixedSize(400, 320);
+        manual_section_->show();
+        authentication_section_->hide();
+    } else {
+        SetScaledFixedSize(400, 190);
+        manual_section_->hide();
+        authentication_section_->hide();
+    }
+}
+
+void TLProxyServer::UpdateSaveEnabled()
+{
+    // A manual proxy needs a host and a port both network stacks accept.
+    bool usable = true;
+    if (manual_button_->isChecked()) {
+        bool number = false;
+        const int port = port_edit_->text().trimmed().toInt(&number);
+        usable = !host_edit_->text().trimmed().isEmpty() && number && port >= 1 && port <= 65535;
+    }
+    save_button_->SetEnabled(usable);
+}
+
+void TLProxyServer::onNoProxyClicked(bool checked)
+{
+    if (!checked)
+        return;
+    working_.select_proxy_type = 0;
+    ShowManualSettings(false);
+    UpdateSaveEnabled();
+}
+
+void TLProxyServer::onManualProxyConfigurationClicked(bool checked)
+{
+    ShowManualSettings(checked);
+    if (checked)
+        working_.select_proxy_type = 2;
+    UpdateSaveEnabled();
+}
+
+void TLProxyServer::onUseAuthenticationClicked(bool checked)
+{
+    working_.is_use_authentication = checked;
+    SetScaledFixedSize(400, checked ? 390 : 320);
+    authentication_section_->setVisible(checked);
+}
+
+void TLProxyServer::onCurrentIndexChanged(int index)
+{
+    working_.proxy_server_type = index;
+}
+
+bool TLProxyServer::SaveSettings()
+{
+    working_.host_name = host_edit_->text().trimmed();
+    working_.port = port_edit_->text().trimmed().toInt();
+    working_.user_name = user_name_edit_->text().trimmed();
+    working_.password = password_edit_->text().trimmed();
+    return WriteProxyServerSettings(working_);
+}
+
+void TLProxyServer::onSave()
+{
+    if (!SaveSettings())
+        TL_LOG_INFO << "the proxy password could not be kept; it applies to this run only";
+    // The working copy holds the password whether or not it was kept.
+    ApplyProxyServerSettings(working_);
+    close();
+}
+
+void TLProxyServer::onCloseUi()
+{
+    close();
+}
+
+void TLProxyServer::closeEvent(QCloseEvent *event)
+{
+    // A test under way ends with the dialog and shows nothing.
+    test_timer_->stop();
+    if (pending_reply_) {
+        disconnect(pending_reply_->manager(), nullptr, this, nullptr);
+        pending_reply_->abort();
+    }
+    event->accept();
+    deleteLater();
+}
+
+void TLProxyServer::onTestProxyServer()
+{
+    test_button_->SetEnabled(false);
+    const QUrl address(QStringLiteral("https://http-") + CurrentServerHost + QStringLiteral("/"));
+    TL_LOG_INFO << UrlForLog(address);
+    QNetworkProxy proxy;
+    if (working_.proxy_server_type == 1) {
+        proxy.setType(QNetworkProxy::Socks5Proxy);
+        TL_LOG_INFO << "Socks5 Proxy";
+    } else if (working_.proxy_server_type == 0) {
+        proxy.setType(QNetworkProxy::HttpProxy);
+        TL_LOG_INFO << "Http Proxy";
+    }
+    proxy.setHostName(host_edit_->text().trimmed());
+    proxy.setPort(static_cast<quint16>(port_edit_->text().trimmed().toUInt()));
+    if (authentication_box_->isChecked()) {
+        proxy.setUser(user_name_edit_->text().trimmed());
+        proxy.setPassword(password_edit_->text().trimmed());
+    }
+
+    QNetworkRequest request(address);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    request.setSslConfiguration(tls);
+    auto *manager = new QNetworkAccessManager(this);
+    connect(manager, &QNetworkAccessManager::authenticationRequired, this, &TLProxyServer::onAuthenticationRequired);
+    connect(manager, &QNetworkAccessManager::finished, this, &TLProxyServer::onPostReply);
+    manager->setProxy(proxy);
+    pending_reply_ = manager->get(request);
+    test_timer_->start(g_testTimeoutMs);
+    TL_LOG_INFO << "exit";
+}
+
+void TLProxyServer::onPostReply(QNetworkReply *reply)
+{
+    test_button_->SetEnabled(true);
+    test_timer_->stop();
+    TL_LOG_INFO << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
+    // An error status of the server counts as an error of the reply too.
+    const bool failed = reply->error() != QNetworkReply::NoError;
+    // Each test's manager goes with its result.
+    reply->manager()->deleteLater();
+    reply->deleteLater();
+    ShowModalMessageBox(tr("Notification"),
+                        failed ? tr("Failed to connect to the proxy server.") : tr("Successfully connected."),
+                        QMessageBox::Ok, this);
+}
+
+void TLProxyServer::onAuthenticationRequired(QNetworkReply *, QAuthenticator *authenticator)
+{
+    TL_LOG_INFO << (authenticator ? authenticator->user() : QString());
+}
+
+void TLProxyServer::onNetTimerOut()
+{
+    if (pending_reply_)
+        pending_reply_->abort();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "tl_basic_dialog.h"
+#include "tl_proxy_settings.h"
+
+#include <QPointer>
+
+class BasicButton;
+class QAuthenticator;
+class QCheckBox;
+class QComboBox;
+class QNetworkReply;
+class QRadioButton;
+class QTimer;
+class TLLineEdit;
+
+// The Proxy Settings dialog of the login window: a direct connection or a
+// manual HTTP or SOCKS5 proxy with optional authentication, a connection
+// test, and Save, which stores the choice and applies it at once. Each
+// opening builds a new dialog; it deletes itself when it closes.
+class TLProxyServer : public BasicDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TLProxyServer(QWidget *parent);
+    ~TLProxyServer() override;
+
+    void ShowManualSettings(bool on);
+    void LoadSettings();
+    // Copies the form into the working copy and stores it; false when the
+    // password could not be kept.
+    bool SaveSettings();
+
+    // How long a connection test may take (30 s); a test shortens it.
+    static void SetTestTimeoutMs(int milliseconds);
+
+public slots:
+    void onCloseUi();
+    void onSave();
+    void onNoProxyClicked(bool checked);
+    void onManualProxyConfigurationClicked(bool checked);
+    void onUseAuthenticationClicked(bool checked);
+    void onCurrentIndexChanged(int index);
+    void onTestProxyServer();
+    void onPostReply(QNetworkReply *reply);
+    void onAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
+    void onNetTimerOut();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void UpdateSaveEnabled();
+
+    QRadioButton *direct_button_;
+    QRadioButton *manual_button_;
+    QWidget *manual_section_;
+    QComboBox *type_list_;
+    TLLineEdit *host_edit_;
+    TLLineEdit *port_edit_;
+    QCheckBox *authentication_box_;
+    QWidget *authentication_section_;
+    TLLineEdit *user_name_edit_;
+    TLLineEdit *password_edit_;
+    BasicButton *test_button_;
+    BasicButton *save_button_;
+    QTimer *test_timer_;
+    QPointer<QNetworkReply> pending_reply_;
+    ProxyServerSettings working_;
+};
