@@ -90,7 +90,6 @@ public:
                 unread.insert(group.key(), Unread{count, idValue(furthest.value(QLatin1String("notice_id")))});
             }
         }
-        copyMediaFiles();
     }
 
     void reset() override
@@ -149,7 +148,7 @@ private:
 
     // A demo entry as the library stores it: senders and receivers named by
     // account, times relative to the run, parts of check-ins as JSON text,
-    // files of the demo copied into the media folder at sign-in.
+    // files of the demo copied into the media folder when first served.
     QJsonObject stored(qint64 groupId, QJsonObject notice, qint64 sqlId, qint64 noticeId)
     {
         notice.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
@@ -174,7 +173,7 @@ private:
             notice.insert(QStringLiteral("json_obj"), QString::fromUtf8(QJsonDocument(part.toObject()).toJson(QJsonDocument::Compact)));
         const QString file = notice.take(QLatin1String("demo_file")).toString();
         if (!file.isEmpty())
-            m_mediaFiles.push_back(MediaFile{groupId, sqlId, file, text(notice, "file_name")});
+            m_mediaFiles.insert(sqlId, MediaFile{groupId, file, text(notice, "file_name")});
         const QString icon = notice.take(QLatin1String("demo_icon")).toString();
         if (!icon.isEmpty()) {
             QJsonObject external = notice.value(QLatin1String("external_message")).toObject();
@@ -279,27 +278,24 @@ private:
     struct MediaFile
     {
         qint64 groupId;
-        qint64 sqlId;
         QString asset;
         QString fileName;
     };
 
-    // The demo's files go into the account's media folders, and the notices
-    // name those copies.
-    void copyMediaFiles()
+    // A notice as a page or push carries it: a demo file goes into the
+    // signed-in account's media folder the first time, and the notice names
+    // the copy (none when it cannot be made).
+    QJsonObject served(QJsonObject notice) const
     {
-        for (const MediaFile &file : m_mediaFiles) {
-            const QString source = state().organisation.assetFolder() + QLatin1Char('/') + file.asset;
-            const QString target = groupMediaPath(state(), file.groupId, file.fileName);
-            if (target.isEmpty() || !QFileInfo(source).isFile())
-                continue;
-            if (!QFileInfo::exists(target))
-                QFile::copy(source, target);
-            for (QJsonObject &notice : m_groups[file.groupId].notices) {
-                if (idValue(notice.value(QLatin1String("sql_id"))) == file.sqlId)
-                    notice.insert(QStringLiteral("file_path"), QFileInfo::exists(target) ? target : QString());
-            }
-        }
+        const auto file = m_mediaFiles.constFind(idValue(notice.value(QLatin1String("sql_id"))));
+        if (file == m_mediaFiles.constEnd())
+            return notice;
+        const QString source = state().organisation.assetFolder() + QLatin1Char('/') + file->asset;
+        const QString target = groupMediaPath(state(), file->groupId, file->fileName);
+        if (!target.isEmpty() && !QFileInfo::exists(target) && QFileInfo(source).isFile())
+            QFile::copy(source, target);
+        notice.insert(QStringLiteral("file_path"), !target.isEmpty() && QFileInfo::exists(target) ? target : QString());
+        return notice;
     }
 
     static bool lists(const QJsonObject &notice, qint64 userId)
@@ -345,7 +341,7 @@ private:
         const std::vector<QJsonObject> notices = scoped(groupId, scope, userId);
         QJsonArray array;
         for (qint64 n = index; n < index + count && n < qint64(notices.size()); ++n)
-            array.append(notices.at(size_t(n)));
+            array.append(served(notices.at(size_t(n))));
         QJsonObject result;
         result.insert(QStringLiteral("scope_type"), scope);
         result.insert(QStringLiteral("private_user_id"), QJsonValue(scope == 3 ? userId : 0));
@@ -380,7 +376,7 @@ private:
             const size_t end = std::min(unread.size(), start + kUnreadPushSize);
             QJsonArray array;
             for (size_t n = start; n < end; ++n)
-                array.append(unread.at(n));
+                array.append(served(unread.at(n)));
             const bool last = end == unread.size();
             QJsonObject push;
             push.insert(QStringLiteral("group_id"), QJsonValue(groupId));
@@ -394,7 +390,7 @@ private:
     }
 
     QHash<qint64, GroupHistory> m_groups;
-    std::vector<MediaFile> m_mediaFiles;
+    QHash<qint64, MediaFile> m_mediaFiles; // by sql_id
     QHash<QString, QHash<qint64, Unread>> m_unread; // account -> group -> unread
 };
 
