@@ -296,7 +296,8 @@ private slots:
             list.onAddPanicInfo(true, side, n);
         const TLRowBubbleState &bubble = list.Row(1)->BubbleState();
         QCOMPARE(bubble.text, text);
-        QCOMPARE(bubble.detect_rich, rich);
+        QCOMPARE(bubble.markup, rich);
+        QCOMPARE(TLRowBubblePainter(bubble, [] {}).TextIsRich(), rich);
         QCOMPARE(bubble.content_type, style);
         QCOMPARE(list.Row(1)->HasNameLabel(), side == 1);
     }

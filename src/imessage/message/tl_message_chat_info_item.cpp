@@ -376,12 +376,12 @@ void TLMessageChatInfoItem::SetLocationText(const QString &text)
     Changed();
 }
 
-void TLMessageChatInfoItem::SetBubbleText(const QString &text, int detectRich)
+void TLMessageChatInfoItem::SetBubbleText(const QString &text, int markup)
 {
     if (content_ != ContentKind::Bubble)
         return;
     bubble_.text = text;
-    bubble_.detect_rich = detectRich != 0;
+    bubble_.markup = markup != 0;
     Changed();
 }
 
