@@ -182,14 +182,65 @@ void Wheel(QWidget *viewport, int delta)
     QCoreApplication::sendEvent(viewport, &wheel);
 }
 
+// Down by pages until the bottom.
+void ScrollToTheBottom(QAbstractScrollArea *area, Frames &frames)
+{
+    QScrollBar *bar = area->verticalScrollBar();
+    for (int guard = 0; bar->value() < bar->maximum() && guard < 100000; ++guard)
+        frames.Add(Frame(area->viewport(), [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }));
+}
+
 // Up by the wheel until the top, down by pages until the bottom.
 void ScrollTopAndBack(QAbstractScrollArea *area, Frames &frames)
 {
     QScrollBar *bar = area->verticalScrollBar();
     for (int guard = 0; bar->value() > bar->minimum() && guard < 100000; ++guard)
         frames.Add(Frame(area->viewport(), [&] { Wheel(area->viewport(), 120); }));
-    for (int guard = 0; bar->value() < bar->maximum() && guard < 100000; ++guard)
-        frames.Add(Frame(area->viewport(), [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }));
+    ScrollToTheBottom(area, frames);
+}
+
+// The floor: the same texts in a bare list view of the list's size.
+struct BareListView
+{
+    QListView view;
+    QStringListModel model;
+
+    BareListView()
+    {
+        view.setModel(&model);
+        view.setWordWrap(true);
+        view.resize(kWidth, kHeight);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+
+    // Older texts come in above.
+    void Prepend(Frames &frames, const QString &text)
+    {
+        frames.Add(Frame(view.viewport(), [&] {
+            model.insertRow(0);
+            model.setData(model.index(0), text);
+        }));
+    }
+};
+
+// The library started on a fresh data folder with alex.moreno signed in;
+// false, and the benchmark skipped, when the stand-in is not there.
+bool SignIn(benchmark::State &state, const QTemporaryDir &data)
+{
+    BLLController *controller = BLLController::GetInstance();
+    BllTLLogicInitStructIn init;
+    init.file_path = data.path();
+    if (controller->BllTLLogicInit(init) != 0) {
+        state.SkipWithError("the stand-in library is not beside the benchmark");
+        return false;
+    }
+    controller->BllLogin(QStringLiteral("alex.moreno"), QStringLiteral("Harbour-Demo-2024"), 3, false, false, 0, QString());
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 500)
+        QCoreApplication::processEvents();
+    return true;
 }
 
 size_t HeapInUse()
@@ -200,19 +251,9 @@ size_t HeapInUse()
 
 void BM_ConversationScroll(benchmark::State &state)
 {
-    BLLController *controller = BLLController::GetInstance();
     QTemporaryDir data;
-    BllTLLogicInitStructIn init;
-    init.file_path = data.path();
-    if (controller->BllTLLogicInit(init) != 0) {
-        state.SkipWithError("the stand-in library is not beside the benchmark");
+    if (!SignIn(state, data))
         return;
-    }
-    controller->BllLogin(QStringLiteral("alex.moreno"), QStringLiteral("Harbour-Demo-2024"), 3, false, false, 0, QString());
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 500)
-        QCoreApplication::processEvents();
     const QList<Entry> entries = Notices();
 
     for (auto _ : state) {
@@ -244,25 +285,15 @@ void BM_ConversationScroll(benchmark::State &state)
         for (int guard = 0; guard < 1000 && list->Canvas()->IsLayingOut(); ++guard)
             resize.Add(Frame(viewport, [] {}));
 
-        // The floor: the same texts in a bare list view, the same steps.
-        QListView floor;
-        QStringListModel model;
-        floor.setModel(&model);
-        floor.setWordWrap(true);
-        floor.resize(kWidth, kHeight);
-        floor.show();
-        QCoreApplication::processEvents();
+        // The floor, the same steps.
+        BareListView floor;
         for (int end = kNotices; end > 0; end -= kPage) {
-            for (int index = end - 1; index >= std::max(0, end - kPage); --index) {
-                floorFill.Add(Frame(floor.viewport(), [&] {
-                    model.insertRow(0);
-                    model.setData(model.index(0), entries.at(index).text);
-                }));
-            }
+            for (int index = end - 1; index >= std::max(0, end - kPage); --index)
+                floor.Prepend(floorFill, entries.at(index).text);
         }
-        floor.scrollToBottom();
+        floor.view.scrollToBottom();
         QCoreApplication::processEvents();
-        ScrollTopAndBack(&floor, floorScroll);
+        ScrollTopAndBack(&floor.view, floorScroll);
 
         state.counters["fill_max_ms"] = fill.Max();
         state.counters["fill_mean_ms"] = fill.Mean();
@@ -349,19 +380,9 @@ std::unique_ptr<TLMessageChatInfoFrame> OpenDrills()
 // of the same texts, filled and scrolled the same way.
 void BM_ConversationPaging(benchmark::State &state)
 {
-    BLLController *controller = BLLController::GetInstance();
     QTemporaryDir data;
-    BllTLLogicInitStructIn init;
-    init.file_path = data.path();
-    if (controller->BllTLLogicInit(init) != 0) {
-        state.SkipWithError("the stand-in library is not beside the benchmark");
+    if (!SignIn(state, data))
         return;
-    }
-    controller->BllLogin(QStringLiteral("alex.moreno"), QStringLiteral("Harbour-Demo-2024"), 3, false, false, 0, QString());
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 500)
-        QCoreApplication::processEvents();
     SetOnlineCheck([] { return true; });
 
     for (auto _ : state) {
@@ -372,7 +393,6 @@ void BM_ConversationPaging(benchmark::State &state)
         auto pane = OpenDrills();
         TLMessageChatInfo *list = pane->ChatInfo();
         QWidget *viewport = list->ScrollArea()->viewport();
-        QScrollBar *bar = list->ScrollArea()->verticalScrollBar();
         RunUntilQuiet(*pane, paging);
         int pages = 1;
         for (int guard = 0; list->ShowMoreLabel()->isVisibleTo(list) && guard < 100000; ++guard) {
@@ -386,8 +406,7 @@ void BM_ConversationPaging(benchmark::State &state)
         const double pagedMs = endToEnd.nsecsElapsed() / 1e6;
         const size_t after = HeapInUse();
         const int rows = list->NoticeCount();
-        for (int guard = 0; bar->value() < bar->maximum() && guard < 100000; ++guard)
-            scroll.Add(Frame(viewport, [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }));
+        ScrollToTheBottom(list->ScrollArea(), scroll);
         QStringList texts;
         for (const NoticeInfoStruct &n : list->Notices())
             texts << (n.notice_type == 1 && n.status_code == 0 ? n.msg : TLMessageTipsWindow::NoticeSummary(n));
@@ -411,23 +430,12 @@ void BM_ConversationPaging(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FurthestUnreadTable.remove(kDrills);
 
-        QListView floor;
-        QStringListModel model;
-        floor.setModel(&model);
-        floor.setWordWrap(true);
-        floor.resize(kWidth, kHeight);
-        floor.show();
+        BareListView floor;
+        for (int index = texts.size() - 1; index >= 0; --index)
+            floor.Prepend(floorFill, texts.at(index));
+        floor.view.scrollToTop();
         QCoreApplication::processEvents();
-        for (int index = texts.size() - 1; index >= 0; --index) {
-            floorFill.Add(Frame(floor.viewport(), [&] {
-                model.insertRow(0);
-                model.setData(model.index(0), texts.at(index));
-            }));
-        }
-        floor.scrollToTop();
-        QCoreApplication::processEvents();
-        for (int guard = 0; floor.verticalScrollBar()->value() < floor.verticalScrollBar()->maximum() && guard < 100000; ++guard)
-            floorScroll.Add(Frame(floor.viewport(), [&] { floor.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); }));
+        ScrollToTheBottom(&floor.view, floorScroll);
 
         state.counters["rows"] = rows;
         state.counters["pages"] = pages;

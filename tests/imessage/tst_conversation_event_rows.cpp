@@ -9,7 +9,7 @@
 #include "tl_conversation_samples.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_basic_vertical_scroll_area.h"
-#include "tl_demo_sign_in.h"
+#include "tl_demo_session.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -102,12 +102,8 @@ class TstConversationEventRows : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(stand_in_.isLoaded());
-        BLLController *controller = BLLController::GetInstance();
-        BllTLLogicInitStructIn init;
-        init.file_path = data_.path();
-        QCOMPARE(controller->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(controller));
+        QVERIFY(PrepareDemoHome(data_, stand_in_));
+        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
     }
 
     void alertTexts_data()

@@ -12,7 +12,7 @@
 #include "message/tl_message_up_tips_window.h"
 #include "tl_conversation_panes.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
+#include "tl_demo_session.h"
 #include "tl_bubble_base.h"
 #include "tl_online_state.h"
 
@@ -70,28 +70,16 @@ class TstConversationHistory : public QObject
     CorvaneStandIn stand_in_;
     QTemporaryDir data_;
 
-    QStringList RequestsOf(const QString &exportName)
-    {
-        QStringList found;
-        for (const QJsonValue &request : stand_in_.requests()) {
-            if (request.toObject().value(QLatin1String("export")).toString() == exportName)
-                found << request.toObject().value(QLatin1String("text")).toString();
-        }
-        return found;
-    }
+    QStringList RequestsOf(const QString &exportName) { return requestTextsOf(stand_in_, exportName); }
 
     int ReadMarks() { return RequestsOf(QStringLiteral("SetNoticeReadState")).size(); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(stand_in_.isLoaded());
         SetOnlineCheck([] { return true; });
-        BLLController *controller = BLLController::GetInstance();
-        BllTLLogicInitStructIn init;
-        init.file_path = data_.path();
-        QCOMPARE(controller->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(controller));
+        QVERIFY(PrepareDemoHome(data_, stand_in_));
+        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
     }
 
     void init()
@@ -287,11 +275,7 @@ private slots:
     void theJumpButtonLoadsEveryUnreadNoticeAndGoes()
     {
         // Signed in afresh: the earlier panes have marked the group read.
-        stand_in_.reset();
-        BllTLLogicInitStructIn init;
-        init.file_path = data_.path();
-        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
         BllGetFurthestUnReadNoticeIdStructOut furthest;
         BLLController::GetInstance()->BllGetFurthestUnReadNoticeId(kFrontOffice, &furthest);
         QCOMPARE(furthest.unread_notice_count, 12);

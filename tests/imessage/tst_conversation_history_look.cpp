@@ -13,48 +13,18 @@
 #include "message/tl_message_email_sms_member_ui.h"
 #include "tl_conversation_panes.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
+#include "tl_demo_session.h"
 #include "tl_line_edit.h"
 #include "tl_online_state.h"
 #include "tl_pain_text_edit.h"
+#include "tl_rows_on_screen.h"
+#include "tl_screen_looks.h"
 #include "tl_signed_in_identity.h"
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QScreen>
-#include <QScrollBar>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace conversation_panes;
-
-namespace {
-
-QImage GrabScreen(const QWidget *widget)
-{
-    const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()->grabWindow(0, corner.x(), corner.y(), widget->width(), widget->height()).toImage();
-}
-
-void SaveForLooking(const QImage &image, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("TL_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-int InkIn(const QImage &image, const QRect &area)
-{
-    int count = 0;
-    const QRect bounded = area.intersected(image.rect());
-    for (int y = bounded.top(); y <= bounded.bottom(); ++y)
-        for (int x = bounded.left(); x <= bounded.right(); ++x)
-            count += image.pixelColor(x, y).lightness() < 235;
-    return count;
-}
-
-} // namespace
 
 class TstConversationHistoryLook : public QObject
 {
@@ -66,13 +36,9 @@ class TstConversationHistoryLook : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(stand_in_.isLoaded());
         SetOnlineCheck([] { return true; });
-        BLLController *controller = BLLController::GetInstance();
-        BllTLLogicInitStructIn init;
-        init.file_path = data_.path();
-        QCOMPARE(controller->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(controller));
+        QVERIFY(PrepareDemoHome(data_, stand_in_));
+        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
         SetMyFullName(QStringLiteral("Alex Moreno"));
     }
 
@@ -91,31 +57,10 @@ private slots:
         list->Canvas()->FinishLayout();
         QTest::qWait(300);
 
-        QWidget *canvas = list->Canvas();
-        QWidget *viewport = list->ScrollArea()->viewport();
-        QScrollBar *bar = list->ScrollArea()->verticalScrollBar();
-        QSet<int> seen;
-        QList<int> positions;
-        for (int value = 0; value < bar->maximum(); value += viewport->height() / 2)
-            positions << value;
-        positions << bar->maximum();
-        int shot = 0;
-        for (const int value : positions) {
-            bar->setValue(value);
-            QTest::qWait(250);
-            const QImage screen = GrabScreen(pane.get());
-            SaveForLooking(screen, QStringLiteral("history_front_office_%1").arg(shot++, 2, 10, QLatin1Char('0')));
-            for (int index = 0; index < list->NoticeCount(); ++index) {
-                const QRect row = list->Canvas()->RowRect(index);
-                const QRect inViewport(canvas->mapTo(viewport, row.topLeft()), row.size());
-                if (!viewport->rect().contains(inViewport))
-                    continue;
-                const QRect onScreen(viewport->mapTo(pane.get(), inViewport.topLeft()), row.size());
-                QVERIFY2(InkIn(screen, onScreen) > 150, qPrintable(QStringLiteral("row %1, kind %2").arg(index).arg(list->NoticeAt(index).notice_type)));
-                seen << index;
-            }
-        }
-        QCOMPARE(seen.size(), list->NoticeCount());
+        const RowsOnScreen rows = CheckRowsOnScreen(pane.get(), list, QStringLiteral("history_front_office"), 150);
+        for (const int index : rows.faint)
+            QFAIL(qPrintable(QStringLiteral("row %1, kind %2").arg(index).arg(list->NoticeAt(index).notice_type)));
+        QCOMPARE(rows.seen.size(), list->NoticeCount());
     }
 
     void theWindowsThePaneOpens()

@@ -13,7 +13,7 @@
 #include "tl_basic_button.h"
 #include "tl_conversation_panes.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
+#include "tl_demo_session.h"
 #include "tl_last_file_folder.h"
 #include "tl_media_busy_state.h"
 #include "tl_online_state.h"
@@ -92,14 +92,10 @@ class TstConversationSending : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(stand_in_.isLoaded());
         QVERIFY(stream_.isLoaded());
         QVERIFY(X264Support::GetInstance()->ZR_InitEx(3, data_.path()));
-        BLLController *controller = BLLController::GetInstance();
-        BllTLLogicInitStructIn init;
-        init.file_path = data_.path();
-        QCOMPARE(controller->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(controller));
+        QVERIFY(PrepareDemoHome(data_, stand_in_));
+        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
     }
 
     void init()

@@ -11,7 +11,7 @@
 #include "tl_conversation_panes.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_data_loading.h"
-#include "tl_demo_sign_in.h"
+#include "tl_demo_session.h"
 #include "tl_dropdown_box.h"
 #include "tl_line_edit.h"
 #include "tl_move_widget_to_screen_center.h"
@@ -97,15 +97,7 @@ class TstEmailCompose : public QObject
     CorvaneStandIn stand_in_;
     QTemporaryDir data_;
 
-    QStringList RequestsOf(const QString &exportName)
-    {
-        QStringList found;
-        for (const QJsonValue &request : stand_in_.requests()) {
-            if (request.toObject().value(QLatin1String("export")).toString() == exportName)
-                found << request.toObject().value(QLatin1String("text")).toString();
-        }
-        return found;
-    }
+    QStringList RequestsOf(const QString &exportName) { return requestTextsOf(stand_in_, exportName); }
 
     std::unique_ptr<TLSendEmail> Compose()
     {
@@ -118,12 +110,8 @@ class TstEmailCompose : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(stand_in_.isLoaded());
-        BLLController *controller = BLLController::GetInstance();
-        BllTLLogicInitStructIn init;
-        init.file_path = data_.path();
-        QCOMPARE(controller->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(controller));
+        QVERIFY(PrepareDemoHome(data_, stand_in_));
+        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
         SetMyFullName(QStringLiteral("Alex Moreno"));
     }
 

@@ -99,22 +99,9 @@ bool TLMessageChatInfoFrame::MediaBusy()
 
 void TLMessageChatInfoFrame::onMultimediaPrompt()
 {
-    QString text;
-    switch (MediaBusyState) {
-    case 1:
-    case 2:
-        text = tr(" Video service is running. Please try again later.");
-        break;
-    case 3:
-    case 4:
-        text = tr(" Audio service is running. Please try again later.  ");
-        break;
-    case 5:
-        text = tr(" Camera is running. Please try again later. ");
-        break;
-    default:
+    const QString text = MediaBusyText();
+    if (text.isEmpty())
         return;
-    }
     ShowModalMessageBoxEx(tr("Notification"), text, QMessageBox::Ok, this, 0);
 }
 
