@@ -448,4 +448,5 @@ org_create_notice_group.png         outline/circle-plus      #0599e9  36  36
 org_add_group_member.png            outline/user-plus        #0599e9  36  36
 group_member_header.png             outline/user-circle      #9b9b9b  24  24
 org_group_creator.png               filled/crown             #f5a623  28  28
+common/alert_icon.png                filled/alert-triangle    #d72222  60  60
 ROWS

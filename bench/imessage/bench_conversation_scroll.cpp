@@ -8,6 +8,7 @@
 #include "tl_basic_vertical_scroll_area.h"
 #include "tl_label.h"
 #include "tl_online_state.h"
+#include "tl_widget_bench_main.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -52,8 +53,6 @@ struct Entry
     NoticeInfoStruct notice;
     QString text; // what the floor shows for it
 };
-
-void discardLog(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QString Fixture(const char *name)
 {
@@ -466,14 +465,5 @@ BENCHMARK(BM_ConversationPaging)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    qInstallMessageHandler(discardLog);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    BLLController::GetUnInstance();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 
 #include "tl_corvane_delivery.h"
 #include "tl_corvane_demo_org.h"
+#include "tl_corvane_notice_store.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -33,6 +34,7 @@ struct Call
     std::string exportName;
     QJsonObject request;
     qint64 reqSeqId = 0; // the id the reply carries, for results that answer it
+    qint64 dbSeqId = 0;  // a send's local store id (its reply's db_seq_id); 0 for other requests
 };
 
 // The state every feature shares. Handlers run one at a time under the
@@ -43,6 +45,7 @@ struct ServiceState
     QJsonObject device;   // what TLLogicInit described
     QJsonObject signedIn; // the demo account entry; empty when signed out
     int sessions = 0;
+    NoticeStore notices; // every group's notices; see its header
     // The password of the last sign-in, as it stands after changes in this
     // run; kept in memory only.
     QString sessionPassword;

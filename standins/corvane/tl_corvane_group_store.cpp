@@ -9,6 +9,8 @@ namespace corvane {
 
 namespace {
 
+constexpr int kInvitationResSlot = 22; // callbackInvitationRes
+
 // The signed-in account's groups and subscribed channels with their states:
 // lists, group states, VIP information, pins and channel unread counts. A
 // control operation replaces an account's groups and channels with a given
@@ -22,6 +24,11 @@ public:
     {
         handlers["GetNoticeGroupListInfo"] = [this](const Call &) { return groupList(false); };
         handlers["GetAllGroupList"] = [this](const Call &) { return groupList(true); };
+        // Every group of the user may take a forwarded notice.
+        handlers["GetForwardGroupList"] = [this](const Call &) { return groupList(true); };
+        handlers["InvitationReq"] = [this](const Call &call) {
+            return invitation(idValue(call.request.value(QLatin1String("group_id"))));
+        };
         handlers["GetNoticeGroupStateInfo"] = [this](const Call &call) {
             return Outcome{groupState(idValue(call.request.value(QLatin1String("group_id")))), {}};
         };
@@ -169,7 +176,13 @@ private:
         reply.insert(QStringLiteral("extended_group_type"), group.value(QLatin1String("extended_group_type")).toInt());
         reply.insert(QStringLiteral("site_assessment_switch"), group.value(QLatin1String("site_assessment_switch")).toInt());
         reply.insert(QStringLiteral("threat_assessment_switch"), group.value(QLatin1String("threat_assessment_switch")).toInt());
-        reply.insert(QStringLiteral("msg_type_arr"), QJsonArray());
+        reply.insert(QStringLiteral("msg_type_arr"), group.value(QLatin1String("msg_type_arr")).toArray());
+        reply.insert(QStringLiteral("invitation_switch"), group.value(QLatin1String("invitation_switch")).toInt());
+        reply.insert(QStringLiteral("manager_alias"), group.value(QLatin1String("manager_alias")).toString());
+        reply.insert(QStringLiteral("member_alias"), group.value(QLatin1String("member_alias")).toString());
+        reply.insert(QStringLiteral("member_list_timestamp"),
+                     QJsonValue(static_cast<qint64>(group.value(QLatin1String("member_list_timestamp")).toDouble())));
+        reply.insert(QStringLiteral("member_list_url"), group.value(QLatin1String("member_list_url")).toString());
         // The account's own place in the group.
         const QJsonObject roles = groupRoles(id);
         reply.insert(QStringLiteral("role_type"), roles.value(QLatin1String("roles")).toObject().value(account).toInt());
@@ -195,12 +208,32 @@ private:
         const QJsonArray vips = state().organisation.section(QLatin1String("vips")).toArray();
         for (const QJsonValue &value : vips) {
             QJsonObject vip = value.toObject();
-            if (!vipId.isEmpty() && vip.value(QLatin1String("vip_id")).toString() == vipId) {
-                vip.insert(QStringLiteral("vip_purview"), QJsonArray());
+            if (!vipId.isEmpty() && vip.value(QLatin1String("vip_id")).toString() == vipId)
                 return vip;
-            }
         }
         return QJsonObject();
+    }
+
+    // The join address of a group whose invitation switch is on, from the
+    // service's worker a moment later; a group with the switch off answers 0.
+    Outcome invitation(qint64 id) const
+    {
+        const QJsonObject group = groupOfAccount(id);
+        const bool open = !group.isEmpty() && group.value(QLatin1String("invitation_switch")).toInt() != 0;
+        QJsonObject answer;
+        answer.insert(QStringLiteral("result"), open ? 1 : 0);
+        answer.insert(QStringLiteral("group_id"), QJsonValue(id));
+        const QString url = open ? QStringLiteral("https://demo.tolvaren.example/join/%1").arg(id) : QString();
+        const QString name = group.value(QLatin1String("group_name")).toString();
+        answer.insert(QStringLiteral("url"), url);
+        answer.insert(QStringLiteral("email_subject"), open ? QStringLiteral("Join %1").arg(name) : QString());
+        answer.insert(QStringLiteral("email_template"),
+                      open ? QStringLiteral("You are invited to join %1: %2").arg(name, url) : QString());
+        answer.insert(QStringLiteral("sms_text"), open ? QStringLiteral("Join %1: %2").arg(name, url) : QString());
+        answer.insert(QStringLiteral("err"), open ? QString() : QStringLiteral("invitation is off"));
+        QJsonObject reply;
+        reply.insert(QStringLiteral("req_result"), 1);
+        return Outcome{reply, {Event{kInvitationResSlot, compactText(answer), 200}}};
     }
 
     Outcome channelList() const

@@ -6,10 +6,10 @@
 
 namespace corvane {
 
-// A group's media folder for the signed-in account: CorvaneMedia/<account>/<group>
-// below the client's data folder, made when asked for. With a file name, the
-// path of that name inside it, only when the name is bare (no separator, no
-// leading dot); otherwise, and before TLLogicInit or sign-in, empty.
+// The group's media folder (ServiceState::groupMediaFolder, without its
+// separator), made when asked for. With a file name, the path of that name
+// inside it, only when the name is bare (no separator, no leading dot);
+// otherwise, and before TLLogicInit or sign-in, empty.
 QString groupMediaPath(const ServiceState &state, qint64 groupId, const QString &fileName);
 
 // Whether a name may become a file of a folder as it stands.

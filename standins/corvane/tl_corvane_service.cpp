@@ -90,7 +90,7 @@ const char *Service::reply(const char *exportName, const char *json, bool send)
         std::lock_guard<std::mutex> lock(m_mutex);
         record(exportName, json);
         const std::optional<Script> script = takeScript(exportName);
-        const Call call{exportName, parseObject(json), m_nextReqSeqId++};
+        const Call call{exportName, parseObject(json), m_nextReqSeqId++, send ? m_nextDbSeqId++ : 0};
         if (script && script->replacesEvents)
             events = script->events;
         else
@@ -100,7 +100,7 @@ const char *Service::reply(const char *exportName, const char *json, bool send)
         outcome.reply.insert(QStringLiteral("req_seq_id"), QJsonValue(call.reqSeqId));
         // A feature that keeps the record it sends names its id itself.
         if (send && !outcome.reply.contains(QLatin1String("db_seq_id")))
-            outcome.reply.insert(QStringLiteral("db_seq_id"), QJsonValue(m_nextDbSeqId++));
+            outcome.reply.insert(QStringLiteral("db_seq_id"), QJsonValue(call.dbSeqId));
         replyScripted = script && script->replacesReply;
         text = replyScripted ? script->reply : compactText(outcome.reply);
     }
@@ -287,6 +287,7 @@ void Service::resetState()
     m_state.sessions = 0;
     m_state.device = QJsonObject();
     m_state.signedIn = QJsonObject();
+    m_state.notices.clear();
     m_state.sessionPassword.clear();
     for (const auto &feature : m_features)
         feature->reset();

@@ -99,7 +99,7 @@ private slots:
     {
         QCOMPARE(lineNames(), (QStringList{"Safety Team", "Za Vuravu Roziviz", "Harbour Valley Safety News",
                                            "County Weather Service", "Bus Duty Circle", "District Drills",
-                                           "District Leadership", "Front Office", "Grade 4 Teachers"}));
+                                           "District Leadership", "District Notices", "Front Office", "Grade 4 Teachers"}));
         QVERIFY(!tab()->Line(QStringLiteral("810002_1"))->PinMark()->isHidden());
         QVERIFY(!tab()->Line(QStringLiteral("810006_1"))->MuteMark()->isHidden());
         QVERIFY(tab()->Line(QStringLiteral("810001_1"))->MuteMark()->isHidden());

@@ -57,6 +57,7 @@ void registerBridgeRecordTypes()
 {
     qRegisterMetaType<BllDeleteNoticeReqStruct>("BllDeleteNoticeReqStruct");
     qRegisterMetaType<NoticeForwardInfoSturct>("NoticeForwardInfoSturct");
+    qRegisterMetaType<NoticeToForwardStruct>("NoticeToForwardStruct");
     qRegisterMetaType<BLLForwardNewsInfoStructOut>("BLLForwardNewsInfoStructOut");
     qRegisterMetaType<BLLForwardCalendarInfoStructOut>("BLLForwardCalendarInfoStructOut");
     qRegisterMetaType<NoticeInfoStruct>("NoticeInfoStruct");

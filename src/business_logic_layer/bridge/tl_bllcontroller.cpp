@@ -146,7 +146,7 @@ void BLLController::EmitForwardCalendarInfoReq(const BLLForwardCalendarInfoStruc
     emitOnInstance(&BLLController::SigForwardCalendarInfoReq, info);
 }
 
-void BLLController::EmitNoticeForwardInfoReq(const NoticeForwardInfoSturct &info)
+void BLLController::EmitNoticeForwardInfoReq(const NoticeToForwardStruct &info)
 {
     emitOnInstance(&BLLController::SigNoticeForwardInfoReq, info);
 }

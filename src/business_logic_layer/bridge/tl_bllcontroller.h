@@ -102,7 +102,7 @@ public:
     // Views reach each other through these without holding pointers.
     static void EmitForwardNewsInfoReq(const BLLForwardNewsInfoStructOut &info);
     static void EmitForwardCalendarInfoReq(const BLLForwardCalendarInfoStructOut &info);
-    static void EmitNoticeForwardInfoReq(const NoticeForwardInfoSturct &info);
+    static void EmitNoticeForwardInfoReq(const NoticeToForwardStruct &info);
     static void EmitForwardNewsInfoRes(const NoticeInfoStruct &info);
     static void EmitForwardCalendarInfoRes(const NoticeInfoStruct &info);
     static void EmitDeleteNoticeReq(const BllDeleteNoticeReqStruct &request);
@@ -715,7 +715,7 @@ public:
 signals:
     void SigForwardNewsInfoReq(BLLForwardNewsInfoStructOut info);
     void SigForwardCalendarInfoReq(BLLForwardCalendarInfoStructOut info);
-    void SigNoticeForwardInfoReq(NoticeForwardInfoSturct info);
+    void SigNoticeForwardInfoReq(NoticeToForwardStruct info);
     void SigForwardNewsInfoRes(NoticeInfoStruct info);
     void SigForwardCalendarInfoRes(NoticeInfoStruct info);
     void SigDeleteNoticeReq(BllDeleteNoticeReqStruct request);

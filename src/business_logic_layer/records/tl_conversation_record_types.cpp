@@ -22,6 +22,7 @@ void registerOnce()
     qRegisterMetaType<ResendE911MessageInfo>("ResendE911MessageInfo");
     qRegisterMetaType<MediaPlayInfo>("MediaPlayInfo");
     qRegisterMetaType<ForwardMediaNotice>("ForwardMediaNotice");
+    qRegisterMetaType<NoticeToForwardStruct>("NoticeToForwardStruct");
     qRegisterMetaType<NewCalendarInfoStruct>("NewCalendarInfoStruct");
     qRegisterMetaType<ClearWidgetNotice>("ClearWidgetNotice");
     qRegisterMetaType<AlertLocationListStruct>("AlertLocationListStruct");

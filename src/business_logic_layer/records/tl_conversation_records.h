@@ -133,6 +133,25 @@ struct ForwardMediaNotice
     int file_duration = 0;
 };
 
+// A notice to forward into another group: what the forward needs of the
+// notice by its kind, and the group the user chose.
+struct NoticeToForwardStruct
+{
+    quint8 kind = 0; // 1 text, 2 audio, 3 video, 4 picture, 5 file, 7 location, 19 SMS, 20 e-mail, 213 external
+    qint64 group_id = 0; // the target group
+    QString msg;
+    QString file_name;
+    QString file_path; // the source file
+    int file_duration = 0;
+    double longitude = 0;
+    double latitude = 0;
+    QString location_name;
+    QString email_title;
+    QString email_context;
+    QString sms_msg;
+    MessageE911Info external_message;
+};
+
 // A notice's media to play or show. The conversation fills the notice, the
 // path and the kind; the group and the conversation are the owner's.
 struct MediaPlayInfo
@@ -164,5 +183,6 @@ Q_DECLARE_METATYPE(ResendEmailStruct)
 Q_DECLARE_METATYPE(ResendNewAndCalendarStruct)
 Q_DECLARE_METATYPE(ResendE911MessageInfo)
 Q_DECLARE_METATYPE(ForwardMediaNotice)
+Q_DECLARE_METATYPE(NoticeToForwardStruct)
 Q_DECLARE_METATYPE(MediaPlayInfo)
 Q_DECLARE_METATYPE(ClearWidgetNotice)

@@ -64,6 +64,7 @@ TLMessageChatInfoFrame::TLMessageChatInfoFrame(QWidget *parent) : BasicDpiAwareW
     tool_separator_->setStyleSheet(QStringLiteral("background-color: rgb(240,240,240)"));
 
     auto *inputArea = new QWidget(this);
+    input_area_ = inputArea;
     inputArea->setMaximumHeight(ScaleTruncated(140, dpi_scale_));
     auto *inputAreaLayout = new QVBoxLayout(inputArea);
     inputAreaLayout->setContentsMargins(0, 0, 0, 0);
@@ -200,14 +201,14 @@ void TLMessageChatInfoFrame::InitMediaButtons()
 
 void TLMessageChatInfoFrame::InitSendEmailButton()
 {
-    connect(AddToolButton(":/message/msg_email.png", tr("Send Email"), false, false), &TLQPushButton::clicked, this,
-            &TLMessageChatInfoFrame::onSendEmail);
+    send_email_button_ = AddToolButton(":/message/msg_email.png", tr("Send Email"), false, false);
+    connect(send_email_button_, &TLQPushButton::clicked, this, &TLMessageChatInfoFrame::onSendEmail);
 }
 
 void TLMessageChatInfoFrame::InitSendSmsButton()
 {
-    connect(AddToolButton(":/message/msg_sms.png", tr("Send SMS"), false, false), &TLQPushButton::clicked, this,
-            &TLMessageChatInfoFrame::onSendSMS);
+    send_sms_button_ = AddToolButton(":/message/msg_sms.png", tr("Send SMS"), false, false);
+    connect(send_sms_button_, &TLQPushButton::clicked, this, &TLMessageChatInfoFrame::onSendSMS);
 }
 
 void TLMessageChatInfoFrame::InitSendPanicButton()
@@ -537,4 +538,16 @@ void TLMessageChatInfoFrame::IncreaseUnreadNumber()
 {
     if (unread_counting_)
         ++unread_;
+}
+
+// The owner's switches.
+
+void TLMessageChatInfoFrame::SetInputPaneVisible(bool visible)
+{
+    input_area_->setVisible(visible);
+}
+
+bool TLMessageChatInfoFrame::IsInputPaneVisible() const
+{
+    return !input_area_->isHidden();
 }

@@ -100,6 +100,12 @@ public:
     using FileChooser = std::function<QStringList(QFileDialog *dialog)>;
     static void SetFileChooser(FileChooser chooser);
 
+    // The owner's switches of the input area (tool bar and input) and of its buttons.
+    void SetInputPaneVisible(bool visible);
+    bool IsInputPaneVisible() const;
+    TLQPushButton *SendEmailButton() const { return send_email_button_; }
+    TLQPushButton *SendSmsButton() const { return send_sms_button_; }
+
     TLMessageChatInfo *ChatInfo() const { return chat_info_; }
     MTextEdit *TextInput() const { return text_input_; }
     BasicButton *SendButton() const { return send_button_; }
@@ -298,6 +304,9 @@ private:
     TLQPushButton *send_panic_button_ = nullptr;
     TLQPushButton *quit_panic_button_ = nullptr;
     TLQPushButton *invitation_button_ = nullptr;
+    TLQPushButton *send_email_button_ = nullptr;
+    TLQPushButton *send_sms_button_ = nullptr;
+    QWidget *input_area_ = nullptr;
     MTextEdit *text_input_ = nullptr;
     BasicButton *send_button_ = nullptr;
     QLabel *receiver_label_ = nullptr;

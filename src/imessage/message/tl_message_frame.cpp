@@ -693,7 +693,7 @@ void TLMessageFrame::onClearNoticeGroupInfo(quint64 group_id)
     if (TLMessageNoticeInfoFrame *notice = frame->MessageInfoFrame()->NoticeFrame()) {
         for (TLMessageChatInfoFrame *chat : notice->ChatViews())
             chat->ClearAllItems();
-        notice->ClearChatBadges();
+        notice->ClearItemUnreadNumbers();
     }
 }
 

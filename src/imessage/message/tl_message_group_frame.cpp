@@ -9,14 +9,15 @@
 TLMessageGroupFrame::TLMessageGroupFrame(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , m_infoFrame(new TLMessageInfoFrame(this))
-    , m_name(new QLabel(this))
 {
-    m_name->setTextFormat(Qt::PlainText);
-    m_name->setAlignment(Qt::AlignCenter);
-    m_name->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128);"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_name);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_infoFrame);
+    connect(m_infoFrame, &TLMessageInfoFrame::SigSendInfo, this, &TLMessageGroupFrame::SigSendInfo);
+    connect(m_infoFrame, &TLMessageInfoFrame::SigMediaPlayinfo, this, &TLMessageGroupFrame::SigMediaPlayinfo);
+    connect(m_infoFrame, &TLMessageInfoFrame::SigMediaCloseinfo, this, &TLMessageGroupFrame::SigMediaCloseinfo);
+    connect(m_infoFrame, &TLMessageInfoFrame::SigSendInfoRes, this, &TLMessageGroupFrame::SigSendInfoRes);
+    connect(m_infoFrame, &TLMessageInfoFrame::SigClearWidgetNotice, this, &TLMessageGroupFrame::SigClearWidgetNotice);
 }
 
 TLMessageGroupFrame::~TLMessageGroupFrame() = default;
@@ -25,19 +26,19 @@ void TLMessageGroupFrame::readState(quint64 group_id)
 {
     m_state = MessageGroupStateInfoStruct();
     BLLController::GetInstance()->BllGetNoticeGroupStateInfo(group_id, &m_state);
-    m_name->setText(m_state.group_name);
+    m_infoFrame->SetGroupInfo(m_state);
 }
 
-// The group's tabs and conversation come with the group workspace; until
-// then the frame names its group.
 void TLMessageGroupFrame::onGroupFrameInitial(quint64 group_id)
 {
     readState(group_id);
+    m_infoFrame->InitNoticeFrame();
 }
 
 void TLMessageGroupFrame::onGroupFrameInterfaceRefresh(quint64 group_id)
 {
     readState(group_id);
+    m_infoFrame->onMessageInterfaceRefresh();
 }
 
 void TLMessageGroupFrame::onSetReportNumber(int count)

@@ -5,7 +5,6 @@
 #include "records/tl_conversation_records.h"
 #include "tl_basic_dpi_aware_widget.h"
 
-#include <QLabel>
 #include <QWidget>
 
 class TLMessageInfoFrame;
@@ -39,12 +38,12 @@ signals:
     void SigForwardNewInfo(BLLForwardNewsInfoStructOut info);
     void SigGroupInfoProcess(qulonglong group_id, int action);
     void SigShowReportGroup(qlonglong group_id, QString group_name);
+    void SigSendInfo(NoticeToForwardStruct tag);
 
 private:
     void readState(quint64 group_id);
 
     MessageGroupStateInfoStruct m_state;
     TLMessageInfoFrame *m_infoFrame;
-    QLabel *m_name;
     bool m_refit = false;
 };

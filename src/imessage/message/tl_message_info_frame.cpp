@@ -1,13 +1,63 @@
 #include "tl_message_info_frame.h"
 
+#include "bridge/tl_bllcontroller.h"
 #include "tl_log_line.h"
+#include "tl_message_notice_info_frame.h"
 #include "tl_message_tip_roport_fram.h"
+
+#include <QStackedWidget>
+#include <QVBoxLayout>
 
 TLMessageInfoFrame::TLMessageInfoFrame(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
+    , m_viewStack(new QStackedWidget(this))
     , m_reportPage(new TLMessageTipRoportFram(this))
 {
     m_reportPage->hide();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_viewStack);
+}
+
+// The conversation's set-up order: state, members, user, page, whole-group
+// conversation (reduced for a template chat, a circle's own mode, with the
+// managers' conversation for a manager), then the tabs and panes.
+void TLMessageInfoFrame::InitNoticeFrame()
+{
+    using F = TLMessageNoticeInfoFrame;
+    m_noticeFrame = new TLMessageNoticeInfoFrame(this);
+    connect(m_noticeFrame, &F::SigSendInfo, this, &TLMessageInfoFrame::SigSendInfo);
+    connect(m_noticeFrame, &F::SigMediaPlayinfo, this, &TLMessageInfoFrame::SigMediaPlayinfo);
+    connect(m_noticeFrame, &F::SigMediaCloseinfo, this, &TLMessageInfoFrame::SigMediaCloseinfo);
+    connect(m_noticeFrame, &F::SigSendInfoRes, this, &TLMessageInfoFrame::SigSendInfoRes);
+    connect(m_noticeFrame, &F::SigClearWidgetNotice, this, &TLMessageInfoFrame::SigClearWidgetNotice);
+    m_noticeFrame->SetGroupInfo(m_groupInfo);
+    m_noticeFrame->onReadGroupMember();
+    UserBasicInfoStruct user;
+    BLLController::GetInstance()->GetUserBasicInfo(&user);
+    m_noticeFrame->SetMyUserId(user.user_id);
+    m_viewStack->addWidget(m_noticeFrame);
+    if (m_groupInfo.extended_group_type == 1) {
+        m_noticeFrame->onAddChatMemberAllmermber(2);
+    } else if (m_groupInfo.group_subtype == 8) {
+        m_noticeFrame->onAddChatMemberAllmermber(1);
+    } else {
+        m_noticeFrame->onAddChatMemberAllmermber(0);
+        if (m_groupInfo.role_type != 0)
+            m_noticeFrame->onAddChatMemberAllManagers();
+    }
+    m_noticeFrame->onInitialization();
+}
+
+void TLMessageInfoFrame::onMessageInterfaceRefresh()
+{
+    TL_LOG_INFO << "onMessageInterfaceRefresh" << m_groupInfo.group_id;
+    if (!m_noticeFrame)
+        return;
+    m_noticeFrame->SetGroupInfo(m_groupInfo);
+    m_noticeFrame->onInitialization();
+    m_noticeFrame->onReadGroupMember();
 }
 
 TLMessageInfoFrame::~TLMessageInfoFrame() = default;

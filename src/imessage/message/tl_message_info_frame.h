@@ -1,11 +1,13 @@
 #pragma once
 
+#include "decoders/tl_group_state_decoders.h"
 #include "records/tl_notice_embedded_records.h"
 #include "tl_basic_dpi_aware_widget.h"
 #include "records/tl_conversation_records.h"
 
 #include <QWidget>
 
+class QStackedWidget;
 class TLMessageNoticeInfoFrame;
 class TLMessageTipRoportFram;
 
@@ -19,6 +21,12 @@ public:
     explicit TLMessageInfoFrame(QWidget *parent);
     ~TLMessageInfoFrame() override;
 
+    // The group's state as the group frame read it.
+    void SetGroupInfo(const MessageGroupStateInfoStruct &info) { m_groupInfo = info; }
+    // Creates the group's conversation and sets it up from the state.
+    void InitNoticeFrame();
+    // Applies a changed state to the conversation.
+    void onMessageInterfaceRefresh();
     TLMessageNoticeInfoFrame *NoticeFrame() const { return m_noticeFrame; }
     TLMessageTipRoportFram *ReportPage() const { return m_reportPage; }
     // Whether the workspace's Chat tab is the selected one.
@@ -30,7 +38,16 @@ public:
     void ShowAudioPlaying(const MediaPlayInfo &info);
     void ShowAudioStopped(const MediaPlayInfo &info);
 
+signals:
+    void SigSendInfo(NoticeToForwardStruct tag);
+    void SigMediaPlayinfo(MediaPlayInfo info);
+    void SigMediaCloseinfo(MediaPlayInfo info);
+    void SigSendInfoRes(qulonglong group_id);
+    void SigClearWidgetNotice(ClearWidgetNotice notice);
+
 private:
+    MessageGroupStateInfoStruct m_groupInfo;
+    QStackedWidget *m_viewStack;
     TLMessageNoticeInfoFrame *m_noticeFrame = nullptr;
     TLMessageTipRoportFram *m_reportPage;
 };

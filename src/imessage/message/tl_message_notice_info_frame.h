@@ -1,13 +1,46 @@
 #pragma once
 
+#include "decoders/tl_download_progress_events.h"
+#include "decoders/tl_group_list_decoders.h"
+#include "decoders/tl_group_state_decoders.h"
+#include "decoders/tl_media_notice_events.h"
+#include "decoders/tl_notice_send_events.h"
+#include "decoders/tl_request_replies.h"
+#include "records/tl_group_records.h"
+#include "records/tl_conversation_records.h"
+#include "records/tl_notice_records.h"
 #include "tl_basic_dpi_aware_widget.h"
+#include "tl_group_member_file.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
+#include <QUrl>
 #include <QWidget>
 
-class TLMessageChatInfoFrame;
+#include <functional>
 
-// A group's conversation: the group chat and its private chats.
+class MessagePrivateChatBar;
+class QStackedWidget;
+class TLMessageChatInfoFrame;
+class TLMessageChatInfoItem;
+class TLMessageGroupNameItem;
+struct ConversationMember;
+
+// A download or save-as of one notice's file under way.
+struct DownloadNoticeStruct
+{
+    qint64 chat_key = 0;        // the conversation whose row asked
+    qint64 private_chat_id = 0; // the row's own argument, kept as given
+    qint64 sql_id = 0;
+};
+
+// The notice area of one open group: a bar of chat tabs above one
+// conversation per chat key (-1 the whole group, -2 its managers, a member's
+// user id a private chat). Every notice of the group is sent, resent and
+// downloaded through it; results of the library are matched to the rows
+// they settle. The group workspace sets it up (group state, members, user,
+// whole-group conversation, then onInitialization) and refreshes it.
 class TLMessageNoticeInfoFrame : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
@@ -16,9 +49,246 @@ public:
     explicit TLMessageNoticeInfoFrame(QWidget *parent);
     ~TLMessageNoticeInfoFrame() override;
 
-    QList<TLMessageChatInfoFrame *> ChatViews() const;
-    // Sets the unread badge of every chat selector to 0.
-    void ClearChatBadges();
-    // Whether the group chat itself (not a private chat) is selected.
+    // State the workspace writes before set-up and on every refresh.
+    void SetGroupInfo(const MessageGroupStateInfoStruct &info) { group_info_ = info; }
+    const MessageGroupStateInfoStruct &GroupInfo() const { return group_info_; }
+    void SetMyUserId(qint64 id) { my_user_id_ = id; }
+    qint64 MyUserId() const { return my_user_id_; }
+
+    // Chat targets.
+    void onAddChatMemberAllmermber(int mode);
+    void onAddChatMemberAllManagers();
+    void onInitialization();
+    void onInitializationPanicIconState();
+
     bool IsGroupChatSelected() const;
+    bool IsGroupManager() const;
+    bool HasMemberAlias() const;
+    void ShowGroupChat();
+    void ClearItemUnreadNumbers();
+    void ShowNetworkError();
+    void SetReceiverAll(TLMessageChatInfoFrame *view, bool visible);
+    void SetReceiverManagers(TLMessageChatInfoFrame *view, bool visible);
+
+    static QString FileNameOfPath(const QString &path);
+    static qint64 GetFileSize(const QString &path);
+
+    // What the workspace, the messaging window and the tests read.
+    TLMessageChatInfoFrame *ChatFrame(qint64 chat_key) const { return chat_frames_.value(chat_key); }
+    TLMessageGroupNameItem *ChatItem(qint64 chat_key) const { return chat_items_.value(chat_key); }
+    QList<TLMessageChatInfoFrame *> ChatViews() const { return chat_frames_.values(); }
+    QList<qint64> ChatKeys() const { return chat_items_.keys(); }
+    QWidget *TopBar() const { return top_bar_; }
+    QStackedWidget *ChatStack() const { return chat_stack_; }
+    MessagePrivateChatBar *ChatBar() const { return chat_bar_; }
+    const QHash<qint64, GroupMemberEntry> &GroupMembers() const { return group_members_; }
+    const QHash<qint64, NoticeInfoStruct> &PendingNotices() const { return pending_notices_; }
+    const QHash<qint64, DownloadNoticeStruct> &PendingDownloads() const { return pending_downloads_; }
+
+    // The folder the next save dialog proposes; shared by every group's frame.
+    static QString LastSaveDir();
+    static void SetLastSaveDir(const QString &dir);
+    // The save dialog: answers the chosen path, or nothing. Tests set their own.
+    using SaveFileAsker = std::function<QString(QWidget *parent, const QString &proposed)>;
+    static void SetSaveFileAsker(SaveFileAsker asker);
+
+signals:
+    void SigSendInfo(NoticeToForwardStruct tag);
+    void SigMediaPlayinfo(MediaPlayInfo info);
+    void SigMediaCloseinfo(MediaPlayInfo info);
+    void SigSendInfoRes(qulonglong group_id);
+    void SigChatUnread(int unread_count);
+    void SigClearWidgetNotice(ClearWidgetNotice notice);
+    void SigReportCheckIn(qlonglong group_id, qlonglong checkin_id);
+    void SigCommentCheckIn(qlonglong group_id, qlonglong checkin_id, qlonglong send_id);
+    void SigReportRosterEvent(QString uuid, QString roster_info);
+    void SigCrewlyStartView(TaskmStartInfoJsonStruct tag);
+    void SigCrewlySubmitView(TaskmTaskStatusSubmitInfoJsonStruct tag);
+    void SigCrewlyCloseView(TaskmCloseInfoJsonStruct tag);
+    void SigCrewlyAssigneeEditView(TaskmTaskAssigneeEditInfoJsonStruct tag);
+    void SigCrewlyTaskCompletedView(TaskmPreviousTaskCompletedInfoJsonStruct tag);
+    void SigMapShareView(MapShareInfoStruct tag);
+    void SigAssessmentStartInfo(AssessmentStartInfoJsonStruct tag);
+    void SigAssessmentCloseInfo(AssessmentCloseInfoJsonStruct tag);
+    void SigReportNewInfo(TipOrBullyReportNewInfoStruct tag);
+    void SigReportCloseInfo(TipOrBullyReportCloseInfoStruct tag);
+    void SigReportOpenInfo(TipOrBullyReportOpenInfoStruct tag);
+    void SigReportCommentInfo(TipOrBullyReportCommentInfoStruct tag);
+    void SigReportForwardFromInfo(TipOrBullyReportForwardFromInfoStruct tag);
+    void SigReportForwardToInfo(TipOrBullyReportForwardToInfoStruct tag);
+    void SigReportEscalationFromInfo(TipOrBullyReportEscalationFromInfoStruct tag);
+    void SigReadXmlComplete();
+
+public slots:
+    // Chat targets and tabs.
+    void onAddChatMemberItem(qlonglong member_id, QString name);
+    void onDeleteChatMemberItem(qlonglong member_id);
+    void onItemClicked();
+    void onSetItemUnreadNum(qlonglong widget_id, int unread_number);
+    void onSetChatFocus();
+    void onInfoTextedit();
+    void onClearTipWindows();
+
+    // The group member file.
+    void onReadGroupMember();
+    void onReadXml(QString file_path);
+    void onSigCallbackDownloadNoticeGroupMemberStatus(BllNoticeGroupMembersFilePathStructOut tag);
+
+    // Text notices and notices forwarded into the group.
+    void onSendMsgInfo(QString msg_info);
+    void onSendInfo(NoticeToForwardStruct tag);
+    void onSigCallbackTextNoticeSendRes(CallbackNoticeSendResStructOut res);
+    void onSendMsgInfoResProcess(NoticeInfoStruct tag, int result);
+    void onResendMsgInfo(ResendMsgInfoStruct tag);
+    void onResendMsgInfoProcess(qlonglong key, ResendMsgInfoStruct tag);
+    void onResendMsgInfoProcessSynchronize(NoticeInfoStruct tag);
+    void onResendMsgInfoResProcess(NoticeInfoStruct tag, int result);
+    void onResendHtmlMessageInfo(ResendE911MessageInfo tag);
+    void onHtmlLinkUrl(QUrl url, int type);
+
+    // Media and file notices.
+    void onSendAudio(QString file_path, int time_num);
+    void onSendVideo(QString file_path, int time_num);
+    void onSendPicture(QString file_path);
+    void onSendFile(QString file_path);
+    void onSendMediaInfo(qlonglong key, QString file_path, int type, int file_time);
+    void onSigCallbackAudioNoticeSendRes(CallbackNoticeSendResStructOut res);
+    void onSigCallbackVideoNoticeSendRes(CallbackNoticeSendResStructOut res);
+    void onSigCallbackPictureNoticeSendRes(CallbackNoticeSendResStructOut res);
+    void onSigCallbackFileNoticeSendRes(CallbackNoticeSendResStructOut res);
+    void onProcessMediaSendRes(CallbackNoticeSendResStructOut tag);
+    void onSendMediaInfoResProcess(NoticeInfoStruct tag, int result);
+    void onResendMediaInfoResProcess(NoticeInfoStruct tag, int result);
+    void onSigCallbackAudioNoticeSendPercentage(CallbackNoticeSendPercentageStructOut info);
+    void onSigCallbackVideoNoticeSendPercentage(CallbackNoticeSendPercentageStructOut info);
+    void onSigCallbackPictureNoticeSendPercentage(CallbackNoticeSendPercentageStructOut info);
+    void onSigCallbackFileNoticeSendPercentage(CallbackNoticeSendPercentageStructOut info);
+    void onShowMediaPercentage(qlonglong sql_id, qlonglong widget_id, double per);
+    void onShowMediaPercentageSynchronize(NoticeInfoStruct tag, double per);
+    void onResendMidea(ResendMideaStruct tag);
+    void onResendMideaoProcess(qlonglong key, ResendMideaStruct tag);
+    void onResendMideaoProcessSynchronize(NoticeInfoStruct tag);
+
+    // Location, e-mail and SMS notices.
+    void onSendEmail(QString title, QString msg_info, uchar range);
+    void onSendSMS(QString msg_info, uchar range);
+    void onSigCallbackLocationSendRes(CallbackNoticeSendResStructOut res);
+    void onSigCallbackEmailSendRes(CallbackNoticeSendResStructOut res);
+    void onSigCallbackSmsSendRes(CallbackNoticeSendResStructOut res);
+    void onReSendLocation(ReSendLocationStruct tag);
+    void onReSendLocationProcess(qlonglong key, ReSendLocationStruct tag);
+    void onResendEmail(ResendEmailStruct tag);
+    void onResendEmailProcess(qlonglong key, ResendEmailStruct tag);
+    void onResendSMS(ResendSMSStruct tag);
+    void onResendSMSProcess(qlonglong key, ResendSMSStruct tag);
+
+    // Send routines.
+    void onForwardMsgInfo(qlonglong key, QString msg_info);
+    void onForwardLocation(qlonglong key, QString location_name, double longitude, double latitude);
+    void onForwardEmail(qlonglong key, QString title, QString msg_info, uchar range);
+    void onForwardSMS(qlonglong key, QString msg_info, uchar range);
+    void onForwardMessageHtml(MessageE911Info tag, qlonglong sql_id = 0, bool is_seq_id = false);
+    void onExternalMessageSendRes(CallbackNoticeSendResStructOut tag);
+
+    // Downloads and save-as.
+    void onDownlodeMidea(qlonglong private_chat_id, qlonglong sql);
+    void onSaveAsFile(qlonglong private_chat_id, qlonglong sql);
+    void onDownlodeMideaSynchronize(DownloadNoticeStruct tag);
+    void onSigCallbackNoticeDownloadPercentage(CallbackDownloadPercentageStructOut info);
+    void onDownloadPercentageSynchronize(DownloadNoticeStruct tag, double per);
+    void onSigCallbackNoticeDownloadState(DownloadNoticeCompleteStructOut info);
+    void onDownloadStateSynchronize(int result, DownloadNoticeStruct tag);
+    void onPrivateSynchronize(qlonglong widget_id, qlonglong sql, QString file_path, QString file_name, int type);
+    void onMediaPlayinfo(MediaPlayInfo tag);
+
+    // The invitation popup.
+    void onInvitationClick();
+
+private:
+    TLMessageChatInfoFrame *NewChatFrame();
+    // The managers' or a private conversation, built as both are.
+    TLMessageChatInfoFrame *NewSideConversation(qint64 role, const QString &mention);
+    // Selects the tab; every other tab's conversation counts unread.
+    void SelectTabHidingOthers(qint64 key);
+    void ConnectChatFrame(TLMessageChatInfoFrame *view, qint64 role);
+    void GiveMediaFolder(TLMessageChatInfoFrame *view);
+    void RemoveTab(qint64 key);
+    void RemoveConversation(qint64 key);
+    void KeepOnlyGroupChat(bool clearGroupBadge);
+    void ApplyInvitationSwitch(TLMessageChatInfoFrame *view);
+    void SetReceiverLines();
+    void ShowPanicButtonsByKinds(TLMessageChatInfoFrame *view);
+    QHash<qint64, ConversationMember> MemberDirectory() const;
+    BllGetNoticeGroupMembersFilePathStructIn MemberFileRequest() const;
+
+    // The chat key of the conversation that sent the signal; false when none.
+    bool SenderKey(qint64 *key) const;
+    TLMessageChatInfoItem *Row(qint64 chat_key, qint64 sql_id) const;
+    // The conversation of the notice's twin row: for a whole-group notice
+    // its private or managers' conversation, else the whole group; 0 none.
+    static qint64 TwinKey(const NoticeInfoStruct &notice);
+    bool IsPending(qint64 sql_id) const;
+    quint8 SenderType() const;
+    quint8 IncognitoFlag() const;
+    // The own row of the notice's kind in the conversation.
+    void AddOwnRow(qint64 chat_key, const NoticeInfoStruct &notice);
+    // An own notice of the group as a send files it.
+    NoticeInfoStruct OwnNotice(int type, qint64 chat_key, qint64 sql_id, qint64 time_ms, quint8 send_state) const;
+    // The own row of a first send, added and marked as not new.
+    TLMessageChatInfoItem *AddSendingRow(qint64 chat_key, const NoticeInfoStruct &notice);
+    // A first send of a single-row kind: filed and shown sending when the
+    // library took it, failed at once when not (bubble: a location).
+    void FileFirstSend(qint64 chat_key, const NoticeInfoStruct &notice, qint64 req_seq_id, bool bubble);
+    // A resend of a single-row kind, filed when its row exists and the
+    // library took it; answers the row to show sending, else null.
+    TLMessageChatInfoItem *FileResend(qint64 chat_key, const NoticeInfoStruct &notice, qint64 req_seq_id);
+    BllLocationSendStructIn LocationRequest(const QString &name, double longitude, double latitude) const;
+    BllEmailSendStructIn EmailRequest(quint8 sender_type, const QString &title, const QString &context, quint8 scope) const;
+    BllSmsSendStructIn SmsRequest(quint8 sender_type, const QString &msg, quint8 scope) const;
+    // Whom a notice of the conversation addresses; a whole-group resend goes
+    // to the addressee its notice had.
+    struct Audience
+    {
+        quint8 recver_type = 0;
+        quint16 recver_number = 0;
+        QList<qint64> recver_list;
+    };
+    static Audience AudienceOf(qint64 chat_key, qint64 receiver_id);
+    // The group, sender, addressee and time of a text or media request.
+    template <typename SendIn>
+    void FillSender(SendIn *in, qint64 chat_key, qint64 receiver_id) const;
+    // The addressee a notice of the conversation records.
+    void SetReceiver(qint64 chat_key, NoticeInfoStruct *notice) const;
+    // A result of a whole-group kind (location, e-mail, SMS, external)
+    // settles its one row; the bubble kind is the location.
+    void SettleSingleRow(const CallbackNoticeSendResStructOut &res, bool bubble);
+    // The row of the conversation shows the send time.
+    void SetTimeLabel(qint64 chat_key, TLMessageChatInfoItem *row, qint64 time_ms) const;
+    // The media row displays of a send by the row's kind.
+    void ShowMediaSending(TLMessageChatInfoItem *row, bool resend);
+    void ShowMediaResult(TLMessageChatInfoItem *row, int result);
+    void SendMedia(int type, const BllAudioNoticeSendStructIn &in, NoticeReqReturnStruct *ids);
+    // Download displays by the row's kind.
+    void ShowDownloadStarted(TLMessageChatInfoItem *row);
+    void ShowDownloadEnded(TLMessageChatInfoItem *row, int result);
+    // A media file forwarded into the group, copied into its media folder.
+    QString CopyIntoMediaFolder(const QString &file_name, const QString &source);
+    void StartSaveAs(qint64 chat_key, qint64 private_chat_id, qint64 sql, const QString &path);
+    void RememberTransfer(qint64 chat_key, qint64 private_chat_id, qint64 sql);
+
+    QWidget *top_bar_;
+    QStackedWidget *chat_stack_;
+    QHash<qint64, TLMessageChatInfoFrame *> chat_frames_;
+    QHash<qint64, TLMessageGroupNameItem *> chat_items_;
+    MessageGroupStateInfoStruct group_info_;
+    qint64 my_user_id_ = 0;
+    QHash<qint64, GroupMemberEntry> group_members_;
+    QHash<qint64, NoticeInfoStruct> pending_notices_;
+    QHash<qint64, DownloadNoticeStruct> pending_downloads_;
+    TLMessageGroupNameItem *all_members_item_;
+    TLMessageGroupNameItem *all_managers_item_;
+    MessagePrivateChatBar *chat_bar_;
+    GroupMemberFileRetry member_file_retry_;
 };
+
+Q_DECLARE_METATYPE(DownloadNoticeStruct)

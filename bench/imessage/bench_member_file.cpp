@@ -1,0 +1,106 @@
+#include "bridge/tl_bllcontroller.h"
+#include "message/tl_message_info_frame.h"
+#include "message/tl_message_notice_info_frame.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_online_state.h"
+#include "tl_widget_bench_main.h"
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+
+// A group's member file of 5,000 members read by its notice area with three
+// conversations open (the whole group, its managers, one private chat),
+// against a bare DOM parse of the same file in the same run.
+namespace {
+
+constexpr qint64 kGroup = 819901;
+constexpr int kMembers = 5000;
+constexpr int kRounds = 15;
+
+double MedianMs(const std::function<void()> &work)
+{
+    QList<double> ms;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        ms << timer.nsecsElapsed() / 1e6;
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms.at(ms.size() / 2);
+}
+
+void BM_MemberFileRead(benchmark::State &state)
+{
+    CorvaneStandIn standIn;
+    BLLController *controller = BLLController::GetInstance();
+    QTemporaryDir data;
+    BllTLLogicInitStructIn init;
+    init.file_path = data.path();
+    if (!standIn.isLoaded() || controller->BllTLLogicInit(init) != 0) {
+        state.SkipWithError("the stand-in library is not beside the benchmark");
+        return;
+    }
+    SetOnlineCheck([] { return true; });
+    controller->BllLogin(QStringLiteral("alex.moreno"), QStringLiteral("Harbour-Demo-2024"), 3, false, false, 0, QString());
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 500)
+        QCoreApplication::processEvents();
+
+    QJsonArray members;
+    for (int n = 0; n < kMembers; ++n)
+        members << QJsonObject{{"id", 200000 + n}, {"name", QStringLiteral("Staff %1").arg(n, 4, 10, QLatin1Char('0'))},
+                               {"type", n % 10 == 0 ? 1 : 0}};
+    standIn.control(QJsonObject{{"op", "group_members.set"},
+                                {"group_id", double(kGroup)},
+                                {"member_file", QJsonObject{{"mode", "ready"}, {"members", members}}}});
+    MessageGroupStateInfoStruct group;
+    group.group_id = kGroup;
+    group.role_type = 1;
+    TLMessageInfoFrame workspace(nullptr);
+    workspace.resize(800, 600);
+    workspace.SetGroupInfo(group);
+    workspace.InitNoticeFrame();
+    workspace.show();
+    TLMessageNoticeInfoFrame *frame = workspace.NoticeFrame();
+    frame->onAddChatMemberItem(200001, QStringLiteral("Staff 0001"));
+    QString cache;
+    controller->BllGetCacheFolderPath(&cache);
+    const QString path = QStringLiteral("%1members_%2.xml").arg(cache).arg(kGroup);
+    if (frame->GroupMembers().size() != kMembers || frame->ChatViews().size() != 3) {
+        state.SkipWithError("the member file was not read");
+        return;
+    }
+
+    for (auto _ : state) {
+        const double read = MedianMs([&] { frame->onReadXml(path); });
+        const double parse = MedianMs([&] {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly | QIODevice::Text);
+            QDomDocument document;
+            benchmark::DoNotOptimize(document.setContent(&file, true));
+        });
+        state.counters["read_ms"] = read;
+        state.counters["bare_parse_ms"] = parse;
+        state.counters["ratio"] = parse > 0 ? read / parse : 0;
+    }
+}
+
+BENCHMARK(BM_MemberFileRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return RunWidgetBenchmarks(argc, argv);
+}

@@ -1,0 +1,91 @@
+#include "tl_corvane_notice_store.h"
+
+#include "tl_corvane_json.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+qint64 sqlIdOf(const QJsonObject &notice)
+{
+    return idValue(notice.value(QLatin1String("sql_id")));
+}
+
+} // namespace
+
+qint64 NoticeStore::serverTime() const
+{
+    return m_pinnedTime != 0 ? m_pinnedTime : QDateTime::currentMSecsSinceEpoch();
+}
+
+const NoticeStore::Entry &NoticeStore::keep(qint64 groupId, const QJsonObject &notice, const QString &senderAccount,
+                                            const QString &storedFile)
+{
+    QList<Entry> &group = m_groups[groupId];
+    const qint64 sqlId = sqlIdOf(notice);
+    auto kept = std::find_if(group.begin(), group.end(), [&](const Entry &entry) { return sqlIdOf(entry.notice) == sqlId; });
+    if (kept == group.end()) {
+        group.append(Entry());
+        kept = group.end() - 1;
+    }
+    kept->groupId = groupId;
+    kept->notice = notice;
+    kept->senderAccount = senderAccount;
+    kept->storedFile = storedFile;
+    if (!senderAccount.isEmpty())
+        kept->readBy.insert(senderAccount);
+    return *kept;
+}
+
+const NoticeStore::Entry *NoticeStore::find(qint64 groupId, qint64 sqlId) const
+{
+    const auto group = m_groups.constFind(groupId);
+    if (group == m_groups.constEnd())
+        return nullptr;
+    for (const Entry &entry : *group)
+        if (sqlIdOf(entry.notice) == sqlId)
+            return &entry;
+    return nullptr;
+}
+
+bool NoticeStore::remove(qint64 groupId, qint64 sqlId)
+{
+    QList<Entry> &group = m_groups[groupId];
+    for (int index = 0; index < group.size(); ++index) {
+        if (sqlIdOf(group.at(index).notice) == sqlId) {
+            group.removeAt(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+void NoticeStore::markRead(qint64 groupId, const QString &account)
+{
+    if (account.isEmpty())
+        return;
+    for (Entry &entry : m_groups[groupId])
+        entry.readBy.insert(account);
+}
+
+int NoticeStore::unreadCount(qint64 groupId, const QString &account) const
+{
+    int count = 0;
+    for (const Entry &entry : m_groups.value(groupId))
+        if (!entry.readBy.contains(account))
+            ++count;
+    return count;
+}
+
+void NoticeStore::clear()
+{
+    m_groups.clear();
+    m_lastNoticeId = 0;
+    m_pinnedTime = 0;
+}
+
+} // namespace corvane

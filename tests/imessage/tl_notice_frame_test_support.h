@@ -1,0 +1,161 @@
+#pragma once
+
+// What the tests of a group's notice area share: a signed-in session against
+// the stand-in, the workspace that sets the area up, the stand-in's requests
+// and the boxes the area shows.
+#include "bridge/tl_bllcontroller.h"
+#include "message/tl_message_chat_info.h"
+#include "message/tl_message_chat_info_frame.h"
+#include "message/tl_message_chat_info_item.h"
+#include "message/tl_message_info_frame.h"
+#include "message/tl_message_notice_info_frame.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_demo_sign_in.h"
+#include "tl_message_box.h"
+#include "tl_message_box_modal.h"
+#include "tl_online_state.h"
+#include "tl_text_highly_adaptive.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class NoticeAreaSession
+{
+public:
+    // Signs in as the demo user once per test program.
+    bool Start()
+    {
+        if (!stand_in.isLoaded())
+            return false;
+        controller = BLLController::GetInstance();
+        BllTLLogicInitStructIn init;
+        init.file_path = data.path();
+        if (controller->BllTLLogicInit(init) != 0)
+            return false;
+        SetOnlineCheck([] { return true; });
+        return signInAsDemoUser(controller);
+    }
+
+    // A group state the stand-in does not hold; the tests choose its fields.
+    static MessageGroupStateInfoStruct State(qint64 groupId, quint8 role)
+    {
+        MessageGroupStateInfoStruct state;
+        state.group_id = groupId;
+        state.group_name = QStringLiteral("Test Group");
+        state.role_type = role;
+        state.nick_name = QStringLiteral("Alex Moreno");
+        return state;
+    }
+
+    // The stand-in's own state of one of the demo groups.
+    MessageGroupStateInfoStruct DemoState(quint64 groupId)
+    {
+        MessageGroupStateInfoStruct state;
+        controller->BllGetNoticeGroupStateInfo(groupId, &state);
+        return state;
+    }
+
+    // The workspace with its notice area set up for the state.
+    std::unique_ptr<TLMessageInfoFrame> Workspace(const MessageGroupStateInfoStruct &state)
+    {
+        auto workspace = std::make_unique<TLMessageInfoFrame>(nullptr);
+        workspace->resize(800, 600);
+        workspace->SetGroupInfo(state);
+        workspace->InitNoticeFrame();
+        workspace->show();
+        return workspace;
+    }
+
+    QJsonArray RequestsOf(const QString &exportName)
+    {
+        QJsonArray found;
+        for (const QJsonValue &request : stand_in.requests())
+            if (request.toObject().value(QLatin1String("export")).toString() == exportName)
+                found << request;
+        return found;
+    }
+    int CountOf(const QString &exportName) { return RequestsOf(exportName).size(); }
+    // The last request of the export, parsed.
+    QJsonObject LastOf(const QString &exportName)
+    {
+        const QJsonArray all = RequestsOf(exportName);
+        if (all.isEmpty())
+            return QJsonObject();
+        return QJsonDocument::fromJson(all.last().toObject().value(QLatin1String("text")).toString().toUtf8()).object();
+    }
+
+    // The next result of the export is the given one.
+    void ScriptResult(const QString &exportName, int result)
+    {
+        stand_in.control(QJsonObject{{"op", "notices.next_result"}, {"export", exportName}, {"result", result}});
+    }
+    // The next call of the export is not taken: no sequence id, no events.
+    void ScriptRefusal(const QString &exportName)
+    {
+        stand_in.control(QJsonObject{{"op", "script"}, {"export", exportName}, {"reply", "{}"}, {"events", QJsonArray()}});
+    }
+    void PinClock(qint64 timeMs) { stand_in.control(QJsonObject{{"op", "notices.clock"}, {"time_ms", double(timeMs)}}); }
+    QJsonArray StoredNotices(qint64 groupId)
+    {
+        return stand_in.control(QJsonObject{{"op", "notices.list"}, {"group_id", double(groupId)}})
+            .value(QLatin1String("notices"))
+            .toArray();
+    }
+
+    static QString TimeText(qint64 timeMs)
+    {
+        return QDateTime::fromMSecsSinceEpoch(timeMs).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+    }
+
+    QString CacheFolder()
+    {
+        QString folder;
+        controller->BllGetCacheFolderPath(&folder);
+        return folder;
+    }
+
+    CorvaneStandIn stand_in;
+    BLLController *controller = nullptr;
+    QTemporaryDir data;
+};
+
+// Writes the file into the folder; answers its path (empty when not written).
+inline QString WriteFileIn(const QTemporaryDir &folder, const QString &name, const QByteArray &content)
+{
+    const QString path = folder.path() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return QString();
+    return path;
+}
+
+// The row of the notice in a conversation of the area, or null.
+inline TLMessageChatInfoItem *RowOf(const TLMessageNoticeInfoFrame *frame, qint64 key, qint64 sql)
+{
+    const TLMessageChatInfoFrame *view = frame->ChatFrame(key);
+    return view ? view->ChatInfo()->Row(sql) : nullptr;
+}
+
+// The texts ("title: text") of the message boxes on screen; closes them.
+inline QStringList TakeShownBoxes()
+{
+    QStringList texts;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (qobject_cast<UI_MessageBoxModal *>(window) || qobject_cast<UI_MessageBox *>(window)) {
+            const auto *view = window->findChild<TLTextHighlyAdaptive *>();
+            texts << window->windowTitle() + QStringLiteral(": ") + (view ? view->toPlainText() : QString());
+            window->close();
+            window->deleteLater();
+        }
+    }
+    return texts;
+}
