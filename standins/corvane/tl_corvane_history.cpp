@@ -47,9 +47,8 @@ struct GroupHistory
     QHash<QString, int> demoUnread; // account -> unread at sign-in
 };
 
-// The history of the demo groups, with the notices sent or delivered in the
-// run: pages of the whole group, its managers and private chats, the unread
-// notices and the read state.
+// The history of the demo groups: pages of the whole group, its managers and
+// private chats, the unread notices and the read state.
 class HistoryFeature : public Feature
 {
 public:
@@ -314,15 +313,11 @@ private:
     std::vector<QJsonObject> scoped(qint64 groupId, int scope, qint64 userId) const
     {
         std::vector<QJsonObject> found;
-        // The demo's history and what was sent or delivered in this run.
-        std::vector<QJsonObject> all = m_groups.value(groupId).notices;
-        for (const NoticeStore::Entry &entry : state().notices.notices(groupId))
-            all.push_back(entry.notice);
-        std::stable_sort(all.begin(), all.end(), [](const QJsonObject &a, const QJsonObject &b) {
-            return idValue(a.value(QLatin1String("send_time"))) < idValue(b.value(QLatin1String("send_time")));
-        });
+        const auto group = m_groups.constFind(groupId);
+        if (group == m_groups.constEnd())
+            return found;
         const qint64 me = myId();
-        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        for (auto it = group->notices.rbegin(); it != group->notices.rend(); ++it) {
             const QJsonObject &notice = *it;
             const qint64 sender = idValue(notice.value(QLatin1String("sender_id")));
             const bool toSomeone = !notice.value(QLatin1String("recver_list")).toArray().isEmpty();
