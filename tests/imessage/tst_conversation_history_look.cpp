@@ -22,6 +22,7 @@
 #include "tl_signed_in_identity.h"
 
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 
 using namespace conversation_panes;
@@ -41,6 +42,10 @@ private slots:
         QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
         SetMyFullName(QStringLiteral("Alex Moreno"));
     }
+
+    // No worker thread (thumbnails) may still be ending when the leak check
+    // stops the process at exit.
+    void cleanupTestCase() { QThreadPool::globalInstance()->waitForDone(); }
 
     void frontOfficesHistoryOnScreen()
     {

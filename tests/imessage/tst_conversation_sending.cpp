@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 
 using namespace conversation_panes;
@@ -97,6 +98,10 @@ private slots:
         QVERIFY(PrepareDemoHome(data_, stand_in_));
         QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
     }
+
+    // No worker thread (thumbnails) may still be ending when the leak check
+    // stops the process at exit.
+    void cleanupTestCase() { QThreadPool::globalInstance()->waitForDone(); }
 
     void init()
     {
