@@ -2,7 +2,7 @@
 
 #include "tl_combox_popup.h"
 #include "tl_combox_popup_item.h"
-#include "tl_contact_name_order.h"
+#include "tl_contact_name_less.h"
 #include "tl_dropdown_box.h"
 #include "tl_log_line.h"
 #include "tl_rich_text_tool_tip.h"
