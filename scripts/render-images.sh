@@ -253,6 +253,7 @@ message/alert_receiver.png           outline/users            #545454  34  48
 message/location_alert_btn.png       outline/map-pin          #8b98ab  36  36
 message/text_alert_btn.png           outline/file-text        #8b98ab  36  36
 common/checkbox_checked_disabled.png filled/square-check      #b4bcc4  32  32
+msg_list_icon.png                    outline/list-details     #8b98ab  32  32
 ROWS
 
 # The alert location pin: white, outlined, so that it shows on the red
@@ -282,6 +283,14 @@ lockdown   outline/lock             #d72222
 fire       outline/flame            #e8590c
 evacuation outline/door-exit        #0599e9
 ROWS
+# The collapse tab of a side panel: a chevron on a light strip.
+cat >"$work/collapse.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="22" height="122">
+  <rect width="22" height="122" rx="6" fill="#f0f0f0"/>
+  <path d="M14 49 L7 61 L14 73" fill="none" stroke="#8b98ab" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>
+</svg>
+SVG
+render "$work/collapse.svg" "$out/common/left_collapse.png" 22 122
 
 # The map share icons stay vector pictures.
 for state in red:#d72222 gray:#8b98ab; do
