@@ -90,6 +90,17 @@ QStringList TakeBoxesOf(QWidget *view)
     return seen;
 }
 
+// The boxes once at least one is shown (none within five seconds: empty).
+QStringList WaitForBoxesOf(QWidget *view)
+{
+    QStringList seen;
+    QTest::qWaitFor([&] {
+        seen = TakeBoxesOf(view);
+        return !seen.isEmpty();
+    });
+    return seen;
+}
+
 } // namespace
 
 class TstCheckinMyReport : public QObject
@@ -307,7 +318,7 @@ private slots:
         // The check-in ends before the answer: the report is refused.
         ReplaceCheckIns(stand_in_, QJsonArray{});
         view.GetCheckInReportReq();
-        QTRY_COMPARE(TakeBoxesOf(&view), QStringList{QStringLiteral("Notification: Sorry, this Check In has been ended.")});
+        QCOMPARE(WaitForBoxesOf(&view), QStringList{QStringLiteral("Notification: Sorry, this Check In has been ended.")});
         QCOMPARE(view.Mode(), 0);
         QCOMPARE(view.ReportMember().user_id, kAlex);
         QCOMPARE(view.ReportMember().user_name, QStringLiteral("Alex Moreno"));
@@ -322,7 +333,7 @@ private slots:
                                      .toArray();
         QCOMPARE(users.size(), 1);
         QCOMPARE(users.first().toObject().value(QLatin1String("id")).toVariant().toLongLong(), kAlex);
-        QTRY_VERIFY(!TakeBoxesOf(&view).isEmpty());
+        QVERIFY(!WaitForBoxesOf(&view).isEmpty());
         view.GetCheckInSelectedStatusReq(kSafetyTeam, kMorningHeadcount);
         QCOMPARE(Requests(QStringLiteral("CheckInSelectedStatusReq")).last().value(QLatin1String("user_id")).toVariant().toLongLong(),
                  kAlex);
@@ -353,7 +364,7 @@ private slots:
             ReplaceCheckIns(stand_in_, QJsonArray{CheckIn(kGrade5, 9, QStringLiteral("Roll call"), false)});
         QSignalSpy shown(&view, &TLMessageCheckinMyReportFrame::SigShowComment);
         view.GetCheckInReportReq();
-        QTRY_COMPARE(TakeBoxesOf(&view), QStringList{QStringLiteral("Notification: ") + box});
+        QCOMPARE(WaitForBoxesOf(&view), QStringList{QStringLiteral("Notification: ") + box});
         QCOMPARE(shown.size(), 0);
         QCOMPARE(OptionTexts(view), (QStringList{"Yes", "No*"}));
         QCOMPARE(view.CommentBox()->toPlainText(), QStringLiteral("gate 3"));
@@ -384,7 +395,7 @@ private slots:
         QVERIFY(Load(mine, Self(), 0));
         QSignalSpy shown(&mine, &TLMessageCheckinMyReportFrame::SigShowComment);
         QVERIFY(Load(other, Self(), 0));
-        QTest::mouseClick(Row(other, QStringLiteral("Safe"))->RadioButton(), Qt::LeftButton);
+        QTest::mouseClick(Row(other, QStringLiteral("Not on site"))->RadioButton(), Qt::LeftButton);
         QSignalSpy otherShown(&other, &TLMessageCheckinMyReportFrame::SigShowComment);
         other.GetCheckInReportReq();
         QTRY_COMPARE(otherShown.size(), 1);
