@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,8 +70,12 @@ void CheckinMyReportItem::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const int textWidth = std::max(width() - ScaleRounded(40, dpi_scale_), 1);
-    if (text_->width() != textWidth)
+    if (text_->width() != textWidth) {
         text_->setFixedWidth(textWidth);
+        text_->document()->setTextWidth(textWidth);
+        text_->ontextAreaChanged();
+    }
+    // The text's height, 5 px above and below, and the line under the row.
     const int height = text_->height() + ScaleRounded(10, dpi_scale_) + 1;
     if (this->height() != height)
         setFixedHeight(height);

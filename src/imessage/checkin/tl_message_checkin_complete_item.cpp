@@ -19,6 +19,7 @@ TLMessageCheckinCompleteItem::TLMessageCheckinCompleteItem(QWidget *parent)
 {
     const double s = dpi_scale_;
     setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     const int sizes[] = {14, 12, 10};
     int i = 0;
     for (QLabel *label : {subject_label_, sender_label_, time_label_}) {

@@ -33,6 +33,7 @@ TLMessageOngoingCheckinItem::TLMessageOngoingCheckinItem(QWidget *parent)
 {
     const double s = dpi_scale_;
     setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     // Service texts are never read as markup.
     for (QLabel *label : {subject_label_, sender_label_, time_label_, count_label_, state_label_})
         label->setTextFormat(Qt::PlainText);

@@ -19,6 +19,10 @@ TLMessageReportItem::TLMessageReportItem(const QIcon &selectedIcon, const QIcon 
     icon_button->setFocusPolicy(Qt::NoFocus);
     icon_button->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
     icon_button->SetScaledIconSize(QSize(iconWidth, iconHeight));
+    icon_button->SetScaledFixedSize(iconWidth, iconHeight);
+    QFont textFont = text_label->font();
+    textFont.setPixelSize(ScaleTruncated(14, dpi_scale_));
+    text_label->setFont(textFont);
     icon_button->setAttribute(Qt::WA_TransparentForMouseEvents);
     text_label->setTextFormat(Qt::PlainText);
     auto *row = new QHBoxLayout(this);
