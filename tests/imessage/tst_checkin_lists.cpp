@@ -11,8 +11,8 @@
 #include "tl_checkin_test_support.h"
 #include "tl_label.h"
 #include "tl_log_capture.h"
+#include "tl_opened_urls.h"
 
-#include <QDesktopServices>
 #include <QJsonDocument>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,19 +26,6 @@ constexpr int kCheckInInfoSlot = 127;
 constexpr int kClosedInfoSlot = 135;
 constexpr int kUnreportCountSlot = 136;
 constexpr int kOngoingListResSlot = 137;
-
-class OpenedUrls : public QObject
-{
-    Q_OBJECT
-
-public:
-    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 QString Compact(const QJsonObject &object)
 {

@@ -26,7 +26,7 @@ quint64 TLMessageCheckinComplete::SendPageRequest(const BllCompletedCheckInListR
 QWidget *TLMessageCheckinComplete::MakeRow(const CheckInMemberInfoStruct &info)
 {
     auto *row = new TLMessageCheckinCompleteItem(this);
-    connect(row, &TLMessageCheckinCompleteItem::SigItemClicked, this, &TLCheckinPagedList::SigItemClicked);
+    connect(row, &TLCheckinListItem::SigItemClicked, this, &TLCheckinPagedList::SigItemClicked);
     row->setFixedWidth(width());
     row->SetCheckinInfo(info);
     return row;

@@ -11,27 +11,14 @@
 #include <algorithm>
 
 TLMessageCheckinCompleteItem::TLMessageCheckinCompleteItem(QWidget *parent)
-    : BasicDpiAwareWidget<QWidget>(parent)
-    , subject_label_(new BasicDpiAwareWidget<QLabel>(this))
-    , sender_label_(new BasicDpiAwareWidget<QLabel>(this))
-    , time_label_(new BasicDpiAwareWidget<QLabel>(this))
+    : TLCheckinListItem(parent, 14, 12, 10)
     , view_button_(new QPushButton(this))
 {
     const double s = dpi_scale_;
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    const int sizes[] = {14, 12, 10};
-    int i = 0;
-    for (QLabel *label : {subject_label_, sender_label_, time_label_}) {
-        label->setTextFormat(Qt::PlainText);
-        QFont labelFont = font();
-        labelFont.setPixelSize(ScaleTruncated(sizes[i++], s));
-        label->setFont(labelFont);
-    }
-    subject_label_->setWordWrap(true);
     sender_label_->setStyleSheet(QStringLiteral("color: rgb(84,84,84)"));
     time_label_->setStyleSheet(QStringLiteral("color: rgb(84,84,84)"));
 
+    // Its look comes from the application's style sheet.
     view_button_->setObjectName(QStringLiteral("msg_list_icon"));
     view_button_->setFixedSize(ScaleRounded(10, s), ScaleRounded(10, s));
     view_button_->setFocusPolicy(Qt::NoFocus);
@@ -50,23 +37,18 @@ TLMessageCheckinCompleteItem::TLMessageCheckinCompleteItem(QWidget *parent)
     top->addLayout(texts, 1);
     top->addWidget(view_button_);
 
-    auto *separator = new QWidget(this);
-    separator->setFixedHeight(1);
-    separator->setAttribute(Qt::WA_StyledBackground);
-    separator->setStyleSheet(QStringLiteral("background-color: #dadada"));
-
     auto *column = new QVBoxLayout(this);
     column->setSpacing(ScaleRounded(5, s));
     column->setContentsMargins(0, ScaleRounded(5, s), 0, 0);
     column->addLayout(top);
-    column->addWidget(separator);
+    column->addWidget(MakeSeparator());
 }
 
 TLMessageCheckinCompleteItem::~TLMessageCheckinCompleteItem() = default;
 
 void TLMessageCheckinCompleteItem::SetCheckinInfo(const CheckInMemberInfoStruct &info)
 {
-    info_ = info;
+    SetInfo(info);
     WrapSubject();
     sender_label_->setText(info.sender_name);
     time_label_->setText(tr("%1 - %2").arg(FormatCheckinTime(info.start_time), FormatCheckinTime(info.end_time)));
@@ -74,23 +56,11 @@ void TLMessageCheckinCompleteItem::SetCheckinInfo(const CheckInMemberInfoStruct 
 
 void TLMessageCheckinCompleteItem::onViewFlagClicked()
 {
-    emit SigItemClicked(info_);
-}
-
-void TLMessageCheckinCompleteItem::mousePressEvent(QMouseEvent *event)
-{
-    QWidget::mousePressEvent(event);
-    emit SigItemClicked(info_);
-}
-
-void TLMessageCheckinCompleteItem::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    WrapSubject();
+    EmitClicked();
 }
 
 void TLMessageCheckinCompleteItem::WrapSubject()
 {
     const int wrapWidth = std::max(ScaleRounded(width() / dpi_scale_ - 40, dpi_scale_), 1);
-    subject_label_->setText(WrapWordsToWidth(info_.check_in_title, subject_label_->font(), wrapWidth));
+    subject_label_->setText(WrapWordsToWidth(CheckinInfo().check_in_title, subject_label_->font(), wrapWidth));
 }

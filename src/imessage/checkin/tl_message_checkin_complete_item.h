@@ -1,15 +1,11 @@
 #pragma once
 
-#include "decoders/tl_checkin_list_decoders.h"
-#include "tl_basic_dpi_aware_widget.h"
-
-#include <QLabel>
-#include <QWidget>
+#include "tl_checkin_list_item.h"
 
 class QPushButton;
 
 // One ended check-in: subject, sender and its time span.
-class TLMessageCheckinCompleteItem : public BasicDpiAwareWidget<QWidget>
+class TLMessageCheckinCompleteItem : public TLCheckinListItem
 {
     Q_OBJECT
 
@@ -18,27 +14,13 @@ public:
     ~TLMessageCheckinCompleteItem() override;
 
     void SetCheckinInfo(const CheckInMemberInfoStruct &info);
-    const CheckInMemberInfoStruct &CheckinInfo() const { return info_; }
-    QLabel *SubjectLabel() const { return subject_label_; }
-    QLabel *SenderLabel() const { return sender_label_; }
-    QLabel *TimeLabel() const { return time_label_; }
-
-signals:
-    void SigItemClicked(CheckInMemberInfoStruct info);
 
 public slots:
     void onViewFlagClicked();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void WrapSubject() override;
 
 private:
-    void WrapSubject();
-
-    CheckInMemberInfoStruct info_;
-    BasicDpiAwareWidget<QLabel> *subject_label_;
-    BasicDpiAwareWidget<QLabel> *sender_label_;
-    BasicDpiAwareWidget<QLabel> *time_label_;
     QPushButton *view_button_;
 };

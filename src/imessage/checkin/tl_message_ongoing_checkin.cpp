@@ -29,7 +29,7 @@ quint64 TLMessageOngoingCheckin::SendPageRequest(const BllCompletedCheckInListRe
 QWidget *TLMessageOngoingCheckin::MakeRow(const CheckInMemberInfoStruct &info)
 {
     auto *row = new TLMessageOngoingCheckinItem(this);
-    connect(row, &TLMessageOngoingCheckinItem::SigItemClicked, this, &TLCheckinPagedList::SigItemClicked);
+    connect(row, &TLCheckinListItem::SigItemClicked, this, &TLCheckinPagedList::SigItemClicked);
     row->setFixedWidth(width());
     row->SetCheckinInfo(info);
     row->SetCountVisible(mode_ == 0);

@@ -1,7 +1,7 @@
 #include "tl_message_ongoing_checkin_item.h"
 
-#include "tl_dpi_scale.h"
 #include "tl_checkin_texts.h"
+#include "tl_dpi_scale.h"
 #include "tl_text_helpers.h"
 
 #include <QHBoxLayout>
@@ -11,43 +11,23 @@
 
 #include <algorithm>
 
-namespace {
-
-QFont PixelFont(const QFont &base, int pixels, double scale)
-{
-    QFont font = base;
-    font.setPixelSize(ScaleTruncated(pixels, scale));
-    return font;
-}
-
-} // namespace
-
 TLMessageOngoingCheckinItem::TLMessageOngoingCheckinItem(QWidget *parent)
-    : BasicDpiAwareWidget<QWidget>(parent)
-    , subject_label_(new BasicDpiAwareWidget<QLabel>(this))
-    , sender_label_(new BasicDpiAwareWidget<QLabel>(this))
-    , time_label_(new BasicDpiAwareWidget<QLabel>(this))
+    : TLCheckinListItem(parent, 14, 12, 10)
     , count_label_(new BasicDpiAwareWidget<QLabel>(this))
     , state_label_(new BasicDpiAwareWidget<QLabel>(this))
     , view_button_(new QPushButton(this))
 {
     const double s = dpi_scale_;
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    // Service texts are never read as markup.
-    for (QLabel *label : {subject_label_, sender_label_, time_label_, count_label_, state_label_})
-        label->setTextFormat(Qt::PlainText);
-
-    subject_label_->setFont(PixelFont(font(), 14, s));
-    subject_label_->setWordWrap(true);
-    sender_label_->setFont(PixelFont(font(), 12, s));
     sender_label_->setStyleSheet(QStringLiteral("color: rgb(84, 84, 84)"));
     sender_label_->setWordWrap(true);
-    time_label_->setFont(PixelFont(font(), 10, s));
-    count_label_->setFont(PixelFont(font(), 12, s));
+    for (QLabel *label : {count_label_, state_label_}) {
+        label->setTextFormat(Qt::PlainText);
+        QFont labelFont = font();
+        labelFont.setPixelSize(ScaleTruncated(12, s));
+        label->setFont(labelFont);
+    }
     count_label_->setStyleSheet(QStringLiteral("color: rgb(84, 84, 84)"));
     count_label_->setAlignment(Qt::AlignVCenter);
-    state_label_->setFont(PixelFont(font(), 12, s));
     state_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     view_button_->setFixedSize(ScaleRounded(12, s), ScaleRounded(12, s));
@@ -86,23 +66,18 @@ TLMessageOngoingCheckinItem::TLMessageOngoingCheckinItem(QWidget *parent)
     top->addLayout(left, 1);
     top->addWidget(rightBox);
 
-    auto *separator = new QWidget(this);
-    separator->setFixedHeight(1);
-    separator->setAttribute(Qt::WA_StyledBackground);
-    separator->setStyleSheet(QStringLiteral("background-color: #dadada"));
-
     auto *column = new QVBoxLayout(this);
     column->setSpacing(ScaleRounded(5, s));
     column->setContentsMargins(0, ScaleRounded(5, s), 0, 0);
     column->addLayout(top);
-    column->addWidget(separator);
+    column->addWidget(MakeSeparator());
 }
 
 TLMessageOngoingCheckinItem::~TLMessageOngoingCheckinItem() = default;
 
 void TLMessageOngoingCheckinItem::SetCheckinInfo(const CheckInMemberInfoStruct &info)
 {
-    info_ = info;
+    SetInfo(info);
     WrapSubject();
     sender_label_->setText(info.sender_name);
     time_label_->setText(FormatCheckinTime(info.start_time));
@@ -123,24 +98,12 @@ void TLMessageOngoingCheckinItem::SetCountVisible(bool visible)
 
 void TLMessageOngoingCheckinItem::onViewBtnClicked()
 {
-    emit SigItemClicked(info_);
-}
-
-void TLMessageOngoingCheckinItem::mousePressEvent(QMouseEvent *event)
-{
-    QWidget::mousePressEvent(event);
-    emit SigItemClicked(info_);
-}
-
-void TLMessageOngoingCheckinItem::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    WrapSubject();
+    EmitClicked();
 }
 
 void TLMessageOngoingCheckinItem::WrapSubject()
 {
     const int subjectWidth = std::max(ScaleRounded(width() / dpi_scale_ - 165, dpi_scale_), 1);
     subject_label_->setFixedWidth(subjectWidth);
-    subject_label_->setText(WrapWordsToWidth(info_.check_in_title, subject_label_->font(), subjectWidth - 5));
+    subject_label_->setText(WrapWordsToWidth(CheckinInfo().check_in_title, subject_label_->font(), subjectWidth - 5));
 }
