@@ -17,7 +17,8 @@ CheckinMyReportItem::CheckinMyReportItem(const CheckInOptionInfo &option, bool s
     , text_(new TLTextHighlyAdaptive(this))
 {
     const double s = dpi_scale_;
-    // Each row is its own group: the report view keeps one option checked.
+    // The report view keeps at most one row checked; a click on the
+    // checked row takes the choice back.
     radio_->setAutoExclusive(false);
     radio_->setObjectName(QStringLiteral("themed_radio_button"));
     radio_->setFixedSize(ScaleRounded(14, s), ScaleRounded(14, s));
