@@ -10,7 +10,9 @@
 #include "tl_online_state.h"
 #include "tl_tool_button.h"
 #include "tl_tray_flags.h"
+#include "tl_basic_button.h"
 #include "ui_bottombar.h"
+#include "ui_create_circle_group.h"
 #include "ui_map_download_guide.h"
 #include "ui_message_function_widget.h"
 #include "ui_message_group_list.h"
@@ -331,6 +333,34 @@ private slots:
         QCOMPARE(m_window->Pages()->currentIndex(), 1);
         m_window->onMessageTabClicked();
         QVERIFY(!bar->CreateCircleButton()->isHidden());
+    }
+
+    // From the bottom bar to the new circle's conversation: the dialog sends
+    // the create request, and the circle's first change opens it.
+    void circleButtonCreatesAndOpensTheCircle()
+    {
+        m_window->onMessageTabClicked();
+        m_window->BottomBar()->CreateCircleButton()->click();
+        QVERIFY(UICreateCircleGroup::HasInstance());
+        UICreateCircleGroup *dialog = UICreateCircleGroup::getInstance();
+        QVERIFY(dialog->isVisible());
+        dialog->NameEdit()->setText(QStringLiteral("Lunch Crew"));
+        m_standIn.control(QJsonObject{{"op", "script"},
+                                      {"export", "NoticeGroupCreate"},
+                                      {"reply", "{\"req_seq_id\":7301}"},
+                                      {"events", QJsonArray()}});
+        const int sent = requestsOf(QStringLiteral("NoticeGroupCreate")).size();
+        dialog->SubmitButton()->click();
+        QCOMPARE(requestsOf(QStringLiteral("NoticeGroupCreate")).size(), sent + 1);
+        m_standIn.inject(28, {QStringLiteral("{\"result\":1,\"res_seq_id\":7301,\"group_id\":990010}")});
+        QTRY_VERIFY(!UICreateCircleGroup::HasInstance());
+        m_standIn.inject(27, {QStringLiteral("{\"group_id\":990010,\"group_subtype\":8,\"group_name\":\"Lunch Crew\"}")});
+        QTRY_VERIFY(TLMessageFrame::HasInstance());
+        TLMessageFrame *frame = TLMessageFrame::getInstance();
+        QTRY_VERIFY(frame->Tab(990010, 1));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Lunch Crew"));
+        frame->onDeleteGroup(frame->Tab(990010, 1)->Info());
+        QTRY_VERIFY(!TLMessageFrame::HasInstance());
     }
 
     void authStatesShowTheirMarks()
