@@ -27,11 +27,13 @@ constexpr quint8 kCircleSubtype = 8;
 constexpr quint8 kPanicMessageType = 8;
 constexpr quint8 kSwitchOn = 1;
 
-QFont PixelFont(const QFont &base, int pixels, double scale)
+// The widget's font at the pixel size given, times the DPI scale.
+template <typename Widget>
+void SetPixelFont(BasicDpiAwareWidget<Widget> *widget, int pixels)
 {
-    QFont font = base;
-    font.setPixelSize(ScaleTruncated(pixels, scale));
-    return font;
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->SetScaledFont(font);
 }
 
 QString AccessRequestText(bool on)
@@ -49,10 +51,10 @@ QString InvitationText(bool on)
               : UICreateCircleGroup::tr("Users cannot invite others to the message group via Group Invitation.");
 }
 
-QLabel *NewLabel(const QString &text, int pixels, double scale, QWidget *parent)
+QLabel *NewLabel(const QString &text, int pixels, QWidget *parent)
 {
     auto *label = new BasicDpiAwareWidget<QLabel>(text, parent);
-    label->setFont(PixelFont(label->font(), pixels, scale));
+    SetPixelFont(label, pixels);
     return label;
 }
 
@@ -91,12 +93,12 @@ UICreateCircleGroup::UICreateCircleGroup()
     column->setContentsMargins(ScaleTruncated(20, scale), ScaleTruncated(20, scale), ScaleTruncated(20, scale),
                                ScaleTruncated(15, scale));
 
-    QLabel *nameLabel = NewLabel(tr("Circle Name"), 14, scale, content);
+    QLabel *nameLabel = NewLabel(tr("Circle Name"), 14, content);
     nameLabel->setFixedHeight(ScaleTruncated(20, scale));
     m_nameEdit->setParent(content);
     m_nameEdit->SetMaxLength(kNameBytes, false);
     m_nameEdit->setFixedHeight(ScaleTruncated(30, scale));
-    m_nameEdit->setFont(PixelFont(m_nameEdit->font(), 12, scale));
+    SetPixelFont(m_nameEdit, 12);
     m_nameEdit->setStyleSheet(QStringLiteral(
         "background-color: rgb(245, 245, 245);border: 1px; border-color: rgb(219, 219, 219); border-radius: 6px; "
         "border-style: inset;padding-left:10px; padding-right:10px;"));
@@ -105,7 +107,7 @@ UICreateCircleGroup::UICreateCircleGroup()
     auto switchRow = [&](const QString &caption, QCheckBox *box) {
         auto *row = new QHBoxLayout;
         row->setContentsMargins(0, 0, 0, 0);
-        QLabel *label = NewLabel(caption, 14, scale, content);
+        QLabel *label = NewLabel(caption, 14, content);
         label->setFixedHeight(ScaleTruncated(20, scale));
         row->addWidget(label);
         row->addSpacing(ScaleTruncated(10, scale));
@@ -116,10 +118,10 @@ UICreateCircleGroup::UICreateCircleGroup()
     };
     m_accessSwitch = NewThemedSwitch(content);
     m_invitationSwitch = NewThemedSwitch(content);
-    m_accessExplanation = NewLabel(AccessRequestText(true), 12, scale, content);
+    m_accessExplanation = NewLabel(AccessRequestText(true), 12, content);
     m_accessExplanation->setObjectName(QStringLiteral("explain"));
     m_accessExplanation->setWordWrap(true);
-    m_invitationExplanation = NewLabel(InvitationText(true), 12, scale, content);
+    m_invitationExplanation = NewLabel(InvitationText(true), 12, content);
     m_invitationExplanation->setObjectName(QStringLiteral("explain"));
 
     m_cancel = new BasicButton(tr("Cancel"), 2, 4, content);
