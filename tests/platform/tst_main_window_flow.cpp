@@ -337,8 +337,8 @@ private slots:
         QVERIFY(!bar->CreateCircleButton()->isHidden());
     }
 
-    // From the bottom bar to the new circle's conversation: the dialog sends
-    // the create request, and the circle's first change opens it.
+    // From the bottom bar to the new circle's conversation: the stand-in
+    // creates the circle, and its first change opens it.
     void circleButtonCreatesAndOpensTheCircle()
     {
         m_window->onMessageTabClicked();
@@ -347,21 +347,20 @@ private slots:
         UICreateCircleGroup *dialog = UICreateCircleGroup::getInstance();
         QVERIFY(dialog->isVisible());
         dialog->NameEdit()->setText(QStringLiteral("Lunch Crew"));
-        m_standIn.control(QJsonObject{{"op", "script"},
-                                      {"export", "NoticeGroupCreate"},
-                                      {"reply", "{\"req_seq_id\":7301}"},
-                                      {"events", QJsonArray()}});
+        QList<qint64> created;
+        QObject receiver;
+        connect(BLLController::GetInstance(), &BLLController::SigCallbackNoticeGroupCreateRes, &receiver,
+                [&](CallbackNoticeGroupEditResStructOut tag) { created << tag.group_id; });
         const int sent = requestsOf(QStringLiteral("NoticeGroupCreate")).size();
         dialog->SubmitButton()->click();
         QCOMPARE(requestsOf(QStringLiteral("NoticeGroupCreate")).size(), sent + 1);
-        m_standIn.inject(28, {QStringLiteral("{\"result\":1,\"res_seq_id\":7301,\"group_id\":990010}")});
         QTRY_VERIFY(!UICreateCircleGroup::HasInstance());
-        m_standIn.inject(27, {QStringLiteral("{\"group_id\":990010,\"group_subtype\":8,\"group_name\":\"Lunch Crew\"}")});
+        QCOMPARE(created.size(), 1);
         QTRY_VERIFY(TLMessageFrame::HasInstance());
         TLMessageFrame *frame = TLMessageFrame::getInstance();
-        QTRY_VERIFY(frame->Tab(990010, 1));
+        QTRY_VERIFY(frame->Tab(created.first(), 1));
         QCOMPARE(frame->windowTitle(), QStringLiteral("Lunch Crew"));
-        frame->onDeleteGroup(frame->Tab(990010, 1)->Info());
+        frame->onDeleteGroup(frame->Tab(created.first(), 1)->Info());
         QTRY_VERIFY(!TLMessageFrame::HasInstance());
     }
 
