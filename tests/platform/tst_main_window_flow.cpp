@@ -10,7 +10,9 @@
 #include "tl_online_state.h"
 #include "tl_tool_button.h"
 #include "tl_tray_flags.h"
+#include "tl_basic_button.h"
 #include "ui_bottombar.h"
+#include "ui_create_circle_group.h"
 #include "ui_map_download_guide.h"
 #include "ui_message_function_widget.h"
 #include "ui_message_group_list.h"
@@ -325,6 +327,33 @@ private slots:
         QCOMPARE(m_window->Pages()->currentIndex(), 1);
         m_window->onMessageTabClicked();
         QVERIFY(!bar->CreateCircleButton()->isHidden());
+    }
+
+    // From the bottom bar to the new circle's conversation: the stand-in
+    // creates the circle, and its first change opens it.
+    void circleButtonCreatesAndOpensTheCircle()
+    {
+        m_window->onMessageTabClicked();
+        m_window->BottomBar()->CreateCircleButton()->click();
+        QVERIFY(UICreateCircleGroup::HasInstance());
+        UICreateCircleGroup *dialog = UICreateCircleGroup::getInstance();
+        QVERIFY(dialog->isVisible());
+        dialog->NameEdit()->setText(QStringLiteral("Lunch Crew"));
+        QList<qint64> created;
+        QObject receiver;
+        connect(BLLController::GetInstance(), &BLLController::SigCallbackNoticeGroupCreateRes, &receiver,
+                [&](CallbackNoticeGroupEditResStructOut tag) { created << tag.group_id; });
+        const int sent = requestsOf(QStringLiteral("NoticeGroupCreate")).size();
+        dialog->SubmitButton()->click();
+        QCOMPARE(requestsOf(QStringLiteral("NoticeGroupCreate")).size(), sent + 1);
+        QTRY_VERIFY(!UICreateCircleGroup::HasInstance());
+        QCOMPARE(created.size(), 1);
+        QTRY_VERIFY(TLMessageFrame::HasInstance());
+        TLMessageFrame *frame = TLMessageFrame::getInstance();
+        QTRY_VERIFY(frame->Tab(created.first(), 1));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Lunch Crew"));
+        frame->onDeleteGroup(frame->Tab(created.first(), 1)->Info());
+        QTRY_VERIFY(!TLMessageFrame::HasInstance());
     }
 
     void authStatesShowTheirMarks()
