@@ -10,9 +10,11 @@
 #include "tl_demo_sign_in.h"
 #include "tl_paths.h"
 #include "tl_pinyin.h"
+#include "tl_text_highly_adaptive.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -245,6 +247,7 @@ void TestChecklists::hasCrisisType_data()
     QTest::newRow("unknown action, no such type") << "Lockdown:Run" << false;
     QTest::newRow("foreign building only") << "Shelter:Tornado" << false;
     QTest::newRow("general checklist") << "Fire:Leave the Building" << true;
+    QTest::newRow("management-scope building") << "Shelter:Earthquake" << true;
     QTest::newRow("no checklist") << "Evacuation" << false;
 }
 
@@ -264,7 +267,8 @@ void TestChecklists::treeOfTheDemoTeacher()
              (QStringList{"Teacher", "classroom-teacher", "Principal", "All Other Roles"}));
     QCOMPARE(Find(tree, {"Principal"})->foreground(0).color(), QColor(255, 0, 0));
     QVERIFY(Find(tree, {"Teacher"})->foreground(0).color() != QColor(255, 0, 0));
-    QCOMPARE(Texts(Find(tree, {"Teacher"})), (QStringList{"Fire", "Lockdown"}));
+    QCOMPARE(Texts(Find(tree, {"Teacher"})), (QStringList{"Fire", "Lockdown", "Shelter"}));
+    QCOMPARE(Find(tree, {"Teacher", "Shelter"})->childCount(), 0);
     QCOMPARE(Texts(Find(tree, {"Teacher", "Lockdown"})), (QStringList{"Hold", "Secure"}));
     QCOMPARE(Texts(Find(tree, {"Teacher", "Lockdown", "Hold"})), (QStringList{"Administration", "Support Staff"}));
 
@@ -410,6 +414,7 @@ void TestChecklists::crisisWindow_data()
     QTest::newRow("one leaf opens") << "LOCKDOWN:announce" << QStringList{"Principal"} << 1;
     QTest::newRow("whole crisis type") << "lockdown" << QStringList{"Teacher", "classroom-teacher", "Principal"} << -1;
     QTest::newRow("nothing") << "Evacuation" << QStringList{} << -1;
+    QTest::newRow("not a building of the tree") << "Shelter:Earthquake" << QStringList{} << -1;
 }
 
 void TestChecklists::crisisWindow()
