@@ -8,7 +8,12 @@
 #include "tl_basic_tree_widget.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_message_box.h"
+#include "tl_message_box_modal.h"
+#include "tl_online_state.h"
 #include "tl_paths.h"
+#include "ui_map_download_guide.h"
+#include "ui_sync.h"
 #include "tl_pinyin.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -95,6 +100,8 @@ private slots:
     void oneCommentDialog();
     void crisisWindow_data();
     void crisisWindow();
+    void syncOffline();
+    void syncDownloadsAndReloads();
     void cleanupTestCase();
 
 private:
@@ -104,6 +111,7 @@ private:
     QTemporaryDir m_home;
     CorvaneStandIn m_standIn;
     BLLController *m_controller = nullptr;
+    bool m_online = true;
 };
 
 void TestChecklists::initTestCase()
@@ -113,6 +121,7 @@ void TestChecklists::initTestCase()
     LoadPinyinTable();
     SetAppDataPath(m_home.filePath("app"));
     QDir().mkpath(GetAppDataPath());
+    SetOnlineCheck([this] { return m_online; });
     m_controller = BLLController::GetInstance();
 }
 
@@ -123,11 +132,17 @@ void TestChecklists::init()
     init.file_path = GetAppDataPath();
     QCOMPARE(m_controller->BllTLLogicInit(init), 0);
     QVERIFY(signInAsDemoUser(m_controller));
+    m_online = true;
 }
 
 void TestChecklists::cleanup()
 {
     Checklist::GetUnInstance();
+    UIMapDownloadGuide::getUnInstance();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (qobject_cast<UI_MessageBoxModal *>(window) || qobject_cast<UI_MessageBox *>(window))
+            window->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -438,6 +453,47 @@ void TestChecklists::crisisWindow()
     QCOMPARE(Texts(tree->invisibleRootItem()), roles);
     if (QTreeWidgetItem *principal = Find(tree, {"Principal"}))
         QVERIFY(principal->foreground(0).color() != QColor(255, 0, 0));
+}
+
+void TestChecklists::syncOffline()
+{
+    Checklist *window = Open();
+    QVERIFY(!window->Ui()->SyncBar()->isHidden()); // Principal waits for an update
+    m_online = false;
+    QTimer::singleShot(0, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<UI_MessageBoxModal *>(widget); box && box->isVisible())
+                box->close();
+    });
+    window->onSync();
+    QVERIFY(requestsOf(m_standIn, "DownloadChecklist").isEmpty());
+    QVERIFY(window->Ui()->SyncBar()->IsIdle());
+}
+
+void TestChecklists::syncDownloadsAndReloads()
+{
+    Checklist *window = OpenLeaf({"Teacher", "Lockdown", "Hold", "Administration"});
+    QVERIFY(window);
+    QSignalSpy finished(m_controller, &BLLController::SigCallbackChecklistDownloadFinishInfo);
+    window->onSync();
+    QVERIFY(!window->Ui()->SyncBar()->IsIdle());
+    QVERIFY(Rows(window).isEmpty());
+    // Clicks wait for the download.
+    QTreeWidgetItem *secure = Find(window->Ui()->Tree(), {"Teacher", "Lockdown", "Secure"});
+    window->onItemClicked(secure);
+    QVERIFY(window->Model()->currentItem != secure);
+    QVERIFY(Rows(window).isEmpty());
+
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000));
+    QCoreApplication::processEvents();
+    QVERIFY(window->Ui()->SyncBar()->isHidden());
+    QVERIFY(Find(window->Ui()->Tree(), {"Principal"})->foreground(0).color() != QColor(255, 0, 0));
+    const QJsonArray requests = m_standIn.requests();
+    QVERIFY(std::any_of(requests.begin(), requests.end(), [](const QJsonValue &request) {
+        return request.toObject().value("export").toString() == "ChecklistsCheckedCleanup";
+    }));
+    window->onItemClicked(Find(window->Ui()->Tree(), {"Teacher", "Lockdown", "Secure"}));
+    QCOMPARE(Rows(window).size(), 2);
 }
 
 QTEST_MAIN(TestChecklists)

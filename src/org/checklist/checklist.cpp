@@ -5,6 +5,10 @@
 #include "org_window_frame.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_log_line.h"
+#include "tl_message_boxes.h"
+#include "tl_online_state.h"
+#include "ui_map_download_guide.h"
+#include "ui_sync.h"
 #include "ui_checklist.h"
 #include "zr_comment_input.h"
 
@@ -64,6 +68,18 @@ Checklist::Checklist()
     connect(this, &BasicDialog::CloseWnd, this, &Checklist::onCloseWnd);
     connect(ui_->Tree(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { onItemClicked(item); });
     connect(this, &Checklist::clearitem, this, &Checklist::onClearItems);
+    connect(ui_->SyncBar(), &UI_Sync::clicked, this, &Checklist::onSync);
+    BLLController *controller = BLLController::GetInstance();
+    connect(controller, &BLLController::SigCallbackChecklistDownloadFinishInfo, this,
+            &Checklist::onDownloadChecklistFinish);
+    connect(controller, &BLLController::SigCallbackChecklistDownloadFailInfo, this, &Checklist::onDownloadChecklistFail);
+    connect(controller, &BLLController::SigCallbackChecklistDownloadUpdateInfo, this,
+            [] { TL_LOG_INFO << "checklist download update."; });
+    connect(controller, &BLLController::SigCallbackEmgChecklistInfoUpdateInfo, this,
+            &Checklist::onEmgChecklistUpdateInfo);
+    connect(controller, &BLLController::SigDownloadAllEmergencyData, this, &Checklist::onDownloadAllEmergencyData);
+    connect(controller, &BLLController::SigCallbackEmgAutoDownloadingNotify, this,
+            &Checklist::onCallbackEmgAutoDownloadingNotify);
 }
 
 Checklist::~Checklist()
@@ -142,6 +158,102 @@ void Checklist::onItemClicked(QTreeWidgetItem *item)
     ui_->StepLayout()->addSpacing(20);
     ui_->StepLayout()->addStretch();
     QApplication::restoreOverrideCursor();
+}
+
+void Checklist::checkEmgChecklist()
+{
+    QList<ChecklistRoleItemInfo> roles;
+    BLLController::GetInstance()->BllGetChecklist(&roles);
+    const bool pending = std::any_of(roles.cbegin(), roles.cend(), [](const auto &role) { return role.is_updata; });
+    TL_LOG_INFO << "checklist update pending:" << pending;
+    UI_Sync *bar = ui_->SyncBar();
+    bar->SetSyncState(false);
+    bar->setVisible(pending);
+    if (!pending)
+        return;
+    int status = 0;
+    BLLController::GetInstance()->BllGetChecklistDownloadStatus(&status);
+    if (status == 1)
+        bar->SetSyncState(true);
+}
+
+void Checklist::onSync()
+{
+    BLLController *controller = BLLController::GetInstance();
+    BllSetEmergencyDataUpdateOptionStructIn option;
+    controller->BllGetEmergencyDataUpdateOption(&option);
+    if (!option.never_remind)
+        UIMapDownloadGuide::getInstance();
+    if (!IsClientOnline()) {
+        ShowMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."));
+        return;
+    }
+    bool started = false;
+    controller->BllDownloadChecklist(&started);
+    TL_LOG_INFO << "download checklist:" << started;
+    if (!started)
+        return;
+    ui_->SyncBar()->SetSyncState(true);
+    emit clearitem();
+    ui_->setDetailVisible(false);
+    downloading_ = true;
+}
+
+void Checklist::reloadAfterDownload()
+{
+    UI_Sync *bar = ui_->SyncBar();
+    bar->SetSyncState(false);
+    bar->hide();
+    model_->currentItem = nullptr;
+    ui_->showChecklistTab();
+    ui_->setDetailVisible(false);
+    model_->currentBuildings.clear();
+    emit clearitem();
+    BLLController::GetInstance()->BllChecklistsCheckedCleanup();
+    crisisMode_ = false;
+    model_->init();
+}
+
+void Checklist::onDownloadChecklistFinish()
+{
+    TL_LOG_INFO << "finish.";
+    reloadAfterDownload();
+    downloading_ = false;
+}
+
+void Checklist::onDownloadChecklistFail()
+{
+    TL_LOG_INFO << "checklist download fail.";
+    UI_Sync *bar = ui_->SyncBar();
+    bar->SetSyncState(false);
+    bar->show();
+    bar->SetText(bar->updateText);
+    crisisMode_ = false;
+    model_->init();
+    emit clearitem();
+    downloading_ = false;
+}
+
+void Checklist::onEmgChecklistUpdateInfo()
+{
+    TL_LOG_INFO << "checklist data update.";
+    ZR_CommentInput::closeCommentInput();
+    if (crisisMode_ || downloading_)
+        return;
+    TL_LOG_INFO << "emg checklist update info.";
+    reloadAfterDownload();
+}
+
+void Checklist::onDownloadAllEmergencyData()
+{
+    if (!ui_->SyncBar()->isHidden())
+        ui_->SyncBar()->SetSyncState(true);
+}
+
+void Checklist::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
+{
+    if (tag.auto_downloading_checklists)
+        ui_->SyncBar()->SetSyncState(true);
 }
 
 bool Checklist::HasCrisisType(const QString &key)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decoders/tl_tip_vip_emergency_decoders.h"
 #include "tl_basic_dialog.h"
 
 #include <QMutex>
@@ -29,6 +30,9 @@ public:
     // Shows only the checklists answering the crisis key; a single leaf opens.
     void ShowChecklistByCrisisAction(const QString &key);
 
+    // Shows the sync bar when some role's checklist waits for an update.
+    void checkEmgChecklist();
+
     UI_CheckList *Ui() const { return ui_; }
     ChecklistPrivate *Model() const { return model_; }
 
@@ -39,12 +43,20 @@ public slots:
     void onItemClicked(QTreeWidgetItem *item);
     void onClearItems();
     void onCloseWnd();
+    void onSync();
+    void onDownloadChecklistFinish();
+    void onDownloadChecklistFail();
+    void onEmgChecklistUpdateInfo();
+    void onDownloadAllEmergencyData();
+    void onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     Checklist();
+    // Back to no open leaf after a download or a data update.
+    void reloadAfterDownload();
     ~Checklist() override;
 
     UI_CheckList *ui_;

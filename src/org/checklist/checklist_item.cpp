@@ -60,7 +60,7 @@ ChecklistItem::ChecklistItem(QWidget *parent)
 
     auto *separator = new QWidget();
     separator->setFixedHeight(qMax(1, qRound(scale)));
-    separator->setStyleSheet(QStringLiteral("background-color: rgba(219, 219, 219)"));
+    separator->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
 
     title_row_->setSpacing(0);
     title_row_->setContentsMargins(0, 0, 0, 0);

@@ -84,6 +84,7 @@ void ChecklistPrivate::init()
     for (const auto &entry : roleEntries)
         initChecklistEx(entry.get());
     window_->Ui()->Tree()->show();
+    window_->checkEmgChecklist();
 }
 
 QTreeWidgetItem *ChecklistPrivate::addRoleItem(const QString &name, bool upToDate)

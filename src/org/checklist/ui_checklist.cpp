@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kLineStyle = QStringLiteral("background-color: rgba(219, 219, 219)");
+const QString kLineStyle = QStringLiteral("background-color: rgb(219, 219, 219)");
 const QString kTabOn = QStringLiteral("border:none;background-color:transparent;color:rgb(5,153,233)");
 const QString kTabOff = QStringLiteral("border:none;background-color:transparent;color:rgb(123,123,123)");
 
