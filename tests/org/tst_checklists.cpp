@@ -26,7 +26,7 @@
 #include <QtTest>
 
 // The Checklists window through the real bridge against the stand-in's demo
-// checklists (signed in as alex.moreno, a Teacher with the buildings
+// checklists (signed in as alex.moreno, a Classroom Teacher with the buildings
 // Administration and Support Staff), and the rules behind its tree.
 namespace {
 
@@ -279,26 +279,26 @@ void TestChecklists::treeOfTheDemoTeacher()
     Checklist *window = Open();
     QTreeWidget *tree = window->Ui()->Tree();
     QCOMPARE(Texts(tree->invisibleRootItem()),
-             (QStringList{"Teacher", "classroom-teacher", "Principal", "All Other Roles"}));
+             (QStringList{"Classroom Teacher", "classroom-teacher", "Principal", "All Other Roles"}));
     QCOMPARE(Find(tree, {"Principal"})->foreground(0).color(), QColor(255, 0, 0));
-    QVERIFY(Find(tree, {"Teacher"})->foreground(0).color() != QColor(255, 0, 0));
-    QCOMPARE(Texts(Find(tree, {"Teacher"})), (QStringList{"Fire", "Lockdown", "Shelter"}));
-    QCOMPARE(Find(tree, {"Teacher", "Shelter"})->childCount(), 0);
-    QCOMPARE(Texts(Find(tree, {"Teacher", "Lockdown"})), (QStringList{"Hold", "Secure"}));
-    QCOMPARE(Texts(Find(tree, {"Teacher", "Lockdown", "Hold"})), (QStringList{"Administration", "Support Staff"}));
+    QVERIFY(Find(tree, {"Classroom Teacher"})->foreground(0).color() != QColor(255, 0, 0));
+    QCOMPARE(Texts(Find(tree, {"Classroom Teacher"})), (QStringList{"Fire", "Lockdown", "Shelter"}));
+    QCOMPARE(Find(tree, {"Classroom Teacher", "Shelter"})->childCount(), 0);
+    QCOMPARE(Texts(Find(tree, {"Classroom Teacher", "Lockdown"})), (QStringList{"Hold", "Secure"}));
+    QCOMPARE(Texts(Find(tree, {"Classroom Teacher", "Lockdown", "Hold"})), (QStringList{"Administration", "Support Staff"}));
 
-    QTreeWidgetItem *secure = Find(tree, {"Teacher", "Lockdown", "Secure"});
+    QTreeWidgetItem *secure = Find(tree, {"Classroom Teacher", "Lockdown", "Secure"});
     QCOMPARE(window->Model()->actionKeys.value(secure).buildingLabel, QString("All Other Buildings"));
-    QTreeWidgetItem *support = Find(tree, {"Teacher", "Lockdown", "Hold", "Support Staff"});
+    QTreeWidgetItem *support = Find(tree, {"Classroom Teacher", "Lockdown", "Hold", "Support Staff"});
     QCOMPARE(window->Model()->actionKeys.value(support).buildingKey, QString("all building"));
 
     // A leaf opens its steps and the communication; its parent closes them.
-    window->onItemClicked(Find(tree, {"Teacher", "Lockdown", "Hold", "Administration"}));
+    window->onItemClicked(Find(tree, {"Classroom Teacher", "Lockdown", "Hold", "Administration"}));
     QCOMPARE(Rows(window).size(), 6);
     QCOMPARE(window->Ui()->CommunicationText()->toPlainText(),
              QString("Please stay in your classroom. Teaching goes on until the hold is lifted."));
     QVERIFY(Rows(window).at(5)->TitleView()->toHtml().contains("href=\"https://demo.tolvaren.example/guidance/hold\""));
-    window->onItemClicked(Find(tree, {"Teacher", "Lockdown", "Hold"}));
+    window->onItemClicked(Find(tree, {"Classroom Teacher", "Lockdown", "Hold"}));
     QVERIFY(Rows(window).isEmpty());
 }
 
@@ -334,7 +334,7 @@ void TestChecklists::stepAnswersAreSaved()
     QFETCH(QString, act);
     QFETCH(QString, exportName);
     QFETCH(QJsonObject, fields);
-    Checklist *window = OpenLeaf({"Teacher", "Lockdown", "Hold", "Administration"});
+    Checklist *window = OpenLeaf({"Classroom Teacher", "Lockdown", "Hold", "Administration"});
     QVERIFY(window);
     ChecklistItem *step = Rows(window).at(row);
     const QStringList words = act.split(' ');
@@ -356,7 +356,7 @@ void TestChecklists::stepAnswersAreSaved()
     const QList<QJsonObject> sent = requestsOf(m_standIn, exportName);
     QVERIFY(!sent.isEmpty());
     const QJsonObject last = sent.last();
-    QCOMPARE(last.value("role").toString(), QString("Teacher"));
+    QCOMPARE(last.value("role").toString(), QString("Classroom Teacher"));
     QCOMPARE(last.value("disaster").toString(), QString("Lockdown"));
     QCOMPARE(last.value("action").toString(), QString("Hold"));
     QCOMPARE(last.value("building_id").toString(), QString("Administration"));
@@ -373,7 +373,7 @@ void TestChecklists::stepAnswersAreSaved()
 
 void TestChecklists::savedAnswersComeBack()
 {
-    Checklist *window = OpenLeaf({"Teacher", "Lockdown", "Hold", "Administration"});
+    Checklist *window = OpenLeaf({"Classroom Teacher", "Lockdown", "Hold", "Administration"});
     QVERIFY(window);
     Rows(window).at(0)->NameCheckBox()->click();
     Rows(window).at(4)->OptionBoxes().at(1)->click();
@@ -381,11 +381,11 @@ void TestChecklists::savedAnswersComeBack()
     Checklist::GetUnInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    window = OpenLeaf({"Teacher", "Lockdown", "Hold", "Administration"});
+    window = OpenLeaf({"Classroom Teacher", "Lockdown", "Hold", "Administration"});
     const QList<ChecklistItem *> rows = Rows(window);
     QVERIFY(rows.at(0)->NameCheckBox()->isChecked());
     QVERIFY(!rows.at(0)->TimeView()->isHidden());
-    QCOMPARE(rows.at(0)->Step().key, QStringList({"Teacher", "Lockdown", "Hold", "Administration", "t-hold-1"}).join(kSep));
+    QCOMPARE(rows.at(0)->Step().key, QStringList({"Classroom Teacher", "Lockdown", "Hold", "Administration", "t-hold-1"}).join(kSep));
     QList<bool> ticked;
     for (QCheckBox *box : rows.at(4)->OptionBoxes())
         ticked << box->isChecked();
@@ -393,14 +393,14 @@ void TestChecklists::savedAnswersComeBack()
     QVERIFY(rows.at(1)->TimeView()->isHidden());
 
     // Another building's leaf of the same action has answers of its own.
-    window->onItemClicked(Find(window->Ui()->Tree(), {"Teacher", "Lockdown", "Hold", "Support Staff"}));
+    window->onItemClicked(Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Hold", "Support Staff"}));
     QCOMPARE(Rows(window).size(), 1);
     QVERIFY(!Rows(window).first()->NameCheckBox()->isChecked());
 }
 
 void TestChecklists::oneCommentDialog()
 {
-    Checklist *window = OpenLeaf({"Teacher", "Lockdown", "Hold", "Administration"});
+    Checklist *window = OpenLeaf({"Classroom Teacher", "Lockdown", "Hold", "Administration"});
     QVERIFY(window);
     Rows(window).at(0)->CommentButton()->click();
     QPointer<ZR_CommentInput> first = ZR_CommentInput::openDialog();
@@ -424,10 +424,10 @@ void TestChecklists::crisisWindow_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("roles");
     QTest::addColumn<int>("openRows"); // -1: nothing opened
-    QTest::newRow("two roles") << "lockdown:secure" << QStringList{"Teacher", "classroom-teacher"} << -1;
-    QTest::newRow("two building leaves") << "Lockdown:Hold" << QStringList{"Teacher", "classroom-teacher"} << -1;
+    QTest::newRow("two roles") << "lockdown:secure" << QStringList{"Classroom Teacher", "classroom-teacher"} << -1;
+    QTest::newRow("two building leaves") << "Lockdown:Hold" << QStringList{"Classroom Teacher", "classroom-teacher"} << -1;
     QTest::newRow("one leaf opens") << "LOCKDOWN:announce" << QStringList{"Principal"} << 1;
-    QTest::newRow("whole crisis type") << "lockdown" << QStringList{"Teacher", "classroom-teacher", "Principal"} << -1;
+    QTest::newRow("whole crisis type") << "lockdown" << QStringList{"Classroom Teacher", "classroom-teacher", "Principal"} << -1;
     QTest::newRow("nothing") << "Evacuation" << QStringList{} << -1;
     QTest::newRow("not a building of the tree") << "Shelter:Earthquake" << QStringList{} << -1;
 }
@@ -472,14 +472,14 @@ void TestChecklists::syncOffline()
 
 void TestChecklists::syncDownloadsAndReloads()
 {
-    Checklist *window = OpenLeaf({"Teacher", "Lockdown", "Hold", "Administration"});
+    Checklist *window = OpenLeaf({"Classroom Teacher", "Lockdown", "Hold", "Administration"});
     QVERIFY(window);
     QSignalSpy finished(m_controller, &BLLController::SigCallbackChecklistDownloadFinishInfo);
     window->onSync();
     QVERIFY(!window->Ui()->SyncBar()->IsIdle());
     QVERIFY(Rows(window).isEmpty());
     // Clicks wait for the download.
-    QTreeWidgetItem *secure = Find(window->Ui()->Tree(), {"Teacher", "Lockdown", "Secure"});
+    QTreeWidgetItem *secure = Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"});
     window->onItemClicked(secure);
     QVERIFY(window->Model()->currentItem != secure);
     QVERIFY(Rows(window).isEmpty());
@@ -492,7 +492,7 @@ void TestChecklists::syncDownloadsAndReloads()
     QVERIFY(std::any_of(requests.begin(), requests.end(), [](const QJsonValue &request) {
         return request.toObject().value("export").toString() == "ChecklistsCheckedCleanup";
     }));
-    window->onItemClicked(Find(window->Ui()->Tree(), {"Teacher", "Lockdown", "Secure"}));
+    window->onItemClicked(Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"}));
     QCOMPARE(Rows(window).size(), 2);
 }
 
