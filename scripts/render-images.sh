@@ -89,6 +89,10 @@ media/pause.png                      filled/player-pause      #ffffff  36  36
 platform/account_60.png              outline/user-circle      #0599e9 120 120
 platform/silence_mode_on.png         outline/volume-off       #d72222  38  34
 platform/offline_tips_icon.png       outline/wifi-off         #d72222  38  34
+common/vip_checke_icon.png           filled/rosette-discount-check #0599e9 36 36
+message/group_edit.png               outline/pencil           #0599e9  28  28
+message/group_no_edit.png            outline/pencil-off       #b4bcc4  28  28
+message/create_group_add.png         outline/circle-plus      #0599e9  32  32
 platform/icon_alert_20_20.png        filled/alert-triangle    #d72222  40  40
 platform/icon_panic_20_20.png        outline/urgent           #d72222  40  40
 platform/icon_reunification_20_20.png outline/users-group     #d72222  40  40
@@ -490,5 +494,37 @@ org_create_notice_group.png         outline/circle-plus      #0599e9  36  36
 org_add_group_member.png            outline/user-plus        #0599e9  36  36
 group_member_header.png             outline/user-circle      #9b9b9b  24  24
 org_group_creator.png               filled/crown             #f5a623  28  28
+message/share_icon.png               outline/share-3          #666b71  40  40
+message/avatar_calendar.png          outline/calendar-user    #0599e9  90  90
+message/channel_goin_icon.png        outline/chevron-right    #8b98ab  24  24
+message/report_alert_item_edit.png   outline/pencil           #8b98ab  36  36
+message/edit_blue_btn.png            outline/pencil           #0599e9  36  36
+common/safety_network.png            outline/shield-check     #0599e9 160 160
 common/alert_icon.png                filled/alert-triangle    #d72222  60  60
 ROWS
+
+# The post menu's button: three dots in a row.
+cat >"$work/more.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="50" height="12">
+  <circle cx="7" cy="6" r="5" fill="#8b98ab"/><circle cx="25" cy="6" r="5" fill="#8b98ab"/><circle cx="43" cy="6" r="5" fill="#8b98ab"/>
+</svg>
+SVG
+render "$work/more.svg" "$out/message/calendar_more_cion.png" 50 12
+
+# Grey stand-ins of a post's missing picture and video cover, and of a
+# channel card's video cover.
+for kind in picture video; do
+    mark='<rect x="170" y="55" width="60" height="50" rx="6" fill="none" stroke="#b4bcc4" stroke-width="6"/><circle cx="188" cy="72" r="6" fill="#b4bcc4"/>'
+    [ "$kind" = video ] && mark='<circle cx="200" cy="80" r="30" fill="#b4bcc4"/><path d="M190 64 L216 80 L190 96 Z" fill="#eef0f2"/>'
+    cat >"$work/grey.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="400" height="160"><rect width="400" height="160" fill="#eef0f2"/>$mark</svg>
+SVG
+    name=image_group_gray
+    [ "$kind" = video ] && name=vedio_gray_200
+    render "$work/grey.svg" "$out/message/$name.png" 400 160
+done
+cat >"$work/grey80.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160"><rect width="160" height="160" fill="#eef0f2"/>
+  <circle cx="80" cy="80" r="30" fill="#b4bcc4"/><path d="M70 64 L96 80 L70 96 Z" fill="#eef0f2"/></svg>
+SVG
+render "$work/grey80.svg" "$out/message/vedio_gray_80.png" 160 160
