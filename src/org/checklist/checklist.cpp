@@ -5,9 +5,7 @@
 #include "org_window_frame.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_log_line.h"
-#include "tl_message_boxes.h"
-#include "tl_online_state.h"
-#include "ui_map_download_guide.h"
+#include "tl_emergency_download_start.h"
 #include "ui_sync.h"
 #include "ui_checklist.h"
 #include "zr_comment_input.h"
@@ -179,17 +177,10 @@ void Checklist::checkEmgChecklist()
 
 void Checklist::onSync()
 {
-    BLLController *controller = BLLController::GetInstance();
-    BllSetEmergencyDataUpdateOptionStructIn option;
-    controller->BllGetEmergencyDataUpdateOption(&option);
-    if (!option.never_remind)
-        UIMapDownloadGuide::getInstance();
-    if (!IsClientOnline()) {
-        ShowMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."));
+    if (!MayStartEmergencyDownload())
         return;
-    }
     bool started = false;
-    controller->BllDownloadChecklist(&started);
+    BLLController::GetInstance()->BllDownloadChecklist(&started);
     TL_LOG_INFO << "download checklist:" << started;
     if (!started)
         return;
@@ -267,11 +258,7 @@ bool Checklist::HasCrisisType(const QString &key)
 
     BllOrgInfoStructOut info;
     controller->BllGetBuildingInfo(&info);
-    QStringList buildings{info.main_building_name};
-    for (const auto &other : qAsConst(info.other_buildings))
-        buildings << other.building_name;
-    for (const auto &scope : qAsConst(info.mgt_scope_buildings))
-        buildings << scope.building_name;
+    const QStringList buildings = BuildingNames(info, true);
 
     QList<ChecklistRoleItemInfo> roles;
     controller->BllGetChecklist(&roles);

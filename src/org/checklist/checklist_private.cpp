@@ -58,13 +58,10 @@ void ChecklistPrivate::loadBuildings()
 {
     BllOrgInfoStructOut buildings;
     BLLController::GetInstance()->BllGetBuildingInfo(&buildings);
-    myBuildings.clear();
-    myBuildings << buildings.main_building_name;
-    for (const auto &other : qAsConst(buildings.other_buildings))
-        myBuildings << other.building_name;
+    myBuildings = BuildingNames(buildings, false);
 }
 
-void ChecklistPrivate::init()
+QList<ChecklistRoleItemInfo> ChecklistPrivate::reload()
 {
     answers.clear();
     myBuildings.clear();
@@ -72,9 +69,14 @@ void ChecklistPrivate::init()
     clearTree();
     loadContext();
     loadBuildings();
-
     QList<ChecklistRoleItemInfo> roles;
     BLLController::GetInstance()->BllGetChecklist(&roles);
+    return roles;
+}
+
+void ChecklistPrivate::init()
+{
+    const QList<ChecklistRoleItemInfo> roles = reload();
     for (const ChecklistRoleItemInfo &role : qAsConst(roles))
         roleEntries.push_back(std::make_unique<ChecklistRoleEntry>(ChecklistRoleEntry{role.id, !role.is_updata}));
     const QString mine = myRole;
@@ -166,15 +168,7 @@ void ChecklistPrivate::initChecklistEx(const ChecklistRoleEntry *entry)
 
 void ChecklistPrivate::initForCrisis(const QString &key)
 {
-    answers.clear();
-    myBuildings.clear();
-    actionKeys.clear();
-    clearTree();
-    loadContext();
-    loadBuildings();
-
-    QList<ChecklistRoleItemInfo> roles;
-    BLLController::GetInstance()->BllGetChecklist(&roles);
+    QList<ChecklistRoleItemInfo> roles = reload();
     const QString mine = myRole;
     std::stable_sort(roles.begin(), roles.end(), [&mine](const ChecklistRoleItemInfo &a, const ChecklistRoleItemInfo &b) {
         return LessChecklistRole(a.id, b.id, mine);

@@ -46,6 +46,8 @@ public:
     QHash<QTreeWidgetItem *, ChecklistActionKey> actionKeys;
 
 private:
+    // Forgets the tree and the open leaf, reloads the context; the roles.
+    QList<ChecklistRoleItemInfo> reload();
     void loadContext();
     void loadBuildings();
     QTreeWidgetItem *addRoleItem(const QString &name, bool upToDate);

@@ -146,8 +146,8 @@ UI_CheckList::UI_CheckList(QWidget *parent)
     layout->addWidget(new OrgMiddleSpaceLine());
     layout->addWidget(right, 1);
 
-    connect(tabs_, QOverload<int>::of(&QButtonGroup::buttonClicked), pages_, &QStackedLayout::setCurrentIndex);
-    connect(tabs_, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &UI_CheckList::setCurrentIndex);
+    connect(tabs_, &QButtonGroup::idClicked, pages_, &QStackedLayout::setCurrentIndex);
+    connect(tabs_, &QButtonGroup::idClicked, this, &UI_CheckList::setCurrentIndex);
     setDetailVisible(false);
 }
 
