@@ -107,6 +107,8 @@ common/menu_btn_normal.png           outline/menu-2           #5b6b7f  40  40
 platform/group_mute_notification.png outline/bell-off         #9b9b9b  24  24
 common/stack_on_top_icon.png         filled/pin               #0599e9  36  36
 org/sync_emergency_data.png          outline/refresh          #e67e22  32  32
+emergency/org_checklist_comment_empty.png  outline/message-circle   #9b9b9b  48  48
+emergency/org_checklist_comment_normal.png filled/message-circle    #0599e9  48  48
 ROWS
 
 # The picture placeholder of a report's media row: the photo icon in the

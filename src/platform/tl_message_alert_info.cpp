@@ -259,7 +259,7 @@ void TLMessageAlertInfo::presentEnd(const QString &headline, const QString &body
 
 bool TLMessageAlertInfo::isChecklistOffered(const CallbackAlertOrReleaseInfoStructOut &info)
 {
-    if (!Checklist::GetInstance()->HasCrisisType(info.alert_type))
+    if (!Checklist::HasCrisisType(info.alert_type))
         return false;
     BLLController *bll = BLLController::GetInstance();
     MessageGroupStateInfoStruct state;

@@ -503,19 +503,17 @@ private slots:
         QFETCH(qint64, group);
         QFETCH(int, drill);
         QFETCH(int, kind);
-        Checklist::GetInstance()->SetCrisisTypes({QStringLiteral("Lockdown")});
+        // The demo organisation has Lockdown checklists for the user's buildings.
         deliver(AlertSlot, Alert({{"group_id", group}, {"drill", drill}}));
         QTRY_COMPARE(VisiblePopups().size(), 1);
         AlertPopupMessageBox *popup = VisiblePopups().first();
         QCOMPARE(popup->GetKind(), kind);
         if (kind != 18) {
             QCOMPARE(VisibleButtons(popup), (QStringList{"Cancel", "Check", "Checklist"}));
-            const int shown = Checklist::GetInstance()->ShownCrisisTypes().size();
             QTest::mouseClick(popup->InnerBox()->checklist_button, Qt::LeftButton);
-            QTRY_COMPARE(Checklist::GetInstance()->ShownCrisisTypes().size(), shown + 1);
-            QCOMPARE(Checklist::GetInstance()->ShownCrisisTypes().last(), QStringLiteral("Lockdown"));
+            QTRY_VERIFY(Checklist::HasInstance() && Checklist::GetInstance()->isVisible());
+            Checklist::GetUnInstance();
         }
-        Checklist::GetInstance()->SetCrisisTypes({});
     }
 
     // A read on another device closes the pop-up of its key once; another
