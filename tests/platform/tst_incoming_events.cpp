@@ -44,7 +44,8 @@ QJsonObject Merged(QJsonObject base, const QJsonObject &changes)
 
 QJsonObject Alert(const QJsonObject &changes = {})
 {
-    return Merged({{"group_id", kSafetyTeam}, {"alert_id", 7001}, {"alert_type", "Lockdown"}, {"sender_id", kJamie},
+    // A type the demo organisation has no checklist for.
+    return Merged({{"group_id", kSafetyTeam}, {"alert_id", 7001}, {"alert_type", "Medical"}, {"sender_id", kJamie},
                    {"sender_name", "Jamie Chen"}, {"send_time", kTime}, {"sound_type", 12}, {"need_play", true},
                    {"drill", 0}},
                   changes);
@@ -230,11 +231,11 @@ private slots:
 
         AlertPopupMessageBox *drill = nullptr;
         for (AlertPopupMessageBox *popup : VisiblePopups())
-            if (popup->GetKind() == 18)
+            if (popup->GetKind() == 19) // a drill with a checklist
                 drill = popup;
         QVERIFY(drill);
         QCOMPARE(drill->InnerBox()->title_label->text(), QStringLiteral("Drill Alert"));
-        QCOMPARE(VisibleButtons(drill), (QStringList{"Cancel", "Check"}));
+        QCOMPARE(VisibleButtons(drill), (QStringList{"Cancel", "Check", "Checklist"}));
         QVERIFY(BodyOf(drill).contains(QStringLiteral("Jamie Chen")));
         const int before = requestsOf(QStringLiteral("NoticeGroupAlertMessageSetReadedState")).size();
         QTest::mouseClick(drill->InnerBox()->cancel_button, Qt::LeftButton);
@@ -290,12 +291,12 @@ private slots:
         const QStringList ok{"OK"};
         const QString release = QStringLiteral("audio/alert_or_panic_release.wav");
         const QString checkIn = QStringLiteral("audio/check_in_sound.wav");
-        QTest::newRow("alert") << int(AlertSlot) << Alert() << qint64(0) << 2 << "Alert" << cancelCheck << "Lockdown"
+        QTest::newRow("alert") << int(AlertSlot) << Alert() << qint64(0) << 2 << "Alert" << cancelCheck << "Medical"
                                << SoundFile("12") << true;
         QTest::newRow("drill") << int(AlertSlot) << Alert({{"drill", 1}}) << qint64(0) << 18 << "Drill Alert"
-                               << cancelCheck << "Lockdown" << SoundFile("12") << true;
+                               << cancelCheck << "Medical" << SoundFile("12") << true;
         QTest::newRow("alert in the open group") << int(AlertSlot) << Alert() << kSafetyTeam << 2 << "Alert"
-                                                 << cancelCheck << "Lockdown" << SoundFile("12") << true;
+                                                 << cancelCheck << "Medical" << SoundFile("12") << true;
         QTest::newRow("own alert") << int(AlertSlot) << Alert({{"sender_id", kAlex}}) << qint64(0) << 0 << QString()
                                    << QStringList() << QString() << QString() << false;
         QTest::newRow("broadcast without pop-up")
@@ -309,9 +310,9 @@ private slots:
                       {"fast_alert_obj", QJsonObject{{"prompt_window", false}, {"fast_alert_group_list", QJsonArray()}}}})
             << qint64(0) << 0 << QString() << QStringList() << QString() << QString() << false;
         QTest::newRow("silent alert") << int(AlertSlot) << Alert({{"need_play", false}}) << qint64(0) << 2 << "Alert"
-                                      << cancelCheck << "Lockdown" << QString() << false;
+                                      << cancelCheck << "Medical" << QString() << false;
         QTest::newRow("alert without a sound") << int(AlertSlot) << Alert({{"sound_type", 0}}) << qint64(0) << 2
-                                               << "Alert" << cancelCheck << "Lockdown" << QString() << true;
+                                               << "Alert" << cancelCheck << "Medical" << QString() << true;
         QTest::newRow("release") << int(AlertReleaseSlot) << Release() << qint64(0) << 1 << "Alert Released" << ok
                                  << "Lockdown" << release << true;
         QTest::newRow("drill release") << int(AlertReleaseSlot) << Release({{"drill", 1}, {"release_sound_type", 1}})
@@ -504,7 +505,7 @@ private slots:
         QFETCH(int, drill);
         QFETCH(int, kind);
         // The demo organisation has Lockdown checklists for the user's buildings.
-        deliver(AlertSlot, Alert({{"group_id", group}, {"drill", drill}}));
+        deliver(AlertSlot, Alert({{"group_id", group}, {"drill", drill}, {"alert_type", "Lockdown"}}));
         QTRY_COMPARE(VisiblePopups().size(), 1);
         AlertPopupMessageBox *popup = VisiblePopups().first();
         QCOMPARE(popup->GetKind(), kind);
