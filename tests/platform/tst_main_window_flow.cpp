@@ -204,7 +204,7 @@ private slots:
         QVERIFY(!lineNames().contains(QStringLiteral("County Weather Service")));
         // A VIP logo update without a VIP id changes no icon.
         const QIcon before = tab()->Line(QStringLiteral("810001_1"))->Icon();
-        tab()->onSigCallbackVipLogoUpdate(CallbackVipLogoUpdateStructOut{QString(), QStringLiteral("/tmp/x.png")});
+        tab()->onSigCallbackVipLogoUpdate(CallbackVipLogoUpdateStructOut{QString(), QStringLiteral("x.png")});
         QTest::qWait(1100);
         QCOMPARE(tab()->Line(QStringLiteral("810001_1"))->Icon().cacheKey(), before.cacheKey());
     }
