@@ -46,12 +46,12 @@ void TLMessageGroupFrame::onSetReportNumber(int count)
     TL_LOG_DEBUG << "onSetReportNumber" << count;
 }
 
-void TLMessageGroupFrame::MarkMapToRefit(bool mark)
+void TLMessageGroupFrame::SetInitiativePanicPending(bool pending)
 {
-    m_refit = mark;
+    m_refit = pending;
 }
 
-void TLMessageGroupFrame::RefitMapIfMarked()
+void TLMessageGroupFrame::TriggerInitiativePanic()
 {
     m_refit = false;
 }

@@ -24,10 +24,8 @@ public:
     void onGroupFrameInitial(quint64 group_id);
     void onGroupFrameInterfaceRefresh(quint64 group_id);
     void onSetReportNumber(int count);
-    void MarkMapToRefit(bool mark);
-    // When marked, clears the mark and lets the small map show all its markers anew.
-    void RefitMapIfMarked();
-    bool IsMarkedToRefit() const { return m_refit; }
+    void SetInitiativePanicPending(bool pending);
+    void TriggerInitiativePanic();
 
 signals:
     void SigMediaPlayinfo(MediaPlayInfo info);
