@@ -1,0 +1,16 @@
+#include "tl_service_page_address.h"
+
+#include <QUrlQuery>
+
+QUrl ServicePageAddress(const QString &base, const QList<QPair<QString, QString>> &pairs)
+{
+    QUrl url(base, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
+        url.host().isEmpty())
+        return QUrl();
+    QUrlQuery query(url);
+    for (const auto &pair : pairs)
+        query.addQueryItem(pair.first, QString::fromLatin1(QUrl::toPercentEncoding(pair.second)));
+    url.setQuery(query);
+    return url;
+}
