@@ -25,9 +25,13 @@ class TLCollaborationMainFrame;
 class TLDrawRedDot;
 class TLLabel;
 class TLMessageAlertInfoSend;
+class TLMessageAssessWeb;
 class TLMessageCheckinFrame;
+class TLMessageMapShareWeb;
 class TLMessageNoticeInfoFrame;
+class TLMessageRosterFrame;
 class TLMessageTipRoportFram;
+class TLMessageWebInfoFrame;
 class UIMessageGroupMenu;
 class UI_MainTabItem;
 
@@ -66,6 +70,10 @@ public:
     TLMessageAlertInfoSend *AlertPage() const { return alert_send_view_; }
     TLMessageCheckinFrame *CheckInPage() const { return checkin_view_; }
     TLCollaborationMainFrame *CollaborationPage() const { return collaboration_view_; }
+    TLMessageWebInfoFrame *WebPage() const { return web_view_; }
+    TLMessageRosterFrame *RosterPage() const { return roster_view_; }
+    TLMessageMapShareWeb *MapSharePage() const { return map_share_view_; }
+    TLMessageAssessWeb *AssessPage() const { return assess_view_; }
     QStackedWidget *ViewStack() const { return view_stack_; }
     MessageInfoScrollBar *TabStrip() const { return scroll_bar_; }
     QWidget *SeparatorLine() const { return separator_line_; }
@@ -185,7 +193,15 @@ private:
     void ShowView(UI_MainTabItem *tab, QWidget *view);
     // Takes a view off the stack and releases it; answers whether it existed.
     template <typename View>
-    bool DeleteView(View *&view);
+    bool DeleteView(View *&view)
+    {
+        if (!view)
+            return false;
+        ReleaseFromStack(view);
+        view = nullptr;
+        return true;
+    }
+    void ReleaseFromStack(QWidget *view);
     bool IsOwnGroup(qint64 group_id) const { return group_id == qint64(group_info_.group_id); }
     bool HasKind(quint8 kind) const { return group_info_.msg_type_arr.contains(kind); }
     bool HasActiveRoster() const;
@@ -195,6 +211,8 @@ private:
     void ShowCheckInFromChat(qlonglong group_id, qlonglong checkin_id, qlonglong user_id, bool comment);
     template <typename Record, typename Entry>
     void ShowTaskEvent(Record tag, Entry entry);
+    template <typename Record>
+    void ShowAssessment(const Record &tag);
     // The roster event's start or an active report: kept in the table.
     void KeepRosterEvent(qint64 roster_event_id, const QString &uuid);
     void ForgetRosterEvent();
@@ -237,6 +255,10 @@ private:
     TLMessageTipRoportFram *report_view_ = nullptr;
     TLMessageCheckinFrame *checkin_view_ = nullptr;
     TLCollaborationMainFrame *collaboration_view_ = nullptr;
+    TLMessageWebInfoFrame *web_view_ = nullptr;
+    TLMessageRosterFrame *roster_view_ = nullptr;
+    TLMessageMapShareWeb *map_share_view_ = nullptr;
+    TLMessageAssessWeb *assess_view_ = nullptr;
 
     QPointer<UIMessageGroupMenu> group_menu_;
     BllV50AlertSendStruct alert_send_info_;

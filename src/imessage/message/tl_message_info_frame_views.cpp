@@ -36,15 +36,10 @@ bool TLMessageInfoFrame::CheckOnline()
     return false;
 }
 
-template <typename View>
-bool TLMessageInfoFrame::DeleteView(View *&view)
+void TLMessageInfoFrame::ReleaseFromStack(QWidget *view)
 {
-    if (!view)
-        return false;
     view_stack_->removeWidget(view);
     view->deleteLater();
-    view = nullptr;
-    return true;
 }
 
 void TLMessageInfoFrame::ShowView(UI_MainTabItem *tab, QWidget *view)
