@@ -3,10 +3,12 @@
 // the members tracked for the maps, on a clock the test moves.
 #include "map_position/tl_group_min_map.h"
 #include "message/tl_message_alert_list_info.h"
+#include "message/tl_message_alert_list_info_item.h"
 #include "message/tl_message_group_frame.h"
 #include "message/tl_message_panic_list_info.h"
 #include "message/tl_message_private_chat_info.h"
 #include "alert_send/tl_message_alert_send_box.h"
+#include "tl_basic_button.h"
 #include "tl_map_mode.h"
 #include "tl_notice_frame_test_support.h"
 #include "ui_main_tab_item.h"
@@ -259,11 +261,11 @@ private slots:
         BllCallbackNoticeGroupMembersChangedInfoStructOut change;
         change.members_change.group_id = kSafetyTeam;
         change.members_change.type = 1;
-        change.members_change.users = {GroupMembersChangeUserInfo{7001, QStringLiteral("Member 7001")}};
+        change.members_change.users = {GroupMembersChangeUserInfo{QStringLiteral("Member 7001"), 7001}};
         frame->onCallbackNoticeGroupMembersChangedInfo(change);
         QCOMPARE(frame->TrackedMembers().size(), 2);
         change.members_change.type = 2;
-        change.members_change.users << GroupMembersChangeUserInfo{9999, QStringLiteral("Not tracked")};
+        change.members_change.users << GroupMembersChangeUserInfo{QStringLiteral("Not tracked"), 9999};
         frame->onCallbackNoticeGroupMembersChangedInfo(change);
         QCOMPARE(frame->TrackedMembers().keys(), QStringList{QStringLiteral("%1%2").arg(kSafetyTeam).arg(7002)});
     }

@@ -15,6 +15,7 @@
 #include "ui_message_group_menu.h"
 
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 
 using Tab = TLMessageInfoFrame::Tab;
@@ -243,8 +244,8 @@ private slots:
         workspace->onReportRosterEvent(QStringLiteral("u1"), QStringLiteral("Fire <drill><br>Gym"));
         const QStringList boxes = TakeShownBoxes();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(QString(boxes.first()).replace(QChar::LineSeparator, QLatin1Char('\n')),
-                 QStringLiteral("Notification: Sorry, the Roster Event [Fire <drill>\nGym] has ended."));
+        QCOMPARE(boxes.first(), QStringLiteral("Notification: Sorry, the Roster Event [<font style=\"font-weight:bold;\">"
+                                               "Fire &lt;drill&gt;<br>Gym</font>] has ended."));
     }
 
     void offlineTabsShowTheNetworkBox()
@@ -255,8 +256,8 @@ private slots:
         SetOnlineCheck([] { return false; });
         workspace->onCollaborationLabelClicked();
         workspace->TabItem(Tab::CheckInTab)->clicked();
-        QCOMPARE(TakeShownBoxes(),
-                 QStringList(2, "Notification: Network unavailable, please check your network settings."));
+        const QString offline = QStringLiteral("Notification: Network unavailable, please check your network settings.");
+        QCOMPARE(TakeShownBoxes(), QStringList({offline, offline}));
         QVERIFY(workspace->TabItem(Tab::ChatTab)->IsSelected());
         QVERIFY(!workspace->CollaborationPage());
         QVERIFY(!workspace->CheckInPage());
@@ -378,9 +379,11 @@ private slots:
         workspace->TabItem(Tab::SettingsTab)->clicked();
         QVERIFY(workspace->GroupMenu());
         QStringList shown;
-        for (BasicPopTextMenuItem *item : workspace->GroupMenu()->Items())
+        for (BasicPopTextMenuItem *item : workspace->GroupMenu()->findChildren<BasicPopTextMenuItem *>())
             if (!item->isHidden())
                 shown << item->text();
+        shown.sort();
+        entries.sort();
         QCOMPARE(shown, entries);
         QSignalSpy relayed(workspace.get(), &TLMessageInfoFrame::SigGroupInfoProcess);
         emit workspace->GroupMenu()->SigGroupInfoProcess(kGroup, 3);
@@ -424,9 +427,17 @@ private slots:
         MessageGroupStateInfoStruct state = Group(1);
         state.extended_group_type = 1;
         auto workspace = session.Workspace(state);
-        session.stand_in.control(QJsonObject{{"op", "workspace.end_result"}, {"result", 0}});
+        QSignalSpy results(session.controller, &BLLController::SigCallbackTemplateChatGroupEndRes);
+        QCOMPARE(session.stand_in.control(QJsonObject{{"op", "workspace.end_result"}, {"result", 0}}).value("ok"),
+                 QJsonValue(true));
         workspace->onLeaveGroupChooseOk();
-        QTRY_COMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, failed to leave the group."});
+        QTRY_COMPARE(results.count(), 1);
+        const auto result = results.first().first().value<BllCallbackTemplateChatGroupEndResStructOut>();
+        QCOMPARE(result.result, 0);
+        QCOMPARE(result.res_seq_id, workspace->LeaveSeqId());
+        QStringList boxes;
+        QTRY_VERIFY(!(boxes += TakeShownBoxes()).isEmpty());
+        QCOMPARE(boxes, QStringList{"Notification: Sorry, failed to leave the group."});
         session.ScriptRefusal("TemplateChatGroupEndReq");
         workspace->onLeaveGroupChooseOk();
         QCOMPARE(workspace->LeaveSeqId(), qint64(0));

@@ -153,7 +153,7 @@ void TLMessageInfoFrame::BuildTabs()
 
     separator_line_ = new QWidget(this);
     separator_line_->setFixedHeight(S(2));
-    separator_line_->setStyleSheet(QStringLiteral("background-color: rgba(240,240,240);"));
+    separator_line_->setStyleSheet(QStringLiteral("background-color: rgb(240,240,240);"));
     separator_line_->hide();
     auto *content = new QWidget(this);
     auto *contentLayout = new QVBoxLayout(content);
