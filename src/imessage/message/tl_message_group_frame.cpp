@@ -1,5 +1,6 @@
 #include "tl_message_group_frame.h"
 
+#include "alert_send/tl_message_alert_info_send.h"
 #include "alert_send/tl_message_alert_send_box.h"
 #include "bridge/tl_bllcontroller.h"
 #include "map_position/tl_group_map_mutual.h"
@@ -29,17 +30,6 @@ TLMessageGroupFrame::Clock &ClockSource()
     return clock;
 }
 
-// Bold, with "<br>" kept as a line break and other markup shown as text.
-QString BoldTypeText(const QString &type)
-{
-    QString text = type;
-    text.replace(QLatin1String("<br>"), QLatin1String("\n"));
-    text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    text.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return (QStringLiteral("<font style=\"font-weight:bold;\">") + text + QStringLiteral("</font> ")).trimmed();
-}
-
 template <typename Group>
 QList<AlertGroupItem> GroupItems(const QList<Group> &groups)
 {
@@ -47,20 +37,6 @@ QList<AlertGroupItem> GroupItems(const QList<Group> &groups)
     for (const Group &group : groups)
         items.append(AlertGroupItem{group.group_id, group.group_name});
     return items;
-}
-
-// What an ongoing alert of the library's lists and events shares.
-template <typename Alert>
-void FillBroadcast(AlertListItemStruct *item, const Alert &alert)
-{
-    item->is_broadcast_alert = alert.is_broadcast_alert;
-    item->prompt_window = alert.broadcast_alert_obj.prompt_window;
-    item->alert_group_name = alert.broadcast_alert_obj.alert_group_name;
-    item->alert_group_id = alert.broadcast_alert_obj.alert_group_id;
-    item->alert_scope = GroupItems(alert.broadcast_alert_obj.alert_scope);
-    item->drill = alert.drill != 0;
-    item->location_info.locations = alert.alert_location_json;
-    item->escalation_groups = GroupItems(alert.escalation_groups);
 }
 
 } // namespace
@@ -385,6 +361,30 @@ bool TLMessageGroupFrame::ShowLocation(const QString &alert_type, bool escalated
     return false;
 }
 
+template <typename Alert>
+AlertListItemStruct TLMessageGroupFrame::AlertItem(const Alert &alert, qint64 sender_id,
+                                                   const QString &sender_name) const
+{
+    AlertListItemStruct item;
+    item.alert_id = alert.alert_id;
+    item.send_id = sender_id;
+    item.send_name = sender_name;
+    item.alert_type = alert.alert_type;
+    item.alert_information = alert.alert_information;
+    item.send_time = alert.send_time;
+    item.can_release = group_state_.role_type != 0;
+    item.is_broadcast_alert = alert.is_broadcast_alert;
+    item.prompt_window = alert.broadcast_alert_obj.prompt_window;
+    item.alert_group_name = alert.broadcast_alert_obj.alert_group_name;
+    item.alert_group_id = alert.broadcast_alert_obj.alert_group_id;
+    item.alert_scope = GroupItems(alert.broadcast_alert_obj.alert_scope);
+    item.drill = alert.drill != 0;
+    item.location_info.locations = alert.alert_location_json;
+    item.escalation_groups = GroupItems(alert.escalation_groups);
+    item.location_info.share_building_location = ShowLocation(alert.alert_type, !alert.escalation_groups.isEmpty());
+    return item;
+}
+
 bool TLMessageGroupFrame::onInitializationAlert()
 {
     TL_LOG_INFO << "onInitializationAlert";
@@ -396,17 +396,7 @@ bool TLMessageGroupFrame::onInitializationAlert()
     alert_list_->ClearPendingAlerts();
     QList<AlertListItemStruct> items;
     for (const NoticeGroupAlertItemInfo &alert : info.alert_info) {
-        AlertListItemStruct item;
-        item.alert_id = alert.alert_id;
-        item.send_id = alert.send_id;
-        item.send_name = alert.send_name;
-        item.alert_type = alert.alert_type;
-        item.alert_information = alert.alert_information;
-        item.send_time = alert.send_time;
-        item.can_release = group_state_.role_type != 0;
-        FillBroadcast(&item, alert);
-        item.location_info.share_building_location = ShowLocation(alert.alert_type, !alert.escalation_groups.isEmpty());
-        items.append(item);
+        items.append(AlertItem(alert, alert.send_id, alert.send_name));
     }
     alert_list_->SetGroupStateInfo(group_state_);
     alert_list_->onInitializeAlertVip(group_state_.vip_id);
@@ -454,17 +444,7 @@ void TLMessageGroupFrame::onSigCallbackAlertInfo(CallbackAlertOrReleaseInfoStruc
 {
     if (!IsOwnGroup(tag.group_id))
         return;
-    AlertListItemStruct item;
-    item.alert_id = tag.alert_id;
-    item.send_id = tag.sender_id;
-    item.send_name = tag.sender_name;
-    item.alert_type = tag.alert_type;
-    item.alert_information = tag.alert_information;
-    item.send_time = tag.send_time;
-    item.can_release = group_state_.role_type != 0;
-    FillBroadcast(&item, tag);
-    item.location_info.share_building_location = ShowLocation(tag.alert_type, !tag.escalation_groups.isEmpty());
-    EnsureAlertList(false)->AddAlertItem(item);
+    EnsureAlertList(false)->AddAlertItem(AlertItem(tag, tag.sender_id, tag.sender_name));
     RefreshAlertMarks();
 }
 
@@ -492,7 +472,7 @@ void TLMessageGroupFrame::onReleaseAlert(AlertListReleaseInfoStruct tag)
     pending_release_drill_ = tag.drill;
     pending_release_type_ = tag.alert_type;
     pending_release_id_ = tag.alert_id;
-    const QString text = tr("Are you sure you want to release this Alert [%1] ?").arg(BoldTypeText(tag.alert_type));
+    const QString text = tr("Are you sure you want to release this Alert [%1] ?").arg(TLMessageAlertInfoSend::BoldTypeName(tag.alert_type));
     auto *box = new TLMessageAlertSendBox(tag.drill ? tr("Release Drill Alert") : tr("Release Alert"), text, this,
                                           tag.drill ? TLMessageAlertSendBox::ReleaseDrillMode : TLMessageAlertSendBox::ReleaseMode,
                                           false, 0);

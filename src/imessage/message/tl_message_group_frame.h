@@ -151,8 +151,13 @@ private:
     bool IsOwnGroup(qint64 group_id) const { return group_id == qint64(group_state_.group_id); }
     QString MemberKey(qint64 member_id) const;
     bool ShowLocation(const QString &alert_type, bool escalated) const;
+    // An ongoing alert's row from the library's list or its event.
+    template <typename Alert>
+    AlertListItemStruct AlertItem(const Alert &alert, qint64 sender_id, const QString &sender_name) const;
     void RefreshPanicMarks();
     void RefreshAlertMarks();
+    void AddPanic(qint64 sender_id, const QString &name, qint64 send_time);
+    static TrackedMemberInfo NewTrackedMember(qint64 sender_id, const QString &name, qint64 send_time);
     // A panic is over: the member leaves the list, the table and the maps.
     void ForgetPanic(qint64 member_id, const char *exit_text);
     bool HasPanicSide() const;

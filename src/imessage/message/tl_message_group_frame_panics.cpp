@@ -102,14 +102,8 @@ bool TLMessageGroupFrame::onInitializationPanic()
         if (!listed)
             pending.append(PanicListEntry{panic.send_name, panic.send_id, panic.send_time, 0});
         const QString key = MemberKey(panic.send_id);
-        if (!tracked_members_.contains(key)) {
-            TrackedMemberInfo member;
-            member.sender_id = quint64(panic.send_id);
-            member.sender_name = panic.send_name;
-            member.send_time = panic.send_time;
-            member.updated_at = Now();
-            tracked_members_.insert(key, member);
-        }
+        if (!tracked_members_.contains(key))
+            tracked_members_.insert(key, NewTrackedMember(panic.send_id, panic.send_name, panic.send_time));
     }
     panic_list_->SetPendingPanics(pending);
     return !tracked_members_.isEmpty();
@@ -149,19 +143,7 @@ void TLMessageGroupFrame::onCallbackPanicStartRes(CallbackNoticeSendResStructOut
         return;
     UserBasicInfoStruct user;
     BLLController::GetInstance()->GetUserBasicInfo(&user);
-    EnsurePanicList();
-    const QString key = MemberKey(user.user_id);
-    if (tracked_members_.contains(key))
-        return;
-    panic_list_->AddPanic(PanicListEntry{group_state_.nick_name, user.user_id, tag.server_time, 0});
-    TrackedMemberInfo member;
-    member.sender_id = quint64(user.user_id);
-    member.sender_name = group_state_.nick_name;
-    member.send_time = tag.server_time;
-    member.updated_at = Now();
-    tracked_members_.insert(key, member);
-    if (group_state_.group_subtype == 8 || group_state_.gps != 0)
-        ShowMapIfNeeded();
+    AddPanic(user.user_id, group_state_.nick_name, tag.server_time);
 }
 
 void TLMessageGroupFrame::onCallbackPanicQuitRes(CallbackNoticeSendResStructOut tag)
@@ -189,19 +171,31 @@ void TLMessageGroupFrame::onSigCallbackPanicStartInfo(CallbackPanicStartOrQuitIn
     if (!IsOwnGroup(tag.group_id))
         return;
     RefreshPanicMarks();
+    AddPanic(tag.sender_id, tag.sender_name, tag.send_time);
+}
+
+// A panic begins: its row, the member's entry without a position, and the
+// small map where the group shows one.
+void TLMessageGroupFrame::AddPanic(qint64 sender_id, const QString &name, qint64 send_time)
+{
     EnsurePanicList();
-    const QString key = MemberKey(tag.sender_id);
+    const QString key = MemberKey(sender_id);
     if (tracked_members_.contains(key))
         return;
-    panic_list_->AddPanic(PanicListEntry{tag.sender_name, tag.sender_id, tag.send_time, 0});
-    TrackedMemberInfo member;
-    member.sender_id = quint64(tag.sender_id);
-    member.sender_name = tag.sender_name;
-    member.send_time = tag.send_time;
-    member.updated_at = Now();
-    tracked_members_.insert(key, member);
+    panic_list_->AddPanic(PanicListEntry{name, sender_id, send_time, 0});
+    tracked_members_.insert(key, NewTrackedMember(sender_id, name, send_time));
     if (group_state_.group_subtype == 8 || group_state_.gps != 0)
         ShowMapIfNeeded();
+}
+
+TrackedMemberInfo TLMessageGroupFrame::NewTrackedMember(qint64 sender_id, const QString &name, qint64 send_time)
+{
+    TrackedMemberInfo member;
+    member.sender_id = quint64(sender_id);
+    member.sender_name = name;
+    member.send_time = send_time;
+    member.updated_at = Now();
+    return member;
 }
 
 void TLMessageGroupFrame::ForgetPanic(qint64 member_id, const char *exit_text)
@@ -274,14 +268,10 @@ void TLMessageGroupFrame::TrackPosition(qint64 member_id, double latitude, doubl
     if (entry == tracked_members_.end()) {
         if (!may_create || !valid)
             return;
-        TrackedMemberInfo member;
-        member.sender_id = quint64(member_id);
-        member.sender_name = name;
-        member.send_time = send_time;
+        TrackedMemberInfo member = NewTrackedMember(member_id, name, send_time);
         member.latitude = latitude;
         member.longitude = longitude;
         member.location_state = 3;
-        member.updated_at = Now();
         tracked_members_.insert(key, member);
         return;
     }

@@ -225,12 +225,7 @@ void TLMessageInfoFrame::onReportRosterEvent(QString uuid, QString roster_info)
         onShowRosterEventType(uuid, false);
         return;
     }
-    QString text = roster_info;
-    text.replace(QLatin1String("<br>"), QLatin1String("\n"));
-    text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    text.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    text = (QStringLiteral("<font style=\"font-weight:bold;\">") + text + QStringLiteral("</font> ")).trimmed();
+    const QString text = TLMessageAlertInfoSend::BoldTypeName(roster_info);
     ShowModalMessageBox(tr("Notification"), tr("Sorry, the Roster Event [%1] has ended.").arg(text), QMessageBox::Ok,
                         this);
 }
