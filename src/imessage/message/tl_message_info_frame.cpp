@@ -73,6 +73,14 @@ void TLMessageInfoFrame::onShowReportProcess()
 }
 
 // The conversation comes with the group workspace; until then sharing is logged.
+void TLMessageInfoFrame::onNoticeForwardInfo(NoticeToForwardStruct tag)
+{
+    if (!m_noticeFrame || static_cast<quint64>(tag.group_id) != m_groupInfo.group_id)
+        return;
+    m_noticeFrame->ShowGroupChat();
+    m_noticeFrame->onSendInfo(tag);
+}
+
 void TLMessageInfoFrame::ForwardNewsIntoGroup(const BLLForwardNewsInfoStructOut &info)
 {
     TL_LOG_INFO << "TLMessageInfoFrame::ForwardNewsIntoGroup" << info.group_id << info.news_id;

@@ -32,6 +32,8 @@ public:
     // Whether the workspace's Chat tab is the selected one.
     bool IsChatTabSelected() const;
     void onShowReportProcess();
+    // A notice another group forwarded here: sent again into this group's whole-group chat.
+    void onNoticeForwardInfo(NoticeToForwardStruct tag);
     // Shares the channel news item in the group chat.
     void ForwardNewsIntoGroup(const BLLForwardNewsInfoStructOut &info);
     // Every chat view marks the voice message as playing or stopped.

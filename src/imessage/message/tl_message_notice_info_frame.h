@@ -1,5 +1,7 @@
 #pragma once
 
+#include "decoders/tl_forwarded_news_calendar_events.h"
+#include "decoders/tl_member_email_sms_login_decoders.h"
 #include "decoders/tl_download_progress_events.h"
 #include "decoders/tl_group_list_decoders.h"
 #include "decoders/tl_group_state_decoders.h"
@@ -22,6 +24,7 @@
 
 class MessagePrivateChatBar;
 class QStackedWidget;
+class TLMessageChatInfo;
 class TLMessageChatInfoFrame;
 class TLMessageChatInfoItem;
 class TLMessageGroupNameItem;
@@ -84,6 +87,9 @@ public:
     const QHash<qint64, GroupMemberEntry> &GroupMembers() const { return group_members_; }
     const QHash<qint64, NoticeInfoStruct> &PendingNotices() const { return pending_notices_; }
     const QHash<qint64, DownloadNoticeStruct> &PendingDownloads() const { return pending_downloads_; }
+    const QHash<qint64, quint64> &PendingSubscriptions() const { return pending_subscriptions_; }
+    bool IsChatActive() const { return chat_active_; }
+    int UnreadCount() const { return unread_count_; }
 
     // The folder the next save dialog proposes; shared by every group's frame.
     static QString LastSaveDir();
@@ -204,7 +210,52 @@ public slots:
     // The invitation popup.
     void onInvitationClick();
 
+    // Forwarding a notice of a row to a group the picker offers.
+    void onMsgInfoForward(QString msg_info);
+    void onMideaInfoForward(ForwardMediaNotice tag);
+    void onLocationInfoForward(double longitude, double latitude, QString name);
+    void onSMSForward(QString msg);
+    void onEmailForward(QString title, QString body);
+    void onHtmlForwardToInfo(MessageE911Info tag);
+
+    // Deleting, joining an offered group, a private chat from a row.
+    void onDeleteNotice(qlonglong sql_id, qlonglong chat_id);
+    void onDeleteNoticeReq(BllDeleteNoticeReqStruct tag);
+    void onSigNewJoinGroup(qulonglong group_id);
+    void onSigCallbackServiceSubscribRes(tagCallbackCommonRes tag);
+    void onSigPrivateChatMember(qlonglong member_id, QString name);
+
+    // Notices of other members (and the user's own from other devices).
+    void onSetIsChatActivation(bool checked);
+    void onSigCallbackTextNoticeInfo(CallbackTextNoticeInfoStructOut tag);
+    void onSigCallbackAudioNoticeInfo(CallbackMediaNoticeInfoStructOut tag);
+    void onSigCallbackVideoNoticeInfo(CallbackMediaNoticeInfoStructOut tag);
+    void onSigCallbackPictureNoticeInfo(CallbackMediaNoticeInfoStructOut tag);
+    void onSigCallbackFileNoticeInfo(CallbackMediaNoticeInfoStructOut tag);
+    void onSigCallbackLocationInfo(CallbackLocationInfoStructOut tag);
+    void onSigCallbackForwardCalendarInfo(CallbackNewCalendarInfoStructOut tag);
+    void onSigCallbackForwardNewsInfo(CallbackForwardNewsInfoStructOut tag);
+    void onSigCallbackNewCalendarInfo(CallbackNewCalendarInfoStructOut tag);
+    void onCallbackNewEmailInfo(BllCallbackNewEmailInfoStructOut tag);
+    void onCallbackNewSmsInfo(BllCallbackNewSmsInfoStructOut tag);
+
 private:
+    bool IsThisGroup(qint64 group_id) const { return static_cast<quint64>(group_id) == group_info_.group_id; }
+    // Counts a received notice unread in the conversation of the key;
+    // true when the user sees that conversation now.
+    bool AddChatUnread(qint64 chat_key);
+    // Another member's notice counts for the workspace while its chat is not shown.
+    void CountForWorkspace();
+    // A received notice's row in one conversation, on the user's side or the
+    // other's; false when the conversation already showed it.
+    using RowAdder = void (TLMessageChatInfo::*)(bool, int, const NoticeInfoStruct &);
+    bool DeliverTo(qint64 chat_key, RowAdder add, const NoticeInfoStruct &notice, bool own, bool delivered_mark);
+    // The addressed routing of text, media and location notices.
+    template <typename Event>
+    void ReceiveAddressed(const Event &event, NoticeInfoStruct notice, RowAdder add, bool delivered_mark);
+    // Forwarded posts: the sender's private chat, then the whole group.
+    void ReceiveBySender(NoticeInfoStruct notice, RowAdder add);
+    void OpenForwardPicker(const NoticeToForwardStruct &record);
     TLMessageChatInfoFrame *NewChatFrame();
     // The managers' or a private conversation, built as both are.
     TLMessageChatInfoFrame *NewSideConversation(qint64 role, const QString &mention);
@@ -289,6 +340,9 @@ private:
     TLMessageGroupNameItem *all_managers_item_;
     MessagePrivateChatBar *chat_bar_;
     GroupMemberFileRetry member_file_retry_;
+    QHash<qint64, quint64> pending_subscriptions_; // group id -> its join request
+    bool chat_active_ = true;
+    int unread_count_ = 0;
 };
 
 Q_DECLARE_METATYPE(DownloadNoticeStruct)
