@@ -4,6 +4,7 @@
 #include "message/tl_message_group_name_item.h"
 #include "tl_notice_frame_test_support.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 
 namespace {
@@ -29,6 +30,7 @@ class TstNoticeReceive : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir runtime_; // this program's own runtime folder, for the peer socket
     NoticeAreaSession session_;
     std::unique_ptr<TLMessageInfoFrame> workspace_;
     TLMessageNoticeInfoFrame *frame_ = nullptr;
@@ -79,6 +81,8 @@ class TstNoticeReceive : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(runtime_.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
         QVERIFY(session_.Start());
         QJsonArray members;
         members << QJsonObject{{"id", double(kMe)}, {"name", "Alex Moreno"}, {"type", 1}}
@@ -267,6 +271,26 @@ private slots:
             QCOMPARE(notice.location_msg, QStringLiteral("North field"));
             QCOMPARE(notice.longitude, -122.33);
         }
+    }
+
+    void aPersonMakesAMemberActFromTheCommandLine()
+    {
+        const QString socket = runtime_.path() + QStringLiteral("/corvane-peer.sock");
+        QVERIFY(QFileInfo(socket).exists());
+        QCOMPARE(QFileInfo(socket).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                                                    QFile::WriteOther),
+                 QFile::Permissions());
+        QProcess peer;
+        peer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-peer"),
+                   {QStringLiteral("text"), QString::number(kGroup), QStringLiteral("jamie.chen"),
+                    QStringLiteral("msg=Buses leave at 3"), QStringLiteral("recver_list=[]")});
+        QVERIFY(peer.waitForFinished(10000));
+        QCOMPARE(peer.exitCode(), 0);
+        const QJsonObject reply = QJsonDocument::fromJson(peer.readAllStandardOutput()).object();
+        const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
+        QTRY_VERIFY(RowOf(frame_, -1, sql));
+        QCOMPARE(RowOf(frame_, -1, sql)->NoticeInfo().msg, QStringLiteral("Buses leave at 3"));
+        QCOMPARE(RowOf(frame_, -1, sql)->NoticeInfo().sender_name, QStringLiteral("Jamie Chen"));
     }
 
     void ignoresOtherGroups()
