@@ -26,6 +26,7 @@ constexpr PeerAction kPeerActions[] = {
     {"location", 80, 7, nullptr},
     {"sms", 157, 19, nullptr},   // the member's own, sent from another device
     {"email", 158, 20, nullptr}, // likewise
+    {"external", 108, 213, nullptr}, // its card comes as the key "external_message"
 };
 
 constexpr qint64 kFirstPeerSqlId = 5000001; // far from the client's own store ids
@@ -115,6 +116,8 @@ private:
             notice.insert(QStringLiteral("time"), notice.value(QLatin1String("send_time")));
             notice.insert(QStringLiteral("recver_type"), 0);
         }
+        if (action.noticeType == 213)
+            notice.insert(QStringLiteral("timestamp"), notice.value(QLatin1String("send_time")));
         return notice;
     }
 

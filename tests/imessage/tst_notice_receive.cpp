@@ -35,7 +35,7 @@ class TstNoticeReceive : public QObject
     std::unique_ptr<TLMessageInfoFrame> workspace_;
     TLMessageNoticeInfoFrame *frame_ = nullptr;
 
-    // Rows of the notice per conversation, "key:side" in key order.
+    // Rows of the notice per conversation, "key:side" (3 centred) in key order.
     QString RowsOf(qint64 sql)
     {
         QList<qint64> keys = frame_->ChatKeys();
@@ -291,6 +291,36 @@ private slots:
         QTRY_VERIFY(RowOf(frame_, -1, sql));
         QCOMPARE(RowOf(frame_, -1, sql)->NoticeInfo().msg, QStringLiteral("Buses leave at 3"));
         QCOMPARE(RowOf(frame_, -1, sql)->NoticeInfo().sender_name, QStringLiteral("Jamie Chen"));
+    }
+
+    void showsExternalMessagesByTheirSenderRule_data()
+    {
+        QTest::addColumn<qint64>("sender");
+        QTest::addColumn<int>("showSender");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("workspaceCount");
+        QTest::newRow("sender shown") << kJamie << 1 << "-1:1 100002:1" << 1;
+        QTest::newRow("sender hidden") << kJamie << 0 << "-1:3" << 1;
+        QTest::newRow("own, sender shown") << kMe << 1 << "-1:2" << 0;
+    }
+
+    void showsExternalMessagesByTheirSenderRule()
+    {
+        QFETCH(qint64, sender);
+        QFETCH(int, showSender);
+        frame_->onAddChatMemberItem(kJamie, QStringLiteral("Jamie Chen"));
+        frame_->onSetIsChatActivation(false);
+        QJsonObject keys = From(sender, frame_->GroupMembers().value(sender).name);
+        keys.insert(QStringLiteral("external_message"),
+                    QJsonObject{{"subject", "Weather"}, {"external_message", "Early release at 1 pm"},
+                                {"show_sender", showSender}, {"share_enable", 1}});
+        const qint64 sql = Peer(QStringLiteral("external"), keys);
+        QTRY_VERIFY(RowOf(frame_, -1, sql));
+        QTEST(RowsOf(sql), "rows");
+        const NoticeInfoStruct &notice = RowOf(frame_, -1, sql)->NoticeInfo();
+        QCOMPARE(notice.notice_type, 213);
+        QCOMPARE(notice.external_message.external_message, QStringLiteral("Early release at 1 pm"));
+        QTEST(frame_->UnreadCount(), "workspaceCount");
     }
 
     void ignoresOtherGroups()

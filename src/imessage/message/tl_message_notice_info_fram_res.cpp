@@ -12,6 +12,10 @@ constexpr qint64 kManagersChat = -2;
 constexpr int kOtherSide = 1;
 constexpr int kOwnSide = 2;
 constexpr int kCentred = 3;
+// Row codes of external messages: own, another member's, the sender hidden.
+constexpr int kExternalOwn = 201;
+constexpr int kExternalOthers = 202;
+constexpr int kExternalAnonymous = 200;
 
 template <typename Event>
 NoticeInfoStruct ReceivedNotice(const Event &event, int notice_type)
@@ -83,8 +87,8 @@ void TLMessageNoticeInfoFrame::CountForWorkspace()
     emit SigChatUnread(unread_count_);
 }
 
-bool TLMessageNoticeInfoFrame::DeliverTo(qint64 chat_key, RowAdder add, const NoticeInfoStruct &notice, bool own,
-                                         bool delivered_mark)
+bool TLMessageNoticeInfoFrame::DeliverTo(qint64 chat_key, RowAdder add, const NoticeInfoStruct &notice, int row_code,
+                                         bool from_other, bool delivered_mark)
 {
     TLMessageChatInfoFrame *view = chat_frames_.value(chat_key);
     if (!view || !view->ChatInfo())
@@ -93,12 +97,12 @@ bool TLMessageNoticeInfoFrame::DeliverTo(qint64 chat_key, RowAdder add, const No
     // The same event twice (a repeat of the library, or history first) is one row, counted once.
     if (list->Row(notice.sql_id))
         return false;
-    (list->*add)(false, own ? kOwnSide : kOtherSide, notice);
-    if (!own)
+    (list->*add)(false, row_code, notice);
+    if (from_other)
         list->ShowNewMessageTip(notice);
     if (delivered_mark)
         view->SetItemSendState(notice.sql_id, true);
-    if (!own)
+    if (from_other)
         view->onSetMessageChatStatus(notice);
     return true;
 }
@@ -113,7 +117,7 @@ void TLMessageNoticeInfoFrame::ReceiveAddressed(const Event &event, NoticeInfoSt
     // A private or managers' conversation that shows the notice; whether the
     // user sees it there (and so not as unread in the whole group).
     auto deliverPrivate = [&](qint64 key) {
-        if (!DeliverTo(key, add, notice, own, delivered_mark) || own)
+        if (!DeliverTo(key, add, notice, own ? kOwnSide : kOtherSide, !own, delivered_mark) || own)
             return false;
         return AddChatUnread(key);
     };
@@ -136,7 +140,7 @@ void TLMessageNoticeInfoFrame::ReceiveAddressed(const Event &event, NoticeInfoSt
         notice.receiver_id = addressee;
         notice.receiver_name = group_members_.value(addressee).name;
     }
-    const bool fresh = DeliverTo(kGroupChat, add, notice, own, delivered_mark);
+    const bool fresh = DeliverTo(kGroupChat, add, notice, own ? kOwnSide : kOtherSide, !own, delivered_mark);
     if (own || !fresh)
         return;
     if (!seen)
@@ -145,13 +149,14 @@ void TLMessageNoticeInfoFrame::ReceiveAddressed(const Event &event, NoticeInfoSt
     CountForWorkspace();
 }
 
-void TLMessageNoticeInfoFrame::ReceiveBySender(NoticeInfoStruct notice, RowAdder add)
+void TLMessageNoticeInfoFrame::ReceiveBySender(NoticeInfoStruct notice, RowAdder add, int own_code, int others_code)
 {
     const bool own = notice.sender_id == my_user_id_;
+    const int code = own ? own_code : others_code;
     bool seen = false;
-    if (DeliverTo(notice.sender_id, add, notice, own, false) && !own)
+    if (DeliverTo(notice.sender_id, add, notice, code, !own) && !own)
         seen = AddChatUnread(notice.sender_id);
-    const bool fresh = DeliverTo(kGroupChat, add, notice, own, false);
+    const bool fresh = DeliverTo(kGroupChat, add, notice, code, !own);
     if (own || !fresh)
         return;
     if (!seen)
@@ -256,6 +261,7 @@ void TLMessageNoticeInfoFrame::onSigCallbackNewCalendarInfo(CallbackNewCalendarI
     view->ChatInfo()->onAddCalendarInfo(false, kCentred, notice);
     view->ChatInfo()->ShowNewMessageTip(notice);
     AddChatUnread(kGroupChat);
+    TL_LOG_INFO << "counted" << notice.sql_id;
     CountForWorkspace();
 }
 
@@ -273,7 +279,7 @@ void TLMessageNoticeInfoFrame::onCallbackNewEmailInfo(BllCallbackNewEmailInfoStr
     notice.email_title = tag.email_title;
     notice.email_context = tag.email_context;
     notice.scope = tag.scope;
-    DeliverTo(kGroupChat, &TLMessageChatInfo::onAddEmailInfo, notice, true, false);
+    DeliverTo(kGroupChat, &TLMessageChatInfo::onAddEmailInfo, notice, kOwnSide, false);
 }
 
 void TLMessageNoticeInfoFrame::onCallbackNewSmsInfo(BllCallbackNewSmsInfoStructOut tag)
@@ -287,5 +293,33 @@ void TLMessageNoticeInfoFrame::onCallbackNewSmsInfo(BllCallbackNewSmsInfoStructO
     notice.send_time = tag.time;
     notice.sms_msg = tag.msg;
     notice.scope = tag.scope;
-    DeliverTo(kGroupChat, &TLMessageChatInfo::onAddSmsInfo, notice, true, false);
+    DeliverTo(kGroupChat, &TLMessageChatInfo::onAddSmsInfo, notice, kOwnSide, false);
+}
+
+void TLMessageNoticeInfoFrame::onCallbackExternalMessageInfo(BllCallbackExternalMessageInfoStructOut tag)
+{
+    if (!IsThisGroup(tag.group_id))
+        return;
+    TL_LOG_INFO << "external message of group" << tag.group_id;
+    NoticeInfoStruct notice;
+    notice.notice_type = 213;
+    notice.sql_id = tag.sql_id;
+    notice.group_id = tag.group_id;
+    notice.notice_id = tag.notice_id;
+    notice.sender_id = tag.sender_id;
+    notice.sender_name = tag.sender_name;
+    notice.send_time = tag.timestamp;
+    // The whole card, its text among it, so that the row has something to show.
+    notice.external_message = tag.external_message;
+    if (tag.external_message.show_sender == 1) {
+        ReceiveBySender(notice, &TLMessageChatInfo::onAddHtmlMessageInfo, kExternalOwn, kExternalOthers);
+        return;
+    }
+    // The sender is hidden: one centred row in the whole group, counted.
+    if (!DeliverTo(kGroupChat, &TLMessageChatInfo::onAddHtmlMessageInfo, notice, kExternalAnonymous, false))
+        return;
+    chat_frames_.value(kGroupChat)->ChatInfo()->ShowNewMessageTip(notice);
+    AddChatUnread(kGroupChat);
+    TL_LOG_INFO << "counted" << notice.sql_id;
+    CountForWorkspace();
 }

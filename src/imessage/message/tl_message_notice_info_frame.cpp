@@ -131,6 +131,8 @@ TLMessageNoticeInfoFrame::TLMessageNoticeInfoFrame(QWidget *parent)
             queued);
     connect(controller, &BLLController::SigCallbackNewSmsInfo, this, &TLMessageNoticeInfoFrame::onCallbackNewSmsInfo,
             queued);
+    connect(controller, &BLLController::SigCallbackExternalMessageInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackExternalMessageInfo, queued);
     connect(controller, &BLLController::SigCallbackServiceSubscribRes, this,
             &TLMessageNoticeInfoFrame::onSigCallbackServiceSubscribRes, queued);
     connect(controller, &BLLController::SigDeleteNoticeReq, this, &TLMessageNoticeInfoFrame::onDeleteNoticeReq, queued);

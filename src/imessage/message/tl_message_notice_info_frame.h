@@ -238,6 +238,7 @@ public slots:
     void onSigCallbackNewCalendarInfo(CallbackNewCalendarInfoStructOut tag);
     void onCallbackNewEmailInfo(BllCallbackNewEmailInfoStructOut tag);
     void onCallbackNewSmsInfo(BllCallbackNewSmsInfoStructOut tag);
+    void onCallbackExternalMessageInfo(BllCallbackExternalMessageInfoStructOut tag);
 
 private:
     bool IsThisGroup(qint64 group_id) const { return static_cast<quint64>(group_id) == group_info_.group_id; }
@@ -246,15 +247,19 @@ private:
     bool AddChatUnread(qint64 chat_key);
     // Another member's notice counts for the workspace while its chat is not shown.
     void CountForWorkspace();
-    // A received notice's row in one conversation, on the user's side or the
-    // other's; false when the conversation already showed it.
+    // A received notice's row in one conversation under the row code (its
+    // side, or an event row's code); another member's row also gets the
+    // new-message tip and its read state. False when the conversation
+    // already showed the notice.
     using RowAdder = void (TLMessageChatInfo::*)(bool, int, const NoticeInfoStruct &);
-    bool DeliverTo(qint64 chat_key, RowAdder add, const NoticeInfoStruct &notice, bool own, bool delivered_mark);
+    bool DeliverTo(qint64 chat_key, RowAdder add, const NoticeInfoStruct &notice, int row_code, bool from_other,
+                   bool delivered_mark = false);
     // The addressed routing of text, media and location notices.
     template <typename Event>
     void ReceiveAddressed(const Event &event, NoticeInfoStruct notice, RowAdder add, bool delivered_mark);
-    // Forwarded posts: the sender's private chat, then the whole group.
-    void ReceiveBySender(NoticeInfoStruct notice, RowAdder add);
+    // Forwarded posts and events of a member: the sender's private chat,
+    // then the whole group, under the own or the others' row code.
+    void ReceiveBySender(NoticeInfoStruct notice, RowAdder add, int own_code = 2, int others_code = 1);
     void OpenForwardPicker(const NoticeToForwardStruct &record);
     TLMessageChatInfoFrame *NewChatFrame();
     // The managers' or a private conversation, built as both are.
