@@ -137,7 +137,9 @@ private:
         }
         reply.append('\n');
         for (qsizetype sent = 0; sent < reply.size();) {
-            const ssize_t wrote = ::write(client, reply.constData() + sent, static_cast<size_t>(reply.size() - sent));
+            // A caller that went away (another stand-in's probe) must not end the client.
+            const ssize_t wrote =
+                ::send(client, reply.constData() + sent, static_cast<size_t>(reply.size() - sent), MSG_NOSIGNAL);
             if (wrote <= 0)
                 break;
             sent += wrote;

@@ -312,14 +312,15 @@ private slots:
         frame_->onSetIsChatActivation(false);
         QJsonObject keys = From(sender, frame_->GroupMembers().value(sender).name);
         keys.insert(QStringLiteral("external_message"),
-                    QJsonObject{{"subject", "Weather"}, {"external_message", "Early release at 1 pm"},
+                    QJsonObject{{"subject", "Early release at 1 pm"}, {"link_url", "https://demo.tolvaren.example/weather"},
                                 {"show_sender", showSender}, {"share_enable", 1}});
         const qint64 sql = Peer(QStringLiteral("external"), keys);
         QTRY_VERIFY(RowOf(frame_, -1, sql));
         QTEST(RowsOf(sql), "rows");
         const NoticeInfoStruct &notice = RowOf(frame_, -1, sql)->NoticeInfo();
         QCOMPARE(notice.notice_type, 213);
-        QCOMPARE(notice.external_message.external_message, QStringLiteral("Early release at 1 pm"));
+        QCOMPARE(notice.external_message.subject, QStringLiteral("Early release at 1 pm"));
+        QCOMPARE(notice.external_message.sql_id, sql);
         QTEST(frame_->UnreadCount(), "workspaceCount");
     }
 

@@ -186,6 +186,118 @@ private slots:
         QCOMPARE(toOtherGroups.size(), 0);
     }
 
+    void sharesAChannelPost_data()
+    {
+        QTest::addColumn<bool>("news");
+        QTest::addColumn<qint64>("postSqlId");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("exportName");
+        QTest::addColumn<QString>("absentKey");
+        QTest::newRow("news shown as a notice") << true << Q_INT64_C(4401) << 1 << "ForwardNews" << "news_id";
+        QTest::newRow("news from the channel") << true << Q_INT64_C(0) << 1 << "ForwardNews" << "sql_id";
+        QTest::newRow("news, failed") << true << Q_INT64_C(4401) << 0 << "ForwardNews" << "news_id";
+        QTest::newRow("calendar item") << false << Q_INT64_C(4402) << 1 << "ForwardCalendar" << "news_id";
+    }
+
+    void sharesAChannelPost()
+    {
+        QFETCH(bool, news);
+        QFETCH(qint64, postSqlId);
+        QFETCH(int, result);
+        QFETCH(QString, exportName);
+        // A second area of the same group sees the announcement; another group's does not.
+        std::unique_ptr<TLMessageInfoFrame> other = session_.Workspace(session_.DemoState(kSafetyTeam));
+        if (result != 1)
+            session_.ScriptResult(exportName, result);
+        QSignalSpy settled(frame_, &TLMessageNoticeInfoFrame::SigSendInfoRes);
+        if (news) {
+            BLLForwardNewsInfoStructOut post;
+            post.sql_id = postSqlId;
+            post.news_id = 9001;
+            post.subject = QStringLiteral("Bus routes change Monday");
+            post.group_id = kFrontOffice;
+            post.forward_info = QStringLiteral("Please read");
+            workspace_->ForwardNewsIntoGroup(post);
+        } else {
+            BLLForwardCalendarInfoStructOut item;
+            item.sql_id = postSqlId;
+            item.event_id = 77;
+            item.subject = QStringLiteral("Open house");
+            item.forward_info = QStringLiteral("Please read");
+            frame_->onForwardCalendar(-1, item);
+        }
+        const QJsonObject request = session_.LastOf(exportName);
+        QCOMPARE(request.value(QLatin1String("group_id")).toVariant().toLongLong(), kFrontOffice);
+        QCOMPARE(request.value(QLatin1String("forward_msg")).toString(), QStringLiteral("Please read"));
+        QCOMPARE(request.value(QLatin1String("recver_type")).toInt(), 0);
+        QCOMPARE(request.value(QLatin1String("sender_name")).toString(), session_.DemoState(kFrontOffice).nick_name);
+        QVERIFY(request.value(QLatin1String("send_time")).toDouble() > 0);
+        QFETCH(QString, absentKey);
+        QVERIFY2(!request.contains(absentKey), qPrintable(absentKey));
+        if (postSqlId)
+            QCOMPARE(request.value(QLatin1String("sql_id")).toVariant().toLongLong(), postSqlId);
+        else
+            QCOMPARE(request.value(QLatin1String("news_id")).toInt(), 9001);
+
+        QTRY_COMPARE(settled.size(), 1);
+        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 1);
+        TLMessageChatInfoItem *row = frame_->ChatFrame(-1)->ChatInfo()->RowAt(0);
+        QVERIFY(!row->LoadingMovieRunning());
+        QTest::qWait(30); // the announcement, queued
+        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 1);
+        QCOMPARE(other->NoticeFrame()->ChatFrame(-1)->ChatInfo()->NoticeCount(), 0);
+        if (result == 1)
+            QCOMPARE(row->TimeText(), NoticeAreaSession::TimeText(row->NoticeInfo().send_time));
+    }
+
+    void resendsAFailedShare_data()
+    {
+        QTest::addColumn<bool>("news");
+        QTest::addColumn<bool>("timed");
+        QTest::newRow("news: no time of its own") << true << false;
+        QTest::newRow("calendar: sent now") << false << true;
+    }
+
+    void resendsAFailedShare()
+    {
+        QFETCH(bool, news);
+        const QString exportName = news ? QStringLiteral("ForwardNews") : QStringLiteral("ForwardCalendar");
+        session_.ScriptResult(exportName, 0);
+        QSignalSpy settled(frame_, &TLMessageNoticeInfoFrame::SigSendInfoRes);
+        if (news) {
+            BLLForwardNewsInfoStructOut post;
+            post.news_id = 9002;
+            post.forward_info = QStringLiteral("Again");
+            frame_->onForwardNews(-1, post);
+        } else {
+            BLLForwardCalendarInfoStructOut item;
+            item.sql_id = 4403;
+            item.forward_info = QStringLiteral("Again");
+            frame_->onForwardCalendar(-1, item);
+        }
+        QTRY_COMPARE(settled.size(), 1);
+        const qint64 sql = frame_->ChatFrame(-1)->ChatInfo()->RowAt(0)->SqlId();
+        const int sent = session_.CountOf(exportName);
+        ResendNewAndCalendarStruct again;
+        again.sql_id = sql;
+        again.forward_msg = QStringLiteral("Again");
+        if (news) {
+            emit frame_->ChatFrame(-1)->SigResendNewsInfo(again);
+            emit frame_->ChatFrame(-1)->SigResendNewsInfo(again); // still waiting: nothing more
+        } else {
+            emit frame_->ChatFrame(-1)->SigResendCalendarInfo(again);
+            emit frame_->ChatFrame(-1)->SigResendCalendarInfo(again);
+        }
+        QCOMPARE(session_.CountOf(exportName), sent + 1);
+        const QJsonObject request = session_.LastOf(exportName);
+        QCOMPARE(request.value(QLatin1String("sql_id")).toVariant().toLongLong(), sql);
+        QVERIFY(request.value(QLatin1String("is_resend")).toVariant().toBool());
+        QFETCH(bool, timed);
+        QCOMPARE(request.value(QLatin1String("send_time")).toDouble() > 0, timed);
+        QTRY_COMPARE(settled.size(), 2);
+        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 1);
+    }
+
     void deletesFromEveryConversationWithOneRequest()
     {
         frame_->onAddChatMemberItem(100002, QStringLiteral("Jamie Chen"));

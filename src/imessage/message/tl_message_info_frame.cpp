@@ -84,6 +84,8 @@ void TLMessageInfoFrame::onNoticeForwardInfo(NoticeToForwardStruct tag)
 void TLMessageInfoFrame::ForwardNewsIntoGroup(const BLLForwardNewsInfoStructOut &info)
 {
     TL_LOG_INFO << "TLMessageInfoFrame::ForwardNewsIntoGroup" << info.group_id << info.news_id;
+    if (m_noticeFrame)
+        m_noticeFrame->onForwardNews(-1, info);
 }
 
 void TLMessageInfoFrame::ShowAudioPlaying(const MediaPlayInfo &info)

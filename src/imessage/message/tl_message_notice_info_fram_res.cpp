@@ -309,8 +309,10 @@ void TLMessageNoticeInfoFrame::onCallbackExternalMessageInfo(BllCallbackExternal
     notice.sender_id = tag.sender_id;
     notice.sender_name = tag.sender_name;
     notice.send_time = tag.timestamp;
-    // The whole card, its text among it, so that the row has something to show.
     notice.external_message = tag.external_message;
+    notice.external_message.group_id = tag.group_id;
+    notice.external_message.sql_id = tag.sql_id;
+    notice.external_message.notice_id = tag.notice_id;
     if (tag.external_message.show_sender == 1) {
         ReceiveBySender(notice, &TLMessageChatInfo::onAddHtmlMessageInfo, kExternalOwn, kExternalOthers);
         return;

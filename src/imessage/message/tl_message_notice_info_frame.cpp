@@ -131,6 +131,14 @@ TLMessageNoticeInfoFrame::TLMessageNoticeInfoFrame(QWidget *parent)
             queued);
     connect(controller, &BLLController::SigCallbackNewSmsInfo, this, &TLMessageNoticeInfoFrame::onCallbackNewSmsInfo,
             queued);
+    connect(controller, &BLLController::SigCallbackForwardNewsRes, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackForwardNewsRes, queued);
+    connect(controller, &BLLController::SigCallbackForwardCalendarRes, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackForwardCalendarRes, queued);
+    connect(controller, &BLLController::SigForwardNewsInfoRes, this, &TLMessageNoticeInfoFrame::onForwardNewsInfoRes,
+            queued);
+    connect(controller, &BLLController::SigForwardCalendarInfoRes, this,
+            &TLMessageNoticeInfoFrame::onForwardCalendarInfoRes, queued);
     connect(controller, &BLLController::SigCallbackExternalMessageInfo, this,
             &TLMessageNoticeInfoFrame::onCallbackExternalMessageInfo, queued);
     connect(controller, &BLLController::SigCallbackServiceSubscribRes, this,
@@ -245,6 +253,8 @@ void TLMessageNoticeInfoFrame::ConnectChatFrame(TLMessageChatInfoFrame *view, qi
     if (anyWhole) {
         connect(view, &V::SigClearTipWindows, this, &F::onClearTipWindows);
         connect(view, &V::SigNewJoinGroup, this, &F::onSigNewJoinGroup);
+        connect(view, &V::SigResendNewsInfo, this, &F::onResendNewsInfo);
+        connect(view, &V::SigResendCalendarInfo, this, &F::onResendCalendarInfo);
     }
     if (whole || role == Managers)
         connect(view, &V::SigPrivateChatMember, this, &F::onSigPrivateChatMember);

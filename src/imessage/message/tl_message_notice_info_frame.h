@@ -218,6 +218,16 @@ public slots:
     void onEmailForward(QString title, QString body);
     void onHtmlForwardToInfo(MessageE911Info tag);
 
+    // News and calendar posts shared into the group.
+    void onForwardNews(qlonglong key, BLLForwardNewsInfoStructOut tag);
+    void onForwardCalendar(qlonglong key, BLLForwardCalendarInfoStructOut tag);
+    void onSigCallbackForwardNewsRes(CallbackNoticeSendResStructOut res);
+    void onSigCallbackForwardCalendarRes(CallbackNoticeSendResStructOut res);
+    void onResendNewsInfo(ResendNewAndCalendarStruct tag);
+    void onResendCalendarInfo(ResendNewAndCalendarStruct tag);
+    void onForwardNewsInfoRes(NoticeInfoStruct tag);
+    void onForwardCalendarInfoRes(NoticeInfoStruct tag);
+
     // Deleting, joining an offered group, a private chat from a row.
     void onDeleteNotice(qlonglong sql_id, qlonglong chat_id);
     void onDeleteNoticeReq(BllDeleteNoticeReqStruct tag);
@@ -261,6 +271,12 @@ private:
     // then the whole group, under the own or the others' row code.
     void ReceiveBySender(NoticeInfoStruct notice, RowAdder add, int own_code = 2, int others_code = 1);
     void OpenForwardPicker(const NoticeToForwardStruct &record);
+    // The request of a post forward or its resend, without its ids and time.
+    ForwardNewsAndCalendarStructIn PostForwardRequest(qint64 sql_id, const QString &message) const;
+    // The own row of a post forward, filed when the library took it.
+    void FilePostForward(qint64 chat_key, const NoticeInfoStruct &notice, qint64 req_seq_id);
+    void SettlePostForward(const CallbackNoticeSendResStructOut &res, bool news);
+    void ResendPostForward(const ResendNewAndCalendarStruct &tag, bool news);
     TLMessageChatInfoFrame *NewChatFrame();
     // The managers' or a private conversation, built as both are.
     TLMessageChatInfoFrame *NewSideConversation(qint64 role, const QString &mention);

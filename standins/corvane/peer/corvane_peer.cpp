@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QByteArray line = QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n';
-    if (::write(socket, line.constData(), static_cast<size_t>(line.size())) != line.size()) {
+    if (::send(socket, line.constData(), static_cast<size_t>(line.size()), MSG_NOSIGNAL) != line.size()) {
         ::close(socket);
         return 1;
     }
