@@ -45,6 +45,7 @@ xdotool
 openbox
 picom
 openssl
+libnss3-tools
 tzdata
 fonts-noto-cjk
 fonts-dejavu-core

@@ -227,7 +227,39 @@ common/small_chat_bubble.png         filled/message-circle    #0599e9  18  18
 common/chat_file_icon_1.png          outline/file             #0599e9  46  36
 common/chat_email_icon1.png          outline/mail             #0599e9  46  36
 common/chat_sms_icon1.png            outline/message          #0599e9  46  36
-message/alert_location.png           filled/map-pin           #ffffff  34  40
+message/fast_alert_default.png       outline/bell-ringing     #d72222  88  88
+message/alert_receiver.png           outline/users            #545454  34  48
+message/location_alert_btn.png       outline/map-pin          #8b98ab  36  36
+message/text_alert_btn.png           outline/file-text        #8b98ab  36  36
+common/checkbox_checked_disabled.png filled/square-check      #b4bcc4  32  32
+ROWS
+
+# The alert location pin: white, outlined, so that it shows on the red
+# alert bubble and on the white rows of the ongoing alerts alike.
+sed -e 's/fill="currentColor"/fill="#ffffff" stroke="#545454" stroke-width="1.2"/' \
+    -e 's/<path stroke="none" d="M0 0h24v24H0z" fill="none" \/>//' \
+    "$tabler/icons/filled/map-pin.svg" >"$work/pin.svg"
+render "$work/pin.svg" "$out/message/alert_location.png" 34 40
+
+# The fast alert window's tabs: vector pictures, blue when selected.
+for tab in critical:alert-triangle important:alert-circle report:file-report; do
+    for state in blue:#0599e9 gray:#808080; do
+        sed "s/currentColor/${state#*:}/g" "$tabler/icons/outline/${tab#*:}.svg" \
+            >"$out/message/${tab%%:*}_${state%%:*}.svg"
+    done
+done
+
+# The demo organisation's fast alert icons, beside the stand-in library
+# (the demo's "Medical" type names a file that does not exist on purpose).
+demo=$root/standins/corvane/demo/fast_alert
+mkdir -p "$demo"
+while read -r name icon colour; do
+    sed "s/currentColor/$colour/g" "$tabler/icons/$icon.svg" >"$work/icon.svg"
+    render "$work/icon.svg" "$demo/$name.png" 88 88
+done <<ROWS
+lockdown   outline/lock             #d72222
+fire       outline/flame            #e8590c
+evacuation outline/door-exit        #0599e9
 ROWS
 
 # The map share icons stay vector pictures.
@@ -439,4 +471,5 @@ org_create_notice_group.png         outline/circle-plus      #0599e9  36  36
 org_add_group_member.png            outline/user-plus        #0599e9  36  36
 group_member_header.png             outline/user-circle      #9b9b9b  24  24
 org_group_creator.png               filled/crown             #f5a623  28  28
+common/alert_icon.png                filled/alert-triangle    #d72222  60  60
 ROWS

@@ -51,6 +51,13 @@ public:
     // A script that runs in every document of the page as it is created,
     // before the page's own scripts.
     virtual void AddDocumentScript(const QString &name, const QString &source) = 0;
+    virtual void Stop() = 0;
+    virtual void Reload() = 0;
+    // Drops are refused unless a view accepts them.
+    virtual void SetAcceptDrops(bool accept) = 0;
+    // Forgets the HTTP cache and the visited links of the page's profile;
+    // cookies stay.
+    virtual void ClearCacheAndVisitedLinks() = 0;
 };
 
 // The module's exports, resolved by these names.

@@ -132,6 +132,32 @@ void TLWebView::AddDocumentScript(const QString &name, const QString &source)
         engine_->AddDocumentScript(name, source);
 }
 
+void TLWebView::Stop()
+{
+    if (engine_)
+        engine_->Stop();
+}
+
+void TLWebView::Reload()
+{
+    if (engine_)
+        engine_->Reload();
+    else
+        emit loadFinished(false);
+}
+
+void TLWebView::SetPageAcceptsDrops(bool accept)
+{
+    if (engine_)
+        engine_->SetAcceptDrops(accept);
+}
+
+void TLWebView::ClearCacheAndVisitedLinks()
+{
+    if (engine_)
+        engine_->ClearCacheAndVisitedLinks();
+}
+
 void TLWebView::ClearBrowsingData()
 {
     if (const TLClearBrowsingDataFunction clear = Module().clearBrowsingData)

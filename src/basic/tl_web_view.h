@@ -41,6 +41,11 @@ public:
     void SetPluginsEnabled(bool enabled);
     // Runs in every document of the page as it is created, before its own scripts.
     void AddDocumentScript(const QString &name, const QString &source);
+    void Stop();
+    void Reload();
+    void SetPageAcceptsDrops(bool accept);
+    // Forgets the HTTP cache and the visited links of the page's profile; cookies stay.
+    void ClearCacheAndVisitedLinks();
 
     // Forgets the visited links, the cache and every cookie that web pages left.
     static void ClearBrowsingData();

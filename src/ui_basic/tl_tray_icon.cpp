@@ -188,6 +188,11 @@ void TLTrayIcon::IsCloseTrayNotify(const TrayNotifyInfoStruct &info)
     TL_LOG_INFO << "TLTrayIcon::IsCloseTrayNotify" << info.kind << info.id;
 }
 
+void TLTrayIcon::ShowEmergencyNotify(const TrayEmergencyInfoStruct &info)
+{
+    TL_LOG_INFO << "TLTrayIcon::ShowEmergencyNotify" << info.kind << info.action << info.id;
+}
+
 void TLTrayIcon::showStateIcon()
 {
     m_trayIcon->setIcon(QIcon(m_online ? kOnlineIcon : kOfflineIcon));

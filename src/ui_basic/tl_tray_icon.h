@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tl_tray_emergency_info.h"
 #include "tl_tray_notify_info.h"
 
 #include <QObject>
@@ -30,6 +31,8 @@ public:
     // until then both are only logged.
     void ShowNewMessage(const TrayNotifyInfoStruct &info);
     void IsCloseTrayNotify(const TrayNotifyInfoStruct &info);
+    // Adds or removes an alert notice; the alerts' layer shows it.
+    void ShowEmergencyNotify(const TrayEmergencyInfoStruct &info);
 
 signals:
     void TrayClicked();

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &detail, int, QWidget *parent,
-                                       bool elide)
+                                       bool elide, DetailFormat format)
     : BasicDpiAwareWidget<QWidget>(parent)
 {
     TL_LOG_INFO << "new message box.";
@@ -36,9 +36,14 @@ UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &de
     detailView->setContextMenuPolicy(Qt::NoContextMenu);
     detailView->SetFontPixelSizeScaled(14);
     detailView->setStyleSheet(QStringLiteral("border:none;background-color:transparent;color: rgb(84,84,84);"));
-    detailView->SetShowText(detail);
+    if (format == DetailFormat::ClientHtml)
+        detailView->setHtml(detail);
+    else
+        detailView->SetShowText(detail);
     detailView->SetLinksOpenOutside(true);
 
+    message_view = messageView;
+    detail_view = detailView;
     icon_label = new BasicDpiAwareWidget<QLabel>();
     icon_label->SetScaledFixedSize(30, 30);
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class BasicButton;
+class TLTextHighlyAdaptive;
 
 // The body of the alert pop-ups: an icon and a bold title in one row, the
 // alert's message, a detail text whose web links open in the browser, and
@@ -17,11 +18,23 @@ class UI_AlertMessageBox : public BasicDpiAwareWidget<QWidget>
     Q_OBJECT
 
 public:
+    // How the detail text is read: as plain text (links made only from the
+    // web addresses found in it), or as HTML the client itself built from
+    // escaped parts.
+    enum class DetailFormat
+    {
+        PlainText,
+        ClientHtml,
+    };
+
     // kind is the owner's alert kind; the box does not use it. With elide a
     // message taller than 75 px is cut and ends with "...".
-    UI_AlertMessageBox(const QString &message, const QString &detail, int kind, QWidget *parent, bool elide);
+    UI_AlertMessageBox(const QString &message, const QString &detail, int kind, QWidget *parent, bool elide,
+                       DetailFormat format = DetailFormat::PlainText);
     ~UI_AlertMessageBox() override;
 
+    TLTextHighlyAdaptive *message_view;
+    TLTextHighlyAdaptive *detail_view;
     BasicDpiAwareWidget<QLabel> *icon_label;
     BasicDpiAwareWidget<QLabel> *title_label;
     BasicDpiAwareWidget<QWidget> *button_row;

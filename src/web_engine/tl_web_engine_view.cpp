@@ -92,3 +92,24 @@ void TLWebEngineView::AddDocumentScript(const QString &name, const QString &sour
     script.setSourceCode(source);
     page_->scripts().insert(script);
 }
+
+void TLWebEngineView::Stop()
+{
+    stop();
+}
+
+void TLWebEngineView::Reload()
+{
+    reload();
+}
+
+void TLWebEngineView::SetAcceptDrops(bool accept)
+{
+    setAcceptDrops(accept);
+}
+
+void TLWebEngineView::ClearCacheAndVisitedLinks()
+{
+    page_->profile()->clearHttpCache();
+    page_->profile()->clearAllVisitedLinks();
+}

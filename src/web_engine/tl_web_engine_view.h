@@ -27,6 +27,10 @@ public:
     void ToHtml(const std::function<void(const QString &)> &done) override;
     void SetPluginsEnabled(bool enabled) override;
     void AddDocumentScript(const QString &name, const QString &source) override;
+    void Stop() override;
+    void Reload() override;
+    void SetAcceptDrops(bool accept) override;
+    void ClearCacheAndVisitedLinks() override;
 
     TLWebEnginePage *Page() const { return page_; }
 

@@ -3,18 +3,14 @@
 #include "tl_corvane_json.h"
 
 #include <QHash>
-#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace corvane {
 
 namespace {
 
-constexpr int kFastAlertPropertyUpdateSlot = 144;
-
-// The signed-in account's profile, the safety addresses, the values the
-// library keeps per account for the client, and the fast-alert permission
-// announced after sign-in.
+// The signed-in account's profile, the safety addresses and the values the
+// library keeps per account for the client.
 class ProfileFeature : public Feature
 {
 public:
@@ -39,17 +35,6 @@ public:
                             call.request.value(QLatin1String("value")).toString());
             return Outcome();
         };
-    }
-
-    void signedIn(std::vector<Event> &events) override
-    {
-        const QJsonArray permitted = state().organisation.section(QLatin1String("fast_alert_permission")).toArray();
-        QJsonObject property;
-        property.insert(QStringLiteral("permission"), permitted.contains(state().account()));
-        property.insert(QStringLiteral("report_switch"), 0);
-        property.insert(QStringLiteral("critical_switch"), 0);
-        property.insert(QStringLiteral("important_switch"), 0);
-        events.push_back(Event{kFastAlertPropertyUpdateSlot, compactText(property), 0});
     }
 
     void reset() override { m_stored.clear(); }

@@ -88,8 +88,8 @@ private slots:
         QTest::newRow("organisation group modify") << encodeBllOrgGroupModifyReqStructIn(out, {7, {2}})
                                                    << QByteArray(R"({"group_id":7,"member_arr":[2]})");
         QTest::newRow("alert group member file")
-            << encodeBllGetAlertGroupMembersFilePathStructIn(out, {2147483647, 1712345678901, QStringLiteral("u")})
-            << QByteArray(R"({"group_id":2147483647,"member_timestamp":1712345678901,"member_url":"u"})");
+            << encodeBllGetAlertGroupMembersFilePathStructIn(out, {3000000001, 1712345678901, QStringLiteral("u")})
+            << QByteArray(R"({"group_id":3000000001,"member_timestamp":1712345678901,"member_url":"u"})");
 
         BllOrgAlertSendReqStructIn allUnits;
         allUnits.crisis = QStringLiteral("c");

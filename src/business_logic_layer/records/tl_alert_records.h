@@ -104,7 +104,7 @@ struct BllOrgGroupModifyReqStructIn
 
 struct BllGetAlertGroupMembersFilePathStructIn
 {
-    int group_id = 0; // alert group ids are 32-bit
+    qint64 group_id = 0; // alert group ids keep their 64 bits
     qint64 member_timestamp = 0;
     QString member_url;
 };

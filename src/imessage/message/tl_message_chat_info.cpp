@@ -1,9 +1,8 @@
 #include "tl_message_chat_info.h"
 
 #include "bridge/tl_bllcontroller.h"
-#include "map_position/tl_get_location_info.h"
-#include "map_position/tl_locationshow.h"
 #include "records/tl_conversation_record_types.h"
+#include "tl_alert_location_window.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_basic_vertical_scroll_area.h"
 #include "tl_file_manager.h"
@@ -586,19 +585,6 @@ void TLMessageChatInfo::onShowSmsInfo(QString info, int type)
     window->show();
 }
 
-namespace {
-
-void ShowLocationWindow(const LocationShowInfo &info)
-{
-    TLLocationShow *window = TLLocationShow::GetInstance();
-    window->SetLocationInfo(info);
-    window->showNormal();
-    TLGetLocationInfo::MoveToScreenCenter(window);
-    window->activateWindow();
-}
-
-} // namespace
-
 void TLMessageChatInfo::onShowLocationInfo(double longitude, double latitude, QString name)
 {
     LocationShowInfo info;
@@ -611,26 +597,7 @@ void TLMessageChatInfo::onShowLocationInfo(double longitude, double latitude, QS
 
 void TLMessageChatInfo::onViewAlertLocation(AlertLocationListStruct tag)
 {
-    if (tag.locations.isEmpty())
-        return;
-    LocationShowInfo info;
-    info.kind = 1;
-    for (const AlertLocationInfoStruct &location : tag.locations) {
-        LocationShowBuilding building;
-        building.building_address = location.location_name;
-        building.building_name = location.building_name;
-        QString address =
-            location.location_name.isEmpty() ? location.building_name
-                                              : location.location_name + QStringLiteral(", ") + location.building_name;
-        if (!location.street_number.isEmpty() || !location.street_name.isEmpty())
-            address += QStringLiteral(", ") + location.street_number + QStringLiteral(" ") + location.street_name;
-        building.detail_address = address;
-        building.latitude = location.latitude;
-        building.longitude = location.longitude;
-        building.radius = location.radius;
-        info.buildings << building;
-    }
-    ShowLocationWindow(info);
+    ShowAlertLocations(tag);
 }
 
 QList<QString> TLMessageChatInfo::onGrupNameListSort(QList<QString> list)

@@ -42,3 +42,10 @@ void Checklist::ShowChecklistByCrisisAction(const QString &alert_type)
 {
     TL_LOG_INFO << "Checklist::ShowChecklistByCrisisAction" << alert_type;
 }
+
+bool Checklist::HasCrisisType(const QString &crisis_key)
+{
+    // The checklists themselves come with the checklists window.
+    TL_LOG_INFO << "Checklist::HasCrisisType" << crisis_key;
+    return false;
+}

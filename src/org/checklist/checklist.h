@@ -12,6 +12,8 @@ public:
     static bool HasInstance();
     // Reloads the window's data.
     void update();
+    // Whether a checklist exists for the crisis key (type, or type:action).
+    bool HasCrisisType(const QString &crisis_key);
     // Opens the checklist of the crisis type.
     void ShowChecklistByCrisisAction(const QString &alert_type);
 

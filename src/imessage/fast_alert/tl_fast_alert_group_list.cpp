@@ -1,0 +1,266 @@
+#include "tl_fast_alert_group_list.h"
+
+#include "alert_send/tl_alert_select_group.h"
+#include "alert_send/tl_alert_view_parts.h"
+#include "message/tl_group_name_order.h"
+#include "tl_basic_button.h"
+#include "tl_dpi_scale.h"
+#include "tl_label.h"
+#include "tl_stay_on_top_with.h"
+#include "tl_subscribe_searching_ui.h"
+
+#include <QHBoxLayout>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDisplayWidth = 355;
+constexpr int kSearchWidth = 360;
+
+const QString kSeparatorStyle = QStringLiteral("background: rgb(219,219,219);");
+
+QString IndicatorStyle(const QString &objectName, double scale)
+{
+    return QStringLiteral("QCheckBox#%1::indicator { width: %2px; height: %2px; }")
+        .arg(objectName)
+        .arg(ScaleTruncated(14, scale));
+}
+
+} // namespace
+
+TLFastAlertGroupListItem::TLFastAlertGroupListItem(QWidget *parent)
+    : TLAlertGroupRow(parent, kDisplayWidth, kSearchWidth)
+    , check_box_(new BasicDpiAwareWidget<QCheckBox>(this))
+{
+    name_label_->SetScaledFont(PixelFont(14));
+    name_label_->setFixedHeight(ScaleRounded(35, dpi_scale_));
+    name_label_->setFixedWidth(ScaleRounded(368, dpi_scale_));
+    name_label_->setAlignment(Qt::AlignVCenter);
+    name_label_->setStyleSheet(QStringLiteral("color: #545454;"));
+    check_box_->setCursor(Qt::PointingHandCursor);
+    check_box_->setFixedWidth(ScaleRounded(20, dpi_scale_));
+    check_box_->setObjectName(QStringLiteral("common_check_box_disabled"));
+    check_box_->setStyleSheet(IndicatorStyle(check_box_->objectName(), dpi_scale_));
+    SetCheck(check_box_);
+
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    line->addWidget(name_label_);
+    line->addStretch();
+    line->addWidget(check_box_);
+    LayListRow(this, line, ViewLine(this, dpi_scale_, kSeparatorStyle), 20, dpi_scale_);
+}
+
+TLFastAlertGroupListItem::~TLFastAlertGroupListItem() = default;
+
+TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
+    : BasicDpiAwareWidget<QWidget>(parent)
+    , rows_layout_(new QVBoxLayout)
+    , search_(new TLSubscribeSearchingUI(this))
+    , select_all_row_(new QWidget(this))
+    , select_all_(new BasicDpiAwareWidget<QCheckBox>(select_all_row_))
+    , count_label_(new TLLabel(this))
+    , no_match_(new BasicDpiAwareWidget<QLabel>(tr("No matching data found.")))
+    , scroll_(RowsScrollArea(this, rows_layout_, QStringLiteral("background-color: white;"), 0))
+    , back_(new BasicButton(tr("Back"), 2, 4, this))
+    , next_(new BasicButton(tr("Next"), 0, 4, this))
+{
+    const double s = dpi_scale_;
+    search_->setContentsMargins(0, 0, ScaleRounded(20, s), 0);
+
+    auto *alertTo = new BasicDpiAwareWidget<QLabel>(tr("Alert to: "), this);
+    alertTo->SetScaledFont(PixelFont(14));
+    alertTo->setFixedHeight(ScaleRounded(35, s));
+    alertTo->setStyleSheet(QStringLiteral("color: #32383e;"));
+    count_label_->SetScaledFont(PixelFont(14));
+    count_label_->setFixedHeight(ScaleRounded(35, s));
+    count_label_->setStyleSheet(QStringLiteral("color:rgb(5, 153, 233);"));
+    count_label_->hide();
+    auto *alertToLine = new QHBoxLayout;
+    alertToLine->setContentsMargins(0, 0, 0, 0);
+    alertToLine->setSpacing(0);
+    alertToLine->addWidget(alertTo);
+    alertToLine->addWidget(count_label_);
+    alertToLine->addStretch();
+
+    auto *selectAllLabel = new BasicDpiAwareWidget<QLabel>(tr("Select All"), select_all_row_);
+    selectAllLabel->SetScaledFont(PixelFont(15));
+    selectAllLabel->setFixedHeight(ScaleRounded(35, s));
+    // Up to 390 px: the check box stays clear of it, in the rows' column.
+    selectAllLabel->setMaximumWidth(ScaleRounded(390, s));
+    selectAllLabel->setAlignment(Qt::AlignVCenter);
+    select_all_->setCursor(Qt::PointingHandCursor);
+    select_all_->setFixedWidth(ScaleRounded(20, s));
+    select_all_->setObjectName(QStringLiteral("common_check_box"));
+    select_all_->setStyleSheet(IndicatorStyle(select_all_->objectName(), s));
+    select_all_row_->setFixedHeight(ScaleRounded(43, s));
+    auto *selectAllLine = new QHBoxLayout;
+    selectAllLine->setContentsMargins(0, 0, 0, 0);
+    selectAllLine->setSpacing(0);
+    selectAllLine->addWidget(selectAllLabel, 1);
+    selectAllLine->addWidget(select_all_);
+    auto *selectAllColumn = new QVBoxLayout(select_all_row_);
+    selectAllColumn->setContentsMargins(0, 0, ScaleRounded(20, s), 0);
+    selectAllColumn->setSpacing(0);
+    selectAllColumn->addLayout(selectAllLine);
+    selectAllColumn->addWidget(ViewLine(select_all_row_, s, kSeparatorStyle));
+
+    no_match_->SetScaledFont(PixelFont(14));
+    no_match_->setFixedHeight(ScaleRounded(35, s));
+    no_match_->setStyleSheet(QStringLiteral("color: rgb(84,84,84)"));
+    no_match_->setAlignment(Qt::AlignCenter);
+    no_match_->hide();
+    rows_layout_->setContentsMargins(0, 0, 0, 0);
+    rows_layout_->setSpacing(0);
+    rows_layout_->addWidget(no_match_);
+
+    QHBoxLayout *buttons = CentredButtons({back_, next_}, 20, s);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(ScaleRounded(20, s), ScaleRounded(1, s), 0, ScaleRounded(10, s));
+    column->setSpacing(0);
+    column->addWidget(search_);
+    column->addLayout(alertToLine);
+    auto *alertToSeparator = new QHBoxLayout;
+    alertToSeparator->setContentsMargins(0, 0, ScaleRounded(20, s), 0);
+    alertToSeparator->addWidget(ViewLine(this, s, kSeparatorStyle));
+    column->addLayout(alertToSeparator);
+    column->addWidget(select_all_row_);
+    column->addWidget(scroll_);
+    column->addSpacing(ScaleRounded(10, s));
+    column->addLayout(buttons);
+
+    next_->SetEnabled(false);
+    connect(back_, &QPushButton::clicked, this, &TLFastAlertGroupList::SigBackFastAlertFrame);
+    connect(select_all_, &QCheckBox::clicked, this, &TLFastAlertGroupList::onRadioChecked);
+    connect(next_, &QPushButton::clicked, this, &TLFastAlertGroupList::onSendAlert);
+    connect(search_, &TLSubscribeSearchingUI::SigSearchingInfo, this, &TLFastAlertGroupList::onSearchingInfo);
+    connect(count_label_, &TLLabel::clicked, this, &TLFastAlertGroupList::onShowSelectGroup);
+}
+
+TLFastAlertGroupList::~TLFastAlertGroupList() = default;
+
+void TLFastAlertGroupList::SetGroupList(const FastAlertListStructOut &type)
+{
+    search_->onSearchingEditClear();
+    DropRows(rows_layout_, rows_);
+    setCursor(Qt::WaitCursor);
+    QList<FastAlertGroupInfoStructOut> groups = type.alert_group_list;
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const FastAlertGroupInfoStructOut &a, const FastAlertGroupInfoStructOut &b) {
+                         return GroupNameLessThan(a.group_name, b.group_name);
+                     });
+    // The rows come into view together: shown one by one, each would lay
+    // out all the rows before it again.
+    QWidget *content = scroll_->widget();
+    content->hide();
+    for (const FastAlertGroupInfoStructOut &group : qAsConst(groups)) {
+        if (rows_.contains(group.group_id))
+            continue;
+        auto *row = new TLFastAlertGroupListItem(content);
+        connect(row, &TLFastAlertGroupListItem::SigChecked, this, &TLFastAlertGroupList::onChecked);
+        row->SetGroupInfo(group);
+        row->onSetGroupName(group.group_name);
+        rows_layout_->addWidget(row);
+        rows_.insert(group.group_id, row);
+    }
+    content->show();
+    setCursor(Qt::ArrowCursor);
+    UpdataTitle();
+}
+
+QList<FastAlertGroupInfoStructOut> TLFastAlertGroupList::GetSelectedGroups() const
+{
+    QList<FastAlertGroupInfoStructOut> selected;
+    for (const TLFastAlertGroupListItem *row : rows_) {
+        if (row->IsChecked())
+            selected << row->GroupInfo();
+    }
+    return selected;
+}
+
+void TLFastAlertGroupList::SetCheckedGroups(const QList<qint64> &group_ids)
+{
+    for (TLFastAlertGroupListItem *row : qAsConst(rows_)) {
+        if (!row->IsChecked() && group_ids.contains(row->GroupInfo().group_id))
+            row->SetChecked(true);
+    }
+    UpdataTitle();
+}
+
+QList<TLFastAlertGroupListItem *> TLFastAlertGroupList::Rows() const
+{
+    return RowsOf<TLFastAlertGroupListItem>(rows_layout_);
+}
+
+void TLFastAlertGroupList::onSendAlert()
+{
+    emit SigAlertSend();
+}
+
+void TLFastAlertGroupList::onRadioChecked(bool on)
+{
+    for (TLFastAlertGroupListItem *row : qAsConst(rows_))
+        row->SetChecked(on);
+    UpdataTitle();
+}
+
+void TLFastAlertGroupList::onChecked(bool)
+{
+    UpdataTitle();
+}
+
+void TLFastAlertGroupList::UpdataTitle()
+{
+    const int n = rows_.size();
+    int k = 0;
+    for (const TLFastAlertGroupListItem *row : qAsConst(rows_))
+        k += row->IsChecked() ? 1 : 0;
+    count_label_->setVisible(k > 0);
+    count_label_->setText(tr("%1 selected groups").arg(k));
+    if (n > 0) {
+        select_all_->setChecked(k == n);
+        next_->SetEnabled(k > 0);
+    }
+}
+
+void TLFastAlertGroupList::onSearchingInfo(QString searched_text)
+{
+    no_match_->hide();
+    if (searched_text.isEmpty()) {
+        for (TLFastAlertGroupListItem *row : qAsConst(rows_)) {
+            row->show();
+            row->RestoreGroupName();
+        }
+    } else {
+        bool any = false;
+        for (TLFastAlertGroupListItem *row : qAsConst(rows_))
+            any = row->SearchGroupName(searched_text) || any;
+        no_match_->setVisible(!any);
+    }
+    select_all_row_->setVisible(searched_text.isEmpty());
+    scroll_->verticalScrollBar()->setValue(0);
+}
+
+void TLFastAlertGroupList::onShowSelectGroup()
+{
+    auto *window = new TLAlertSelectGroup(this);
+    StayOnTopWith(window, this);
+    window->showNormal();
+    QList<QString> names;
+    for (const TLFastAlertGroupListItem *row : qAsConst(rows_)) {
+        if (row->IsChecked())
+            names << row->GroupInfo().group_name;
+    }
+    window->SetGroupNames(selectGroupListSort(names));
+}
+
+QList<QString> TLFastAlertGroupList::selectGroupListSort(QList<QString> list)
+{
+    std::stable_sort(list.begin(), list.end(), GroupNameLessThan);
+    return list;
+}

@@ -1,0 +1,44 @@
+#include "tl_alert_location_window.h"
+
+#include "map_position/tl_get_location_info.h"
+#include "map_position/tl_locationshow.h"
+#include "tl_log_line.h"
+
+void ShowLocationWindow(const LocationShowInfo &info)
+{
+    TLLocationShow *window = TLLocationShow::GetInstance();
+    window->SetLocationInfo(info);
+    window->showNormal();
+    TLGetLocationInfo::MoveToScreenCenter(window);
+    window->activateWindow();
+}
+
+QString AlertLocationAddress(const AlertLocationInfoStruct &location)
+{
+    QString address = location.location_name.isEmpty()
+                          ? location.building_name
+                          : location.location_name + QStringLiteral(", ") + location.building_name;
+    if (!location.street_number.isEmpty() || !location.street_name.isEmpty())
+        address += QStringLiteral(", ") + location.street_number + QStringLiteral(" ") + location.street_name;
+    return address;
+}
+
+void ShowAlertLocations(const AlertLocationListStruct &locations)
+{
+    TL_LOG_INFO << "alert locations:" << locations.locations.size();
+    if (locations.locations.isEmpty())
+        return;
+    LocationShowInfo info;
+    info.kind = 1;
+    for (const AlertLocationInfoStruct &location : locations.locations) {
+        LocationShowBuilding building;
+        building.building_address = location.location_name;
+        building.building_name = location.building_name;
+        building.detail_address = AlertLocationAddress(location);
+        building.latitude = location.latitude;
+        building.longitude = location.longitude;
+        building.radius = location.radius;
+        info.buildings << building;
+    }
+    ShowLocationWindow(info);
+}

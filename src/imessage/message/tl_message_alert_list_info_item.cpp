@@ -1,0 +1,307 @@
+#include "tl_message_alert_list_info_item.h"
+
+#include "tl_dpi_scale.h"
+#include "tl_group_name_order.h"
+#include "tl_label.h"
+#include "tl_message_alert_info_group_list.h"
+#include "tl_text_helpers.h"
+#include "tl_text_highly_adaptive.h"
+#include "tl_web_address_links.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString kLineStyle = QStringLiteral("border:none;background-color:transparent;color: rgb(84,84,84);");
+
+TLTextHighlyAdaptive *MakeLine(QWidget *parent, int pixelSize, const QString &style)
+{
+    auto *line = new TLTextHighlyAdaptive(parent);
+    line->SetFontPixelSizeScaled(pixelSize);
+    line->setStyleSheet(style);
+    return line;
+}
+
+// "<" and ">" as entities, and a written "<br>" as a line break first.
+QString EscapedKeepingBreaks(QString text)
+{
+    text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    text = text.toHtmlEscaped();
+    text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return text;
+}
+
+} // namespace
+
+void AlertRowLink::SetVisible(bool visible) const
+{
+    button->setVisible(visible);
+    label->setVisible(visible);
+}
+
+bool AlertRowLink::IsVisible() const
+{
+    return !button->isHidden();
+}
+
+TLMessageAlertListInfoItem::TLMessageAlertListInfoItem(QWidget *parent)
+    : BasicDpiAwareWidget<QWidget>(parent)
+    , check_column_(new QWidget(this))
+    , check_box_(new BasicDpiAwareWidget<QRadioButton>(check_column_))
+    , type_line_(MakeLine(this, 14, kLineStyle))
+    , location_line_(MakeLine(this, 14, kLineStyle))
+    , information_line_(MakeLine(this, 14, kLineStyle))
+    , sender_line_(MakeLine(this, 14, QStringLiteral("border:none;background-color:transparent;color: rgb(54, 54, 54);")))
+    , groups_line_(MakeLine(this, 14, kLineStyle))
+    , escalation_line_(MakeLine(this, 14, kLineStyle))
+    , time_line_(MakeLine(this, 10, kLineStyle))
+    , link_separator_(new QWidget(this))
+{
+    const double s = dpi_scale_;
+    check_column_->setFixedSize(ScaleRounded(25, s), ScaleRounded(15, s));
+    check_box_->setObjectName(QStringLiteral("themed_radio_button"));
+    check_box_->SetScaledFixedSize(14, 14);
+    check_box_->setCursor(Qt::PointingHandCursor);
+    check_box_->setStyleSheet(QStringLiteral("QRadioButton#themed_radio_button::indicator { width: %1px; height: %1px; }")
+                                  .arg(ScaleTruncated(14, s)));
+    // Only one row of the list is selected at a time; the list sees to that.
+    check_box_->setAutoExclusive(false);
+    auto *checkLine = new QHBoxLayout(check_column_);
+    checkLine->setSpacing(0);
+    checkLine->setContentsMargins(0, 0, ScaleRounded(10, s), 0);
+    checkLine->addWidget(check_box_);
+
+    sender_line_->SetFixedWidthScaled(260, false);
+    groups_line_->SetFixedWidthScaled(210, false);
+    escalation_line_->SetFixedWidthScaled(210, false);
+    time_line_->SetFixedWidthScaled(210, false);
+    location_line_->hide();
+    information_line_->hide();
+    groups_line_->hide();
+    escalation_line_->hide();
+    information_line_->SetLinksOpenOutside(true);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *line : {static_cast<QWidget *>(type_line_), static_cast<QWidget *>(sender_line_),
+                          static_cast<QWidget *>(groups_line_), static_cast<QWidget *>(escalation_line_),
+                          static_cast<QWidget *>(location_line_), static_cast<QWidget *>(information_line_),
+                          static_cast<QWidget *>(time_line_)})
+        texts->addWidget(line);
+
+    location_link_ = MakeLink(QStringLiteral(":/message/alert_location.png"), 20, 24, 17, 24, tr("Location"));
+    receivers_link_ = MakeLink(QStringLiteral(":/message/alert_receiver.png"), 20, 24, 17, 24, tr("Receivers"));
+    checklist_link_ = MakeLink(QStringLiteral(":/org_checklists_item.png"), 21, 21, 20, 20, tr("Checklist"));
+    auto *links = new QHBoxLayout;
+    links->setSpacing(ScaleRounded(6, s));
+    links->setContentsMargins(0, 0, 0, 0);
+    for (const AlertRowLink *link : {&location_link_, &receivers_link_, &checklist_link_}) {
+        auto *pair = new QHBoxLayout;
+        pair->setSpacing(ScaleRounded(2, s));
+        pair->addWidget(link->button);
+        pair->addWidget(link->label);
+        links->addLayout(pair);
+        link->SetVisible(false);
+    }
+    links->addStretch();
+
+    const QString separatorStyle = QStringLiteral("background-color: rgb(218,218,218)");
+    link_separator_->setFixedHeight(ScaleRounded(1, s));
+    link_separator_->setStyleSheet(separatorStyle);
+    link_separator_->hide();
+    auto *bottom = new QWidget(this);
+    bottom->setFixedHeight(ScaleRounded(1, s));
+    bottom->setStyleSheet(separatorStyle);
+
+    auto *body = new QVBoxLayout;
+    body->setSpacing(0);
+    body->addLayout(texts);
+    body->addWidget(link_separator_);
+    body->addSpacing(ScaleRounded(6, s));
+    body->addLayout(links);
+    auto *rowLine = new QHBoxLayout;
+    rowLine->setSpacing(0);
+    rowLine->setContentsMargins(0, 0, 0, 0);
+    rowLine->addSpacing(ScaleRounded(5, s));
+    rowLine->addWidget(check_column_, 0, Qt::AlignTop);
+    rowLine->addLayout(body);
+    rowLine->addSpacing(ScaleRounded(10, s));
+    auto *row = new QVBoxLayout(this);
+    row->setSpacing(0);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addSpacing(ScaleRounded(6, s));
+    row->addLayout(rowLine);
+    row->addSpacing(ScaleRounded(6, s));
+    row->addWidget(bottom);
+
+    connect(location_link_.button, &QPushButton::clicked, this, &TLMessageAlertListInfoItem::onViewLocation);
+    connect(location_link_.label, &TLLabel::clicked, this, &TLMessageAlertListInfoItem::onViewLocation);
+    connect(receivers_link_.button, &QPushButton::clicked, this, &TLMessageAlertListInfoItem::SigViewAlertReceivers);
+    connect(receivers_link_.label, &TLLabel::clicked, this, &TLMessageAlertListInfoItem::SigViewAlertReceivers);
+    connect(checklist_link_.button, &QPushButton::clicked, this, &TLMessageAlertListInfoItem::onViewChecklist);
+    connect(checklist_link_.label, &TLLabel::clicked, this, &TLMessageAlertListInfoItem::onViewChecklist);
+    connect(groups_line_, &QTextBrowser::anchorClicked, this, &TLMessageAlertListInfoItem::onAlertInfoAnchorClicked);
+    connect(escalation_line_, &QTextBrowser::anchorClicked, this, &TLMessageAlertListInfoItem::onEscalationAnchorClicked);
+}
+
+TLMessageAlertListInfoItem::~TLMessageAlertListInfoItem() = default;
+
+AlertRowLink TLMessageAlertListInfoItem::MakeLink(const QString &icon, int w, int h, int iconW, int iconH,
+                                                  const QString &caption)
+{
+    auto *button = new BasicDpiAwareWidget<QPushButton>(this);
+    button->setFlat(true);
+    button->setStyleSheet(QStringLiteral("border:none;background-color:transparent;"));
+    button->SetScaledFixedSize(w, h);
+    button->SetScaledIconSize(QSize(iconW, iconH));
+    button->setIcon(QIcon(icon));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    auto *label = new TLLabel(this);
+    label->setText(caption);
+    label->setFixedHeight(ScaleRounded(30, dpi_scale_));
+    QFont font = QApplication::font();
+    font.setPixelSize(14);
+    label->SetScaledFont(font);
+    label->setStyleSheet(QStringLiteral("color: rgb(84,84,84);"));
+    return AlertRowLink{button, label};
+}
+
+void TLMessageAlertListInfoItem::UpdateLinkSeparator()
+{
+    link_separator_->setVisible(checklist_link_.IsVisible() || location_link_.IsVisible() ||
+                                receivers_link_.IsVisible());
+}
+
+QString TLMessageAlertListInfoItem::LineHeader(const QString &label) const
+{
+    return QStringLiteral("<a style=\"text-decoration: none;cursor:default;font-size:%1px\"> <font color=#000000> %2 "
+                          "</font> </a>")
+        .arg(ScaleTruncated(15, dpi_scale_))
+        .arg(label);
+}
+
+QString TLMessageAlertListInfoItem::GroupsDiv(const QString &label) const
+{
+    return QStringLiteral("<div style=\"font-size: %1px; color:#000000\">").arg(QString::number(15 * dpi_scale_)) + label;
+}
+
+void TLMessageAlertListInfoItem::SetSender(const QString &name)
+{
+    sender_line_->setHtml(QStringLiteral("<div style=\"font-size:%1px;color:#000000\">").arg(QString::number(15 * dpi_scale_)) +
+                          tr("Sender: ") + QStringLiteral("</div>") + name.toHtmlEscaped());
+}
+
+void TLMessageAlertListInfoItem::SetSendTime(qint64 msecsSinceEpoch)
+{
+    time_line_->setPlainText(
+        QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toLocalTime().toString(tr("MM/dd/yyyy hh:mm:ss")));
+}
+
+void TLMessageAlertListInfoItem::SetAlertType(const QString &type)
+{
+    const QString label = record_.drill ? tr("Drill Type:") : tr("Alert Type:");
+    type_line_->SetFixedWidthScaled(260, false);
+    type_line_->setHtml(LineHeader(label) + EscapedKeepingBreaks(type));
+}
+
+void TLMessageAlertListInfoItem::SetAlertInformation(const QString &information)
+{
+    if (information.trimmed().isEmpty())
+        return;
+    information_line_->show();
+    information_line_->SetFixedWidthScaled(260, false);
+    bool rich = false;
+    information_line_->setHtml(LineHeader(tr("Information:")) +
+                               TextToHtmlWithLinks(information.toHtmlEscaped(), &rich, 0));
+}
+
+void TLMessageAlertListInfoItem::SetLocationDetails(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return;
+    location_line_->show();
+    location_line_->SetFixedWidthScaled(260, false);
+    location_line_->setHtml(LineHeader(tr("Location Details:")) + name.toHtmlEscaped());
+}
+
+QString TLMessageAlertListInfoItem::FittedGroupNames(const QList<AlertGroupItem> &groups)
+{
+    QStringList names;
+    for (const AlertGroupItem &group : groups)
+        names << group.group_name;
+    std::stable_sort(names.begin(), names.end(), GroupNameLessThan);
+    QFont font = QApplication::font();
+    font.setPixelSize(ScaleTruncated(14, dpi_scale_));
+    const QString suffix = tr("...See More");
+    bool cut = false;
+    const QString fitted = FitTextToThreeLines(names.join(QStringLiteral(", ")), ScaleTruncated(260, dpi_scale_), font,
+                                               suffix, cut);
+    QString html = fitted.toHtmlEscaped();
+    if (cut)
+        html += QStringLiteral("<a href=\"http:\" style=\"text-decoration:none; color:rgb(5, 153, 233);\">") + suffix +
+                QStringLiteral("</a>");
+    return html;
+}
+
+void TLMessageAlertListInfoItem::SetAlertGroups()
+{
+    if (!record_.is_broadcast_alert || record_.alert_group_id != group_id_) {
+        groups_line_->clear();
+        groups_line_->hide();
+        return;
+    }
+    groups_line_->show();
+    groups_line_->SetFixedWidthScaled(260, false);
+    saved_groups_html_ = GroupsDiv(tr("Alert to More Groups: </div>")) +
+                         tr("(%1)<br>").arg(record_.alert_scope.size()) + FittedGroupNames(record_.alert_scope);
+    groups_line_->setHtml(saved_groups_html_);
+}
+
+void TLMessageAlertListInfoItem::SetEscalationGroups()
+{
+    escalation_line_->show();
+    escalation_line_->SetFixedWidthScaled(260, false);
+    saved_escalation_html_ = GroupsDiv(tr("Escalation from: </div>")) + FittedGroupNames(record_.escalation_groups);
+    escalation_line_->setHtml(saved_escalation_html_);
+}
+
+void TLMessageAlertListInfoItem::onViewLocation()
+{
+    emit SigViewAlertLocation(record_.location_info);
+}
+
+void TLMessageAlertListInfoItem::onViewChecklist()
+{
+    emit SigViewChecklist(record_.alert_type);
+}
+
+void TLMessageAlertListInfoItem::ShowGroupList(const QList<AlertGroupItem> &groups)
+{
+    auto *window = new TLMessageAlertInfoGroupList(this);
+    window->showNormal();
+    window->activateWindow();
+    window->SetAlertScope(record_.prompt_window, record_.alert_group_name, record_.alert_group_id, groups);
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    window->MoveTo(QPoint((available.width() - window->width()) / 2, (available.height() - window->height()) / 2));
+}
+
+void TLMessageAlertListInfoItem::onAlertInfoAnchorClicked(QUrl)
+{
+    // The line keeps its text; the link only opens the list of the groups.
+    groups_line_->setHtml(saved_groups_html_);
+    ShowGroupList(record_.alert_scope);
+}
+
+void TLMessageAlertListInfoItem::onEscalationAnchorClicked(QUrl)
+{
+    escalation_line_->setHtml(saved_escalation_html_);
+    ShowGroupList(record_.escalation_groups);
+}

@@ -1,0 +1,48 @@
+#include "tl_alert_group_member_file.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+
+AlertGroupMemberFile ReadAlertGroupMemberFile(const QString &path)
+{
+    AlertGroupMemberFile result;
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        result.failure = QStringLiteral("file not exist.");
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        result.failure = QStringLiteral("file cannot open.");
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QDomDocument document;
+    if (!document.setContent(bytes)) {
+        result.failure = QStringLiteral("file cannot open DomDocument.");
+        return result;
+    }
+    const QDomNodeList users = document.documentElement().elementsByTagName(QStringLiteral("user"));
+    for (int index = 0; index < users.size(); ++index) {
+        const QDomElement user = users.at(index).toElement();
+        AlertGroupFileMember member;
+        member.displayName = user.attribute(QStringLiteral("firstname")) + QLatin1Char(' ') +
+                             user.attribute(QStringLiteral("lastname"));
+        member.shortnum = user.attribute(QStringLiteral("shortnum")).toULongLong();
+        result.members << member;
+    }
+    result.ok = true;
+    return result;
+}
+
+BllGetAlertGroupMembersFilePathStructOut AskAlertGroupMemberFile(const AlertGroupInfo &group)
+{
+    BllGetAlertGroupMembersFilePathStructIn request;
+    request.group_id = group.group_id;
+    request.member_timestamp = group.member_timestamp;
+    request.member_url = group.member_url;
+    BllGetAlertGroupMembersFilePathStructOut answer;
+    BLLController::GetInstance()->BllGetAlertGroupMembersFilePath(request, &answer);
+    return answer;
+}

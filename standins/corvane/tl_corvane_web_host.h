@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrlQuery>
+
+#include <functional>
+#include <mutex>
+
+class QThread;
+
+namespace corvane {
+
+// One HTTPS request as a route sees it.
+struct WebRequest
+{
+    QByteArray method;
+    QString path;
+    QUrlQuery query;
+    QByteArray body;
+    QString siteFolder; // the pages shipped beside the library (corvane_web/)
+};
+
+struct WebReply
+{
+    int status = 200;
+    QByteArray contentType = "text/html; charset=utf-8";
+    QByteArray body;
+    bool answers = true; // false: the request is never answered
+};
+
+// Answers the requests whose path starts with the route's prefix; it runs on
+// the web host's own thread.
+using WebRoute = std::function<WebReply(const WebRequest &)>;
+
+// Registers a route at load time; the longest matching prefix serves a request.
+struct WebRouteRegistration
+{
+    WebRouteRegistration(const char *prefix, WebRoute route);
+};
+
+#define CORVANE_WEB_ROUTE_CONCAT2(a, b) a##b
+#define CORVANE_WEB_ROUTE_CONCAT(a, b) CORVANE_WEB_ROUTE_CONCAT2(a, b)
+#define CORVANE_WEB_ROUTE(prefix, route) \
+    static const ::corvane::WebRouteRegistration CORVANE_WEB_ROUTE_CONCAT(s_web_route_, __LINE__)(prefix, route)
+
+// The service's web side for tests: one HTTPS server on the loopback
+// interface with the certificate a test hands over, serving every registered
+// route from a thread of its own. The running client never starts it, so the
+// demo's page addresses stay unserved there.
+class WebHost
+{
+public:
+    static WebHost &instance();
+    ~WebHost();
+
+    // Listens once, serving the pages of siteFolder; false when the
+    // certificate, the key or the port is missing.
+    bool start(const QByteArray &certificatePem, const QByteArray &keyPem, const QString &siteFolder);
+    // "https://127.0.0.1:<port>", or empty while not listening.
+    QString origin() const;
+
+private:
+    WebHost() = default;
+    void stop();
+    void endThread();
+
+    mutable std::mutex m_mutex;
+    QThread *m_thread = nullptr; // runs the server
+    QString m_origin;
+};
+
+} // namespace corvane

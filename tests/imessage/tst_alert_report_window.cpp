@@ -1,0 +1,240 @@
+// The alert report window against the stand-in's web host: the pages load
+// over HTTPS with a test authority that the web engine trusts through the
+// certificate store of the test's own home, answer their height and
+// submission through the "drill_details" object, and a page that never
+// answers ends in the failure view with Retry.
+#include "bridge/tl_bllcontroller.h"
+#include "message/tl_message_alert_report.h"
+#include "tl_alert_test_support.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_data_loading.h"
+#include "tl_online_state.h"
+#include "tl_loopback_https_server.h"
+#include "tl_web_view.h"
+
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+
+bool RunCertutil(const QStringList &arguments)
+{
+    QProcess certutil;
+    certutil.start(QStringLiteral("certutil"), arguments);
+    return certutil.waitForFinished(30000) && certutil.exitStatus() == QProcess::NormalExit &&
+           certutil.exitCode() == 0;
+}
+
+// The web engine reads its authorities from the user's certificate store,
+// ~/.pki/nssdb: a home of the test's own whose store trusts the authority.
+bool TrustInOwnHome(const QString &home, const QSslCertificate &authority)
+{
+    const QString store = home + QStringLiteral("/.pki/nssdb");
+    const QString pem = home + QStringLiteral("/authority.pem");
+    QFile file(pem);
+    if (!QDir().mkpath(store) || !file.open(QIODevice::WriteOnly) || file.write(authority.toPem()) <= 0)
+        return false;
+    file.close();
+    qputenv("HOME", home.toUtf8());
+    const QString database = QStringLiteral("sql:") + store;
+    return RunCertutil({"-N", "-d", database, "--empty-password"}) &&
+           RunCertutil({"-A", "-d", database, "-n", "Tolvaren Test CA", "-t", "C,,", "-i", pem});
+}
+
+AlertReportParamStruct Param(qint64 group, qint64 alert, quint8 state)
+{
+    AlertReportParamStruct param;
+    param.group_id = group;
+    param.alert_id = alert;
+    param.alert_state = state;
+    return param;
+}
+
+// The failure text the loading panel shows, when it shows one.
+QString FailureText(TLMessageAlertReport *window)
+{
+    if (window->LoadingPanel()->isHidden())
+        return QString();
+    for (const QLabel *label : window->LoadingPanel()->findChildren<QLabel *>()) {
+        if (label->isVisible() && (label->text().startsWith(QLatin1String("Loading failed")) ||
+                                   label->text().startsWith(QLatin1String("Network"))))
+            return label->text();
+    }
+    return QString();
+}
+
+QVariant Evaluate(TLWebView *view, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    view->RunJavaScript(script, [&](const QVariant &value) {
+        result = value;
+        done = true;
+    });
+    QTest::qWaitFor([&done] { return done; }, 10000);
+    return result;
+}
+
+} // namespace
+
+class TstAlertReportWindow : public QObject
+{
+    Q_OBJECT
+
+    CorvaneStandIn stand_in_;
+    BLLController *controller_ = nullptr;
+    TestCertificates certificates_;
+    QTemporaryDir home_;
+    QTemporaryDir data_;
+    QString origin_;
+
+    // The next GetTolvarenApiUrl answers with these page addresses.
+    void ScriptAddresses(const QString &drill, const QString &alert, const QString &deEscalation)
+    {
+        const QJsonObject reply{{"online_token", "demo token&more"},
+                                {"drill_details_api_url", drill},
+                                {"alert_details_api_main_url", alert},
+                                {"de_escalation_api_main_url", deEscalation}};
+        stand_in_.scriptReply(QStringLiteral("GetTolvarenApiUrl"),
+                              QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(stand_in_.isLoaded());
+        QVERIFY(certificates_.isValid());
+        QVERIFY(TrustInOwnHome(home_.path(), certificates_.authority()));
+        SetOnlineCheck([] { return true; });
+        controller_ = BLLController::GetInstance();
+        QVERIFY(alert_test::StartSignedIn(controller_, data_.path()));
+        const QJsonObject started =
+            stand_in_.control(QJsonObject{{"op", "web_host.start"},
+                                          {"certificate", QString::fromLatin1(certificates_.server().toPem())},
+                                          {"key", QString::fromLatin1(certificates_.serverKey().toPem())}});
+        QVERIFY(started.value(QLatin1String("ok")).toBool());
+        origin_ = started.value(QLatin1String("origin")).toString();
+        QVERIFY(origin_.startsWith(QLatin1String("https://127.0.0.1:")));
+    }
+
+    void cleanup()
+    {
+        SetOnlineCheck([] { return true; });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void addressesCarryTheirKeysInOrder_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("drill details") << 0 << "https://pages.example/drill"
+                                       << "https://pages.example/drill?alert_id=930004&user_id=100001&resource_id=5";
+        QTest::newRow("alert details") << 1 << "https://pages.example/alert"
+                                       << "https://pages.example/alert?alert_state=2&group_id=810001&alert_id=930004"
+                                          "&resource_id=5&user_id=100001&token=t%26k%2B%3D";
+        QTest::newRow("de-escalation keeps the base's query")
+            << 2 << "https://pages.example/manage?lang=en"
+            << "https://pages.example/manage?lang=en&group_id=810001&resource_id=5&user_id=100001&token=t%26k%2B%3D";
+        QTest::newRow("a token over http is refused") << 1 << "http://pages.example/alert" << "";
+        QTest::newRow("no base") << 2 << "" << "";
+    }
+
+    void addressesCarryTheirKeysInOrder()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, base);
+        QFETCH(QString, address);
+        const QUrl url = TLMessageAlertReport::ReportAddress(kind, base, Param(810001, 930004, 2), 100001,
+                                                             QStringLiteral("t&k+="));
+        QCOMPARE(url.toString(QUrl::FullyEncoded), address);
+    }
+
+    void theAlertDetailsPageLoadsAndAsksItsHeight()
+    {
+        ScriptAddresses(QString(), origin_ + QStringLiteral("/alert_report/alert_details.html"), QString());
+        auto *window = new TLMessageAlertReport(nullptr, 1);
+        QPointer<TLMessageAlertReport> alive(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Alert Details"));
+        window->LoadReportUrl(Param(810001, 930001, 1));
+        window->showNormal();
+        QVERIFY(window->IsTimerRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->WebView()->isHidden(), 15000);
+        QVERIFY(window->LoadingPanel()->isHidden());
+        QVERIFY(!window->IsTimerRunning());
+        const QUrl loaded = window->WebView()->Url();
+        QVERIFY(loaded.toString().startsWith(origin_ + QStringLiteral("/alert_report/alert_details.html?alert_state=1")));
+        QCOMPARE(QUrlQuery(loaded).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded),
+                 QStringLiteral("demo token&more"));
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, 10000);
+        // Asked again, answered again.
+        Evaluate(window->WebView(), QStringLiteral("recordedHeight = null; drill_details.getWindowHeight(); 0"));
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, 10000);
+        // A false submission keeps the window, a true one closes it.
+        Evaluate(window->WebView(), QStringLiteral("submitState(false); 0"));
+        QTest::qWait(200);
+        QVERIFY(alive && alive->isVisible());
+        Evaluate(window->WebView(), QStringLiteral("document.getElementById('submit').click(); 0"));
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 10000);
+    }
+
+    void theDrillPageSubmitsFromItsQuery()
+    {
+        ScriptAddresses(origin_ + QStringLiteral("/alert_report/drill_details.html?submit=true"), QString(), QString());
+        auto *window = new TLMessageAlertReport(nullptr, 0);
+        QPointer<TLMessageAlertReport> alive(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Drill Details"));
+        window->LoadReportUrl(Param(0, 930004, 0));
+        window->showNormal();
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 15000);
+    }
+
+    void aPageThatNeverAnswersEndsInTheFailureViewWithRetry()
+    {
+        ScriptAddresses(QString(), QString(), origin_ + QStringLiteral("/stand-in/no-answer"));
+        TLMessageAlertReport window(nullptr, 2);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Manage De-escalation"));
+        window.SetLoadTimeout(400);
+        window.LoadReportUrl(Param(810001, 0, 0));
+        window.showNormal();
+        QVERIFY(window.IsTimerRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(FailureText(&window), QStringLiteral("Loading failed. Please try again."), 5000);
+        QVERIFY(!window.IsTimerRunning());
+        QVERIFY(window.WebView()->isHidden());
+        // Retry loads again with one timer, however often it is asked.
+        window.SetLoadTimeout(1500);
+        window.onRetryLoading();
+        QVERIFY(window.IsTimerRunning());
+        QVERIFY(FailureText(&window).isEmpty());
+        QTest::qWait(300);
+        const int left = window.LoadTimer()->remainingTime();
+        window.onRetryLoading();
+        QVERIFY(window.LoadTimer()->remainingTime() <= left);
+        // Offline, the failure says so.
+        SetOnlineCheck([] { return false; });
+        QTRY_COMPARE_WITH_TIMEOUT(FailureText(&window),
+                                  QStringLiteral("Network unavailable, please check your network settings."), 5000);
+    }
+
+    void aTokenIsNeverSentOverHttp()
+    {
+        ScriptAddresses(QString(), QStringLiteral("http://127.0.0.1:1/alert_report/alert_details.html"), QString());
+        TLMessageAlertReport window(nullptr, 1);
+        window.LoadReportUrl(Param(810001, 930001, 2));
+        window.showNormal();
+        QCOMPARE(FailureText(&window), QStringLiteral("Loading failed. Please try again."));
+        QVERIFY(!window.IsTimerRunning());
+        QVERIFY(window.WebView()->Url().isEmpty());
+        window.onRetryLoading();
+        QVERIFY(!window.IsTimerRunning());
+        QCOMPARE(FailureText(&window), QStringLiteral("Loading failed. Please try again."));
+    }
+};
+
+QTEST_MAIN(TstAlertReportWindow)
+#include "tst_alert_report_window.moc"

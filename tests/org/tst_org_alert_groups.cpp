@@ -1,0 +1,438 @@
+#include "alert/org_alert.h"
+#include "alert/org_alert_group_edit.h"
+#include "alert/tl_alert_group_member_file.h"
+#include "alert/tl_org_alert_info.h"
+#include "alert/ui_alert.h"
+#include "bridge/tl_bllcontroller.h"
+#include "tl_basic_button.h"
+#include "tl_basic_tree_widget.h"
+#include "tl_busy_film.h"
+#include "tl_contact.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_demo_session.h"
+#include "tl_message_box_modal.h"
+#include "tl_org_alert_test_support.h"
+#include "tl_online_state.h"
+#include "tl_signed_in_identity.h"
+#include "tl_text_highly_adaptive.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+// The alert groups: the member file, the "Alert Group" tab and the editor,
+// through the real bridge against the stand-in's demo groups.
+namespace {
+
+constexpr qint64 kCrisisTeam = 3000000001;
+constexpr qint64 kSlowGroup = 7104;
+
+QString Fixture(const QString &name)
+{
+    return QStringLiteral(TL_FIXTURES_DIR "/org_alert_groups/") + name;
+}
+
+QTreeWidgetItem *GroupRow(QTreeWidget *tree, const QString &name)
+{
+    for (int index = 0; index < tree->topLevelItemCount(); ++index)
+        if (tree->topLevelItem(index)->text(0) == QStringLiteral("  ") + name)
+            return tree->topLevelItem(index);
+    return nullptr;
+}
+
+QStringList MemberRows(QTableWidget *table)
+{
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows << (table->cellWidget(row, 0) ? QStringLiteral("* ") : QStringLiteral("  ")) + table->item(row, 1)->text();
+    return rows;
+}
+
+QString MemberFile(const QStringList &names)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<users>\n");
+    for (int index = 0; index < names.size(); ++index)
+        xml += QStringLiteral("<user firstname=\"%1\" lastname=\"\" shortnum=\"%2\"/>\n").arg(names.at(index)).arg(9000 + index);
+    return xml + QStringLiteral("</users>\n");
+}
+
+
+} // namespace
+
+class TestOrgAlertGroups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void readsMemberFiles_data();
+    void readsMemberFiles();
+    void memberRows_data();
+    void memberRows();
+    void largeGroupsSortUntrimmed_data();
+    void largeGroupsSortUntrimmed();
+    void listAndSlowGroup();
+    void createGroup();
+    void editorLimits_data();
+    void editorLimits();
+    void createResults_data();
+    void createResults();
+    void editGroup();
+    void editWithoutMemberFile();
+    void deleteGroup();
+    void deleteAfterRebuild();
+
+private:
+    void openGroupTab();
+
+    QTemporaryDir m_home;
+    CorvaneStandIn m_standIn;
+    BLLController *m_controller = nullptr;
+    OrgAlert *m_window = nullptr;
+};
+
+void TestOrgAlertGroups::initTestCase()
+{
+    QVERIFY(PrepareDemoHome(m_home, m_standIn));
+    m_controller = BLLController::GetInstance();
+    SilenceOrgAlertOutputs();
+}
+
+void TestOrgAlertGroups::init()
+{
+    QVERIFY(StartAlexSession(m_standIn, m_controller));
+}
+
+void TestOrgAlertGroups::cleanup()
+{
+    OrgAlertGroupEdit::GetUnInstance();
+    if (OrgAlert::HasInstance())
+        OrgAlert::GetInstance()->close();
+    m_window = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<UI_MessageBoxModal *>(window))
+            window->deleteLater();
+    TakeShownBoxes();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestOrgAlertGroups::cleanupTestCase()
+{
+    BLLController::GetUnInstance();
+}
+
+void TestOrgAlertGroups::openGroupTab()
+{
+    m_window = OrgAlert::GetInstance();
+    m_window->showNormal();
+    emit m_window->Ui()->tabGroup->idClicked(1);
+}
+
+
+void TestOrgAlertGroups::readsMemberFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QStringList>("members");
+    QTest::newRow("users at any depth") << "nested.xml" << QString()
+                                        << QStringList{"Priya Nair=5003", QString::fromUtf8("芳 王=5005"), "Alex Moreno=5001"};
+    QTest::newRow("missing and odd numbers, no names")
+        << "odd_members.xml" << QString()
+        << QStringList{"Sam Ortiz=0", "Lee Grant=0", " =5010", "Casey Ford=5008", "Casey Ford=5001"};
+    QTest::newRow("no users") << "empty.xml" << QString() << QStringList();
+    QTest::newRow("not XML") << "not_xml.xml" << "file cannot open DomDocument." << QStringList();
+    QTest::newRow("no file") << "absent.xml" << "file not exist." << QStringList();
+}
+
+void TestOrgAlertGroups::readsMemberFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, failure);
+    QFETCH(QStringList, members);
+    const AlertGroupMemberFile read = ReadAlertGroupMemberFile(Fixture(file));
+    QCOMPARE(read.ok, failure.isEmpty());
+    QCOMPARE(read.failure, failure);
+    QStringList seen;
+    for (const AlertGroupFileMember &member : read.members)
+        seen << member.displayName + "=" + QString::number(member.shortnum);
+    QCOMPARE(seen, members);
+    QCOMPARE(QFile::exists(Fixture(file)), file != "absent.xml");
+}
+
+void TestOrgAlertGroups::memberRows_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("buttons");
+    // Crisis Response Team is made by 5001, Bus Drivers 7102 by 5002.
+    QTest::newRow("equal names share the later number")
+        << "Crisis Response Team" << "odd_members.xml"
+        << QStringList{"  1.  ", "* 2. Casey Ford", "* 3. Casey Ford", "  4. Lee Grant", "  5. Sam Ortiz"} << true;
+    QTest::newRow("no users") << "Crisis Response Team" << "empty.xml" << QStringList() << true;
+    QTest::newRow("not XML") << "Crisis Response Team" << "not_xml.xml" << QStringList() << false;
+    QTest::newRow("no file") << "Crisis Response Team" << "absent.xml" << QStringList() << false;
+}
+
+void TestOrgAlertGroups::memberRows()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, file);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, buttons);
+    openGroupTab();
+    UI_Alert *ui = m_window->Ui();
+    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, group), 0);
+    QTRY_VERIFY(!m_window->MemberTimer()->isActive());
+    m_window->loadAlertGroupMemberList(Fixture(file));
+    QTRY_VERIFY(!m_window->MemberTimer()->isActive());
+    QCOMPARE(MemberRows(ui->memberTable), rows);
+    QCOMPARE(ui->editGroupBtn->isVisible(), buttons);
+    QCOMPARE(ui->deleteGroupBtn->isVisible(), buttons);
+}
+
+void TestOrgAlertGroups::largeGroupsSortUntrimmed_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QStringList>("firstRows");
+    QTest::newRow("400: trimmed") << 400 << QStringList{"  1. a ", "  2.  b "};
+    QTest::newRow("401: untrimmed") << 401 << QStringList{"  1.  b ", "  2. a "};
+}
+
+void TestOrgAlertGroups::largeGroupsSortUntrimmed()
+{
+    QFETCH(int, size);
+    QFETCH(QStringList, firstRows);
+    QStringList names{" b", "a"};
+    while (names.size() < size)
+        names << QStringLiteral("z%1").arg(names.size(), 3, 10, QChar('0'));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("members.xml");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(MemberFile(names).toUtf8());
+    file.close();
+    openGroupTab();
+    m_window->loadAlertGroupMemberList(path);
+    // One row per 2 ms tick until the table is complete.
+    QVERIFY(m_window->Ui()->memberTable->rowCount() < size);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->Ui()->memberTable->rowCount(), size, 20000);
+    QTRY_VERIFY(!m_window->MemberTimer()->isActive());
+    QCOMPARE(MemberRows(m_window->Ui()->memberTable).mid(0, 2), firstRows);
+}
+
+void TestOrgAlertGroups::listAndSlowGroup()
+{
+    openGroupTab();
+    UI_Alert *ui = m_window->Ui();
+    QStringList rows;
+    for (int index = 0; index < ui->alertGroupTree->topLevelItemCount(); ++index)
+        rows << ui->alertGroupTree->topLevelItem(index)->text(0);
+    QCOMPARE(rows, (QStringList{"  Bus Drivers", "  Bus Drivers", "  Crisis Response Team", "  District Office Staff"}));
+    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
+    QTRY_COMPARE(ui->memberTable->rowCount(), 4);
+    QCOMPARE(MemberRows(ui->memberTable).first(), QString("* 1. Alex Moreno"));
+    const QStringList asked = RequestTexts(m_standIn, "GetAlertGroupMembersFilePath");
+    QVERIFY(asked.last().contains(QStringLiteral("\"group_id\":%1").arg(kCrisisTeam)));
+    // The slow group: its loading page, a report for another group leaves it.
+    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "District Office Staff"), 0);
+    QCOMPARE(ui->memberStack->currentIndex(), 0);
+    CallbackDownloadAlertGroupMemberStatusStructOut other;
+    other.group_id = kCrisisTeam;
+    other.file_path = Fixture("nested.xml");
+    m_window->onDownloadAlertGroupMemberStatus(other);
+    QCOMPARE(ui->memberStack->currentIndex(), 0);
+    QTRY_COMPARE(ui->memberStack->currentIndex(), 1);
+    QTRY_COMPARE(MemberRows(ui->memberTable), (QStringList{"* 1. Dana Whitfield", "  2. Priya Nair"}));
+}
+
+void TestOrgAlertGroups::createGroup()
+{
+    openGroupTab();
+    m_window->Ui()->createGroupBtn->click();
+    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance();
+    QCOMPARE(editor->windowTitle(), QString("Create Alert Group"));
+    TLContact *picker = editor->Ui()->memberPicker;
+    QCOMPARE(picker->selectedMembers.keys(), QList<quint64>{5001});
+    SupGroupMember priya;
+    priya.id = 5003;
+    priya.name = "Priya Nair";
+    picker->selectedMembers.insert(5003, priya);
+    // Unchecking oneself does not leave the group.
+    picker->selectedMembers.remove(5001);
+    editor->Ui()->nameEdit->setText("  Night Staff ");
+    editor->Ui()->submitBtn->click();
+    const QStringList sent = RequestTexts(m_standIn, "AlertGroupCreateReq");
+    QCOMPARE(sent.size(), 1);
+    const QJsonObject request = QJsonDocument::fromJson(sent.first().toUtf8()).object();
+    QCOMPARE(request.value("group_name").toString(), QString("Night Staff"));
+    QList<qint64> members;
+    for (const QJsonValue &member : request.value("group_member_arr").toArray())
+        members << member.toVariant().toLongLong();
+    std::sort(members.begin(), members.end());
+    QCOMPARE(members, (QList<qint64>{5001, 5003}));
+    QVERIFY(!editor->Ui()->sendingShadow->isHidden());
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: The alert group has been created."});
+    QVERIFY(!OrgAlertGroupEdit::HasInstance());
+    QTRY_VERIFY(GroupRow(m_window->Ui()->alertGroupTree, "Night Staff"));
+}
+
+void TestOrgAlertGroups::editorLimits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("others");
+    QTest::addColumn<bool>("withMe");
+    QTest::addColumn<QString>("message");
+    const QString passed = "Notification: Network unavailable, please check your network settings.";
+    QTest::newRow("64 ASCII") << QString(64, 'a') << 1 << true << passed;
+    QTest::newRow("90 bytes") << QString(30, QChar(0x4E2D)) << 1 << true
+                              << "Notification: Sorry, the maximum length of group name is 64 characters.";
+    QTest::newRow("blanks only") << "   " << 1 << true << "Notification: Sorry, please enter the alert group name first.";
+    QTest::newRow("blanks count toward the length") << QString(" ") + QString(22, QChar(0x4E2D)) << 1 << true
+                                                    << "Notification: Sorry, the maximum length of group name is 64 characters.";
+    QTest::newRow("299 and the user") << "Big" << 299 << true << passed;
+    QTest::newRow("300 others") << "Big" << 300 << false << "Notification: Sorry, the maximum number of group member is 300.";
+}
+
+void TestOrgAlertGroups::editorLimits()
+{
+    QFETCH(QString, name);
+    QFETCH(int, others);
+    QFETCH(bool, withMe);
+    QFETCH(QString, message);
+    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance();
+    editor->CreateAlertGroup();
+    SupGroupMemberMap members;
+    if (withMe)
+        members = editor->Ui()->memberPicker->selectedMembers;
+    for (int index = 0; index < others; ++index) {
+        SupGroupMember member;
+        member.id = 6000 + index;
+        members.insert(member.id, member);
+    }
+    editor->Ui()->memberPicker->selectedMembers = members;
+    editor->Ui()->nameEdit->setText(name);
+    // A request that passes the checks is refused by the library here.
+    m_standIn.scriptReply("AlertGroupCreateReq", JsonText(QJsonObject()));
+    editor->onSubmitBtnClicked();
+    QCOMPARE(TakeShownBoxes(), QStringList{message});
+    QVERIFY(editor->Ui()->sendingShadow->isHidden());
+    QCOMPARE(editor->Ui()->nameEdit->maxLength(), 64);
+}
+
+void TestOrgAlertGroups::createResults_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("2") << 2 << "Notification: Sorry, failed to create the new alert group.";
+    QTest::newRow("3") << 3 << "Notification: Sorry, the alert group already exists.";
+    QTest::newRow("4") << 4 << "Notification: Sorry, failed to create the new alert group.";
+    QTest::newRow("5") << 5 << "Alert Group: Some group members do not exist now, please update internal contacts.";
+    QTest::newRow("other") << 9 << "Notification: Sorry, failed to submit due to network error. Please try again later.";
+}
+
+void TestOrgAlertGroups::createResults()
+{
+    QFETCH(int, result);
+    QFETCH(QString, message);
+    openGroupTab();
+    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance(m_window);
+    editor->CreateAlertGroup();
+    editor->Ui()->nameEdit->setText("Bus Drivers");
+    ScriptReplyWithoutResult(m_standIn, "AlertGroupCreateReq", QJsonObject{{"req_seq_id", 300}});
+    editor->onSubmitBtnClicked();
+    QVERIFY(!editor->Ui()->sendingShadow->isHidden());
+    m_standIn.inject(229, {QStringLiteral(R"({"res_seq_id":300,"result":%1})").arg(result)});
+    QCOMPARE(AwaitShownBoxes(), QStringList{message});
+    QVERIFY(OrgAlertGroupEdit::HasInstance());
+    QVERIFY(editor->Ui()->sendingShadow->isHidden());
+    QVERIFY(!editor->SendTimer());
+}
+
+void TestOrgAlertGroups::editGroup()
+{
+    openGroupTab();
+    UI_Alert *ui = m_window->Ui();
+    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
+    ui->editGroupBtn->click();
+    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance();
+    QCOMPARE(editor->windowTitle(), QString("Edit Alert Group"));
+    QVERIFY(editor->Ui()->nameEdit->isHidden());
+    QCOMPARE(editor->Ui()->nameView->toPlainText(), QString("Crisis Response Team"));
+    QList<quint64> preset = editor->Ui()->memberPicker->selectedMembers.keys();
+    std::sort(preset.begin(), preset.end());
+    QCOMPARE(preset, (QList<quint64>{5001, 5002, 5004, 5005}));
+    QVERIFY(editor->Ui()->submitBtn->isEnabled());
+    editor->Ui()->memberPicker->selectedMembers.remove(5005);
+    editor->Ui()->submitBtn->click();
+    const QStringList sent = RequestTexts(m_standIn, "AlertGroupModifyReq");
+    QCOMPARE(sent.size(), 1);
+    const QJsonObject request = QJsonDocument::fromJson(sent.first().toUtf8()).object();
+    QCOMPARE(request.value("group_id").toVariant().toLongLong(), kCrisisTeam);
+    QVERIFY(!request.contains("group_name"));
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: The alert group has been updated."});
+    QVERIFY(!OrgAlertGroupEdit::HasInstance());
+    QTRY_COMPARE(ui->memberTable->rowCount(), 3);
+}
+
+void TestOrgAlertGroups::editWithoutMemberFile()
+{
+    AlertGroupInfo unknown;
+    unknown.group_id = 99;
+    unknown.group_name = "Gone";
+    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance();
+    editor->EditAlertGroup(unknown);
+    // The library knows no such group: nothing was read, nothing may be submitted.
+    QVERIFY(!editor->Ui()->submitBtn->isEnabled());
+    QVERIFY(editor->Ui()->memberPicker->selectedMembers.isEmpty());
+    // A time-out of an edit has its own words.
+    editor->Ui()->nameEdit->setText("Gone");
+    ScriptReplyWithoutResult(m_standIn, "AlertGroupModifyReq", QJsonObject{{"req_seq_id", 301}});
+    editor->onSubmitBtnClicked();
+    editor->SendTimer()->setInterval(10);
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Sorry, failed to edit group. Please try again."});
+    QVERIFY(OrgAlertGroupEdit::HasInstance());
+}
+
+void TestOrgAlertGroups::deleteGroup()
+{
+    openGroupTab();
+    UI_Alert *ui = m_window->Ui();
+    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
+    QTRY_COMPARE(ui->memberTable->rowCount(), 4);
+    ui->deleteGroupBtn->click();
+    UI_MessageBoxModal *box = OpenConfirmation();
+    QVERIFY(box);
+    box->OkButton()->click();
+    QCOMPARE(RequestTexts(m_standIn, "AlertGroupDeleteReq"), QStringList{QStringLiteral(R"({"group_id":%1})").arg(kCrisisTeam)});
+    QTRY_VERIFY(!GroupRow(ui->alertGroupTree, "Crisis Response Team"));
+    QVERIFY(!m_window->CurrentGroupItem());
+    QCOMPARE(ui->memberTable->rowCount(), 0);
+    QVERIFY(ui->editGroupBtn->isHidden());
+}
+
+void TestOrgAlertGroups::deleteAfterRebuild()
+{
+    openGroupTab();
+    UI_Alert *ui = m_window->Ui();
+    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Bus Drivers"), 0);
+    ui->deleteGroupBtn->click();
+    // The group leaves the list while the confirmation is open.
+    m_standIn.scriptReply("GetAlertGroupList", JsonText(QJsonObject{{"alert_group_arr", QJsonArray()}}));
+    m_window->loadAlertGroupList();
+    OpenConfirmation()->OkButton()->click();
+    QVERIFY(RequestTexts(m_standIn, "AlertGroupDeleteReq").isEmpty());
+}
+
+QTEST_MAIN(TestOrgAlertGroups)
+#include "tst_org_alert_groups.moc"
