@@ -4,6 +4,7 @@
 #include "message/tl_message_info_frame.h"
 #include "message/tl_message_notice_info_frame.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_demo_sign_in.h"
 #include "tl_online_state.h"
 #include "tl_widget_bench_main.h"
 
@@ -76,16 +77,11 @@ void BM_IncomingBurst(benchmark::State &state)
     QTemporaryDir data;
     BllTLLogicInitStructIn init;
     init.file_path = data.path();
-    if (!standIn.isLoaded() || controller->BllTLLogicInit(init) != 0) {
-        state.SkipWithError("the stand-in library is not beside the benchmark");
+    SetOnlineCheck([] { return true; });
+    if (!standIn.isLoaded() || controller->BllTLLogicInit(init) != 0 || !signInAsDemoUser(controller)) {
+        state.SkipWithError("the stand-in library is not beside the benchmark, or the sign-in failed");
         return;
     }
-    SetOnlineCheck([] { return true; });
-    controller->BllLogin(QStringLiteral("alex.moreno"), QStringLiteral("Harbour-Demo-2024"), 3, false, false, 0, QString());
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 500)
-        QCoreApplication::processEvents();
 
     qint64 nextSqlId = 7000001;
     for (auto _ : state) {

@@ -23,6 +23,19 @@ qint64 NowMs()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+// The own notice of a first share, before its post is put in.
+NoticeInfoStruct ShareNotice(quint8 status_code, qint64 chat_key, qint64 sql_id, qint64 send_time)
+{
+    NoticeInfoStruct notice;
+    notice.notice_type = 1;
+    notice.status_code = status_code;
+    notice.send_state = 1;
+    notice.send_time = send_time;
+    notice.sql_id = sql_id;
+    notice.chat_key = chat_key;
+    return notice;
+}
+
 } // namespace
 
 ForwardNewsAndCalendarStructIn TLMessageNoticeInfoFrame::PostForwardRequest(qint64 sql_id, const QString &message) const
@@ -69,13 +82,7 @@ void TLMessageNoticeInfoFrame::onForwardNews(qlonglong key, BLLForwardNewsInfoSt
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllForwardNews(in, &ids);
 
-    NoticeInfoStruct notice;
-    notice.notice_type = 1;
-    notice.status_code = kNewsShare;
-    notice.send_state = 1;
-    notice.send_time = in.send_time;
-    notice.sql_id = ids.db_seq_id;
-    notice.chat_key = key;
+    NoticeInfoStruct notice = ShareNotice(kNewsShare, key, ids.db_seq_id, in.send_time);
     static_cast<BLLForwardNewsInfoStructOut &>(notice.news_share) = tag;
     FilePostForward(key, notice, ids.req_seq_id);
 }
@@ -88,13 +95,7 @@ void TLMessageNoticeInfoFrame::onForwardCalendar(qlonglong key, BLLForwardCalend
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllForwardCalendar(in, &ids);
 
-    NoticeInfoStruct notice;
-    notice.notice_type = 1;
-    notice.status_code = kCalendarShare;
-    notice.send_state = 1;
-    notice.send_time = in.send_time;
-    notice.sql_id = ids.db_seq_id;
-    notice.chat_key = key;
+    NoticeInfoStruct notice = ShareNotice(kCalendarShare, key, ids.db_seq_id, in.send_time);
     static_cast<BLLForwardCalendarInfoStructOut &>(notice.calendar) = tag;
     notice.calendar.group_id = static_cast<qint64>(group_info_.group_id);
     notice.forward_msg = tag.forward_info;

@@ -40,6 +40,19 @@ NoticeInfoStruct MediaNotice(const CallbackMediaNoticeInfoStructOut &event, int 
     return notice;
 }
 
+// An e-mail or SMS the user sent to the group from another device.
+template <typename Event>
+NoticeInfoStruct OwnMessageNotice(const Event &event, int notice_type)
+{
+    NoticeInfoStruct notice;
+    notice.notice_type = notice_type;
+    notice.sql_id = event.sql_id;
+    notice.sender_id = event.sender_id;
+    notice.send_time = event.time;
+    notice.scope = event.scope;
+    return notice;
+}
+
 NoticeInfoStruct CalendarNotice(const CallbackNewCalendarInfoStructOut &event, quint8 status_code)
 {
     NoticeInfoStruct notice = ReceivedNotice(event, 1);
@@ -271,14 +284,9 @@ void TLMessageNoticeInfoFrame::onCallbackNewEmailInfo(BllCallbackNewEmailInfoStr
 {
     if (!IsThisGroup(tag.group_id) || tag.sender_id != my_user_id_)
         return;
-    NoticeInfoStruct notice;
-    notice.notice_type = 20;
-    notice.sql_id = tag.sql_id;
-    notice.sender_id = tag.sender_id;
-    notice.send_time = tag.time;
+    NoticeInfoStruct notice = OwnMessageNotice(tag, 20);
     notice.email_title = tag.email_title;
     notice.email_context = tag.email_context;
-    notice.scope = tag.scope;
     DeliverTo(kGroupChat, &TLMessageChatInfo::onAddEmailInfo, notice, kOwnSide, false);
 }
 
@@ -286,13 +294,8 @@ void TLMessageNoticeInfoFrame::onCallbackNewSmsInfo(BllCallbackNewSmsInfoStructO
 {
     if (!IsThisGroup(tag.group_id) || tag.sender_id != my_user_id_)
         return;
-    NoticeInfoStruct notice;
-    notice.notice_type = 19;
-    notice.sql_id = tag.sql_id;
-    notice.sender_id = tag.sender_id;
-    notice.send_time = tag.time;
+    NoticeInfoStruct notice = OwnMessageNotice(tag, 19);
     notice.sms_msg = tag.msg;
-    notice.scope = tag.scope;
     DeliverTo(kGroupChat, &TLMessageChatInfo::onAddSmsInfo, notice, kOwnSide, false);
 }
 
