@@ -58,6 +58,17 @@ common/checkbox_checked.png          filled/square-check      #0599e9  32  32
 common/radio_btn_no_check.png        outline/circle           #b4bcc4  32  32
 common/radio_btn_check.png           filled/circle-check      #0599e9  32  32
 message/iv_uneditable.png            outline/square           #b4bcc4  32  32
+common/microphone_blue_normal.png    outline/microphone       #0599e9  56  56
+common/microphone_white_normal.png   outline/microphone       #ffffff  56  56
+common/microphone_white_play1.png    outline/volume-3         #ffffff  56  56
+common/microphone_white_play2.png    outline/volume-2         #ffffff  56  56
+common/microphone_white_play3.png    outline/volume           #ffffff  56  56
+common/camera_blue_normal.png        outline/camera           #0599e9  50  50
+common/video_blue_normal.png         outline/video            #0599e9  50  50
+message/file_flag.png                outline/file             #0599e9  40  40
+message/down_file.png                outline/download         #0599e9  28  28
+platform/combobox_dropdown_arrow.png outline/chevron-down     #8b98ab  24  24
+message/drop_arrow.png               outline/chevron-down     #666b71  50  50
 message/iv_editable.png              filled/square-check      #94da74  32  32
 message/up-arrow.png                 outline/chevron-up       #666b71  40  40
 message/down-arrow.png               outline/chevron-down     #666b71  40  40
@@ -93,6 +104,12 @@ platform/group_mute_notification.png outline/bell-off         #9b9b9b  24  24
 common/stack_on_top_icon.png         filled/pin               #0599e9  36  36
 org/sync_emergency_data.png          outline/refresh          #e67e22  32  32
 ROWS
+
+# The picture placeholder of a report's media row: the photo icon in the
+# middle of the 168 x 130 box the bubble draws it in.
+sed "s/currentColor/#b4bcc4/g" "$tabler/icons/outline/photo.svg" >"$work/icon.svg"
+render "$work/icon.svg" "$work/photo.png" 100 100
+convert "$work/photo.png" -background none -gravity center -extent 336x260 "$out/common/image_placeholder_medium.png"
 
 # The minimise button's picture is a 12 x 1 bar.
 cat >"$work/min.svg" <<SVG
@@ -471,5 +488,37 @@ org_create_notice_group.png         outline/circle-plus      #0599e9  36  36
 org_add_group_member.png            outline/user-plus        #0599e9  36  36
 group_member_header.png             outline/user-circle      #9b9b9b  24  24
 org_group_creator.png               filled/crown             #f5a623  28  28
+message/share_icon.png               outline/share-3          #666b71  40  40
+message/avatar_calendar.png          outline/calendar-user    #0599e9  90  90
+message/channel_goin_icon.png        outline/chevron-right    #8b98ab  24  24
+message/report_alert_item_edit.png   outline/pencil           #8b98ab  36  36
+message/edit_blue_btn.png            outline/pencil           #0599e9  36  36
+common/safety_network.png            outline/shield-check     #0599e9 160 160
 common/alert_icon.png                filled/alert-triangle    #d72222  60  60
 ROWS
+
+# The post menu's button: three dots in a row.
+cat >"$work/more.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="50" height="12">
+  <circle cx="7" cy="6" r="5" fill="#8b98ab"/><circle cx="25" cy="6" r="5" fill="#8b98ab"/><circle cx="43" cy="6" r="5" fill="#8b98ab"/>
+</svg>
+SVG
+render "$work/more.svg" "$out/message/calendar_more_cion.png" 50 12
+
+# Grey stand-ins of a post's missing picture and video cover, and of a
+# channel card's video cover.
+for kind in picture video; do
+    mark='<rect x="170" y="55" width="60" height="50" rx="6" fill="none" stroke="#b4bcc4" stroke-width="6"/><circle cx="188" cy="72" r="6" fill="#b4bcc4"/>'
+    [ "$kind" = video ] && mark='<circle cx="200" cy="80" r="30" fill="#b4bcc4"/><path d="M190 64 L216 80 L190 96 Z" fill="#eef0f2"/>'
+    cat >"$work/grey.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="400" height="160"><rect width="400" height="160" fill="#eef0f2"/>$mark</svg>
+SVG
+    name=image_group_gray
+    [ "$kind" = video ] && name=vedio_gray_200
+    render "$work/grey.svg" "$out/message/$name.png" 400 160
+done
+cat >"$work/grey80.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160"><rect width="160" height="160" fill="#eef0f2"/>
+  <circle cx="80" cy="80" r="30" fill="#b4bcc4"/><path d="M70 64 L96 80 L70 96 Z" fill="#eef0f2"/></svg>
+SVG
+render "$work/grey80.svg" "$out/message/vedio_gray_80.png" 160 160

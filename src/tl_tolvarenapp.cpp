@@ -107,6 +107,8 @@ void TolvarenApp::initApp()
     const QPointer<TLPlatform> platform = TLPlatform::GetInstance();
     // The views below the application object ask the toolkit.
     SetOnlineCheck([platform] { return platform && platform->IsOnline(); });
+    connect(platform, &TLPlatform::OnlineStatusChanged, OnlineStateNotifier::GetInstance(),
+            &OnlineStateNotifier::OnlineStatusChanged);
     SetSilenceModeCheck([platform] { return platform && platform->IsSilenceMode(); });
     RegisterUrlProtocol();
 

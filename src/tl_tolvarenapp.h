@@ -142,8 +142,6 @@ private:
     void closeVardoGreet();
     // The signed-in user's id, asked for at each event.
     qint64 myUserId() const;
-    // Whether the user handles join requests of the group.
-    static bool handlesJoinRequests(const MessageGroupStateInfoStruct &group);
 
     UILogin *m_loginWidget = nullptr;
     TLVardoGreet *m_vardoGreet = nullptr;

@@ -13,14 +13,6 @@ MessageGroupStateInfoStruct TolvarenApp::onGetGroupRole(qulonglong group_id)
     return state;
 }
 
-bool TolvarenApp::handlesJoinRequests(const MessageGroupStateInfoStruct &group)
-{
-    // In groups of subtype 8 only the second role handles them.
-    if (group.group_subtype == 8)
-        return group.role_type == 2;
-    return group.role_type == 1 || group.role_type == 2;
-}
-
 namespace {
 
 void removeJoinRequestsOfGroup(qint64 group_id)
@@ -41,7 +33,7 @@ void TolvarenApp::onCallbackAllGroupJoinApplyListInfo(CallbackAllGroupJoinApplyL
     QHash<qint64, bool> handled;
     for (const AllGroupJoinMemeberInfo &member : qAsConst(tag.member_arr)) {
         if (!handled.contains(member.group_id))
-            handled.insert(member.group_id, handlesJoinRequests(onGetGroupRole(qulonglong(member.group_id))));
+            handled.insert(member.group_id, HandlesJoinRequests(onGetGroupRole(qulonglong(member.group_id))));
         if (handled.value(member.group_id))
             PendingJoinRequests.insert(JoinRequestKey(member.group_id, member.member_id), member);
     }
@@ -52,7 +44,7 @@ void TolvarenApp::onCallbackNoticeGroupJoinApplyListInfo(CallbackNoticeGroupJoin
 {
     removeJoinRequestsOfGroup(tag.group_id);
     const MessageGroupStateInfoStruct group = onGetGroupRole(qulonglong(tag.group_id));
-    if (handlesJoinRequests(group) && group.verify_property != 0) {
+    if (HandlesJoinRequests(group) && group.verify_property != 0) {
         for (const JoinApplyMemberInfoStruct &member : qAsConst(tag.member_arr)) {
             AllGroupJoinMemeberInfo entry;
             entry.group_id = tag.group_id;
@@ -66,7 +58,7 @@ void TolvarenApp::onCallbackNoticeGroupJoinApplyListInfo(CallbackNoticeGroupJoin
 
 void TolvarenApp::onCallbackNoticeGroupJoinApplyInfo(CallbackNoticeGroupJoinApplyInfoStructOut tag)
 {
-    if (!handlesJoinRequests(onGetGroupRole(qulonglong(tag.group_id))))
+    if (!HandlesJoinRequests(onGetGroupRole(qulonglong(tag.group_id))))
         return;
     const QString key = JoinRequestKey(tag.group_id, tag.user_id);
     if (tag.status == 0) {

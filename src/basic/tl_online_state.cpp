@@ -18,3 +18,9 @@ bool IsClientOnline()
     const OnlineCheck &check = InstalledCheck();
     return check ? check() : false;
 }
+
+OnlineStateNotifier *OnlineStateNotifier::GetInstance()
+{
+    static OnlineStateNotifier *notifier = new OnlineStateNotifier;
+    return notifier;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include <functional>
 
 // The toolkit asks whether the client is online without depending on the
@@ -9,3 +11,19 @@ using OnlineCheck = std::function<bool()>;
 void SetOnlineCheck(OnlineCheck check);
 // False until a check is installed.
 bool IsClientOnline();
+
+// Tells the views below the login state object that the online or sign-in
+// state changed; the application object feeds it.
+class OnlineStateNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    static OnlineStateNotifier *GetInstance();
+
+signals:
+    void OnlineStatusChanged(int status);
+
+private:
+    OnlineStateNotifier() = default;
+};

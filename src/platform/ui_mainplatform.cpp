@@ -552,7 +552,7 @@ void UI_MainPlatform::onChangeAccountBtnClicked()
     TL_LOG_INFO << "phone:" << account.user_phone;
     TL_LOG_INFO << account.user_email << phone;
     if (overview) {
-        UIProfileItem *item = UIProfileItem::getInstance();
+        UIProfileItem *item = UIProfileItem::GetInstance();
         item->SetProfileAccount(account.user_account);
         item->SetProfileName(account.user_name);
         item->SetProfileEmail(account.user_email);
@@ -560,7 +560,7 @@ void UI_MainPlatform::onChangeAccountBtnClicked()
         Present(item);
         return;
     }
-    UIProfileEdit *edit = UIProfileEdit::getInstance();
+    UIProfileEdit *edit = UIProfileEdit::GetInstance();
     edit->SetProfileChangingAccount(account.user_account);
     edit->SetProfileChangingAccountAlias(account.user_alias);
     edit->SetProfileChangingName(account.user_name);

@@ -1,30 +1,49 @@
 #pragma once
 
 #include "tl_basic_dialog.h"
+#include "tl_single_instance_window.h"
 
-class QLabel;
+#include <QLabel>
 
-// The account overview ("My Account"): account, name, e-mail and phone.
-// Created on first use; closing it destroys it.
-class UIProfileItem : public BasicDialog
+// The read-only "My Account" card: account, name, e-mail and phone, and the
+// "Change Profile" button that opens the contact profile. It is made once
+// and only hidden when closed.
+class UIProfileItem : public BasicDialog, public SingleInstanceWindow<UIProfileItem>
 {
     Q_OBJECT
+    friend class SingleInstanceWindow<UIProfileItem>;
 
 public:
-    static UIProfileItem *getInstance();
-    static bool HasInstance();
 
-    void SetProfileAccount(const QString &text);
-    void SetProfileName(const QString &text);
-    void SetProfileEmail(const QString &text);
-    void SetProfilePhone(const QString &text);
+    QLabel *AccountValue() const { return account_value_; }
+    QLabel *NameValue() const { return name_value_; }
+    QLabel *EmailValue() const { return email_value_; }
+    QLabel *PhoneValue() const { return phone_value_; }
+
+signals:
+    void SetProfileAccount(QString account);
+    void SetProfileName(QString name);
+    void SetProfileEmail(QString email);
+    void SetProfilePhone(QString phone);
+
+public slots:
+    void onSetProfileAccount(QString account);
+    void onSetProfileName(QString name);
+    void onSetProfileEmail(QString email);
+    void onSetProfilePhone(QString phone);
+    void onChangeProfileBtnClicked();
+    void onWindowsClose();
+    void onMyAccountInfo();
 
 private:
-    UIProfileItem();
+    explicit UIProfileItem(QWidget *parent);
     ~UIProfileItem() override;
 
-    QLabel *m_account;
-    QLabel *m_name;
-    QLabel *m_email;
-    QLabel *m_phone;
+    QString Elided(const QString &text) const;
+
+    QLabel *account_value_;
+    QLabel *name_value_;
+    QLabel *email_value_;
+    QLabel *phone_value_;
+    int value_width_ = 380;
 };

@@ -31,6 +31,7 @@ public:
         };
         handlers["Logout"] = [this](const Call &) {
             state().signedIn = QJsonObject();
+            state().sessionPassword.clear();
             return Outcome();
         };
         handlers["GetMyAccount"] = [this](const Call &) {

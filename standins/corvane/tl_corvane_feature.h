@@ -4,6 +4,7 @@
 #include "tl_corvane_demo_org.h"
 #include "tl_corvane_notice_store.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
@@ -49,6 +50,8 @@ struct ServiceState
     // The password of the last sign-in, as it stands after changes in this
     // run; kept in memory only.
     QString sessionPassword;
+    // Safety channels followed (true) or left (false) in this run, per account.
+    QHash<QString, QHash<qint64, bool>> channelFollows;
 
     QString account() const { return signedIn.value(QLatin1String("account")).toString(); }
     // The client's data folder as TLLogicInit named it; empty before.

@@ -140,7 +140,24 @@ private:
         const QString account = state().account();
         if (m_replacedChannels.contains(account))
             return m_replacedChannels.value(account);
-        return entriesOf(state(), "channels", "subscribers", account);
+        // As the account followed and left channels in this run.
+        const QHash<qint64, bool> follows = state().channelFollows.value(account);
+        QJsonArray channels;
+        for (const QJsonValue &channel : entriesOf(state(), "channels", "subscribers", account)) {
+            if (follows.value(idValue(channel.toObject().value(QLatin1String("channel_id"))), true))
+                channels.append(channel);
+        }
+        for (const QJsonValue &entry : state().organisation.section(QLatin1String("safety_channel_directory")).toArray()) {
+            const QJsonObject offered = entry.toObject();
+            if (!follows.value(idValue(offered.value(QLatin1String("channel_id")))))
+                continue;
+            QJsonObject channel;
+            channel.insert(QStringLiteral("channel_id"), offered.value(QLatin1String("channel_id")));
+            channel.insert(QStringLiteral("channel_name"), offered.value(QLatin1String("subject")));
+            channel.insert(QStringLiteral("last_news"), QStringLiteral("today"));
+            channels.append(channel);
+        }
+        return channels;
     }
 
     QJsonObject groupOfAccount(qint64 id) const
@@ -182,6 +199,7 @@ private:
         reply.insert(QStringLiteral("group_name"), group.value(QLatin1String("group_name")));
         reply.insert(QStringLiteral("group_type"), 1);
         reply.insert(QStringLiteral("group_subtype"), group.value(QLatin1String("group_subtype")).toInt());
+        reply.insert(QStringLiteral("verify_property"), group.value(QLatin1String("verify_property")).toInt());
         reply.insert(QStringLiteral("mute_property"), listsAccount(group, "muted_by", account) ? 1 : 0);
         reply.insert(QStringLiteral("vip_id"), group.value(QLatin1String("vip_id")).toString());
         reply.insert(QStringLiteral("extended_group_type"), group.value(QLatin1String("extended_group_type")).toInt());
@@ -194,14 +212,30 @@ private:
         reply.insert(QStringLiteral("member_list_timestamp"),
                      QJsonValue(static_cast<qint64>(group.value(QLatin1String("member_list_timestamp")).toDouble())));
         reply.insert(QStringLiteral("member_list_url"), group.value(QLatin1String("member_list_url")).toString());
-        // The account's own place in the group.
+        // The account's own place in the group: the conversation section's
+        // role table where it has one for the group (0 for accounts it does
+        // not name), else the group's creator, managers and listeners.
         const QJsonObject roles = groupRoles(id);
-        reply.insert(QStringLiteral("role_type"), roles.value(QLatin1String("roles")).toObject().value(account).toInt());
+        reply.insert(QStringLiteral("role_type"), roles.isEmpty() ? roleOf(group, account)
+                                                                  : roles.value(QLatin1String("roles")).toObject().value(account).toInt());
         reply.insert(QStringLiteral("nick_name"),
                      state().signedIn.value(QLatin1String("my_account")).toObject().value(QLatin1String("user_name")));
         reply.insert(QStringLiteral("geofencing_alert_group"), roles.value(QLatin1String("geofencing_alert_group")).toInt());
         reply.insert(QStringLiteral("broadcast_alert_switch"), roles.value(QLatin1String("broadcast_alert_switch")).toInt());
         return reply;
+    }
+
+    // The account's role: 2 the creator, 1 a manager, 0 a listener without a
+    // role, 3 any other member.
+    static int roleOf(const QJsonObject &group, const QString &account)
+    {
+        if (group.value(QLatin1String("creator")).toString() == account)
+            return 2;
+        if (listsAccount(group, "managers", account))
+            return 1;
+        if (listsAccount(group, "listeners", account))
+            return 0;
+        return 3;
     }
 
     QJsonObject groupRoles(qint64 id) const

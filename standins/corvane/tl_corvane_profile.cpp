@@ -9,8 +9,8 @@ namespace corvane {
 
 namespace {
 
-// The signed-in account's profile, the safety addresses and the values the
-// library keeps per account for the client.
+// The safety addresses and the values the library keeps per account for the
+// client (the profile is served where it is edited).
 class ProfileFeature : public Feature
 {
 public:
@@ -18,10 +18,6 @@ public:
 
     void addHandlers(HandlerTable &handlers) override
     {
-        handlers["GetProfile"] = [this](const Call &) {
-            const QJsonObject profiles = state().organisation.section(QLatin1String("profiles")).toObject();
-            return Outcome{profiles.value(state().account()).toObject(), {}};
-        };
         handlers["GetSafetyInfoUrl"] = [this](const Call &) {
             return Outcome{state().organisation.section(QLatin1String("safety_urls")).toObject(), {}};
         };

@@ -98,8 +98,9 @@ private slots:
     void loadsLinesInSortOrder()
     {
         QCOMPARE(lineNames(), (QStringList{"Safety Team", "Za Vuravu Roziviz", "Harbour Valley Safety News",
-                                           "County Weather Service", "Bus Duty Circle", "District Leadership",
-                                           "District Notices", "Front Office", "Grade 4 Teachers"}));
+                                           "District Emergency Alerts", "County Weather Service", "Bus Duty Circle",
+                                           "District Announcements", "District Leadership", "District Notices",
+                                           "Front Office", "Grade 4 Teachers"}));
         QVERIFY(!tab()->Line(QStringLiteral("810002_1"))->PinMark()->isHidden());
         QVERIFY(!tab()->Line(QStringLiteral("810006_1"))->MuteMark()->isHidden());
         QVERIFY(tab()->Line(QStringLiteral("810001_1"))->MuteMark()->isHidden());
@@ -147,7 +148,7 @@ private slots:
         emit updater->SigGroupInfoStatus(status(810001, 0, 0));
         settle();
         QVERIFY(m_window->MessageAlertIcon()->isHidden());
-        QCOMPARE(lineNames().at(4), QStringLiteral("Bus Duty Circle"));
+        QCOMPARE(lineNames().at(5), QStringLiteral("Bus Duty Circle"));
     }
 
     void searchFiltersAndHighlights()
@@ -239,7 +240,8 @@ private slots:
         frame->onAddGroup(830001, QStringLiteral("Harbour Valley Safety News"), 2);
         frame->onAddGroup(9999999999ULL, QStringLiteral("Za Vuravu Roziviz"), 3);
         settle();
-        QCOMPARE(frame->TabOrder(), (QStringList{"9999999999-3", "810001-1", "830001-2"}));
+        // The channel's page tells the time of its newest post, which puts its tab first.
+        QTRY_COMPARE(frame->TabOrder(), (QStringList{"9999999999-3", "830001-2", "810001-1"}));
         QCOMPARE(frame->windowTitle(), QStringLiteral("Za Vuravu Roziviz"));
         // Leaving the notice group for the own network marks it read once more.
         QCOMPARE(requestsOf(QStringLiteral("SetUnReadCounterForGroup")).last(),
@@ -248,7 +250,7 @@ private slots:
         // Closing the current tab selects the one that moved into its row.
         frame->onDeleteGroup(frame->Tab(9999999999ULL, 3)->Info());
         settle();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Front Office"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Harbour Valley Safety News"));
         frame->onDeleteGroup(frame->Tab(830001, 2)->Info());
         frame->onDeleteGroup(frame->Tab(810001, 1)->Info());
         QTRY_VERIFY(!TLMessageFrame::HasInstance());

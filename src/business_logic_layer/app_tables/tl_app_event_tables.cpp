@@ -10,3 +10,10 @@ QString JoinRequestKey(qint64 group_id, qint64 user_id)
 {
     return QStringLiteral("%1-%2").arg(group_id).arg(user_id);
 }
+
+bool HandlesJoinRequests(const MessageGroupStateInfoStruct &group)
+{
+    if (group.group_subtype == 8)
+        return group.role_type == 2;
+    return group.role_type == 1 || group.role_type == 2;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decoders/tl_fast_alert_resource_events.h"
+#include "decoders/tl_group_state_decoders.h"
 #include "decoders/tl_roster_panic_map_events.h"
 #include "records/tl_group_records.h"
 
@@ -24,3 +25,7 @@ extern BllCallbackFastAlertPropertyUpdateStructOut FastAlertProperty;
 
 // The key of a join request in PendingJoinRequests.
 QString JoinRequestKey(qint64 group_id, qint64 user_id);
+
+// Whether the user answers the join requests of a group in that state: as one
+// of its two managing roles, and in groups of subtype 8 only as the second.
+bool HandlesJoinRequests(const MessageGroupStateInfoStruct &group);

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "records/tl_conversation_records.h"
+#include "decoders/tl_forwarded_news_calendar_events.h"
+#include "records/tl_notice_embedded_records.h"
 #include "tl_post_item_frame.h"
 
-class QLabel;
+class QSpacerItem;
 
-// A calendar post of a safety channel that reached a group as a notice, as
-// the group's conversation shows it (minimal form).
+// One calendar post of a safety channel that reached a group as a notice,
+// shown in the group's conversation: the news bubble's twin, with the
+// notification text of notification posts in place of the more menu.
 class TLCalendarItemFrame : public TLPostItemFrame
 {
     Q_OBJECT
@@ -15,21 +17,42 @@ public:
     explicit TLCalendarItemFrame(QWidget *parent = nullptr);
     ~TLCalendarItemFrame() override;
 
+    // Attributes, set right after construction (with the display mode and the
+    // nominal width).
     void SetCalendarInfo(const NewCalendarInfoStruct &info);
     const NewCalendarInfoStruct &CalendarInfo() const { return calendar_info_; }
+
+    // The conversation's fill order, from the bubble's own record.
+    void FillInConversation();
+
+    void SetForwardText(const QString &text);
     void SetNotificationText();
-    // Asks the library to download the post's pictures.
+    // Unlike the news bubble, a file that is no picture shows the placeholder.
+    void SetSponsorLogoPath(const QString &path) override;
     void onDownLoadIcon();
 
 signals:
     void SigShareInfo(NewCalendarInfoStruct tag);
     void SigCalendarItemRightClicked();
 
+public slots:
+    QString onGetTextInfoWrap(QString str, int MaxWidth, QFont font, int see_widget);
+    QString onGetTextInfo(QString str, int MaxWidth, QFont font);
+    void onTextAnchorClicked(const QUrl &url);
+    void onShareButton() override;
+    void onSigCallbackDownloadCalendarImage(CallbackDownloadCalendarImageStructOut tag);
+
 protected:
-    void onShareClicked() override { emit SigShareInfo(calendar_info_); }
+    void mousePressEvent(QMouseEvent *event) override;
+    PostFacts Facts() const override;
+    int NameWidth() const override { return 210; }
+    int SubjectPixelSize() const override { return calendar_info_.calendar_type == 0 ? 15 : 14; }
     void onMediaRightClicked() override { emit SigCalendarItemRightClicked(); }
 
 private:
+    bool HasAllPictures() const;
+
     NewCalendarInfoStruct calendar_info_;
-    QLabel *notification_;
+    QSpacerItem *header_spacer_;
+    TLTextHighlyAdaptive *notification_view_;
 };

@@ -2,8 +2,8 @@
 
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_circular_image.h"
-#include "tl_pinyin.h"
 #include "tl_group_line_parts.h"
+#include "tl_pinyin.h"
 #include "tl_text_helpers.h"
 
 #include <QHBoxLayout>

@@ -2,19 +2,19 @@
 
 #include <QObject>
 
-// Tells the views of the safety channels' news and read state.
+// Tells the channel list of the main window what a channel's page shows: the
+// time of its newest post and that its unread count was cleared.
 class TLChannelListUpdata : public QObject
 {
     Q_OBJECT
 
 public:
+    // Made on first use and kept for the whole run.
     static TLChannelListUpdata *GetInstance();
 
 signals:
-    // A channel received news at that time (milliseconds since the epoch).
-    void SigUpdataTimestamp(quint64 channel_id, quint64 timestamp);
-    // The user has read the channel.
-    void SigChannelClearUnread(quint64 channel_id);
+    void SigUpdataTimestamp(qulonglong channe_id, qulonglong timestamp);
+    void SigChannelClearUnread(qulonglong channe_id);
 
 private:
     TLChannelListUpdata() = default;

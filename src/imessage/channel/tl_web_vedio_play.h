@@ -2,16 +2,31 @@
 
 #include "tl_basic_dpi_aware_widget.h"
 
+#include <QMediaPlayer>
 #include <QWidget>
 
-// The one window that plays a video given by its address.
+class QSlider;
+class QToolButton;
+class QVideoWidget;
+
+// The one window that plays a video given by its web address: posts, channel
+// cards and the office pages hand it their videos. It streams the address
+// with the media player and shows a small control row under the picture.
 class TLWebVedioPlay : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
 
 public:
+    // Created hidden on first use.
     static TLWebVedioPlay *GetInstance(QWidget *parent = nullptr);
     static bool HasInstance();
+
+    QMediaPlayer *Player() const { return player_; }
+
+public slots:
+    // Plays an http or https address with a host in the window and raises it;
+    // any other address is logged and nothing is played.
+    void onLoadingWebUrl(QString url);
 
 protected:
     // The window is deleted once closed; the next GetInstance makes a new one.
@@ -20,4 +35,17 @@ protected:
 private:
     explicit TLWebVedioPlay(QWidget *parent);
     ~TLWebVedioPlay() override;
+
+    void BuildControls(QWidget *row);
+    void onStateChanged(QMediaPlayer::State state);
+
+    QMediaPlayer *player_;
+    QVideoWidget *video_;
+    QToolButton *play_button_;
+    QSlider *position_;
+    QSlider *volume_;
 };
+
+// Online: plays the address in the video window and returns true. Offline:
+// the network message, parented to the widget, and false.
+bool PlayVideoWhenOnline(const QString &url, QWidget *messageParent);

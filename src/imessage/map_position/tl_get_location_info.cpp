@@ -36,6 +36,11 @@ TLGetLocationInfo *TLGetLocationInfo::GetInstance()
     return g_picker;
 }
 
+bool TLGetLocationInfo::IsCreated()
+{
+    return g_picker != nullptr;
+}
+
 void TLGetLocationInfo::MoveToScreenCenter(QWidget *window)
 {
     MoveWidgetToCenter(window);

@@ -23,6 +23,8 @@ class TLGetLocationInfo : public BasicDpiAwareWidget<QDialog>
 
 public:
     static TLGetLocationInfo *GetInstance();
+    // Whether a picker is open now.
+    static bool IsCreated();
     // Moves a window to the middle of the available area of the screen.
     static void MoveToScreenCenter(QWidget *window);
 

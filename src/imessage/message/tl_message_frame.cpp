@@ -255,14 +255,14 @@ void TLMessageFrame::onAddGroup(qulonglong group_id, QString group_name, uchar g
         auto *frame = new TLChannelFrame(this);
         connect(frame, &TLChannelFrame::SigCancelChannelFrame, this, &TLMessageFrame::onSigCancelChannelFrame);
         connect(frame, &TLChannelFrame::SigShareInfo, this, &TLMessageFrame::onShareNewInfo);
-        frame->SetChannel(qint64(group_id), group_name);
+        frame->SetChannelInfo(qint64(group_id), group_name);
         m_stack->addWidget(frame);
         m_channelFrames.insert(QString::number(group_id), frame);
         break;
     }
     case 3:
         m_safetyNetworkFrame = new TLSafetyNetworkFrame(this);
-        m_safetyNetworkFrame->Refresh();
+        m_safetyNetworkFrame->ReloadLists();
         m_stack->addWidget(m_safetyNetworkFrame);
         TLSafetyUnread::EmitUnreadSubscription();
         break;

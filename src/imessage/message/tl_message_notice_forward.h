@@ -2,15 +2,12 @@
 
 #include "records/tl_conversation_records.h"
 #include "records/tl_group_records.h"
-#include "tl_basic_dpi_aware_layout.h"
 #include "tl_basic_widget.h"
 
-#include <QHash>
-#include <QLabel>
-#include <QVBoxLayout>
-
 class BasicButton;
+class QLabel;
 class TLChannelForwardGroupItem;
+class TLForwardGroupList;
 class TLSubscribeSearchingUI;
 
 // The "Forward to" window: the user picks the one group a notice goes to.
@@ -32,7 +29,7 @@ public:
     // The rows in the order shown, the Send button and the empty-result text.
     QList<TLChannelForwardGroupItem *> Rows() const;
     BasicButton *SendButton() const { return send_button_; }
-    QLabel *NoResultLabel() const { return no_result_label_; }
+    QLabel *NoResultLabel() const;
     TLSubscribeSearchingUI *SearchBox() const { return search_box_; }
 
 signals:
@@ -46,12 +43,9 @@ public slots:
 
 private:
     void AddGroup(const AllGroupInfo &group);
-    void SortRows();
 
     BasicButton *send_button_;
-    BasicDpiAwareWidget<QLabel> *no_result_label_;
     TLSubscribeSearchingUI *search_box_;
-    BasicDpiAwareLayout<QVBoxLayout> *group_list_layout_;
-    QHash<qint64, TLChannelForwardGroupItem *> group_items_;
+    TLForwardGroupList *list_;
     NoticeToForwardStruct forward_info_;
 };

@@ -4,15 +4,25 @@
 
 #include <QWidget>
 
-// The workspace of the user's own safety network.
+class TLSafetyNetwork;
+class TLSubscriptionRequest;
+
+// The safety-network page: the channel directory on the left, the requests
+// to join the user's groups on the right.
 class TLSafetyNetworkFrame : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
 
 public:
-    explicit TLSafetyNetworkFrame(QWidget *parent);
+    explicit TLSafetyNetworkFrame(QWidget *parent = nullptr);
     ~TLSafetyNetworkFrame() override;
 
-    // Reloads its two lists.
-    void Refresh();
+    // The requests, then the channels.
+    void ReloadLists();
+    TLSafetyNetwork *Channels() const { return channels_; }
+    TLSubscriptionRequest *Requests() const { return requests_; }
+
+private:
+    TLSafetyNetwork *channels_;
+    TLSubscriptionRequest *requests_;
 };

@@ -1048,9 +1048,10 @@ void TestBllRequests::storedAccountValue()
 
 void TestBllRequests::registrationPage()
 {
-    m_standIn.scriptReply("RegisterApiReq", QJsonValue(R"({"req_seq_id":3})"));
+    // The request alone: the stand-in's registration result stays away.
+    m_standIn.control(QJsonObject{{"op", "script"}, {"export", "RegisterApiReq"}, {"reply", R"({"req_seq_id":3})"}, {"events", QJsonArray()}});
     QCOMPARE(m_controller->BllRegisterApiReq(), QByteArray(R"({"req_seq_id":3})"));
-    m_standIn.scriptReply("RegisterApiReq", QJsonValue());
+    m_standIn.control(QJsonObject{{"op", "script"}, {"export", "RegisterApiReq"}, {"reply", QJsonValue()}, {"events", QJsonArray()}});
     QCOMPARE(m_controller->BllRegisterApiReq(), QByteArray());
     QCOMPARE(m_standIn.released(), 1);
     QCOMPARE(m_standIn.outstanding(), 0);

@@ -1,0 +1,3 @@
+#include "tl_last_file_folder.h"
+
+QString LastFileFolder;

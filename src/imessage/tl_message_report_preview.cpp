@@ -1,0 +1,327 @@
+#include "tl_message_report_preview.h"
+
+#include "tl_line_edit.h"
+#include "tl_log_line.h"
+#include "tl_pain_text_edit.h"
+#include "tl_report_field_label.h"
+#include "tl_report_preview_attachment.h"
+#include "tl_report_preview_choice.h"
+#include "tl_report_preview_fields.h"
+#include "tl_report_preview_location.h"
+#include "tl_report_preview_multimedia.h"
+#include "tl_report_select_item.h"
+#include "tl_report_xml.h"
+#include "tl_text_helpers.h"
+#include "tl_text_highly_adaptive.h"
+
+#include <QFile>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+namespace {
+
+template <typename Field>
+void FixWidth(Field *field, int width)
+{
+    if (field)
+        field->setFixedWidth(static_cast<int>(width * field->GetDpiScale()));
+}
+
+template <typename Field>
+void FixWidths(const QList<Field *> &fields, int width)
+{
+    for (Field *field : fields)
+        FixWidth(field, width);
+}
+
+} // namespace
+
+TLMessageReportPreview::TLMessageReportPreview(int formMode, QWidget *parent)
+    : BasicDpiAwareWidget<QWidget>(parent)
+    , scroll_area(new BasicDpiAwareWidget<QScrollArea>(this))
+    , field_layout(new BasicDpiAwareLayout<QVBoxLayout>())
+    , mode(formMode)
+{
+    field_layout->setSpacing(ScaleTruncated(20, field_layout->GetDpiScale()));
+    field_layout->SetScaledContentsMargins(15, 0, 20, 0);
+    auto *inner = new BasicDpiAwareWidget<QWidget>();
+    auto *innerLayout = new QVBoxLayout(inner);
+    innerLayout->setContentsMargins(0, 0, 0, 0);
+    innerLayout->addLayout(field_layout);
+    innerLayout->addSpacing(ScaleTruncated(80, dpi_scale_));
+    innerLayout->addStretch(2);
+
+    scroll_area->setWidget(inner);
+    scroll_area->setWidgetResizable(true);
+    scroll_area->setAutoFillBackground(true);
+    scroll_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_area->horizontalScrollBar()->setEnabled(false);
+    scroll_area->setStyleSheet(QStringLiteral("background-color: white; border:none;"));
+    auto *own = new QVBoxLayout(this);
+    own->setContentsMargins(0, 0, 0, 0);
+    own->addWidget(scroll_area);
+}
+
+TLMessageReportPreview::~TLMessageReportPreview() = default;
+
+bool TLMessageReportPreview::ReadReportFile(QString source)
+{
+    if (mode == 1)
+        DropDownOptionPanels.clear();
+    ReportXmlElement root;
+    bool parsed = false;
+    if (mode == 3) {
+        parsed = ParseReportXml(source, &root);
+    } else {
+        QFile file(source);
+        parsed = file.open(QIODevice::ReadOnly | QIODevice::Text) && ParseReportXml(file.readAll(), &root);
+    }
+    if (!parsed) {
+        TL_LOG_INFO << "the report template does not open or parse";
+        return false;
+    }
+    BuildItems(root);
+    return true;
+}
+
+void TLMessageReportPreview::BuildItems(const ReportXmlElement &root)
+{
+    const bool editable = IsEditable();
+    QList<SelectionRecord> selections;
+    int n = 0;
+    for (const ReportXmlElement &element : root.children) {
+        const QString &tag = element.tag;
+        const QString name = element.attribute(QStringLiteral("name"));
+        const QString itemId = element.attribute(QStringLiteral("item-id"));
+        if (tag == QLatin1String("Title")) {
+            AddTitle({n++, QString(), element.attributes}, element.attribute(QStringLiteral("value")), name, itemId);
+        } else if (tag == QLatin1String("Text")) {
+            auto *text = new TLReportPreviewTxte(this);
+            ShowReportText(text->label, name);
+            text->name = name;
+            text->item_number = n++;
+            text->attributes = element.attributes;
+            for (int index = 0; index < element.children.size(); ++index)
+                text->children.append({index, element.children.at(index).tag, element.children.at(index).attributes});
+            text->item_id = itemId;
+            texts.append(text);
+            field_layout->addWidget(text);
+        } else if (tag == QLatin1String("Textbox")) {
+            AddTextbox({n++, QString(), element.attributes}, element.attribute(QStringLiteral("value")), name, itemId);
+        } else if (tag == QLatin1String("Selection")) {
+            selections.append(ReadSelection(element, SelectionReading::Template));
+        } else if (tag == QLatin1String("Choice")) {
+            AddChoice(element, n++);
+        } else if (tag == QLatin1String("Location")) {
+            auto *location = new TLReportPreviewLocation(this);
+            ShowReportText(location->label, name.trimmed());
+            location->item_number = n++;
+            location->attributes = element.attributes;
+            location->item_id = itemId;
+            location->editable = editable;
+            field_layout->addWidget(location);
+            locations.append(location);
+        } else if (tag == QLatin1String("Time")) {
+            auto *time = new TLReportPreviewTime(this);
+            ShowReportText(time->label, name);
+            time->item_id = itemId;
+            time->item_number = n++;
+            time->attributes = element.attributes;
+            times.append(time);
+            field_layout->addWidget(time);
+        } else if (tag == QLatin1String("Multimedia")) {
+            AddMultimedia(element, n++);
+        } else if (tag == QLatin1String("Attachment")) {
+            attachment = new TLReportPrevieAttachment(this);
+            ShowReportText(attachment->label, name);
+            attachment->item_id = itemId;
+            attachment->editable = editable;
+            attachment->item_number = n++;
+            attachment->attributes = element.attributes;
+            field_layout->addWidget(attachment);
+        } else if (tag == QLatin1String("Anonymous")) {
+            anonymous = new TLReportPrevieAnonymous(this);
+            ShowReportText(anonymous->label, name);
+            anonymous->item_id = itemId;
+            anonymous->check_box->setChecked(IsChosenValue(element.attribute(QStringLiteral("value"))));
+            field_layout->addWidget(anonymous);
+        } else if (tag == QLatin1String("Result")) {
+            result_name = name;
+            result_text = ResultText(element);
+        }
+    }
+    item_count = n;
+    onReadSelectionList(selections);
+    for (TLReportPreviewChoice *choice : choices) {
+        if (choice->IsDropDown()) {
+            choice->ShowChosenText();
+            continue;
+        }
+        for (TLReportPreviewChoiceItem *row : choice->rows) {
+            if (row->radio_button && row->radio_button->isChecked())
+                emit row->SigChecked(true);
+        }
+    }
+    if (!editable)
+        DisableInPreview();
+}
+
+void TLMessageReportPreview::AddChoice(const ReportXmlElement &element, int number)
+{
+    const QString itemId = element.attribute(QStringLiteral("item-id"));
+    auto *question = new TLReportPreviewChoice(this);
+    ShowReportText(question->title, element.attribute(QStringLiteral("name")));
+    question->type = element.attribute(QStringLiteral("type"));
+    question->showmode = element.attribute(QStringLiteral("showmode"));
+    question->item_id = itemId;
+    question->editable = IsEditable();
+    choices.append(question);
+    field_layout->addWidget(question);
+
+    // Options of a question whose item-id an earlier one has go to that one.
+    TLReportPreviewChoice *owner = question;
+    for (TLReportPreviewChoice *earlier : choices) {
+        if (earlier->item_id == itemId) {
+            owner = earlier;
+            break;
+        }
+    }
+    QList<ReportItemRecord> options;
+    for (int index = 0; index < element.children.size(); ++index) {
+        const ReportXmlElement &child = element.children.at(index);
+        const ReportItemRecord option{index, QString(), child.attributes};
+        options.append(option);
+        owner->AddOption(option, child.attribute(QStringLiteral("name")), child.attribute(QStringLiteral("item-id")));
+        owner->element_number = number;
+        owner->element_attributes = element.attributes;
+        owner->option_records = options;
+    }
+    if (element.children.isEmpty()) {
+        question->element_number = number;
+        question->element_attributes = element.attributes;
+    }
+}
+
+void TLMessageReportPreview::AddMultimedia(const ReportXmlElement &element, int number)
+{
+    const QString name = element.attribute(QStringLiteral("name"));
+    auto *field = new TLReportPreviewMultimedia(this);
+    if (name.trimmed().isEmpty())
+        field->label->hide();
+    ShowReportText(field->label, name);
+    field->item_id = element.attribute(QStringLiteral("item-id"));
+    field->element = ReportElementRecord{number, element.attributes, {}};
+    field->editable = IsEditable();
+    field->media_width = media_width;
+    field->group_id = group_id;
+    field_layout->addWidget(field);
+    media.append(field);
+    for (const ReportXmlElement &child : element.children) {
+        field->element.children.append({0, child.tag, child.attributes});
+        field->AddMedia(child.tag);
+    }
+}
+
+void TLMessageReportPreview::DisableInPreview()
+{
+    for (TLReportPreviewLocation *location : locations)
+        location->check_box->setEnabled(false);
+    for (TLReportPreviewTime *time : times)
+        time->calendar_button->setEnabled(false);
+    for (TLReportPreviewMultimedia *field : media) {
+        for (QWidget *slot : {static_cast<QWidget *>(field->audio), static_cast<QWidget *>(field->picture),
+                              static_cast<QWidget *>(field->video)}) {
+            if (slot)
+                slot->setEnabled(false);
+        }
+    }
+    if (attachment)
+        attachment->add_button->setEnabled(false);
+    if (anonymous)
+        anonymous->check_box->setEnabled(false);
+}
+
+void TLMessageReportPreview::onReadSelectionList(QList<SelectionRecord> selections)
+{
+    TL_LOG_DEBUG << selections.size();
+    for (const SelectionRecord &selection : selections) {
+        for (TLReportPreviewChoice *question : choices) {
+            if (question->item_id != selection.item_id)
+                continue;
+            question->selection_name = selection.name;
+            question->selection_item_id = selection.item_id;
+            question->groups = selection.groups;
+            if (question->IsDropDown()) {
+                for (const ReportItemRecord &option : question->option_records) {
+                    const QString optionId = FirstAttribute(option.attributes, QStringLiteral("item-id"));
+                    for (const SelectionGroupRecord &group : selection.groups) {
+                        if (group.item_id == optionId) {
+                            question->dependent_groups.insert(option.index, {group, selections});
+                            break;
+                        }
+                    }
+                }
+                continue;
+            }
+            for (TLReportPreviewChoiceItem *row : question->rows) {
+                for (const SelectionGroupRecord &group : selection.groups) {
+                    if (group.item_id == row->item_id) {
+                        row->group = group;
+                        row->all_selections = selections;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void TLMessageReportPreview::AddTitle(ReportItemRecord record, QString value, QString name, QString itemId)
+{
+    title = new TLReportPreviewTite(this);
+    connect(title->line_edit, &TLLineEdit::SigTextIsExist, this, &TLMessageReportPreview::SigTextIsExist);
+    ShowReportText(title->label, name);
+    title->line_edit->setPlaceholderText(value);
+    title->item_number = record.index;
+    title->text = record.tag;
+    title->attributes = record.attributes;
+    title->item_id = itemId;
+    title->line_edit->setReadOnly(!IsEditable());
+    title->line_edit->SetMaxLength(TitleMaxLength(FirstAttribute(record.attributes, QStringLiteral("length"))), false);
+    field_layout->addWidget(title);
+}
+
+void TLMessageReportPreview::AddTextbox(ReportItemRecord record, QString value, QString name, QString itemId)
+{
+    auto *textbox = new TLReportPreviewTextbox(this);
+    ShowReportText(textbox->label, name);
+    textbox->item_id = itemId;
+    textbox->item_number = record.index;
+    textbox->text = record.tag;
+    textbox->attributes = record.attributes;
+    const double s = GetDpiScaleFactor();
+    QFont font = this->font();
+    font.setPixelSize(static_cast<int>(14 * s));
+    textbox->text_edit->setPlaceholderText(ElideTextToWidth(value, static_cast<int>((IsEditable() ? 470 : 320) * s), font));
+    textbox->text_edit->setReadOnly(!IsEditable());
+    if (const int limit = TextboxMaxLength(FirstAttribute(record.attributes, QStringLiteral("length"))))
+        textbox->text_edit->SetMaxLength(limit);
+    textboxes.append(textbox);
+    field_layout->addWidget(textbox);
+}
+
+void TLMessageReportPreview::resizeEvent(QResizeEvent *event)
+{
+    const int w = static_cast<int>(event->size().width() / GetDpiScaleFactor()) - 30;
+    FixWidths(locations, w);
+    FixWidth(title, w);
+    FixWidths(texts, w);
+    FixWidths(times, w);
+    FixWidths(textboxes, w);
+    FixWidth(attachment, w);
+    FixWidths(choices, w);
+    FixWidth(anonymous, w);
+    FixWidths(media, w);
+    BasicDpiAwareWidget<QWidget>::resizeEvent(event);
+}

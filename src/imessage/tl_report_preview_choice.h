@@ -1,0 +1,148 @@
+#pragma once
+
+#include "tl_basic_dpi_aware_widget.h"
+#include "tl_report_form_records.h"
+
+#include <QCheckBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QList>
+#include <QRadioButton>
+#include <QWidget>
+
+class QHBoxLayout;
+class QVBoxLayout;
+class TLLineEdit;
+class TLSelectItem;
+class TLTextHighlyAdaptive;
+
+// One option shown as a row: a check box (multiple choice) or a radio button
+// alone in its row, so that clicking the chosen option again clears it; the
+// free-text option shows "Other" and a line for its text.
+class TLReportPreviewChoiceItem : public BasicDpiAwareWidget<QWidget>
+{
+    Q_OBJECT
+
+public:
+    explicit TLReportPreviewChoiceItem(QWidget *parent);
+    ~TLReportPreviewChoiceItem() override;
+
+    // value "1" checks the new button, without a signal.
+    void CreateButton(bool multiple, QString value);
+    // Shows "Other" with its line, read-only unless editable.
+    void ShowAsOtherOption(bool editable);
+    bool IsChecked() const;
+    // Unchecks the row's button, without a signal.
+    void Uncheck();
+
+    QVBoxLayout *outer_layout;
+    TLTextHighlyAdaptive *label;
+    BasicDpiAwareWidget<QLineEdit> *other_text;
+    BasicDpiAwareWidget<QCheckBox> *check_box = nullptr;
+    BasicDpiAwareWidget<QRadioButton> *radio_button = nullptr;
+    QHBoxLayout *button_layout;
+    int index = 0;
+    QString tag;
+    ReportAttributes attributes;
+    SelectionGroupRecord group;
+    QString item_id;
+    QList<SelectionRecord> all_selections;
+
+signals:
+    void SigChecked(bool result);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// What a top-level question and a question among dependent items share: the
+// title, the rows or the drop-down box with its picker, the chosen text.
+class TLReportChoiceField : public BasicDpiAwareWidget<QWidget>
+{
+    Q_OBJECT
+
+public:
+    explicit TLReportChoiceField(QWidget *parent);
+    ~TLReportChoiceField() override;
+
+    QVBoxLayout *field_layout;
+    TLTextHighlyAdaptive *title;
+    QList<TLReportPreviewChoiceItem *> rows;
+    QString type;
+    bool editable = false;
+    QString item_id;
+    QString showmode;
+    QList<ReportItemRecord> dropdown_options; // ascending index
+    QList<ReportItemRecord> chosen_options;
+    TLLineEdit *dropdown_box = nullptr;
+    QString chosen_text; // the chosen names joined by ", "
+
+    bool IsMulti() const;
+    bool IsDropDown() const;
+
+public slots:
+    void onShowChoiceItem();
+    virtual void onSlectOk(SelectXmlCommonItemStruct tag) = 0;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    // Adds the option to the drop-down lists, or shows it in the row (inline).
+    void AddOptionRecord(const ReportItemRecord &option, const QString &name, const QString &itemId,
+                         TLReportPreviewChoiceItem *row);
+    // The picked options replace their entries, which stay in index order.
+    void TakePickedOptions(const QList<ReportItemRecord> &picked);
+    // The chosen names in the box, elided, and complete in its tooltip.
+    void ShowChosenNames();
+    // A new panel of dependent items below the rows, or null beyond the
+    // deepest level a form opens.
+    TLSelectItem *NewPanel(const SelectionGroupRecord &group, const QList<SelectionRecord> &selections);
+    void RemovePanel(TLSelectItem *panel);
+    // Panels opened by this question lie this deep; top-level: 1.
+    int panel_depth_ = 1;
+
+private:
+    void CreateDropDown();
+};
+
+// A top-level "Choice" of the form.
+class TLReportPreviewChoice : public TLReportChoiceField
+{
+    Q_OBJECT
+
+public:
+    explicit TLReportPreviewChoice(QWidget *parent);
+    ~TLReportPreviewChoice() override;
+
+    void AddOption(ReportItemRecord option, QString name, QString itemId);
+    // The template's chosen options in the box and the first one's panel.
+    void ShowChosenText();
+
+    struct DependentGroup
+    {
+        SelectionGroupRecord group;
+        QList<SelectionRecord> selections;
+    };
+
+    QString selection_name;
+    QString selection_item_id;
+    QList<SelectionGroupRecord> groups;
+    QHash<TLReportPreviewChoiceItem *, TLReportPreviewChoiceItem *> all_rows;
+    QHash<TLReportPreviewChoiceItem *, TLSelectItem *> inline_panels;
+    int element_number = 0;
+    ReportAttributes element_attributes;
+    QList<ReportItemRecord> option_records;
+    QHash<int, TLSelectItem *> dropdown_panels;
+    QHash<int, DependentGroup> dependent_groups;
+
+public slots:
+    void onChecked(bool checked);
+    void onSlectOk(SelectXmlCommonItemStruct tag) override;
+    void onShowSelectionItem();
+};
+
+// The group of dependent items for an option of a question: of the
+// "Selection"s of the question, the last that has one for the option.
+const SelectionGroupRecord *FindDependentGroup(const QList<SelectionRecord> &selections, const QString &questionId,
+                                               const QString &optionId);
+// How deep dependent panels nest; a deeper question opens none.
+constexpr int kMaxReportPanelDepth = 16;

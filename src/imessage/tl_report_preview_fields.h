@@ -1,0 +1,142 @@
+#pragma once
+
+#include "tl_basic_dpi_aware_widget.h"
+#include "tl_report_form_records.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPoint>
+#include <QPushButton>
+#include <QRect>
+#include <QWidget>
+
+class TLLineEdit;
+class TLPainTextEdit;
+class TLTextHighlyAdaptive;
+
+// The text fields of a report form and its anonymous switch. Each keeps its
+// answer in members that the owner reads after the form was filled.
+
+// The title: one line that a tip report demands, at most its "length" bytes,
+// without emoji, tabs or line breaks.
+class TLReportPreviewTite : public BasicDpiAwareWidget<QWidget>
+{
+    Q_OBJECT
+
+public:
+    explicit TLReportPreviewTite(QWidget *parent);
+    ~TLReportPreviewTite() override;
+
+    TLTextHighlyAdaptive *label;
+    TLLineEdit *line_edit;
+    BasicDpiAwareWidget<QLabel> *required_hint; // "The field is required."
+    int item_number = 0;
+    QString text;
+    ReportAttributes attributes;
+    QString item_id;
+
+public slots:
+    void onSigTextIsExist(bool exists);
+    bool isEmojiCharacter(QChar codePoint);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// A static text of the template.
+class TLReportPreviewTxte : public BasicDpiAwareWidget<QWidget>
+{
+    Q_OBJECT
+
+public:
+    explicit TLReportPreviewTxte(QWidget *parent);
+    ~TLReportPreviewTxte() override;
+
+    TLTextHighlyAdaptive *label;
+    QString item_id;
+    int item_number = 0;
+    QString text;
+    ReportAttributes attributes;
+    QList<ReportItemRecord> children;
+    QString name;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// A multi-line answer of at most 20000 bytes unless the template says less.
+class TLReportPreviewTextbox : public BasicDpiAwareWidget<QWidget>
+{
+    Q_OBJECT
+
+public:
+    explicit TLReportPreviewTextbox(QWidget *parent);
+    ~TLReportPreviewTextbox() override;
+
+    TLTextHighlyAdaptive *label;
+    QString item_id;
+    TLPainTextEdit *text_edit;
+    int item_number = 0;
+    QString text;
+    ReportAttributes attributes;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// A date and time, the current ones until the calendar gives others.
+class TLReportPreviewTime : public BasicDpiAwareWidget<QWidget>
+{
+    Q_OBJECT
+
+public:
+    explicit TLReportPreviewTime(QWidget *parent);
+    ~TLReportPreviewTime() override;
+
+    BasicDpiAwareWidget<QLineEdit> *line_edit;
+    TLTextHighlyAdaptive *label;
+    BasicDpiAwareWidget<QPushButton> *calendar_button;
+    QString item_id;
+    int item_number = 0;
+    QString text;
+    ReportAttributes attributes;
+    QDate date;
+    QDateTime date_time;
+
+public slots:
+    void onDataGetTime();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// The switch that sends a report without the reporter's name.
+class TLReportPrevieAnonymous : public BasicDpiAwareWidget<QWidget>
+{
+    Q_OBJECT
+
+public:
+    explicit TLReportPrevieAnonymous(QWidget *parent);
+    ~TLReportPrevieAnonymous() override;
+
+    TLTextHighlyAdaptive *label;
+    BasicDpiAwareWidget<QCheckBox> *check_box;
+    QString item_id;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// The time as the fields show it and the answers carry it:
+// "03/07/2024 09:30 PM".
+QString ReportTimeText(const QDateTime &dateTime);
+// Where the calendar opens for a cursor on a screen: above the cursor when
+// it would reach below the screen's bottom, below it otherwise.
+QPoint ReportCalendarPosition(const QPoint &cursor, const QRect &screen, double scale);
+// The switch of a form (themed check box, 40 x 20).
+BasicDpiAwareWidget<QCheckBox> *NewReportSwitch(QWidget *parent);
+// The grey input look of single-line answers.
+QString ReportInputStyle();

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "tl_basic_dpi_aware_widget.h"
+#include "tl_report_form_records.h"
+
+#include <QWidget>
+
+class BasicButton;
+class QHBoxLayout;
+class TLAudioRecord;
+class TLTextHighlyAdaptive;
+
+namespace tolvaren::basic::bubble {
+class BasicSpeechBubble;
+}
+
+// One media slot of a report form: a placeholder bubble that starts a
+// recording when clicked, then the recorded file with a close button that
+// clears it again. Kind 0 voice, 1 photo, 2 video.
+class TLReportPreviewMultimediaSlot : public BasicDpiAwareWidget<QWidget>
+{
+    Q_OBJECT
+
+public:
+    TLReportPreviewMultimediaSlot(int mediaWidth, QWidget *parent, int kind);
+    ~TLReportPreviewMultimediaSlot() override;
+
+    tolvaren::basic::bubble::BasicSpeechBubble *bubble;
+    QString file_name;
+    QString file_path;
+    qint64 size = 0;
+    bool editable = false;
+    qint64 group_id = 0;
+    BasicButton *close_button;
+
+public slots:
+    virtual void onMessageDelete();
+    void onSigBubbleBodyRightClicked();
+
+protected:
+    // Keeps the file when it can be read; false leaves the slot as it was.
+    bool TakeFile(const QString &path);
+    // The "Add ..." tooltip of the empty slot.
+    QString AddToolTip() const;
+    // A new name in the group's media folder, "<now in ms>.<suffix>".
+    QString NewMediaPath(const char *suffix) const;
+
+private:
+    int kind_;
+};
+
+class TLReportPreviewMultimediaAudio : public TLReportPreviewMultimediaSlot
+{
+    Q_OBJECT
+
+public:
+    TLReportPreviewMultimediaAudio(int mediaWidth, QWidget *parent);
+    ~TLReportPreviewMultimediaAudio() override;
+
+    bool playing = false;
+
+public slots:
+    void onViewAudio();
+    void onSigAudioPlayClose();
+    void onMessageDelete() override;
+
+private:
+    void StopPlaying();
+};
+
+class TLReportPreviewMultimediaPicture : public TLReportPreviewMultimediaSlot
+{
+    Q_OBJECT
+
+public:
+    TLReportPreviewMultimediaPicture(int mediaWidth, QWidget *parent);
+    ~TLReportPreviewMultimediaPicture() override;
+
+public slots:
+    void onPicture();
+    void onPhotographSend(QString path);
+    void onViewPicture();
+};
+
+class TLReportPreviewMultimediaVedio : public TLReportPreviewMultimediaSlot
+{
+    Q_OBJECT
+
+public:
+    TLReportPreviewMultimediaVedio(int mediaWidth, QWidget *parent);
+    ~TLReportPreviewMultimediaVedio() override;
+
+public slots:
+    void onVideo();
+    void onRecordSend(QString path, int seconds);
+    void onViewVideo();
+    void onMessageDelete() override;
+};
+
+// The voice, photo and video slots of one "Multimedia" item.
+class TLReportPreviewMultimedia : public BasicDpiAwareWidget<QWidget>
+{
+    Q_OBJECT
+
+public:
+    explicit TLReportPreviewMultimedia(QWidget *parent);
+    ~TLReportPreviewMultimedia() override;
+
+    // "Audio", "Picture" or "Video"; another tag adds nothing, a repeated one
+    // replaces the slot the field answers with.
+    void AddMedia(QString tag);
+
+    QHBoxLayout *slot_row;
+    TLTextHighlyAdaptive *label;
+    QHBoxLayout *recorder_area;
+    TLAudioRecord *recorder = nullptr;
+    TLReportPreviewMultimediaAudio *audio = nullptr;
+    TLReportPreviewMultimediaVedio *video = nullptr;
+    TLReportPreviewMultimediaPicture *picture = nullptr;
+    ReportElementRecord element;
+    int media_width = 0;
+    bool editable = false;
+    qint64 group_id = 0;
+    QString item_id;
+
+public slots:
+    void onAudio();
+    void onAudioRecordSend(QString path, int seconds);
+    void onAudioRecordFailure(int code);
+    void onAudioCanceRecord();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void RemoveRecorder();
+};
+
+// Whether the machine has a capture device of the kind (1 audio, 2 video);
+// tells the user when it has none.
+// The last frame of a video as the library's one shared "VideoImage.jpg";
+// empty when it cannot be extracted or loaded.
+QString ExtractReportVideoStill(const QString &video);
+bool ReportHasMicrophone();
+bool ReportHasCamera();

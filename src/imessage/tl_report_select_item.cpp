@@ -1,0 +1,331 @@
+#include "tl_report_select_item.h"
+
+#include "tl_line_edit.h"
+#include "tl_pain_text_edit.h"
+#include "tl_report_field_label.h"
+#include "tl_report_xml.h"
+#include "tl_text_helpers.h"
+#include "tl_text_highly_adaptive.h"
+
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+QHash<QString, TLSelectItem *> DropDownOptionPanels;
+QHash<TLSelectItemChoiceItem *, TLSelectItem *> InlineOptionPanels;
+
+namespace {
+
+template <typename Record>
+const Record *WithOrder(const QList<Record> &records, int order)
+{
+    for (const Record &record : records) {
+        if (record.order == order)
+            return &record;
+    }
+    return nullptr;
+}
+
+template <typename Item>
+void FixWidths(const QList<Item *> &items, int width)
+{
+    for (Item *item : items)
+        item->setFixedWidth(static_cast<int>(width * item->GetDpiScale()));
+}
+
+// What every dependent item keeps of its record, and its caption.
+template <typename Item>
+void KeepRecord(Item *item, const SelectionFieldRecord &record)
+{
+    item->name = record.name;
+    item->item_id = record.item_id;
+    item->order = record.order;
+    item->tag = record.tag;
+    item->attributes = record.attributes;
+    ShowReportText(item->label, record.name);
+}
+
+} // namespace
+
+TLSelectItemText::TLSelectItemText(QWidget *parent) : TLReportPreviewTxte(parent) {}
+TLSelectItemText::~TLSelectItemText() = default;
+TLSelectItemTextBox::TLSelectItemTextBox(QWidget *parent) : TLReportPreviewTextbox(parent) {}
+TLSelectItemTextBox::~TLSelectItemTextBox() = default;
+TLSelectItemTime::TLSelectItemTime(QWidget *parent) : TLReportPreviewTime(parent) {}
+TLSelectItemTime::~TLSelectItemTime() = default;
+TLSelectItemAnonymous::TLSelectItemAnonymous(QWidget *parent) : TLReportPrevieAnonymous(parent) {}
+TLSelectItemAnonymous::~TLSelectItemAnonymous() = default;
+
+TLSelectItem::TLSelectItem(QWidget *parent, bool isEditable, const QList<SelectionRecord> &selections, int panelDepth)
+    : BasicDpiAwareWidget<QWidget>(parent)
+    , item_layout(new QVBoxLayout(this))
+    , editable(isEditable)
+    , all_selections(selections)
+    , depth(panelDepth)
+{
+    item_layout->setSpacing(ScaleTruncated(20, dpi_scale_));
+    item_layout->setContentsMargins(0, 0, 0, 0);
+}
+
+TLSelectItem::~TLSelectItem() = default;
+
+void TLSelectItem::Fill(const SelectionGroupRecord &group)
+{
+    for (int order = 0; order < group.count; ++order) {
+        if (const SelectionTextRecord *text = WithOrder(group.texts, order))
+            AddText(*text);
+        else if (const SelectionFieldRecord *textbox = WithOrder(group.textboxes, order))
+            AddTextBox(*textbox);
+        else if (const SelectionFieldRecord *time = WithOrder(group.times, order))
+            AddTime(*time);
+        else if (const SelectionFieldRecord *switched = WithOrder(group.anonymous, order))
+            AddAnonymous(*switched);
+        else if (const SelectionChoiceRecord *choice = WithOrder(group.choices, order))
+            AddChoice(*choice);
+    }
+}
+
+void TLSelectItem::AddText(SelectionTextRecord record)
+{
+    auto *item = new TLSelectItemText(this);
+    KeepRecord(item, record);
+    item->children = record.children;
+    item_layout->addWidget(item);
+    texts.append(item);
+}
+
+void TLSelectItem::AddTextBox(SelectionFieldRecord record)
+{
+    auto *item = new TLSelectItemTextBox(this);
+    KeepRecord(item, record);
+    item->text_edit->setReadOnly(!editable);
+    if (const int limit = TextboxMaxLength(FirstAttribute(record.attributes, QStringLiteral("length"))))
+        item->text_edit->SetMaxLength(limit);
+    const double s = GetDpiScaleFactor();
+    QFont font = item->font();
+    font.setPixelSize(static_cast<int>(14 * s));
+    item->text_edit->setPlaceholderText(ElideTextToWidth(LastAttribute(record.attributes, QStringLiteral("value")),
+                                                         static_cast<int>((editable ? 470 : 350) * s), font));
+    item_layout->addWidget(item);
+    textboxes.append(item);
+}
+
+void TLSelectItem::AddTime(SelectionFieldRecord record)
+{
+    auto *item = new TLSelectItemTime(this);
+    KeepRecord(item, record);
+    item_layout->addWidget(item);
+    times.append(item);
+}
+
+void TLSelectItem::AddAnonymous(SelectionFieldRecord record)
+{
+    auto *item = new TLSelectItemAnonymous(this);
+    KeepRecord(item, record);
+    item->check_box->setChecked(IsChosenValue(LastAttribute(record.attributes, QStringLiteral("value"))));
+    item_layout->addWidget(item);
+    anonymous.append(item);
+}
+
+void TLSelectItem::AddChoice(SelectionChoiceRecord record)
+{
+    auto *choice = new TLSelectItemChoice(this, editable, all_selections, depth);
+    choice->showmode = record.showmode;
+    ShowReportText(choice->title, record.name);
+    choice->type = record.type;
+    choice->item_id = record.item_id;
+    choice->order = record.order;
+    choice->attributes = record.attributes;
+    for (const SelectionOptionRecord &option : record.options)
+        choice->AddOption(option);
+    choices.append(choice);
+    item_layout->addWidget(choice);
+    choice->OpenPreCheckedRows();
+    choice->RefreshChosenText();
+}
+
+void TLSelectItem::resizeEvent(QResizeEvent *event)
+{
+    const int w = static_cast<int>(event->size().width() / GetDpiScaleFactor());
+    FixWidths(texts, w);
+    FixWidths(textboxes, w);
+    FixWidths(choices, w);
+    FixWidths(times, w);
+    FixWidths(anonymous, w);
+    BasicDpiAwareWidget<QWidget>::resizeEvent(event);
+}
+
+TLSelectItemChoiceItem::TLSelectItemChoiceItem(QWidget *parent) : TLReportPreviewChoiceItem(parent)
+{
+    connect(this, &TLReportPreviewChoiceItem::SigChecked, this, &TLSelectItemChoiceItem::SigCheked);
+}
+
+TLSelectItemChoiceItem::~TLSelectItemChoiceItem() = default;
+
+TLSelectItemChoice::TLSelectItemChoice(QWidget *parent, bool isEditable, const QList<SelectionRecord> &selections,
+                                       int depth)
+    : TLReportChoiceField(parent)
+    , all_selections(selections)
+{
+    editable = isEditable;
+    panel_depth_ = depth + 1;
+}
+
+TLSelectItemChoice::~TLSelectItemChoice()
+{
+    // The panels die with this question; so do their entries, but only those
+    // that still point to them (another form may have taken a key since).
+    for (auto it = DropDownOptionPanels.begin(); it != DropDownOptionPanels.end();)
+        it = IsMine(it.value()) ? DropDownOptionPanels.erase(it) : std::next(it);
+    for (auto it = InlineOptionPanels.begin(); it != InlineOptionPanels.end();)
+        it = IsMine(it.value()) ? InlineOptionPanels.erase(it) : std::next(it);
+}
+
+bool TLSelectItemChoice::IsMine(TLSelectItem *panel) const
+{
+    return panel && panel->parent() == this;
+}
+
+QList<TLSelectItemChoiceItem *> TLSelectItemChoice::ChoiceRows() const
+{
+    QList<TLSelectItemChoiceItem *> list;
+    for (TLReportPreviewChoiceItem *row : rows)
+        list.append(static_cast<TLSelectItemChoiceItem *>(row));
+    return list;
+}
+
+QString TLSelectItemChoice::PanelKey(const ReportItemRecord &option) const
+{
+    return QStringLiteral("%1_%2_%3")
+        .arg(item_id, FirstAttribute(option.attributes, QStringLiteral("item-id")))
+        .arg(option.index);
+}
+
+void TLSelectItemChoice::AddOption(SelectionOptionRecord option)
+{
+    const ReportItemRecord record{option.index, option.tag, option.attributes};
+    TLSelectItemChoiceItem *row = nullptr;
+    if (!IsDropDown()) {
+        row = new TLSelectItemChoiceItem(this);
+        connect(row, &TLSelectItemChoiceItem::SigCheked, this, &TLSelectItemChoice::onChecked);
+        row->pre_checked = IsChosenValue(LastAttribute(option.attributes, QStringLiteral("value")));
+    }
+    AddOptionRecord(record, option.name, option.item_id, row);
+}
+
+void TLSelectItemChoice::OpenPreCheckedRows()
+{
+    // As with a top-level question, the first row marked chosen keeps its
+    // check: a later marked row is unchecked by then and opens nothing.
+    for (TLSelectItemChoiceItem *row : ChoiceRows()) {
+        if (!row->pre_checked)
+            continue;
+        row->pre_checked = false;
+        if (row->IsChecked())
+            emit row->SigCheked(true);
+    }
+}
+
+void TLSelectItemChoice::RemoveInlinePanel(TLSelectItemChoiceItem *row)
+{
+    const auto found = InlineOptionPanels.find(row);
+    if (found != InlineOptionPanels.end() && IsMine(found.value())) {
+        RemovePanel(found.value());
+        InlineOptionPanels.erase(found);
+    }
+}
+
+void TLSelectItemChoice::RemoveDropDownPanel(const QString &key)
+{
+    const auto found = DropDownOptionPanels.find(key);
+    if (found != DropDownOptionPanels.end() && IsMine(found.value())) {
+        RemovePanel(found.value());
+        DropDownOptionPanels.erase(found);
+    }
+}
+
+void TLSelectItemChoice::onChecked(bool checked)
+{
+    if (IsMulti())
+        return;
+    auto *source = qobject_cast<TLSelectItemChoiceItem *>(sender());
+    if (!checked) {
+        RemoveInlinePanel(source);
+        return;
+    }
+    for (TLSelectItemChoiceItem *row : ChoiceRows()) {
+        if (row == source) {
+            onReadSelectionList(row);
+        } else {
+            RemoveInlinePanel(row);
+            row->Uncheck();
+        }
+    }
+}
+
+void TLSelectItemChoice::onReadSelectionList(TLSelectItemChoiceItem *item)
+{
+    const SelectionGroupRecord *group = FindDependentGroup(all_selections, item_id, item->item_id);
+    if (!group)
+        return;
+    RemoveInlinePanel(item);
+    item->group = *group;
+    if (TLSelectItem *panel = NewPanel(*group, all_selections))
+        InlineOptionPanels.insert(item, panel);
+}
+
+void TLSelectItemChoice::onSlectOk(SelectXmlCommonItemStruct tag)
+{
+    TakePickedOptions(tag.items);
+    RefreshChosenText();
+}
+
+void TLSelectItemChoice::RefreshChosenText()
+{
+    ShowChosenNames();
+    ShowChosenOptionItems();
+}
+
+void TLSelectItemChoice::ShowChosenOptionItems()
+{
+    if (IsMulti())
+        return;
+    for (const ReportItemRecord &option : dropdown_options) {
+        bool chosen = false;
+        for (const ReportItemRecord &picked : chosen_options)
+            chosen = chosen || picked.index == option.index;
+        if (!chosen)
+            RemoveDropDownPanel(PanelKey(option));
+    }
+    if (chosen_options.isEmpty())
+        return;
+    const ReportItemRecord &first = chosen_options.first();
+    if (!IsMine(DropDownOptionPanels.value(PanelKey(first))))
+        ShowOptionItems(first);
+}
+
+void TLSelectItemChoice::ShowOptionItems(const ReportItemRecord &option)
+{
+    const SelectionGroupRecord *group =
+        FindDependentGroup(all_selections, item_id, FirstAttribute(option.attributes, QStringLiteral("item-id")));
+    if (!group)
+        return;
+    if (TLSelectItem *panel = NewPanel(*group, all_selections))
+        DropDownOptionPanels.insert(PanelKey(option), panel);
+}
+
+int TLSelectItemChoice::GetOptionItemCount(ReportItemRecord option)
+{
+    const SelectionGroupRecord *group =
+        FindDependentGroup(all_selections, item_id, FirstAttribute(option.attributes, QStringLiteral("item-id")));
+    return group ? group->count : 0;
+}
+
+void TLSelectItemChoice::resizeEvent(QResizeEvent *event)
+{
+    TLReportChoiceField::resizeEvent(event);
+    const int w = static_cast<int>(event->size().width() / GetDpiScaleFactor());
+    for (TLSelectItem *panel : DropDownOptionPanels) {
+        if (IsMine(panel))
+            panel->setFixedWidth(static_cast<int>(w * panel->GetDpiScale()));
+    }
+}

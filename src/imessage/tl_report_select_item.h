@@ -1,0 +1,168 @@
+#pragma once
+
+#include "tl_basic_dpi_aware_widget.h"
+#include "tl_report_form_records.h"
+#include "tl_report_preview_choice.h"
+#include "tl_report_preview_fields.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QVBoxLayout;
+class TLSelectItemChoice;
+class TLSelectItemChoiceItem;
+
+// The dependent items of a chosen option, in document order, below its
+// question. Each item keeps its record's name, item-id, order, tag and
+// attributes for the answer collector.
+
+class TLSelectItemText : public TLReportPreviewTxte
+{
+    Q_OBJECT
+
+public:
+    explicit TLSelectItemText(QWidget *parent);
+    ~TLSelectItemText() override;
+
+    int order = 0;
+    QString tag;
+};
+
+class TLSelectItemTextBox : public TLReportPreviewTextbox
+{
+    Q_OBJECT
+
+public:
+    explicit TLSelectItemTextBox(QWidget *parent);
+    ~TLSelectItemTextBox() override;
+
+    QString name;
+    int order = 0;
+    QString tag;
+};
+
+class TLSelectItemTime : public TLReportPreviewTime
+{
+    Q_OBJECT
+
+public:
+    explicit TLSelectItemTime(QWidget *parent);
+    ~TLSelectItemTime() override;
+
+    QString name;
+    int order = 0;
+    QString tag;
+};
+
+class TLSelectItemAnonymous : public TLReportPrevieAnonymous
+{
+    Q_OBJECT
+
+public:
+    explicit TLSelectItemAnonymous(QWidget *parent);
+    ~TLSelectItemAnonymous() override;
+
+    QString name;
+    int order = 0;
+    QString tag;
+    ReportAttributes attributes;
+};
+
+class TLSelectItem : public BasicDpiAwareWidget<QWidget>
+{
+    Q_OBJECT
+
+public:
+    // depth: 1 below a top-level question, one more below each nested one.
+    TLSelectItem(QWidget *parent, bool editable, const QList<SelectionRecord> &selections, int depth);
+    ~TLSelectItem() override;
+
+    // Adds the group's items by their order.
+    void Fill(const SelectionGroupRecord &group);
+
+    void AddText(SelectionTextRecord record);
+    void AddTextBox(SelectionFieldRecord record);
+    void AddTime(SelectionFieldRecord record);
+    void AddAnonymous(SelectionFieldRecord record);
+    void AddChoice(SelectionChoiceRecord record);
+
+    QVBoxLayout *item_layout;
+    QList<TLSelectItemText *> texts;
+    QList<TLSelectItemTextBox *> textboxes;
+    QList<TLSelectItemChoice *> choices;
+    QList<TLSelectItemTime *> times;
+    QList<TLSelectItemAnonymous *> anonymous;
+    bool editable = false;
+    QList<SelectionRecord> all_selections;
+    int depth = 1;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// A row of a question among dependent items. A row the template marks chosen
+// opens its panel when its question is complete.
+class TLSelectItemChoiceItem : public TLReportPreviewChoiceItem
+{
+    Q_OBJECT
+
+public:
+    explicit TLSelectItemChoiceItem(QWidget *parent);
+    ~TLSelectItemChoiceItem() override;
+
+    bool pre_checked = false;
+
+signals:
+    void SigCheked(bool result);
+};
+
+// A question among dependent items. Its panels are entered in the two
+// process-wide registries, where the answer collector finds them; it removes
+// its entries when it goes.
+class TLSelectItemChoice : public TLReportChoiceField
+{
+    Q_OBJECT
+
+public:
+    // The panel's editable flag, selections and depth.
+    TLSelectItemChoice(QWidget *parent, bool editable, const QList<SelectionRecord> &selections, int depth);
+    ~TLSelectItemChoice() override;
+
+    void AddOption(SelectionOptionRecord option);
+    // Opens the panels of the rows the template marks chosen.
+    void OpenPreCheckedRows();
+    void RefreshChosenText();
+    void ShowChosenOptionItems();
+    void ShowOptionItems(const ReportItemRecord &option);
+    // Dependent items of an option, as the form shows them.
+    int GetOptionItemCount(ReportItemRecord option);
+    // The key of an option's panel in DropDownOptionPanels.
+    QString PanelKey(const ReportItemRecord &option) const;
+    QList<TLSelectItemChoiceItem *> ChoiceRows() const;
+
+    int order = 0;
+    ReportAttributes attributes;
+    QList<SelectionRecord> all_selections;
+
+public slots:
+    void onChecked(bool checked);
+    void onSlectOk(SelectXmlCommonItemStruct tag) override;
+    void onReadSelectionList(TLSelectItemChoiceItem *item);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool IsMine(TLSelectItem *panel) const;
+    void RemoveInlinePanel(TLSelectItemChoiceItem *row);
+    void RemoveDropDownPanel(const QString &key);
+};
+
+// Process-wide: the panel of a nested drop-down choice by
+// "<choice item-id>_<option item-id>_<option index>", and the panel of a
+// checked nested row. The form empties the first before it reads a template
+// to fill; an entry never outlives its panel.
+extern QHash<QString, TLSelectItem *> DropDownOptionPanels;
+extern QHash<TLSelectItemChoiceItem *, TLSelectItem *> InlineOptionPanels;

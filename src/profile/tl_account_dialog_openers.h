@@ -1,0 +1,87 @@
+#pragma once
+
+#include "bridge/tl_bllcontroller.h"
+#include "tl_account_dialog_support.h"
+#include "tl_log_line.h"
+#include "ui_profile_verify_cellphone.h"
+#include "ui_profile_verify_email.h"
+#include "ui_unbind_cellphone.h"
+#include "ui_unbind_email.h"
+
+// How the account editor and the profile's verify rows open the four account
+// dialogs and connect them to their own slots of the same names.
+
+template <typename Opener>
+void ShowVerifyEmailDialog(QWidget *parent, Opener *opener)
+{
+    UIProfileVerifyEmail *dialog = UIProfileVerifyEmail::GetInstance(parent);
+    QObject::connect(dialog, &UIProfileVerifyEmail::VerifyEmailSubmitSignal, opener, &Opener::onVerifyEmailSubmitSignal,
+                     Qt::QueuedConnection);
+    QObject::connect(dialog, &UIProfileVerifyEmail::SendEmailToVerifySignal, opener, &Opener::onSendEmailAddressToVerify,
+                     Qt::QueuedConnection);
+    dialog->show();
+}
+
+template <typename Opener>
+void ShowVerifyCellphoneDialog(QWidget *parent, Opener *opener)
+{
+    UIProfileVerifyCellphone *dialog = UIProfileVerifyCellphone::GetInstance(parent);
+    QObject::connect(dialog, &UIProfileVerifyCellphone::VerifyCellphoneSubmitSignal, opener,
+                     &Opener::onVerifyCellphoneSubmitSignal, Qt::QueuedConnection);
+    QObject::connect(dialog, &UIProfileVerifyCellphone::SendCellphoneToVerifySignal, opener,
+                     &Opener::onSendCellphoneToVerify, Qt::QueuedConnection);
+    dialog->show();
+}
+
+// An open unbind dialog is brought to the front; a new one has no parent.
+template <typename Dialog, typename Opener, typename ChangeSignal, typename UnbindSignal, typename ChangeSlot,
+          typename UnbindSlot>
+void ShowUnbindDialog(Opener *opener, ChangeSignal change, UnbindSignal unbind, ChangeSlot onChange, UnbindSlot onUnbind)
+{
+    if (Dialog::HasInstance()) {
+        Dialog::GetInstance()->showNormal();
+        Dialog::GetInstance()->activateWindow();
+        return;
+    }
+    Dialog *dialog = Dialog::GetInstance(nullptr);
+    QObject::connect(dialog, change, opener, onChange);
+    QObject::connect(dialog, unbind, opener, onUnbind);
+    dialog->show();
+}
+
+// The e-mail and phone pencils: nothing while a verification dialog is open;
+// otherwise verification for a value not yet verified, else its unbind dialog.
+template <typename Opener>
+void OpenEmailDialogs(Opener *opener, QWidget *verifyParent)
+{
+    if (IsVerifyDialogOpen())
+        return;
+    BLLController::GetInstance()->BllRegisterApiReq();
+    BllGetMyAccountStructOut account;
+    BLLController::GetInstance()->BllGetMyAccount(&account);
+    TL_LOG_INFO << "email:" << account.user_email << account.user_email_status;
+    if (account.user_email_status != 1) {
+        ShowVerifyEmailDialog(verifyParent, opener);
+        return;
+    }
+    ShowUnbindDialog<UIUnbindEmail>(opener, &UIUnbindEmail::SigVerifyEmail, &UIUnbindEmail::SigUnbindEmail,
+                                    &Opener::onReVerifyEmail, &Opener::onUnbindEmail);
+}
+
+template <typename Opener>
+void OpenCellphoneDialogs(Opener *opener, QWidget *verifyParent)
+{
+    if (IsVerifyDialogOpen())
+        return;
+    BLLController::GetInstance()->BllRegisterApiReq();
+    BllGetMyAccountStructOut account;
+    BLLController::GetInstance()->BllGetMyAccount(&account);
+    TL_LOG_INFO << "phone:" << account.user_phone << account.user_phone_status;
+    if (account.user_phone_status != 1) {
+        ShowVerifyCellphoneDialog(verifyParent, opener);
+        return;
+    }
+    ShowUnbindDialog<UIUnbindCellphone>(opener, &UIUnbindCellphone::SigVerifyCellphone,
+                                        &UIUnbindCellphone::SigUnbindCellphone, &Opener::onReVerifyCellphone,
+                                        &Opener::onUnbindCellphone);
+}

@@ -1,0 +1,585 @@
+// The report form built from templates: numbering and the template's
+// readings, read-only modes, widths, choices with their dependent panels,
+// the title filter, the time text and the attachment field's refusals,
+// against the real bridge and the stand-in library.
+#include "bridge/tl_bllcontroller.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_demo_session.h"
+#include "tl_last_file_folder.h"
+#include "tl_line_edit.h"
+#include "tl_message_report_preview.h"
+#include "tl_opened_files.h"
+#include "tl_shown_notices.h"
+#include "tl_pain_text_edit.h"
+#include "tl_report_choice_type.h"
+#include "tl_report_preview_attachment.h"
+#include "tl_report_preview_choice.h"
+#include "tl_report_preview_fields.h"
+#include "tl_report_preview_location.h"
+#include "tl_report_preview_multimedia.h"
+#include "tl_report_select_item.h"
+#include "tl_report_xml.h"
+#include "tl_audio_record.h"
+#include "tl_basic_button.h"
+#include "tl_media_busy_state.h"
+#include "tl_zr_stream_stand_in.h"
+#include "x264support.h"
+#include "tl_label.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QString Fixture(const char *name)
+{
+    return QStringLiteral(TL_FIXTURES_DIR "/report_forms/") + QLatin1String(name);
+}
+
+QString FixtureText(const char *name)
+{
+    QFile file(Fixture(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+std::unique_ptr<TLMessageReportPreview> Form(int mode, const char *fixture)
+{
+    auto form = std::make_unique<TLMessageReportPreview>(mode, nullptr);
+    form->ReadReportFile(mode == 3 ? FixtureText(fixture) : Fixture(fixture));
+    return form;
+}
+
+// Answers the next file dialog with the path (or cancels it for an empty one).
+void AnswerFileDialog(const QString &path)
+{
+    QTimer::singleShot(50, [path]() {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return AnswerFileDialog(path);
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+        if (dialog->isVisible()) // not taken: a name the dialog cannot hold
+            dialog->reject();
+    });
+}
+
+QString MakeFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(QByteArray(size, 'r'));
+    return path;
+}
+
+TLReportPreviewChoiceItem *RowNamed(TLReportPreviewChoice *choice, const QString &itemId)
+{
+    for (TLReportPreviewChoiceItem *row : choice->rows)
+        if (row->item_id == itemId)
+            return row;
+    return nullptr;
+}
+
+QStringList OpenPanelOptions(TLReportPreviewChoice *choice)
+{
+    QStringList open;
+    for (auto it = choice->inline_panels.cbegin(); it != choice->inline_panels.cend(); ++it)
+        if (it.value())
+            open << it.key()->item_id;
+    open.sort();
+    return open;
+}
+
+// How deep the first chain of dependent panels goes below a question.
+int PanelDepth(QWidget *question)
+{
+    int depth = 0;
+    QWidget *level = question;
+    while (TLSelectItem *panel = level->findChild<TLSelectItem *>()) {
+        ++depth;
+        TLSelectItemChoice *next = panel->choices.isEmpty() ? nullptr : panel->choices.first();
+        if (!next)
+            break;
+        level = next;
+    }
+    return depth;
+}
+
+} // namespace
+
+class TstReportForm : public QObject
+{
+    Q_OBJECT
+
+    CorvaneStandIn stand_in_;
+    QTemporaryDir data_;
+    ZrStreamStandIn stream_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(stream_.isLoaded());
+        QVERIFY(PrepareDemoHome(data_, stand_in_));
+        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
+        QVERIFY(X264Support::GetInstance()->ZR_InitEx(0, GetAppDataPath()));
+        stream_.syntheticDevices(false, true); // a microphone, no camera
+    }
+
+    void templateReadings_data()
+    {
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("title length with spaces") << "title" << " 40 " << "40";
+        QTest::newRow("title length not a number") << "title" << "abc" << "255";
+        QTest::newRow("title length zero") << "title" << "0" << "255";
+        QTest::newRow("title length empty") << "title" << "" << "255";
+        QTest::newRow("text box length") << "textbox" << " 200 " << "200";
+        QTest::newRow("text box length zero keeps its own") << "textbox" << "0" << "0";
+        QTest::newRow("text box length not a number") << "textbox" << "many" << "0";
+        QTest::newRow("exact one is chosen") << "chosen" << "1" << "yes";
+        QTest::newRow("one with a space is not") << "chosen" << "1 " << "no";
+        QTest::newRow("true is not") << "chosen" << "true" << "no";
+        QTest::newRow("other option lower case") << "other" << "other option" << "yes";
+        QTest::newRow("other option capitals") << "other" << "Other OPTION" << "yes";
+        QTest::newRow("other alone") << "other" << "other" << "no";
+        QTest::newRow("latitude keeps six decimals") << "coordinate" << "40.712776" << "40.712776";
+        QTest::newRow("longitude negative") << "coordinate" << "-74.0059741" << "-74.005974";
+        QTest::newRow("noon") << "time" << "12:00" << "03/07/2024 12:00 PM";
+        QTest::newRow("after noon") << "time" << "13:05" << "03/07/2024 01:05 PM";
+        QTest::newRow("morning") << "time" << "09:00" << "03/07/2024 09:00 AM";
+        QTest::newRow("evening") << "time" << "21:30" << "03/07/2024 09:30 PM";
+    }
+
+    void templateReadings()
+    {
+        QFETCH(QString, reading);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        const auto yesNo = [](bool b) { return QString::fromLatin1(b ? "yes" : "no"); };
+        QString got;
+        if (reading == QLatin1String("title"))
+            got = QString::number(TitleMaxLength(input));
+        else if (reading == QLatin1String("textbox"))
+            got = QString::number(TextboxMaxLength(input));
+        else if (reading == QLatin1String("chosen"))
+            got = yesNo(IsChosenValue(input));
+        else if (reading == QLatin1String("other"))
+            got = yesNo(IsOtherOptionType(input));
+        else if (reading == QLatin1String("coordinate"))
+            got = CoordinateText(input.toDouble());
+        else if (reading == QLatin1String("time"))
+            got = ReportTimeText(QDateTime(QDate(2024, 3, 7), QTime::fromString(input, QStringLiteral("hh:mm"))));
+        QCOMPARE(got, expected);
+    }
+
+    void numbersItemsAndJoinsTheResult()
+    {
+        auto numbered = Form(1, "numbering.xml");
+        QCOMPARE(numbered->item_count, 2);
+        QVERIFY(numbered->title);
+        QCOMPARE(numbered->title->item_number, 0);
+        QCOMPARE(numbered->choices.size(), 1);
+        QCOMPARE(numbered->choices.first()->element_number, 1);
+        // "1 " does not switch the anonymous switch on; only the exact "1"
+        // chooses an option, whose dependent items open at once.
+        QVERIFY(!numbered->anonymous->check_box->isChecked());
+        QCOMPARE(OpenPanelOptions(numbered->choices.first()), QStringList{QStringLiteral("n")});
+        QVERIFY(!RowNamed(numbered->choices.first(), QStringLiteral("y"))->IsChecked());
+        QCOMPARE(numbered->result_name, QStringLiteral("Done"));
+
+        auto every = Form(1, "every_field.xml");
+        QCOMPARE(every->item_count, 9);
+        QCOMPARE(every->result_text,
+                 QStringLiteral("Your report was sent.\n\nThe safety team will look at it today."));
+        QVERIFY(every->anonymous->check_box->isChecked());
+        QCOMPARE(every->title->line_edit->placeholderText(), QStringLiteral("What happened?"));
+    }
+
+    void twoChoicesSharingAnItemId()
+    {
+        const QString xml = QStringLiteral(
+            "<R><Choice name='First' item-id='q' type='single'><O name='A' item-id='a' value=''/></Choice>"
+            "<Choice name='Second' item-id='q' type='single'><O name='B' item-id='b' value=''/></Choice>"
+            "<Choice name='Empty' item-id='e' type='multi'/></R>");
+        TLMessageReportPreview form(3, nullptr);
+        QVERIFY(form.ReadReportFile(xml));
+        QCOMPARE(form.item_count, 3);
+        QCOMPARE(form.choices.size(), 3);
+        QCOMPARE(form.choices.at(0)->rows.size(), 2);
+        QVERIFY(form.choices.at(1)->rows.isEmpty());
+        // A choice without options keeps its own number.
+        QCOMPARE(form.choices.at(2)->element_number, 2);
+        QVERIFY(form.choices.at(2)->option_records.isEmpty());
+    }
+
+    void readOnlyOutsideFillMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("preview of a file") << 0;
+        QTest::newRow("fill") << 1;
+        QTest::newRow("preview of text") << 3;
+    }
+
+    void readOnlyOutsideFillMode()
+    {
+        QFETCH(int, mode);
+        auto form = Form(mode, "every_field.xml");
+        const bool fill = mode == 1;
+        QCOMPARE(form->item_count, 9);
+        QCOMPARE(form->title->line_edit->isReadOnly(), !fill);
+        QCOMPARE(form->textboxes.first()->text_edit->isReadOnly(), !fill);
+        QCOMPARE(form->locations.first()->check_box->isEnabled(), fill);
+        QCOMPARE(form->times.first()->calendar_button->isEnabled(), fill);
+        QCOMPARE(form->attachment->add_button->isEnabled(), fill);
+        QCOMPARE(form->anonymous->check_box->isEnabled(), fill);
+        TLReportPreviewMultimedia *media = form->media.first();
+        for (QWidget *slot : {static_cast<QWidget *>(media->audio), static_cast<QWidget *>(media->picture),
+                              static_cast<QWidget *>(media->video)}) {
+            QVERIFY(slot);
+            QCOMPARE(slot->isEnabled(), fill);
+        }
+    }
+
+    void fieldsFollowTheFormsWidth()
+    {
+        auto form = Form(1, "every_field.xml");
+        form->resize(400, 700);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const int expected = static_cast<int>(370 * form->GetDpiScale());
+        QList<QWidget *> fields{form->title, form->attachment, form->anonymous};
+        for (QWidget *w : form->choices) fields << w;
+        for (QWidget *w : form->locations) fields << w;
+        for (QWidget *w : form->times) fields << w;
+        for (QWidget *w : form->textboxes) fields << w;
+        for (QWidget *w : form->texts) fields << w;
+        for (QWidget *w : form->media) fields << w;
+        for (QWidget *field : fields)
+            QCOMPARE(field->width(), expected);
+    }
+
+    void unreadableTemplatesLeaveAnEmptyForm_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("missing file") << 1 << Fixture("no_such_form.xml");
+        QTest::newRow("malformed file") << 1 << Fixture("malformed.xml");
+        QTest::newRow("malformed text") << 3 << FixtureText("malformed.xml");
+    }
+
+    void unreadableTemplatesLeaveAnEmptyForm()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, source);
+        TLMessageReportPreview form(mode, nullptr);
+        QVERIFY(!form.ReadReportFile(source));
+        QCOMPARE(form.item_count, 0);
+        QVERIFY(!form.title);
+        QVERIFY(form.choices.isEmpty());
+    }
+
+    void inlineChoiceOpensOnePanelAtATime()
+    {
+        auto form = Form(1, "every_field.xml");
+        form->show();
+        TLReportPreviewChoice *where = form->choices.at(0);
+        TLReportPreviewChoiceItem *playground = RowNamed(where, QStringLiteral("o1"));
+        TLReportPreviewChoiceItem *bus = RowNamed(where, QStringLiteral("o2"));
+        QVERIFY(playground && bus && playground->radio_button && bus->radio_button);
+
+        playground->radio_button->click();
+        QCOMPARE(OpenPanelOptions(where), QStringList{QStringLiteral("o1")});
+        bus->radio_button->click();
+        QVERIFY(!playground->IsChecked());
+        QCOMPARE(OpenPanelOptions(where), QStringList{QStringLiteral("o2")});
+        // The bus panel holds its text and its own question.
+        TLSelectItem *panel = where->inline_panels.value(bus);
+        QCOMPARE(panel->texts.size(), 1);
+        QCOMPARE(panel->choices.size(), 1);
+        // A second click clears the option and its panel.
+        bus->radio_button->click();
+        QVERIFY(!bus->IsChecked());
+        QVERIFY(OpenPanelOptions(where).isEmpty());
+    }
+
+    void nestedPanelsStopAtTheDepthLimit()
+    {
+        auto form = Form(1, "self_selection.xml");
+        QCOMPARE(PanelDepth(form->choices.first()), kMaxReportPanelDepth);
+    }
+
+    void aNewFormOfTheSameTemplateGetsItsOwnPanels()
+    {
+        auto first = Form(1, "every_field.xml");
+        RowNamed(first->choices.at(0), QStringLiteral("o2"))->radio_button->click();
+        first.reset();
+        auto second = Form(1, "every_field.xml");
+        TLReportPreviewChoice *where = second->choices.at(0);
+        TLReportPreviewChoiceItem *bus = RowNamed(where, QStringLiteral("o2"));
+        bus->radio_button->click();
+        TLSelectItem *panel = where->inline_panels.value(bus);
+        QVERIFY(panel);
+        QVERIFY(second->isAncestorOf(panel));
+        // The registries hand out only panels of the form that stands.
+        for (TLSelectItem *registered : InlineOptionPanels)
+            QVERIFY(second->isAncestorOf(registered));
+        for (TLSelectItem *registered : DropDownOptionPanels)
+            QVERIFY(second->isAncestorOf(registered));
+    }
+
+    void titleDropsEmojiAndLineBreaksAndKeepsItsLimit()
+    {
+        auto form = Form(1, "every_field.xml");
+        TLLineEdit *edit = form->title->line_edit;
+        edit->insert(QStringLiteral("Bus") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("\tstop\n"));
+        QCOMPARE(edit->text(), QStringLiteral("Busstop"));
+        edit->clear();
+        edit->insert(QString(60, QLatin1Char('x')));
+        QCOMPARE(edit->text().size(), 40);
+    }
+
+    void attachmentFieldRefusesWhatItCannotSend()
+    {
+        QTemporaryDir files;
+        const QString good = MakeFile(files.filePath(QStringLiteral("notes.txt")), 1536);
+        const QString empty = MakeFile(files.filePath(QStringLiteral("empty.txt")), 0);
+        const QString big = MakeFile(files.filePath(QStringLiteral("big.bin")), 8 * 1024 * 1024 + 1);
+        const QString odd = MakeFile(files.filePath(QStringLiteral("line\nbreak.txt")), 10);
+        const QString longName = MakeFile(files.filePath(QString(250, QLatin1Char('n'))), 10);
+        QVERIFY(!good.isEmpty() && !empty.isEmpty() && !big.isEmpty() && !odd.isEmpty());
+
+        auto form = Form(1, "every_field.xml");
+        TLReportPrevieAttachment *field = form->attachment;
+        const struct {
+            QString path;
+            QString message;
+        } refusals[] = {
+            {empty, QStringLiteral("Notification: Sorry, the file you select cannot be empty.")},
+            {big, QStringLiteral("Notification: Sorry, the size of file cannot exceed 8MB.")},
+            {odd, QStringLiteral("Notification: Sorry, the file name contains unrecognized characters.")},
+            {longName, QStringLiteral("Notification: Sorry, the file name exceeded the maximum length.")},
+        };
+        for (const auto &refusal : refusals) {
+            if (refusal.path.isEmpty())
+                continue; // a name this file system cannot hold
+            AnswerFileDialog(refusal.path);
+            field->onAddFile();
+                QCOMPARE(TakeShownNotices(), QStringList{refusal.message});
+            QVERIFY(field->rows.isEmpty());
+        }
+
+        AnswerFileDialog(good);
+        field->onAddFile();
+        QCOMPARE(field->rows.size(), 1);
+        QCOMPARE(field->rows.first()->size_label->text(), QStringLiteral("1.50 KB"));
+        QCOMPARE(LastFileFolder, files.path());
+
+        // A click opens the user's own file; once gone, it says so.
+        OpenedFiles opened;
+        field->rows.first()->onViewFile();
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(good)});
+        QFile::remove(good);
+        field->rows.first()->onViewFile();
+        QCOMPARE(TakeShownNotices(), QStringList{QStringLiteral("Notification: Sorry, the file does not exist.")});
+
+        field->rows.first()->delete_button->click();
+        QTRY_VERIFY(field->rows.isEmpty());
+    }
+
+    void attachmentFieldTakesAtMost32Files()
+    {
+        QTemporaryDir files;
+        auto form = Form(1, "every_field.xml");
+        TLReportPrevieAttachment *field = form->attachment;
+        for (int i = 0; i < 32; ++i) {
+            AnswerFileDialog(MakeFile(files.filePath(QStringLiteral("f%1.txt").arg(i)), 10));
+            field->onAddFile();
+        }
+        QCOMPARE(field->rows.size(), 32);
+        field->onAddFile();
+        QCOMPARE(TakeShownNotices(),
+                     QStringList{QStringLiteral("Notification:  Sorry, the number of attachments cannot exceed 32.")});
+    }
+
+    void dropDownChoicesThroughThePicker_data()
+    {
+        QTest::addColumn<bool>("multi");
+        QTest::newRow("multiple") << true;
+        QTest::newRow("single") << false;
+    }
+
+    void dropDownChoicesThroughThePicker()
+    {
+        QFETCH(bool, multi);
+        QString xml = FixtureText("every_field.xml");
+        if (!multi)
+            xml.replace(QStringLiteral("type=\"multi\" showmode=\"dropdown\""),
+                        QStringLiteral("type=\"single\" showmode=\"dropdown\""));
+        TLMessageReportPreview form(3, nullptr);
+        QVERIFY(form.ReadReportFile(xml));
+        form.mode = 1; // filled like a form, read from text
+        form.resize(600, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TLReportPreviewChoice *who = form.choices.at(1);
+        QVERIFY(who->IsDropDown());
+        QCOMPARE(who->IsMulti(), multi);
+
+        who->onShowChoiceItem();
+        TLReportChoiceType *picker = nullptr;
+        QTRY_VERIFY((picker = who->findChild<TLReportChoiceType *>()) && picker->Rows().size() == 3);
+        QList<TLChoicePickerRow *> rows = picker->Rows();
+        // Chosen last, returned in index order; Other's text is its name.
+        auto *other = static_cast<TLReportChoiceTypeItem *>(rows.at(2));
+        other->other_text->setText(QStringLiteral("The bus driver"));
+        if (multi) {
+            rows.at(2)->SetChosen(true);
+            rows.at(0)->check_box->click();
+        }
+        QVERIFY(rows.at(2)->IsChosen());
+        picker->onPressOk();
+        QStringList names;
+        for (const ReportItemRecord &option : who->chosen_options)
+            names << LastAttribute(option.attributes, QStringLiteral("name"));
+        const QStringList expected = multi ? QStringList{QStringLiteral("A student"), QStringLiteral("The bus driver")}
+                                           : QStringList{QStringLiteral("The bus driver")};
+        QCOMPARE(names, expected);
+        // The box shows the names (elided) and all of them in its tooltip.
+        QVERIFY(who->dropdown_box->toolTip().contains(expected.join(QStringLiteral(", "))));
+        QVERIFY(who->dropdown_box->text().startsWith(expected.first().left(5)));
+
+        // Opened again, the chosen ones come checked.
+        who->onShowChoiceItem();
+        QTRY_VERIFY((picker = who->findChild<TLReportChoiceType *>()) && picker->Rows().size() == 3);
+        QCOMPARE(picker->Rows().at(0)->IsChosen(), multi);
+        QVERIFY(picker->Rows().at(2)->IsChosen());
+        picker->close();
+    }
+
+    void taskPickerReadOnlyRowsShowTheirText()
+    {
+        const ReportAttributes other{{QStringLiteral("name"), QStringLiteral("Ladder broken")},
+                                     {QStringLiteral("type"), QStringLiteral("other option")},
+                                     {QStringLiteral("value"), QStringLiteral("1")}};
+        const QList<ReportItemRecord> options{
+            {0, QString(), {{QStringLiteral("name"), QStringLiteral("Fine")}}}, {1, QString(), other}};
+        for (int readOnly : {0, 1}) {
+            auto *picker = new TLTaskmChoiceType(nullptr);
+            picker->SetReadOnly(readOnly);
+            picker->SetChoiceItems(options, {options.at(1)});
+            QTRY_COMPARE(picker->Rows().size(), 2);
+            auto *row = static_cast<TLTaskmChoiceTypeItem *>(picker->Rows().at(1));
+            QVERIFY(row->IsChosen());
+            if (readOnly) {
+                QVERIFY(!row->other_text);
+                QCOMPARE(row->other_view->toPlainText(), QStringLiteral("Ladder broken"));
+            } else {
+                QCOMPARE(row->other_text->text(), QStringLiteral("Ladder broken"));
+            }
+            picker->close();
+        }
+    }
+
+    void calendarOpensBesideTheCursor_data()
+    {
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<QPoint>("at");
+        const QRect screen(0, 0, 1920, 1080);
+        QTest::newRow("near the top: below") << QPoint(600, 20) << QPoint(310, 35);
+        QTest::newRow("near the bottom: above") << QPoint(600, 1000) << QPoint(310, 660);
+        QTest::newRow("just fits below") << QPoint(600, 755) << QPoint(310, 770);
+    }
+
+    void calendarOpensBesideTheCursor()
+    {
+        QFETCH(QPoint, cursor);
+        QFETCH(QPoint, at);
+        QCOMPARE(ReportCalendarPosition(cursor, QRect(0, 0, 1920, 1080), 1.0), at);
+    }
+
+    void mediaSlotsRecordIntoTheGroupsFolder()
+    {
+        TLMessageReportPreview form(1, nullptr);
+        form.group_id = 810001;
+        form.media_width = 540;
+        QVERIFY(form.ReadReportFile(Fixture("every_field.xml")));
+        TLReportPreviewMultimedia *media = form.media.first();
+
+        // There is no camera: photo and video say so and start nothing.
+        const QStringList noCamera{QStringLiteral(
+            "Notification: Sorry, failed to access your camera. Please check your device's settings.")};
+        TakeShownNotices();
+        media->picture->onPicture();
+        QCOMPARE(TakeShownNotices(), noCamera);
+        media->video->onVideo();
+        QCOMPARE(TakeShownNotices(), noCamera);
+        QVERIFY(media->picture->file_path.isEmpty() && media->video->file_path.isEmpty());
+
+        // While another recording runs, nothing starts.
+        MediaBusyState = 2;
+        media->onAudio();
+        QVERIFY(!media->recorder);
+        MediaBusyState = 0;
+
+        media->onAudio();
+        QVERIFY(media->recorder);
+        QTRY_COMPARE(stream_.calls(QStringLiteral("StartRecordAudioSMS")).size(), 1);
+        const QList<QJsonObject> asked = requestsOf(stand_in_, QStringLiteral("GetNoticeGroupMediaFilePath"));
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(asked.last().value(QLatin1String("group_id")).toVariant().toLongLong(), qint64(810001));
+        QVERIFY(asked.last().value(QLatin1String("file_name")).toString().endsWith(QLatin1String(".mp4")));
+        for (int tick = 0; tick < 3; ++tick)
+            media->recorder->onTimeOut();
+        media->recorder->onSendRecord();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!media->recorder);
+        // The slot keeps the recording from the group's media folder.
+        QVERIFY(media->audio->file_path.contains(QLatin1String("/810001/")));
+        QVERIFY(media->audio->file_name.endsWith(QLatin1String(".mp4")));
+        QVERIFY(!media->audio->close_button->isHidden());
+
+        // A form closed while it records goes without a word from the bar.
+        auto closing = Form(1, "every_field.xml");
+        closing->media.first()->onAudio();
+        QVERIFY(closing->media.first()->recorder);
+        closing.reset();
+        MediaBusyState = 0;
+
+    }
+
+    void fileSizeTexts_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "0 B";
+        QTest::newRow("below a kilobyte") << qint64(1023) << "1023 B";
+        QTest::newRow("a kilobyte") << qint64(1024) << "1.00 KB";
+        QTest::newRow("one and a half") << qint64(1536) << "1.50 KB";
+        QTest::newRow("a megabyte") << qint64(1048576) << "1.00 MB";
+        QTest::newRow("a gigabyte") << qint64(1073741824) << "1.00 GB";
+    }
+
+    void fileSizeTexts()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(TLReportPrevieAttachment::GetFileSizeText(bytes), text);
+    }
+};
+
+QTEST_MAIN(TstReportForm)
+#include "tst_report_form.moc"

@@ -1,0 +1,135 @@
+#include "channel/tl_web_vedio_play.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+
+// Serves one file over plain HTTP on the loopback interface.
+class ClipServer : public QObject
+{
+public:
+    explicit ClipServer(const QString &path)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            m_clip = file.readAll();
+        connect(&m_server, &QTcpServer::newConnection, this, &ClipServer::onConnection);
+        m_server.listen(QHostAddress::LocalHost);
+    }
+    bool isReady() const { return m_server.isListening() && !m_clip.isEmpty(); }
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1/clip.mp4").arg(m_server.serverPort()); }
+    int requests = 0;
+
+private:
+    void onConnection()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                m_pending[socket] += socket->readAll();
+                if (!m_pending[socket].contains("\r\n\r\n"))
+                    return;
+                ++requests;
+                m_pending.remove(socket);
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: video/mp4\r\nConnection: close\r\nContent-Length: " +
+                              QByteArray::number(m_clip.size()) + "\r\n\r\n" + m_clip);
+                socket->disconnectFromHost();
+            });
+        }
+    }
+
+    QTcpServer m_server;
+    QByteArray m_clip;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+};
+
+// Plays to its end; under a loaded machine (many tests side by side) the
+// short clip can take many times its length.
+bool playsUntilTheEnd(QMediaPlayer *player)
+{
+    return QTest::qWaitFor([player] { return player->mediaStatus() == QMediaPlayer::EndOfMedia; }, 60000);
+}
+
+} // namespace
+
+class TstVideoWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<ClipServer>(QStringLiteral(TL_FIXTURES_DIR "/video/clip.mp4"));
+        QVERIFY(m_server->isReady());
+    }
+
+    void playsTheClipAndReusesItself()
+    {
+        QVERIFY(!TLWebVedioPlay::HasInstance());
+        TLWebVedioPlay *window = TLWebVedioPlay::GetInstance();
+        QVERIFY(window->isHidden());
+        window->onLoadingWebUrl(m_server->address());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->size(), QSize(800, 600));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Windows Media Player"));
+        QSignalSpy positions(window->Player(), &QMediaPlayer::positionChanged);
+        QVERIFY2(playsUntilTheEnd(window->Player()), qPrintable(window->Player()->errorString()));
+        QCOMPARE(window->Player()->error(), QMediaPlayer::NoError);
+        QVERIFY(!positions.isEmpty());
+
+        // A second video goes to the same window.
+        const int served = m_server->requests;
+        window->onLoadingWebUrl(m_server->address() + QStringLiteral("?second=1"));
+        QCOMPARE(TLWebVedioPlay::GetInstance(), window);
+        QVERIFY(playsUntilTheEnd(window->Player()));
+        QVERIFY(m_server->requests > served);
+    }
+
+    void comesBackNewAfterClosing()
+    {
+        QPointer<TLWebVedioPlay> first = TLWebVedioPlay::GetInstance();
+        first->close();
+        QVERIFY(!TLWebVedioPlay::HasInstance());
+        QTRY_VERIFY(first.isNull());
+        TLWebVedioPlay *second = TLWebVedioPlay::GetInstance();
+        second->onLoadingWebUrl(m_server->address());
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        QCOMPARE(second->size(), QSize(800, 600));
+        QVERIFY(playsUntilTheEnd(second->Player()));
+        second->close();
+        QTRY_VERIFY(!TLWebVedioPlay::HasInstance());
+    }
+
+    void playsOnlyWebAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("file") << QStringLiteral("file://" TL_FIXTURES_DIR "/video/clip.mp4");
+        QTest::newRow("bare path") << QStringLiteral(TL_FIXTURES_DIR "/video/clip.mp4");
+        QTest::newRow("own scheme") << QStringLiteral("tolvaren://login/open");
+        QTest::newRow("no host") << QStringLiteral("http:///clip.mp4");
+    }
+
+    void playsOnlyWebAddresses()
+    {
+        QFETCH(QString, address);
+        const int served = m_server->requests;
+        QPointer<TLWebVedioPlay> window = TLWebVedioPlay::GetInstance();
+        window->onLoadingWebUrl(address);
+        QVERIFY(window->isHidden());
+        QVERIFY(window->Player()->media().isNull());
+        QCOMPARE(m_server->requests, served);
+        window->close();
+        QTRY_VERIFY(window.isNull());
+    }
+
+private:
+    std::unique_ptr<ClipServer> m_server;
+};
+
+QTEST_MAIN(TstVideoWindow)
+#include "tst_video_window.moc"
