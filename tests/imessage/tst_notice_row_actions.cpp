@@ -2,6 +2,7 @@
 // bridge and the stand-in: forwarding through the "Forward to" picker,
 // deleting a notice everywhere, joining an offered group and a private chat
 // with a row's sender.
+#include "channel/tl_channel_forward_group.h"
 #include "channel/tl_channel_forward_group_item.h"
 #include "message/tl_message_notice_forward.h"
 #include "tl_notice_frame_test_support.h"
@@ -248,6 +249,42 @@ private slots:
         QCOMPARE(other->NoticeFrame()->ChatFrame(-1)->ChatInfo()->NoticeCount(), 0);
         if (result == 1)
             QCOMPARE(row->TimeText(), NoticeAreaSession::TimeText(row->NoticeInfo().send_time));
+    }
+
+    void aRowsShareOpensTheChannelPicker_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("into this group") << "Front Office";
+        QTest::newRow("into another group") << "Safety Team";
+    }
+
+    void aRowsShareOpensTheChannelPicker()
+    {
+        QFETCH(QString, target);
+        CallbackSafetyNewsInfoStructOut post;
+        post.news_id = 9003;
+        post.subject = QStringLiteral("Lunch menu");
+        QSignalSpy toOtherGroups(frame_, &TLMessageNoticeInfoFrame::SigForwardNewInfo);
+        const int sent = session_.CountOf(QStringLiteral("ForwardNews"));
+        emit frame_->ChatFrame(-1)->SigNewShareInfo(post);
+        QPointer<TLChannelForwardGroup> picker = frame_->findChild<TLChannelForwardGroup *>();
+        QVERIFY(picker);
+        QTRY_VERIFY(!picker->Rows().isEmpty());
+        for (TLChannelForwardGroupItem *row : picker->Rows())
+            if (row->group_name == target)
+                row->RadioButton()->click();
+        picker->onSendInfo();
+        if (target == QLatin1String("Front Office")) {
+            QCOMPARE(session_.CountOf(QStringLiteral("ForwardNews")), sent + 1);
+            QCOMPARE(session_.LastOf(QStringLiteral("ForwardNews")).value(QLatin1String("news_id")).toInt(), 9003);
+            QCOMPARE(toOtherGroups.size(), 0);
+        } else {
+            QCOMPARE(session_.CountOf(QStringLiteral("ForwardNews")), sent);
+            QCOMPARE(toOtherGroups.size(), 1);
+            const auto record = toOtherGroups.first().first().value<BLLForwardNewsInfoStructOut>();
+            QCOMPARE(record.group_id, kSafetyTeam);
+            QCOMPARE(record.news_id, Q_INT64_C(9003));
+        }
     }
 
     void resendsAFailedShare_data()

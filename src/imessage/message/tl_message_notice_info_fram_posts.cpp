@@ -3,6 +3,8 @@
 // other views of the client announced.
 
 #include "bridge/tl_bllcontroller.h"
+#include "channel/tl_channel_forward_group.h"
+#include "tl_move_widget_to_screen_center.h"
 #include "tl_log_line.h"
 #include "tl_message_chat_info.h"
 #include "tl_message_chat_info_frame.h"
@@ -37,6 +39,52 @@ NoticeInfoStruct ShareNotice(quint8 status_code, qint64 chat_key, qint64 sql_id,
 }
 
 } // namespace
+
+// Sharing a post of a row: the channel's group picker answers with the group and a comment.
+
+void TLMessageNoticeInfoFrame::onSigNewShareInfo(CallbackSafetyNewsInfoStructOut info)
+{
+    shared_news_ = info;
+    auto *picker = new TLChannelForwardGroup(this);
+    connect(picker, &TLChannelForwardGroup::SigSendInfo, this, &TLMessageNoticeInfoFrame::onSendNewInfo);
+    picker->onGetNoticeForwardList();
+    picker->show();
+    MoveWidgetToScreenCenter(picker);
+}
+
+void TLMessageNoticeInfoFrame::onSigCalendarShareInfo(NewCalendarInfoStruct info)
+{
+    shared_calendar_ = info;
+    auto *picker = new TLChannelForwardGroup(this);
+    connect(picker, &TLChannelForwardGroup::SigSendInfo, this, &TLMessageNoticeInfoFrame::onSendCalendarInfo);
+    if (info.calendar_type == 0)
+        picker->SetForwardMode(1);
+    picker->onGetNoticeForwardList();
+    picker->show();
+    MoveWidgetToScreenCenter(picker);
+}
+
+void TLMessageNoticeInfoFrame::onSendNewInfo(qulonglong group_id, QString forward_info)
+{
+    BLLForwardNewsInfoStructOut record = shared_news_;
+    record.group_id = static_cast<qint64>(group_id);
+    record.forward_info = forward_info;
+    if (group_id == group_info_.group_id)
+        onForwardNews(kGroupChat, record);
+    else
+        emit SigForwardNewInfo(record);
+}
+
+void TLMessageNoticeInfoFrame::onSendCalendarInfo(qulonglong group_id, QString forward_info)
+{
+    BLLForwardCalendarInfoStructOut record = shared_calendar_;
+    record.group_id = static_cast<qint64>(group_id);
+    record.forward_info = forward_info;
+    if (group_id == group_info_.group_id)
+        onForwardCalendar(kGroupChat, record);
+    else
+        emit SigForwardCalendarInfo(record);
+}
 
 ForwardNewsAndCalendarStructIn TLMessageNoticeInfoFrame::PostForwardRequest(qint64 sql_id, const QString &message) const
 {

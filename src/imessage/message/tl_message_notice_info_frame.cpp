@@ -254,6 +254,8 @@ void TLMessageNoticeInfoFrame::ConnectChatFrame(TLMessageChatInfoFrame *view, qi
         connect(view, &V::SigClearTipWindows, this, &F::onClearTipWindows);
         connect(view, &V::SigNewJoinGroup, this, &F::onSigNewJoinGroup);
         connect(view, &V::SigResendNewsInfo, this, &F::onResendNewsInfo);
+        connect(view, &V::SigNewShareInfo, this, &F::onSigNewShareInfo);
+        connect(view, &V::SigCalendarShareInfo, this, &F::onSigCalendarShareInfo);
         connect(view, &V::SigResendCalendarInfo, this, &F::onResendCalendarInfo);
     }
     if (whole || role == Managers)

@@ -100,6 +100,8 @@ public:
 
 signals:
     void SigSendInfo(NoticeToForwardStruct tag);
+    void SigForwardNewInfo(BLLForwardNewsInfoStructOut tag);
+    void SigForwardCalendarInfo(BLLForwardCalendarInfoStructOut tag);
     void SigMediaPlayinfo(MediaPlayInfo info);
     void SigMediaCloseinfo(MediaPlayInfo info);
     void SigSendInfoRes(qulonglong group_id);
@@ -219,6 +221,10 @@ public slots:
     void onHtmlForwardToInfo(MessageE911Info tag);
 
     // News and calendar posts shared into the group.
+    void onSigNewShareInfo(CallbackSafetyNewsInfoStructOut info);
+    void onSigCalendarShareInfo(NewCalendarInfoStruct info);
+    void onSendNewInfo(qulonglong group_id, QString forward_info);
+    void onSendCalendarInfo(qulonglong group_id, QString forward_info);
     void onForwardNews(qlonglong key, BLLForwardNewsInfoStructOut tag);
     void onForwardCalendar(qlonglong key, BLLForwardCalendarInfoStructOut tag);
     void onSigCallbackForwardNewsRes(CallbackNoticeSendResStructOut res);
@@ -362,6 +368,8 @@ private:
     MessagePrivateChatBar *chat_bar_;
     GroupMemberFileRetry member_file_retry_;
     QHash<qint64, quint64> pending_subscriptions_; // group id -> its join request
+    CallbackSafetyNewsInfoStructOut shared_news_;   // the post last picked for sharing
+    NewCalendarInfoStruct shared_calendar_;         // likewise
     bool chat_active_ = true;
     int unread_count_ = 0;
 };
