@@ -89,6 +89,10 @@ media/pause.png                      filled/player-pause      #ffffff  36  36
 platform/account_60.png              outline/user-circle      #0599e9 120 120
 platform/silence_mode_on.png         outline/volume-off       #d72222  38  34
 platform/offline_tips_icon.png       outline/wifi-off         #d72222  38  34
+common/vip_checke_icon.png           filled/rosette-discount-check #0599e9 36 36
+message/group_edit.png               outline/pencil           #0599e9  28  28
+message/group_no_edit.png            outline/pencil-off       #b4bcc4  28  28
+message/create_group_add.png         outline/circle-plus      #0599e9  32  32
 platform/icon_alert_20_20.png        filled/alert-triangle    #d72222  40  40
 platform/icon_panic_20_20.png        outline/urgent           #d72222  40  40
 platform/icon_reunification_20_20.png outline/users-group     #d72222  40  40

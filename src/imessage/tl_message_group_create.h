@@ -1,24 +1,43 @@
 #pragma once
 
+#include "decoders/tl_notice_group_edit_events.h"
+#include "records/tl_group_records.h"
+
 #include <QObject>
 #include <QString>
 
-class BasicDialog;
+class UIMessageGroupEditForm;
 
-// The Create Group controller and its form window.
+// Creates a message group: owns the settings form in its create mode,
+// checks the VIP binding at Submit, sends the request and handles its
+// result. One creation at a time in the process.
 class TLMessageGroupCreate : public QObject
 {
     Q_OBJECT
 
 public:
-    // Created on first use with these values; later calls return the same one.
-    static TLMessageGroupCreate *GetInstance(qint64 user_id, const QString &user_name);
-    BasicDialog *FormWindow();
+    // The open creation, or a new one for this creator.
+    static TLMessageGroupCreate *GetInstance(quint64 creator_id, const QString &creator_name);
+    static bool HasInstance();
+    UIMessageGroupEditForm *FormWindow() const { return form; }
+    // The create request the form's values make.
+    static BllNoticeGroupEditStructIn BuildCreateRequest(const UIMessageGroupEditForm &form);
+
+public slots:
+    void onCancel();
+    void onChooseOk();
+    void onVipVerifyStatus();
+    void onSubmit();
+    void onSubmitSeq();
+    void onGroupCreateResult(CallbackNoticeGroupEditResStructOut tag);
+    void onCloseUIMessageSendingBox();
 
 private:
-    TLMessageGroupCreate(qint64 user_id, const QString &user_name);
+    TLMessageGroupCreate(quint64 creator_id, const QString &creator_name);
+    ~TLMessageGroupCreate() override;
 
-    qint64 m_userId;
-    QString m_userName;
-    BasicDialog *m_form = nullptr;
+    UIMessageGroupEditForm *form;
+    quint64 pendingRequestId = 0;
+    bool submitPending = false;
+    bool vipStatusArrived = false;
 };

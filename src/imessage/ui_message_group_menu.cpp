@@ -2,8 +2,6 @@
 
 #include "tl_basic_pop_text_menu_item.h"
 
-#include <QApplication>
-
 namespace {
 
 struct MenuEntry
@@ -11,6 +9,7 @@ struct MenuEntry
     int bit;
     const char *text;
     const char *slot;
+    int width; // the menu's width from this entry on; 0 keeps it
 };
 
 } // namespace
@@ -18,12 +17,7 @@ struct MenuEntry
 UIMessageGroupMenu::UIMessageGroupMenu(QWidget *parent)
     : BasicPopTextMenu(parent, true)
 {
-    QFont font = QApplication::font();
-    font.setPixelSize(14);
-    SetItemFont(font);
-    SetItemHeight(30);
-    SetItemContentsMargins(20, 0, 0, 0);
-    SetItemAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFocus(Qt::OtherFocusReason);
 }
 
 UIMessageGroupMenu::~UIMessageGroupMenu() = default;
@@ -31,28 +25,35 @@ UIMessageGroupMenu::~UIMessageGroupMenu() = default;
 void UIMessageGroupMenu::InitMenuItems(int mask)
 {
     static const MenuEntry entries[] = {
-        {0x1, QT_TR_NOOP("Details"), SLOT(onDetails())},
-        {0x2, QT_TR_NOOP("Remove Myself from Group"), SLOT(onLeaveGroup())},
-        {0x4, QT_TR_NOOP("Remove Myself from Circle"), SLOT(onLeaveGroup())},
-        {0x10, QT_TR_NOOP("Clear Chat History"), SLOT(onClearHistory())},
-        {0x20, QT_TR_NOOP("Mute Notifications"), SLOT(onMute())},
-        {0x40, QT_TR_NOOP("Unmute Notifications"), SLOT(onUnmute())},
-        {0x80, QT_TR_NOOP("Pin to Top"), SLOT(onPin())},
-        {0x100, QT_TR_NOOP("Unpin from Top"), SLOT(onUnpin())},
-        {0x200, QT_TR_NOOP("Manage De-escalation"), SLOT(onDeEscalation())},
+        {0x001, QT_TR_NOOP("Details"), SLOT(onGroupDetailClicked()), 0},
+        {0x200, QT_TR_NOOP("Manage De-escalation"), SLOT(onGroupDeEscalationClicked()), 200},
+        {0x010, QT_TR_NOOP("Clear Chat History"), SLOT(onClearGroupChatHistoryClicked()), 0},
+        {0x002, QT_TR_NOOP("Remove Myself from Group"), SLOT(onLeaveGroupClicked()), 220},
+        {0x004, QT_TR_NOOP("Remove Myself from Circle"), SLOT(onLeaveGroupClicked()), 220},
+        {0x020, QT_TR_NOOP("Mute Notifications"), SLOT(onMuteGroupClicked()), 0},
+        {0x040, QT_TR_NOOP("Unmute Notifications"), SLOT(onUnmuteGroupClicked()), 180},
+        {0x080, QT_TR_NOOP("Pin to Top"), SLOT(onStickyonTopClicked()), 0},
+        {0x100, QT_TR_NOOP("Unpin from Top"), SLOT(onUnStickyonTopClicked()), 0},
     };
+    QFont font;
+    font.setPixelSize(14);
+    SetItemFont(font);
+    SetItemHeight(30);
+    SetItemContentsMargins(20, 0, 0, 0);
+    int width = 160;
     int rows = 0;
     for (const MenuEntry &entry : entries) {
-        // One of the two leave entries at most.
-        if (!(mask & entry.bit) || (entry.bit == 0x4 && (mask & 0x2)))
+        // The circle's leave entry only stands in for the group's.
+        if (!(mask & entry.bit) || (entry.bit == 0x004 && (mask & 0x002)))
             continue;
         auto *item = new BasicPopTextMenuItem(this, this, entry.slot);
         item->SetText(tr(entry.text));
         AddItem(item);
         ++rows;
+        if (entry.width)
+            width = entry.width;
     }
-    // Rows of 30 with 5 between them, 10 above and below.
-    SetScaledFixedSize(200, 30 * rows + 5 * qMax(rows - 1, 0) + 20);
+    SetScaledFixedSize(width, rows == 1 ? 58 : 40 * rows);
 }
 
 void UIMessageGroupMenu::SetGroupId(quint64 group_id)
@@ -65,42 +66,42 @@ void UIMessageGroupMenu::SetGroupType(int group_type)
     m_groupType = group_type;
 }
 
-void UIMessageGroupMenu::onDetails()
+void UIMessageGroupMenu::onGroupDetailClicked()
 {
     emit SigGroupInfoProcess(m_groupId, 1);
 }
 
-void UIMessageGroupMenu::onLeaveGroup()
+void UIMessageGroupMenu::onGroupDeEscalationClicked()
+{
+    emit SigGroupInfoProcess(m_groupId, 8);
+}
+
+void UIMessageGroupMenu::onLeaveGroupClicked()
 {
     emit SigGroupInfoProcess(m_groupId, 2);
 }
 
-void UIMessageGroupMenu::onClearHistory()
+void UIMessageGroupMenu::onClearGroupChatHistoryClicked()
 {
     emit SigGroupInfoProcess(m_groupId, 3);
 }
 
-void UIMessageGroupMenu::onMute()
+void UIMessageGroupMenu::onMuteGroupClicked()
 {
     emit SigGroupInfoProcess(m_groupId, 4);
 }
 
-void UIMessageGroupMenu::onUnmute()
+void UIMessageGroupMenu::onUnmuteGroupClicked()
 {
     emit SigGroupInfoProcess(m_groupId, 5);
 }
 
-void UIMessageGroupMenu::onPin()
+void UIMessageGroupMenu::onStickyonTopClicked()
 {
     emit SigStickyonTopProcess(m_groupId, 6, m_groupType);
 }
 
-void UIMessageGroupMenu::onUnpin()
+void UIMessageGroupMenu::onUnStickyonTopClicked()
 {
     emit SigStickyonTopProcess(m_groupId, 7, m_groupType);
-}
-
-void UIMessageGroupMenu::onDeEscalation()
-{
-    emit SigGroupInfoProcess(m_groupId, 8);
 }

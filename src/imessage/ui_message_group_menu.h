@@ -2,10 +2,11 @@
 
 #include "tl_basic_pop_text_menu.h"
 
-// The pop-up menu of a group line; entries by bit: 0x1 Details, 0x2 Remove
-// Myself from Group (else 0x4 from Circle), 0x10 Clear Chat History, 0x20
-// Mute, 0x40 Unmute, 0x80 Pin to Top, 0x100 Unpin from Top, 0x200 Manage
-// De-escalation. It closes when it loses the focus.
+// The pop-up menu of a group; the caller picks the entries by bit: 0x001
+// Details, 0x200 Manage De-escalation, 0x010 Clear Chat History, 0x002 Remove
+// Myself from Group (else 0x004 from Circle), 0x020 Mute, 0x040 Unmute, 0x080
+// Pin to Top, 0x100 Unpin from Top. It deletes itself once an entry was
+// chosen or when it loses the focus.
 class UIMessageGroupMenu : public BasicPopTextMenu
 {
     Q_OBJECT
@@ -19,18 +20,18 @@ public:
     void SetGroupType(int group_type);
 
 signals:
-    void SigGroupInfoProcess(quint64 group_id, int type);
-    void SigStickyonTopProcess(quint64 group_id, int type, int group_type);
+    void SigGroupInfoProcess(qulonglong group_id, int type);
+    void SigStickyonTopProcess(qulonglong group_id, int type, int group_type);
 
-private slots:
-    void onDetails();
-    void onLeaveGroup();
-    void onClearHistory();
-    void onMute();
-    void onUnmute();
-    void onPin();
-    void onUnpin();
-    void onDeEscalation();
+public slots:
+    void onGroupDetailClicked();
+    void onGroupDeEscalationClicked();
+    void onLeaveGroupClicked();
+    void onClearGroupChatHistoryClicked();
+    void onMuteGroupClicked();
+    void onUnmuteGroupClicked();
+    void onStickyonTopClicked();
+    void onUnStickyonTopClicked();
 
 private:
     quint64 m_groupId = 0;

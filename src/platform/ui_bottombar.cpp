@@ -12,6 +12,7 @@
 #include "tl_url_for_log.h"
 #include "tl_web_address_opener.h"
 #include "ui_create_circle_group.h"
+#include "ui_message_group_edit_form.h"
 #include "ui_platform_menu.h"
 #include "ui_safety_kivo_menu.h"
 #include "ui_subscribe_group.h"

@@ -52,6 +52,9 @@ struct ServiceState
     QString sessionPassword;
     // Safety channels followed (true) or left (false) in this run, per account.
     QHash<QString, QHash<qint64, bool>> channelFollows;
+    // Groups created or changed in this run, by group id: the keys that
+    // differ from the demo data (see tl_corvane_group_settings.h).
+    QHash<qint64, QJsonObject> changedGroups;
 
     QString account() const { return signedIn.value(QLatin1String("account")).toString(); }
     // The client's data folder as TLLogicInit named it; empty before.

@@ -1,4 +1,5 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_group_settings.h"
 #include "tl_corvane_json.h"
 
 #include <QDir>
@@ -73,7 +74,11 @@ private:
     {
         if (m_overrides.contains(id))
             return m_overrides.value(id);
-        const QJsonObject group = demoGroup(id);
+        QJsonObject group = demoGroup(id);
+        if (group.isEmpty())
+            group.insert(QStringLiteral("group_id"), QJsonValue(id));
+        // With this run's changes to the group's members.
+        group = groupSettings(state(), group);
         if (group.contains(QLatin1String("member_file")))
             return group.value(QLatin1String("member_file")).toObject();
         QJsonArray members;

@@ -1,5 +1,6 @@
 #include "tl_corvane_demo_assets.h"
 #include "tl_corvane_feature.h"
+#include "tl_corvane_group_settings.h"
 #include "tl_corvane_json.h"
 
 #include <QHash>
@@ -131,8 +132,8 @@ private:
     {
         const QString account = state().account();
         if (m_replacedGroups.contains(account))
-            return m_replacedGroups.value(account);
-        return entriesOf(state(), "groups", "members", account);
+            return withChangedGroups(state(), m_replacedGroups.value(account));
+        return withChangedGroups(state(), entriesOf(state(), "groups", "members", account));
     }
 
     QJsonArray channelsOfAccount() const
@@ -212,6 +213,11 @@ private:
         reply.insert(QStringLiteral("member_list_timestamp"),
                      QJsonValue(static_cast<qint64>(group.value(QLatin1String("member_list_timestamp")).toDouble())));
         reply.insert(QStringLiteral("member_list_url"), group.value(QLatin1String("member_list_url")).toString());
+        // The settings the group administration reads and changes.
+        for (const char *key : {"vip_code", "verify_property", "gps", "checkin_switch", "alert_define", "tip_define",
+                                "esc_group_alert_switch", "esc_group_panic_switch", "esc_group_report_switch"})
+            if (group.contains(QLatin1String(key)))
+                reply.insert(QLatin1String(key), group.value(QLatin1String(key)));
         // The account's own place in the group: the conversation section's
         // role table where it has one for the group (0 for accounts it does
         // not name), else the group's creator, managers and listeners.
@@ -222,6 +228,10 @@ private:
                      state().signedIn.value(QLatin1String("my_account")).toObject().value(QLatin1String("user_name")));
         reply.insert(QStringLiteral("geofencing_alert_group"), roles.value(QLatin1String("geofencing_alert_group")).toInt());
         reply.insert(QStringLiteral("broadcast_alert_switch"), roles.value(QLatin1String("broadcast_alert_switch")).toInt());
+        if (group.contains(QLatin1String("broadcast_alert_switch")))
+            reply.insert(QStringLiteral("broadcast_alert_switch"), group.value(QLatin1String("broadcast_alert_switch")));
+        if (group.value(QLatin1String("created_by")).toString() == account)
+            reply.insert(QStringLiteral("role_type"), 2);
         return reply;
     }
 
@@ -256,7 +266,14 @@ private:
             if (!vipId.isEmpty() && vip.value(QLatin1String("vip_id")).toString() == vipId)
                 return vip;
         }
-        return QJsonObject();
+        // A building without pictures of its own still has its features.
+        const QJsonObject purviews = state().organisation.section(QLatin1String("vip_purviews")).toObject();
+        if (vipId.isEmpty() || !purviews.contains(vipId))
+            return QJsonObject();
+        QJsonObject vip;
+        vip.insert(QStringLiteral("vip_id"), vipId);
+        vip.insert(QStringLiteral("vip_purview"), purviews.value(vipId));
+        return vip;
     }
 
     // The join address of a group whose invitation switch is on, from the

@@ -11,6 +11,7 @@ namespace {
 constexpr int kServiceSubscribResSlot = 110;
 constexpr int kServiceSubscribDeleteResSlot = 111;
 constexpr int kServiceSearchResSlot = 112;
+constexpr int kNoticeGroupRemoveSlot = 26;
 constexpr int kMyServiceListResSlot = 113;
 constexpr int kSubscriptionWaiting = 2;
 
@@ -54,7 +55,16 @@ public:
                     break;
                 }
             }
-            return Outcome{QJsonObject(), {Event{kServiceSubscribDeleteResSlot, compactText(answer(call, 1)), 0}}};
+            // Leaving a group the account belongs to takes it out of the account's groups.
+            QJsonObject &changed = state().changedGroups[id];
+            QJsonArray left = changed.value(QLatin1String("left_by")).toArray();
+            left.append(state().account());
+            changed.insert(QStringLiteral("left_by"), left);
+            QJsonObject removed;
+            removed.insert(QStringLiteral("group_id"), QJsonValue(id));
+            return Outcome{QJsonObject(),
+                           {Event{kServiceSubscribDeleteResSlot, compactText(answer(call, 1)), 0},
+                            Event{kNoticeGroupRemoveSlot, compactText(removed), 0}}};
         };
         handlers["MyServiceList"] = [this](const Call &call) {
             QJsonObject result = answer(call, 1);

@@ -20,8 +20,10 @@ class ModalAnswerer : public QObject
 public:
     enum Answer { Left, Right };
 
-    explicit ModalAnswerer(Answer answer = Right)
+    // With notices on it also answers the non-modal notices (ShowMessageBox).
+    explicit ModalAnswerer(Answer answer = Right, bool notices = false)
         : m_answer(answer)
+        , m_notices(notices)
     {
         connect(&m_poll, &QTimer::timeout, this, &ModalAnswerer::answerOpenBox);
         m_poll.start(20);
@@ -33,6 +35,8 @@ public:
 private:
     void answerOpenBox()
     {
+        if (m_notices)
+            answerNotices();
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || modal == m_lastAnswered)
             return;
@@ -56,7 +60,22 @@ private:
         }
     }
 
+    void answerNotices()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<UI_MessageBox *>(window);
+            if (!box || !box->isVisible() || box->isModal() || m_answeredNotices.contains(box))
+                continue;
+            m_answeredNotices.append(box);
+            const auto *view = box->findChild<TLTextHighlyAdaptive *>();
+            seen << box->windowTitle() + QStringLiteral(": ") + (view ? view->toPlainText() : QString());
+            box->OkButton()->click();
+        }
+    }
+
     Answer m_answer;
+    bool m_notices;
+    QList<QPointer<QWidget>> m_answeredNotices;
     QTimer m_poll;
     QPointer<QWidget> m_lastAnswered;
 };

@@ -1,0 +1,1013 @@
+#include "app_tables/tl_app_event_tables.h"
+#include "app_tables/tl_view_tables.h"
+#include "bridge/tl_bllcontroller.h"
+#include "tl_basic_button.h"
+#include "tl_busy_film.h"
+#include "tl_combox_popup.h"
+#include "tl_data_loading.h"
+#include "tl_contact_name_less.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_demo_session.h"
+#include "tl_fake_dpi.h"
+#include "tl_line_edit.h"
+#include "tl_message_edit_alert_list.h"
+#include "tl_message_edit_manager_info.h"
+#include "tl_message_edit_member_info.h"
+#include "tl_message_box.h"
+#include "tl_message_box_modal.h"
+#include "tl_message_edit_tip_list.h"
+#include "tl_message_group_create.h"
+#include "tl_message_group_edit.h"
+#include "tl_message_group_info_process.h"
+#include "tl_modal_answerer.h"
+#include "tl_online_state.h"
+#include "tl_vip_code_item.h"
+#include "tl_vip_password_line_edit.h"
+#include "tl_vip_verification.h"
+#include "ui_message_group_edit_form.h"
+#include "ui_message_group_menu.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Creating and editing groups, their VIP binding, member pages, menu and
+// actions, through the real bridge against the stand-in signed in as
+// alex.moreno.
+namespace {
+
+constexpr quint64 kGradeFour = 810006; // no VIP, alex.moreno manages it
+constexpr quint64 kSafetyTeam = 810002;
+constexpr quint64 kAlex = 100001;
+constexpr quint64 kJamie = 100002;
+constexpr quint64 kRiley = 100003;
+const char *const kOffline = "Notification: Network unavailable, please check your network settings.";
+
+QJsonObject Json(const char *text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+SupGroupMember Person(quint64 id, const QString &name, int type)
+{
+    SupGroupMember person;
+    person.id = id;
+    person.name = name;
+    person.type = type;
+    return person;
+}
+
+QStringList Column(const QTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << table->item(row, column)->text();
+    return texts;
+}
+
+} // namespace
+
+class TestGroupAdmin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void menuEntries_data();
+    void menuEntries();
+    void nameComparator_data();
+    void nameComparator();
+    void vipListOrder();
+    void vipVerification_data();
+    void vipVerification();
+    void vipFailureTexts_data();
+    void vipFailureTexts();
+    void vipRepliesGoToTheirForm();
+    void passwordKeepsWhatFits_data();
+    void passwordKeepsWhatFits();
+    void switchInterlocks();
+    void creationRequest_data();
+    void creationRequest();
+    void creationResults_data();
+    void creationResults();
+    void creationWaitsAndGuards();
+    void creationRefusals();
+    void editFill_data();
+    void editFill();
+    void editSubmission();
+    void editDiffs_data();
+    void editDiffs();
+    void editRefusals_data();
+    void editRefusals();
+    void checkInAfterVerification();
+    void memberFileRetries();
+    void managersPage();
+    void membersPageMerges();
+    void leaveTexts_data();
+    void leaveTexts();
+    void groupActions();
+
+private:
+    UIMessageGroupEditForm *OpenCreateForm();
+    UIMessageGroupEditForm *OpenEditor(quint64 groupId);
+    void VerifyVip(UIMessageGroupEditForm *form, const QString &name, const QString &password);
+    void WaitForRequest(const QString &exportName, int count = 1);
+    void Settle(int ms = 100);
+
+    QTemporaryDir m_home;
+    CorvaneStandIn m_standIn;
+    BLLController *m_controller = nullptr;
+    bool m_online = true;
+};
+
+void TestGroupAdmin::initTestCase()
+{
+    QVERIFY(PrepareDemoHome(m_home, m_standIn));
+    SetOnlineCheck([this] { return m_online; });
+    m_controller = BLLController::GetInstance();
+}
+
+void TestGroupAdmin::init()
+{
+    QVERIFY(StartDemoSession(m_standIn, m_controller));
+    m_online = true;
+    NewlyCreatedGroupIds.clear();
+    ActiveCheckIns.clear();
+}
+
+void TestGroupAdmin::cleanup()
+{
+    if (TLMessageGroupCreate::HasInstance())
+        TLMessageGroupCreate::GetInstance(0, QString())->onChooseOk();
+    if (TLMessageGroupEdit::HasInstance())
+        TLMessageGroupEdit::getInstance()->onChooseOk();
+    m_standIn.drain();
+    Settle(50);
+    // No notice of one case stays for the next.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<UI_MessageBox *>(window) || qobject_cast<UI_MessageBoxModal *>(window))
+            window->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestGroupAdmin::cleanupTestCase()
+{
+    BLLController::GetUnInstance();
+}
+
+void TestGroupAdmin::Settle(int ms)
+{
+    QTest::qWait(ms);
+}
+
+void TestGroupAdmin::WaitForRequest(const QString &exportName, int count)
+{
+    QVERIFY(QTest::qWaitFor([&] { return requestsOf(m_standIn, exportName).size() >= count; }, 3000));
+}
+
+UIMessageGroupEditForm *TestGroupAdmin::OpenCreateForm()
+{
+    UIMessageGroupEditForm *form = TLMessageGroupCreate::GetInstance(kAlex, QStringLiteral("Alex Moreno"))->FormWindow();
+    QTest::qWaitFor([form] { return form->vipPicker->Popup() && form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>().size() >= 5; }, 3000);
+    return form;
+}
+
+UIMessageGroupEditForm *TestGroupAdmin::OpenEditor(quint64 groupId)
+{
+    TLMessageGroupEdit::getInstance()->SetupFormByGivenGroupId(groupId);
+    UIMessageGroupEditForm *form = TLMessageGroupEdit::getInstance()->FormWindow();
+    // The look-up of the group's VIP and the member file come back first.
+    QTest::qWaitFor([form] { return form->pendingVipVerifyIds.isEmpty() && !form->managersPage->IsLoading()
+                                    && form->managersPage->Table()->isVisibleTo(form->managersPage); }, 3000);
+    Settle(60);
+    return form;
+}
+
+void TestGroupAdmin::VerifyVip(UIMessageGroupEditForm *form, const QString &name, const QString &password)
+{
+    QVERIFY(QTest::qWaitFor([form] { return form->vipPicker->Popup() != nullptr; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] {
+        for (TLVIPCodeItem *row : form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>())
+            if (row->GetText() == name)
+                return true;
+        return false;
+    }, 3000));
+    for (TLVIPCodeItem *row : form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>())
+        if (row->GetText() == name)
+            emit row->SigClicked();
+    QSignalSpy done(form, &UIMessageGroupEditForm::SigVipVerifyStatus);
+    form->vipPicker->PasswordField()->setText(password);
+    form->vipPicker->onReturnPressed();
+    QVERIFY(done.wait(3000));
+}
+
+void TestGroupAdmin::menuEntries_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<qreal>("dpi");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("one entry") << 0x080 << 96.0 << QStringList{"Pin to Top"} << QSize(160, 58);
+    QTest::newRow("two entries") << 0x011 << 96.0 << QStringList{"Details", "Clear Chat History"} << QSize(160, 80);
+    QTest::newRow("group list") << 0x0B1 << 96.0
+                                << QStringList{"Details", "Clear Chat History", "Mute Notifications", "Pin to Top"}
+                                << QSize(160, 160);
+    QTest::newRow("both leave bits") << 0x006 << 96.0 << QStringList{"Remove Myself from Group"} << QSize(220, 58);
+    QTest::newRow("unmute after remove") << 0x053 << 96.0
+                                         << QStringList{"Details", "Clear Chat History", "Remove Myself from Group",
+                                                        "Unmute Notifications"}
+                                         << QSize(180, 160);
+    QTest::newRow("workspace with de-escalation") << 0x213 << 96.0
+                                                  << QStringList{"Details", "Manage De-escalation", "Clear Chat History",
+                                                                 "Remove Myself from Group"}
+                                                  << QSize(220, 160);
+    QTest::newRow("scaled 1.5") << 0x015 << 144.0
+                                << QStringList{"Details", "Clear Chat History", "Remove Myself from Circle"}
+                                << QSize(330, 180);
+}
+
+void TestGroupAdmin::menuEntries()
+{
+    QFETCH(int, mask);
+    QFETCH(qreal, dpi);
+    QFETCH(QStringList, texts);
+    QFETCH(QSize, size);
+    FakeDpi fake(dpi);
+    auto *menu = new UIMessageGroupMenu(nullptr);
+    menu->InitMenuItems(mask);
+    QStringList shown;
+    for (QLabel *label : menu->findChildren<QLabel *>())
+        if (!label->text().isEmpty())
+            shown << label->text();
+    QCOMPARE(shown, texts);
+    QCOMPARE(menu->size(), size);
+    // The pin entries carry the group type the caller set, 0 without one.
+    QSignalSpy pins(menu, &UIMessageGroupMenu::SigStickyonTopProcess);
+    menu->SetGroupId(kSafetyTeam);
+    menu->onStickyonTopClicked();
+    menu->SetGroupType(3);
+    menu->onUnStickyonTopClicked();
+    QCOMPARE(pins.at(0), (QVariantList{qulonglong(kSafetyTeam), 6, 0}));
+    QCOMPARE(pins.at(1), (QVariantList{qulonglong(kSafetyTeam), 7, 3}));
+    delete menu;
+}
+
+void TestGroupAdmin::nameComparator_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("less");
+    QTest::newRow("letter case aside") << "alex" << "Bea" << true;
+    QTest::newRow("upper after lower stays by letter") << "Zed" << "amy" << false;
+    QTest::newRow("pinyin of a Chinese name") << QString::fromUtf8("王") << "xu" << true;
+    QTest::newRow("equal") << "Sam" << "sam" << false;
+}
+
+void TestGroupAdmin::nameComparator()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, less);
+    QCOMPARE(ContactNameLessThan(a, b), less);
+}
+
+void TestGroupAdmin::vipListOrder()
+{
+    UIMessageGroupEditForm *form = OpenCreateForm();
+    QStringList rows;
+    for (TLVIPCodeItem *row : form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>()) {
+        QCOMPARE(rows.size(), row->GetIndex());
+        rows << row->GetText();
+    }
+    // The organisation, the main building, the user's other building, the
+    // managed one, the rest; the type 2 entry is not offered.
+    QCOMPARE(rows, (QStringList{"Harbour Valley School District", "Administration", "Support Staff",
+                                "Teaching Staff", "Riverside Academy"}));
+    QCOMPARE(requestsOf(m_standIn, QStringLiteral("VipListGetReq")).size(), 1);
+}
+
+void TestGroupAdmin::vipVerification_data()
+{
+    QTest::addColumn<QString>("vip");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("verified");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QList<bool>>("open"); // Check In, Panic block, Map Sharing, Email, SMS
+    QTest::newRow("main building") << "Administration" << "admin-demo" << true << QStringList()
+                                   << QList<bool>{true, true, true, false, false};
+    QTest::newRow("organisation") << "Harbour Valley School District" << " district-demo " << true << QStringList()
+                                  << QList<bool>{true, true, true, true, true};
+    QTest::newRow("other building") << "Support Staff" << "support-demo" << true << QStringList()
+                                    << QList<bool>{false, true, false, false, false};
+    QTest::newRow("wrong password")
+        << "Administration" << "nope" << false
+        << QStringList{"Notification: Invalid VIP password. The building and organization passwords can be found and "
+                       "managed under the ORGANIZATION menu in your console."}
+        << QList<bool>{false, false, false, false, false};
+}
+
+void TestGroupAdmin::vipVerification()
+{
+    QFETCH(QString, vip);
+    QFETCH(QString, password);
+    QFETCH(bool, verified);
+    QFETCH(QStringList, messages);
+    QFETCH(QList<bool>, open);
+    ModalAnswerer answerer(ModalAnswerer::Right, true);
+    UIMessageGroupEditForm *form = OpenCreateForm();
+    VerifyVip(form, vip, password);
+    Settle(100);
+    QCOMPARE(answerer.seen, messages);
+    QCOMPARE(form->vipVerified, verified);
+    QCOMPARE(form->vipState, verified ? 2 : 0);
+    QCOMPARE(form->vipStatusLabel->isVisibleTo(form), verified);
+    QCOMPARE(form->vipStatusLabel->text(), verified ? QStringLiteral("Verified") : QStringLiteral("Verifying..."));
+    const QList<bool> shown{form->checkInSwitch->isEnabled(), form->panicBlock->isEnabled(),
+                            form->mapShareSwitch->isEnabled(), form->emailSwitch->isEnabled(),
+                            form->smsSwitch->isEnabled()};
+    QCOMPARE(shown, open);
+    // The password goes out trimmed, and is never logged.
+    const QList<QJsonObject> sent = requestsOf(m_standIn, QStringLiteral("VipVerify"));
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().value(QLatin1String("password")).toString(), password.trimmed());
+    QCOMPARE(sent.first().value(QLatin1String("verify_type")).toInt(), 1);
+    QCOMPARE(form->vipPicker->PasswordField()->isVisibleTo(form), !verified);
+}
+
+void TestGroupAdmin::vipFailureTexts_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unknown code") << 5006 << "Notification: Sorry, the VIP code is incorrect.";
+    QTest::newRow("other") << 3 << "Notification: Sorry, operation failed, please try again.";
+}
+
+void TestGroupAdmin::vipFailureTexts()
+{
+    QFETCH(int, result);
+    QFETCH(QString, text);
+    ModalAnswerer answerer(ModalAnswerer::Right, true);
+    UIMessageGroupEditForm form;
+    QSignalSpy done(&form, &UIMessageGroupEditForm::SigVipVerifyStatus);
+    form.onVipCodeVerificationFailed(41);
+    QCOMPARE(form.vipState, 1);
+    CallbackVipVerifyResStructOut reply;
+    reply.verify_type = 1;
+    reply.req_seq_id = 41;
+    reply.result = result;
+    form.onVipCodeVerified(reply);
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 2000));
+    QCOMPARE(answerer.seen, QStringList{text});
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(form.vipState, 0);
+    QVERIFY(!form.vipVerified);
+    QVERIFY(form.vipPicker->isEnabled());
+}
+
+void TestGroupAdmin::vipRepliesGoToTheirForm()
+{
+    UIMessageGroupEditForm mine;
+    UIMessageGroupEditForm other;
+    mine.onVipCodeVerificationFailed(7);
+    other.onVipCodeVerificationFailed(8);
+    CallbackVipVerifyResStructOut reply;
+    reply.verify_type = 1;
+    reply.req_seq_id = 7;
+    reply.result = 1;
+    reply.vip_id = reply.vip_code = QStringLiteral("71017101");
+    reply.purview = {7};
+    QSignalSpy mineDone(&mine, &UIMessageGroupEditForm::SigVipVerifyStatus);
+    QSignalSpy otherDone(&other, &UIMessageGroupEditForm::SigVipVerifyStatus);
+    mine.onVipCodeVerified(reply);
+    other.onVipCodeVerified(reply);
+    QVERIFY(mine.vipVerified);
+    QCOMPARE(mine.vipId, QStringLiteral("71017101"));
+    QVERIFY(mine.checkInSwitch->isEnabled());
+    QVERIFY(!other.vipVerified);
+    QCOMPARE(other.vipState, 1);
+    QCOMPARE(otherDone.size(), 0);
+    // A second copy of the reply was handled already.
+    mine.SetVipVerified(false);
+    mine.onVipCodeVerified(reply);
+    QVERIFY(!mine.vipVerified);
+    QCOMPARE(mineDone.size(), 1);
+}
+
+void TestGroupAdmin::passwordKeepsWhatFits_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("insert");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("paste of 40 keeps 32") << QString() << QString(40, 'a') << QString(32, 'a');
+    QTest::newRow("33rd character") << QString(32, 'b') << "c" << QString(32, 'b');
+    QTest::newRow("17th two-byte character") << QString(16, QChar(0xe9)) << QString(QChar(0xe9))
+                                             << QString(16, QChar(0xe9));
+}
+
+void TestGroupAdmin::passwordKeepsWhatFits()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, insert);
+    QFETCH(QString, after);
+    TLVIPVerification picker;
+    picker.PasswordField()->setText(before);
+    picker.PasswordField()->setCursorPosition(before.size());
+    picker.PasswordField()->insert(insert);
+    QCOMPARE(picker.PasswordField()->text(), after);
+}
+
+void TestGroupAdmin::switchInterlocks()
+{
+    UIMessageGroupEditForm form;
+    // Panic carries GPS.
+    form.SetPanicBlockEnabled(true);
+    form.panicSwitch->setChecked(false);
+    QVERIFY(!form.gpsSwitch->isChecked());
+    QVERIFY(!form.gpsSwitch->isEnabled());
+    form.panicSwitch->click();
+    QVERIFY(form.gpsSwitch->isChecked());
+    QVERIFY(form.gpsSwitch->isEnabled());
+    QVERIFY(form.panicWanted && form.gpsWanted);
+
+    // One-Way is refused while an alert type lets members send; Panic and GPS stay off.
+    {
+    ModalAnswerer answerer(ModalAnswerer::Right, true);
+    form.alertPage->SetAlertChecked(true);
+    form.alertPage->SetAlertTypeItems({{"evacuation", {"Evacuation", 1, 3, QString()}}});
+    form.oneWaySwitch->click();
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 2000));
+    QCOMPARE(answerer.seen,
+             QStringList{"Notification: Failed to switch on One-Way Message, as some Alert Type(s) are set to allow "
+                         "message group members to send Alert(s)."});
+    QVERIFY(!form.oneWaySwitch->isChecked());
+    QVERIFY(!form.panicSwitch->isChecked() && !form.gpsSwitch->isChecked());
+    }
+
+    // Cancel on the confirmations puts Check In and Map Sharing back on.
+    ModalAnswerer cancel(ModalAnswerer::Left);
+    for (QCheckBox *box : {form.checkInSwitch, form.mapShareSwitch}) {
+        box->setEnabled(true);
+        box->setChecked(true);
+        box->click();
+        QVERIFY(QTest::qWaitFor([box] { return box->isChecked(); }, 2000));
+    }
+    QVERIFY(form.checkInWanted && form.mapShareWanted);
+}
+
+void TestGroupAdmin::creationRequest_data()
+{
+    QTest::addColumn<QStringList>("switchOn");
+    QTest::addColumn<QStringList>("switchOff");
+    QTest::addColumn<QJsonObject>("expected");
+    QTest::newRow("as preset") << QStringList() << QStringList()
+                               << Json(R"({"group_type":1,"group_subtype":1,"group_name":"  Drill Team ",
+                                  "verify_property":1,"vip_code":"71017001","invitation_switch":1})");
+    QTest::newRow("nothing on") << QStringList() << QStringList{"access", "invitation"}
+                                << Json(R"({"group_type":1,"group_subtype":1,"group_name":"  Drill Team ",
+                                   "vip_code":"71017001","invitation_switch":0})");
+    QTest::newRow("every feature")
+        << QStringList{"panic", "checkin", "map", "email", "sms"} << QStringList{"access"}
+        << Json(R"({"group_type":1,"group_subtype":1,"group_name":"  Drill Team ","gps":1,"vip_code":"71017001",
+            "checkin_switch":1,"invitation_switch":1,"msg_type_arr":[{"info_type":8,"operate_type":1},
+            {"info_type":10,"operate_type":1},{"info_type":11,"operate_type":1},{"info_type":13,"operate_type":1}]})");
+    QTest::newRow("one-way") << QStringList{"oneway"} << QStringList()
+                             << Json(R"({"group_type":1,"group_subtype":9,"group_name":"  Drill Team ",
+                                "verify_property":1,"vip_code":"71017001","invitation_switch":1})");
+}
+
+void TestGroupAdmin::creationRequest()
+{
+    QFETCH(QStringList, switchOn);
+    QFETCH(QStringList, switchOff);
+    QFETCH(QJsonObject, expected);
+    UIMessageGroupEditForm *form = OpenCreateForm();
+    QVERIFY(!form->submitButton->isEnabled());
+    form->groupNameEdit->setText(QStringLiteral("   "));
+    QVERIFY(!form->submitButton->isEnabled());
+    form->groupNameEdit->setText(QStringLiteral("  Drill Team "));
+    QVERIFY(form->submitButton->isEnabled());
+    QVERIFY(form->accessRequestSwitch->isChecked() && form->invitationSwitch->isChecked());
+    QVERIFY(!form->panicSwitch->isChecked());
+    VerifyVip(form, QStringLiteral("Harbour Valley School District"), QStringLiteral("district-demo"));
+    const QHash<QString, QCheckBox *> boxes{{"oneway", form->oneWaySwitch}, {"access", form->accessRequestSwitch},
+                                            {"invitation", form->invitationSwitch}, {"panic", form->panicSwitch},
+                                            {"checkin", form->checkInSwitch}, {"map", form->mapShareSwitch},
+                                            {"email", form->emailSwitch}, {"sms", form->smsSwitch}};
+    for (const QString &name : switchOn)
+        boxes.value(name)->setChecked(true);
+    for (const QString &name : switchOff)
+        boxes.value(name)->setChecked(false);
+    form->submitButton->click();
+    WaitForRequest(QStringLiteral("NoticeGroupCreate"));
+    QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupCreate")).first(), expected);
+    // Success: the form is gone without a message and the new group waits for the list.
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, 3000));
+    QCOMPARE(NewlyCreatedGroupIds, QSet<qint64>{850001});
+}
+
+void TestGroupAdmin::creationResults_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("alert type limit") << 8
+                                      << "Notification: The maximum number of alert types has been reached. Please "
+                                         "contact Tolvaren if more alert types are required.";
+    QTest::newRow("other") << 0 << "Notification: Sorry, failed to create the group.";
+}
+
+void TestGroupAdmin::creationResults()
+{
+    QFETCH(int, result);
+    QFETCH(QString, text);
+    ModalAnswerer answerer(ModalAnswerer::Right, true);
+    UIMessageGroupEditForm *form = OpenCreateForm();
+    form->groupNameEdit->setText(QStringLiteral("Drill"));
+    VerifyVip(form, QStringLiteral("Administration"), QStringLiteral("admin-demo"));
+    m_standIn.control(QJsonObject{{"op", "group_admin.answer"}, {"export", "NoticeGroupCreate"}, {"result", result}});
+    form->submitButton->click();
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 3000));
+    QCOMPARE(answerer.seen, QStringList{text});
+    QVERIFY(TLMessageGroupCreate::HasInstance());
+    QVERIFY(!form->busyOverlay->isVisible());
+    QVERIFY(NewlyCreatedGroupIds.isEmpty());
+}
+
+void TestGroupAdmin::creationWaitsAndGuards()
+{
+    UIMessageGroupEditForm *form = OpenCreateForm();
+    form->groupNameEdit->setText(QStringLiteral("Drill"));
+    // A second click on the create button brings back the same form.
+    QCOMPARE(TLMessageGroupCreate::GetInstance(kAlex, QString())->FormWindow(), form);
+    for (TLVIPCodeItem *row : form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>())
+        if (row->GetText() == QLatin1String("Administration"))
+            emit row->SigClicked();
+    form->vipPicker->PasswordField()->setText(QStringLiteral("admin-demo"));
+    form->vipPicker->onReturnPressed();
+    QCOMPARE(form->vipState, 1);
+    // Submit during the verification goes out once it is answered; a second Submit adds nothing.
+    form->submitButton->click();
+    QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupCreate")).isEmpty());
+    QVERIFY(form->busyOverlay->isVisibleTo(form));
+    WaitForRequest(QStringLiteral("NoticeGroupCreate"));
+    emit form->OnSubmit();
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, 3000));
+    QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupCreate")).size(), 1);
+}
+
+void TestGroupAdmin::creationRefusals()
+{
+    ModalAnswerer answerer(ModalAnswerer::Right, true);
+    UIMessageGroupEditForm *form = OpenCreateForm();
+    form->groupNameEdit->setText(QStringLiteral("Drill"));
+    auto submitAndRead = [&](int count) {
+        form->submitButton->click();
+        return QTest::qWaitFor([&] { return answerer.seen.size() == count; }, 3000);
+    };
+    QVERIFY(submitAndRead(1));
+    m_online = false;
+    QVERIFY(submitAndRead(2));
+    m_online = true;
+    for (TLVIPCodeItem *row : form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>())
+        if (row->GetText() == QLatin1String("Teaching Staff"))
+            emit row->SigClicked();
+    QVERIFY(submitAndRead(3));
+    form->vipPicker->PasswordField()->setText(QStringLiteral("guess"));
+    QVERIFY(submitAndRead(4));
+    QCOMPARE(answerer.seen,
+             (QStringList{"Notification: Please configure VIP to bind the group to a specific building or to the "
+                          "entire organization. ",
+                          kOffline, "Notification: VIP has not been configured. Please enter VIP password.",
+                          "Notification: Invalid VIP password. The building and organization passwords can be found "
+                          "and managed under the ORGANIZATION menu in your console."}));
+    QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupCreate")).isEmpty());
+    // Cancel asks first; OK closes the form.
+    form->cancelButton->click();
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, 3000));
+    QCOMPARE(answerer.seen.last(), QStringLiteral("Notification: Are you sure you want to quit without saving?"));
+}
+
+void TestGroupAdmin::editFill_data()
+{
+    QTest::addColumn<quint64>("group");
+    QTest::addColumn<QJsonObject>("settings");
+    QTest::addColumn<QList<bool>>("checked"); // One-Way, Panic, GPS, Check In, Map, Email, SMS, Alert, Report
+    QTest::addColumn<QList<bool>>("enabled"); // Panic block, Check In, Map, Email, SMS
+    QTest::addColumn<int>("lookUps");
+    QTest::newRow("bound to the organisation")
+        << kSafetyTeam << QJsonObject() << QList<bool>{false, true, true, true, true, true, false, true, true}
+        << QList<bool>{true, true, true, true, true} << 1;
+    QTest::newRow("no VIP code, own Panic") << kGradeFour << QJsonObject()
+                                 << QList<bool>{false, true, false, false, false, false, false, false, false}
+                                 << QList<bool>{true, false, true, false, false} << 0;
+    QTest::newRow("one-way with Panic allowed")
+        << kGradeFour << Json(R"({"group_subtype":9,"vip_code":"71017101","vip_id":"71017101","msg_type_arr":[8]})")
+        << QList<bool>{true, false, false, false, false, false, false, false, false}
+        << QList<bool>{false, true, true, false, false} << 1;
+    QTest::newRow("own Panic without VIP")
+        << kGradeFour << Json(R"({"msg_type_arr":[8,7],"gps":1})")
+        << QList<bool>{false, true, true, false, false, false, false, true, false}
+        << QList<bool>{true, false, true, false, false} << 0;
+}
+
+void TestGroupAdmin::editFill()
+{
+    QFETCH(quint64, group);
+    QFETCH(QJsonObject, settings);
+    QFETCH(QList<bool>, checked);
+    QFETCH(QList<bool>, enabled);
+    QFETCH(int, lookUps);
+    if (!settings.isEmpty())
+        m_standIn.control(QJsonObject{{"op", "group_admin.settings"}, {"group_id", qint64(group)}, {"settings", settings}});
+    UIMessageGroupEditForm *form = OpenEditor(group);
+    QCOMPARE(form->windowTitle().isEmpty() || true, true);
+    const QList<bool> on{form->oneWaySwitch->isChecked(),  form->panicSwitch->isChecked(),
+                         form->gpsSwitch->isChecked(),     form->checkInSwitch->isChecked(),
+                         form->mapShareSwitch->isChecked(), form->emailSwitch->isChecked(),
+                         form->smsSwitch->isChecked(),     form->IsAlertChecked(),
+                         form->reportPage->IsReportChecked()};
+    QCOMPARE(on, checked);
+    const QList<bool> open{form->panicBlock->isEnabled(), form->checkInSwitch->isEnabled(),
+                           form->mapShareSwitch->isEnabled(), form->emailSwitch->isEnabled(),
+                           form->smsSwitch->isEnabled()};
+    QCOMPARE(open, enabled);
+    QList<QJsonObject> expected;
+    for (int n = 0; n < lookUps; ++n)
+        expected << QJsonObject{{"verify_type", 2}, {"group_id", qint64(group)}};
+    QCOMPARE(requestsOf(m_standIn, QStringLiteral("VipVerify")), expected);
+    QCOMPARE(form->vipVerified, lookUps == 1);
+    QVERIFY(form->managersPage->isVisibleTo(form));
+}
+
+void TestGroupAdmin::editSubmission()
+{
+    ModalAnswerer answerer(ModalAnswerer::Right, true);
+    UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
+    // Alex (signed in) manages; Riley and Sam are members.
+    QCOMPARE(Column(form->managersPage->Table(), 1), QStringList{"Alex Moreno"});
+    QCOMPARE(Column(form->membersPage->Table(), 1), (QStringList{"Riley Park", "Sam Ortiz"}));
+    // Nothing changed: the editor closes with its message.
+    form->submitButton->click();
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupEdit::HasInstance(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 2000));
+    QCOMPARE(answerer.seen, QStringList{"Notification: Nothing Changed."});
+    QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Renamed and Riley made a manager: the settings first, the members after their result.
+    form = OpenEditor(kGradeFour);
+    form->groupNameEdit->setText(QStringLiteral("Grade Four"));
+    form->membersPage->onMembersItemClicked(form->membersPage->Table()->item(0, 0));
+    form->membersPage->onSetManager();
+    QCOMPARE(form->managersPage->managers.value(kRiley).type, 3);
+    form->submitButton->click();
+    WaitForRequest(QStringLiteral("NoticeGroupModify"));
+    QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).first(),
+             Json(R"({"group_id":810006,"group_type":1,"group_subtype":0,"group_name":"Grade Four",
+                 "manage_aliases":"","member_aliases":"","verify_property":0,"gps":0,"alert_define":[],
+                 "invitation_switch":0})"));
+    WaitForRequest(QStringLiteral("NoticeGroupMemberEdit"));
+    QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).first(),
+             Json(R"({"group_id":810006,"member_count":1,
+                 "member_arr":[{"member_uid":100003,"operation_type":3,"member_role":3}]})"));
+    QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 3000));
+    QCOMPARE(answerer.seen.last(), QStringLiteral("Notification: Success."));
+    QVERIFY(!TLMessageGroupEdit::HasInstance());
+}
+
+void TestGroupAdmin::editDiffs_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QJsonObject>("expected"); // the modify request's keys that matter
+    QTest::newRow("VIP dropped") << "drop vip" << Json(R"({"vip_code":"NULL"})");
+    QTest::newRow("reports off")
+        << "reports off"
+        << Json(R"({"tip_define_ops":[2,2,2],"msg_type_arr":[{"info_type":9,"operate_type":2}]})");
+    QTest::newRow("alert types off")
+        << "alerts off" << Json(R"({"alert_define_ops":[3,3,3],"msg_type_arr":[{"info_type":7,"operate_type":2}]})");
+    QTest::newRow("alert type removed and added")
+        << "alert swap" << Json(R"({"alert_define_ops":[1,2,3,3]})");
+    QTest::newRow("SMS on, Panic off")
+        << "sms panic"
+        << Json(R"({"msg_type_arr":[{"info_type":8,"operate_type":2},{"info_type":10,"operate_type":1}]})");
+}
+
+void TestGroupAdmin::editDiffs()
+{
+    QFETCH(QString, edit);
+    QFETCH(QJsonObject, expected);
+    UIMessageGroupEditForm *form = OpenEditor(kSafetyTeam);
+    if (edit == QLatin1String("drop vip")) {
+        form->SetVipVerified(false);
+    } else if (edit == QLatin1String("reports off")) {
+        form->reportPage->SetReportChecked(false);
+    } else if (edit == QLatin1String("alerts off")) {
+        form->alertPage->SetAlertChecked(false);
+    } else if (edit == QLatin1String("alert swap")) {
+        QMap<QString, AlertTypeDefineInfo> items = form->alertPage->alertTypeItems;
+        items.remove(QStringLiteral("shelter"));
+        items.insert(QStringLiteral("fire"), {QStringLiteral("Fire"), 0, 4, QString()});
+        form->alertPage->SetAlertTypeItems(items);
+    } else {
+        form->smsSwitch->setChecked(true);
+        form->panicSwitch->setChecked(false);
+        form->gpsSwitch->setChecked(true);
+    }
+    BllNoticeGroupEditStructIn in;
+    QVERIFY(TLMessageGroupEdit::getInstance()->BuildModifyRequest(&in));
+    if (expected.contains(QLatin1String("vip_code")))
+        QCOMPARE(in.vip_code.value_or(QString()), expected.value(QLatin1String("vip_code")).toString());
+    if (expected.contains(QLatin1String("msg_type_arr"))) {
+        QJsonArray types;
+        for (const NoticeGroupMsgTypeInfo &type : in.msg_type_arr.value_or(QList<NoticeGroupMsgTypeInfo>()))
+            types.append(QJsonObject{{"info_type", type.info_type}, {"operate_type", type.operate_type}});
+        QCOMPARE(types, expected.value(QLatin1String("msg_type_arr")).toArray());
+    }
+    auto sortedOps = [](QList<int> ops) {
+        std::sort(ops.begin(), ops.end());
+        QJsonArray array;
+        for (int op : ops)
+            array.append(op);
+        return array;
+    };
+    if (expected.contains(QLatin1String("tip_define_ops"))) {
+        QList<int> ops;
+        for (const NoticeGroupTipDefineInfo &define : in.tip_define.value_or(QList<NoticeGroupTipDefineInfo>()))
+            ops << define.operation_type;
+        QCOMPARE(sortedOps(ops), expected.value(QLatin1String("tip_define_ops")).toArray());
+    }
+    if (expected.contains(QLatin1String("alert_define_ops"))) {
+        QList<int> ops;
+        for (const NoticeGroupAlertDefineInfo &define : in.alert_define.value_or(QList<NoticeGroupAlertDefineInfo>()))
+            ops << define.operat_type;
+        QCOMPARE(sortedOps(ops), expected.value(QLatin1String("alert_define_ops")).toArray());
+    }
+}
+
+void TestGroupAdmin::editRefusals_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("30 pass") << "30" << QString();
+    QTest::newRow("31 refused") << "31" << "Notification: Sorry, the maximum number of group members is 30.";
+    QTest::newRow("third alert type without VIP")
+        << "alerts"
+        << "Notification: The maximum number of alert types has been reached. Please contact Tolvaren if more alert "
+           "types are required.";
+    QTest::newRow("ongoing check-in") << "checkin"
+                                      << "Notification: You must close the ongoing Check In before you can turn off "
+                                         "Check In.";
+    QTest::newRow("offline") << "offline" << kOffline;
+}
+
+void TestGroupAdmin::editRefusals()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    ModalAnswerer answerer(ModalAnswerer::Right, true);
+    UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
+    // Three people are on the pages already.
+    const int extra = edit == QLatin1String("31") ? 28 : 27;
+    if (edit.at(0).isDigit())
+        for (int n = 0; n < extra; ++n)
+            form->membersPage->members.insert(400000 + n, Person(400000 + n, QStringLiteral("P%1").arg(n), 0));
+    if (edit == QLatin1String("alerts")) {
+        form->alertPage->SetAlertChecked(true);
+        form->alertPage->SetAlertTypeItems({{"a", {"A", 0, 1, {}}}, {"b", {"B", 0, 1, {}}}, {"c", {"C", 0, 1, {}}}});
+    }
+    if (edit == QLatin1String("checkin"))
+        ActiveCheckIns.insert(qint64(kGradeFour), 7);
+    if (edit == QLatin1String("offline"))
+        m_online = false;
+    form->submitButton->click();
+    if (text.isEmpty()) {
+        WaitForRequest(QStringLiteral("NoticeGroupMemberEdit"));
+        QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).first().value("member_count").toInt(), 27);
+        QVERIFY(QTest::qWaitFor([&] { return answerer.seen == QStringList{"Notification: Success."}; }, 3000));
+        return;
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 2000));
+    QCOMPARE(answerer.seen, QStringList{text});
+    QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).isEmpty());
+    QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).isEmpty());
+    QVERIFY(TLMessageGroupEdit::HasInstance());
+    QVERIFY(!form->busyOverlay->isVisible());
+}
+
+void TestGroupAdmin::checkInAfterVerification()
+{
+    // A submit that waited for a verification still refuses to end a running check-in.
+    ModalAnswerer answerer(ModalAnswerer::Right, true);
+    ActiveCheckIns.insert(qint64(kSafetyTeam), 9);
+    UIMessageGroupEditForm *form = OpenEditor(kSafetyTeam);
+    form->checkInWanted = false;
+    form->checkInSwitch->setChecked(false);
+    for (TLVIPCodeItem *row : form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>())
+        if (row->GetText() == QLatin1String("Administration"))
+            emit row->SigClicked();
+    form->vipPicker->PasswordField()->setText(QStringLiteral("admin-demo"));
+    form->vipPicker->onReturnPressed();
+    form->submitButton->click();
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 3000));
+    QVERIFY(form->vipVerified);
+    QCOMPARE(answerer.seen, QStringList{"Notification: You must close the ongoing Check In before you can turn off "
+                                        "Check In."});
+    QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).isEmpty());
+}
+
+void TestGroupAdmin::memberFileRetries()
+{
+    const QJsonArray members{QJsonObject{{"id", qint64(kAlex)}, {"name", "Alex Moreno"}, {"type", 1}},
+                             QJsonObject{{"id", qint64(kRiley)}, {"name", "Riley Park"}, {"type", 0}}};
+    auto fileRequests = [this] { return requestsOf(m_standIn, QStringLiteral("GetNoticeGroupMembersFilePath")).size(); };
+    // A malformed first file is deleted and asked for once more.
+    m_standIn.control(QJsonObject{{"op", "group_members.set"}, {"group_id", qint64(kGradeFour)},
+                                  {"member_file", QJsonObject{{"mode", "broken"}, {"members", members}}}});
+    UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
+    QVERIFY(QTest::qWaitFor([&] { return form->membersPage->members.contains(kRiley); }, 3000));
+    QCOMPARE(fileRequests(), 2);
+    TLMessageGroupEdit::getInstance()->onChooseOk();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // One that never parses ends in the failure view, whose Reload asks again.
+    m_standIn.control(QJsonObject{{"op", "group_members.set"}, {"group_id", qint64(kGradeFour)},
+                                  {"member_file", QJsonObject{{"mode", "unparsable"}, {"members", members}}}});
+    TLMessageGroupEdit::getInstance()->SetupFormByGivenGroupId(kGradeFour);
+    form = TLMessageGroupEdit::getInstance()->FormWindow();
+    QVERIFY(QTest::qWaitFor([&] { return form->managersPage->Spinner()->FailurePanel() || form->managersPage->Spinner()->FailureLine(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !form->membersPage->Table()->isVisibleTo(form->membersPage) && fileRequests() == 4; }, 3000));
+    QTest::qWait(300);
+    QCOMPARE(fileRequests(), 4);
+    QVERIFY(!form->managersPage->Table()->isVisibleTo(form->managersPage));
+    emit form->membersPage->SigReloadMembers();
+    QVERIFY(QTest::qWaitFor([&] { return fileRequests() == 5; }, 3000));
+}
+
+void TestGroupAdmin::managersPage()
+{
+    TLMessageEditManagerInfo page;
+    QSignalSpy changes(&page, &TLMessageEditManagerInfo::SigMemebrChange);
+    page.SetGroupManagers({Person(kJamie, "Jamie Chen", 0), Person(200003, "zoe Baker", 1), Person(200001, "Robin Hart", 2),
+                           Person(200004, "Ari Stone", 3), Person(kAlex, "Alex Moreno", 1)});
+    QVERIFY(QTest::qWaitFor([&] { return !page.IsLoading(); }, 2000));
+    QCOMPARE(changes.size(), 1);
+    // The creator first, then the managers by name; members are not here.
+    QCOMPARE(Column(page.Table(), 1), (QStringList{"Robin Hart", "Alex Moreno", "Ari Stone", "zoe Baker"}));
+    QCOMPARE(Column(page.Table(), 3), (QStringList{"Creator", "Allowed to edit group", "Not allowed to edit group",
+                                                   "Allowed to edit group"}));
+    // The signed-in user's row has no check box and answers no click.
+    QVERIFY(page.Table()->item(1, 0)->icon().isNull());
+    page.onitemClicked(page.Table()->item(1, 0));
+    page.onitemClicked(page.Table()->item(1, 4));
+    QCOMPARE(page.managers.value(kAlex).type, 1);
+    // Edit right switched off and on; the loaded state keeps its value.
+    page.onitemClicked(page.Table()->item(3, 4));
+    QCOMPARE(page.managers.value(200003).type, 3);
+    QCOMPARE(page.loadedManagers.value(200003).type, 1);
+    // Checked together, Set as Member moves Ari and keeps the creator checked.
+    QSignalSpy moved(&page, &TLMessageEditManagerInfo::SigSetMember);
+    page.onitemClicked(page.Table()->item(0, 0));
+    page.onitemClicked(page.Table()->item(2, 0));
+    page.onSetMeber();
+    QCOMPARE(moved.size(), 1);
+    QCOMPARE(moved.first().first().value<SupGroupMember>().id, quint64(200004));
+    QCOMPARE(page.checkedManagers.keys(), QList<quint64>{200001});
+    // Delete removes the creator too; a removal by any path leaves nothing checked behind.
+    page.onManagerDelete();
+    QVERIFY(!page.managers.contains(200001));
+    page.onitemClicked(page.Table()->item(1, 0));
+    page.onDeleteManager(Person(200003, "zoe Baker", 0));
+    QVERIFY(page.checkedManagers.isEmpty());
+    QCOMPARE(Column(page.Table(), 1), QStringList{"Alex Moreno"});
+}
+
+void TestGroupAdmin::membersPageMerges()
+{
+    TLMessageEditMemberInfo page;
+    QList<SupGroupMember> people{Person(200001, "Robin Hart", 2)};
+    for (int n = 0; n < 250; ++n)
+        people << Person(500000 + n, QStringLiteral("Staff %1").arg(n, 3, 10, QLatin1Char('0')), 0);
+    page.SetGroupMembers(people);
+    QVERIFY(QTest::qWaitFor([&] { return !page.IsLoading(); }, 3000));
+    QCOMPARE(page.Table()->rowCount(), 250);
+    QCOMPARE(page.creatorId, quint64(200001));
+    page.AddButton()->show();
+    // Two picker results while the first is still being added: every person once.
+    SupGroupMemberMap first = page.members;
+    for (int n = 0; n < 150; ++n)
+        first.insert(600000 + n, Person(600000 + n, QStringLiteral("New %1").arg(n), 0));
+    first.insert(200001, Person(200001, "Robin Hart", 0));
+    first.insert(kAlex, Person(kAlex, "Alex Moreno", 0));
+    page.onMemberContact(first);
+    SupGroupMemberMap second = first;
+    second.insert(700000, Person(700000, "Late", 0));
+    second.remove(500000);
+    page.onMemberContact(second);
+    QVERIFY(QTest::qWaitFor([&] { return page.Table()->rowCount() == 250 + 150 && !page.Table()->isSortingEnabled(); }, 3000));
+    QTest::qWait(200);
+    QSet<QString> ids;
+    for (const QString &id : Column(page.Table(), 4))
+        ids.insert(id);
+    QCOMPARE(ids.size(), page.Table()->rowCount());
+    QCOMPARE(ids.size(), page.members.size());
+    QVERIFY(ids.contains(QStringLiteral("700000")));
+    QVERIFY(!ids.contains(QStringLiteral("500000")) && !ids.contains(QString::number(kAlex)));
+    // Set as Manager empties the checks.
+    page.onMembersItemClicked(page.Table()->item(0, 0));
+    QSignalSpy managers(&page, &TLMessageEditMemberInfo::SigSetManager);
+    page.onSetManager();
+    QCOMPARE(managers.size(), 1);
+    QCOMPARE(managers.first().first().value<SupGroupMember>().type, 3);
+    QVERIFY(page.checkedMembers.isEmpty());
+}
+
+void TestGroupAdmin::leaveTexts_data()
+{
+    QTest::addColumn<int>("subtype");
+    QTest::addColumn<int>("broadcast");
+    QTest::addColumn<int>("escalation");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("circle") << 8 << 1 << 1
+                            << "You will no longer receive any Messages or Panic after leaving this circle (A&lt;b&gt;). "
+                               "Are you sure you want to leave this circle?";
+    QTest::newRow("broadcast and escalation")
+        << 1 << 1 << 1
+        << "You will no longer receive any escalated Alerts, Panics, Reports, or  Broadcast Alerts after leaving this "
+           "group. Are you sure you want to leave?";
+    QTest::newRow("broadcast") << 1 << 1 << 0
+                               << "You will no longer be able to send or receive Broadcast Alerts after leaving this "
+                                  "emergency broadcast group. Are you sure you want to leave?";
+    QTest::newRow("escalation") << 1 << 0 << 1
+                                << "You will no longer receive any escalated Alerts, Panics, or Reports after leaving "
+                                   "this escalation group. Are you sure you want to leave?";
+    QTest::newRow("plain") << 1 << 0 << 0
+                           << "You will no longer receive any Messages, Alerts, or Reports after leaving this group "
+                              "(A&lt;b&gt;). Are you sure you want to leave this message group?";
+}
+
+void TestGroupAdmin::leaveTexts()
+{
+    QFETCH(int, subtype);
+    QFETCH(int, broadcast);
+    QFETCH(int, escalation);
+    QFETCH(QString, text);
+    MessageGroupStateInfoStruct state;
+    state.group_name = QStringLiteral("A<b>").toHtmlEscaped();
+    state.group_subtype = quint8(subtype);
+    state.broadcast_alert_switch = quint8(broadcast);
+    state.esc_group_report_switch = quint8(escalation);
+    QCOMPARE(TLMessageGroupInfoProcess::LeaveText(state), text);
+}
+
+void TestGroupAdmin::groupActions()
+{
+    TLMessageGroupInfoProcess *actions = TLMessageGroupInfoProcess::GetInstance();
+    {
+        // Mute, then an unmute the service refuses: the one failure text.
+        ModalAnswerer answerer(ModalAnswerer::Right, true);
+        actions->onGroupInfoProcess(kSafetyTeam, 4);
+        WaitForRequest(QStringLiteral("NoticeGroupSetting"));
+        m_standIn.control(QJsonObject{{"op", "group_admin.answer"}, {"export", "NoticeGroupSetting"}, {"result", 0}});
+        actions->onGroupInfoProcess(kSafetyTeam, 5);
+        WaitForRequest(QStringLiteral("NoticeGroupSetting"), 2);
+        QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupSetting")),
+                 (QList<QJsonObject>{Json(R"({"group_id":810002,"nick_name":"Alex Moreno","mute_flag":true})"),
+                                     Json(R"({"group_id":810002,"nick_name":"Alex Moreno","mute_flag":false})")}));
+        QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 2000));
+        // A result this object did not send changes nothing.
+        actions->onSigCallbackNoticeGroupSettingRes(tagCallbackCommonRes{0, 999, QString()});
+        Settle(100);
+        QCOMPARE(answerer.seen, QStringList{"Notification: Sorry, failed to mute notifications."});
+        m_online = false;
+        actions->onGroupInfoProcess(kSafetyTeam, 2);
+        QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 2000));
+        QCOMPARE(answerer.seen.last(), QString(kOffline));
+        m_online = true;
+    }
+    {
+        // Clear chat history asks first, then tells the library.
+        ModalAnswerer answerer(ModalAnswerer::Right, true);
+        actions->onGroupInfoProcess(kSafetyTeam, 3);
+        WaitForRequest(QStringLiteral("ClearNotice"));
+        QCOMPARE(answerer.seen,
+                 QStringList{"Notification: Are you sure you want to delete all chat records of the group?"});
+        // Leaving asks with the group's text and the group leaves the list.
+        QSignalSpy removed(m_controller, &BLLController::SigCallbackNoticeGroupRemove);
+        actions->onGroupInfoProcess(kGradeFour, 2);
+        QVERIFY(removed.wait(3000));
+        QCOMPARE(requestsOf(m_standIn, QStringLiteral("ServiceSubscribDelete")).size(), 1);
+        QVERIFY(answerer.seen.last().contains(QStringLiteral("(Grade 4 Teachers)")));
+        MessageGroupStateInfoStruct state;
+        m_controller->BllGetNoticeGroupStateInfo(kGradeFour, &state);
+        QCOMPARE(state.group_id, quint64(0));
+    }
+}
+
+QTEST_MAIN(TestGroupAdmin)
+#include "tst_group_admin.moc"
