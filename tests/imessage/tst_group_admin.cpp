@@ -670,7 +670,7 @@ void TestGroupAdmin::editSubmission()
     WaitForRequest(QStringLiteral("NoticeGroupModify"));
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).first(),
              Json(R"({"group_id":810006,"group_type":1,"group_subtype":0,"group_name":"Grade Four",
-                 "manage_aliases":"","member_aliases":"","verify_property":0,"gps":0,"alert_define":[],
+                 "manage_aliases":"","member_aliases":"","verify_property":1,"gps":0,"alert_define":[],
                  "invitation_switch":0})"));
     WaitForRequest(QStringLiteral("NoticeGroupMemberEdit"));
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).first(),
