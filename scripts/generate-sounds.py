@@ -16,6 +16,8 @@ import tempfile
 
 RATE = 44100
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "resources", "audio")
+# The demo organisation's own alert sound, shipped beside the stand-in library.
+DEMO_SOUNDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "standins", "corvane", "demo", "sounds")
 
 
 def write_wav(path, samples):
@@ -95,6 +97,8 @@ def main():
     write_wav(os.path.join(ROOT, "alert_or_panic_release.wav"), chime([784, 659, 523], 0.35))
     write_wav(os.path.join(ROOT, "panic_start.wav"), siren(1.5, 900, 1600, 0.15, "hilo", 0.7))
     write_wav(os.path.join(ROOT, "check_in_sound.wav"), chime([523, 659, 784, 1047], 0.25))
+    os.makedirs(DEMO_SOUNDS, exist_ok=True)
+    write_wav(os.path.join(DEMO_SOUNDS, "school_bell.wav"), chime([1568, 1568, 1175, 1568], 0.3))
     with tempfile.TemporaryDirectory() as work:
         source = os.path.join(work, "type.wav")
         write_wav(source, chime([988, 1319], 0.18, 0.45, 0.1))

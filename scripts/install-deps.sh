@@ -13,6 +13,7 @@ qtbase5-dev-tools
 qtmultimedia5-dev
 libqt5multimedia5-plugins
 libqt5svg5-dev
+qt5-image-formats-plugins
 qtwebengine5-dev
 libqt5webchannel5-dev
 qtkeychain-qt5-dev

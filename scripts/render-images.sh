@@ -107,6 +107,8 @@ common/menu_btn_normal.png           outline/menu-2           #5b6b7f  40  40
 platform/group_mute_notification.png outline/bell-off         #9b9b9b  24  24
 common/stack_on_top_icon.png         filled/pin               #0599e9  36  36
 org/sync_emergency_data.png          outline/refresh          #e67e22  32  32
+emergency/org_checklist_comment_empty.png  outline/message-circle   #9b9b9b  48  48
+emergency/org_checklist_comment_normal.png filled/message-circle    #0599e9  48  48
 ROWS
 
 # The picture placeholder of a report's media row: the photo icon in the
@@ -253,6 +255,7 @@ message/alert_receiver.png           outline/users            #545454  34  48
 message/location_alert_btn.png       outline/map-pin          #8b98ab  36  36
 message/text_alert_btn.png           outline/file-text        #8b98ab  36  36
 common/checkbox_checked_disabled.png filled/square-check      #b4bcc4  32  32
+msg_list_icon.png                    outline/list-details     #8b98ab  32  32
 ROWS
 
 # The alert location pin: white, outlined, so that it shows on the red
@@ -282,6 +285,14 @@ lockdown   outline/lock             #d72222
 fire       outline/flame            #e8590c
 evacuation outline/door-exit        #0599e9
 ROWS
+# The collapse tab of a side panel: a chevron on a light strip.
+cat >"$work/collapse.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="22" height="122">
+  <rect width="22" height="122" rx="6" fill="#f0f0f0"/>
+  <path d="M14 49 L7 61 L14 73" fill="none" stroke="#8b98ab" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>
+</svg>
+SVG
+render "$work/collapse.svg" "$out/common/left_collapse.png" 22 122
 
 # The map share icons stay vector pictures.
 for state in red:#d72222 gray:#8b98ab; do
@@ -484,6 +495,8 @@ SVG
     render "$work/disc.svg" "$out/$1" 80 80
 }
 on_disc org_notice_group.png outline/speakerphone '#0599e9'
+# Plain icons: the notice groups' buttons and marks, then the incoming alert
+# pop-ups, the alert send box and the receivers window.
 while read -r path icon colour width height; do
     sed "s/currentColor/$colour/g" "$tabler/icons/$icon.svg" >"$work/icon.svg"
     render "$work/icon.svg" "$out/$path" "$width" "$height"
@@ -499,6 +512,11 @@ message/report_alert_item_edit.png   outline/pencil           #8b98ab  36  36
 message/edit_blue_btn.png            outline/pencil           #0599e9  36  36
 common/safety_network.png            outline/shield-check     #0599e9 160 160
 common/alert_icon.png                filled/alert-triangle    #d72222  60  60
+message/e911_blue.png                outline/phone-call       #0599e9  40  48
+message/e911_yellow.png              outline/phone-x          #e0a800  40  48
+message/text_alert_btn.png           outline/message-2        #8b98ab  36  36
+message/location_alert_btn.png       outline/map-pin          #8b98ab  36  36
+message/ass_member.png               outline/user             #8b98ab  28  40
 ROWS
 
 # The post menu's button: three dots in a row.

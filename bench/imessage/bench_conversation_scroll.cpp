@@ -1,13 +1,19 @@
+#include "app_tables/tl_view_tables.h"
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_message_chat_canvas.h"
 #include "message/tl_message_chat_info.h"
+#include "message/tl_message_chat_info_frame.h"
 #include "message/tl_message_tips_window.h"
 #include "message/tl_video_thumbnails.h"
 #include "tl_basic_vertical_scroll_area.h"
+#include "tl_label.h"
+#include "tl_online_state.h"
 #include "tl_widget_bench_main.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
@@ -22,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <numeric>
 
 // A conversation of 1,000 notices of every ordinary kind, filled the way
@@ -35,6 +42,7 @@ constexpr int kNotices = 1000;
 constexpr int kPage = 20;
 constexpr int kWidth = 600;
 constexpr int kHeight = 800;
+constexpr qint64 kDrills = 810081;
 
 using Builder = void (TLMessageChatInfo::*)(bool, int, const NoticeInfoStruct &);
 
@@ -173,14 +181,65 @@ void Wheel(QWidget *viewport, int delta)
     QCoreApplication::sendEvent(viewport, &wheel);
 }
 
+// Down by pages until the bottom.
+void ScrollToTheBottom(QAbstractScrollArea *area, Frames &frames)
+{
+    QScrollBar *bar = area->verticalScrollBar();
+    for (int guard = 0; bar->value() < bar->maximum() && guard < 100000; ++guard)
+        frames.Add(Frame(area->viewport(), [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }));
+}
+
 // Up by the wheel until the top, down by pages until the bottom.
 void ScrollTopAndBack(QAbstractScrollArea *area, Frames &frames)
 {
     QScrollBar *bar = area->verticalScrollBar();
     for (int guard = 0; bar->value() > bar->minimum() && guard < 100000; ++guard)
         frames.Add(Frame(area->viewport(), [&] { Wheel(area->viewport(), 120); }));
-    for (int guard = 0; bar->value() < bar->maximum() && guard < 100000; ++guard)
-        frames.Add(Frame(area->viewport(), [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }));
+    ScrollToTheBottom(area, frames);
+}
+
+// The floor: the same texts in a bare list view of the list's size.
+struct BareListView
+{
+    QListView view;
+    QStringListModel model;
+
+    BareListView()
+    {
+        view.setModel(&model);
+        view.setWordWrap(true);
+        view.resize(kWidth, kHeight);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+
+    // Older texts come in above.
+    void Prepend(Frames &frames, const QString &text)
+    {
+        frames.Add(Frame(view.viewport(), [&] {
+            model.insertRow(0);
+            model.setData(model.index(0), text);
+        }));
+    }
+};
+
+// The library started on a fresh data folder with alex.moreno signed in;
+// false, and the benchmark skipped, when the stand-in is not there.
+bool SignIn(benchmark::State &state, const QTemporaryDir &data)
+{
+    BLLController *controller = BLLController::GetInstance();
+    BllTLLogicInitStructIn init;
+    init.file_path = data.path();
+    if (controller->BllTLLogicInit(init) != 0) {
+        state.SkipWithError("the stand-in library is not beside the benchmark");
+        return false;
+    }
+    controller->BllLogin(QStringLiteral("alex.moreno"), QStringLiteral("Harbour-Demo-2024"), 3, false, false, 0, QString());
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 500)
+        QCoreApplication::processEvents();
+    return true;
 }
 
 size_t HeapInUse()
@@ -191,19 +250,9 @@ size_t HeapInUse()
 
 void BM_ConversationScroll(benchmark::State &state)
 {
-    BLLController *controller = BLLController::GetInstance();
     QTemporaryDir data;
-    BllTLLogicInitStructIn init;
-    init.file_path = data.path();
-    if (controller->BllTLLogicInit(init) != 0) {
-        state.SkipWithError("the stand-in library is not beside the benchmark");
+    if (!SignIn(state, data))
         return;
-    }
-    controller->BllLogin(QStringLiteral("alex.moreno"), QStringLiteral("Harbour-Demo-2024"), 3, false, false, 0, QString());
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 500)
-        QCoreApplication::processEvents();
     const QList<Entry> entries = Notices();
 
     for (auto _ : state) {
@@ -235,25 +284,15 @@ void BM_ConversationScroll(benchmark::State &state)
         for (int guard = 0; guard < 1000 && list->Canvas()->IsLayingOut(); ++guard)
             resize.Add(Frame(viewport, [] {}));
 
-        // The floor: the same texts in a bare list view, the same steps.
-        QListView floor;
-        QStringListModel model;
-        floor.setModel(&model);
-        floor.setWordWrap(true);
-        floor.resize(kWidth, kHeight);
-        floor.show();
-        QCoreApplication::processEvents();
+        // The floor, the same steps.
+        BareListView floor;
         for (int end = kNotices; end > 0; end -= kPage) {
-            for (int index = end - 1; index >= std::max(0, end - kPage); --index) {
-                floorFill.Add(Frame(floor.viewport(), [&] {
-                    model.insertRow(0);
-                    model.setData(model.index(0), entries.at(index).text);
-                }));
-            }
+            for (int index = end - 1; index >= std::max(0, end - kPage); --index)
+                floor.Prepend(floorFill, entries.at(index).text);
         }
-        floor.scrollToBottom();
+        floor.view.scrollToBottom();
         QCoreApplication::processEvents();
-        ScrollTopAndBack(&floor, floorScroll);
+        ScrollTopAndBack(&floor.view, floorScroll);
 
         state.counters["fill_max_ms"] = fill.Max();
         state.counters["fill_mean_ms"] = fill.Mean();
@@ -274,6 +313,153 @@ void BM_ConversationScroll(benchmark::State &state)
 }
 
 BENCHMARK(BM_ConversationScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The event loop's busy stretches while something else drives it: each is
+// one frame, from waking up to going back to sleep.
+class BusyStretches : public QObject
+{
+public:
+    explicit BusyStretches(Frames &frames) : frames_(frames)
+    {
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { clock_.start(); });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (clock_.isValid())
+                frames_.Add(clock_.nsecsElapsed() / 1e6);
+            clock_.invalidate();
+        });
+    }
+
+private:
+    Frames &frames_;
+    QElapsedTimer clock_;
+};
+
+// Runs the event loop until the pane has asked for nothing and fed nothing
+// for a while (its 10 ms feed and the single shots after a page).
+void RunUntilQuiet(TLMessageChatInfoFrame &pane, Frames &frames)
+{
+    BusyStretches stretches(frames);
+    QElapsedTimer quiet;
+    QElapsedTimer total;
+    total.start();
+    while (total.elapsed() < 120000) {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (pane.IsRequestPending() || pane.PendingNoticeCount() > 0)
+            quiet.invalidate();
+        else if (!quiet.isValid())
+            quiet.start();
+        else if (quiet.elapsed() > 150)
+            return;
+    }
+}
+
+std::unique_ptr<TLMessageChatInfoFrame> OpenDrills()
+{
+    auto pane = std::make_unique<TLMessageChatInfoFrame>();
+    pane->SetGroupId(kDrills);
+    pane->InitQuitPanicButton();
+    pane->InitSendPanicButton();
+    pane->InitMediaButtons();
+    pane->InitInputPane();
+    pane->InitChatInfo();
+    pane->onAddTipsMassgeUp();
+    pane->SetConversationFilter(-1);
+    pane->ChatInfo()->setFixedSize(kWidth, kHeight);
+    pane->show();
+    return pane;
+}
+
+// "District Drills" through the bridge and the stand-in, as a user pages
+// it: pulled past the top until nothing older is left (5, then 20 a page,
+// one notice per 10 ms, the view held in place), scrolled back down; then
+// one unread push of the same 1,000 notices. The floor is a bare list view
+// of the same texts, filled and scrolled the same way.
+void BM_ConversationPaging(benchmark::State &state)
+{
+    QTemporaryDir data;
+    if (!SignIn(state, data))
+        return;
+    SetOnlineCheck([] { return true; });
+
+    for (auto _ : state) {
+        Frames paging, scroll, push, floorFill, floorScroll;
+        const size_t before = HeapInUse();
+        QElapsedTimer endToEnd;
+        endToEnd.start();
+        auto pane = OpenDrills();
+        TLMessageChatInfo *list = pane->ChatInfo();
+        QWidget *viewport = list->ScrollArea()->viewport();
+        RunUntilQuiet(*pane, paging);
+        int pages = 1;
+        for (int guard = 0; list->ShowMoreLabel()->isVisibleTo(list) && guard < 100000; ++guard) {
+            // Up to the top and one pull past it asks for the next page.
+            paging.Add(Frame(viewport, [&] { Wheel(viewport, 120); }));
+            if (pane->IsRequestPending()) {
+                RunUntilQuiet(*pane, paging);
+                ++pages;
+            }
+        }
+        const double pagedMs = endToEnd.nsecsElapsed() / 1e6;
+        const size_t after = HeapInUse();
+        const int rows = list->NoticeCount();
+        ScrollToTheBottom(list->ScrollArea(), scroll);
+        QStringList texts;
+        for (const NoticeInfoStruct &n : list->Notices())
+            texts << (n.notice_type == 1 && n.status_code == 0 ? n.msg : TLMessageTipsWindow::NoticeSummary(n));
+        pane.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // The unread push: every notice back to the oldest, 20 a push.
+        BllGetFurthestUnReadNoticeIdStructOut oldest;
+        oldest.unread_notice_count = rows;
+        oldest.furthest_unread_notice_id = 1; // no such notice: the push runs to the oldest
+        FurthestUnreadTable.insert(kDrills, oldest);
+        auto pushed = OpenDrills();
+        RunUntilQuiet(*pushed, push);
+        QElapsedTimer pushClock;
+        pushClock.start();
+        pushed->onGetAllUnreadNotice();
+        RunUntilQuiet(*pushed, push);
+        const double pushMs = pushClock.nsecsElapsed() / 1e6;
+        const int pushedRows = pushed->ChatInfo()->NoticeCount();
+        pushed.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FurthestUnreadTable.remove(kDrills);
+
+        BareListView floor;
+        for (int index = texts.size() - 1; index >= 0; --index)
+            floor.Prepend(floorFill, texts.at(index));
+        floor.view.scrollToTop();
+        QCoreApplication::processEvents();
+        ScrollToTheBottom(&floor.view, floorScroll);
+
+        state.counters["rows"] = rows;
+        state.counters["pages"] = pages;
+        state.counters["page_to_end_ms"] = pagedMs;
+        state.counters["paging_max_ms"] = paging.Max();
+        state.counters["paging_mean_ms"] = paging.Mean();
+        state.counters["paging_frames"] = paging.ms.size();
+        state.counters["scroll_max_ms"] = scroll.Max();
+        state.counters["scroll_mean_ms"] = scroll.Mean();
+        state.counters["push_rows"] = pushedRows;
+        state.counters["push_ms"] = pushMs;
+        state.counters["push_max_ms"] = push.Max();
+        state.counters["push_mean_ms"] = push.Mean();
+        state.counters["floor_fill_max_ms"] = floorFill.Max();
+        state.counters["floor_scroll_max_ms"] = floorScroll.Max();
+        state.counters["floor_scroll_mean_ms"] = floorScroll.Mean();
+        state.counters["paging_max_ratio"] = floorFill.Max() > 0 ? paging.Max() / floorFill.Max() : 0;
+        state.counters["push_max_ratio"] = floorFill.Max() > 0 ? push.Max() / floorFill.Max() : 0;
+        state.counters["scroll_max_ratio"] = floorScroll.Max() > 0 ? scroll.Max() / floorScroll.Max() : 0;
+        state.counters["scroll_mean_ratio"] = floorScroll.Mean() > 0 ? scroll.Mean() / floorScroll.Mean() : 0;
+        state.counters["heap_per_row_kib"] = rows > 0 ? (double(after) - double(before)) / rows / 1024.0 : 0;
+    }
+}
+
+BENCHMARK(BM_ConversationPaging)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

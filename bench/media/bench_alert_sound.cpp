@@ -1,26 +1,21 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_alert_sound.h"
 #include "tl_audio_out_put.h"
+#include "tl_bench_statistics.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
-#include "tl_paths.h"
-#include "tl_pulse_audio_fixture.h"
+#include "tl_sound_bench_main.h"
 #include "tl_wav_header.h"
 
 #include <QAudioOutput>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
 
 // How long users wait on the alert path: from an alert event injected into
 // the business library until every output device has pulled its first
@@ -30,8 +25,6 @@ namespace {
 
 constexpr int kAlertInfoSlot = 62;
 constexpr qint64 kPullBoundMs = 5000;
-
-void discardLog(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QString AlertEvent()
 {
@@ -47,26 +40,11 @@ bool WaitForFirstPulls(const QList<QAudioOutput *> &outputs)
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kPullBoundMs) {
-        const bool all = std::all_of(outputs.begin(), outputs.end(),
-                                     [](QAudioOutput *output) { return output && output->processedUSecs() > 0; });
-        if (all && !outputs.isEmpty())
+        if (AllOutputsPulled(outputs))
             return true;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
     return false;
-}
-
-double Percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(share * double(values.size() - 1) + 0.5));
-    return values[index];
-}
-
-void AddStatistics(benchmark::internal::Benchmark *bench)
-{
-    bench->Iterations(1)->Repetitions(30)->UseManualTime()->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
-    bench->ComputeStatistics("p95", [](const std::vector<double> &v) { return Percentile(v, 0.95); });
 }
 
 // The receiver stands for the alert presenter: it plays what the record asks.
@@ -160,26 +138,9 @@ BENCHMARK(BM_VolumeRaise)->Apply(AddStatistics);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler(discardLog);
-    PulseAudioFixture pulse;
-    if (!pulse.Start()) {
-        std::fprintf(stderr, "no PulseAudio server could be started\n");
-        return 1;
-    }
-    // Levels other than full, so that the raise has work to do.
-    pulse.SetSink(QStringLiteral("speakers"), 40, false);
-    pulse.SetSink(QStringLiteral("headset"), 70, true);
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    QTemporaryDir data;
-    SetAppDataPath(data.path());
-    if (!signInAsDemoUser(BLLController::GetInstance())) {
-        std::fprintf(stderr, "the demo sign-in failed\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TLAlertSound::GetInstance()->StopPlaying();
-    BLLController::GetUnInstance();
-    return 0;
+    return RunSoundBenchmarks(argc, argv, [](PulseAudioFixture &pulse) {
+        // Levels other than full, so that the raise has work to do.
+        pulse.SetSink(QStringLiteral("speakers"), 40, false);
+        pulse.SetSink(QStringLiteral("headset"), 70, true);
+    });
 }

@@ -1,14 +1,26 @@
 #include "tl_move_widget_to_screen_center.h"
 
+#include "tl_basic_dialog.h"
+#include "tl_basic_widget.h"
+
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 
 void MoveWidgetToScreenCenter(QWidget *widget)
 {
-    if (!widget)
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!widget || !screen)
         return;
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect frame = widget->frameGeometry();
-    widget->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    const QRect available = screen->availableGeometry();
+    const QRect frame = widget->geometry();
+    const int x = ((available.right() - available.left()) - (frame.right() - frame.left())) / 2;
+    const int y = ((available.bottom() - available.top()) - (frame.bottom() - frame.top())) / 2;
+    // The toolkit's windows would otherwise centre themselves again on
+    // their first resize.
+    if (auto *window = qobject_cast<BasicWidget *>(widget))
+        window->MoveTo(QPoint(x, y));
+    else if (auto *dialog = qobject_cast<BasicDialog *>(widget))
+        dialog->MoveTo(x, y);
+    else
+        widget->move(x, y);
 }

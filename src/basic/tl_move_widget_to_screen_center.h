@@ -2,6 +2,7 @@
 
 class QWidget;
 
-// Moves a top-level widget to the centre of the primary screen's available
-// area (its own origin added), frame included.
+// Places a newly shown top-level window at half the difference between the
+// default screen's available size and the window's size. Only the sizes
+// count: the available area's own origin is not added.
 void MoveWidgetToScreenCenter(QWidget *widget);

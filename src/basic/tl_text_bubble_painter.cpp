@@ -69,14 +69,24 @@ void TextBubblePainter::SetText(const QString &value, bool detectRich)
         const int linkColour = BubbleTextColor(colorScheme) == QColor(Qt::white) ? 1 : 0;
         QString html = TextToHtmlWithLinks(value.toHtmlEscaped(), &linksFound, linkColour);
         rich = linksFound && html.contains(QStringLiteral("<a href="));
-        if (rich) {
-            html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-            document.setDefaultStyleSheet(
-                QStringLiteral("bubble_text { color: %1; }").arg(BubbleTextColor(colorScheme).name()));
-            document.setHtml(QStringLiteral("<bubble_text>") + html + QStringLiteral("</bubble_text>"));
-        }
+        if (rich)
+            SetDocumentHtml(html.replace(QLatin1Char('\n'), QStringLiteral("<br>")));
     }
     dirty = true;
+}
+
+void TextBubblePainter::SetMarkup(const QString &html)
+{
+    rich = true;
+    SetDocumentHtml(html);
+    text = document.toPlainText();
+    dirty = true;
+}
+
+void TextBubblePainter::SetDocumentHtml(const QString &html)
+{
+    document.setDefaultStyleSheet(QStringLiteral("bubble_text { color: %1; }").arg(BubbleTextColor(colorScheme).name()));
+    document.setHtml(QStringLiteral("<bubble_text>") + html + QStringLiteral("</bubble_text>"));
 }
 
 void TextBubblePainter::SetContentType(int type)

@@ -17,6 +17,9 @@ public:
     // With detectRich the text is escaped and its web addresses become
     // links; it is drawn from the document when links were made.
     void SetText(const QString &text, bool detectRich);
+    // Markup the caller composed itself (never another's text), drawn as
+    // rich text.
+    void SetMarkup(const QString &html);
     void SetContentType(int type);
     void MarkLayoutDirty();
     // Everything of the outer width that is not text.
@@ -31,6 +34,7 @@ protected:
 private:
     void Layout(QPainter &painter, const QFont &font, int maximumWidth);
     int IconWidth() const;
+    void SetDocumentHtml(const QString &html);
 
     bool dirty = false;
     bool rich = false;

@@ -1,13 +1,23 @@
 #include "tl_tray_icon.h"
 
+#include "bridge/tl_bllcontroller.h"
+#include "tl_desktop_notifications.h"
 #include "tl_dpi_scale.h"
 #include "tl_log_line.h"
+#include "tl_registry_values.h"
+#include "tl_screen_saver.h"
+#include "tl_text_helpers.h"
 #include "tl_tray_flags.h"
+#include "tray_notify.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QMenu>
+#include <QMutexLocker>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +31,10 @@ constexpr int kFlickerMs = 500;
 
 const QString kOnlineIcon = QStringLiteral(":/platform/tray_icon_online.png");
 const QString kOfflineIcon = QStringLiteral(":/platform/tray_icon_offline.png");
+
+constexpr int kBalloonMs = 10000;
+constexpr int kDefaultRepeatMs = 7200;
+const QString kMessageDurationKey = QStringLiteral("Control Panel/Accessibility/MessageDuration");
 
 } // namespace
 
@@ -42,9 +56,15 @@ void TLTrayIcon::GetUnInstance()
 
 TLTrayIcon::TLTrayIcon(QObject *parent)
     : QObject(parent)
+    , m_lockScreenTimer(new QTimer(this))
+    , m_notifications(new TLDesktopNotifications(this))
 {
     TL_LOG_INFO << "TLTrayIcon::TLTrayIcon";
     qRegisterMetaType<TrayNotifyInfoStruct>("TrayNotifyInfoStruct");
+    m_lockScreenTimer->setSingleShot(false);
+    connect(m_lockScreenTimer, &QTimer::timeout, this, &TLTrayIcon::onLockScreenTimer);
+    connect(BLLController::GetInstance(), &BLLController::SigIsLockScreen, this, &TLTrayIcon::onSigIsLockScreen);
+    connect(m_notifications, &TLDesktopNotifications::Clicked, this, &TLTrayIcon::onMessageClicked);
 }
 
 TLTrayIcon::~TLTrayIcon()
@@ -52,6 +72,7 @@ TLTrayIcon::~TLTrayIcon()
     TL_LOG_INFO << "TLTrayIcon::~TLTrayIcon";
     if (g_trayIcon == this)
         g_trayIcon = nullptr;
+    delete m_notify;
     if (m_flickerTimer)
         m_flickerTimer->stop();
     delete m_flickerTimer;
@@ -85,6 +106,7 @@ void TLTrayIcon::initTray()
     m_trayIcon->setVisible(true);
 
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &TLTrayIcon::OnActivated);
+    connect(m_trayIcon, &QSystemTrayIcon::messageClicked, this, &TLTrayIcon::onMessageClicked);
 }
 
 void TLTrayIcon::ShowTray()
@@ -180,17 +202,207 @@ void TLTrayIcon::SetFlicker(bool on)
 
 void TLTrayIcon::ShowNewMessage(const TrayNotifyInfoStruct &info)
 {
-    TL_LOG_INFO << "TLTrayIcon::ShowNewMessage" << info.kind << info.id;
+    TL_LOG_INFO << "new notice" << info.kind << info.id;
+    if (m_firstNotice) {
+        TL_LOG_INFO << "first notice message.";
+        m_firstNotice = false;
+        initTray();
+    }
+    SetFlicker(true);
+    showTrayNotify(info);
+}
+
+void TLTrayIcon::showTrayNotify(const TrayNotifyInfoStruct &info)
+{
+    if (!m_notify) {
+        m_notify = new TrayNotify();
+        connect(m_notify, &TrayNotify::clicked, this, &TLTrayIcon::onTrayNotifyClicked);
+        connect(m_notify, &TrayNotify::closeNotify, this, &TLTrayIcon::onTrayNotifyClose);
+    }
+    m_notify->showNormal();
+    m_notify->SetTrayNotifyInfoStruct(info);
+    TL_LOG_INFO << "TrayNotify: " << m_notify->isActiveWindow();
 }
 
 void TLTrayIcon::IsCloseTrayNotify(const TrayNotifyInfoStruct &info)
 {
-    TL_LOG_INFO << "TLTrayIcon::IsCloseTrayNotify" << info.kind << info.id;
+    if (!m_notify)
+        return;
+    const TrayNotifyInfoStruct shown = m_notify->GetTrayNotifyInfoStruct();
+    if (shown.id != info.id || shown.kind != info.kind)
+        return;
+    TL_LOG_INFO << "CloseTrayNotify: " << info.id;
+    SetFlicker(false);
+    deleteNoticeCard();
+}
+
+void TLTrayIcon::deleteNoticeCard()
+{
+    // The card may be the sender of the signal being handled.
+    if (m_notify) {
+        m_notify->hide();
+        m_notify->deleteLater();
+    }
+    m_notify = nullptr;
+}
+
+void TLTrayIcon::onTrayNotifyClicked(TrayNotifyInfoStruct tag)
+{
+    TL_LOG_INFO << "TLTrayIcon::onTrayNotifyClicked" << tag.title;
+    SetFlicker(false);
+    deleteNoticeCard();
+    emit SigTrayNotifyClicked(tag);
+}
+
+void TLTrayIcon::onTrayNotifyClose()
+{
+    TL_LOG_INFO << "TLTrayIcon::onTrayNotifyClose";
+    deleteNoticeCard();
+    SetFlicker(false);
+}
+
+QString TLTrayIcon::EmergencyKey(const TrayEmergencyInfoStruct &info)
+{
+    if (info.kind == 1 || info.kind == 2)
+        return QStringLiteral("%1_%2").arg(quint64(info.id)).arg(info.kind);
+    if (info.kind == 3)
+        return info.key;
+    return QString();
 }
 
 void TLTrayIcon::ShowEmergencyNotify(const TrayEmergencyInfoStruct &info)
 {
-    TL_LOG_INFO << "TLTrayIcon::ShowEmergencyNotify" << info.kind << info.action << info.id;
+    if (info.action < 1 || info.action > 4 || !m_trayIcon)
+        return;
+    const bool add = info.action == 1 || info.action == 3;
+    // The screen saver tells a locked desktop; without one the session's
+    // own lock report decides.
+    if (QueryScreenSaverState() == ScreenSaverState::Active) {
+        if (add)
+            WakeDisplay();
+    } else if (!g_isLockScreen) {
+        return;
+    }
+    const QString key = EmergencyKey(info);
+    if (add) {
+        {
+            QMutexLocker lock(&m_tableMutex);
+            if (m_emergencyTable.contains(key))
+                return;
+            m_emergencyTable.insert(key, info);
+        }
+        ShowEmergencyBalloon(info);
+        bool isNumber = false;
+        const int seconds = RegistryValue(kMessageDurationKey).toInt(&isNumber);
+        m_lockScreenTimer->setInterval(isNumber ? seconds * 1000 + 200 : kDefaultRepeatMs);
+        m_lockScreenTimer->start();
+        return;
+    }
+    QMutexLocker lock(&m_tableMutex);
+    if (m_emergencyTable.remove(key) > 0 && m_emergencyTable.isEmpty())
+        m_lockScreenTimer->stop();
+}
+
+void TLTrayIcon::ShowEmergencyBalloon(const TrayEmergencyInfoStruct &info)
+{
+    if (!m_trayIcon)
+        return;
+    QFont font = QApplication::font();
+    font.setPixelSize(16);
+    struct Line
+    {
+        QString text;
+        int width;
+    };
+    QString title;
+    QList<Line> lines;
+    switch (info.kind) {
+    case 3:
+        title = tr("Tolvaren: Panic");
+        lines = {{tr("Panic Sender: %1").arg(info.sender), 240}};
+        break;
+    case 2:
+        title = tr("Tolvaren: Alert");
+        lines = {{tr("Alert Info: %1").arg(info.info), 480}, {tr("Sent from: %1").arg(info.sender), 240}};
+        break;
+    case 1:
+        title = tr("Tolvaren: Alert");
+        lines = {{tr("Alert Info: %1").arg(info.info), 240},
+                 {tr("Sent from: %1(%2)").arg(info.sender, info.sender_detail), 240},
+                 {tr("Alert to: %1").arg(info.receivers), 240}};
+        break;
+    default:
+        break;
+    }
+    QString message;
+    for (Line &line : lines) {
+        line.text.remove(QLatin1Char('\n'));
+        message += ElideTextToWidth(line.text, line.width, font) + QLatin1Char('\n');
+    }
+    message += tr("Time: %1").arg(
+        QDateTime::fromMSecsSinceEpoch(info.time).toString(tr("MM/dd/yyyy hh:mm:ss")));
+    if (!m_notifications->ShowUrgent(title, message, kBalloonMs))
+        m_trayIcon->showMessage(title, message, QSystemTrayIcon::Warning, kBalloonMs);
+}
+
+bool TLTrayIcon::SortNewestFirst(const TrayEmergencyInfoStruct &first, const TrayEmergencyInfoStruct &second)
+{
+    return first.time > second.time;
+}
+
+QList<TrayEmergencyInfoStruct> TLTrayIcon::newestFirst()
+{
+    QMutexLocker lock(&m_tableMutex);
+    QList<TrayEmergencyInfoStruct> entries = m_emergencyTable.values();
+    std::sort(entries.begin(), entries.end(), &TLTrayIcon::SortNewestFirst);
+    return entries;
+}
+
+QStringList TLTrayIcon::EmergencyKeys()
+{
+    QMutexLocker lock(&m_tableMutex);
+    return m_emergencyTable.keys();
+}
+
+void TLTrayIcon::onLockScreenTimer()
+{
+    if (!g_isLockScreen) {
+        QMutexLocker lock(&m_tableMutex);
+        m_emergencyTable.clear();
+        m_lockScreenTimer->stop();
+        return;
+    }
+    const QList<TrayEmergencyInfoStruct> entries = newestFirst();
+    if (entries.isEmpty()) {
+        m_lockScreenTimer->stop();
+        return;
+    }
+    ShowEmergencyBalloon(entries.first());
+}
+
+void TLTrayIcon::onMessageClicked()
+{
+    const QList<TrayEmergencyInfoStruct> entries = newestFirst();
+    if (entries.isEmpty()) {
+        m_lockScreenTimer->stop();
+        return;
+    }
+    {
+        QMutexLocker lock(&m_tableMutex);
+        m_emergencyTable.remove(EmergencyKey(entries.first()));
+    }
+    onLockScreenTimer();
+}
+
+void TLTrayIcon::onSigIsLockScreen(bool locked)
+{
+    if (locked)
+        return;
+    {
+        QMutexLocker lock(&m_tableMutex);
+        m_emergencyTable.clear();
+    }
+    m_lockScreenTimer->stop();
 }
 
 void TLTrayIcon::showStateIcon()
@@ -208,6 +420,7 @@ void TLTrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason)
 {
     TL_LOG_INFO << "TLTrayIcon::OnActivated" << int(reason);
     SetFlicker(false);
+    deleteNoticeCard();
     if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
         emit TrayClicked();
 }

@@ -3,15 +3,22 @@
 #include "tl_tray_emergency_info.h"
 #include "tl_tray_notify_info.h"
 
+#include <QHash>
+#include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QSystemTrayIcon>
 
 class QMenu;
 class QTimer;
+class TLDesktopNotifications;
+class TrayNotify;
 
 // The client's icon in the notification area: online or offline, blinking
 // while a new notice waits, with the Fast Alert, Open Main Panel and Sign
-// Out menu. It reports the user's choices; the application decides.
+// Out menu. It reports the user's choices; the application decides. It also
+// carries the card of a new notice and, while the workstation is locked, the
+// urgent notices of alerts and panics.
 class TLTrayIcon : public QObject
 {
     Q_OBJECT
@@ -27,12 +34,20 @@ public:
     void RebuildMenu(bool fastAlert);
     void SetLoginSuccess(bool online);
     void SetFlicker(bool on);
-    // The notification pop-ups of new notices come with the alerts' layer;
-    // until then both are only logged.
+    // The card of a new notice, with blinking.
     void ShowNewMessage(const TrayNotifyInfoStruct &info);
+    void showTrayNotify(const TrayNotifyInfoStruct &info);
+    // Closes the card when it shows the notice's kind and id.
     void IsCloseTrayNotify(const TrayNotifyInfoStruct &info);
-    // Adds or removes an alert notice; the alerts' layer shows it.
+    TrayNotify *NoticeCard() const { return m_notify; }
+
+    // Adds or removes an alert or panic notice; only while locked.
     void ShowEmergencyNotify(const TrayEmergencyInfoStruct &info);
+    void ShowEmergencyBalloon(const TrayEmergencyInfoStruct &info);
+    static bool SortNewestFirst(const TrayEmergencyInfoStruct &first, const TrayEmergencyInfoStruct &second);
+    // The keys of the notices kept while locked.
+    QStringList EmergencyKeys();
+    QTimer *LockScreenTimer() const { return m_lockScreenTimer; }
 
 signals:
     void TrayClicked();
@@ -42,6 +57,11 @@ signals:
 
 public slots:
     void onCheckIconVisible();
+    void onTrayNotifyClicked(TrayNotifyInfoStruct tag);
+    void onTrayNotifyClose();
+    void onLockScreenTimer();
+    void onMessageClicked();
+    void onSigIsLockScreen(bool locked);
 
 private slots:
     void OnActivated(QSystemTrayIcon::ActivationReason reason);
@@ -55,6 +75,10 @@ private:
     ~TLTrayIcon() override;
 
     void showStateIcon();
+    void deleteNoticeCard();
+    static QString EmergencyKey(const TrayEmergencyInfoStruct &info);
+    // The entries of the table, newest first; taken under the table mutex.
+    QList<TrayEmergencyInfoStruct> newestFirst();
 
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_menu = nullptr;
@@ -63,4 +87,10 @@ private:
     bool m_online = false;
     // Visibility checks left before the desktop is given up on.
     int m_visibilityChecksLeft = 0;
+    bool m_firstNotice = true;
+    TrayNotify *m_notify = nullptr;
+    QTimer *m_lockScreenTimer;
+    TLDesktopNotifications *m_notifications;
+    QMutex m_tableMutex;
+    QHash<QString, TrayEmergencyInfoStruct> m_emergencyTable;
 };

@@ -4,6 +4,9 @@
 #include <QJsonArray>
 #include <QSet>
 
+#include <chrono>
+#include <optional>
+
 namespace corvane {
 
 namespace {
@@ -29,6 +32,12 @@ public:
     void addHandlers(HandlerTable &handlers) override
     {
         handlers["GetChecklist"] = [this](const Call &) { return listReply("role_arr", "checklists"); };
+        handlers["DownloadChecklist"] = [this](const Call &) { return downloadChecklists(); };
+        handlers["GetChecklistDownloadStatus"] = [this](const Call &) {
+            QJsonObject reply;
+            reply.insert(QStringLiteral("status"), checklistsDownloading() ? 1 : 0);
+            return Outcome{reply, {}};
+        };
         handlers["GetRoster"] = [this](const Call &) { return listReply("roster_arr", "rosters"); };
         // The directory's own area answers for its state and its downloads.
         handlers["GetAllEmergencyDataUpdateStatus"] = [this](const Call &) {
@@ -51,7 +60,11 @@ public:
         };
     }
 
-    void reset() override { m_downloaded.clear(); }
+    void reset() override
+    {
+        m_downloaded.clear();
+        m_checklistsEnd.reset();
+    }
 
 private:
     QJsonObject data() const { return state().organisation.section(QLatin1String("emergency_data")).toObject(); }
@@ -66,11 +79,33 @@ private:
 
     QJsonObject item(const char *name) const { return cleared(data().value(QLatin1String(name)).toObject()); }
 
+    using Clock = std::chrono::steady_clock;
+
+    bool checklistsDownloading() const { return m_checklistsEnd && Clock::now() < *m_checklistsEnd; }
+    // The checklists' own download clears their marks once it has ended.
+    bool checklistsDownloaded() const { return m_checklistsEnd && Clock::now() >= *m_checklistsEnd; }
+
+    Outcome downloadChecklists()
+    {
+        Outcome outcome;
+        outcome.reply.insert(QStringLiteral("bool_result"), true);
+        if (checklistsDownloading())
+            return outcome;
+        m_checklistsEnd = Clock::now() + std::chrono::milliseconds(kDownloadMs);
+        outcome.events.push_back(Event{kChecklistDownloadFinishSlot, "{}", kDownloadMs});
+        return outcome;
+    }
+
     Outcome listReply(const char *replyKey, const char *name) const
     {
+        const bool checklists = QLatin1String(name) == QLatin1String("checklists");
         QJsonArray list;
-        for (const QJsonValue &entry : data().value(QLatin1String(name)).toArray())
-            list.append(cleared(entry.toObject()));
+        for (const QJsonValue &entry : data().value(QLatin1String(name)).toArray()) {
+            QJsonObject shown = cleared(entry.toObject());
+            if (checklists && checklistsDownloaded())
+                shown.insert(QStringLiteral("is_updata"), false);
+            list.append(shown);
+        }
         QJsonObject reply;
         reply.insert(QLatin1String(replyKey), list);
         return Outcome{reply, {}};
@@ -80,15 +115,19 @@ private:
     {
         if (downloaded() || state().signedIn.isEmpty())
             return false;
-        for (const char *name : {"checklists", "rosters"})
+        for (const char *name : {"checklists", "rosters"}) {
+            if (QLatin1String(name) == QLatin1String("checklists") && checklistsDownloaded())
+                continue;
             for (const QJsonValue &entry : data().value(QLatin1String(name)).toArray())
                 if (entry.toObject().value(QLatin1String("is_updata")).toBool())
                     return true;
+        }
         return item("internal_contacts").value(QLatin1String("is_updata")).toBool()
                || item("external_contacts").value(QLatin1String("is_updata")).toBool();
     }
 
     QSet<QString> m_downloaded; // accounts whose data is current again
+    std::optional<Clock::time_point> m_checklistsEnd;
 };
 
 CORVANE_FEATURE(EmergencyDataFeature);

@@ -13,9 +13,9 @@ namespace {
 constexpr int kInvitationResSlot = 22; // callbackInvitationRes
 
 // The signed-in account's groups and subscribed channels with their states:
-// lists, group states, VIP information, pins, channel unread counts and the
-// read-state requests (only recorded). A control operation replaces an
-// account's groups and channels with a given set.
+// lists, group states, VIP information, pins and channel unread counts. A
+// control operation replaces an account's groups and channels with a given
+// set.
 class GroupStoreFeature : public Feature
 {
 public:
@@ -50,17 +50,6 @@ public:
                 pins().remove(key);
             return Outcome();
         };
-        handlers["GetFurthestUnReadNoticeId"] = [](const Call &) {
-            QJsonObject reply;
-            reply.insert(QStringLiteral("unread_notice_count"), 0);
-            reply.insert(QStringLiteral("furthest_unread_notice_id"), 0);
-            return Outcome{reply, {}};
-        };
-        handlers["SetNoticeReadState"] = [this](const Call &call) {
-            state().notices.markRead(idValue(call.request.value(QLatin1String("group_id"))), state().account());
-            return Outcome();
-        };
-        handlers["SetUnReadCounterForGroup"] = [](const Call &) { return Outcome(); };
         handlers["GetSubScribedChannelList"] = [this](const Call &) { return channelList(); };
         handlers["CleanChannelUnreadNews"] = [this](const Call &call) {
             const qint64 id = idValue(call.request.value(QLatin1String("channel_id")));
@@ -232,6 +221,16 @@ private:
             reply.insert(QStringLiteral("broadcast_alert_switch"), group.value(QLatin1String("broadcast_alert_switch")));
         if (group.value(QLatin1String("created_by")).toString() == account)
             reply.insert(QStringLiteral("role_type"), 2);
+        // Fields other areas give a group (its alert types, say), as they are.
+        const QJsonArray extras = state().organisation.section(QLatin1String("group_state_fields")).toArray();
+        for (const QJsonValue &entry : extras) {
+            const QJsonObject fields = entry.toObject();
+            if (idValue(fields.value(QLatin1String("group_id"))) != id)
+                continue;
+            for (auto field = fields.begin(); field != fields.end(); ++field)
+                if (field.key() != QLatin1String("group_id"))
+                    reply.insert(field.key(), field.value());
+        }
         return reply;
     }
 

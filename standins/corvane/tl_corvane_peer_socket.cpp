@@ -1,15 +1,20 @@
+#include "tl_corvane_peer_socket.h"
+
 #include "tl_corvane_feature.h"
 #include "tl_corvane_service.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QStandardPaths>
+#include <QFileInfo>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
 #include <thread>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -20,152 +25,173 @@ namespace corvane {
 
 namespace {
 
-constexpr int kPollMs = 200;
 constexpr int kMaxRequestBytes = 64 * 1024;
+// A client that sends nothing for this long is dropped.
+constexpr int kReadTimeoutMs = 2000;
 
-// Where corvane-peer finds the running client's stand-in.
-QString peerSocketPath()
+bool FillAddress(const QByteArray &path, sockaddr_un *address)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/corvane-peer.sock");
-}
-
-bool fillAddress(const QByteArray &path, sockaddr_un *address)
-{
-    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof(address->sun_path))
-        return false;
-    *address = sockaddr_un{};
+    std::memset(address, 0, sizeof(*address));
     address->sun_family = AF_UNIX;
-    memcpy(address->sun_path, path.constData(), static_cast<size_t>(path.size()));
+    if (path.isEmpty() || size_t(path.size()) >= sizeof(address->sun_path))
+        return false;
+    std::memcpy(address->sun_path, path.constData(), size_t(path.size()));
     return true;
 }
 
-// Lets a person make a demo member act while the client runs: corvane-peer
-// sends one line of JSON over an owner-only socket in the runtime folder;
-// only the "peer" operation is taken, and only from the same user. When
-// another stand-in already listens there (a second client, parallel tests),
-// this one stays quiet.
-class PeerSocketFeature : public Feature
+// Whether another running stand-in answers on the path.
+bool SomeoneListens(const sockaddr_un &address)
+{
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return false;
+    const bool answered = ::connect(probe, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    ::close(probe);
+    return answered;
+}
+
+// Takes demo peer operations from corvane-peer on a thread of its own and
+// hands each to the control export. Lives from the first initialisation to
+// the unload of the library; it ends before the service it calls.
+class PeerSocket
 {
 public:
-    using Feature::Feature;
-    ~PeerSocketFeature() override { stop(); }
-
-    void addHandlers(HandlerTable &) override {}
-
-    void initialised() override
+    static PeerSocket &instance()
     {
-        if (m_listener >= 0)
+        static PeerSocket socket;
+        return socket;
+    }
+
+    void start()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_thread.joinable())
             return;
-        const QByteArray path = QFile::encodeName(peerSocketPath());
+        const QString path = peerSocketPath();
+        QDir().mkpath(QFileInfo(path).path());
+        m_path = QFile::encodeName(path);
         sockaddr_un address;
-        if (!fillAddress(path, &address))
+        if (!FillAddress(m_path, &address) || SomeoneListens(address))
             return;
-        if (someoneListens(address))
+        ::unlink(m_path.constData());
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_listener < 0)
             return;
-        ::unlink(path.constData()); // a socket left by a client that ended
-        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (listener < 0)
-            return;
-        const mode_t previous = ::umask(0077);
-        const bool bound = ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+        // Owner-only from the start: the folder is the owner's, the socket too.
+        const mode_t previous = ::umask(0177);
+        const bool bound = ::bind(m_listener, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
         ::umask(previous);
-        if (!bound || ::chmod(path.constData(), 0600) != 0 || ::listen(listener, 4) != 0) {
-            ::close(listener);
+        if (!bound || ::listen(m_listener, 4) != 0 || ::pipe2(m_wake, O_CLOEXEC) != 0) {
+            closeAll();
             return;
         }
-        m_listener = listener;
-        m_path = path;
-        m_running = true;
-        m_thread = std::thread([this] { serve(); });
+        m_thread = std::thread([this] { run(); });
+    }
+
+    ~PeerSocket()
+    {
+        if (m_thread.joinable()) {
+            const char stop = 1;
+            (void)!::write(m_wake[1], &stop, 1);
+            m_thread.join();
+            ::unlink(m_path.constData());
+        }
+        closeAll();
     }
 
 private:
-    static bool someoneListens(const sockaddr_un &address)
+    PeerSocket() = default;
+
+    void closeAll()
     {
-        const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (probe < 0)
-            return false;
-        const bool answered = ::connect(probe, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
-        ::close(probe);
-        return answered;
+        for (int *fd : {&m_listener, &m_wake[0], &m_wake[1]}) {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
     }
 
-    void serve()
+    void run()
     {
-        while (m_running) {
-            pollfd waiting{m_listener, POLLIN, 0};
-            if (::poll(&waiting, 1, kPollMs) <= 0)
+        for (;;) {
+            pollfd fds[2] = {{m_listener, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                return;
+            }
+            if (fds[1].revents)
+                return;
+            if (!(fds[0].revents & POLLIN))
                 continue;
             const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (client < 0)
                 continue;
-            answer(client);
+            serve(client);
             ::close(client);
         }
     }
 
-    static bool sameUser(int client)
+    static bool SameUser(int client)
     {
-        ucred credentials{};
+        ucred credentials;
         socklen_t length = sizeof(credentials);
         return ::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
                credentials.uid == ::getuid();
     }
 
-    static void answer(int client)
+    static void serve(int client)
     {
-        QByteArray reply = "{\"ok\":false,\"error\":\"refused\"}";
-        if (sameUser(client)) {
-            QByteArray request;
-            char buffer[4096];
-            while (request.size() < kMaxRequestBytes && !request.contains('\n')) {
-                pollfd readable{client, POLLIN, 0};
-                if (::poll(&readable, 1, 2000) <= 0)
-                    break;
-                const ssize_t got = ::read(client, buffer, sizeof(buffer));
-                if (got <= 0)
-                    break;
-                request.append(buffer, static_cast<int>(got));
-            }
-            QJsonObject peer = QJsonDocument::fromJson(request.left(request.indexOf('\n'))).object();
-            if (!peer.isEmpty()) {
-                peer.insert(QStringLiteral("op"), QStringLiteral("peer"));
-                const char *text = Service::instance().control(QJsonDocument(peer).toJson(QJsonDocument::Compact).constData());
-                reply = QByteArray(text);
-                Service::instance().release(text);
-            }
-        }
-        reply.append('\n');
-        for (qsizetype sent = 0; sent < reply.size();) {
-            // A caller that went away (another stand-in's probe) must not end the client.
-            const ssize_t wrote =
-                ::send(client, reply.constData() + sent, static_cast<size_t>(reply.size() - sent), MSG_NOSIGNAL);
-            if (wrote <= 0)
+        if (!SameUser(client))
+            return;
+        QByteArray request;
+        char buffer[4096];
+        while (!request.contains('\n') && request.size() < kMaxRequestBytes) {
+            pollfd fd{client, POLLIN, 0};
+            if (::poll(&fd, 1, kReadTimeoutMs) <= 0)
+                return;
+            const ssize_t got = ::read(client, buffer, sizeof(buffer));
+            if (got <= 0)
                 break;
+            request.append(buffer, int(got));
+        }
+        request = request.left(request.indexOf('\n') < 0 ? request.size() : request.indexOf('\n'));
+        // Another stand-in's probe for a listener sends nothing.
+        if (request.trimmed().isEmpty())
+            return;
+        Service &service = Service::instance();
+        const char *reply = service.control(request.constData());
+        QByteArray line(reply);
+        service.release(reply);
+        line.append('\n');
+        for (qsizetype sent = 0; sent < line.size();) {
+            // A client gone before the reply must not end this process.
+            const ssize_t wrote = ::send(client, line.constData() + sent, size_t(line.size() - sent), MSG_NOSIGNAL);
+            if (wrote <= 0)
+                return;
             sent += wrote;
         }
     }
 
-    void stop()
-    {
-        m_running = false;
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_listener >= 0) {
-            ::close(m_listener);
-            ::unlink(m_path.constData());
-            m_listener = -1;
-        }
-    }
-
-    int m_listener = -1;
+    std::mutex m_mutex;
     QByteArray m_path;
-    std::atomic<bool> m_running{false};
+    int m_listener = -1;
+    int m_wake[2] = {-1, -1};
     std::thread m_thread;
 };
 
-} // namespace
+// Opens the demo peers' socket once the library is initialised.
+class PeerSocketFeature : public Feature
+{
+public:
+    using Feature::Feature;
+
+    void addHandlers(HandlerTable &) override {}
+    void initialised() override { PeerSocket::instance().start(); }
+};
 
 CORVANE_FEATURE(PeerSocketFeature);
+
+} // namespace
 
 } // namespace corvane

@@ -1,131 +1,76 @@
-#include "tl_corvane_feature.h"
+#include "tl_corvane_peers.h"
+
+#include "tl_corvane_demo_assets.h"
+#include "tl_corvane_group_event_slots.h"
 #include "tl_corvane_json.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 
 namespace corvane {
 
-namespace {
-
-// What another member of a group can do, as the event the client receives.
-struct PeerAction
+std::optional<QString> peerAction(const QString &op, const QJsonObject &request)
 {
-    const char *name;
-    int slot;
-    int noticeType;
-    const char *demoFile; // a media action's file in the demo's peer_media folder
-};
+    if (op != QLatin1String("peer"))
+        return std::nullopt;
+    return request.value(QLatin1String("action")).toString();
+}
 
-constexpr PeerAction kPeerActions[] = {
-    {"text", 84, 1, nullptr},
-    {"audio", 87, 2, "chime.wav"},
-    {"video", 90, 3, nullptr},
-    {"picture", 93, 4, "harbour.png"},
-    {"file", 96, 5, "evacuation_map.pdf"},
-    {"location", 80, 7, nullptr},
-    {"sms", 157, 19, nullptr},   // the member's own, sent from another device
-    {"email", 158, 20, nullptr}, // likewise
-    {"external", 108, 213, nullptr}, // its card comes as the key "external_message"
-};
-
-constexpr qint64 kFirstPeerSqlId = 5000001; // far from the client's own store ids
-
-// A demo member acting in a group: the control operation "peer" names the
-// action, the group and the member (an account of the demo, or "sender_id"
-// and "sender_name"); its other keys are the action's own ("msg",
-// "recver_list", "sender_type", ...) and override what is built. The notice
-// is kept like any other and delivered through its callback.
-class PeersFeature : public Feature
+std::optional<PeerMember> peerMember(const ServiceState &state, const QJsonObject &request)
 {
-public:
-    using Feature::Feature;
+    const QJsonObject account = state.organisation.account(request.value(QLatin1String("account")).toString());
+    if (account.isEmpty())
+        return std::nullopt;
+    PeerMember member;
+    member.account = account.value(QLatin1String("account")).toString();
+    member.userId = qint64(account.value(QLatin1String("basic_info")).toObject().value(QLatin1String("user_id")).toDouble());
+    member.name = request.contains(QLatin1String("sender_name"))
+                      ? request.value(QLatin1String("sender_name")).toString()
+                      : account.value(QLatin1String("my_account")).toObject().value(QLatin1String("user_name")).toString();
+    return member;
+}
 
-    void addHandlers(HandlerTable &handlers) override
-    {
-        handlers["DeleteNotice"] = [this](const Call &call) {
-            const qint64 group = idValue(call.request.value(QLatin1String("group_id")));
-            for (const QJsonValue &id : call.request.value(QLatin1String("db_seq_array")).toArray())
-                state().notices.remove(group, idValue(id));
-            return Outcome{};
-        };
-    }
+QJsonObject peerReply(bool ok, const QString &error)
+{
+    QJsonObject reply;
+    reply.insert(QStringLiteral("ok"), ok);
+    if (!error.isEmpty())
+        reply.insert(QStringLiteral("error"), error);
+    return reply;
+}
 
-    void reset() override { m_nextSqlId = kFirstPeerSqlId; }
+bool isAccountGroup(const ServiceState &state, qint64 groupId)
+{
+    if (state.signedIn.isEmpty())
+        return false;
+    for (const QJsonValue &entry : entriesOf(state, "groups", "members", state.account()))
+        if (idValue(entry.toObject().value(QLatin1String("group_id"))) == groupId)
+            return true;
+    return false;
+}
 
-    std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
-    {
-        if (op != QLatin1String("peer"))
-            return std::nullopt;
-        QJsonObject reply;
-        const QString actionName = request.value(QLatin1String("action")).toString();
-        const PeerAction *action = nullptr;
-        for (const PeerAction &candidate : kPeerActions)
-            if (actionName == QLatin1String(candidate.name))
-                action = &candidate;
-        if (!action) {
-            reply.insert(QStringLiteral("ok"), false);
-            reply.insert(QStringLiteral("error"), QStringLiteral("no such action"));
-            return Outcome{reply, {}};
-        }
-        const qint64 group = idValue(request.value(QLatin1String("group_id")));
-        QJsonObject notice = baseNotice(group, *action, request.value(QLatin1String("member")).toString());
-        QString storedFile;
-        if (action->demoFile) {
-            storedFile = state().organisation.assetFolder() + QStringLiteral("/peer_media/") +
-                         QLatin1String(action->demoFile);
-            notice.insert(QStringLiteral("file_name"), QLatin1String(action->demoFile));
-            notice.insert(QStringLiteral("file_url"),
-                          QStringLiteral("https://demo.tolvaren.example/media/") + QLatin1String(action->demoFile));
-            notice.insert(QStringLiteral("file_size"), QFileInfo(storedFile).size());
-            if (action->noticeType == 2)
-                notice.insert(QStringLiteral("file_duration"), 1);
-        }
-        for (auto key = request.constBegin(); key != request.constEnd(); ++key)
-            if (key.key() != QLatin1String("op") && key.key() != QLatin1String("action") &&
-                key.key() != QLatin1String("member"))
-                notice.insert(key.key(), key.value());
-        state().notices.keep(group, notice, QString(), storedFile);
-        reply.insert(QStringLiteral("ok"), true);
-        reply.insert(QStringLiteral("sql_id"), notice.value(QLatin1String("sql_id")));
-        reply.insert(QStringLiteral("notice_id"), notice.value(QLatin1String("notice_id")));
-        return Outcome{reply, {Event{action->slot, compactText(notice), 0}}};
-    }
+QString demoGroupName(const ServiceState &state, qint64 groupId)
+{
+    for (const QJsonValue &entry : state.organisation.section(QLatin1String("groups")).toArray())
+        if (idValue(entry.toObject().value(QLatin1String("group_id"))) == groupId)
+            return entry.toObject().value(QLatin1String("group_name")).toString();
+    return QString();
+}
 
-private:
-    QJsonObject baseNotice(qint64 group, const PeerAction &action, const QString &member)
-    {
-        const QJsonObject account = state().organisation.account(member);
-        QJsonObject notice;
-        notice.insert(QStringLiteral("sql_id"), QJsonValue(m_nextSqlId++));
-        notice.insert(QStringLiteral("notice_id"), QJsonValue(state().notices.nextNoticeId()));
-        notice.insert(QStringLiteral("notice_type"), action.noticeType);
-        notice.insert(QStringLiteral("group_id"), QJsonValue(group));
-        notice.insert(QStringLiteral("sender_id"),
-                      account.value(QLatin1String("basic_info")).toObject().value(QLatin1String("user_id")));
-        notice.insert(QStringLiteral("sender_name"),
-                      account.value(QLatin1String("my_account")).toObject().value(QLatin1String("user_name")));
-        notice.insert(QStringLiteral("sender_type"), 0);
-        notice.insert(QStringLiteral("recever_type"), 0);
-        notice.insert(QStringLiteral("recver_number"), 0);
-        notice.insert(QStringLiteral("recver_list"), QJsonArray());
-        notice.insert(QStringLiteral("send_time"), QJsonValue(state().notices.serverTime()));
-        notice.insert(QStringLiteral("anonymous"), false);
-        if (action.noticeType == 19 || action.noticeType == 20) {
-            // E-mail and SMS events name their time and addressees so.
-            notice.insert(QStringLiteral("time"), notice.value(QLatin1String("send_time")));
-            notice.insert(QStringLiteral("recver_type"), 0);
-        }
-        if (action.noticeType == 213)
-            notice.insert(QStringLiteral("timestamp"), notice.value(QLatin1String("send_time")));
-        return notice;
-    }
-
-    qint64 m_nextSqlId = kFirstPeerSqlId;
-};
-
-} // namespace
-
-CORVANE_FEATURE(PeersFeature);
+Event peerUnreadSummary(ServiceState &state, const PeerMember &member, qint64 groupId, qint64 time, int msgType,
+                        int statusCode, const QJsonObject &fields)
+{
+    QJsonObject summary = fields;
+    summary.insert(QStringLiteral("group_id"), QJsonValue(groupId));
+    summary.insert(QStringLiteral("msg_type"), msgType);
+    summary.insert(QStringLiteral("status_code"), statusCode);
+    summary.insert(QStringLiteral("sender_id"), QJsonValue(member.userId));
+    summary.insert(QStringLiteral("sender_name"), member.name);
+    summary.insert(QStringLiteral("last_timestamp"), QJsonValue(time));
+    summary.insert(QStringLiteral("unread_count"),
+                   state.notices.unreadSummary(groupId).value(QLatin1String("unread_count")).toInt() + 1);
+    summary.insert(QStringLiteral("new_notice_count"), 1);
+    state.notices.setUnreadSummary(groupId, summary);
+    return Event{UnreadStatusSlot, compactText(summary), 0};
+}
 
 } // namespace corvane

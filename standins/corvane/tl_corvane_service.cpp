@@ -196,7 +196,7 @@ const char *Service::control(const char *json)
         resetState();
         reply = success();
     } else {
-        reply = failure("unknown op");
+        reply = failure(op == QLatin1String("peer") ? "unknown peer action" : "unknown op");
         std::vector<Event> events;
         {
             std::lock_guard<std::mutex> lock(m_mutex);

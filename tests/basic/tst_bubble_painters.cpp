@@ -196,6 +196,9 @@ private slots:
         QVERIFY(!painter.IsRich());
         painter.SetText(QStringLiteral("<b>bold</b> see https://example.org"), true);
         QVERIFY(painter.IsRich());
+        TextBubblePainter composed;
+        composed.SetMarkup(QStringLiteral("Panic<hr><font color=#FF2A2A>Failed</font>"));
+        QVERIFY(composed.IsRich());
     }
 
     void noRoomLeavesTheMinimumBody()

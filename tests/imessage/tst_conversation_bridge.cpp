@@ -15,6 +15,7 @@
 #include "tl_demo_sign_in.h"
 #include "tl_file_manager.h"
 #include "tl_log_capture.h"
+#include "tl_opened_urls.h"
 #include "x264support.h"
 
 #include <QDesktopServices>
@@ -30,19 +31,6 @@
 using namespace conversation_samples;
 
 namespace {
-
-class OpenedUrls : public QObject
-{
-    Q_OBJECT
-
-public:
-    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 constexpr int kExternalIconSlot = 109;
 

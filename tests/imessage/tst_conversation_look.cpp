@@ -6,45 +6,12 @@
 #include "message/tl_message_chat_info_item.h"
 #include "tl_basic_vertical_scroll_area.h"
 #include "tl_conversation_samples.h"
+#include "tl_rows_on_screen.h"
+#include "tl_screen_looks.h"
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QScreen>
-#include <QScrollBar>
-#include <QSet>
 #include <QTest>
 
 using namespace conversation_samples;
-
-namespace {
-
-QImage GrabScreen(const QWidget *widget)
-{
-    const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, corner.x(), corner.y(), widget->width(), widget->height())
-        .toImage();
-}
-
-void SaveForLooking(const QImage &image, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("TL_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-// How many pixels of the area are neither white nor near it.
-int InkIn(const QImage &image, const QRect &area)
-{
-    int count = 0;
-    const QRect bounded = area.intersected(image.rect());
-    for (int y = bounded.top(); y <= bounded.bottom(); ++y)
-        for (int x = bounded.left(); x <= bounded.right(); ++x)
-            count += image.pixelColor(x, y).lightness() < 235;
-    return count;
-}
-
-} // namespace
 
 class TstConversationLook : public QObject
 {
@@ -74,30 +41,10 @@ private slots:
 
         // Every row puts ink on the screen where the list placed it, seen
         // from the top and, scrolled, down to the bottom.
-        QWidget *canvas = list->Canvas();
-        QWidget *viewport = list->ScrollArea()->viewport();
-        QScrollBar *bar = list->ScrollArea()->verticalScrollBar();
-        QSet<int> seen;
-        QList<int> positions;
-        for (int value = 0; value < bar->maximum(); value += viewport->height() / 2)
-            positions << value;
-        positions << bar->maximum();
-        for (const int value : positions) {
-            bar->setValue(value);
-            QTest::qWait(200);
-            const QImage screen = GrabScreen(&pane);
-            SaveForLooking(screen, QStringLiteral("conversation_every_kind_at_%1").arg(value));
-            for (int index = 0; index < list->NoticeCount(); ++index) {
-                const QRect row = list->Canvas()->RowRect(index);
-                const QRect inViewport(canvas->mapTo(viewport, row.topLeft()), row.size());
-                if (!viewport->rect().contains(inViewport))
-                    continue;
-                const QRect onScreen(viewport->mapTo(&pane, inViewport.topLeft()), row.size());
-                QVERIFY2(InkIn(screen, onScreen) > 200, qPrintable(samples.at(index).name));
-                seen << index;
-            }
-        }
-        QCOMPARE(seen.size(), samples.size());
+        const RowsOnScreen rows = CheckRowsOnScreen(&pane, list, QStringLiteral("conversation_every_kind"), 200);
+        for (const int index : rows.faint)
+            QFAIL(qPrintable(samples.at(index).name));
+        QCOMPARE(rows.seen.size(), samples.size());
     }
 
     void scrolledToTheBottomAtTheWidthOfAWindow()

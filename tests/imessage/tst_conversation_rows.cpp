@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -795,6 +796,33 @@ private slots:
         QCOMPARE(frame.HitTest(QPoint(frame.Size().width() / 2, frame.Size().height() / 2)).cursor, Qt::ArrowCursor);
     }
 
+    void centredRowsShowTheirMarkupAsText_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rich");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("report opened") << 38
+            << "Jamie &lt;i&gt;Chen&lt;/i&gt; has opened the report (<font style=\"color:rgb(5,153,233);\">Safety: "
+               "Broken &lt;b&gt;gate&lt;/b&gt;</font>), 12/26/2026 08:10:00"
+            << true << "Jamie <i>Chen</i> has opened the report (Safety: Broken <b>gate</b>), 12/26/2026 08:10:00";
+        QTest::newRow("check-in reported, two lines") << 3 << "Reported Check In: <font color=#0599e9>Roll call</font><br>Safe"
+                                                      << true << "Reported Check In: Roll call\nSafe";
+        QTest::newRow("sub-task, plain") << 22 << "Sub-task (a <b> b)" << false << "Sub-task (a <b> b)";
+    }
+
+    void centredRowsShowTheirMarkupAsText()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(bool, rich);
+        TLMessageTextFrame frame(kind);
+        frame.SetRowKind(kind);
+        frame.SetMaxWidth(600);
+        frame.SetText(text, rich);
+        QTEST(frame.CentredLabelText(), "shown");
+    }
+
     void copyTakesTheSelectionOrTheWholeText()
     {
         ShownList shown;
@@ -923,6 +951,8 @@ private slots:
         list.SetFurthestNotice(true, 12);
         QVERIFY(list.UpTipsHolder()->isVisibleTo(&list));
         QCOMPARE(list.UpTipsWindow()->Text(), QStringLiteral("12 New Messages"));
+        // The button is sized from its text: the icon and the whole text fit.
+        QVERIFY(list.UpTipsWindow()->layout()->minimumSize().width() <= list.UpTipsWindow()->width());
         list.SetFurthestNotice(true, 0);
         QVERIFY(!list.UpTipsHolder()->isVisibleTo(&list));
         QVERIFY(list.UpTipsWindow()->Text().isEmpty());

@@ -668,9 +668,18 @@ void TestGroupAdmin::editSubmission()
     QCOMPARE(form->managersPage->managers.value(kRiley).type, 3);
     form->submitButton->click();
     WaitForRequest(QStringLiteral("NoticeGroupModify"));
-    QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).first(),
+    // The unchanged alert types come in no particular order.
+    QJsonObject modify = requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).first();
+    QVariantList types = modify.value(QLatin1String("alert_define")).toArray().toVariantList();
+    std::sort(types.begin(), types.end(), [](const QVariant &a, const QVariant &b) {
+        return a.toMap().value(QStringLiteral("name")).toString() < b.toMap().value(QStringLiteral("name")).toString();
+    });
+    modify.insert(QStringLiteral("alert_define"), QJsonArray::fromVariantList(types));
+    QCOMPARE(modify,
              Json(R"({"group_id":810006,"group_type":1,"group_subtype":0,"group_name":"Grade Four",
-                 "manage_aliases":"","member_aliases":"","verify_property":1,"gps":0,"alert_define":[],
+                 "manage_aliases":"","member_aliases":"","verify_property":1,"gps":0,
+                 "alert_define":[{"name":"Evacuation","operat_type":3,"sender_permissions":1,"sound_type":"13"},
+                                 {"name":"Lockdown","operat_type":3,"sender_permissions":1,"sound_type":"12"}],
                  "invitation_switch":0})"));
     WaitForRequest(QStringLiteral("NoticeGroupMemberEdit"));
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).first(),
@@ -690,9 +699,9 @@ void TestGroupAdmin::editDiffs_data()
         << "reports off"
         << Json(R"({"tip_define_ops":[2,2,2],"msg_type_arr":[{"info_type":9,"operate_type":2}]})");
     QTest::newRow("alert types off")
-        << "alerts off" << Json(R"({"alert_define_ops":[3,3,3],"msg_type_arr":[{"info_type":7,"operate_type":2}]})");
+        << "alerts off" << Json(R"({"alert_define_ops":[3,3,3,3],"msg_type_arr":[{"info_type":7,"operate_type":2}]})");
     QTest::newRow("alert type removed and added")
-        << "alert swap" << Json(R"({"alert_define_ops":[1,2,3,3]})");
+        << "alert swap" << Json(R"({"alert_define_ops":[1,2,3,3,3]})");
     QTest::newRow("SMS on, Panic off")
         << "sms panic"
         << Json(R"({"msg_type_arr":[{"info_type":8,"operate_type":2},{"info_type":10,"operate_type":1}]})");

@@ -70,8 +70,8 @@ private slots:
                  QStringLiteral("71017001"));
         // Ordered by name, letter case aside.
         QCOMPARE(Names(text->Rows()),
-                 (QStringList{"Bus Duty Circle", "District Announcements", "District Leadership", "District Notices",
-                              "Front Office", "Grade 4 Teachers", "Parent Updates", "Safety Team"}));
+                 (QStringList{"Bus Duty Circle", "District Announcements", "District Drills", "District Leadership",
+                              "District Notices", "Front Office", "Grade 4 Teachers", "Parent Updates", "Safety Team"}));
         QVERIFY(!text->SendButton()->isEnabled());
         QCOMPARE(text->windowTitle(), QStringLiteral("Forward to"));
         text->onCancel();
@@ -79,7 +79,7 @@ private slots:
         // A template chat takes texts only.
         QPointer<TLMessageNoticeForward> mail = Picker(20);
         QVERIFY(!Names(mail->Rows()).contains(QStringLiteral("Parent Updates")));
-        QCOMPARE(mail->Rows().size(), 7);
+        QCOMPARE(mail->Rows().size(), 8);
         mail->onCancel();
         QTRY_VERIFY(mail.isNull());
     }
@@ -121,7 +121,7 @@ private slots:
         RowNamed(picker, QStringLiteral("Safety Team"))->RadioButton()->click();
         picker->onSearchingInfo(QStringLiteral("DISTRICT"));
         QCOMPARE(Names(picker->Rows(), true),
-                 (QStringList{"District Announcements", "District Leadership", "District Notices"}));
+                 (QStringList{"District Announcements", "District Drills", "District Leadership", "District Notices"}));
         QVERIFY(picker->NoResultLabel()->isHidden());
         QVERIFY(RowNamed(picker, QStringLiteral("District Notices"))->NameLabel()->text().contains(QStringLiteral("<font")));
         picker->onSearchingInfo(QStringLiteral("nowhere"));
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(!picker->NoResultLabel()->isHidden());
         QCOMPARE(picker->NoResultLabel()->text(), QStringLiteral("No result found."));
         picker->onSearchingInfo(QString());
-        QCOMPARE(Names(picker->Rows(), true).size(), 8);
+        QCOMPARE(Names(picker->Rows(), true).size(), 9);
         QVERIFY(picker->NoResultLabel()->isHidden());
         QCOMPARE(RowNamed(picker, QStringLiteral("District Notices"))->NameLabel()->text(), QStringLiteral("District Notices"));
         // A row hidden meanwhile kept its choice.

@@ -275,15 +275,15 @@ private slots:
 
     void aPersonMakesAMemberActFromTheCommandLine()
     {
-        const QString socket = runtime_.path() + QStringLiteral("/corvane-peer.sock");
+        const QString socket = runtime_.path() + QStringLiteral("/corvane-peer.socket");
         QVERIFY(QFileInfo(socket).exists());
         QCOMPARE(QFileInfo(socket).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
                                                     QFile::WriteOther),
                  QFile::Permissions());
         QProcess peer;
         peer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-peer"),
-                   {QStringLiteral("text"), QString::number(kGroup), QStringLiteral("jamie.chen"),
-                    QStringLiteral("msg=Buses leave at 3"), QStringLiteral("recver_list=[]")});
+                   {QStringLiteral("jamie.chen"), QStringLiteral("text"), QStringLiteral("group_id=%1").arg(kGroup),
+                    QStringLiteral("text=Buses leave at 3"), QStringLiteral("recver_list=[]")});
         QVERIFY(peer.waitForFinished(10000));
         QCOMPARE(peer.exitCode(), 0);
         const QJsonObject reply = QJsonDocument::fromJson(peer.readAllStandardOutput()).object();
@@ -351,10 +351,10 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, member);
         frame_->onSetIsChatActivation(false);
-        const qint64 sql = Peer(action, QJsonObject{{"member", member},
-                                                    {"email_title", "Drill"},
-                                                    {"email_context", "At ten"},
-                                                    {"msg", "At ten"}});
+        const qint64 sql = Peer(action, QJsonObject{{"account", member},
+                                                     {"email_title", "Drill"},
+                                                     {"email_context", "At ten"},
+                                                     {"msg", "At ten"}});
         QTEST(RowsOf(sql), "rows");
         QCOMPARE(frame_->UnreadCount(), 0);
     }

@@ -18,6 +18,19 @@ namespace {
 
 constexpr qint64 kFrontOffice = 810001; // the demo user manages it
 constexpr qint64 kSafetyTeam = 810002;
+
+// The rows of a conversation this run added, oldest first: not the demo
+// history a conversation may load meanwhile (its store ids start far above).
+QList<TLMessageChatInfoItem *> RunRows(const TLMessageNoticeInfoFrame *frame, qint64 key)
+{
+    constexpr qint64 kDemoHistoryIds = 90000001;
+    QList<TLMessageChatInfoItem *> rows;
+    const TLMessageChatInfo *list = frame->ChatFrame(key)->ChatInfo();
+    for (int index = 0; index < list->NoticeCount(); ++index)
+        if (list->RowAt(index)->SqlId() < kDemoHistoryIds)
+            rows << list->RowAt(index);
+    return rows;
+}
 constexpr qint64 kOfferedGroup = 830001;
 constexpr int kSubscribResSlot = 110;
 
@@ -57,7 +70,7 @@ class TstNoticeRowActions : public QObject
     qint64 PeerText(const QString &msg)
     {
         const QJsonObject reply = session_.stand_in.control(QJsonObject{
-            {"op", "peer"}, {"action", "text"}, {"group_id", double(kFrontOffice)}, {"member", "jamie.chen"}, {"msg", msg}});
+            {"op", "peer"}, {"action", "text"}, {"group_id", double(kFrontOffice)}, {"account", "jamie.chen"}, {"msg", msg}});
         session_.stand_in.drain();
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
         [&] { QTRY_VERIFY(RowOf(frame_, -1, sql)); }();
@@ -142,7 +155,7 @@ private slots:
             const QJsonObject request = session_.LastOf(exportName);
             QCOMPARE(request.value(QLatin1String("group_id")).toVariant().toLongLong(), kFrontOffice);
             QCOMPARE(request.value(key).toString(), value);
-            QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 1);
+            QCOMPARE(RunRows(frame_, -1).size(), 1);
         } else {
             QCOMPARE(toOtherGroups.size(), 1);
             const auto sent = toOtherGroups.first().first().value<NoticeToForwardStruct>();
@@ -170,8 +183,8 @@ private slots:
         QTRY_COMPARE(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore + 1);
         QCOMPARE(session_.LastOf(QStringLiteral("TextNoticeSend")).value(QLatin1String("group_id")).toVariant().toLongLong(),
                  kSafetyTeam);
-        QCOMPARE(target->NoticeFrame()->ChatFrame(-1)->ChatInfo()->NoticeCount(), 1);
-        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 0);
+        QCOMPARE(RunRows(target->NoticeFrame(), -1).size(), 1);
+        QCOMPARE(RunRows(frame_, -1).size(), 0);
     }
 
     void closingThePickerSendsNothing()
@@ -241,12 +254,12 @@ private slots:
             QCOMPARE(request.value(QLatin1String("news_id")).toInt(), 9001);
 
         QTRY_COMPARE(settled.size(), 1);
-        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 1);
-        TLMessageChatInfoItem *row = frame_->ChatFrame(-1)->ChatInfo()->RowAt(0);
+        QCOMPARE(RunRows(frame_, -1).size(), 1);
+        TLMessageChatInfoItem *row = RunRows(frame_, -1).value(0);
         QVERIFY(!row->LoadingMovieRunning());
         QTest::qWait(30); // the announcement, queued
-        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 1);
-        QCOMPARE(other->NoticeFrame()->ChatFrame(-1)->ChatInfo()->NoticeCount(), 0);
+        QCOMPARE(RunRows(frame_, -1).size(), 1);
+        QCOMPARE(RunRows(other->NoticeFrame(), -1).size(), 0);
         if (result == 1)
             QCOMPARE(row->TimeText(), NoticeAreaSession::TimeText(row->NoticeInfo().send_time));
     }
@@ -313,7 +326,7 @@ private slots:
             frame_->onForwardCalendar(-1, item);
         }
         QTRY_COMPARE(settled.size(), 1);
-        const qint64 sql = frame_->ChatFrame(-1)->ChatInfo()->RowAt(0)->SqlId();
+        const qint64 sql = RunRows(frame_, -1).value(0)->SqlId();
         const int sent = session_.CountOf(exportName);
         ResendNewAndCalendarStruct again;
         again.sql_id = sql;
@@ -332,7 +345,7 @@ private slots:
         QFETCH(bool, timed);
         QCOMPARE(request.value(QLatin1String("send_time")).toDouble() > 0, timed);
         QTRY_COMPARE(settled.size(), 2);
-        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 1);
+        QCOMPARE(RunRows(frame_, -1).size(), 1);
     }
 
     void deletesFromEveryConversationWithOneRequest()
@@ -363,7 +376,7 @@ private slots:
     void deletingAMediaNoticeStopsItsPlayback()
     {
         const QJsonObject reply = session_.stand_in.control(QJsonObject{
-            {"op", "peer"}, {"action", "audio"}, {"group_id", double(kFrontOffice)}, {"member", "jamie.chen"}});
+            {"op", "peer"}, {"action", "audio"}, {"group_id", double(kFrontOffice)}, {"account", "jamie.chen"}});
         session_.stand_in.drain();
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
         QTRY_VERIFY(RowOf(frame_, -1, sql));

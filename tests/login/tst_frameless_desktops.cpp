@@ -13,7 +13,6 @@
 #include "ui_login.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
@@ -198,21 +197,25 @@ public:
         }
     }
 
+    // The server picks a free display itself and names it once it takes
+    // connections.
     bool StartServer()
     {
-        for (int number = 140; number < 200; ++number) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
-                || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-                continue;
-            m_display = QStringLiteral(":%1").arg(number);
-            QProcess *server = Start(QStringLiteral("Xvfb"), {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                                              QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                                                              QStringLiteral("tcp")});
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-            if (server && QTest::qWaitFor([&] { return QFile::exists(socket); }, 10000))
-                return true;
-        }
-        return false;
+        auto server = std::make_unique<QProcess>();
+        server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                               QStringLiteral("0"), QStringLiteral("1280x800x24"),
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!server->waitForStarted())
+            return false;
+        QProcess *started = server.get();
+        m_processes.push_back(std::move(server));
+        if (!QTest::qWaitFor([started] { return started->canReadLine(); }, 10000))
+            return false;
+        bool ok = false;
+        const int number = started->readLine().trimmed().toInt(&ok);
+        m_display = QStringLiteral(":%1").arg(number);
+        return ok;
     }
 
     // Ready once it announces itself on the root window.

@@ -10,7 +10,9 @@
 #include "tl_online_state.h"
 #include "tl_tool_button.h"
 #include "tl_tray_flags.h"
+#include "tl_basic_button.h"
 #include "ui_bottombar.h"
+#include "ui_create_circle_group.h"
 #include "ui_map_download_guide.h"
 #include "ui_message_function_widget.h"
 #include "ui_message_group_list.h"
@@ -44,15 +46,7 @@ class TstMainWindowFlow : public QObject
     }
 
     // The requests of one export received since the last reset, as texts.
-    QStringList requestsOf(const QString &exportName)
-    {
-        m_standIn.drain();
-        QStringList texts;
-        for (const QJsonValue &request : m_standIn.requests())
-            if (request[QLatin1String("export")].toString() == exportName)
-                texts << request[QLatin1String("text")].toString();
-        return texts;
-    }
+    QStringList requestsOf(const QString &exportName) { return m_standIn.requestTextsOf(exportName); }
 
     void settle(int ms = 60)
     {
@@ -99,8 +93,8 @@ private slots:
     {
         QCOMPARE(lineNames(), (QStringList{"Safety Team", "Za Vuravu Roziviz", "Harbour Valley Safety News",
                                            "District Emergency Alerts", "County Weather Service", "Bus Duty Circle",
-                                           "District Announcements", "District Leadership", "District Notices",
-                                           "Front Office", "Grade 4 Teachers"}));
+                                           "District Announcements", "District Drills", "District Leadership",
+                                           "District Notices", "Front Office", "Grade 4 Teachers"}));
         QVERIFY(!tab()->Line(QStringLiteral("810002_1"))->PinMark()->isHidden());
         QVERIFY(!tab()->Line(QStringLiteral("810006_1"))->MuteMark()->isHidden());
         QVERIFY(tab()->Line(QStringLiteral("810001_1"))->MuteMark()->isHidden());
@@ -210,7 +204,7 @@ private slots:
         QVERIFY(!lineNames().contains(QStringLiteral("County Weather Service")));
         // A VIP logo update without a VIP id changes no icon.
         const QIcon before = tab()->Line(QStringLiteral("810001_1"))->Icon();
-        tab()->onSigCallbackVipLogoUpdate(CallbackVipLogoUpdateStructOut{QString(), QStringLiteral("/tmp/x.png")});
+        tab()->onSigCallbackVipLogoUpdate(CallbackVipLogoUpdateStructOut{QString(), QStringLiteral("x.png")});
         QTest::qWait(1100);
         QCOMPARE(tab()->Line(QStringLiteral("810001_1"))->Icon().cacheKey(), before.cacheKey());
     }
@@ -333,6 +327,33 @@ private slots:
         QCOMPARE(m_window->Pages()->currentIndex(), 1);
         m_window->onMessageTabClicked();
         QVERIFY(!bar->CreateCircleButton()->isHidden());
+    }
+
+    // From the bottom bar to the new circle's conversation: the stand-in
+    // creates the circle, and its first change opens it.
+    void circleButtonCreatesAndOpensTheCircle()
+    {
+        m_window->onMessageTabClicked();
+        m_window->BottomBar()->CreateCircleButton()->click();
+        QVERIFY(UICreateCircleGroup::HasInstance());
+        UICreateCircleGroup *dialog = UICreateCircleGroup::getInstance();
+        QVERIFY(dialog->isVisible());
+        dialog->NameEdit()->setText(QStringLiteral("Lunch Crew"));
+        QList<qint64> created;
+        QObject receiver;
+        connect(BLLController::GetInstance(), &BLLController::SigCallbackNoticeGroupCreateRes, &receiver,
+                [&](CallbackNoticeGroupEditResStructOut tag) { created << tag.group_id; });
+        const int sent = requestsOf(QStringLiteral("NoticeGroupCreate")).size();
+        dialog->SubmitButton()->click();
+        QCOMPARE(requestsOf(QStringLiteral("NoticeGroupCreate")).size(), sent + 1);
+        QTRY_VERIFY(!UICreateCircleGroup::HasInstance());
+        QCOMPARE(created.size(), 1);
+        QTRY_VERIFY(TLMessageFrame::HasInstance());
+        TLMessageFrame *frame = TLMessageFrame::getInstance();
+        QTRY_VERIFY(frame->Tab(created.first(), 1));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Lunch Crew"));
+        frame->onDeleteGroup(frame->Tab(created.first(), 1)->Info());
+        QTRY_VERIFY(!TLMessageFrame::HasInstance());
     }
 
     void authStatesShowTheirMarks()

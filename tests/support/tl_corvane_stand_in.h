@@ -38,6 +38,17 @@ public:
     QJsonObject state() { return control(QJsonObject{{"op", "state"}}); }
     QJsonArray requests() { return state().value(QLatin1String("requests")).toArray(); }
     QJsonObject lastRequest() { return requests().last().toObject(); }
+    // The texts of one export's requests since the last reset, once what
+    // is pending has been delivered.
+    QStringList requestTextsOf(const QString &exportName)
+    {
+        drain();
+        QStringList texts;
+        for (const QJsonValue &request : requests())
+            if (request[QLatin1String("export")].toString() == exportName)
+                texts << request[QLatin1String("text")].toString();
+        return texts;
+    }
     int released() { return state().value(QLatin1String("released")).toInt(); }
     int outstanding() { return state().value(QLatin1String("outstanding")).toInt(); }
     int foreignReleases() { return state().value(QLatin1String("foreign_releases")).toInt(); }
@@ -64,14 +75,23 @@ private:
     CorvaneReleaseExport m_release = nullptr;
 };
 
+// The text of every request of the export as the client sent it, oldest first.
+inline QStringList requestTextsOf(CorvaneStandIn &standIn, const QString &exportName)
+{
+    QStringList found;
+    for (const QJsonValue &entry : standIn.requests()) {
+        const QJsonObject request = entry.toObject();
+        if (request.value(QLatin1String("export")).toString() == exportName)
+            found << request.value(QLatin1String("text")).toString();
+    }
+    return found;
+}
+
 // The JSON text of every request of the export, oldest first.
 inline QList<QJsonObject> requestsOf(CorvaneStandIn &standIn, const QString &exportName)
 {
     QList<QJsonObject> found;
-    for (const QJsonValue &entry : standIn.requests()) {
-        const QJsonObject request = entry.toObject();
-        if (request.value(QLatin1String("export")).toString() == exportName)
-            found << QJsonDocument::fromJson(request.value(QLatin1String("text")).toString().toUtf8()).object();
-    }
+    for (const QString &text : requestTextsOf(standIn, exportName))
+        found << QJsonDocument::fromJson(text.toUtf8()).object();
     return found;
 }

@@ -13,11 +13,15 @@ class LogCapture
 public:
     LogCapture()
     {
+        QMutexLocker lock(&current());
         instance() = this;
         m_previous = qInstallMessageHandler(&LogCapture::handle);
     }
     ~LogCapture()
     {
+        // A line another thread is writing right now ends before the
+        // capture goes.
+        QMutexLocker lock(&current());
         qInstallMessageHandler(m_previous);
         instance() = nullptr;
     }
@@ -78,8 +82,15 @@ private:
         static LogCapture *capture = nullptr;
         return capture;
     }
+    // Guards which capture is current, against its destruction.
+    static QBasicMutex &current()
+    {
+        static QBasicMutex mutex;
+        return mutex;
+    }
     static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
     {
+        QMutexLocker current_lock(&current());
         if (LogCapture *capture = instance()) {
             QMutexLocker lock(&capture->m_mutex);
             capture->m_lines.append(message);

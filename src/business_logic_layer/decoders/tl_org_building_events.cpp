@@ -2,6 +2,17 @@
 
 #include "tl_decoding.h"
 
+QStringList BuildingNames(const BllOrgInfoStructOut &info, bool withManagementScope)
+{
+    QStringList names{info.main_building_name};
+    for (const BuildingInfo &building : info.other_buildings)
+        names << building.building_name;
+    if (withManagementScope)
+        for (const MgtScopeBuildingInfo &building : info.mgt_scope_buildings)
+            names << building.building_name;
+    return names;
+}
+
 bool decodeBllOrgInfoStructOut(const char *json, BllOrgInfoStructOut *out)
 {
     return decodeJsonObject(json, out, [](const TLJsonReader &r, BllOrgInfoStructOut *o) {

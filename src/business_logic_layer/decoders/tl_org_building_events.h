@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 // The buildings of the user's organisation: the user's main building, the
 // other buildings and those within the user's management scope.
@@ -17,6 +18,10 @@ struct BllOrgInfoStructOut
 };
 
 Q_DECLARE_METATYPE(BllOrgInfoStructOut)
+
+// The names of the main building and the other buildings, in that order,
+// followed by those of the management scope when asked for.
+QStringList BuildingNames(const BllOrgInfoStructOut &info, bool withManagementScope);
 
 // Every text is read only from JSON strings. False at the first part of the
 // wrong type, in the order `main_building` (an object), `other_buildings`

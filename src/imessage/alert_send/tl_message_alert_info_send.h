@@ -1,40 +1,72 @@
 #pragma once
 
+#include "decoders/tl_group_state_decoders.h"
 #include "records/tl_alert_send_records.h"
-#include "tl_basic_widget.h"
+#include "tl_alert_send_ui.h"
+#include "tl_basic_dpi_aware_widget.h"
+#include "tl_message_alert_send_box.h"
 
-class TLMessageAlertSendUI;
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
 
-// The window in which the user confirms an alert, as far as the fast alert
-// window needs it: who will receive it, the alert information and location
-// details, Alert or Drill, Cancel and Send. Shown at once; deleted once
-// closed. Mode 0 sends; the E911 mode is kept for the window's strip.
-class TLMessageAlertSendBox : public BasicWidget
+class BasicButton;
+class QVBoxLayout;
+class TLMessageAlertInfoSendItem;
+
+// The Alert tab of a group: the group's alert types (E911 types first, a
+// member sees only those members may send), one of which is chosen; "Next"
+// confirms it in the alert send box, or hands it to the alert-send wizard
+// when it also goes out by e-mail or SMS or the group may alert others.
+// The finished request leaves through SigSendAlertType.
+class TLMessageAlertInfoSend : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
 
 public:
-    TLMessageAlertSendBox(const QString &title, const QString &message, QWidget *parent, int mode, bool showLocation,
-                          int e911State);
-    ~TLMessageAlertSendBox() override;
+    explicit TLMessageAlertInfoSend(QWidget *parent);
+    ~TLMessageAlertInfoSend() override;
 
-    int Mode() const { return mode_; }
-    int E911State() const { return e911_state_; }
-    TLMessageAlertSendUI *Form() const { return form_; }
+    void onUpdataAlertTypeItem();
+    void onAddAlertTypeItem(const QString &name, quint8 sound_type, const QString &custom_sound_name,
+                            const AlertDefineInfo &define, bool is_e911);
+    void onClearAlertItemSatus();
+    MessageGroupStateInfoStruct &GroupState() { return m_groupState; }
+    void SetGroupState(const MessageGroupStateInfoStruct &state) { m_groupState = state; }
+
+    // The rows top to bottom.
+    QList<TLMessageAlertInfoSendItem *> Rows() const;
+    BasicButton *NextButton() const { return m_next; }
+    const BllV50AlertSendStruct &AlertRequest() const { return m_request; }
+    TLMessageAlertSendBox *OpenBox() const { return m_box; }
+    TLAlertSendUI *OpenWizard() const { return m_wizard; }
+
+    // The type name as bold rich text, its markup shown as text.
+    static QString BoldTypeName(const QString &name);
 
 signals:
-    void SigChooseOk(AlertSendBoxStruct tag);
+    void SigSendAlertType(BllV50AlertSendStruct tag);
 
 public slots:
-    // Send: closes the box, then reports the trimmed texts and the choice.
-    void onSigOK();
-    void onSigCancel();
+    void onChecked(bool checked);
+    void onSendAlert();
+    void onSendAlertType(BllV50AlertSendStruct tag);
+    void onSendNextAlertType(BllV50AlertSendStruct tag);
+    void onBoxChooseOk(AlertSendBoxStruct tag);
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    TLMessageAlertSendUI *form_;
-    int mode_;
-    int e911_state_;
+    void openBox(const QString &message, int e911_state);
+    void closeWizard();
+
+    BasicButton *m_next;
+    QVBoxLayout *m_typeList;
+    QHash<QString, TLMessageAlertInfoSendItem *> m_rows;
+    MessageGroupStateInfoStruct m_groupState;
+    int m_textWidth = 490;
+    BllV50AlertSendStruct m_request;
+    QPointer<TLAlertSendUI> m_wizard;
+    QPointer<TLMessageAlertSendBox> m_box;
 };

@@ -78,11 +78,7 @@ bool TLMessageAlertListInfo::IsChecklistAvailable(const QString &alert_type)
     controller->BllGetProfile(&profile);
     BllOrgInfoStructOut organisation;
     controller->BllGetBuildingInfo(&organisation);
-    QStringList buildings{organisation.main_building_name};
-    for (const BuildingInfo &building : qAsConst(organisation.other_buildings))
-        buildings << building.building_name;
-    for (const MgtScopeBuildingInfo &building : qAsConst(organisation.mgt_scope_buildings))
-        buildings << building.building_name;
+    const QStringList buildings = BuildingNames(organisation, true);
     QList<BllGetChecklistRoleInfoStructOut> checklists;
     for (const ChecklistRoleItemInfo &role : qAsConst(roles)) {
         BllGetChecklistRoleInfoStructOut checklist;

@@ -47,6 +47,36 @@ public:
     // Kinds 1, 2 and 3 (centred, without sender).
     void onAddCalendarInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
 
+    // Alerts, releases and panics: row kind 1 another member's, 2 the user's own.
+    void onAddAlertInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddReleaseAlertInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddPanicInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddPanicQuitInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddReleasePanicInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+
+    // The events of the safety features, each with the row kind its caller
+    // chose (own or other, or a centred kind); a details link emits the
+    // event's record for the view that shows it.
+    void onAddCheckInInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    // Reported (202) and restarted (999) check-ins, kind 3; ended (203), 4 / 5.
+    void onCheckInReport(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddRosterEventStartInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddRosterEventCloseInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddTaskmStartInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddTaskmCloseInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    // Sub-task status (205), assignee (207) and previous tasks (208), kind 22.
+    void onAddTaskmInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddMapShareStartInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddMapShareCloseInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddAssessmentStartInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddAssessmentCloseInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddMemberChangeInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    // New, forwarded-from and escalated-from reports (kinds 34 / 35).
+    void onAddTipReportInInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    void onAddTipReportCloseInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+    // Opened, commented and forwarded-to reports, kind 38.
+    void onAddTipReportProcessInfo(bool history, int rowKind, const NoticeInfoStruct &notice);
+
     // The steps every builder shares, for builders of other row kinds: a new
     // row that relays its delete; the name and private chat of another
     // member's row; and, after the row is filled, its time, its copy of the
@@ -163,6 +193,14 @@ private slots:
 
 private:
     void ConnectMediaRow(TLMessageChatInfoItem *row, int rowKind, const NoticeInfoStruct &notice);
+    // The start of a feature row: a packaged text frame of the row kind.
+    TLMessageChatInfoItem *NewFeatureRow(int rowKind, const NoticeInfoStruct &notice);
+    // The end of one: its trimmed rich text, the name on the other-side kind,
+    // its place; a live row of the own kind follows the list down.
+    void FinishFeatureRow(TLMessageChatInfoItem *row, const QString &text, const NoticeInfoStruct &notice,
+                          bool history, int rowKind, int nameKind, int ownKind);
+    // The alert text's groups wrapped to the width the bubble leaves.
+    QString WrappedAlertGroups(TLMessageChatInfoItem *row, const QString &names);
 
     QHash<qint64, TLMessageChatInfoItem *> rows_;
     QList<qint64> pending_keys_;

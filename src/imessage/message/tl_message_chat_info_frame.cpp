@@ -18,10 +18,13 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTimer>
 
 namespace {
 
 constexpr int kMaximumInputBytes = 200;
+constexpr int kReadIntervalMs = 10;
+constexpr int kFirstRequestDelayMs = 10;
 
 } // namespace
 
@@ -77,9 +80,32 @@ TLMessageChatInfoFrame::TLMessageChatInfoFrame(QWidget *parent) : BasicDpiAwareW
     layout->setSpacing(0);
     layout->addLayout(upper);
     layout->addWidget(inputArea);
+
+    connect(audio_record_, &TLAudioRecord::SigRecordSend, this, &TLMessageChatInfoFrame::onAudioRecordSend);
+    connect(audio_record_, &TLAudioRecord::SigRecordFailure, this, &TLMessageChatInfoFrame::onAudioRecordFailure);
+    connect(audio_record_, &TLAudioRecord::SigCanceRecord, this, &TLMessageChatInfoFrame::onAudioCanceRecord);
+    BLLController *controller = BLLController::GetInstance();
+    connect(controller, &BLLController::SigCallbackHistoryNoticeUpdate, this,
+            &TLMessageChatInfoFrame::onSigCallbackHistoryNoticeUpdate, Qt::QueuedConnection);
+    connect(controller, &BLLController::SigCallbackNoticeGroupUnreadStatusNotify, this,
+            &TLMessageChatInfoFrame::onCallbackNoticeGroupUnreadStatusNotify, Qt::QueuedConnection);
+    connect(controller, &BLLController::SigCallbackAllUnreadNoticeUpdate, this,
+            &TLMessageChatInfoFrame::onCallbackAllUnreadNoticeUpdate, Qt::QueuedConnection);
+    read_timer_ = new QTimer(this);
+    read_timer_->setInterval(kReadIntervalMs);
+    connect(read_timer_, &QTimer::timeout, this, &TLMessageChatInfoFrame::onReadTimer);
+    setAcceptDrops(true);
+    TL_LOG_INFO << "acceptDrops: " << acceptDrops();
 }
 
-TLMessageChatInfoFrame::~TLMessageChatInfoFrame() = default;
+TLMessageChatInfoFrame::~TLMessageChatInfoFrame()
+{
+    // Capture windows opened from here go with the pane.
+    if (video_window_)
+        video_window_->onCloseshow();
+    if (photo_window_ && TLPhotograph::IsCreated() && photo_window_->GetOwnerKind() == 1)
+        photo_window_->close();
+}
 
 void TLMessageChatInfoFrame::InitChatInfo()
 {
@@ -139,8 +165,13 @@ void TLMessageChatInfoFrame::InitChatInfo()
     connect(list, &TLMessageChatInfo::SigResendHtmlMessageInfo, this,
             &TLMessageChatInfoFrame::SigResendHtmlMessageInfo);
     connect(list, &TLMessageChatInfo::SigClearTipWindows, this, &TLMessageChatInfoFrame::SigClearTipWindows);
+    connect(list, &TLMessageChatInfo::SigShowMore, this, &TLMessageChatInfoFrame::onShowMoreNotice);
+    connect(list, &TLMessageChatInfo::SigGetAllUnreadNotice, this, &TLMessageChatInfoFrame::onGetAllUnreadNotice);
     list->setMinimumWidth(ScaleTruncated(400, dpi_scale_));
     list_layout_->addWidget(list);
+    // The first page is asked for once the owner has set the filter.
+    first_page_ = true;
+    QTimer::singleShot(kFirstRequestDelayMs, this, &TLMessageChatInfoFrame::onShowMoreNotice);
 }
 
 // Tool buttons.
@@ -158,32 +189,40 @@ TLQPushButton *TLMessageChatInfoFrame::AddToolButton(const char *icon, const QSt
 
 void TLMessageChatInfoFrame::InitMediaButtons()
 {
-    AddToolButton(":/message/msg_image.png", tr("Send Image"), true, false);
-    AddToolButton(":/message/msg_audio.png", tr("Send Audio"), true, false);
-    AddToolButton(":/message/msg_video.png", tr("Send Video"), false, false);
-    AddToolButton(":/message/msg_file.png", tr("Send File"), false, false);
+    connect(AddToolButton(":/message/msg_image.png", tr("Send Image"), true, false), &TLQPushButton::clicked, this,
+            &TLMessageChatInfoFrame::onSendPicture);
+    connect(AddToolButton(":/message/msg_audio.png", tr("Send Audio"), true, false), &TLQPushButton::clicked, this,
+            &TLMessageChatInfoFrame::onSendAudio);
+    connect(AddToolButton(":/message/msg_video.png", tr("Send Video"), false, false), &TLQPushButton::clicked, this,
+            &TLMessageChatInfoFrame::onSendVideo);
+    connect(AddToolButton(":/message/msg_file.png", tr("Send File"), false, false), &TLQPushButton::clicked, this,
+            &TLMessageChatInfoFrame::onSendFile);
 }
 
 void TLMessageChatInfoFrame::InitSendEmailButton()
 {
     send_email_button_ = AddToolButton(":/message/msg_email.png", tr("Send Email"), false, false);
+    connect(send_email_button_, &TLQPushButton::clicked, this, &TLMessageChatInfoFrame::onSendEmail);
 }
 
 void TLMessageChatInfoFrame::InitSendSmsButton()
 {
     send_sms_button_ = AddToolButton(":/message/msg_sms.png", tr("Send SMS"), false, false);
+    connect(send_sms_button_, &TLQPushButton::clicked, this, &TLMessageChatInfoFrame::onSendSMS);
 }
 
 void TLMessageChatInfoFrame::InitSendPanicButton()
 {
     send_panic_button_ = AddToolButton(":/message/msg_panic_grey.png", tr("Send Panic"), true, false);
     send_panic_button_->hide();
+    connect(send_panic_button_, &TLQPushButton::clicked, this, &TLMessageChatInfoFrame::onPanicSend);
 }
 
 void TLMessageChatInfoFrame::InitQuitPanicButton()
 {
     quit_panic_button_ = AddToolButton(":/message/msg_panic_red.png", tr("Quit Panic"), true, false);
     quit_panic_button_->hide();
+    connect(quit_panic_button_, &TLQPushButton::clicked, this, &TLMessageChatInfoFrame::onPanicQuit);
 }
 
 void TLMessageChatInfoFrame::InitInvitationButton()
@@ -307,6 +346,8 @@ bool TLMessageChatInfoFrame::eventFilter(QObject *watched, QEvent *event)
 
 void TLMessageChatInfoFrame::onNoticeMsg()
 {
+    if (accept_files_ && TakePastedFiles())
+        return;
     onShowNoticeMsg();
 }
 
@@ -339,7 +380,10 @@ void TLMessageChatInfoFrame::onSemdMsg()
     if (!text.trimmed().isEmpty())
         emit SigSendMsgInfo(text);
     for (const QString &path : text_input_->GetImageFileList()) {
+        if (!onIsCanSendFile(path))
+            continue;
         TL_LOG_INFO << path << QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+        photo_window_ = nullptr;
         emit SigSendPicture(path);
     }
     text_input_->ClearAll();
@@ -506,48 +550,4 @@ void TLMessageChatInfoFrame::SetInputPaneVisible(bool visible)
 bool TLMessageChatInfoFrame::IsInputPaneVisible() const
 {
     return !input_area_->isHidden();
-}
-
-void TLMessageChatInfoFrame::ShowSendPanicButton()
-{
-    if (!send_panic_button_ || !quit_panic_button_)
-        return;
-    panic_state_ = 0;
-    RefreshPanicButtons();
-}
-
-void TLMessageChatInfoFrame::ShowQuitPanicButton()
-{
-    if (!send_panic_button_ || !quit_panic_button_)
-        return;
-    panic_state_ = 1;
-    RefreshPanicButtons();
-}
-
-void TLMessageChatInfoFrame::RefreshPanicButtons()
-{
-    if (!send_panic_button_ || !quit_panic_button_)
-        return;
-    send_panic_button_->setVisible(panic_state_ == 0);
-    quit_panic_button_->setVisible(panic_state_ == 1);
-}
-
-void TLMessageChatInfoFrame::HidePanicButtons()
-{
-    if (!send_panic_button_ || !quit_panic_button_ || panic_state_ != 0)
-        return;
-    send_panic_button_->hide();
-    quit_panic_button_->hide();
-}
-
-void TLMessageChatInfoFrame::onClearUnread()
-{
-    if (filter_ == -1)
-        BLLController::GetInstance()->BllSetNoticeReadState(group_id_);
-}
-
-void TLMessageChatInfoFrame::onSetFurthestNotice(bool is_visible, int unread_number)
-{
-    if (chat_info_)
-        chat_info_->SetFurthestNotice(is_visible, unread_number);
 }

@@ -1,18 +1,29 @@
 #pragma once
 
 #include "decoders/tl_external_message_events.h"
+#include "decoders/tl_group_list_decoders.h"
+#include "decoders/tl_notice_list_decoders.h"
 #include "records/tl_notice_records.h"
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_basic_dpi_aware_widget.h"
+#include "tl_photograph.h"
+#include "tl_video_record.h"
 
 #include <QHash>
 #include <QHBoxLayout>
 #include <QList>
+#include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
+
 class BasicButton;
+class QDragEnterEvent;
+class QDropEvent;
+class QFileDialog;
+class QTimer;
 class MTextEdit;
 class QLabel;
 class TLAudioRecord;
@@ -84,19 +95,16 @@ public:
     // A group frame that closes ends the voice recording it started.
     void CancelAudioRecord();
 
+    // Runs the file dialog of Send File and gives the files chosen (none
+    // when it was cancelled); tests choose without a dialog.
+    using FileChooser = std::function<QStringList(QFileDialog *dialog)>;
+    static void SetFileChooser(FileChooser chooser);
+
     // The owner's switches of the input area (tool bar and input) and of its buttons.
     void SetInputPaneVisible(bool visible);
     bool IsInputPaneVisible() const;
     TLQPushButton *SendEmailButton() const { return send_email_button_; }
     TLQPushButton *SendSmsButton() const { return send_sms_button_; }
-    // The panic buttons by the pane's panic state: 0 offers Send Panic, 1
-    // Quit Panic. Each does nothing unless both buttons exist; hiding leaves
-    // Quit Panic while in panic.
-    void ShowSendPanicButton();
-    void ShowQuitPanicButton();
-    void RefreshPanicButtons();
-    void HidePanicButtons();
-    int PanicState() const { return panic_state_; }
 
     TLMessageChatInfo *ChatInfo() const { return chat_info_; }
     MTextEdit *TextInput() const { return text_input_; }
@@ -109,6 +117,12 @@ public:
     TLQPushButton *QuitPanicButton() const { return quit_panic_button_; }
     TLQPushButton *InvitationButton() const { return invitation_button_; }
     const QList<qint64> &PanicSenders() const { return panic_senders_; }
+    quint8 PanicState() const { return panic_state_; }
+    bool IsRequestPending() const { return request_guard_; }
+    int PendingNoticeCount() const { return pending_notices_.size(); }
+    QTimer *ReadTimer() const { return read_timer_; }
+    TLPhotograph *OpenPhotoWindow() const { return photo_window_; }
+    TLVedioRecord *OpenVideoWindow() const { return video_window_; }
 
 signals:
     void SigSendMsgInfo(QString msg);
@@ -170,23 +184,83 @@ signals:
     void SigClearTipWindows();
 
 public slots:
-    // The whole-group conversation marks the group read.
-    void onClearUnread();
-    void onSetFurthestNotice(bool is_visible, int unread_number);
     void onUpdataMember();
     void onUpdataMemberFlag(qulonglong group_id, bool badgesEnabled, bool secondBadgeFlag);
     void onAddTipsMassgeUp();
     void onSetMessageStatus(NoticeInfoStruct notice, int type);
     void onSetMessageChatStatus(NoticeInfoStruct notice);
+
+    // History pages and unread notices.
+    void onShowMoreNotice();
+    void onClearUnread();
+    void onSetFurthestNotice(bool is_visible, int unread_number);
+    void onGetAllUnreadNotice();
+    void onCallbackAllUnreadNoticeUpdate(BllGetAllUnreadNoticeStructOut tag);
+    void onCallbackNoticeGroupUnreadStatusNotify(MessageGroupUnReadInfoStruct tag);
+    void onSigCallbackHistoryNoticeUpdate(BllGetHistoryNoticeStructOut tag);
+    void onPushFinish();
+    void onShowMoreFinish();
+    void onShowAllMember(QList<HistoryNoticeInfo> tag);
+    QList<HistoryNoticeInfo> onHistoryNoticeSort(QList<HistoryNoticeInfo> list);
+    void onDataSwitch(HistoryNoticeInfo tag, NoticeInfoStruct *out_tag);
+    void onReadTimer();
+
     void onSemdMsg();
     void onNoticeMsg();
     void onShowNoticeMsg();
+
+    // Pictures, audio, video, files, e-mail and SMS.
+    void onSendPicture();
+    void onPhotographSend(QString file_path);
+    void onCancelPhotograph();
+    void onSendAudio();
+    void onAudioRecordSend(QString file_path, int time_num);
+    void onAudioRecordFailure(int code);
+    void onAudioCanceRecord();
+    void onSendVideo();
+    void onVedioRecordSend(QString file_path, int time_num);
+    void onVedioCancelRecord();
+    void onSendFile();
+    bool onIsCanSendFile(QString file_path);
+    void onSendEmail();
+    void onSendSMS();
+
+    // Panic.
+    void onPanicSend();
+    void onPanicQuit();
+    void onSigCancel();
+    void onSigSendPanic();
+    void onPanicQuitCancel();
+    void onPanicQuitOk();
+    void HidePanicButtons();
+    void ShowSendPanicButton();
+    void ShowQuitPanicButton();
+    void RefreshPanicButtons();
+
+    void onMultimediaPrompt();
+
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TLQPushButton *AddToolButton(const char *icon, const QString &tip, bool large, bool right);
+    // The history request of the filter: the whole group, its managers or
+    // a private chat; any other filter asks nothing.
+    void RequestHistoryPage(qint64 index, qint64 count);
+    void MarkGroupRead();
+    // The sum of the rows' heights, each with the space below it.
+    int RowHeightSum() const;
+    // A new capture file in the group's media folder, named by the time.
+    QString NewMediaPath(const QString &suffix) const;
+    // Whether capture waits for another one; tells the user when it does.
+    bool MediaBusy();
+    // The paste check: files pasted from the file manager are sent as files;
+    // true when it rewrote the input.
+    bool TakePastedFiles();
+    void ShowNetworkUnavailable(bool modal);
 
     qint64 group_id_ = 0;
     qint64 filter_ = 0;
@@ -200,6 +274,22 @@ private:
     bool unread_counting_ = false;
     int unread_ = 0;
     bool accept_files_ = true;
+    quint8 panic_state_ = 0;
+
+    // Paging.
+    bool first_page_ = false;
+    bool clear_before_next_page_ = false;
+    bool request_guard_ = false;
+    bool skip_mark_read_ = false;
+    QTimer *read_timer_;
+    QList<HistoryNoticeInfo> pending_notices_;
+    int height_before_ = 0;
+    int height_after_ = 0;
+    bool push_mode_ = false;
+    bool push_finished_ = false;
+
+    QPointer<TLPhotograph> photo_window_;
+    QPointer<TLVedioRecord> video_window_;
 
     TLMessageChatInfo *chat_info_ = nullptr;
     BasicDpiAwareWidget<QWidget> *list_container_;
@@ -217,7 +307,6 @@ private:
     TLQPushButton *send_email_button_ = nullptr;
     TLQPushButton *send_sms_button_ = nullptr;
     QWidget *input_area_ = nullptr;
-    int panic_state_ = 0;
     MTextEdit *text_input_ = nullptr;
     BasicButton *send_button_ = nullptr;
     QLabel *receiver_label_ = nullptr;

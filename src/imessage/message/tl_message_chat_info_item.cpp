@@ -10,6 +10,7 @@
 #include "tl_package_bubble.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_speech_bubble.h"
+#include "tl_text_bubble_painter.h"
 #include "tl_text_helpers.h"
 #include "tl_web_address_opener.h"
 
@@ -375,12 +376,12 @@ void TLMessageChatInfoItem::SetLocationText(const QString &text)
     Changed();
 }
 
-void TLMessageChatInfoItem::SetBubbleText(const QString &text, int detectRich)
+void TLMessageChatInfoItem::SetBubbleText(const QString &text, int markup)
 {
     if (content_ != ContentKind::Bubble)
         return;
     bubble_.text = text;
-    bubble_.detect_rich = detectRich != 0;
+    bubble_.markup = markup != 0;
     Changed();
 }
 
@@ -394,10 +395,14 @@ void TLMessageChatInfoItem::SetBubbleStyle(int contentType)
 
 int TLMessageChatInfoItem::GetBubbleWidth()
 {
-    if (content_ != ContentKind::Bubble)
-        return 0;
-    EnsurePainters();
-    return painters_->bubble ? painters_->bubble->TextChromeWidth() : 0;
+    if (content_ == ContentKind::Bubble) {
+        EnsurePainters();
+        if (painters_->bubble)
+            return painters_->bubble->TextChromeWidth();
+    }
+    // Rows without a bubble measure by the chrome of a plain text bubble.
+    tolvaren::basic::bubble::TextBubblePainter text;
+    return text.GetChromeWidth();
 }
 
 void TLMessageChatInfoItem::SetStatusIconVisible(bool visible)

@@ -87,7 +87,8 @@ public:
     void SetDuration(int seconds);
     void SetPicture(const QString &path);
     void SetLocationText(const QString &text);
-    void SetBubbleText(const QString &text, int detectRich);
+    // markup: the text is markup the client composed itself.
+    void SetBubbleText(const QString &text, int markup);
     void SetBubbleStyle(int contentType);
     int GetBubbleWidth();
     void SetStatusIconVisible(bool visible);

@@ -168,7 +168,7 @@ TLMessageFrame::~TLMessageFrame()
     TL_LOG_INFO << "~TLMessageFrame";
     if (g_messageFrame == this)
         g_messageFrame = nullptr;
-    TLMessageNoticeInfo::SetChattingGroupId(0);
+    TLMessageNoticeInfo::ClearCurrentGroupId();
     TL_LOG_INFO << "~TLMessageFrame: exit";
 }
 
@@ -329,7 +329,7 @@ void TLMessageFrame::onSetMessageGroupTure(qulonglong group_id)
         controller->BllSetNoticeReadState(qint64(group_id));
         onClearReplyUnread(qlonglong(group_id));
     }
-    TLMessageNoticeInfo::SetChattingGroupId(group_id);
+    TLMessageNoticeInfo::SetCurrentGroupId(group_id);
     controller->BllSetUnReadCounterForGroup(BllSetUnReadCounterForGroupStructIn{qint64(group_id), true});
     TLMessageGroupListUpdata::GetInstance()->onGetGroupInfoStatus(qint64(group_id));
     TrayNotifyInfoStruct notify;
@@ -347,12 +347,12 @@ void TLMessageFrame::onSetMessageGroupFalse()
 {
     TL_LOG_INFO << "onSetMessageGroupFalse";
     BLLController *controller = BLLController::GetInstance();
-    const quint64 chatting = TLMessageNoticeInfo::GetChattingGroupId();
+    const quint64 chatting = TLMessageNoticeInfo::GetCurrentGroupId();
     if (chatting != 0) {
         controller->BllSetNoticeReadState(qint64(chatting));
         onClearReplyUnread(qlonglong(chatting));
     }
-    TLMessageNoticeInfo::SetChattingGroupId(0);
+    TLMessageNoticeInfo::SetCurrentGroupId(0);
     const QList<qint64> groups = m_groupFrames.keys();
     for (qint64 group_id : groups) {
         controller->BllSetUnReadCounterForGroup(BllSetUnReadCounterForGroupStructIn{group_id, false});
@@ -381,7 +381,7 @@ bool TLMessageFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != this || (event->type() != QEvent::WindowActivate && event->type() != QEvent::WindowDeactivate))
         return BasicDialog::eventFilter(watched, event);
-    const quint64 chatting = TLMessageNoticeInfo::GetChattingGroupId();
+    const quint64 chatting = TLMessageNoticeInfo::GetCurrentGroupId();
     TLMessageGroupFrame *frame = m_groupFrames.value(qint64(chatting));
     if (chatting == 0 || !frame || !frame->MessageInfoFrame()->IsChatTabSelected())
         return false;

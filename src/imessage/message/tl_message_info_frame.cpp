@@ -1,23 +1,48 @@
 #include "tl_message_info_frame.h"
 
+#include "alert_send/tl_message_alert_info_send.h"
 #include "bridge/tl_bllcontroller.h"
 #include "tl_log_line.h"
 #include "tl_message_notice_info_frame.h"
 #include "tl_message_tip_roport_fram.h"
 
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QVBoxLayout>
 
+namespace {
+
+enum Tab
+{
+    ChatTab = 0,
+    AlertTab = 1,
+};
+
+} // namespace
+
+// The group workspace's own issue builds its tab row; until then the
+// workspace offers the Chat tab (the conversation) and the Alert tab.
 TLMessageInfoFrame::TLMessageInfoFrame(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
+    , m_tabs(new QTabBar(this))
     , m_viewStack(new QStackedWidget(this))
     , m_reportPage(new TLMessageTipRoportFram(this))
 {
     m_reportPage->hide();
+    m_tabs->addTab(tr("Chat"));
+    m_tabs->addTab(tr("Alert"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(m_tabs);
     layout->addWidget(m_viewStack);
+    connect(m_tabs, &QTabBar::currentChanged, this, &TLMessageInfoFrame::onTabChanged);
+}
+
+void TLMessageInfoFrame::SetGroupInfo(const MessageGroupStateInfoStruct &info)
+{
+    m_groupInfo = info;
+    onUpdataAlertType();
 }
 
 // The conversation's set-up order: state, members, user, page, whole-group
@@ -66,7 +91,48 @@ TLMessageInfoFrame::~TLMessageInfoFrame() = default;
 
 bool TLMessageInfoFrame::IsChatTabSelected() const
 {
-    return true;
+    return m_tabs->currentIndex() == ChatTab;
+}
+
+void TLMessageInfoFrame::onTabChanged(int index)
+{
+    if (index == AlertTab)
+        onShowAlertSend();
+    else if (m_noticeFrame)
+        m_viewStack->setCurrentWidget(m_noticeFrame);
+}
+
+void TLMessageInfoFrame::onShowAlertSend()
+{
+    if (!m_alertPage) {
+        m_alertPage = new TLMessageAlertInfoSend(this);
+        connect(m_alertPage, &TLMessageAlertInfoSend::SigSendAlertType, this, &TLMessageInfoFrame::onSendAlertType);
+        m_alertPage->SetGroupState(m_groupInfo);
+        m_alertPage->onUpdataAlertTypeItem();
+        m_viewStack->addWidget(m_alertPage);
+    }
+    m_viewStack->setCurrentWidget(m_alertPage);
+}
+
+void TLMessageInfoFrame::onUpdataAlertType()
+{
+    if (!m_alertPage)
+        return;
+    m_alertPage->SetGroupState(m_groupInfo);
+    m_alertPage->onUpdataAlertTypeItem();
+}
+
+void TLMessageInfoFrame::onSendAlertType(BllV50AlertSendStruct tag)
+{
+    UserBasicInfoStruct user;
+    BLLController::GetInstance()->GetUserBasicInfo(&user);
+    m_alertRequest = tag;
+    m_alertRequest.msg = tr("%1 send %2 alert.").arg(user.user_name, tag.alert_type);
+    m_alertPage->onClearAlertItemSatus();
+    m_tabs->setCurrentIndex(ChatTab);
+    // The group workspace sends it once it is built.
+    TL_LOG_INFO << "alert to send:" << m_alertRequest.group_id << m_alertRequest.alert_type << m_alertRequest.drill
+                << m_alertRequest.alert_scope.size();
 }
 
 void TLMessageInfoFrame::onShowReportProcess()

@@ -3,11 +3,14 @@
 #include "decoders/tl_group_state_decoders.h"
 #include "records/tl_notice_embedded_records.h"
 #include "tl_basic_dpi_aware_widget.h"
+#include "records/tl_alert_send_records.h"
 #include "records/tl_conversation_records.h"
 
 #include <QWidget>
 
 class QStackedWidget;
+class QTabBar;
+class TLMessageAlertInfoSend;
 class TLMessageNoticeInfoFrame;
 class TLMessageTipRoportFram;
 
@@ -21,8 +24,8 @@ public:
     explicit TLMessageInfoFrame(QWidget *parent);
     ~TLMessageInfoFrame() override;
 
-    // The group's state as the group frame read it.
-    void SetGroupInfo(const MessageGroupStateInfoStruct &info) { m_groupInfo = info; }
+    // The group's state as the group frame read it; the Alert tab follows it.
+    void SetGroupInfo(const MessageGroupStateInfoStruct &info);
     // Creates the group's conversation and sets it up from the state.
     void InitNoticeFrame();
     // Applies a changed state to the conversation.
@@ -42,6 +45,16 @@ public:
     void ShowAudioPlaying(const MediaPlayInfo &info);
     void ShowAudioStopped(const MediaPlayInfo &info);
 
+    QTabBar *TabBar() const { return m_tabs; }
+    TLMessageAlertInfoSend *AlertPage() const { return m_alertPage; }
+    // The last alert the Alert tab handed over for sending.
+    const BllV50AlertSendStruct &LastAlertRequest() const { return m_alertRequest; }
+
+public slots:
+    void onShowAlertSend();
+    void onUpdataAlertType();
+    void onSendAlertType(BllV50AlertSendStruct tag);
+
 signals:
     void SigSendInfo(NoticeToForwardStruct tag);
     void SigForwardNewInfo(BLLForwardNewsInfoStructOut info);
@@ -52,8 +65,13 @@ signals:
     void SigClearWidgetNotice(ClearWidgetNotice notice);
 
 private:
+    void onTabChanged(int index);
+
     MessageGroupStateInfoStruct m_groupInfo;
+    QTabBar *m_tabs;
     QStackedWidget *m_viewStack;
     TLMessageNoticeInfoFrame *m_noticeFrame = nullptr;
     TLMessageTipRoportFram *m_reportPage;
+    TLMessageAlertInfoSend *m_alertPage = nullptr;
+    BllV50AlertSendStruct m_alertRequest;
 };

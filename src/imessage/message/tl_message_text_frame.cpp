@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -189,6 +190,7 @@ void TLMessageTextFrame::Layout()
     if (rich)
         str.replace(QLatin1Char('\n'), QStringLiteral("<br />"));
     text_font_ = ScaledPixelFont(14);
+    const QString markup = str;
     if (centred_label_) {
         for (const char *lineBreak : {"<br>", "<br />", "<br/>"})
             str.replace(QLatin1String(lineBreak), QStringLiteral("\n"));
@@ -264,11 +266,29 @@ void TLMessageTextFrame::Layout()
     const int textLeft = main.left() + (icon_width_ > 0 ? iconSide + ScaleTruncated(5, s) : 0);
     const int docHeight = Trunc(document_->size().height());
     text_rect_ = QRect(textLeft, main.top() + std::max(0, (main.height() - docHeight) / 2), textViewWidth, docHeight);
+    centred_document_.reset();
     if (centred_label_) {
         const int labelWidth = std::min(centredWidth, content.width());
         centred_rect_ = QRect(content.left() + (content.width() - labelWidth) / 2, main.top(), labelWidth,
                               main.height());
+        // Markup shows as rich text, wrapped to the label's width and centred,
+        // with the text's own line breaks.
+        if (rich) {
+            centred_document_ = std::make_unique<QTextDocument>();
+            centred_document_->setDefaultFont(text_font_);
+            centred_document_->setDocumentMargin(0);
+            QTextOption option = centred_document_->defaultTextOption();
+            option.setAlignment(Qt::AlignHCenter);
+            centred_document_->setDefaultTextOption(option);
+            centred_document_->setHtml(markup);
+            centred_document_->setTextWidth(labelWidth);
+        }
     }
+}
+
+QString TLMessageTextFrame::CentredLabelText() const
+{
+    return centred_document_ ? centred_document_->toPlainText() : centred_text_;
 }
 
 QString TLMessageTextFrame::PlainText() const
@@ -296,7 +316,10 @@ void TLMessageTextFrame::Paint(QPainter &painter, const QPoint &topLeft, bool wi
 
     if (!icon_.isNull())
         painter.drawPixmap(icon_rect_.left(), icon_rect_.top() + (icon_rect_.height() - icon_.height()) / 2, icon_);
-    if (centred_label_) {
+    if (centred_document_) {
+        const int top = centred_rect_.top() + (centred_rect_.height() - Trunc(centred_document_->size().height())) / 2;
+        DrawDocument(painter, *centred_document_, QPoint(centred_rect_.left(), top), QColor(0x71, 0x79, 0x80));
+    } else if (centred_label_) {
         painter.setPen(QColor(0x71, 0x79, 0x80));
         painter.setFont(ScaledPixelFont(12));
         painter.drawText(centred_rect_, Qt::AlignCenter | Qt::TextWordWrap, centred_text_);

@@ -46,6 +46,8 @@ public:
     bool TextIsRich() const { return shown_rich_; }
     QFont TextFont() const { return text_font_; }
     QString PlainText() const;
+    // What a centred row's label reads, as the user sees it.
+    QString CentredLabelText() const;
 
     bool HasViewLink() const { return !view_link_text_.isEmpty(); }
     bool HasAlertDetailsLink() const { return !alert_link_text_.isEmpty(); }
@@ -82,6 +84,7 @@ private:
     QString shown_;
     bool shown_rich_ = false;
     QString centred_text_;
+    std::unique_ptr<QTextDocument> centred_document_; // a centred label's markup
     QFont text_font_;
     QSize size_;
     QRect text_rect_;

@@ -15,7 +15,6 @@ TLMessageUpTipsWindow::TLMessageUpTipsWindow(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(ScaleTruncated(8, dpi_scale_));
     layout->setContentsMargins(0, ScaleTruncated(2, dpi_scale_), 0, ScaleTruncated(2, dpi_scale_));
-    layout->addSpacing(ScaleTruncated(8, dpi_scale_));
     layout->addWidget(button_);
     layout->addWidget(label_);
     connect(button_, &QPushButton::clicked, this, &TLMessageUpTipsWindow::SigClickButton);

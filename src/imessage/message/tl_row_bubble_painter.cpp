@@ -58,7 +58,10 @@ TLRowBubblePainter::TLRowBubblePainter(const TLRowBubbleState &state, std::funct
         audio_->ReloadIdleIcon();
     if (text_) {
         text_->SetContentType(state.content_type);
-        text_->SetText(state.text, state.detect_rich);
+        if (state.markup)
+            text_->SetMarkup(state.text);
+        else
+            text_->SetText(state.text, false);
     }
     if (location_)
         location_->SetLocationText(state.location_text);
@@ -137,6 +140,11 @@ RowHit TLRowBubblePainter::HitTest(const QPoint &local) const
     if (hit.target == RowTarget::None && hit.insideContent)
         hit.target = RowTarget::Content;
     return hit;
+}
+
+bool TLRowBubblePainter::TextIsRich() const
+{
+    return text_ && text_->IsRich();
 }
 
 int TLRowBubblePainter::TextChromeWidth()

@@ -33,7 +33,7 @@ struct TLRowBubbleState
     QString picture;
     QString location_text;
     QString text;
-    bool detect_rich = false;
+    bool markup = false; // the text is markup the client composed itself
     int maximum_text_width = 0; // logical pixels
 };
 
@@ -54,6 +54,7 @@ public:
     RowHit HitTest(const QPoint &local) const;
     // The width the text painter needs beside its text.
     int TextChromeWidth();
+    bool TextIsRich() const;
     // Sending turns a spinner: the owner repaints every 16 ms meanwhile.
     bool IsSpinning() const;
 

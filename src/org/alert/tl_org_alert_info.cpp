@@ -45,7 +45,7 @@ TLOrgAlertOutputs TLOrgAlertInfo::DefaultOutputs()
     outputs.playRelease = [] { TLAlertSound::GetInstance()->PlayRelease(); };
     outputs.playNotice = [] { TLNoticeSound::GetInstance()->Play(); };
     outputs.stopPlaying = [] { TLAlertSound::GetInstance()->StopPlaying(); };
-    outputs.hasChecklist = [](const QString &key) { return Checklist::GetInstance()->HasCrisisType(key); };
+    outputs.hasChecklist = [](const QString &key) { return Checklist::HasCrisisType(key); };
     outputs.showChecklist = [](const QString &key) { Checklist::GetInstance()->ShowChecklistByCrisisAction(key); };
     return outputs;
 }

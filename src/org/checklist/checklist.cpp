@@ -1,10 +1,30 @@
 #include "checklist.h"
 
+#include "bridge/tl_bllcontroller.h"
+#include "checklist_private.h"
+#include "org_window_frame.h"
+#include "tl_basic_tree_widget.h"
 #include "tl_log_line.h"
+#include "tl_emergency_download_start.h"
+#include "ui_sync.h"
+#include "ui_checklist.h"
+#include "zr_comment_input.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMutexLocker>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace {
 
 Checklist *g_instance = nullptr;
+
+const QString kRoleMarker = QStringLiteral("Checklists:Tolvaren:Role");
+const QString kCrisisMarker = QStringLiteral("Checklists:Tolvaren:Disaster");
 
 } // namespace
 
@@ -20,32 +40,261 @@ bool Checklist::HasInstance()
     return g_instance != nullptr;
 }
 
-Checklist::Checklist()
+void Checklist::GetUnInstance()
 {
-    SetTitle(tr("Checklists"));
-    SetScaledFixedSize(640, 520);
-    setAttribute(Qt::WA_DeleteOnClose);
-    connect(this, &BasicDialog::CloseWnd, this, &QWidget::close);
+    ZR_CommentInput::closeCommentInput();
+    if (Checklist *window = g_instance) {
+        g_instance = nullptr;
+        window->close();
+        window->deleteLater();
+    }
+    TL_LOG_INFO << "exit";
+}
+
+Checklist::Checklist()
+    : BasicDialog(nullptr, false, true, true, BasicShadowParameters(30, 20, 0, 0), false, false)
+    , ui_(new UI_CheckList())
+    , model_(nullptr)
+{
+    SetUpOrganisationWindow(this, tr("Checklists"));
+    auto *layout = new QVBoxLayout(GetContentWidget());
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ui_);
+    model_ = new ChecklistPrivate(this);
+
+    connect(this, &BasicDialog::CloseWnd, this, &Checklist::onCloseWnd);
+    connect(ui_->Tree(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { onItemClicked(item); });
+    connect(this, &Checklist::clearitem, this, &Checklist::onClearItems);
+    connect(ui_->SyncBar(), &UI_Sync::clicked, this, &Checklist::onSync);
+    BLLController *controller = BLLController::GetInstance();
+    connect(controller, &BLLController::SigCallbackChecklistDownloadFinishInfo, this,
+            &Checklist::onDownloadChecklistFinish);
+    connect(controller, &BLLController::SigCallbackChecklistDownloadFailInfo, this, &Checklist::onDownloadChecklistFail);
+    connect(controller, &BLLController::SigCallbackChecklistDownloadUpdateInfo, this,
+            [] { TL_LOG_INFO << "checklist download update."; });
+    connect(controller, &BLLController::SigCallbackEmgChecklistInfoUpdateInfo, this,
+            &Checklist::onEmgChecklistUpdateInfo);
+    connect(controller, &BLLController::SigDownloadAllEmergencyData, this, &Checklist::onDownloadAllEmergencyData);
+    connect(controller, &BLLController::SigCallbackEmgAutoDownloadingNotify, this,
+            &Checklist::onCallbackEmgAutoDownloadingNotify);
 }
 
 Checklist::~Checklist()
 {
-    g_instance = nullptr;
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+void Checklist::closeEvent(QCloseEvent *event)
+{
+    if (g_instance == this)
+        GetUnInstance();
+    BasicDialog::closeEvent(event);
+}
+
+void Checklist::onCloseWnd()
+{
+    GetUnInstance();
 }
 
 void Checklist::update()
 {
+    QMutexLocker lock(&stateMutex_);
     TL_LOG_INFO << "Checklist::update";
+    if (crisisMode_)
+        return;
+    ui_->showChecklistTab();
+    ui_->setDetailVisible(false);
+    emit clearitem();
+    model_->clearTree();
+    model_->init();
+    activateWindow();
 }
 
-void Checklist::ShowChecklistByCrisisAction(const QString &alert_type)
+void Checklist::onClearItems()
 {
-    TL_LOG_INFO << "Checklist::ShowChecklistByCrisisAction" << alert_type;
+    while (QLayoutItem *item = ui_->StepLayout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
 }
 
-bool Checklist::HasCrisisType(const QString &crisis_key)
+void Checklist::onItemClicked(QTreeWidgetItem *item)
 {
-    // The checklists themselves come with the checklists window.
-    TL_LOG_INFO << "Checklist::HasCrisisType" << crisis_key;
+    QMutexLocker lock(&clickMutex_);
+    if (downloading_ || !item || item == model_->currentItem)
+        return;
+    model_->currentItem = nullptr;
+    if (item->childCount() > 0) {
+        ui_->setDetailVisible(false);
+        item->setExpanded(!item->isExpanded());
+        return;
+    }
+    const QString marker = item->data(0, Qt::UserRole).toString();
+    if (marker == kRoleMarker) {
+        TL_LOG_INFO << "role, no action.";
+        return;
+    }
+    if (marker == kCrisisMarker) {
+        TL_LOG_INFO << "disaster, no action.";
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    model_->currentItem = item;
+    ui_->showChecklistTab();
+    ui_->setDetailVisible(true);
+    model_->currentBuildings.clear();
+    model_->answers.clear();
+    emit clearitem();
+    const ChecklistActionKey key = model_->actionKeys.value(item);
+    TL_LOG_INFO << "open checklist: " << key.role << key.crisis << key.action << key.buildingKey << key.title;
+    model_->loadAnswers(key);
+    ui_->CommunicationText()->setPlainText(key.communication);
+    model_->buildSteps(key);
+    ui_->StepArea()->verticalScrollBar()->setValue(0);
+    ui_->StepLayout()->addSpacing(20);
+    ui_->StepLayout()->addStretch();
+    QApplication::restoreOverrideCursor();
+}
+
+void Checklist::checkEmgChecklist()
+{
+    QList<ChecklistRoleItemInfo> roles;
+    BLLController::GetInstance()->BllGetChecklist(&roles);
+    const bool pending = std::any_of(roles.cbegin(), roles.cend(), [](const auto &role) { return role.is_updata; });
+    TL_LOG_INFO << "checklist update pending:" << pending;
+    UI_Sync *bar = ui_->SyncBar();
+    bar->SetSyncState(false);
+    bar->setVisible(pending);
+    if (!pending)
+        return;
+    int status = 0;
+    BLLController::GetInstance()->BllGetChecklistDownloadStatus(&status);
+    if (status == 1)
+        bar->SetSyncState(true);
+}
+
+void Checklist::onSync()
+{
+    if (!MayStartEmergencyDownload())
+        return;
+    bool started = false;
+    BLLController::GetInstance()->BllDownloadChecklist(&started);
+    TL_LOG_INFO << "download checklist:" << started;
+    if (!started)
+        return;
+    ui_->SyncBar()->SetSyncState(true);
+    emit clearitem();
+    ui_->setDetailVisible(false);
+    downloading_ = true;
+}
+
+void Checklist::reloadAfterDownload()
+{
+    UI_Sync *bar = ui_->SyncBar();
+    bar->SetSyncState(false);
+    bar->hide();
+    model_->currentItem = nullptr;
+    ui_->showChecklistTab();
+    ui_->setDetailVisible(false);
+    model_->currentBuildings.clear();
+    emit clearitem();
+    BLLController::GetInstance()->BllChecklistsCheckedCleanup();
+    crisisMode_ = false;
+    model_->init();
+}
+
+void Checklist::onDownloadChecklistFinish()
+{
+    TL_LOG_INFO << "finish.";
+    reloadAfterDownload();
+    downloading_ = false;
+}
+
+void Checklist::onDownloadChecklistFail()
+{
+    TL_LOG_INFO << "checklist download fail.";
+    UI_Sync *bar = ui_->SyncBar();
+    bar->SetSyncState(false);
+    bar->show();
+    bar->SetText(bar->updateText);
+    crisisMode_ = false;
+    model_->init();
+    emit clearitem();
+    downloading_ = false;
+}
+
+void Checklist::onEmgChecklistUpdateInfo()
+{
+    TL_LOG_INFO << "checklist data update.";
+    ZR_CommentInput::closeCommentInput();
+    if (crisisMode_ || downloading_)
+        return;
+    TL_LOG_INFO << "emg checklist update info.";
+    reloadAfterDownload();
+}
+
+void Checklist::onDownloadAllEmergencyData()
+{
+    if (!ui_->SyncBar()->isHidden())
+        ui_->SyncBar()->SetSyncState(true);
+}
+
+void Checklist::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
+{
+    if (tag.auto_downloading_checklists)
+        ui_->SyncBar()->SetSyncState(true);
+}
+
+bool Checklist::HasCrisisType(const QString &key)
+{
+    TL_LOG_INFO << "check crisis:action key:" << key;
+    BLLController *controller = BLLController::GetInstance();
+    ProfileInfoStruct profile;
+    controller->BllGetProfile(&profile);
+    const QString profileBuilding = profile.building_group.toLower();
+    TL_LOG_INFO << "my building : " << profile.building_group;
+
+    BllOrgInfoStructOut info;
+    controller->BllGetBuildingInfo(&info);
+    const QStringList buildings = BuildingNames(info, true);
+
+    QList<ChecklistRoleItemInfo> roles;
+    controller->BllGetChecklist(&roles);
+    for (const ChecklistRoleItemInfo &role : qAsConst(roles)) {
+        BllGetChecklistRoleInfoStructOut roleInfo;
+        controller->BllGetChecklistRoleInfo(role.id.toLocal8Bit(), &roleInfo);
+        for (const ChecklistDisasterInfo &disaster : qAsConst(roleInfo.disaster_arr)) {
+            for (const ChecklistActionInfo &action : disaster.action_arr) {
+                const bool applies = std::any_of(
+                    action.building_arr.cbegin(), action.building_arr.cend(), [&](const ChecklistBuildingInfo &b) {
+                        const QString id = b.id.toLower();
+                        return id == QLatin1String("all building") || buildings.contains(b.id) || id == profileBuilding;
+                    });
+                if (applies && ChecklistKeyMatches(disaster.type, action.type, key)) {
+                    TL_LOG_INFO << "checklist found: " << role.id << disaster.type << action.type;
+                    return true;
+                }
+            }
+        }
+    }
     return false;
+}
+
+void Checklist::ShowChecklistByCrisisAction(const QString &key)
+{
+    TL_LOG_INFO << "check crisis:action key:" << key;
+    crisisMode_ = true;
+    ZR_CommentInput::closeCommentInput();
+    showNormal();
+    activateWindow();
+    emit clearitem();
+    ui_->showChecklistTab();
+    ui_->setDetailVisible(false);
+    model_->initForCrisis(key);
+    if (model_->actionKeys.size() == 1)
+        onItemClicked(model_->actionKeys.cbegin().key());
+    ui_->Tree()->show();
+    ui_->Tree()->expandAll();
 }

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "decoders/tl_tip_vip_emergency_decoders.h"
 #include "tl_basic_dialog.h"
 
-// The checklists window. Created on first use; closing it destroys it.
+#include <QMutex>
+
+class ChecklistPrivate;
+class QTreeWidgetItem;
+class UI_CheckList;
+
+// The organisation's checklists: roles, crisis types, actions and buildings
+// on the left, the open checklist's steps on the right. One window at most;
+// closing it destroys it.
 class Checklist : public BasicDialog
 {
     Q_OBJECT
@@ -10,14 +19,50 @@ class Checklist : public BasicDialog
 public:
     static Checklist *GetInstance();
     static bool HasInstance();
-    // Reloads the window's data.
+    static void GetUnInstance();
+
+    // Whether some checklist answers the crisis key ("type:action" or
+    // "type") for one of the user's buildings. Needs no window.
+    static bool HasCrisisType(const QString &key);
+
+    // Reloads the window unless it shows the checklists of one crisis.
     void update();
-    // Whether a checklist exists for the crisis key (type, or type:action).
-    bool HasCrisisType(const QString &crisis_key);
-    // Opens the checklist of the crisis type.
-    void ShowChecklistByCrisisAction(const QString &alert_type);
+    // Shows only the checklists answering the crisis key; a single leaf opens.
+    void ShowChecklistByCrisisAction(const QString &key);
+
+    // Shows the sync bar when some role's checklist waits for an update.
+    void checkEmgChecklist();
+
+    UI_CheckList *Ui() const { return ui_; }
+    ChecklistPrivate *Model() const { return model_; }
+
+signals:
+    void clearitem();
+
+public slots:
+    void onItemClicked(QTreeWidgetItem *item);
+    void onClearItems();
+    void onCloseWnd();
+    void onSync();
+    void onDownloadChecklistFinish();
+    void onDownloadChecklistFail();
+    void onEmgChecklistUpdateInfo();
+    void onDownloadAllEmergencyData();
+    void onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     Checklist();
+    // Back to no open leaf after a download or a data update.
+    void reloadAfterDownload();
     ~Checklist() override;
+
+    UI_CheckList *ui_;
+    ChecklistPrivate *model_;
+    QMutex stateMutex_;
+    QMutex clickMutex_;
+    bool crisisMode_ = false;
+    bool downloading_ = false;
 };

@@ -3,15 +3,13 @@
 #include "bridge/tl_bllcontroller.h"
 #include "map_image_view.h"
 #include "tl_basic_tree_widget.h"
+#include "tl_emergency_download_start.h"
 #include "tl_file_opener.h"
 #include "org_window_frame.h"
 #include "tl_log_line.h"
-#include "tl_message_boxes.h"
-#include "tl_online_state.h"
 #include "tl_pinyin.h"
 #include "tl_text_helpers.h"
 #include "ui_map.h"
-#include "ui_map_download_guide.h"
 #include "ui_sync.h"
 
 #include <QCloseEvent>
@@ -156,17 +154,10 @@ void Map::OpenOutside(const MapImageInfo &file)
 
 void Map::onSyncMaps()
 {
-    BLLController *controller = BLLController::GetInstance();
-    BllSetEmergencyDataUpdateOptionStructIn option;
-    controller->BllGetEmergencyDataUpdateOption(&option);
-    if (!option.never_remind)
-        UIMapDownloadGuide::getInstance();
-    if (!IsClientOnline()) {
-        ShowMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."));
+    if (!MayStartEmergencyDownload())
         return;
-    }
     bool started = false;
-    controller->BllDownloadMap(&started);
+    BLLController::GetInstance()->BllDownloadMap(&started);
     TL_LOG_INFO << "download map:" << started;
     if (started)
         ui_->SyncBar()->SetSyncState(true);

@@ -444,22 +444,7 @@ QString NoticeView::newMediaPath(const QString &fileName) const
 int NoticeView::testMediaDevice()
 {
     TL_LOG_INFO << "check media device:" << MediaBusyState;
-    QString text;
-    switch (MediaBusyState) {
-    case 1:
-    case 2:
-        text = tr(" Video service is running. Please try again later.");
-        break;
-    case 3:
-    case 4:
-        text = tr(" Audio service is running. Please try again later.  ");
-        break;
-    case 5:
-        text = tr(" Camera is running. Please try again later. ");
-        break;
-    default:
-        break;
-    }
+    const QString text = MediaBusyText();
     if (!text.isEmpty())
         ShowModalMessageBoxEx(tr("Notification"), text, QMessageBox::Ok, this, 0);
     return MediaBusyState;

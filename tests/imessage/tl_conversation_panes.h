@@ -1,0 +1,109 @@
+#pragma once
+
+#include "message/tl_message_chat_info.h"
+#include "message/tl_message_chat_info_frame.h"
+#include "tl_basic_vertical_scroll_area.h"
+#include "tl_label.h"
+#include "tl_message_box.h"
+#include "tl_message_box_modal.h"
+#include "tl_text_highly_adaptive.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+// Conversation panes set up the way the group's notice frame sets them up,
+// and the notice boxes they open, for the tests that run them against the
+// stand-in.
+namespace conversation_panes {
+
+// -1 the whole group, -2 its managers, a user id a private chat.
+inline std::unique_ptr<TLMessageChatInfoFrame> OpenPane(qint64 groupId, qint64 filter, QSize size = QSize(700, 600))
+{
+    auto pane = std::make_unique<TLMessageChatInfoFrame>();
+    pane->SetGroupId(groupId);
+    if (filter == -1) {
+        pane->InitQuitPanicButton();
+        pane->InitSendPanicButton();
+        pane->InitMediaButtons();
+        pane->InitSendEmailButton();
+        pane->InitSendSmsButton();
+    } else {
+        pane->InitMediaButtons();
+        pane->InitInvitationButton();
+    }
+    pane->InitInputPane();
+    pane->InitChatInfo();
+    if (filter == -1)
+        pane->onAddTipsMassgeUp();
+    pane->SetConversationFilter(filter);
+    pane->resize(size);
+    pane->show();
+    return pane;
+}
+
+// Until the requested notices are rows and the view has settled: nothing
+// asked or pending for longer than the pane's first request and the single
+// shots after a feed take.
+inline bool WaitForFeed(TLMessageChatInfoFrame &pane, int timeoutMs = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 quietSince = -1;
+    while (clock.elapsed() < timeoutMs) {
+        if (pane.IsRequestPending() || pane.PendingNoticeCount() > 0)
+            quietSince = -1;
+        else if (quietSince < 0)
+            quietSince = clock.elapsed();
+        else if (clock.elapsed() - quietSince >= 150)
+            return true;
+        QTest::qWait(10);
+    }
+    return false;
+}
+
+// Pages the whole history in, as a user who pulls past the top until no
+// "Show More" is left.
+inline bool PageToTheEnd(TLMessageChatInfoFrame &pane)
+{
+    if (!WaitForFeed(pane))
+        return false;
+    for (int pages = 0; pane.ChatInfo()->ShowMoreLabel()->isVisibleTo(pane.ChatInfo()); ++pages) {
+        if (pages > 100)
+            return false;
+        pane.onShowMoreNotice();
+        if (!WaitForFeed(pane))
+            return false;
+    }
+    return true;
+}
+
+// The texts of the notice boxes open now, "text|title" each.
+inline QStringList OpenNotices()
+{
+    QStringList texts;
+    const auto collect = [&texts](QWidget *widget) {
+        if (!widget->isVisible() || (!qobject_cast<UI_MessageBox *>(widget) && !qobject_cast<UI_MessageBoxModal *>(widget)))
+            return;
+        if (const auto *view = widget->findChild<TLTextHighlyAdaptive *>())
+            texts << view->toPlainText() + QLatin1Char('|') + widget->windowTitle();
+    };
+    for (QWidget *widget : QApplication::allWidgets())
+        collect(widget);
+    return texts;
+}
+
+inline void CloseNotices()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if ((qobject_cast<UI_MessageBox *>(widget) || qobject_cast<UI_MessageBoxModal *>(widget)) && widget->isVisible())
+            widget->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace conversation_panes

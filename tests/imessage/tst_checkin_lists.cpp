@@ -1,0 +1,354 @@
+// The ongoing and completed check-in lists and the manager's overview with
+// its dashboard link, against the real bridge and the stand-in library.
+#include "checkin/tl_message_checkin_complete.h"
+#include "checkin/tl_message_checkin_complete_item.h"
+#include "checkin/tl_message_ongoing_checkin.h"
+#include "checkin/tl_message_ongoing_checkin_item.h"
+#include "checkin/tl_message_show_frame.h"
+#include "checkin/tl_safety_checkin_web.h"
+#include "message/tl_message_report_item.h"
+#include "tl_basic_button.h"
+#include "tl_checkin_test_support.h"
+#include "tl_label.h"
+#include "tl_log_capture.h"
+#include "tl_opened_urls.h"
+
+#include <QJsonDocument>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QUrlQuery>
+
+using namespace checkin_demo;
+
+namespace {
+
+constexpr int kCheckInInfoSlot = 127;
+constexpr int kClosedInfoSlot = 135;
+constexpr int kUnreportCountSlot = 136;
+constexpr int kOngoingListResSlot = 137;
+
+QString Compact(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QStringList Subjects(const TLCheckinPagedList &list)
+{
+    QStringList subjects;
+    for (QWidget *row : list.Rows()) {
+        if (auto *ongoing = qobject_cast<TLMessageOngoingCheckinItem *>(row))
+            subjects << ongoing->CheckinInfo().check_in_title;
+        else if (auto *completed = qobject_cast<TLMessageCheckinCompleteItem *>(row))
+            subjects << completed->CheckinInfo().check_in_title;
+    }
+    return subjects;
+}
+
+} // namespace
+
+class TstCheckinLists : public QObject
+{
+    Q_OBJECT
+
+    CorvaneStandIn stand_in_;
+    QTemporaryDir data_;
+    BLLController *controller_ = nullptr;
+
+    QList<QJsonObject> Requests(const QString &exportName) { return requestsOf(stand_in_, exportName); }
+
+    // Waits until the list has no page request outstanding.
+    static bool Settled(TLCheckinPagedList &list)
+    {
+        return QTest::qWaitFor([&] { return list.LoadingIndicator()->isHidden(); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        QVERIFY(StartSession(stand_in_, data_, &controller_));
+    }
+
+    void init()
+    {
+        RestoreDemoCheckIns(stand_in_);
+        stand_in_.drain();
+    }
+
+    void cleanupTestCase() { BLLController::GetUnInstance(); }
+
+    void rowsShowTheCheckInForManagerAndMember_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("countShown");
+        QTest::newRow("manager") << 0 << true;
+        QTest::newRow("member") << 1 << false;
+    }
+
+    void rowsShowTheCheckInForManagerAndMember()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, countShown);
+        const int before = Requests(QStringLiteral("OngoingCheckInListReq")).size();
+        TLMessageOngoingCheckin list(nullptr, mode);
+        list.resize(500, 400);
+        list.show();
+        list.LoadCheckins(kSafetyTeam);
+        QVERIFY(Settled(list));
+        const QList<QJsonObject> asked = Requests(QStringLiteral("OngoingCheckInListReq"));
+        QCOMPARE(asked.size(), before + 1);
+        QCOMPARE(Compact(asked.last()), QStringLiteral("{\"group_id\":810002,\"read_count\":20,\"read_start_index\":0}"));
+        QCOMPARE(Subjects(list), QStringList{QStringLiteral("Morning headcount")});
+        auto *row = qobject_cast<TLMessageOngoingCheckinItem *>(list.Rows().first());
+        QCOMPARE(row->SenderLabel()->text(), QStringLiteral("Alex Moreno"));
+        QCOMPARE(row->CountLabel()->text(), QStringLiteral("2 Reported"));
+        QCOMPARE(row->CountLabel()->isHidden(), !countShown);
+        // alex.moreno has answered it.
+        QCOMPARE(row->StateLabel()->text(), QStringLiteral("Reported"));
+        QCOMPARE(row->StateLabel()->styleSheet(), QStringLiteral("color: #94da74;"));
+        QVERIFY(list.EmptyLabel()->isHidden());
+
+        QList<qint64> clicked;
+        connect(&list, &TLCheckinPagedList::SigItemClicked, this,
+                [&](CheckInMemberInfoStruct info) { clicked << info.check_in_id; });
+        QTest::mouseClick(row, Qt::LeftButton);
+        QCOMPARE(clicked, QList<qint64>{kMorningHeadcount});
+    }
+
+    void aRowShowsWaitingAndTheLocalStartTime()
+    {
+        ReplaceCheckIns(stand_in_, QJsonArray{CheckIn(kSafetyTeam, 5, QStringLiteral("Lunch"), true)});
+        TLMessageOngoingCheckin list(nullptr, 0);
+        list.resize(500, 400);
+        list.LoadCheckins(kSafetyTeam);
+        QVERIFY(Settled(list));
+        auto *row = qobject_cast<TLMessageOngoingCheckinItem *>(list.Rows().first());
+        QCOMPARE(row->StateLabel()->text(), QStringLiteral("Waiting to report"));
+        QCOMPARE(row->StateLabel()->styleSheet(), QStringLiteral("color: #ff2424;"));
+        QCOMPARE(row->TimeLabel()->text(), QStringLiteral("03/07/2024 14:05:09"));
+        QCOMPARE(row->CountLabel()->text(), QStringLiteral("0 Reported"));
+    }
+
+    void anEmptyGroupSaysSo()
+    {
+        TLMessageOngoingCheckin list(nullptr, 0);
+        list.LoadCheckins(kFrontOffice);
+        QVERIFY(Settled(list));
+        QVERIFY(list.Rows().isEmpty());
+        QVERIFY(!list.EmptyLabel()->isHidden());
+        QCOMPARE(list.EmptyLabel()->text(), QStringLiteral("No Check In events found."));
+    }
+
+    void pagesOfTwentyFollowTheScrollBarWithoutDuplicates()
+    {
+        QJsonArray many;
+        for (int i = 1; i <= 25; ++i)
+            many.append(CheckIn(kSafetyTeam, 100 + i, QStringLiteral("Check %1").arg(i), true));
+        ReplaceCheckIns(stand_in_, many);
+        TLMessageOngoingCheckin list(nullptr, 0);
+        list.resize(500, 300);
+        list.show();
+        list.LoadCheckins(kSafetyTeam);
+        QVERIFY(Settled(list));
+        QCOMPARE(list.Rows().size(), 20);
+        QScrollBar *bar = list.ScrollArea()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        // Two moves to the bottom before the answer: the same page twice.
+        bar->setValue(bar->maximum());
+        list.onVerticalValueChanged(bar->maximum());
+        QVERIFY(Settled(list));
+        const QList<QJsonObject> asked = Requests(QStringLiteral("OngoingCheckInListReq"));
+        QCOMPARE(asked.at(asked.size() - 1).value(QLatin1String("read_start_index")).toInt(), 20);
+        QCOMPARE(asked.at(asked.size() - 2).value(QLatin1String("read_start_index")).toInt(), 20);
+        QTRY_COMPARE(list.Rows().size(), 25);
+        QCOMPARE(Subjects(list).removeDuplicates(), 0);
+    }
+
+    void aPageAnsweredBeforeAReloadIsIgnored()
+    {
+        TLMessageOngoingCheckin list(nullptr, 0);
+        list.LoadCheckins(kSafetyTeam);
+        // The first answer is already on its way; the reload asks again.
+        ReplaceCheckIns(stand_in_, QJsonArray{CheckIn(kSafetyTeam, 7, QStringLiteral("After"), true)});
+        list.LoadCheckins(kSafetyTeam);
+        QVERIFY(Settled(list));
+        QTest::qWait(50);
+        QCOMPARE(Subjects(list), QStringList{QStringLiteral("After")});
+    }
+
+    void eventsOfItsOwnGroupReload_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<qint64>("group");
+        QTest::addColumn<bool>("ongoingReloads");
+        QTest::addColumn<bool>("completedReloads");
+        QTest::newRow("started") << kCheckInInfoSlot << kSafetyTeam << true << false;
+        QTest::newRow("ended") << kClosedInfoSlot << kSafetyTeam << true << true;
+        QTest::newRow("unreported count") << kUnreportCountSlot << kSafetyTeam << true << false;
+        QTest::newRow("other group ended") << kClosedInfoSlot << kFrontOffice << false << false;
+        QTest::newRow("other group started") << kCheckInInfoSlot << kFrontOffice << false << false;
+    }
+
+    void eventsOfItsOwnGroupReload()
+    {
+        QFETCH(int, slot);
+        QFETCH(qint64, group);
+        QFETCH(bool, ongoingReloads);
+        QFETCH(bool, completedReloads);
+        TLMessageOngoingCheckin ongoing(nullptr, 0);
+        TLMessageCheckinComplete completed;
+        ongoing.LoadCheckins(kSafetyTeam);
+        completed.LoadCheckins(kSafetyTeam);
+        QVERIFY(Settled(ongoing) && Settled(completed));
+        const int ongoingBefore = Requests(QStringLiteral("OngoingCheckInListReq")).size();
+        const int completedBefore = Requests(QStringLiteral("CompletedCheckInListReq")).size();
+        QJsonObject event{{"group_id", QJsonValue(group)}, {"unreported_count", 3}};
+        event.insert(QStringLiteral("check_in"),
+                     QJsonObject{{"check_in_id", 1}, {"check_in_option_list", QJsonArray()}});
+        event.insert(QStringLiteral("close_info"), QJsonObject{{"check_in_id", 1}});
+        stand_in_.inject(slot, {Compact(event)});
+        QTest::qWait(100);
+        QCOMPARE(Requests(QStringLiteral("OngoingCheckInListReq")).size(), ongoingBefore + (ongoingReloads ? 1 : 0));
+        QCOMPARE(Requests(QStringLiteral("CompletedCheckInListReq")).size(),
+                 completedBefore + (completedReloads ? 1 : 0));
+    }
+
+    void aRestartedCheckInLeavesTheCompletedList()
+    {
+        TLMessageCheckinComplete completed;
+        completed.LoadCheckins(kSafetyTeam);
+        QVERIFY(Settled(completed));
+        const int before = Requests(QStringLiteral("CompletedCheckInListReq")).size();
+        const QJsonObject restarted{{"group_id", QJsonValue(kSafetyTeam)},
+                                    {"check_in",
+                                     QJsonObject{{"check_in_id", QJsonValue(kEvacuationDrill)},
+                                                 {"is_restart_check_in", 1},
+                                                 {"check_in_option_list", QJsonArray()}}}};
+        stand_in_.inject(kCheckInInfoSlot, {Compact(restarted)});
+        QTRY_COMPARE(Requests(QStringLiteral("CompletedCheckInListReq")).size(), before + 1);
+    }
+
+    void completedRowsShowTheTimeSpan()
+    {
+        TLMessageCheckinComplete completed;
+        completed.resize(500, 400);
+        completed.LoadCheckins(kSafetyTeam);
+        QVERIFY(Settled(completed));
+        QCOMPARE(Subjects(completed), QStringList{QStringLiteral("Evacuation drill")});
+        auto *row = qobject_cast<TLMessageCheckinCompleteItem *>(completed.Rows().first());
+        QCOMPARE(row->TimeLabel()->text(), QStringLiteral("12/29/2025 09:00:00 - 12/29/2025 10:00:00"));
+        QCOMPARE(row->SenderLabel()->text(), QStringLiteral("Alex Moreno"));
+    }
+
+    void theOverviewSwitchesTabsAndReloads()
+    {
+        TLMessageShowFrame overview;
+        overview.resize(600, 500);
+        overview.show();
+        overview.SetGroupAndTab(kSafetyTeam, 0);
+        QVERIFY(Settled(*overview.OngoingList()));
+        QVERIFY(overview.OngoingTab()->IsChecked());
+        QVERIFY(overview.NewButton()->isVisible());
+        QTRY_VERIFY(overview.LinkBar()->isVisible());
+
+        const int before = Requests(QStringLiteral("CompletedCheckInListReq")).size();
+        QTest::mouseClick(overview.CompletedTab(), Qt::LeftButton);
+        QVERIFY(overview.CompletedTab()->IsChecked());
+        QVERIFY(!overview.OngoingTab()->IsChecked());
+        QVERIFY(!overview.NewButton()->isVisible());
+        QVERIFY(Settled(*overview.CompletedList()));
+        // Pressing the selected tab again reloads it.
+        QTest::mouseClick(overview.CompletedTab(), Qt::LeftButton);
+        QCOMPARE(Requests(QStringLiteral("CompletedCheckInListReq")).size(), before + 2);
+
+        int started = 0;
+        connect(&overview, &TLMessageShowFrame::SigNewCheckInStart, this, [&] { ++started; });
+        overview.SelectTab(0);
+        QTest::mouseClick(overview.NewButton(), Qt::LeftButton);
+        QCOMPARE(started, 1);
+    }
+
+    void theLinkBarFollowsOnlyItsGroupsSuccessfulResults_data()
+    {
+        QTest::addColumn<qint64>("group");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("own group, no dashboard") << kSafetyTeam << 1 << 0 << false;
+        QTest::newRow("own group, failed") << kSafetyTeam << 0 << 0 << true;
+        QTest::newRow("other group") << kFrontOffice << 1 << 0 << true;
+    }
+
+    void theLinkBarFollowsOnlyItsGroupsSuccessfulResults()
+    {
+        QFETCH(qint64, group);
+        QFETCH(int, result);
+        QFETCH(int, state);
+        QFETCH(bool, shown);
+        TLMessageShowFrame overview;
+        overview.show();
+        overview.SetGroupAndTab(kSafetyTeam, 0);
+        QVERIFY(Settled(*overview.OngoingList()));
+        QTRY_VERIFY(overview.LinkBar()->isVisible());
+        const QJsonObject page{{"res_seq_id", 1},           {"result", result},
+                               {"group_id", QJsonValue(group)}, {"safety_check_in_state", state},
+                               {"check_in_list", QJsonArray()}};
+        stand_in_.inject(kOngoingListResSlot, {Compact(page)});
+        QTest::qWait(100);
+        QCOMPARE(overview.LinkBar()->isVisible(), shown);
+    }
+
+    void theDashboardAddress_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("plain base") << QStringLiteral("https://dash.example/safety") << QStringLiteral("abc")
+                                    << QStringLiteral("https://dash.example/safety?user_id=7&group_id=810002&token=abc");
+        QTest::newRow("base with a query")
+            << QStringLiteral("https://dash.example/safety?lang=en") << QStringLiteral("abc")
+            << QStringLiteral("https://dash.example/safety?lang=en&user_id=7&group_id=810002&token=abc");
+        QTest::newRow("token with delimiters")
+            << QStringLiteral("https://dash.example/s") << QStringLiteral("a+b&c=d%e")
+            << QStringLiteral("https://dash.example/s?user_id=7&group_id=810002&token=a%2Bb%26c%3Dd%25e");
+        QTest::newRow("plain http refused") << QStringLiteral("http://dash.example/s") << QStringLiteral("abc") << QString();
+        QTest::newRow("no host refused") << QStringLiteral("https:///s") << QStringLiteral("abc") << QString();
+        QTest::newRow("not an address") << QStringLiteral("javascript:alert(1)") << QStringLiteral("abc") << QString();
+    }
+
+    void theDashboardAddress()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, token);
+        QFETCH(QString, address);
+        QCOMPARE(SafetyDashboardUrl(base, 7, kSafetyTeam, token).toString(QUrl::FullyEncoded), address);
+    }
+
+    void theLinkBarOpensTheDashboardWithoutLoggingTheToken()
+    {
+        OpenedUrls opened;
+        LogCapture log;
+        TLMessageShowFrame overview;
+        overview.show();
+        overview.SetGroupAndTab(kSafetyTeam, 0);
+        QTRY_VERIFY(overview.LinkBar()->isVisible());
+        QTest::mouseClick(overview.LinkBar(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QCOMPARE(opened.urls.size(), 1);
+        BllGetTolvarenApiUrlStructOut addresses;
+        controller_->BllGetTolvarenApiUrl(&addresses);
+        QVERIFY(!addresses.online_token.isEmpty());
+        const QUrl url = opened.urls.first();
+        QCOMPARE(url.toString(QUrl::RemoveQuery), addresses.safety_check_in_url);
+        QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("user_id")), QString::number(kAlex));
+        QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("group_id")), QString::number(kSafetyTeam));
+        QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded), addresses.online_token);
+        for (const QString &line : log.lines())
+            QVERIFY2(!line.contains(addresses.online_token), qPrintable(line));
+        // The icon's click opens it as well.
+        QTest::mouseClick(overview.LinkBar()->Icon(), Qt::LeftButton);
+        QCOMPARE(opened.urls.size(), 2);
+    }
+};
+
+QTEST_MAIN(TstCheckinLists)
+#include "tst_checkin_lists.moc"

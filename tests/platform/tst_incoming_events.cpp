@@ -1,0 +1,808 @@
+#include "bridge/tl_bllcontroller.h"
+#include "checklist/checklist.h"
+#include "message/tl_message_frame.h"
+#include "tl_alert_popup_message_box.h"
+#include "tl_alert_sound.h"
+#include "tl_app_test_environment.h"
+#include "tl_basic_button.h"
+#include "tl_corvane_group_event_slots.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_demo_sign_in.h"
+#include "tl_dpi_scale.h"
+#include "tl_message_alert_info.h"
+#include "tl_message_notice_info.h"
+#include "tl_pulse_audio_fixture.h"
+#include "tl_text_highly_adaptive.h"
+#include "tl_tray_flags.h"
+#include "tl_tray_icon.h"
+#include "tl_visible_popups.h"
+#include "ui_alert_message_box.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 kAlex = 100001;
+constexpr qint64 kJamie = 100002;
+constexpr qint64 kSafetyTeam = 810002;
+constexpr qint64 kBusDutyCircle = 810004;
+constexpr qint64 kGrade4 = 810006; // muted by alex.moreno
+constexpr qint64 kTime = 1700000000000LL;
+
+QJsonObject Merged(QJsonObject base, const QJsonObject &changes)
+{
+    for (auto change = changes.begin(); change != changes.end(); ++change)
+        base.insert(change.key(), change.value());
+    return base;
+}
+
+QJsonObject Alert(const QJsonObject &changes = {})
+{
+    // A type the demo organisation has no checklist for.
+    return Merged({{"group_id", kSafetyTeam}, {"alert_id", 7001}, {"alert_type", "Medical"}, {"sender_id", kJamie},
+                   {"sender_name", "Jamie Chen"}, {"send_time", kTime}, {"sound_type", 12}, {"need_play", true},
+                   {"drill", 0}},
+                  changes);
+}
+
+QJsonObject Release(const QJsonObject &changes = {})
+{
+    return Merged({{"group_id", kSafetyTeam}, {"alert_id", 7001}, {"alert_type", "Lockdown"}, {"sender_id", kJamie},
+                   {"sender_name", "Jamie Chen"}, {"send_time", kTime}, {"release_sound_type", 2},
+                   {"prompt_window", true}},
+                  changes);
+}
+
+QJsonObject Panic(const QJsonObject &changes = {})
+{
+    return Merged({{"group_id", kSafetyTeam}, {"notice_id", 7101}, {"sender_id", kJamie}, {"sender_name", "Jamie Chen"},
+                   {"send_time", kTime}, {"panic_sender_id", kJamie}, {"panic_start_name", "Jamie Chen"}},
+                  changes);
+}
+
+QJsonObject CheckIn(const QJsonObject &checkIn = {}, qint64 group = kSafetyTeam)
+{
+    return {{"group_id", group},
+            {"check_in", Merged({{"check_in_id", 7201}, {"check_in_subject", "Are you safe?"}, {"sender_user_id", kJamie},
+                                 {"sender_name", "Jamie Chen"}, {"send_time", kTime}, {"check_in_option_list", QJsonArray()}},
+                                checkIn)}};
+}
+
+QJsonObject Handled(const char *idKey, const char *nameKey, const QJsonObject &changes = {})
+{
+    return Merged({{"group_id", kSafetyTeam}, {QLatin1String(idKey), 7301}, {QLatin1String(nameKey), "North wing"},
+                   {"handle_user_id", kJamie}, {"sender_id", kJamie}, {"sender_name", "Jamie Chen"}, {"need_play", true},
+                   {"prompt_window", true}, {"information", "Roll call"}, {"handle_time", kTime}, {"timestamp", kTime}},
+                  changes);
+}
+
+QString Text(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QStringList VisibleButtons(AlertPopupMessageBox *popup)
+{
+    QStringList texts;
+    UI_AlertMessageBox *box = popup->InnerBox();
+    for (BasicButton *button : {box->cancel_button.data(), box->check_button.data(), box->checklist_button.data()})
+        if (button && button->parent() && !button->isHidden())
+            texts << button->text();
+    return texts;
+}
+
+// A body's label as the pop-ups show it.
+QString Label(const QString &word, bool first = false, bool lineBreak = true, const QString &size = QStringLiteral("15"))
+{
+    return (first ? QString() : QStringLiteral("<br><br>")) +
+           QStringLiteral("<span style=\"font-size:%1px;color:#000000\">").arg(size) + word + QStringLiteral("</span>") +
+           (lineBreak ? QStringLiteral("<br>") : QString());
+}
+
+QString TimeText(qint64 msecs)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+}
+
+template <typename Record>
+Record Decoded(bool (*decode)(const char *, Record *), const QJsonObject &json)
+{
+    Record record;
+    decode(Text(json).toUtf8().constData(), &record);
+    return record;
+}
+
+QString SoundFile(const QString &soundType)
+{
+    return QStringLiteral("audio/alert_sound_%1.wav").arg(TLAlertSound::AlertSoundNumber(soundType));
+}
+
+} // namespace
+
+// The presenter against the real bridge, the stand-in's callbacks and a
+// sound server of the test's own: what each event shows and plays, what its
+// buttons do and send, and what closes it.
+class TstIncomingEvents : public QObject
+{
+    Q_OBJECT
+
+    PulseAudioFixture m_pulse;
+    AppTestEnvironment m_environment;
+    CorvaneStandIn m_standIn;
+    TLMessageAlertInfo *m_presenter = nullptr;
+
+    void deliver(int slot, const QJsonObject &event)
+    {
+        m_standIn.inject(slot, {Text(event)});
+        settle();
+    }
+
+    void settle()
+    {
+        m_standIn.drain();
+        QTest::qWait(40);
+    }
+
+    QStringList requestsOf(const QString &exportName) { return m_standIn.requestTextsOf(exportName); }
+
+    // Closes every pop-up without a read state and silences the siren.
+    void clearScreen()
+    {
+        for (AlertPopupMessageBox *popup : VisiblePopups())
+            popup->CloseAsRead();
+        QTest::qWait(20);
+        TLAlertSound::GetInstance()->StopPlaying();
+        TLMessageNoticeInfo::ClearCurrentGroupId();
+    }
+
+    static QString BodyOf(AlertPopupMessageBox *popup) { return popup->InnerBox()->detail_view->toPlainText(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pulse.Start());
+        QDir::setCurrent(QStringLiteral(TL_BIN_DIR));
+        QVERIFY(m_standIn.isLoaded());
+        m_standIn.reset();
+        m_presenter = TLMessageAlertInfo::GetInstance();
+        TLTrayIcon::GetInstance()->initTray();
+        BllTLLogicInitStructIn init;
+        init.file_path = m_environment.home() + QStringLiteral("/data/tolvaren");
+        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
+        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        settle();
+    }
+
+    void cleanup() { clearScreen(); }
+
+    void cleanupTestCase()
+    {
+        if (TLMessageFrame::HasInstance())
+            TLMessageFrame::getInstance()->onCloseUI();
+        QTest::qWait(50);
+    }
+
+    // After sign-in the demo's ongoing drill waits until the message tab has
+    // loaded its groups, with what other status updates bring meanwhile;
+    // then panics come first and alerts one per tick. Cancel of the drill
+    // sends its read state.
+    void heldBackEventsWaitForTheMainWindow()
+    {
+        QVERIFY(VisiblePopups().isEmpty());
+        QCOMPARE(m_presenter->QueuedAlertCount(), 1);
+        const QJsonObject alertItem{{"alert_id", 7401}, {"send_id", kJamie}, {"send_name", "Jamie Chen"},
+                                    {"alert_type", "Shelter"}, {"send_time", kTime}, {"sound_type", 1},
+                                    {"need_play", false}};
+        deliver(AlertStatusSlot, {{"group_id", kSafetyTeam}, {"alert_info", QJsonArray{alertItem}}});
+        deliver(PanicStatusSlot, {{"group_id", kSafetyTeam},
+                                  {"panic_info", QJsonArray{QJsonObject{{"panic_id", 7501}, {"send_id", kJamie},
+                                                                        {"send_name", "Jamie Chen"}, {"send_time", kTime}}}}});
+        QTest::qWait(60);
+        QVERIFY(VisiblePopups().isEmpty());
+        QCOMPARE(m_presenter->QueuedAlertCount(), 2);
+        QCOMPARE(m_presenter->QueuedPanicCount(), 1);
+
+        // What the presenter's timers hand on, in order.
+        QList<QString> delivered;
+        QList<qint64> times;
+        QElapsedTimer clock;
+        clock.start();
+        QObject probe;
+        connect(m_presenter, &TLMessageAlertInfo::SigCallbackPanicStartInfo, &probe, [&] {
+            delivered << QStringLiteral("panic");
+            times << clock.elapsed();
+        });
+        connect(m_presenter, &TLMessageAlertInfo::SigCallbackAlertInfo, &probe,
+                [&](CallbackAlertOrReleaseInfoStructOut alert) {
+                    delivered << alert.alert_type;
+                    times << clock.elapsed();
+                });
+        m_presenter->GetOfflineAlertAndPanic();
+        QTRY_COMPARE(VisiblePopups().size(), 3);
+        QCOMPARE(delivered, (QList<QString>{"panic", "Lockdown", "Shelter"}));
+        QVERIFY2(times.at(2) - times.at(1) >= 10, qPrintable(QString::number(times.at(2) - times.at(1))));
+        QCOMPARE(m_presenter->QueuedAlertCount(), 0);
+
+        AlertPopupMessageBox *drill = nullptr;
+        for (AlertPopupMessageBox *popup : VisiblePopups())
+            if (popup->GetKind() == 19) // a drill with a checklist
+                drill = popup;
+        QVERIFY(drill);
+        QCOMPARE(drill->InnerBox()->title_label->text(), QStringLiteral("Drill Alert"));
+        QCOMPARE(VisibleButtons(drill), (QStringList{"Cancel", "Check", "Checklist"}));
+        QVERIFY(BodyOf(drill).contains(QStringLiteral("Jamie Chen")));
+        const int before = requestsOf(QStringLiteral("NoticeGroupAlertMessageSetReadedState")).size();
+        QTest::mouseClick(drill->InnerBox()->cancel_button, Qt::LeftButton);
+        QTRY_VERIFY(!drill->isVisible());
+        const QStringList sent = requestsOf(QStringLiteral("NoticeGroupAlertMessageSetReadedState")).mid(before);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent.first().contains(QStringLiteral("\"alert_state\":1")));
+        QVERIFY(sent.first().contains(QStringLiteral("\"group_id\":810002")));
+    }
+
+    // A group's status repeats its ongoing alerts and panics with every
+    // change: what was presented already, even closed since, stays away.
+    void aRepeatedStatusShowsOnlyNewEvents()
+    {
+        deliver(AlertSlot, Alert({{"alert_id", 7701}}));
+        deliver(PanicStartSlot, {{"group_id", kSafetyTeam}, {"notice_id", 7801}, {"sender_id", kJamie},
+                                 {"sender_name", "Jamie Chen"}, {"send_time", kTime}});
+        QTRY_COMPARE(VisiblePopups().size(), 2);
+        for (AlertPopupMessageBox *popup : VisiblePopups())
+            popup->CloseAsRead();
+        QTRY_VERIFY(VisiblePopups().isEmpty());
+        const auto item = [](qint64 id, const char *type) {
+            return QJsonObject{{"alert_id", id}, {"send_id", kJamie}, {"send_name", "Jamie Chen"}, {"alert_type", type},
+                               {"send_time", kTime}, {"sound_type", 1}, {"need_play", true}};
+        };
+        const auto panic = [](qint64 id) {
+            return QJsonObject{{"panic_id", id}, {"send_id", kJamie}, {"send_name", "Jamie Chen"}, {"send_time", kTime}};
+        };
+        deliver(AlertStatusSlot, {{"group_id", kSafetyTeam}, {"alert_info", QJsonArray{item(7701, "Lockdown"), item(7702, "Shelter")}}});
+        deliver(PanicStatusSlot, {{"group_id", kSafetyTeam}, {"panic_info", QJsonArray{panic(7801), panic(7802)}}});
+        QTRY_COMPARE(VisiblePopups().size(), 2);
+        QTest::qWait(100);
+        QStringList keys;
+        for (AlertPopupMessageBox *popup : VisiblePopups())
+            keys << popup->Key();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"2_7702", "7_7802"}));
+    }
+
+    void presentsEachEvent_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QJsonObject>("event");
+        QTest::addColumn<qint64>("openGroup");
+        QTest::addColumn<int>("kind"); // 0: nothing is shown
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("sound"); // the sound file, empty for none
+        QTest::addColumn<bool>("announced"); // newMessageInfo
+
+        const QStringList cancelCheck{"Cancel", "Check"};
+        const QStringList ok{"OK"};
+        const QString release = QStringLiteral("audio/alert_or_panic_release.wav");
+        const QString checkIn = QStringLiteral("audio/check_in_sound.wav");
+        QTest::newRow("alert") << int(AlertSlot) << Alert() << qint64(0) << 2 << "Alert" << cancelCheck << "Medical"
+                               << SoundFile("12") << true;
+        QTest::newRow("drill") << int(AlertSlot) << Alert({{"drill", 1}}) << qint64(0) << 18 << "Drill Alert"
+                               << cancelCheck << "Medical" << SoundFile("12") << true;
+        QTest::newRow("alert in the open group") << int(AlertSlot) << Alert() << kSafetyTeam << 2 << "Alert"
+                                                 << cancelCheck << "Medical" << SoundFile("12") << true;
+        QTest::newRow("own alert") << int(AlertSlot) << Alert({{"sender_id", kAlex}}) << qint64(0) << 0 << QString()
+                                   << QStringList() << QString() << QString() << false;
+        QTest::newRow("broadcast without pop-up")
+            << int(AlertSlot)
+            << Alert({{"is_broadcast_alert", true},
+                      {"broadcast_alert_obj", QJsonObject{{"prompt_window", false}, {"alert_scope", QJsonArray()}}}})
+            << qint64(0) << 0 << QString() << QStringList() << QString() << QString() << false;
+        QTest::newRow("fast alert without pop-up")
+            << int(AlertSlot)
+            << Alert({{"is_fast_alert", true},
+                      {"fast_alert_obj", QJsonObject{{"prompt_window", false}, {"fast_alert_group_list", QJsonArray()}}}})
+            << qint64(0) << 0 << QString() << QStringList() << QString() << QString() << false;
+        QTest::newRow("silent alert") << int(AlertSlot) << Alert({{"need_play", false}}) << qint64(0) << 2 << "Alert"
+                                      << cancelCheck << "Medical" << QString() << false;
+        QTest::newRow("alert without a sound") << int(AlertSlot) << Alert({{"sound_type", 0}}) << qint64(0) << 2
+                                               << "Alert" << cancelCheck << "Medical" << QString() << true;
+        QTest::newRow("release") << int(AlertReleaseSlot) << Release() << qint64(0) << 1 << "Alert Released" << ok
+                                 << "Lockdown" << release << true;
+        QTest::newRow("drill release") << int(AlertReleaseSlot) << Release({{"drill", 1}, {"release_sound_type", 1}})
+                                       << qint64(0) << 17 << "Drill Alert Released" << ok << "Lockdown" << QString()
+                                       << true;
+        QTest::newRow("release without pop-up") << int(AlertReleaseSlot) << Release({{"prompt_window", false}})
+                                                << qint64(0) << 0 << QString() << QStringList() << QString()
+                                                << QString() << false;
+        QTest::newRow("panic") << int(PanicStartSlot) << Panic() << qint64(0) << 7 << "Panic" << cancelCheck << QString()
+                               << "audio/panic_start.wav" << true;
+        QTest::newRow("panic in the open group") << int(PanicStartSlot) << Panic() << kSafetyTeam << 8 << "Panic" << ok
+                                                 << QString() << "audio/panic_start.wav" << true;
+        QTest::newRow("own panic") << int(PanicStartSlot) << Panic({{"sender_id", kAlex}}) << qint64(0) << 0 << QString()
+                                   << QStringList() << QString() << QString() << false;
+        QTest::newRow("panic quit") << int(PanicQuitSlot) << Panic() << qint64(0) << 10 << "Panic Quit" << ok
+                                    << QString() << release << true;
+        QTest::newRow("panic release") << int(PanicReleaseSlot) << Panic() << qint64(0) << 9 << "Panic Released" << ok
+                                       << QString() << release << true;
+        QTest::newRow("check-in") << int(CheckInSlot) << CheckIn() << qint64(0) << 11 << "Check In" << cancelCheck
+                                  << "Are you safe?" << checkIn << true;
+        QTest::newRow("check-in in the open group") << int(CheckInSlot) << CheckIn() << kSafetyTeam << 12 << "Check In"
+                                                    << ok << "Are you safe?" << checkIn << true;
+        QTest::newRow("check-in of a muted group") << int(CheckInSlot) << CheckIn({}, kGrade4) << qint64(0) << 11
+                                                   << "Check In" << cancelCheck << "Are you safe?" << QString() << true;
+        QTest::newRow("check-in read") << int(CheckInSlot) << CheckIn({{"read_state", 1}}) << qint64(0) << 0
+                                       << QString() << QStringList() << QString() << QString() << false;
+        QTest::newRow("check-in restarted") << int(CheckInSlot) << CheckIn({{"is_restart_check_in", 1}}) << qint64(0)
+                                            << 0 << QString() << QStringList() << QString() << QString() << false;
+        QTest::newRow("check-in end")
+            << int(CheckInClosedSlot)
+            << QJsonObject{{"group_id", kSafetyTeam}, {"check_in_id", 7201}, {"check_in_subject", "Are you safe?"},
+                           {"close_sender_user_id", kJamie}, {"close_sender_name", "Jamie Chen"}}
+            << qint64(0) << 13 << "Check In Ended" << ok << "Are you safe?" << QString() << true;
+        QTest::newRow("roster event") << int(RosterStartSlot) << Handled("roster_event_id", "group_name") << qint64(0)
+                                      << 14 << "Roster Event" << cancelCheck << "Roll call" << checkIn << true;
+        QTest::newRow("roster event without pop-up")
+            << int(RosterStartSlot) << Handled("roster_event_id", "group_name", {{"prompt_window", false}}) << qint64(0)
+            << 0 << QString() << QStringList() << QString() << QString() << false;
+        QTest::newRow("roster event end") << int(RosterCloseSlot) << Handled("roster_event_id", "group_name")
+                                          << qint64(0) << 16 << "Roster Event Ended" << ok << "Roll call" << QString()
+                                          << true;
+        QTest::newRow("task") << int(TaskStartSlot) << Handled("taskm_id", "taskm_name") << qint64(0) << 20 << "Task"
+                              << cancelCheck << "North wing" << checkIn << true;
+        QTest::newRow("task in the open group") << int(TaskStartSlot) << Handled("taskm_id", "taskm_name")
+                                                << kSafetyTeam << 21 << "Task" << ok << "North wing" << checkIn << true;
+        QTest::newRow("task end") << int(TaskCloseSlot) << Handled("taskm_id", "taskm_name") << qint64(0) << 22
+                                  << "Task Completed" << ok << "North wing" << QString() << true;
+        QTest::newRow("assessment") << int(AssessmentStartSlot) << Handled("assessment_id", "assessment_name")
+                                    << qint64(0) << 23 << "Threat Assessment" << cancelCheck << "North wing" << checkIn
+                                    << true;
+        QTest::newRow("quiet assessment") << int(AssessmentStartSlot)
+                                          << Handled("assessment_id", "assessment_name", {{"need_play", false}})
+                                          << qint64(0) << 23 << "Threat Assessment" << cancelCheck << "North wing"
+                                          << QString() << true;
+        QTest::newRow("own assessment") << int(AssessmentStartSlot)
+                                        << Handled("assessment_id", "assessment_name", {{"handle_user_id", kAlex}})
+                                        << qint64(0) << 0 << QString() << QStringList() << QString() << QString()
+                                        << false;
+        QTest::newRow("assessment end") << int(AssessmentCloseSlot) << Handled("assessment_id", "assessment_name")
+                                        << qint64(0) << 25 << "Threat Assessment Completed" << ok << "North wing"
+                                        << QString() << true;
+    }
+
+    void presentsEachEvent()
+    {
+        QFETCH(int, slot);
+        QFETCH(QJsonObject, event);
+        QFETCH(qint64, openGroup);
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, headline);
+        QFETCH(QString, sound);
+        QFETCH(bool, announced);
+
+        TLMessageNoticeInfo::SetCurrentGroupId(quint64(openGroup));
+        QSignalSpy announcements(m_presenter, &TLMessageAlertInfo::newMessageInfo);
+        deliver(slot, event);
+        if (kind == 0) {
+            QTest::qWait(60);
+            QVERIFY(VisiblePopups().isEmpty());
+        } else {
+            QTRY_COMPARE(VisiblePopups().size(), 1);
+            AlertPopupMessageBox *popup = VisiblePopups().first();
+            QCOMPARE(popup->GetKind(), kind);
+            QCOMPARE(popup->InnerBox()->title_label->text(), title);
+            QVERIFY(popup->InnerBox()->icon_label->pixmap() && !popup->InnerBox()->icon_label->pixmap()->isNull());
+            QCOMPARE(VisibleButtons(popup), buttons);
+            QCOMPARE(popup->InnerBox()->message_view->isHidden(), headline.isEmpty());
+            if (!headline.isEmpty())
+                QCOMPARE(popup->InnerBox()->message_view->toPlainText(), headline);
+            QVERIFY(BodyOf(popup).contains(QStringLiteral("Jamie Chen")));
+            QVERIFY(popup->windowFlags() & Qt::WindowStaysOnTopHint);
+        }
+        QCOMPARE(TLAlertSound::GetInstance()->CurrentFile(), sound);
+        QCOMPARE(announcements.size(), announced ? 1 : 0);
+    }
+
+    void buttonsReportTheirCodesAndReadStates_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QJsonObject>("event");
+        QTest::addColumn<QString>("button"); // cancel, check, checklist, close
+        QTest::addColumn<QString>("readExport");
+        QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<bool>("opensGroup");
+        QTest::addColumn<bool>("stopsSiren");
+
+        const QString alertReads = QStringLiteral("NoticeGroupAlertMessageSetReadedState");
+        QTest::newRow("Cancel of a fast alert reads every group")
+            << int(AlertSlot)
+            << Alert({{"is_fast_alert", true},
+                      {"fast_alert_obj",
+                       QJsonObject{{"prompt_window", true},
+                                   {"fast_alert_group_list",
+                                    QJsonArray{QJsonObject{{"group_id", 810001}, {"alert_id", 7002}, {"group_name", "Front Office"}}}}}}})
+            << "cancel" << alertReads
+            << QStringList{"{\"alert_id\":7001,\"alert_state\":1,\"group_id\":810002}",
+                           "{\"alert_id\":7002,\"alert_state\":1,\"group_id\":810001}"}
+            << false << true;
+        QTest::newRow("Check opens the group") << int(AlertSlot) << Alert() << "check" << alertReads
+                                               << QStringList{"{\"alert_id\":7001,\"alert_state\":1,\"group_id\":810002}"}
+                                               << true << true;
+        QTest::newRow("the title bar's close") << int(AlertReleaseSlot) << Release() << "close" << alertReads
+                                               << QStringList{"{\"alert_id\":7001,\"alert_state\":2,\"group_id\":810002}"}
+                                               << false << true;
+        QTest::newRow("OK of the open group's panic opens it")
+            << int(PanicStartSlot) << Panic() << "cancel" << QStringLiteral("NoticeGroupPanicMessageSetReadedState")
+            << QStringList{"{\"group_id\":810002,\"panic_id\":7101,\"panic_state\":1}"} << true << true;
+        QTest::newRow("an end leaves the siren alone")
+            << int(TaskCloseSlot) << Handled("taskm_id", "taskm_name") << "cancel"
+            << QStringLiteral("NoticeGroupTaskMSetReadedState")
+            << QStringList{"{\"group_id\":810002,\"taskm_id\":7301,\"taskm_state\":2}"} << false << false;
+        QTest::newRow("assessment read states are numbers")
+            << int(AssessmentStartSlot) << Handled("assessment_id", "assessment_name") << "cancel"
+            << QStringLiteral("NoticeGroupAssessmentSetReadedState")
+            << QStringList{"{\"assessment_id\":7301,\"assessment_state\":1,\"group_id\":810002}"} << false << true;
+    }
+
+    void buttonsReportTheirCodesAndReadStates()
+    {
+        QFETCH(int, slot);
+        QFETCH(QJsonObject, event);
+        QFETCH(QString, button);
+        QFETCH(QString, readExport);
+        QFETCH(QStringList, reads);
+        QFETCH(bool, opensGroup);
+        QFETCH(bool, stopsSiren);
+
+        if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("open group")))
+            TLMessageNoticeInfo::SetCurrentGroupId(quint64(kSafetyTeam));
+        // A siren already plays (a sound request while one plays is dropped).
+        TLAlertSound::GetInstance()->PlayAlert(QStringLiteral("1"), QString());
+        QVERIFY(TLAlertSound::GetInstance()->IsPlaying());
+        deliver(slot, event);
+        QTRY_COMPARE(VisiblePopups().size(), 1);
+        AlertPopupMessageBox *popup = VisiblePopups().first();
+        const int before = requestsOf(readExport).size();
+        UI_AlertMessageBox *box = popup->InnerBox();
+        if (button == QLatin1String("cancel"))
+            QTest::mouseClick(box->cancel_button, Qt::LeftButton);
+        else if (button == QLatin1String("check"))
+            QTest::mouseClick(box->check_button, Qt::LeftButton);
+        else
+            emit popup->CloseWnd();
+        QTRY_VERIFY(VisiblePopups().isEmpty());
+        QCOMPARE(requestsOf(readExport).mid(before), reads);
+        QCOMPARE(TLMessageFrame::IsGroupChatting(quint64(kSafetyTeam)), opensGroup);
+        QCOMPARE(TLAlertSound::GetInstance()->IsPlaying(), !stopsSiren);
+        if (TLMessageFrame::HasInstance())
+            TLMessageFrame::getInstance()->onCloseUI();
+        QTest::qWait(30);
+    }
+
+    // A checklist is offered when the crisis type has one in the user's own
+    // organisation; its button opens it.
+    void theChecklistButtonOpensTheCrisisTypesChecklist_data()
+    {
+        QTest::addColumn<qint64>("group");
+        QTest::addColumn<int>("drill");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("alert") << kSafetyTeam << 0 << 3;
+        QTest::newRow("drill") << kSafetyTeam << 1 << 19;
+        QTest::newRow("group of no organisation") << kGrade4 << 1 << 18;
+    }
+
+    void theChecklistButtonOpensTheCrisisTypesChecklist()
+    {
+        QFETCH(qint64, group);
+        QFETCH(int, drill);
+        QFETCH(int, kind);
+        // The demo organisation has Lockdown checklists for the user's buildings.
+        deliver(AlertSlot, Alert({{"group_id", group}, {"drill", drill}, {"alert_type", "Lockdown"}}));
+        QTRY_COMPARE(VisiblePopups().size(), 1);
+        AlertPopupMessageBox *popup = VisiblePopups().first();
+        QCOMPARE(popup->GetKind(), kind);
+        if (kind != 18) {
+            QCOMPARE(VisibleButtons(popup), (QStringList{"Cancel", "Check", "Checklist"}));
+            QTest::mouseClick(popup->InnerBox()->checklist_button, Qt::LeftButton);
+            QTRY_VERIFY(Checklist::HasInstance() && Checklist::GetInstance()->isVisible());
+            Checklist::GetUnInstance();
+        }
+    }
+
+    // A read on another device closes the pop-up of its key once; another
+    // state names no pop-up.
+    void readStatesCloseTheirPopups_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QJsonObject>("event");
+        QTest::addColumn<int>("readSlot");
+        QTest::addColumn<QJsonObject>("read");
+        QTest::addColumn<bool>("closed");
+
+        const auto alertRead = [](int state) {
+            const QJsonObject entry{{"group_id", kSafetyTeam}, {"alert_id", 7001}, {"alert_state", state}};
+            return QJsonObject{{"alerts", QJsonArray{entry, entry}}};
+        };
+        QTest::newRow("alert read") << int(AlertSlot) << Alert() << int(AlertReadSlot) << alertRead(1) << true;
+        QTest::newRow("release read") << int(AlertReleaseSlot) << Release() << int(AlertReadSlot) << alertRead(2) << true;
+        QTest::newRow("alert, release read") << int(AlertSlot) << Alert() << int(AlertReadSlot) << alertRead(2) << false;
+        QTest::newRow("unknown state") << int(AlertSlot) << Alert() << int(AlertReadSlot) << alertRead(3) << false;
+        QTest::newRow("panic quit by its end state")
+            << int(PanicQuitSlot) << Panic() << int(PanicReadSlot)
+            << QJsonObject{{"panics", QJsonArray{QJsonObject{{"group_id", kSafetyTeam}, {"panic_id", 7101}, {"panic_state", 2}}}}}
+            << true;
+    }
+
+    void readStatesCloseTheirPopups()
+    {
+        QFETCH(int, slot);
+        QFETCH(QJsonObject, event);
+        QFETCH(int, readSlot);
+        QFETCH(QJsonObject, read);
+        QFETCH(bool, closed);
+        deliver(slot, event);
+        QTRY_COMPARE(VisiblePopups().size(), 1);
+        const int before = m_standIn.requests().size();
+        deliver(readSlot, read);
+        QTest::qWait(40);
+        QCOMPARE(VisiblePopups().isEmpty(), closed);
+        // Closing as read sends no read state back.
+        QStringList sent;
+        const QJsonArray requests = m_standIn.requests();
+        for (int index = before; index < requests.size(); ++index)
+            sent << requests.at(index)[QLatin1String("export")].toString();
+        QVERIFY2(!sent.join(' ').contains(QLatin1String("SetReadedState")), qPrintable(sent.join(' ')));
+    }
+
+
+    // The bodies: escaped values under black labels, names in pinyin order,
+    // the time on its label's line.
+    void bodiesAreHtmlOfEscapedValues_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("expected");
+
+        const QString time = Label("Time: ", false, false) + TimeText(kTime);
+        const QJsonArray escalations{QJsonObject{{"group_id", 1}, {"group_name", "beta"}},
+                                     QJsonObject{{"group_id", 2}, {"group_name", "Alpha"}},
+                                     QJsonObject{{"group_id", 3}, {"group_name", "gamma"}}};
+        TLMessageAlertInfo *p = TLMessageAlertInfo::GetInstance();
+        QTest::newRow("alert")
+            << p->buildAlertHtml(Decoded(decodeCallbackAlertOrReleaseInfoStructOut,
+                                         Alert({{"sender_name", "Jamie <b>&</b>"}, {"escalation_groups", escalations},
+                                                {"alert_location_json", QJsonArray{QJsonObject{{"location_name", "Room <1>"}}}},
+                                                {"alert_information", "Plan at https://example.org/a <now>"}})))
+            << Label("Sender: ", true) + "Jamie &lt;b&gt;&amp;&lt;/b&gt;" + Label("From Group: ") + "Safety Team" +
+                   Label("Escalation from: ") + "Alpha, beta, gamma" + Label("Location Details: ") + "Room &lt;1&gt;" +
+                   Label("Information: ") +
+                   "Plan at <a href=\"https://example.org/a\"style=\"color:#0599E9;\" >https://example.org/a</a> &lt;now&gt;" +
+                   time;
+        QTest::newRow("broadcast with no scope")
+            << p->buildAlertHtml(Decoded(decodeCallbackAlertOrReleaseInfoStructOut,
+                                         Alert({{"is_broadcast_alert", true},
+                                                {"broadcast_alert_obj", QJsonObject{{"prompt_window", true},
+                                                                                    {"alert_group_name", "Grade 5 Teachers"},
+                                                                                    {"alert_scope", QJsonArray()}}}})))
+            << Label("Sender: ", true) + "Jamie Chen" + Label("From Group: ") + "Grade 5 Teachers" +
+                   Label("Alert to More Groups: ", false, false) + "(0)<br>" + time;
+        QTest::newRow("fast alert")
+            << p->buildAlertHtml(Decoded(
+                   decodeCallbackAlertOrReleaseInfoStructOut,
+                   Alert({{"is_fast_alert", true},
+                          {"fast_alert_obj",
+                           QJsonObject{{"prompt_window", true},
+                                       {"fast_alert_group_list",
+                                        QJsonArray{QJsonObject{{"group_id", 810005}, {"alert_id", 1}, {"group_name", "District Leadership"}},
+                                                   QJsonObject{{"group_id", 810001}, {"alert_id", 2}, {"group_name", "Front Office"}}}}}}})))
+            << Label("Sender: ", true) + "Jamie Chen" + Label("From Group: ") + "Safety Team" +
+                   Label("Alert to More Groups: ", false, false) + "(2)<br>District Leadership, Front Office" + time;
+        QTest::newRow("fast alert to no further group")
+            << p->buildAlertHtml(Decoded(decodeCallbackAlertOrReleaseInfoStructOut,
+                                         Alert({{"is_fast_alert", true},
+                                                {"fast_alert_obj", QJsonObject{{"prompt_window", true},
+                                                                               {"fast_alert_group_list", QJsonArray()}}}})))
+            << Label("Sender: ", true) + "Jamie Chen" + Label("From Group: ") + "Safety Team" + time;
+        QTest::newRow("release in a circle")
+            << p->buildAlertReleaseHtml(Decoded(decodeCallbackAlertReleaseInfoStructOut,
+                                                Release({{"group_id", kBusDutyCircle}, {"alert_information", "All clear"}})))
+            << Label("Released by: ", true) + "Jamie Chen" + Label("Circle: ") + "Bus Duty Circle" +
+                   Label("Information: ") + "All clear" + time;
+        QTest::newRow("release of another group's alert")
+            << p->buildAlertReleaseHtml(Decoded(decodeCallbackAlertReleaseInfoStructOut,
+                                                Release({{"alert_group_name", "Grade 5 Teachers"}})))
+            << Label("Released by: ", true) + "Jamie Chen" + Label("From Group: ") + "Grade 5 Teachers" + time;
+        QTest::newRow("panic")
+            << p->buildPanicStartedHtml(Decoded<CallbackPanicStartOrQuitInfoStructOut>(decodeCallbackPanicStartOrQuitInfoStructOut, Panic()))
+            << Label("Sender: ", true) + "Jamie Chen" + Label("Group: ") + "Safety Team" + time;
+        QTest::newRow("panic quit in a circle")
+            << p->buildPanicQuitHtml(Decoded<CallbackPanicStartOrQuitInfoStructOut>(decodeCallbackPanicStartOrQuitInfoStructOut, Panic({{"group_id", kBusDutyCircle}})))
+            << Label("Quit by: ", true) + "Jamie Chen" + Label("Circle: ") + "Bus Duty Circle" + time;
+        QTest::newRow("panic release")
+            << p->buildPanicReleasedHtml(Decoded(decodeCallbackPanicReleaseInfoStructOut,
+                                                 Panic({{"sender_name", "Alex Moreno"}, {"panic_start_name", "Jamie Chen"}})))
+            << Label("Released by: ", true) + "Alex Moreno" + Label("Panic sender: ") + "Jamie Chen" + Label("Group: ") +
+                   "Safety Team" + time;
+        bool muted = false;
+        QTest::newRow("check-in alias for a member")
+            << p->buildCheckInStartedHtml(Decoded(decodeCallbackCheckInInfoStructOut,
+                                                  CheckIn({{"sender_alias", "Coach J"}}, kBusDutyCircle)),
+                                          &muted)
+            << Label("Sender: ", true) + "Coach J" + Label("Group: ") + "Bus Duty Circle" + time;
+        QTest::newRow("check-in name for a manager")
+            << p->buildCheckInStartedHtml(Decoded(decodeCallbackCheckInInfoStructOut, CheckIn({{"sender_alias", "Coach J"}})),
+                                          &muted)
+            << Label("Sender: ", true) + "Jamie Chen" + Label("Group: ") + "Safety Team" + time;
+        QTest::newRow("check-in blank alias")
+            << p->buildCheckInStartedHtml(Decoded(decodeCallbackCheckInInfoStructOut,
+                                                  CheckIn({{"sender_alias", "   "}}, kBusDutyCircle)),
+                                          &muted)
+            << Label("Sender: ", true) + "Jamie Chen" + Label("Group: ") + "Bus Duty Circle" + time;
+        QTest::newRow("task information is only escaped")
+            << p->buildTaskStartedHtml(Decoded<BllTaskMStartInfoStructOut>(decodeBllTaskMCloseInfoStructOut,
+                                               Handled("taskm_id", "taskm_name",
+                                                       {{"handle_information", "See https://example.org <x>"}})),
+                                       &muted)
+            << Label("Started by: ", true) + "Jamie Chen" + Label("Group: ") + "Safety Team" + Label("Information: ") +
+                   "See https://example.org &lt;x&gt;" + time;
+        QTest::newRow("assessment team")
+            << p->buildAssessmentCompletedHtml(
+                   Decoded<BllCallbackAssessmentCloseInfoStructOut>(decodeBllCallbackAssessmentCloseInfoStructOut, Handled("assessment_id", "assessment_name")))
+            << Label("Completed by: ", true) + "Jamie Chen" + Label("Team: ") + "Safety Team" + time;
+    }
+
+    void bodiesAreHtmlOfEscapedValues()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, expected);
+        QCOMPARE(body, expected);
+    }
+
+    // The labels' size follows the screen's scale factor.
+    void labelSizesFollowTheScale_data()
+    {
+        QTest::addColumn<qreal>("dpi");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("1.0") << qreal(96) << QStringLiteral("15");
+        QTest::newRow("1.1") << qreal(106) << QStringLiteral("16.5");
+    }
+
+    void labelSizesFollowTheScale()
+    {
+        QFETCH(qreal, dpi);
+        QFETCH(QString, size);
+        SetLogicalDpiSource([dpi] { return dpi; });
+        const QString body = m_presenter->buildPanicStartedHtml(Decoded<CallbackPanicStartOrQuitInfoStructOut>(decodeCallbackPanicStartOrQuitInfoStructOut, Panic()));
+        SetLogicalDpiSource({});
+        QVERIFY(body.startsWith(Label("Sender: ", true, true, size)));
+    }
+
+    // The mute flag of the four start builders.
+    void startBuildersTellTheMuteFlag()
+    {
+        bool muted = false;
+        m_presenter->buildRosterEventStartedHtml(
+            Decoded(decodeBllRosterEventInfoStructOut, Handled("roster_event_id", "group_name", {{"group_id", kGrade4}})),
+            &muted);
+        QVERIFY(muted);
+        m_presenter->buildAssessmentStartedHtml(
+            Decoded<BllCallbackAssessmentStartInfoStructOut>(decodeBllCallbackAssessmentCloseInfoStructOut, Handled("assessment_id", "assessment_name")), &muted);
+        QVERIFY(!muted);
+    }
+
+    // The window itself: its kinds, its exits and its registry entry.
+    void popupKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("okCode");
+        QTest::newRow("1") << 1 << "Alert Released" << QStringList{"OK"} << 1;
+        QTest::newRow("3") << 3 << "Alert" << QStringList{"Cancel", "Check", "Checklist"} << 1;
+        QTest::newRow("8") << 8 << "Panic" << QStringList{"OK"} << 2;
+        QTest::newRow("9") << 9 << "Panic Released" << QStringList{"OK"} << 1;
+        QTest::newRow("12") << 12 << "Check In" << QStringList{"OK"} << 2;
+        QTest::newRow("15") << 15 << "Roster Event" << QStringList{"OK"} << 2;
+        QTest::newRow("24") << 24 << "Threat Assessment" << QStringList{"OK"} << 2;
+        QTest::newRow("25") << 25 << "Threat Assessment Completed" << QStringList{"OK"} << 1;
+        QTest::newRow("unknown") << 5 << QString() << QStringList() << 1;
+    }
+
+    void popupKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, okCode);
+        auto *popup = new AlertPopupMessageBox(QString(), QStringLiteral("<b>body</b>"), kind, nullptr);
+        popup->show();
+        QCOMPARE(popup->InnerBox()->title_label->text(), title);
+        QCOMPARE(VisibleButtons(popup), buttons);
+        QVERIFY(popup->InnerBox()->message_view->isHidden());
+        QCOMPARE(popup->InnerBox()->detail_view->toPlainText(), QStringLiteral("body"));
+        QCOMPARE(popup->InnerBox()->width(), kind == 25 ? 350 : 320);
+        QSignalSpy codes(popup, &AlertPopupMessageBox::SigButtonClicked);
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QVERIFY(popup->isVisible());
+        if (!buttons.isEmpty())
+            QTest::mouseClick(popup->InnerBox()->cancel_button, Qt::LeftButton);
+        else
+            popup->close();
+        QCOMPARE(codes.size(), 1);
+        QCOMPARE(codes.first().first().toInt(), buttons.isEmpty() ? 1 : okCode);
+        popup->Dispose();
+    }
+
+    // Whichever window of an event exits first sends its read state; a
+    // second exit sends none; only the registered window can be closed as read.
+    void oneReadStatePerEvent()
+    {
+        auto *first = new AlertPopupMessageBox(QString(), QString(), 2, nullptr);
+        auto *second = new AlertPopupMessageBox(QString(), QString(), 2, nullptr);
+        first->SetEventInfo(kSafetyTeam, 2, 7601);
+        second->SetEventInfo(kSafetyTeam, 2, 7601);
+        QCOMPARE(AlertPopupMessageBox::Registered(QStringLiteral("2_7601")), first);
+        QSignalSpy firstCodes(first, &AlertPopupMessageBox::SigButtonClicked);
+        QSignalSpy secondCodes(second, &AlertPopupMessageBox::SigButtonClicked);
+        const QString reads = QStringLiteral("NoticeGroupAlertMessageSetReadedState");
+        const int before = requestsOf(reads).size();
+        second->onCloseWnd();
+        first->onOkBtnClicked();
+        first->onCloseWnd();
+        QCOMPARE(secondCodes.size(), 1);
+        QCOMPARE(firstCodes.size(), 2);
+        QCOMPARE(requestsOf(reads).size(), before + 1);
+        QVERIFY(!AlertPopupMessageBox::Registered(QStringLiteral("2_7601")));
+        // Once unregistered, closing as read does nothing.
+        first->CloseAsRead();
+        QCOMPARE(firstCodes.size(), 2);
+        second->Dispose();
+        first->Dispose();
+        // A disposed window's key may be reused by a new window of the event.
+        auto *third = new AlertPopupMessageBox(QString(), QString(), 2, nullptr);
+        third->SetEventInfo(kSafetyTeam, 2, 7601);
+        QCOMPARE(AlertPopupMessageBox::Registered(QStringLiteral("2_7601")), third);
+        third->Dispose();
+        QVERIFY(!AlertPopupMessageBox::Registered(QStringLiteral("2_7601")));
+    }
+
+    // Group and channel changes are kept until the main window is ready;
+    // the channel changes are handed over once.
+    void changesWaitForTheMainWindow()
+    {
+        QSignalSpy channels(m_presenter, &TLMessageAlertInfo::SigCallbackSubscribedChannelModifyInfo);
+        m_presenter->GetOfflineChannelInfo();
+        QCOMPARE(channels.size(), 0);
+        QList<NoticeGroupListItemInfo> groups;
+        m_presenter->GetOfflineMessageGroupInfo(nullptr);
+        m_presenter->GetOfflineMessageGroupInfo(&groups);
+        QVERIFY(groups.isEmpty());
+    }
+
+    // While the workstation is locked an alert also leaves its notice with
+    // the tray; its release takes it away even when it shows no pop-up.
+    void theTrayKeepsTheLockedNotices()
+    {
+        g_isLockScreen = true;
+        deliver(AlertSlot, Alert());
+        deliver(PanicStartSlot, Panic());
+        QTRY_COMPARE(TLTrayIcon::GetInstance()->EmergencyKeys().size(), 2);
+        QStringList keys = TLTrayIcon::GetInstance()->EmergencyKeys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"7001_2", "810002_100002"}));
+        deliver(AlertReleaseSlot, Release({{"prompt_window", false}}));
+        deliver(PanicReleaseSlot, Panic({{"sender_id", 100003}}));
+        QTRY_VERIFY(TLTrayIcon::GetInstance()->EmergencyKeys().isEmpty());
+        g_isLockScreen = false;
+    }
+};
+
+QTEST_MAIN(TstIncomingEvents)
+#include "tst_incoming_events.moc"

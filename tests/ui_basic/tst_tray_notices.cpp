@@ -1,0 +1,425 @@
+#include "bridge/tl_bllcontroller.h"
+#include "tl_desktop_notifications.h"
+#include "tl_registry_values.h"
+#include "tl_text_helpers.h"
+#include "tl_tray_flags.h"
+#include "tl_tray_icon.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDateTime>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+struct Notice
+{
+    uint replaces = 0;
+    QString icon;
+    QString summary;
+    QString body;
+    QStringList actions;
+    int urgency = -1;
+    int expire = 0;
+};
+
+// What the fakes were asked, from their thread.
+struct Calls
+{
+    QMutex mutex;
+    QList<Notice> notices;
+    int wakes = 0;
+    int otherScreenSaverCalls = 0;
+    bool active = false;
+    QStringList capabilities;
+};
+
+class FakeNotifications : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    explicit FakeNotifications(Calls *calls) : m_calls(calls) {}
+
+public slots:
+    QStringList GetCapabilities()
+    {
+        QMutexLocker lock(&m_calls->mutex);
+        return m_calls->capabilities;
+    }
+    uint Notify(const QString &, uint replaces_id, const QString &app_icon, const QString &summary, const QString &body,
+                const QStringList &actions, const QVariantMap &hints, int expire_timeout)
+    {
+        QMutexLocker lock(&m_calls->mutex);
+        m_calls->notices.append(Notice{replaces_id, app_icon, summary, body, actions,
+                                       hints.value(QStringLiteral("urgency"), -1).toInt(), expire_timeout});
+        // A replaced notice keeps its id, as the service does.
+        return replaces_id != 0 ? replaces_id : uint(m_calls->notices.size());
+    }
+
+signals:
+    void ActionInvoked(uint id, const QString &action_key);
+
+private:
+    Calls *m_calls;
+};
+
+class FakeScreenSaver : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+
+public:
+    explicit FakeScreenSaver(Calls *calls) : m_calls(calls) {}
+
+public slots:
+    bool GetActive()
+    {
+        QMutexLocker lock(&m_calls->mutex);
+        return m_calls->active;
+    }
+    void SimulateUserActivity()
+    {
+        QMutexLocker lock(&m_calls->mutex);
+        ++m_calls->wakes;
+    }
+    void SetActive(bool)
+    {
+        QMutexLocker lock(&m_calls->mutex);
+        ++m_calls->otherScreenSaverCalls;
+    }
+    void Lock()
+    {
+        QMutexLocker lock(&m_calls->mutex);
+        ++m_calls->otherScreenSaverCalls;
+    }
+
+private:
+    Calls *m_calls;
+};
+
+// Both desktop services on the private bus, in a thread of their own so
+// that the client's blocking questions are answered.
+class FakeDesktop : public QObject
+{
+    Q_OBJECT
+
+public:
+    FakeDesktop(const QString &address, Calls *calls) : m_address(address), m_calls(calls) {}
+
+public slots:
+    void start(bool notifications)
+    {
+        m_bus = QDBusConnection::connectToBus(m_address, QStringLiteral("fake-desktop"));
+        m_notifications = new FakeNotifications(m_calls);
+        m_screenSaver = new FakeScreenSaver(m_calls);
+        if (notifications) {
+            m_bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
+            m_bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), m_notifications,
+                                 QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
+        }
+        m_bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
+        m_bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), m_screenSaver, QDBusConnection::ExportAllSlots);
+        emit started();
+    }
+    void click(uint id, const QString &action)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                         QStringLiteral("org.freedesktop.Notifications"),
+                                                         QStringLiteral("ActionInvoked"));
+        signal << id << action;
+        m_bus.send(signal);
+    }
+    void stop()
+    {
+        m_bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        m_bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
+        delete m_notifications;
+        delete m_screenSaver;
+        QDBusConnection::disconnectFromBus(QStringLiteral("fake-desktop"));
+        emit stopped();
+    }
+
+signals:
+    void started();
+    void stopped();
+
+private:
+    QString m_address;
+    Calls *m_calls;
+    QDBusConnection m_bus{QString()};
+    FakeNotifications *m_notifications = nullptr;
+    FakeScreenSaver *m_screenSaver = nullptr;
+};
+
+TrayEmergencyInfoStruct Emergency(quint8 kind, quint8 action, qint64 id, qint64 time, const QString &info = QString())
+{
+    TrayEmergencyInfoStruct entry;
+    entry.kind = kind;
+    entry.action = action;
+    entry.id = id;
+    entry.info = info.isEmpty() ? QStringLiteral("Lockdown") : info;
+    entry.sender = QStringLiteral("Jamie Chen");
+    entry.time = time;
+    entry.key = QStringLiteral("810002_100002");
+    return entry;
+}
+
+QString TimeText(qint64 time)
+{
+    return QDateTime::fromMSecsSinceEpoch(time).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+}
+
+} // namespace
+
+// The alert and panic notices of a locked workstation, against fake desktop
+// services on a private session bus: what is shown, how often, and what
+// clicks and the unlock do. The display is woken; nothing is unlocked.
+class TstTrayNotices : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QProcess m_daemon;
+    QThread m_thread;
+    Calls m_calls;
+    FakeDesktop *m_desktop = nullptr;
+    TLTrayIcon *m_tray = nullptr;
+
+    QList<Notice> notices()
+    {
+        QMutexLocker lock(&m_calls.mutex);
+        return m_calls.notices;
+    }
+    int wakes()
+    {
+        QMutexLocker lock(&m_calls.mutex);
+        return m_calls.wakes;
+    }
+    void setLocked(bool locked)
+    {
+        QMutexLocker lock(&m_calls.mutex);
+        m_calls.active = locked;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
+        m_daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+        QVERIFY(m_daemon.waitForStarted());
+        QVERIFY(m_daemon.waitForReadyRead(5000));
+        const QString address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        QVERIFY(!address.isEmpty());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+        m_desktop = new FakeDesktop(address, &m_calls);
+        m_desktop->moveToThread(&m_thread);
+        QSignalSpy started(m_desktop, &FakeDesktop::started);
+        m_thread.start();
+        QMetaObject::invokeMethod(m_desktop, "start", Qt::QueuedConnection, Q_ARG(bool, true));
+        QVERIFY(started.wait(5000));
+        m_tray = TLTrayIcon::GetInstance();
+        m_tray->initTray();
+    }
+
+    void cleanupTestCase()
+    {
+        QSignalSpy stopped(m_desktop, &FakeDesktop::stopped);
+        QMetaObject::invokeMethod(m_desktop, "stop", Qt::QueuedConnection);
+        stopped.wait(5000);
+        m_thread.quit();
+        m_thread.wait();
+        delete m_desktop;
+        m_daemon.terminate();
+        m_daemon.waitForFinished();
+    }
+
+    void init()
+    {
+        BLLController::EmitIsLockScreen(false);
+        QTest::qWait(10);
+        QMutexLocker lock(&m_calls.mutex);
+        m_calls.notices.clear();
+        m_calls.wakes = 0;
+        m_calls.active = false;
+        m_calls.capabilities = QStringList{QStringLiteral("actions"), QStringLiteral("body")};
+        g_isLockScreen = false;
+        SetRegistryValue(QStringLiteral("Control Panel/Accessibility/MessageDuration"), QVariant());
+    }
+
+    void anUnlockedDesktopGetsNothing()
+    {
+        m_tray->ShowEmergencyNotify(Emergency(2, 1, 7001, 1000));
+        QTest::qWait(50);
+        QVERIFY(m_tray->EmergencyKeys().isEmpty());
+        QVERIFY(notices().isEmpty());
+        QCOMPARE(wakes(), 0);
+    }
+
+    void aLockedDesktopGetsOneUrgentNotice()
+    {
+        setLocked(true);
+        const qint64 time = 1700000000000LL;
+        m_tray->ShowEmergencyNotify(Emergency(2, 1, 7001, time, QStringLiteral("Lockdown\nnow")));
+        m_tray->ShowEmergencyNotify(Emergency(2, 1, 7001, time));
+        QTRY_COMPARE(notices().size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(notices().size(), 1);
+        const Notice notice = notices().first();
+        QCOMPARE(notice.summary, QStringLiteral("Tolvaren: Alert"));
+        QCOMPARE(notice.body, QStringLiteral("Alert Info: Lockdownnow\nSent from: Jamie Chen\nTime: ") + TimeText(time));
+        QCOMPARE(notice.icon, QStringLiteral("dialog-warning"));
+        QCOMPARE(notice.urgency, 2);
+        QCOMPARE(notice.expire, 10000);
+        QCOMPARE(notice.actions.first(), QStringLiteral("default"));
+        QCOMPARE(m_tray->EmergencyKeys(), QStringList{"7001_2"});
+        QCOMPARE(m_tray->LockScreenTimer()->interval(), 7200);
+        QVERIFY(m_tray->LockScreenTimer()->isActive());
+        // The display wakes for each add; nothing is unlocked.
+        QCOMPARE(wakes(), 2);
+        QMutexLocker lock(&m_calls.mutex);
+        QCOMPARE(m_calls.otherScreenSaverCalls, 0);
+    }
+
+    void theSessionsLockFlagDecidesWithoutAScreenSaverAnswer()
+    {
+        g_isLockScreen = true;
+        m_tray->ShowEmergencyNotify(Emergency(3, 3, 0, 1000));
+        QTRY_COMPARE(notices().size(), 1);
+        QCOMPARE(notices().first().summary, QStringLiteral("Tolvaren: Panic"));
+        QVERIFY(notices().first().body.startsWith(QStringLiteral("Panic Sender: Jamie Chen\n")));
+        QCOMPARE(m_tray->EmergencyKeys(), QStringList{"810002_100002"});
+        QCOMPARE(wakes(), 0);
+    }
+
+    void linesAreCutToTheirWidths_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("group alert") << 2 << 480;
+        QTest::newRow("organisation alert") << 1 << 240;
+    }
+
+    void linesAreCutToTheirWidths()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, limit);
+        setLocked(true);
+        const QString info = QStringLiteral("Lockdown of every building on the north campus until the police arrive");
+        m_tray->ShowEmergencyNotify(Emergency(quint8(kind), 1, 7002, 1000, info));
+        QTRY_COMPARE(notices().size(), 1);
+        QFont font = QApplication::font();
+        font.setPixelSize(16);
+        const QString first = notices().first().body.section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(first, ElideTextToWidth(QStringLiteral("Alert Info: ") + info, limit, font));
+    }
+
+    void theRepeatFollowsTheAccessibilitySetting()
+    {
+        SetRegistryValue(QStringLiteral("Control Panel/Accessibility/MessageDuration"), 0);
+        setLocked(true);
+        g_isLockScreen = true;
+        m_tray->ShowEmergencyNotify(Emergency(2, 1, 7003, 1000));
+        QCOMPARE(m_tray->LockScreenTimer()->interval(), 200);
+        QTRY_VERIFY(notices().size() >= 3);
+        // Each repeat replaces the notice shown before.
+        QVERIFY(notices().last().replaces != 0);
+        BLLController::EmitIsLockScreen(false);
+        QTRY_VERIFY(m_tray->EmergencyKeys().isEmpty());
+        QVERIFY(!m_tray->LockScreenTimer()->isActive());
+    }
+
+    void clicksDropTheNewestFirst()
+    {
+        // Clicks the notice shown last once the client knows its id.
+        const auto *desktop = m_tray->findChild<TLDesktopNotifications *>();
+        const auto clickShown = [&](const QString &action) {
+            // The id the service gave the notice sent last.
+            const auto shownLast = [this] {
+                const QList<Notice> sent = notices();
+                return sent.last().replaces != 0 ? sent.last().replaces : uint(sent.size());
+            };
+            QTRY_COMPARE(desktop->ShownId(), shownLast());
+            QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, desktop->ShownId()),
+                                      Q_ARG(QString, action));
+        };
+        setLocked(true);
+        g_isLockScreen = true;
+        m_tray->ShowEmergencyNotify(Emergency(2, 1, 1, 1000));
+        m_tray->ShowEmergencyNotify(Emergency(2, 1, 3, 3000));
+        m_tray->ShowEmergencyNotify(Emergency(2, 1, 2, 2000));
+        QTRY_COMPARE(notices().size(), 3);
+        clickShown(QStringLiteral("default"));
+        QTRY_COMPARE(m_tray->EmergencyKeys().size(), 2);
+        QVERIFY(!m_tray->EmergencyKeys().contains(QStringLiteral("3_2")));
+        QTRY_COMPARE(notices().size(), 4);
+        clickShown(QStringLiteral("default"));
+        QTRY_COMPARE(m_tray->EmergencyKeys(), QStringList{"1_2"});
+        // Another action or another notice's click is not a click of ours.
+        clickShown(QStringLiteral("dismiss"));
+        QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, 999u),
+                                  Q_ARG(QString, QStringLiteral("default")));
+        QTest::qWait(100);
+        QCOMPARE(m_tray->EmergencyKeys(), QStringList{"1_2"});
+    }
+
+    void removalsTakeTheirEntries()
+    {
+        setLocked(true);
+        m_tray->ShowEmergencyNotify(Emergency(2, 1, 7004, 1000));
+        m_tray->ShowEmergencyNotify(Emergency(3, 3, 0, 1000));
+        QCOMPARE(m_tray->EmergencyKeys().size(), 2);
+        m_tray->ShowEmergencyNotify(Emergency(2, 2, 9999, 1000));
+        QCOMPARE(m_tray->EmergencyKeys().size(), 2);
+        m_tray->ShowEmergencyNotify(Emergency(2, 2, 7004, 1000));
+        m_tray->ShowEmergencyNotify(Emergency(3, 4, 0, 1000));
+        QVERIFY(m_tray->EmergencyKeys().isEmpty());
+        QVERIFY(!m_tray->LockScreenTimer()->isActive());
+        QCOMPARE(wakes(), 2);
+    }
+
+    // A tick after the session's lock flag went clears the notices.
+    void aTickAfterTheUnlockEmptiesTheTable()
+    {
+        setLocked(true);
+        m_tray->ShowEmergencyNotify(Emergency(2, 1, 7005, 1000));
+        g_isLockScreen = false;
+        m_tray->onLockScreenTimer();
+        QVERIFY(m_tray->EmergencyKeys().isEmpty());
+        QVERIFY(!m_tray->LockScreenTimer()->isActive());
+    }
+
+    void aServiceThatReadsMarkupGetsAnEscapedBody()
+    {
+        {
+            QMutexLocker lock(&m_calls.mutex);
+            m_calls.capabilities = QStringList{QStringLiteral("body"), QStringLiteral("body-markup")};
+        }
+        // The capabilities are asked again when the service's owner changes.
+        QSignalSpy stopped(m_desktop, &FakeDesktop::stopped);
+        QMetaObject::invokeMethod(m_desktop, "stop", Qt::QueuedConnection);
+        QVERIFY(stopped.wait(5000));
+        QSignalSpy started(m_desktop, &FakeDesktop::started);
+        QMetaObject::invokeMethod(m_desktop, "start", Qt::QueuedConnection, Q_ARG(bool, true));
+        QVERIFY(started.wait(5000));
+        setLocked(true);
+        TrayEmergencyInfoStruct alert = Emergency(2, 1, 7006, 1000);
+        alert.sender = QStringLiteral("<b>J</b> & co");
+        m_tray->ShowEmergencyNotify(alert);
+        QTRY_COMPARE(notices().size(), 1);
+        QVERIFY2(notices().first().body.contains(QStringLiteral("Sent from: &lt;b&gt;J&lt;/b&gt; &amp; co")),
+                 qPrintable(notices().first().body));
+    }
+};
+
+QTEST_MAIN(TstTrayNotices)
+#include "tst_tray_notices.moc"
