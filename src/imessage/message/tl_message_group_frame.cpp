@@ -157,6 +157,8 @@ TLMessageGroupFrame::TLMessageGroupFrame(QWidget *parent)
 
     using W = TLMessageInfoFrame;
     connect(workspace_, &W::SigSendInfo, this, &G::SigSendInfo);
+    connect(workspace_, &W::SigForwardNewInfo, this, &G::SigForwardNewInfo);
+    connect(workspace_, &W::SigForwardCalendarInfo, this, &G::SigForwardCalendarInfo);
     connect(workspace_, &W::SigMediaPlayinfo, this, &G::SigMediaPlayinfo);
     connect(workspace_, &W::SigMediaCloseinfo, this, &G::SigMediaCloseinfo);
     connect(workspace_, &W::SigSendInfoRes, this, &G::SigSendInfoRes);

@@ -241,6 +241,8 @@ void TLMessageInfoFrame::InitNoticeFrame()
     using F = TLMessageInfoFrame;
     notice_frame_ = new TLMessageNoticeInfoFrame(this);
     connect(notice_frame_, &N::SigSendInfo, this, &F::SigSendInfo);
+    connect(notice_frame_, &N::SigForwardNewInfo, this, &F::SigForwardNewInfo);
+    connect(notice_frame_, &N::SigForwardCalendarInfo, this, &F::SigForwardCalendarInfo);
     connect(notice_frame_, &N::SigMediaPlayinfo, this, &F::SigMediaPlayinfo);
     connect(notice_frame_, &N::SigMediaCloseinfo, this, &F::SigMediaCloseinfo);
     connect(notice_frame_, &N::SigSendInfoRes, this, &F::SigSendInfoRes);

@@ -61,6 +61,7 @@ public:
 
     // Calls of the messaging window.
     void ForwardNews(const BLLForwardNewsInfoStructOut &info);
+    void ForwardCalendar(const BLLForwardCalendarInfoStructOut &info);
     void MarkAudioPlaying(const MediaPlayInfo &info);
     void MarkAudioStopped(const MediaPlayInfo &info);
 
@@ -94,6 +95,8 @@ public:
 
 signals:
     void SigSendInfo(NoticeToForwardStruct tag);
+    void SigForwardNewInfo(BLLForwardNewsInfoStructOut info);
+    void SigForwardCalendarInfo(BLLForwardCalendarInfoStructOut info);
     void SigMediaPlayinfo(MediaPlayInfo info);
     void SigMediaCloseinfo(MediaPlayInfo info);
     void SigSendInfoRes(qulonglong group_id);

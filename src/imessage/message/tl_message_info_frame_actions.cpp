@@ -131,6 +131,15 @@ void TLMessageInfoFrame::onNoticeForwardInfo(NoticeToForwardStruct tag)
 void TLMessageInfoFrame::ForwardNews(const BLLForwardNewsInfoStructOut &info)
 {
     TL_LOG_INFO << "ForwardNews:" << info.group_id << info.news_id;
+    if (notice_frame_)
+        notice_frame_->onForwardNews(-1, info);
+}
+
+void TLMessageInfoFrame::ForwardCalendar(const BLLForwardCalendarInfoStructOut &info)
+{
+    TL_LOG_INFO << "ForwardCalendar:" << info.group_id;
+    if (notice_frame_)
+        notice_frame_->onForwardCalendar(-1, info);
 }
 
 void TLMessageInfoFrame::onSendAlertType(BllV50AlertSendStruct tag)

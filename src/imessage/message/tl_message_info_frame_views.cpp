@@ -49,6 +49,9 @@ void TLMessageInfoFrame::ShowView(UI_MainTabItem *tab, QWidget *view)
     if (view_stack_->indexOf(view) < 0)
         view_stack_->addWidget(view);
     view_stack_->setCurrentWidget(view);
+    // Notices arriving while a feature view is up count as unread.
+    if (notice_frame_)
+        notice_frame_->onSetIsChatActivation(false);
 }
 
 void TLMessageInfoFrame::onShowchat()
@@ -56,6 +59,7 @@ void TLMessageInfoFrame::onShowchat()
     SelectTab(chat_tab_);
     if (notice_frame_) {
         view_stack_->setCurrentWidget(notice_frame_);
+        notice_frame_->onSetIsChatActivation(true);
         notice_frame_->onSetChatFocus();
     }
     chat_badge_->SetCount(0);
