@@ -491,7 +491,7 @@ void TLMessageGroupFrame::onReleaseAlertOk(AlertSendBoxStruct tag)
     release.alert_type = pending_release_type_;
     release.alert_information = tag.alert_information;
     release.drill = pending_release_drill_;
-    TL_LOG_INFO << "release to send:" << release.alert_id << release.alert_msg; // W205
+    TL_LOG_INFO << "release to send:" << release.alert_id << release.alert_msg;
 }
 
 void TLMessageGroupFrame::onIsExistAlert(bool exists)
