@@ -115,6 +115,7 @@ platform/private_chat_panic.png      outline/urgent           #d72222  26  26
 platform/private_chat_alert.png      filled/alert-triangle    #d72222  26  26
 message/chat_label_bar_scroll_left.png  outline/chevron-left  #8b98ab  28  28
 message/chat_label_bar_scroll_right.png outline/chevron-right #8b98ab  28  28
+message/end_chat.png                 outline/message-circle-off #fb0b0b 44  44
 ROWS
 
 # The picture placeholder of a report's media row: the photo icon in the
