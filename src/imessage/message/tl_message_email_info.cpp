@@ -10,6 +10,7 @@
 #include "tl_message_boxes.h"
 #include "tl_message_email_sms_member_ui.h"
 #include "tl_pain_text_edit.h"
+#include "tl_receiver_choice_row.h"
 #include "tl_signed_in_identity.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_text_length_limit.h"
@@ -106,8 +107,8 @@ TLSendEmail::TLSendEmail(QWidget *parent)
         column->addSpacing(ScaleTruncated(10, s));
         add();
     };
-    block([&] { column->addLayout(ReceiverRow(group_users_box_, tr("All Group Users"), group_users_count_, group_users_list_)); });
-    block([&] { column->addLayout(ReceiverRow(email_members_box_, tr("Email Members"), email_members_count_, email_members_list_)); });
+    block([&] { column->addLayout(ReceiverChoiceRow(group_users_box_, tr("All Group Users"), group_users_count_, group_users_list_, s)); });
+    block([&] { column->addLayout(ReceiverChoiceRow(email_members_box_, tr("Email Members"), email_members_count_, email_members_list_, s)); });
     block([&] { column->addLayout(subjectRow); });
     block([&] { column->addWidget(text_); });
     column->addSpacing(ScaleTruncated(10, s));
@@ -144,39 +145,6 @@ TLSendEmail::TLSendEmail(QWidget *parent)
 }
 
 TLSendEmail::~TLSendEmail() = default;
-
-QHBoxLayout *TLSendEmail::ReceiverRow(QCheckBox *box, const QString &text, QLabel *count, QPushButton *list)
-{
-    const double s = dpi_scale_;
-    box->setObjectName(QStringLiteral("common_check_box"));
-    box->setCursor(Qt::PointingHandCursor);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setFixedSize(ScaleTruncated(14, s), ScaleTruncated(14, s));
-    box->setStyleSheet(QStringLiteral("QCheckBox#common_check_box::indicator { width: %1px; height: %1px; }")
-                           .arg(ScaleTruncated(14, s)));
-    auto *label = new QLabel(text);
-    label->setFont(PixelFont(font(), s));
-    label->setFixedHeight(ScaleTruncated(20, s));
-    count->setFont(PixelFont(font(), s));
-    count->setFixedHeight(ScaleTruncated(20, s));
-    count->setStyleSheet(QStringLiteral("color: rgb(84,84,84)"));
-    list->setObjectName(QStringLiteral("msg_list_icon"));
-    list->setFixedSize(ScaleTruncated(16, s), ScaleTruncated(16, s));
-    list->setIconSize(QSize(ScaleTruncated(16, s), ScaleTruncated(16, s)));
-    list->setCursor(Qt::PointingHandCursor);
-    list->setFocusPolicy(Qt::NoFocus);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(0);
-    row->setAlignment(Qt::AlignLeft);
-    row->addWidget(box);
-    row->addSpacing(ScaleTruncated(5, s));
-    row->addWidget(label);
-    row->addStretch();
-    row->addWidget(count);
-    row->addSpacing(ScaleTruncated(5, s));
-    row->addWidget(list);
-    return row;
-}
 
 QWidget *TLSendEmail::BuildSidePanel()
 {

@@ -125,15 +125,7 @@ void TLMessagePrivateChatInfo::onReadXml(const QString &file_path)
         return;
     const qint64 groupId = static_cast<qint64>(group_info.group_id);
     if (read == GroupMemberFile::ReadResult::NotParsed) {
-        if (!retry_.MayAskAgain(groupId, QDateTime::currentMSecsSinceEpoch())) {
-            TL_LOG_WARN << "member file of group" << groupId << "did not parse again; not asking once more";
-            return;
-        }
-        QString cacheFolder;
-        BLLController::GetInstance()->BllGetCacheFolderPath(&cacheFolder);
-        GroupMemberFile::DeleteUnparsed(file_path, cacheFolder);
-        BllNoticeGroupMembersFilePathStructOut again;
-        BLLController::GetInstance()->BllGetNoticeGroupMembersFilePath(MemberFileRequest(), &again);
+        AskAgainForUnparsedMemberFile(&retry_, file_path, MemberFileRequest());
         return;
     }
     retry_.Succeeded(groupId);

@@ -8,6 +8,7 @@
 #include "tl_message_boxes.h"
 #include "tl_message_email_sms_member_ui.h"
 #include "tl_pain_text_edit.h"
+#include "tl_receiver_choice_row.h"
 #include "tl_text_length_limit.h"
 
 #include <QCheckBox>
@@ -84,11 +85,11 @@ TLMessageSmSInfo::TLMessageSmSInfo(QWidget *parent)
     column->addSpacing(ScaleTruncated(5, s));
     column->addWidget(Separator(s));
     column->addSpacing(ScaleTruncated(10, s));
-    column->addLayout(ReceiverRow(group_users_box_, tr("All Group Users"), group_users_count_, group_users_list_));
+    column->addLayout(ReceiverChoiceRow(group_users_box_, tr("All Group Users"), group_users_count_, group_users_list_, s));
     column->addSpacing(ScaleTruncated(10, s));
     column->addWidget(Separator(s));
     column->addSpacing(ScaleTruncated(10, s));
-    column->addLayout(ReceiverRow(sms_members_box_, tr("SMS Members"), sms_members_count_, sms_members_list_));
+    column->addLayout(ReceiverChoiceRow(sms_members_box_, tr("SMS Members"), sms_members_count_, sms_members_list_, s));
     column->addSpacing(ScaleTruncated(10, s));
     column->addWidget(Separator(s));
     column->addSpacing(ScaleTruncated(10, s));
@@ -134,41 +135,6 @@ TLMessageSmSInfo::TLMessageSmSInfo(QWidget *parent)
 }
 
 TLMessageSmSInfo::~TLMessageSmSInfo() = default;
-
-QLayout *TLMessageSmSInfo::ReceiverRow(QCheckBox *box, const QString &text, QLabel *count, QPushButton *list)
-{
-    const double s = dpi_scale_;
-    box->setObjectName(QStringLiteral("common_check_box"));
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setCursor(Qt::PointingHandCursor);
-    box->setFixedSize(ScaleTruncated(14, s), ScaleTruncated(14, s));
-    box->setStyleSheet(QStringLiteral("QCheckBox#common_check_box::indicator { width: %1px; height: %1px; }")
-                           .arg(14 * s));
-    QLabel *label = TextLabel(text, s);
-    label->setFocusPolicy(Qt::NoFocus);
-    QFont font = count->font();
-    font.setPixelSize(ScaleTruncated(14, s));
-    count->setFont(font);
-    count->setFixedHeight(ScaleTruncated(20, s));
-    count->setStyleSheet(QStringLiteral("color: rgb(84,84,84)"));
-    list->setObjectName(QStringLiteral("msg_list_icon"));
-    list->setFixedSize(ScaleTruncated(16, s), ScaleTruncated(16, s));
-    list->setIconSize(QSize(ScaleTruncated(16, s), ScaleTruncated(16, s)));
-    list->setFocusPolicy(Qt::NoFocus);
-    list->setCursor(Qt::PointingHandCursor);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setAlignment(Qt::AlignLeft);
-    row->addWidget(box, 0, Qt::AlignVCenter);
-    row->addSpacing(ScaleTruncated(5, s));
-    row->addWidget(label, 0, Qt::AlignVCenter);
-    row->addStretch();
-    row->addWidget(count);
-    row->addSpacing(ScaleTruncated(5, s));
-    row->addWidget(list);
-    return row;
-}
 
 QWidget *TLMessageSmSInfo::BuildRightPanel()
 {
