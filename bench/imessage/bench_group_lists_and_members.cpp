@@ -26,19 +26,6 @@ constexpr int kGroups = 200;
 constexpr int kMembers = 5000;
 constexpr int kRounds = 9;
 
-double MedianMs(const std::function<void()> &work)
-{
-    QList<double> ms;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        ms << timer.nsecsElapsed() / 1e6;
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms.at(ms.size() / 2);
-}
-
 bool SignIn(CorvaneStandIn &standIn, QTemporaryDir &data)
 {
     BLLController *controller = BLLController::GetInstance();
@@ -85,8 +72,8 @@ void BM_UpdaterChecks(benchmark::State &state)
         }
     };
     for (auto _ : state) {
-        const double updaterMs = MedianMs(checks);
-        const double bridgeMs = MedianMs(getters);
+        const double updaterMs = MedianMs(kRounds, checks);
+        const double bridgeMs = MedianMs(kRounds, getters);
         state.counters["updater_ms"] = updaterMs;
         state.counters["bridge_ms"] = bridgeMs;
         state.counters["ratio"] = updaterMs / bridgeMs;
@@ -129,8 +116,8 @@ void BM_MemberTableFill(benchmark::State &state)
         table.sortItems(0);
     };
     for (auto _ : state) {
-        const double tableMs = MedianMs(fill);
-        const double plainMs = MedianMs(plain);
+        const double tableMs = MedianMs(kRounds, fill);
+        const double plainMs = MedianMs(kRounds, plain);
         state.counters["table_ms"] = tableMs;
         state.counters["plain_ms"] = plainMs;
         state.counters["ratio"] = tableMs / plainMs;

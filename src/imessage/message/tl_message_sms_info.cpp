@@ -8,7 +8,7 @@
 #include "tl_message_boxes.h"
 #include "tl_message_email_sms_member_ui.h"
 #include "tl_pain_text_edit.h"
-#include "tl_receiver_choice_row.h"
+#include "tl_receiver_choice_parts.h"
 #include "tl_text_length_limit.h"
 
 #include <QCheckBox>
@@ -138,52 +138,13 @@ TLMessageSmSInfo::~TLMessageSmSInfo() = default;
 
 QWidget *TLMessageSmSInfo::BuildRightPanel()
 {
-    const double s = dpi_scale_;
-    right_panel_ = new QWidget;
-    auto *back = new BasicDpiAwareWidget<QPushButton>;
-    back->setFixedSize(ScaleTruncated(11, s), ScaleTruncated(61, s));
-    const QPixmap arrow =
-        QPixmap(QStringLiteral(":/common/left_collapse.png")).scaledToWidth(ScaleTruncated(11, s), Qt::SmoothTransformation);
-    back->setIcon(arrow);
-    back->setIconSize(QSize(ScaleTruncated(11, s), ScaleTruncated(61, s)));
-    back->setCursor(Qt::PointingHandCursor);
-    back->setStyleSheet(QStringLiteral("border:none;background-color: white;"));
-    connect(back, &QPushButton::clicked, this, &TLMessageSmSInfo::onReturn);
-    auto *backColumn = new QVBoxLayout;
-    backColumn->setContentsMargins(0, ScaleTruncated(65, s), 0, 0);
-    backColumn->addWidget(back, 0, Qt::AlignTop);
-    backColumn->addStretch();
-    auto *line = new QWidget;
-    line->setFixedWidth(ScaleTruncated(2, s));
-    line->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
-
-    panel_title_ = TextLabel(tr("SMS Members"), s);
-    panel_count_ = TextLabel(QString(), s);
-    panel_count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *header = new QHBoxLayout;
-    header->setAlignment(Qt::AlignTop);
-    header->addWidget(panel_title_);
-    header->addWidget(panel_count_);
-    loading_ = new TLDataLoading(0, 0, 30, 30, right_panel_, true);
-    loading_->setContentsMargins(0, 0, 0, ScaleTruncated(218, s));
-    member_list_ = new TLMessageEmailSmsMemberUI(this);
-    member_list_->hide();
-    auto *list = new QVBoxLayout;
-    list->setSpacing(0);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->addLayout(header);
-    list->addSpacing(ScaleTruncated(10, s));
-    list->addWidget(loading_, 0, Qt::AlignCenter);
-    list->addWidget(member_list_);
-
-    auto *panel = new QHBoxLayout(right_panel_);
-    panel->setSpacing(0);
-    panel->setContentsMargins(0, 0, 0, 0);
-    panel->addSpacing(ScaleTruncated(20, s));
-    panel->addLayout(backColumn);
-    panel->addWidget(line);
-    panel->addSpacing(ScaleTruncated(10, s));
-    panel->addLayout(list);
+    const ReceiverListPanel parts = BuildReceiverListPanel(tr("SMS Members"), this, dpi_scale_);
+    right_panel_ = parts.panel;
+    panel_title_ = parts.title;
+    panel_count_ = parts.count;
+    loading_ = parts.loading;
+    member_list_ = parts.members;
+    connect(parts.back, &QPushButton::clicked, this, &TLMessageSmSInfo::onReturn);
     return right_panel_;
 }
 
