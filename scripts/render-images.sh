@@ -395,16 +395,21 @@ cat >"$work/texture.svg" <<SVG
 SVG
 render "$work/texture.svg" "$out/message/location_b.png" 400 80
 
-# The location markers of the panic list, drawn like the map page's pins.
-for pin in red:#d72222 grey:#8b98ab yellow:#f2b705; do
+# A map pin of the colour: colour, output file, width, height.
+render_pin() {
     cat >"$work/pin.svg" <<SVG
 <svg xmlns="http://www.w3.org/2000/svg" width="28" height="36" viewBox="0 0 28 36">
   <path d="M14 1.5 C7 1.5 2 6.8 2 13.4 C2 22 14 34.5 14 34.5 C14 34.5 26 22 26 13.4 C26 6.8 21 1.5 14 1.5 Z"
-        fill="${pin#*:}" stroke="#ffffff" stroke-width="2"/>
+        fill="$1" stroke="#ffffff" stroke-width="2"/>
   <circle cx="14" cy="13.4" r="4.6" fill="#ffffff"/>
 </svg>
 SVG
-    render "$work/pin.svg" "$out/common/map_marker_${pin%%:*}.png" 34 40
+    render "$work/pin.svg" "$2" "$3" "$4"
+}
+
+# The location markers of the panic list, drawn like the map page's pins.
+for pin in red:#d72222 grey:#8b98ab yellow:#f2b705; do
+    render_pin "${pin#*:}" "$out/common/map_marker_${pin%%:*}.png" 34 40
 done
 
 # The map page's pictures, beside the page: a pin per marker kind, the
@@ -412,14 +417,7 @@ done
 web=$root/standins/web/map
 cp "$tabler/LICENSE" "$web/LICENSE-tabler-icons.txt"
 for pin in red:#d72222 gray:#8b98ab yellow:#f2b705 select_location:#0599e9; do
-    cat >"$work/pin.svg" <<SVG
-<svg xmlns="http://www.w3.org/2000/svg" width="28" height="36" viewBox="0 0 28 36">
-  <path d="M14 1.5 C7 1.5 2 6.8 2 13.4 C2 22 14 34.5 14 34.5 C14 34.5 26 22 26 13.4 C26 6.8 21 1.5 14 1.5 Z"
-        fill="${pin#*:}" stroke="#ffffff" stroke-width="2"/>
-  <circle cx="14" cy="13.4" r="4.6" fill="#ffffff"/>
-</svg>
-SVG
-    render "$work/pin.svg" "$web/${pin%%:*}.png" 56 72
+    render_pin "${pin#*:}" "$web/${pin%%:*}.png" 56 72
 done
 cat >"$work/alert.svg" <<SVG
 <svg xmlns="http://www.w3.org/2000/svg" width="28" height="36" viewBox="0 0 28 36">

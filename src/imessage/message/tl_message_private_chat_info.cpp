@@ -5,6 +5,7 @@
 #include "tl_text_helpers.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTimer>
@@ -15,9 +16,14 @@ namespace {
 // A member file lists its rows in batches of this many per timer tick.
 constexpr int kMembersPerTick = 100;
 
-QIcon StateIcon(const char *name)
+// Loaded once: a fill of thousands of rows uses the same three pictures.
+const QIcon &StateIcon(const char *name)
 {
-    return QIcon(QStringLiteral(":/platform/%1.png").arg(QLatin1String(name)));
+    static QHash<QByteArray, QIcon> icons;
+    auto found = icons.find(name);
+    if (found == icons.end())
+        found = icons.insert(name, QIcon(QStringLiteral(":/platform/%1.png").arg(QLatin1String(name))));
+    return *found;
 }
 
 } // namespace
@@ -39,6 +45,8 @@ TLMessagePrivateChatInfo::TLMessagePrivateChatInfo(QWidget *parent)
     , member_timer_(new QTimer(this))
 {
     const double s = dpi_scale_;
+    name_font_ = font();
+    name_font_.setPixelSize(14);
     auto *header = new QWidget(this);
     header->setFixedHeight(ScaleRounded(35, s));
     header->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
@@ -117,15 +125,7 @@ void TLMessagePrivateChatInfo::onReadXml(const QString &file_path)
         return;
     const qint64 groupId = static_cast<qint64>(group_info.group_id);
     if (read == GroupMemberFile::ReadResult::NotParsed) {
-        if (!retry_.MayAskAgain(groupId, QDateTime::currentMSecsSinceEpoch())) {
-            TL_LOG_WARN << "member file of group" << groupId << "did not parse again; not asking once more";
-            return;
-        }
-        QString cacheFolder;
-        BLLController::GetInstance()->BllGetCacheFolderPath(&cacheFolder);
-        GroupMemberFile::DeleteUnparsed(file_path, cacheFolder);
-        BllNoticeGroupMembersFilePathStructOut again;
-        BLLController::GetInstance()->BllGetNoticeGroupMembersFilePath(MemberFileRequest(), &again);
+        AskAgainForUnparsedMemberFile(&retry_, file_path, MemberFileRequest());
         return;
     }
     retry_.Succeeded(groupId);
@@ -164,9 +164,7 @@ void TLMessagePrivateChatInfo::onAddPrivateChatItem(const PrivateChatMember &mem
     const int row = table_->rowCount();
     table_->insertRow(row);
     TL_LOG_DEBUG << "private chat rows" << table_->rowCount();
-    QFont nameFont = font();
-    nameFont.setPixelSize(14);
-    auto *name = new QTableWidgetItem(QStringLiteral("  ") + ElideTextToWidth(member.name, 200, nameFont));
+    auto *name = new QTableWidgetItem(QStringLiteral("  ") + ElideTextToWidth(member.name, 200, name_font_));
     name->setToolTip(member.name);
     table_->setItem(row, NameColumn, name);
     WriteStates(row, panic_senders_.contains(member.id), alert_senders_.contains(member.id));
@@ -181,8 +179,8 @@ void TLMessagePrivateChatInfo::onAddPrivateChatItem(const PrivateChatMember &mem
 
 void TLMessagePrivateChatInfo::WriteStates(int row, bool panic, bool alert)
 {
-    const QIcon panicIcon = StateIcon("private_chat_panic");
-    const QIcon alertIcon = StateIcon("private_chat_alert");
+    const QIcon &panicIcon = StateIcon("private_chat_panic");
+    const QIcon &alertIcon = StateIcon("private_chat_alert");
     const QIcon first = panic && alert ? panicIcon : QIcon();
     const QIcon second = alert ? alertIcon : panic ? panicIcon : QIcon();
     table_->setItem(row, FirstStateColumn, new QTableWidgetItem(first, QString()));

@@ -7,6 +7,7 @@
 #include "tl_group_member_file.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
@@ -97,6 +98,7 @@ private:
     const QColor normal_color_{255, 255, 255};
     const QColor hover_color_{240, 240, 240};
     int hovered_row_ = -1;
+    QFont name_font_; // the page's font at 14 px, for eliding names
     BasicDpiAwareWidget<QTableWidget> *table_;
     QHash<qint64, PrivateChatMember> shown_;
     QSet<qint64> alert_senders_;

@@ -4,6 +4,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_log_line.h"
 #include "message_web_view/tl_service_page_address.h"
+#include "message_web_view/tl_service_page_views.h"
 #include "tl_url_for_log.h"
 #include "tl_web_view.h"
 
@@ -65,22 +66,14 @@ void TLMessageRosterFrame::SetShowWebViewType(qint64 group_id, int kind, const Q
 
 void TLMessageRosterFrame::RemoveViews()
 {
-    for (TLWebView *view : qAsConst(views_)) {
-        layout_->removeWidget(view);
-        view->deleteLater();
-    }
-    views_.clear();
+    RemoveServicePageViews(layout_, &views_);
 }
 
 void TLMessageRosterFrame::CreateWebView()
 {
     RemoveViews();
-    auto *view = new TLWebView(this);
-    view->SetZoomFactor(dpi_scale_);
-    view->SetPluginsEnabled(true);
+    TLWebView *view = AddServicePageView(this, layout_, &views_, dpi_scale_);
     connect(view, &TLWebView::loadFinished, this, &TLMessageRosterFrame::onLoadFinished);
-    layout_->addWidget(view);
-    views_.append(view);
 }
 
 void TLMessageRosterFrame::onLoadFinished(bool ok)

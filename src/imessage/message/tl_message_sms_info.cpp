@@ -8,6 +8,7 @@
 #include "tl_message_boxes.h"
 #include "tl_message_email_sms_member_ui.h"
 #include "tl_pain_text_edit.h"
+#include "tl_receiver_choice_parts.h"
 #include "tl_text_length_limit.h"
 
 #include <QCheckBox>
@@ -84,11 +85,11 @@ TLMessageSmSInfo::TLMessageSmSInfo(QWidget *parent)
     column->addSpacing(ScaleTruncated(5, s));
     column->addWidget(Separator(s));
     column->addSpacing(ScaleTruncated(10, s));
-    column->addLayout(ReceiverRow(group_users_box_, tr("All Group Users"), group_users_count_, group_users_list_));
+    column->addLayout(ReceiverChoiceRow(group_users_box_, tr("All Group Users"), group_users_count_, group_users_list_, s));
     column->addSpacing(ScaleTruncated(10, s));
     column->addWidget(Separator(s));
     column->addSpacing(ScaleTruncated(10, s));
-    column->addLayout(ReceiverRow(sms_members_box_, tr("SMS Members"), sms_members_count_, sms_members_list_));
+    column->addLayout(ReceiverChoiceRow(sms_members_box_, tr("SMS Members"), sms_members_count_, sms_members_list_, s));
     column->addSpacing(ScaleTruncated(10, s));
     column->addWidget(Separator(s));
     column->addSpacing(ScaleTruncated(10, s));
@@ -135,89 +136,15 @@ TLMessageSmSInfo::TLMessageSmSInfo(QWidget *parent)
 
 TLMessageSmSInfo::~TLMessageSmSInfo() = default;
 
-QLayout *TLMessageSmSInfo::ReceiverRow(QCheckBox *box, const QString &text, QLabel *count, QPushButton *list)
-{
-    const double s = dpi_scale_;
-    box->setObjectName(QStringLiteral("common_check_box"));
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setCursor(Qt::PointingHandCursor);
-    box->setFixedSize(ScaleTruncated(14, s), ScaleTruncated(14, s));
-    box->setStyleSheet(QStringLiteral("QCheckBox#common_check_box::indicator { width: %1px; height: %1px; }")
-                           .arg(14 * s));
-    QLabel *label = TextLabel(text, s);
-    label->setFocusPolicy(Qt::NoFocus);
-    QFont font = count->font();
-    font.setPixelSize(ScaleTruncated(14, s));
-    count->setFont(font);
-    count->setFixedHeight(ScaleTruncated(20, s));
-    count->setStyleSheet(QStringLiteral("color: rgb(84,84,84)"));
-    list->setObjectName(QStringLiteral("msg_list_icon"));
-    list->setFixedSize(ScaleTruncated(16, s), ScaleTruncated(16, s));
-    list->setIconSize(QSize(ScaleTruncated(16, s), ScaleTruncated(16, s)));
-    list->setFocusPolicy(Qt::NoFocus);
-    list->setCursor(Qt::PointingHandCursor);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setAlignment(Qt::AlignLeft);
-    row->addWidget(box, 0, Qt::AlignVCenter);
-    row->addSpacing(ScaleTruncated(5, s));
-    row->addWidget(label, 0, Qt::AlignVCenter);
-    row->addStretch();
-    row->addWidget(count);
-    row->addSpacing(ScaleTruncated(5, s));
-    row->addWidget(list);
-    return row;
-}
-
 QWidget *TLMessageSmSInfo::BuildRightPanel()
 {
-    const double s = dpi_scale_;
-    right_panel_ = new QWidget;
-    auto *back = new BasicDpiAwareWidget<QPushButton>;
-    back->setFixedSize(ScaleTruncated(11, s), ScaleTruncated(61, s));
-    const QPixmap arrow =
-        QPixmap(QStringLiteral(":/common/left_collapse.png")).scaledToWidth(ScaleTruncated(11, s), Qt::SmoothTransformation);
-    back->setIcon(arrow);
-    back->setIconSize(QSize(ScaleTruncated(11, s), ScaleTruncated(61, s)));
-    back->setCursor(Qt::PointingHandCursor);
-    back->setStyleSheet(QStringLiteral("border:none;background-color: white;"));
-    connect(back, &QPushButton::clicked, this, &TLMessageSmSInfo::onReturn);
-    auto *backColumn = new QVBoxLayout;
-    backColumn->setContentsMargins(0, ScaleTruncated(65, s), 0, 0);
-    backColumn->addWidget(back, 0, Qt::AlignTop);
-    backColumn->addStretch();
-    auto *line = new QWidget;
-    line->setFixedWidth(ScaleTruncated(2, s));
-    line->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
-
-    panel_title_ = TextLabel(tr("SMS Members"), s);
-    panel_count_ = TextLabel(QString(), s);
-    panel_count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *header = new QHBoxLayout;
-    header->setAlignment(Qt::AlignTop);
-    header->addWidget(panel_title_);
-    header->addWidget(panel_count_);
-    loading_ = new TLDataLoading(0, 0, 30, 30, right_panel_, true);
-    loading_->setContentsMargins(0, 0, 0, ScaleTruncated(218, s));
-    member_list_ = new TLMessageEmailSmsMemberUI(this);
-    member_list_->hide();
-    auto *list = new QVBoxLayout;
-    list->setSpacing(0);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->addLayout(header);
-    list->addSpacing(ScaleTruncated(10, s));
-    list->addWidget(loading_, 0, Qt::AlignCenter);
-    list->addWidget(member_list_);
-
-    auto *panel = new QHBoxLayout(right_panel_);
-    panel->setSpacing(0);
-    panel->setContentsMargins(0, 0, 0, 0);
-    panel->addSpacing(ScaleTruncated(20, s));
-    panel->addLayout(backColumn);
-    panel->addWidget(line);
-    panel->addSpacing(ScaleTruncated(10, s));
-    panel->addLayout(list);
+    const ReceiverListPanel parts = BuildReceiverListPanel(tr("SMS Members"), this, dpi_scale_);
+    right_panel_ = parts.panel;
+    panel_title_ = parts.title;
+    panel_count_ = parts.count;
+    loading_ = parts.loading;
+    member_list_ = parts.members;
+    connect(parts.back, &QPushButton::clicked, this, &TLMessageSmSInfo::onReturn);
     return right_panel_;
 }
 

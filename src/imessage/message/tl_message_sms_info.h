@@ -68,7 +68,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QLayout *ReceiverRow(QCheckBox *box, const QString &text, QLabel *count, QPushButton *list);
     QWidget *BuildRightPanel();
     bool TakePending(qint64 seq_id);
     void ShowMembers(const BllSmsOrEmailReceiversMemberStructOut &record, int kind);

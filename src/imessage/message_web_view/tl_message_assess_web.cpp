@@ -8,6 +8,7 @@
 #include "tl_online_state.h"
 #include "message/tl_save_file_choice.h"
 #include "tl_service_page_address.h"
+#include "tl_service_page_views.h"
 #include "tl_url_for_log.h"
 #include "tl_web_network_access_manager.h"
 #include "tl_web_view.h"
@@ -105,27 +106,19 @@ void TLMessageAssessWeb::LoadAssessment(const AssessmentLoadRequest &request)
 
 void TLMessageAssessWeb::RemoveViews()
 {
-    for (TLWebView *view : qAsConst(views_)) {
-        layout_->removeWidget(view);
-        view->deleteLater();
-    }
     // Each view's bridge is its child and goes with it.
-    views_.clear();
+    RemoveServicePageViews(layout_, &views_);
 }
 
 void TLMessageAssessWeb::CreateWebView()
 {
     RemoveViews();
-    auto *view = new TLWebView(this);
-    view->SetZoomFactor(dpi_scale_);
-    view->SetPluginsEnabled(true);
+    TLWebView *view = AddServicePageView(this, layout_, &views_, dpi_scale_);
     channel_ = new TLWebChannel(view);
     connect(channel_, &TLWebChannel::SigDownLoadClick, this, &TLMessageAssessWeb::onDownLoadClick,
             Qt::QueuedConnection);
     view->PublishObject(QStringLiteral("Assessment"), channel_);
     connect(view, &TLWebView::loadFinished, this, &TLMessageAssessWeb::onLoadFinished);
-    layout_->addWidget(view);
-    views_.append(view);
 }
 
 void TLMessageAssessWeb::onLoadFinished(bool ok)

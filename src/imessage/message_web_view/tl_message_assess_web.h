@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decoders/tl_small_result_decoders.h"
+#include "tl_assess_web_channel.h"
 #include "tl_basic_dpi_aware_widget.h"
 
 #include <QHash>
@@ -11,7 +12,6 @@
 #include <QWidget>
 
 class QVBoxLayout;
-class TLWebChannel;
 class TLWebView;
 
 // What the workspace asks the assessment view to show.

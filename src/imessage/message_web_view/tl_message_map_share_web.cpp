@@ -3,6 +3,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_log_line.h"
 #include "tl_service_page_address.h"
+#include "tl_service_page_views.h"
 #include "tl_url_for_log.h"
 #include "tl_web_view.h"
 
@@ -60,22 +61,14 @@ void TLMessageMapShareWeb::RemoveViews()
     // The pages share the default profile: what one left goes with its view.
     if (!views_.isEmpty())
         TLWebView::ClearBrowsingData();
-    for (TLWebView *view : qAsConst(views_)) {
-        layout_->removeWidget(view);
-        view->deleteLater();
-    }
-    views_.clear();
+    RemoveServicePageViews(layout_, &views_);
 }
 
 void TLMessageMapShareWeb::CreateWebView()
 {
     RemoveViews();
-    auto *view = new TLWebView(this);
-    view->SetZoomFactor(dpi_scale_);
-    view->SetPluginsEnabled(true);
+    TLWebView *view = AddServicePageView(this, layout_, &views_, dpi_scale_);
     connect(view, &TLWebView::loadFinished, this, &TLMessageMapShareWeb::onLoadFinished);
-    layout_->addWidget(view);
-    views_.append(view);
 }
 
 void TLMessageMapShareWeb::onLoadFinished(bool ok)

@@ -9,8 +9,11 @@ QUrl ServicePageAddress(const QString &base, const QList<QPair<QString, QString>
         url.host().isEmpty())
         return QUrl();
     QUrlQuery query(url);
-    for (const auto &pair : pairs)
-        query.addQueryItem(pair.first, QString::fromLatin1(QUrl::toPercentEncoding(pair.second)));
+    for (const auto &pair : pairs) {
+        // An empty value still writes its "=".
+        const QByteArray value = QUrl::toPercentEncoding(pair.second);
+        query.addQueryItem(pair.first, value.isEmpty() ? QStringLiteral("") : QString::fromLatin1(value));
+    }
     url.setQuery(query);
     return url;
 }
