@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -97,6 +98,8 @@ TLGroupDetailsDialog::TLGroupDetailsDialog(const Texts &texts, QWidget *parent)
     m_aliasLabel->SetScaledFont(aliasFont);
     m_aliasLabel->setStyleSheet(QStringLiteral("color: rgb(84, 84, 84); border: none; background-color: white;"));
     m_aliasLabel->setMaximumWidth(ScaleTruncated(280, scale));
+    // The label is as wide as its text: no margin inside, so a short alias stays on one line.
+    m_aliasLabel->document()->setDocumentMargin(0);
 
     m_aliasEditor = new QLineEditEx(m_aliasButton, content);
     m_aliasEditor->SetMaximumByteLength(kAliasBytes);

@@ -305,6 +305,7 @@ private slots:
         };
         standIn().inject(kTemplateDownloadSlot, {result(kVip, "Other Template")});
         QVERIFY(QTest::qWaitFor([&] { return downloads.size() == 1; }));
+        QTest::qWait(20);
         QVERIFY(!editor->Preview());
         standIn().inject(kTemplateDownloadSlot, {result(kVip, "District Safety Tip")});
         QVERIFY(QTest::qWaitFor([&] { return editor->Preview() != nullptr; }));
@@ -319,11 +320,12 @@ private slots:
         chooseTemplate(editor, 0);
         QSignalSpy updates(BLLController::GetInstance(), &BLLController::SigCallbackTipTemplateFileUpdate);
         standIn().inject(kTemplateUpdateSlot, {R"({"vip_id":"71017001","update_status":1})"});
+        // The spy hears the library's thread at once; the editor when the event loop runs.
         QVERIFY(QTest::qWaitFor([&] { return updates.size() == 1; }));
+        QTest::qWait(20);
         QVERIFY(editor->Templates()->HasCheckedItem());
         standIn().inject(kTemplateUpdateSlot, {R"({"vip_id":"0","update_status":1})"});
-        QVERIFY(QTest::qWaitFor([&] { return updates.size() == 2; }));
-        QVERIFY(!editor->Templates()->HasCheckedItem());
+        QVERIFY(QTest::qWaitFor([&] { return !editor->Templates()->HasCheckedItem(); }));
     }
 
     void receiversComeFromThePicker()
