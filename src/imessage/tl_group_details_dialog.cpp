@@ -3,6 +3,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_basic_self_adaptive_text_label.h"
 #include "tl_dpi_scale.h"
+#include "tl_group_member_table.h"
 #include "tl_line_edit_ex.h"
 #include "tl_log_line.h"
 #include "tl_message_box_modal.h"
@@ -191,30 +192,18 @@ void TLGroupDetailsDialog::RetryMemberFile()
 void TLGroupDetailsDialog::ReadMemberFile(const QString &path)
 {
     QList<GroupMemberEntry> members;
-    switch (GroupMemberFile::Read(path, &members)) {
-    case GroupMemberFile::ReadResult::NotOpened:
-        return;
-    case GroupMemberFile::ReadResult::NotParsed: {
-        QString cache;
-        BLLController::GetInstance()->BllGetCacheFolderPath(&cache);
-        GroupMemberFile::DeleteUnparsed(path, cache);
-        // Asked once more; a second failure shows the failure view, whose Reload asks again.
-        if (m_memberFileAskedAgain) {
-            ShowMembersFailed();
-            return;
-        }
-        m_memberFileAskedAgain = true;
-        BllNoticeGroupMembersFilePathStructOut ignored;
-        BLLController::GetInstance()->BllGetNoticeGroupMembersFilePath(
-            BllGetNoticeGroupMembersFilePathStructIn{qint64(m_groupId), qint64(m_state.member_list_timestamp),
-                                                     m_state.member_list_url},
-            &ignored);
-        return;
-    }
-    case GroupMemberFile::ReadResult::Read:
+    const BllGetNoticeGroupMembersFilePathStructIn again{qint64(m_groupId), qint64(m_state.member_list_timestamp),
+                                                         m_state.member_list_url};
+    switch (GroupMemberTable::ReadMemberFile(path, &m_memberFileAskedAgain, again, &members)) {
+    case GroupMemberTable::FileRead::Read:
+        ShowMembers(members);
+        break;
+    case GroupMemberTable::FileRead::Failed:
+        ShowMembersFailed();
+        break;
+    default:
         break;
     }
-    ShowMembers(members);
 }
 
 void TLGroupDetailsDialog::onSigCallbackDownloadNoticeGroupMemberStatus(BllNoticeGroupMembersFilePathStructOut out_tmp)

@@ -1,5 +1,8 @@
 #include "tl_group_member_table.h"
 
+#include "bridge/tl_bllcontroller.h"
+#include "tl_data_loading.h"
+#include "tl_group_member_file.h"
 #include "tl_dpi_scale.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
@@ -7,6 +10,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace GroupMemberTable {
 
@@ -68,6 +72,62 @@ void Unselect(QTableWidget *table, int row)
     for (int column = 0; column < table->columnCount(); ++column)
         if (QTableWidgetItem *cell = table->item(row, column))
             cell->setSelected(false);
+}
+
+} // namespace GroupMemberTable
+
+namespace GroupMemberTable {
+
+QWidget *NewMemberBox(QWidget *parent, bool vertical, const QList<int> &columnWidths, double scale,
+                      TLDataLoading **loading, QTableWidget **table)
+{
+    auto *box = new BasicDpiAwareWidget<QWidget>(parent);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("background-color: rgb(245, 245, 245); border-radius: 6px; "));
+    QBoxLayout *layout = vertical ? static_cast<QBoxLayout *>(new QVBoxLayout(box)) : new QHBoxLayout(box);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    *loading = new TLDataLoading(0, 0, 60, 60, box, false);
+    (*loading)->hide();
+    *table = new BasicDpiAwareWidget<QTableWidget>(box);
+    SetUp(*table, columnWidths, scale);
+    layout->addWidget(*loading);
+    layout->addWidget(*table, 0, vertical ? Qt::AlignTop : Qt::Alignment());
+    return box;
+}
+
+QHBoxLayout *NewButtonPair(QWidget *left, QWidget *right)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(2);
+    row->addWidget(left);
+    row->addStretch(1);
+    row->addWidget(right);
+    row->addStretch(2);
+    return row;
+}
+
+FileRead ReadMemberFile(const QString &path, bool *askedAgain, const BllGetNoticeGroupMembersFilePathStructIn &request,
+                        QList<GroupMemberEntry> *members)
+{
+    switch (GroupMemberFile::Read(path, members)) {
+    case GroupMemberFile::ReadResult::NotOpened:
+        return FileRead::Ignored;
+    case GroupMemberFile::ReadResult::Read:
+        return FileRead::Read;
+    case GroupMemberFile::ReadResult::NotParsed:
+        break;
+    }
+    QString cache;
+    BLLController::GetInstance()->BllGetCacheFolderPath(&cache);
+    GroupMemberFile::DeleteUnparsed(path, cache);
+    if (*askedAgain)
+        return FileRead::Failed;
+    *askedAgain = true;
+    // The answer is not looked at: the download's event brings the new file.
+    BllNoticeGroupMembersFilePathStructOut ignored;
+    BLLController::GetInstance()->BllGetNoticeGroupMembersFilePath(request, &ignored);
+    return FileRead::AskedAgain;
 }
 
 } // namespace GroupMemberTable

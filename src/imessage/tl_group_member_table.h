@@ -28,3 +28,30 @@ QTableWidgetItem *NewMemberIconItem();
 void Unselect(QTableWidget *table, int row);
 
 } // namespace GroupMemberTable
+
+class QHBoxLayout;
+class QWidget;
+class TLDataLoading;
+struct BllGetNoticeGroupMembersFilePathStructIn;
+struct GroupMemberEntry;
+
+namespace GroupMemberTable {
+
+// The grey rounded box of a member list: a hidden loading panel beside (or,
+// vertically, above) the table. Sets the table up with the widths given.
+QWidget *NewMemberBox(QWidget *parent, bool vertical, const QList<int> &columnWidths, double scale,
+                      TLDataLoading **loading, QTableWidget **table);
+
+// Two buttons centred in a row, the space between them half that outside.
+QHBoxLayout *NewButtonPair(QWidget *left, QWidget *right);
+
+enum class FileRead { Read, Ignored, AskedAgain, Failed };
+
+// Reads a member file for an open window. A file that does not parse is
+// deleted (only inside the library's cache folder) and asked for once more
+// with the request given; a second failure reports Failed, so the window
+// shows its failure view. A file that cannot be opened is Ignored.
+FileRead ReadMemberFile(const QString &path, bool *askedAgain, const BllGetNoticeGroupMembersFilePathStructIn &request,
+                        QList<GroupMemberEntry> *members);
+
+} // namespace GroupMemberTable

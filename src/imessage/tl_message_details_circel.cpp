@@ -56,28 +56,12 @@ TLMessageDetailsCircel::TLMessageDetailsCircel()
     heading->addWidget(m_count);
     heading->addStretch();
 
-    auto *box = new BasicDpiAwareWidget<QWidget>(content);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("background-color: rgb(245, 245, 245); border-radius: 6px; "));
+    QWidget *box = GroupMemberTable::NewMemberBox(content, false, {18, kNameWidth, 60}, scale, &m_loading, &m_table);
     box->setMinimumHeight(ScaleTruncated(200, scale));
-    auto *boxLayout = new QHBoxLayout(box);
-    boxLayout->setSpacing(0);
-    boxLayout->setContentsMargins(0, 0, 0, 0);
-    m_loading = new TLDataLoading(0, 0, 60, 60, box, false);
-    m_loading->hide();
-    m_table = new BasicDpiAwareWidget<QTableWidget>(box);
-    GroupMemberTable::SetUp(m_table, {18, kNameWidth, 60}, scale);
-    boxLayout->addWidget(m_loading);
-    boxLayout->addWidget(m_table);
 
     m_delete = new BasicButton(tr("Delete Circle"), 3, 5, content);
     m_edit = new BasicButton(tr("Edit Circle"), 0, 5, content);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(2);
-    buttons->addWidget(m_delete);
-    buttons->addStretch(1);
-    buttons->addWidget(m_edit);
-    buttons->addStretch(2);
+    QHBoxLayout *buttons = GroupMemberTable::NewButtonPair(m_delete, m_edit);
 
     QVBoxLayout *layout = ContentLayout();
     layout->addLayout(heading);

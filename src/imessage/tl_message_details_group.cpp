@@ -68,12 +68,7 @@ TLMessageDetailsGroup::TLMessageDetailsGroup(QWidget *parent)
     QWidget *content = GetContentWidget();
     m_delete = new BasicButton(tr("Delete Group"), 3, 5, content);
     m_edit = new BasicButton(tr("Edit Group"), 0, 5, content);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(2);
-    buttons->addWidget(m_delete);
-    buttons->addStretch(1);
-    buttons->addWidget(m_edit);
-    buttons->addStretch(2);
+    QHBoxLayout *buttons = GroupMemberTable::NewButtonPair(m_delete, m_edit);
 
     QVBoxLayout *layout = ContentLayout();
     QMargins margins = layout->contentsMargins();
@@ -123,20 +118,9 @@ QWidget *TLMessageDetailsGroup::NewSection(const QString &heading, Section *sect
     column->addLayout(headingRow);
     column->addSpacing(ScaleTruncated(5, scale));
 
-    auto *box = new BasicDpiAwareWidget<QWidget>(widget);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("background-color: rgb(245, 245, 245); border-radius: 6px; "));
+    QWidget *box = GroupMemberTable::NewMemberBox(widget, true, widths, scale, &section->loading, &section->table);
     box->setFixedHeight(ScaleTruncated(120, scale));
-    auto *boxLayout = new QVBoxLayout(box);
-    boxLayout->setSpacing(0);
-    boxLayout->setContentsMargins(0, 0, 0, 0);
-    section->loading = new TLDataLoading(0, 0, 60, 60, box, false);
-    section->loading->hide();
-    section->table = new BasicDpiAwareWidget<QTableWidget>(box);
-    GroupMemberTable::SetUp(section->table, widths, scale);
     section->table->setFixedHeight(ScaleTruncated(120, scale));
-    boxLayout->addWidget(section->loading);
-    boxLayout->addWidget(section->table, 0, Qt::AlignTop);
     column->addWidget(box);
     connect(section->loading, &TLDataLoading::SigRetryLoading, this, &TLMessageDetailsGroup::RetryMemberFile);
     return widget;

@@ -118,30 +118,14 @@ TLMessageEditCircel::TLMessageEditCircel()
     heading->addStretch();
     heading->addWidget(m_delete);
 
-    auto *box = new BasicDpiAwareWidget<QWidget>(content);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("background-color: rgb(245, 245, 245); border-radius: 6px; "));
+    QWidget *box = GroupMemberTable::NewMemberBox(content, false, {25, 365, 75, 0, 0, 0}, scale, &m_loading, &m_table);
     box->setMinimumHeight(ScaleTruncated(260, scale));
-    auto *boxLayout = new QHBoxLayout(box);
-    boxLayout->setSpacing(0);
-    boxLayout->setContentsMargins(0, 0, 0, 0);
-    m_loading = new TLDataLoading(0, 0, 60, 60, box, false);
-    m_loading->hide();
-    m_table = new BasicDpiAwareWidget<QTableWidget>(box);
-    GroupMemberTable::SetUp(m_table, {25, 365, 75, 0, 0, 0}, scale);
     m_table->setColumnHidden(Mark, true);
     m_table->setIconSize(QSize(ScaleRounded(14, scale), ScaleRounded(14, scale)));
-    boxLayout->addWidget(m_loading);
-    boxLayout->addWidget(m_table);
 
     m_cancel = new BasicButton(tr("Cancel"), 2, 4, content);
     m_submit = new BasicButton(tr("Submit"), 0, 4, content);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(2);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch(1);
-    buttons->addWidget(m_submit);
-    buttons->addStretch(2);
+    QHBoxLayout *buttons = GroupMemberTable::NewButtonPair(m_cancel, m_submit);
 
     auto *column = new QVBoxLayout(content);
     column->setSpacing(1);
@@ -270,25 +254,16 @@ void TLMessageEditCircel::ShowMembersFailed()
 void TLMessageEditCircel::onReadXml(const QString &path)
 {
     QList<GroupMemberEntry> entries;
-    switch (GroupMemberFile::Read(path, &entries)) {
-    case GroupMemberFile::ReadResult::NotOpened:
-        return;
-    case GroupMemberFile::ReadResult::NotParsed: {
-        QString cache;
-        BLLController::GetInstance()->BllGetCacheFolderPath(&cache);
-        GroupMemberFile::DeleteUnparsed(path, cache);
-        // Asked once more; a second failure shows the failure view, whose Reload asks again.
-        if (m_memberFileAskedAgain) {
-            ShowMembersFailed();
-            return;
-        }
-        m_memberFileAskedAgain = true;
-        BllNoticeGroupMembersFilePathStructOut ignored;
-        RequestMemberFile(&ignored);
-        return;
-    }
-    case GroupMemberFile::ReadResult::Read:
+    const BllGetNoticeGroupMembersFilePathStructIn again{qint64(m_groupId), qint64(m_state.member_list_timestamp),
+                                                         m_state.member_list_url};
+    switch (GroupMemberTable::ReadMemberFile(path, &m_memberFileAskedAgain, again, &entries)) {
+    case GroupMemberTable::FileRead::Read:
         break;
+    case GroupMemberTable::FileRead::Failed:
+        ShowMembersFailed();
+        return;
+    default:
+        return;
     }
     m_loading->hide();
     m_table->show();
