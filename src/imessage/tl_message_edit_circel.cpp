@@ -5,7 +5,7 @@
 #include "tl_basic_moive.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_busy_film.h"
-#include "tl_circle_switch_texts.h"
+#include "tl_circle_form_parts.h"
 #include "tl_data_loading.h"
 #include "tl_dpi_scale.h"
 #include "tl_group_member_file.h"
@@ -29,7 +29,6 @@ TLMessageEditCircel *g_instance = nullptr;
 
 const char kOffline[] = QT_TRANSLATE_NOOP("TLMessageEditCircel", "Network unavailable, please check your network settings.");
 const char kEditFailed[] = QT_TRANSLATE_NOOP("TLMessageEditCircel", "Sorry, failed to edit group. Please try again.");
-constexpr int kNameBytes = 64;
 constexpr int kCreatorType = 2;
 constexpr quint8 kRemoveMember = 2;
 constexpr int kNameWidth = 340;
@@ -55,7 +54,6 @@ bool TLMessageEditCircel::HasInstance()
 
 TLMessageEditCircel::TLMessageEditCircel()
     : BasicDialog(nullptr, false, true, true, BasicShadowParameters(30, 20, 0, 0))
-    , m_nameEdit(new TLLineEdit)
     , m_busy(new TLMessageTipRoportFramShadow(this))
 {
     const double scale = GetDpiScale();
@@ -73,16 +71,7 @@ TLMessageEditCircel::TLMessageEditCircel()
         return label;
     };
 
-    m_nameEdit->setParent(content);
-    m_nameEdit->SetMaxLength(kNameBytes, false);
-    m_nameEdit->setFixedHeight(ScaleTruncated(30, scale));
-    QFont nameFont = m_nameEdit->font();
-    nameFont.setPixelSize(12);
-    m_nameEdit->SetScaledFont(nameFont);
-    m_nameEdit->setStyleSheet(QStringLiteral(
-        "background-color: rgb(245, 245, 245);border: 1px; border-color: rgb(219, 219, 219); border-radius: 6px; "
-        "border-style: inset;padding-left:10px; padding-right:10px;"));
-    m_nameEdit->setPlaceholderText(tr("Please enter circle name"));
+    m_nameEdit = NewCircleNameEdit(content);
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(ScaleTruncated(5, scale));
     nameRow->addWidget(caption(tr("Circle Name")));

@@ -6,7 +6,7 @@
 #include "tl_basic_moive.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_busy_film.h"
-#include "tl_circle_switch_texts.h"
+#include "tl_circle_form_parts.h"
 #include "tl_line_edit.h"
 #include "tl_log_line.h"
 #include "tl_message_box_modal.h"
@@ -22,7 +22,6 @@ namespace {
 
 UICreateCircleGroup *g_instance = nullptr;
 
-constexpr int kNameBytes = 64;
 constexpr quint8 kCircleGroupType = 1;
 constexpr quint8 kCircleSubtype = 8;
 constexpr quint8 kPanicMessageType = 8;
@@ -60,7 +59,6 @@ bool UICreateCircleGroup::HasInstance()
 
 UICreateCircleGroup::UICreateCircleGroup()
     : BasicDialog(nullptr, false, true, true, BasicShadowParameters(30, 20, 0, 0))
-    , m_nameEdit(new TLLineEdit)
     , m_busy(new TLMessageTipRoportFramShadow(this))
 {
     const double scale = GetDpiScale();
@@ -81,14 +79,7 @@ UICreateCircleGroup::UICreateCircleGroup()
 
     QLabel *nameLabel = NewLabel(tr("Circle Name"), 14, content);
     nameLabel->setFixedHeight(ScaleTruncated(20, scale));
-    m_nameEdit->setParent(content);
-    m_nameEdit->SetMaxLength(kNameBytes, false);
-    m_nameEdit->setFixedHeight(ScaleTruncated(30, scale));
-    SetPixelFont(m_nameEdit, 12);
-    m_nameEdit->setStyleSheet(QStringLiteral(
-        "background-color: rgb(245, 245, 245);border: 1px; border-color: rgb(219, 219, 219); border-radius: 6px; "
-        "border-style: inset;padding-left:10px; padding-right:10px;"));
-    m_nameEdit->setPlaceholderText(tr("Please enter circle name"));
+    m_nameEdit = NewCircleNameEdit(content);
 
     auto switchRow = [&](const QString &caption, QCheckBox *box) {
         auto *row = new QHBoxLayout;
