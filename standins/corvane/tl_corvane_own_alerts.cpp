@@ -1,7 +1,10 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
 
+#include <QHash>
 #include <QJsonArray>
+
+#include <deque>
 
 namespace corvane {
 
@@ -17,10 +20,10 @@ constexpr int kAlertReleaseResSlot = 61;
 constexpr int kStepMs = 100; // between the events of one request, so that a person sees each
 
 // The alerts and panics the signed-in user sends from a group: each is
-// answered with success (a test scripts other results through the service's
-// event scripts). An alert gets the service's notice id and, when its type
-// shares the building location, that location; a panic start or quit also
-// reports its send status and the user's panic state in the group.
+// answered with success unless a test scripted the next result of the export
+// ({"op":"own_alerts.next_result","export":"PanicStart","result":254}). An alert gets the service's notice id and, when its type
+// shares the building location, that location; a panic start or quit taken
+// also reports its send status and the user's panic state in the group.
 class OwnAlertsFeature : public Feature
 {
 public:
@@ -35,6 +38,19 @@ public:
         handlers["PanicRelease"] = [this](const Call &call) { return panicRelease(call); };
     }
 
+    void reset() override { m_nextResults.clear(); }
+
+    std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
+    {
+        if (op != QLatin1String("own_alerts.next_result"))
+            return std::nullopt;
+        m_nextResults[request.value(QLatin1String("export")).toString()].push_back(
+            request.value(QLatin1String("result")).toInt());
+        QJsonObject reply;
+        reply.insert(QStringLiteral("ok"), true);
+        return Outcome{reply, {}};
+    }
+
 private:
     static qint64 groupOf(const Call &call) { return idValue(call.request.value(QLatin1String("group_id"))); }
     static qint64 sqlIdOf(const Call &call)
@@ -43,10 +59,14 @@ private:
                                                               : call.dbSeqId;
     }
 
-    QJsonObject result(const Call &call) const
+    QJsonObject result(const Call &call)
     {
+        std::deque<int> &scripted = m_nextResults[QString::fromStdString(call.exportName)];
+        const int result = scripted.empty() ? 1 : scripted.front();
+        if (!scripted.empty())
+            scripted.pop_front();
         QJsonObject res;
-        res.insert(QStringLiteral("result"), 1);
+        res.insert(QStringLiteral("result"), result);
         res.insert(QStringLiteral("res_seq_id"), QJsonValue(call.reqSeqId));
         res.insert(QStringLiteral("group_id"), QJsonValue(groupOf(call)));
         res.insert(QStringLiteral("server_time"), QJsonValue(state().notices.serverTime()));
@@ -98,6 +118,8 @@ private:
         QJsonObject res = result(call);
         res.insert(QStringLiteral("sql_id"), QJsonValue(sqlIdOf(call)));
         res.insert(QStringLiteral("notice_id"), QJsonValue(state().notices.nextNoticeId()));
+        if (res.value(QLatin1String("result")).toInt() != 1)
+            return Outcome{QJsonObject(), {Event{resultSlot, compactText(res), kStepMs}}};
         QJsonObject status;
         status.insert(QStringLiteral("group_id"), QJsonValue(groupOf(call)));
         status.insert(QStringLiteral("sql_id"), QJsonValue(sqlIdOf(call)));
@@ -117,6 +139,8 @@ private:
         res.insert(QStringLiteral("panic_sender_id"), call.request.value(QLatin1String("panic_sender_id")));
         return Outcome{QJsonObject(), {Event{kPanicReleaseResSlot, compactText(res), kStepMs}}};
     }
+
+    QHash<QString, std::deque<int>> m_nextResults; // export -> its scripted results
 };
 
 CORVANE_FEATURE(OwnAlertsFeature);
