@@ -35,18 +35,6 @@ class TstNoticeAlerts : public QObject
                            {"sender_name", sender == kMe ? "Alex Moreno" : "Jamie Chen"}, {"send_time", 1798000000000.0}};
     }
 
-    // Rows of the notice per conversation, "key:side".
-    QString RowsOf(qint64 sql)
-    {
-        QList<qint64> keys = frame_->ChatKeys();
-        std::sort(keys.begin(), keys.end());
-        QStringList rows;
-        for (qint64 key : keys)
-            if (TLMessageChatInfoItem *row = RowOf(frame_, key, sql))
-                rows << QStringLiteral("%1:%2").arg(key).arg(row->Side());
-        return rows.join(QLatin1Char(' '));
-    }
-
 private slots:
     void initTestCase() { QVERIFY(session_.Start()); }
 
@@ -97,7 +85,7 @@ private slots:
         event.insert(QStringLiteral("msg"), QStringLiteral("Jamie Chen send Lockdown alert."));
         Deliver(slot, event);
         Deliver(slot, event); // the same event again: one row, counted once
-        QTEST(RowsOf(7001), "rows");
+        QTEST(RowsOf(frame_, 7001), "rows");
         QTEST(frame_->UnreadCount(), "workspaceCount");
         const NoticeInfoStruct &notice = RowOf(frame_, -1, 7001)->NoticeInfo();
         QCOMPARE(notice.notice_type, 15);
@@ -157,15 +145,15 @@ private slots:
     void membersPanicsSwitchTheButtonsOnlyForTheUser()
     {
         Deliver(PanicStartSlot, From(kJamie, 7301));
-        QCOMPARE(RowsOf(7301), QStringLiteral("-1:1"));
+        QCOMPARE(RowsOf(frame_, 7301), QStringLiteral("-1:1"));
         QCOMPARE(int(frame_->ChatFrame(-1)->PanicState()), 0);
         Deliver(PanicStartSlot, From(kMe, 7302)); // the user's own, from another device
-        QCOMPARE(RowsOf(7302), QStringLiteral("-1:2"));
+        QCOMPARE(RowsOf(frame_, 7302), QStringLiteral("-1:2"));
         QCOMPARE(int(frame_->ChatFrame(-1)->PanicState()), 1);
         QJsonObject release = From(kJamie, 7303);
         release.insert(QStringLiteral("panic_sender_id"), double(kMe));
         Deliver(PanicReleaseSlot, release); // a manager released the user's panic
-        QCOMPARE(RowsOf(7303), QStringLiteral("-1:1"));
+        QCOMPARE(RowsOf(frame_, 7303), QStringLiteral("-1:1"));
         QCOMPARE(RowOf(frame_, -1, 7303)->NoticeInfo().panic_send_id, kMe);
         QCOMPARE(int(frame_->ChatFrame(-1)->PanicState()), 0);
         Deliver(PanicStatusInGroupSlotForTest(), QJsonObject{{"group_id", double(kGroup)}, {"is_sending", true}});

@@ -72,6 +72,24 @@ BllAlertReleaseStructIn TLMessageNoticeInfoFrame::AlertReleaseRequest(const Rese
     return in;
 }
 
+NoticeInfoStruct TLMessageNoticeInfoFrame::OwnAlertNotice(quint8 status_code, quint8 send_state, qint64 sql_id,
+                                                         qint64 chat_key, const QString &type, const QString &msg,
+                                                         const QString &information, bool drill) const
+{
+    NoticeInfoStruct notice;
+    notice.notice_type = 15;
+    notice.status_code = status_code;
+    notice.send_state = send_state;
+    notice.send_time = Now();
+    notice.sql_id = sql_id;
+    notice.chat_key = chat_key;
+    notice.alert_type = type;
+    notice.alert_msg = msg;
+    notice.alert_information = information;
+    notice.drill = drill;
+    return notice;
+}
+
 // The own alert or release row, added sending or failed.
 void TLMessageNoticeInfoFrame::FileOwnAlert(const NoticeInfoStruct &notice, RowAdder add, qint64 req_seq_id,
                                             const QString &not_taken_text)
@@ -114,18 +132,9 @@ void TLMessageNoticeInfoFrame::onSendAlert(BllV50AlertSendStruct tag)
     BLLController::GetInstance()->BllAlertSend(
         AlertRequest(tag.alert_type, tag.msg, groups, tag.alert_information, tag.drill, tag.location_name, scope), &ids);
 
-    NoticeInfoStruct notice;
+    NoticeInfoStruct notice = OwnAlertNotice(3, 1, static_cast<qint64>(ids.db_seq_id), kGroupChat, tag.alert_type,
+                                             tag.msg, tag.alert_information, tag.drill != 0);
     notice.group_id = group_info_.group_id;
-    notice.notice_type = 15;
-    notice.status_code = 3;
-    notice.send_state = 1;
-    notice.send_time = Now();
-    notice.sql_id = static_cast<qint64>(ids.db_seq_id);
-    notice.chat_key = kGroupChat;
-    notice.alert_type = tag.alert_type;
-    notice.alert_msg = tag.msg;
-    notice.alert_information = tag.alert_information;
-    notice.drill = tag.drill != 0;
     notice.alert_groups = groups;
     notice.alert_send_scope = scope;
     if (tag.is_share_building_location_on != 0) {
@@ -194,18 +203,9 @@ void TLMessageNoticeInfoFrame::onSendReleaseAlert(ResendReleaseAlertStruct tag)
     TL_LOG_INFO << "alert release in group" << group_info_.group_id << tag.alert_id;
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllAlertRelease(AlertReleaseRequest(tag), &ids);
-    NoticeInfoStruct notice;
+    NoticeInfoStruct notice = OwnAlertNotice(4, 1, static_cast<qint64>(ids.db_seq_id), kGroupChat, tag.alert_type,
+                                             tag.alert_msg, tag.alert_information, tag.drill);
     notice.group_id = group_info_.group_id;
-    notice.notice_type = 15;
-    notice.status_code = 4;
-    notice.send_state = 1;
-    notice.send_time = Now();
-    notice.sql_id = static_cast<qint64>(ids.db_seq_id);
-    notice.chat_key = kGroupChat;
-    notice.alert_type = tag.alert_type;
-    notice.alert_msg = tag.alert_msg;
-    notice.alert_information = tag.alert_information;
-    notice.drill = tag.drill;
     notice.alert_id = tag.alert_id;
     FileOwnAlert(notice, &TLMessageChatInfo::onAddReleaseAlertInfo, static_cast<qint64>(ids.req_seq_id),
                  AlertReleaseFailedText());
@@ -247,17 +247,8 @@ void TLMessageNoticeInfoFrame::onResendAlertProcess(qlonglong key, ResendAlertSt
     in.sql_id = tag.sql_id;
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllAlertSend(in, &ids);
-    NoticeInfoStruct notice;
-    notice.notice_type = 15;
-    notice.status_code = 3;
-    notice.send_state = 2;
-    notice.send_time = Now();
-    notice.sql_id = tag.sql_id;
-    notice.chat_key = key;
-    notice.alert_type = tag.alert_type;
-    notice.alert_msg = tag.alert_msg;
-    notice.alert_information = tag.alert_information;
-    notice.drill = tag.drill;
+    NoticeInfoStruct notice =
+        OwnAlertNotice(3, 2, tag.sql_id, key, tag.alert_type, tag.alert_msg, tag.alert_information, tag.drill);
     notice.alert_groups = tag.alert_groups;
     ResendWaitingRow(notice, static_cast<qint64>(ids.req_seq_id), AlertSendFailedText());
 }
@@ -276,17 +267,8 @@ void TLMessageNoticeInfoFrame::onResendReleaseAlertProcess(qlonglong key, Resend
     in.sql_id = tag.sql_id;
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllAlertRelease(in, &ids);
-    NoticeInfoStruct notice;
-    notice.notice_type = 15;
-    notice.status_code = 4;
-    notice.send_state = 2;
-    notice.send_time = Now();
-    notice.sql_id = tag.sql_id;
-    notice.chat_key = key;
-    notice.alert_type = tag.alert_type;
-    notice.alert_msg = tag.alert_msg;
-    notice.alert_information = tag.alert_information;
-    notice.drill = tag.drill;
+    NoticeInfoStruct notice =
+        OwnAlertNotice(4, 2, tag.sql_id, key, tag.alert_type, tag.alert_msg, tag.alert_information, tag.drill);
     notice.alert_id = tag.alert_id;
     ResendWaitingRow(notice, static_cast<qint64>(ids.req_seq_id), AlertReleaseFailedText());
 }

@@ -9,6 +9,7 @@
 #include "tl_message_chat_info_frame.h"
 #include "tl_message_chat_info_item.h"
 #include "tl_message_notice_info_frame.h"
+#include "tl_message_received_notice.h"
 
 namespace {
 
@@ -20,15 +21,9 @@ constexpr int kOwnSide = 2;
 template <typename Event>
 NoticeInfoStruct EventNotice(const Event &event, int notice_type, quint8 status_code)
 {
-    NoticeInfoStruct notice;
-    notice.notice_type = notice_type;
+    NoticeInfoStruct notice = ReceivedNotice(event, notice_type);
     notice.status_code = status_code;
     notice.group_id = event.group_id;
-    notice.sql_id = event.sql_id;
-    notice.sender_id = event.sender_id;
-    notice.sender_name = event.sender_name;
-    notice.send_time = event.send_time;
-    notice.anonymous = event.anonymous;
     return notice;
 }
 

@@ -4,6 +4,7 @@
 #include "tl_message_chat_info.h"
 #include "tl_message_chat_info_frame.h"
 #include "tl_message_notice_info_frame.h"
+#include "tl_message_received_notice.h"
 
 namespace {
 
@@ -16,19 +17,6 @@ constexpr int kCentred = 3;
 constexpr int kExternalOwn = 201;
 constexpr int kExternalOthers = 202;
 constexpr int kExternalAnonymous = 200;
-
-template <typename Event>
-NoticeInfoStruct ReceivedNotice(const Event &event, int notice_type)
-{
-    NoticeInfoStruct notice;
-    notice.notice_type = notice_type;
-    notice.sql_id = event.sql_id;
-    notice.sender_id = event.sender_id;
-    notice.sender_name = event.sender_name;
-    notice.send_time = event.send_time;
-    notice.anonymous = event.anonymous;
-    return notice;
-}
 
 NoticeInfoStruct MediaNotice(const CallbackMediaNoticeInfoStructOut &event, int notice_type)
 {

@@ -323,6 +323,9 @@ private:
                                       const QString &information, int drill, const QString &location_name,
                                       const AlertSendScopeInfo &scope) const;
     BllAlertReleaseStructIn AlertReleaseRequest(const ResendReleaseAlertStruct &tag) const;
+    NoticeInfoStruct OwnAlertNotice(quint8 status_code, quint8 send_state, qint64 sql_id, qint64 chat_key,
+                                    const QString &type, const QString &msg, const QString &information,
+                                    bool drill) const;
     // The own alert or release row: sending and filed when taken, else failed with the text (empty: the network box).
     void FileOwnAlert(const NoticeInfoStruct &notice, RowAdder add, qint64 req_seq_id, const QString &not_taken_text);
     // A failed row sent again: sending and filed when taken, else the text.
