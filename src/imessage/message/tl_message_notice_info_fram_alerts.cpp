@@ -98,10 +98,7 @@ void TLMessageNoticeInfoFrame::ReceiveAlert(const NoticeInfoStruct &notice, RowA
         seen = AddChatUnread(notice.sender_id);
     if (!DeliverTo(kGroupChat, add, notice, kOtherSide, true, true))
         return;
-    if (!seen)
-        AddChatUnread(kGroupChat);
-    TL_LOG_INFO << "counted" << notice.sql_id;
-    CountForWorkspace();
+    CountInWholeGroup(notice, seen);
 }
 
 void TLMessageNoticeInfoFrame::RefreshPanicMarks(qint64 chat_key)
@@ -137,10 +134,7 @@ void TLMessageNoticeInfoFrame::ReceivePanic(const NoticeInfoStruct &notice, RowA
     RefreshPanicMarks(kManagersChat);
     if (own || !fresh)
         return;
-    if (!seen)
-        AddChatUnread(kGroupChat);
-    TL_LOG_INFO << "counted" << notice.sql_id;
-    CountForWorkspace();
+    CountInWholeGroup(notice, seen);
 }
 
 void TLMessageNoticeInfoFrame::ReceivePanicStartOrQuit(const CallbackPanicStartOrQuitInfoStructOut &info, bool start)

@@ -303,6 +303,9 @@ private:
     bool AddChatUnread(qint64 chat_key);
     // Another member's notice counts for the workspace while its chat is not shown.
     void CountForWorkspace();
+    // A new row of another member in the whole group: counted there unless
+    // the user saw it in a private or managers' conversation, and for the workspace.
+    void CountInWholeGroup(const NoticeInfoStruct &notice, bool seen_elsewhere);
     // A received notice's row in one conversation under the row code (its
     // side, or an event row's code); another member's row also gets the
     // new-message tip and its read state. False when the conversation
