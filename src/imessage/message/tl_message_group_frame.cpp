@@ -161,6 +161,7 @@ TLMessageGroupFrame::TLMessageGroupFrame(QWidget *parent)
     connect(workspace_, &W::SigForwardCalendarInfo, this, &G::SigForwardCalendarInfo);
     connect(workspace_, &W::SigMediaPlayinfo, this, &G::SigMediaPlayinfo);
     connect(workspace_, &W::SigMediaCloseinfo, this, &G::SigMediaCloseinfo);
+    connect(workspace_, &W::SigAlertSendRes, this, &G::onAlertSendRes);
     connect(workspace_, &W::SigSendInfoRes, this, &G::SigSendInfoRes);
     connect(workspace_, &W::SigGroupInfoProcess, this, &G::SigGroupInfoProcess);
     connect(workspace_, &W::SigClearWidgetNotice, this, &G::SigClearWidgetNotice);
@@ -450,6 +451,29 @@ void TLMessageGroupFrame::onSigCallbackAlertInfo(CallbackAlertOrReleaseInfoStruc
     RefreshAlertMarks();
 }
 
+void TLMessageGroupFrame::onAlertSendRes(AlertSendResStruct tag)
+{
+    TL_LOG_INFO << "onAlertSendRes" << tag.notice_id << tag.alert_type;
+    AlertListItemStruct item;
+    item.alert_id = tag.notice_id;
+    item.alert_type = tag.alert_type;
+    item.alert_information = tag.alert_information;
+    item.send_name = group_state_.nick_name;
+    item.send_time = tag.server_time;
+    item.drill = tag.drill;
+    item.can_release = group_state_.role_type != 0;
+    item.location_info.locations = tag.alert_locations;
+    item.location_info.share_building_location = ShowLocation(tag.alert_type, false);
+    if (!tag.alert_groups.isEmpty()) {
+        item.is_broadcast_alert = true;
+        item.alert_group_id = qint64(group_state_.group_id);
+        item.alert_group_name = group_state_.group_name;
+        item.alert_scope = GroupItems(tag.alert_groups);
+    }
+    EnsureAlertList(false)->AddAlertItem(item);
+    RefreshAlertMarks();
+}
+
 void TLMessageGroupFrame::onSigCallbackAlertReleaseInfo(CallbackAlertReleaseInfoStructOut tag)
 {
     if (!IsOwnGroup(tag.group_id))
@@ -491,7 +515,8 @@ void TLMessageGroupFrame::onReleaseAlertOk(AlertSendBoxStruct tag)
     release.alert_type = pending_release_type_;
     release.alert_information = tag.alert_information;
     release.drill = pending_release_drill_;
-    TL_LOG_INFO << "release to send:" << release.alert_id << release.alert_msg;
+    if (workspace_->NoticeFrame())
+        workspace_->NoticeFrame()->onSendReleaseAlert(release);
 }
 
 void TLMessageGroupFrame::onIsExistAlert(bool exists)

@@ -96,6 +96,7 @@ public slots:
     void onDeletelertListInfo();
     void onSigCallbackNoticeGroupAlertStatusUpdate(BllGetNoticeGroupAlertInfoStructOut tag);
     void onSigCallbackAlertInfo(CallbackAlertOrReleaseInfoStructOut tag);
+    void onAlertSendRes(AlertSendResStruct tag);
     void onSigCallbackAlertReleaseInfo(CallbackAlertReleaseInfoStructOut tag);
     void onSigCallbackAlertReleaseRes(CallbackAlertReleaseResStructOut tag);
     void onReleaseAlert(AlertListReleaseInfoStruct tag);

@@ -527,7 +527,8 @@ void TLMessageGroupFrame::onReleasePanicOk()
         return;
     }
     const QString text = tr("Released %1's panic.").arg(pending_panic_name_);
-    TL_LOG_INFO << "panic release to send:" << text << pending_panic_id_;
+    if (workspace_->NoticeFrame())
+        workspace_->NoticeFrame()->onSendReleasePanic(text, pending_panic_id_);
 }
 
 // ---- Private chats ----

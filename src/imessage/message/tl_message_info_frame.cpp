@@ -245,6 +245,7 @@ void TLMessageInfoFrame::InitNoticeFrame()
     connect(notice_frame_, &N::SigForwardCalendarInfo, this, &F::SigForwardCalendarInfo);
     connect(notice_frame_, &N::SigMediaPlayinfo, this, &F::SigMediaPlayinfo);
     connect(notice_frame_, &N::SigMediaCloseinfo, this, &F::SigMediaCloseinfo);
+    connect(notice_frame_, &N::SigAlertSendRes, this, &F::SigAlertSendRes);
     connect(notice_frame_, &N::SigSendInfoRes, this, &F::SigSendInfoRes);
     connect(notice_frame_, &N::SigClearWidgetNotice, this, &F::SigClearWidgetNotice);
 

@@ -9,6 +9,7 @@
 #include "decoders/tl_small_result_decoders.h"
 #include "decoders/tl_task_collaboration_events.h"
 #include "records/tl_alert_send_records.h"
+#include "records/tl_alert_send_result.h"
 #include "records/tl_conversation_records.h"
 #include "records/tl_notice_embedded_records.h"
 #include "records/tl_notice_report_records.h"
@@ -99,6 +100,7 @@ signals:
     void SigForwardCalendarInfo(BLLForwardCalendarInfoStructOut info);
     void SigMediaPlayinfo(MediaPlayInfo info);
     void SigMediaCloseinfo(MediaPlayInfo info);
+    void SigAlertSendRes(AlertSendResStruct tag);
     void SigSendInfoRes(qulonglong group_id);
     void SigClearWidgetNotice(ClearWidgetNotice notice);
     void SigShowReportGroup(qlonglong group_id, QString group_name);

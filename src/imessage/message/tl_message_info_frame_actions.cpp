@@ -150,6 +150,8 @@ void TLMessageInfoFrame::onSendAlertType(BllV50AlertSendStruct tag)
     onShowchat();
     alert_send_info_.msg = tr("%1 send %2 alert.").arg(group_info_.nick_name, tag.alert_type);
     TL_LOG_INFO << "onSendAlertType:" << alert_send_info_.group_id << alert_send_info_.alert_type;
+    if (notice_frame_)
+        notice_frame_->onSendAlert(alert_send_info_);
 }
 
 void TLMessageInfoFrame::MarkAudioPlaying(const MediaPlayInfo &info)
