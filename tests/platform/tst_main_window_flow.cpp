@@ -97,7 +97,7 @@ private slots:
                                            "Harbour Valley Safety News", "District Emergency Alerts",
                                            "County Weather Service", "Bus Duty Circle", "District Announcements",
                                            "District Drills", "District Leadership", "District Notices",
-                                           "Grade 4 Teachers"}));
+                                           "Grade 4 Teachers", "Lunch Duty"}));
         QVERIFY(!tab()->Line(QStringLiteral("810002_1"))->PinMark()->isHidden());
         QVERIFY(!tab()->Line(QStringLiteral("810006_1"))->MuteMark()->isHidden());
         QVERIFY(tab()->Line(QStringLiteral("810001_1"))->MuteMark()->isHidden());
