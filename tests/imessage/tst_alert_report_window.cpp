@@ -23,7 +23,7 @@
 
 namespace {
 
-using web_engine_trust::Evaluate;
+using web_view_testing::Evaluate;
 
 AlertReportParamStruct Param(qint64 group, qint64 alert, quint8 state)
 {
@@ -76,16 +76,12 @@ private slots:
     {
         QVERIFY(stand_in_.isLoaded());
         QVERIFY(certificates_.isValid());
-        QVERIFY(web_engine_trust::TrustInOwnHome(home_.path(), certificates_.authority()));
+        QVERIFY(web_view_testing::TrustInOwnHome(home_.path(), certificates_.authority()));
         SetOnlineCheck([] { return true; });
         controller_ = BLLController::GetInstance();
         QVERIFY(alert_test::StartSignedIn(controller_, data_.path()));
-        const QJsonObject started =
-            stand_in_.control(QJsonObject{{"op", "web_host.start"},
-                                          {"certificate", QString::fromLatin1(certificates_.server().toPem())},
-                                          {"key", QString::fromLatin1(certificates_.serverKey().toPem())}});
-        QVERIFY(started.value(QLatin1String("ok")).toBool());
-        origin_ = started.value(QLatin1String("origin")).toString();
+        origin_ = web_view_testing::StartWebHost(stand_in_, certificates_);
+        QVERIFY(!origin_.isEmpty());
         QVERIFY(origin_.startsWith(QLatin1String("https://127.0.0.1:")));
     }
 

@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using web_engine_trust::Evaluate;
+using web_view_testing::Evaluate;
 
 namespace {
 
@@ -60,19 +60,15 @@ private slots:
     {
         QVERIFY(stand_in_.isLoaded());
         QVERIFY(certificates_.isValid());
-        QVERIFY(web_engine_trust::TrustInOwnHome(home_.path(), certificates_.authority()));
+        QVERIFY(web_view_testing::TrustInOwnHome(home_.path(), certificates_.authority()));
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificate(certificates_.authority());
         QSslConfiguration::setDefaultConfiguration(tls);
         SetOnlineCheck([] { return true; });
         controller_ = BLLController::GetInstance();
         QVERIFY(alert_test::StartSignedIn(controller_, data_.path()));
-        const QJsonObject started =
-            stand_in_.control(QJsonObject{{"op", "web_host.start"},
-                                          {"certificate", QString::fromLatin1(certificates_.server().toPem())},
-                                          {"key", QString::fromLatin1(certificates_.serverKey().toPem())}});
-        QVERIFY(started.value(QLatin1String("ok")).toBool());
-        origin_ = started.value(QLatin1String("origin")).toString();
+        origin_ = web_view_testing::StartWebHost(stand_in_, certificates_);
+        QVERIFY(!origin_.isEmpty());
     }
 
     void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -6,6 +6,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
+#include "tl_web_view_testing.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -50,12 +51,8 @@ private slots:
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificate(certificates_.authority());
         QSslConfiguration::setDefaultConfiguration(tls);
-        const QJsonObject started =
-            stand_in_.control(QJsonObject{{"op", "web_host.start"},
-                                          {"certificate", QString::fromLatin1(certificates_.server().toPem())},
-                                          {"key", QString::fromLatin1(certificates_.serverKey().toPem())}});
-        QVERIFY(started.value(QLatin1String("ok")).toBool());
-        origin_ = started.value(QLatin1String("origin")).toString();
+        origin_ = web_view_testing::StartWebHost(stand_in_, certificates_);
+        QVERIFY(!origin_.isEmpty());
         manager_ = TLWebNetworkAccessManager::GetInstance();
         QVERIFY(manager_->SweepTimer()->isActive());
         QCOMPARE(manager_->SweepTimer()->interval(), 30000);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QString>
@@ -10,10 +11,12 @@
 #include <QTest>
 #include <QVariant>
 
+#include "tl_corvane_stand_in.h"
+#include "tl_loopback_https_server.h"
 #include "tl_web_view.h"
 
 // What the tests of embedded web pages share.
-namespace web_engine_trust {
+namespace web_view_testing {
 
 inline bool RunCertutil(const QStringList &arguments)
 {
@@ -52,4 +55,16 @@ inline QVariant Evaluate(TLWebView *view, const QString &script)
     return result;
 }
 
-} // namespace web_engine_trust
+// Starts the stand-in's web host with the test's server certificate: its
+// origin, or empty when it did not start.
+inline QString StartWebHost(CorvaneStandIn &standIn, const TestCertificates &certificates)
+{
+    const QJsonObject started =
+        standIn.control(QJsonObject{{"op", "web_host.start"},
+                                    {"certificate", QString::fromLatin1(certificates.server().toPem())},
+                                    {"key", QString::fromLatin1(certificates.serverKey().toPem())}});
+    return started.value(QLatin1String("ok")).toBool() ? started.value(QLatin1String("origin")).toString()
+                                                        : QString();
+}
+
+} // namespace web_view_testing
