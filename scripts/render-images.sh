@@ -109,6 +109,13 @@ common/stack_on_top_icon.png         filled/pin               #0599e9  36  36
 org/sync_emergency_data.png          outline/refresh          #e67e22  32  32
 emergency/org_checklist_comment_empty.png  outline/message-circle   #9b9b9b  48  48
 emergency/org_checklist_comment_normal.png filled/message-circle    #0599e9  48  48
+common/small_chat_bubble_hollow.png  outline/message-circle   #0599e9  42  40
+platform/private_chat_list.png       outline/message-circle   #0599e9  26  26
+platform/private_chat_panic.png      outline/urgent           #d72222  26  26
+platform/private_chat_alert.png      filled/alert-triangle    #d72222  26  26
+message/chat_label_bar_scroll_left.png  outline/chevron-left  #8b98ab  28  28
+message/chat_label_bar_scroll_right.png outline/chevron-right #8b98ab  28  28
+message/end_chat.png                 outline/message-circle-off #fb0b0b 44  44
 ROWS
 
 # The picture placeholder of a report's media row: the photo icon in the
@@ -388,19 +395,29 @@ cat >"$work/texture.svg" <<SVG
 SVG
 render "$work/texture.svg" "$out/message/location_b.png" 400 80
 
+# A map pin of the colour: colour, output file, width, height.
+render_pin() {
+    cat >"$work/pin.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="28" height="36" viewBox="0 0 28 36">
+  <path d="M14 1.5 C7 1.5 2 6.8 2 13.4 C2 22 14 34.5 14 34.5 C14 34.5 26 22 26 13.4 C26 6.8 21 1.5 14 1.5 Z"
+        fill="$1" stroke="#ffffff" stroke-width="2"/>
+  <circle cx="14" cy="13.4" r="4.6" fill="#ffffff"/>
+</svg>
+SVG
+    render "$work/pin.svg" "$2" "$3" "$4"
+}
+
+# The location markers of the panic list, drawn like the map page's pins.
+for pin in red:#d72222 grey:#8b98ab yellow:#f2b705; do
+    render_pin "${pin#*:}" "$out/common/map_marker_${pin%%:*}.png" 34 40
+done
+
 # The map page's pictures, beside the page: a pin per marker kind, the
 # enlarge and shrink buttons and the compass rose.
 web=$root/standins/web/map
 cp "$tabler/LICENSE" "$web/LICENSE-tabler-icons.txt"
 for pin in red:#d72222 gray:#8b98ab yellow:#f2b705 select_location:#0599e9; do
-    cat >"$work/pin.svg" <<SVG
-<svg xmlns="http://www.w3.org/2000/svg" width="28" height="36" viewBox="0 0 28 36">
-  <path d="M14 1.5 C7 1.5 2 6.8 2 13.4 C2 22 14 34.5 14 34.5 C14 34.5 26 22 26 13.4 C26 6.8 21 1.5 14 1.5 Z"
-        fill="${pin#*:}" stroke="#ffffff" stroke-width="2"/>
-  <circle cx="14" cy="13.4" r="4.6" fill="#ffffff"/>
-</svg>
-SVG
-    render "$work/pin.svg" "$web/${pin%%:*}.png" 56 72
+    render_pin "${pin#*:}" "$web/${pin%%:*}.png" 56 72
 done
 cat >"$work/alert.svg" <<SVG
 <svg xmlns="http://www.w3.org/2000/svg" width="28" height="36" viewBox="0 0 28 36">

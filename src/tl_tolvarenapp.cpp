@@ -272,8 +272,7 @@ void TolvarenApp::OnExitAppprocess()
     TLFastAlertFrame::GetUnInstance();
     UIMapDownloadGuide::getUnInstance();
     UI_Settings::getUnInstance();
-    if (TLWebNetworkAccessManager::HasInstance())
-        TLWebNetworkAccessManager::GetInstance()->deleteLater();
+    TLWebNetworkAccessManager::GetUnInstance();
     TLPlatform::GetUnInstance();
     SetSilenceModeCheck(nullptr);
     TLTrayIcon::GetUnInstance();
