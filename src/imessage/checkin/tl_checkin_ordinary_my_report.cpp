@@ -13,37 +13,14 @@
 
 TLCheckinOrdinaryMyReport::TLCheckinOrdinaryMyReport(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
-    , back_button_(new BasicButton(4, -1))
-    , back_link_(new TLLabel)
     , submit_button_(new BasicButton(tr("Submit"), 0, 0))
     , report_view_(new TLMessageCheckinMyReportFrame(this, 0))
 {
-    const double s = dpi_scale_;
     QStackedLayout *overlay = nullptr;
     QWidget *bar = MakeCheckinTopBar(tr("Check In Details"), this, &overlay);
 
-    back_button_->SetScaledFixedSize(25, 12);
-    back_button_->setIcon(QIcon(QStringLiteral(":/message/back_to_report_list.png")));
-    back_button_->SetScaledIconSize(QSize(12, 12));
-    back_button_->setStyleSheet(QStringLiteral("border: none;"));
-    back_link_->setText(tr("Back"));
-    back_link_->setFixedWidth(ScaleRounded(100, s));
-    QFont linkFont = back_link_->font();
-    linkFont.setPixelSize(ScaleTruncated(14, s));
-    back_link_->setFont(linkFont);
-    back_link_->setStyleSheet(QStringLiteral("color: rgb(5, 153, 233);"));
-    back_link_->setCursor(Qt::PointingHandCursor);
-
-    auto *controls = new QWidget(bar);
-    auto *row = new QHBoxLayout(controls);
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, ScaleRounded(10, s), 0);
-    row->addWidget(back_button_);
-    row->addWidget(back_link_);
-    row->addStretch();
+    QHBoxLayout *row = AddCheckinBackControls(bar, overlay, tr("Back"), &back_button_, &back_link_);
     row->addWidget(submit_button_);
-    overlay->addWidget(controls);
-    overlay->setCurrentWidget(controls);
 
     auto *column = new QVBoxLayout(this);
     column->setSpacing(0);

@@ -40,8 +40,8 @@ public slots:
 private:
     qint64 group_id_ = 0;
     qint64 check_in_id_ = 0;
-    BasicButton *back_button_;
-    TLLabel *back_link_;
+    BasicButton *back_button_ = nullptr;
+    TLLabel *back_link_ = nullptr;
     BasicButton *submit_button_;
     TLMessageCheckinMyReportFrame *report_view_;
 };

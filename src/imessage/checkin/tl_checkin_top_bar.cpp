@@ -1,6 +1,12 @@
 #include "tl_checkin_top_bar.h"
 
+#include "tl_basic_button.h"
 #include "tl_dpi_scale.h"
+#include "tl_label.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QMovie>
 
 #include <QLabel>
 #include <QStackedLayout>
@@ -28,4 +34,68 @@ QWidget *MakeCheckinTopBar(const QString &title, QWidget *parent, QStackedLayout
     if (overlay)
         *overlay = layout;
     return bar;
+}
+
+QHBoxLayout *AddCheckinBackControls(QWidget *bar, QStackedLayout *overlay, const QString &linkText,
+                                    BasicButton **backButton, TLLabel **backLink)
+{
+    const double s = GetDpiScaleFactor();
+    auto *button = new BasicButton(4, -1);
+    button->SetScaledFixedSize(25, 12);
+    button->setIcon(QIcon(QStringLiteral(":/message/back_to_report_list.png")));
+    button->SetScaledIconSize(QSize(12, 12));
+    button->setStyleSheet(QStringLiteral("border: none;"));
+    auto *link = new TLLabel;
+    link->setText(linkText);
+    link->setFixedWidth(ScaleRounded(100, s));
+    QFont linkFont = link->font();
+    linkFont.setPixelSize(ScaleTruncated(14, s));
+    link->setFont(linkFont);
+    link->setStyleSheet(QStringLiteral("color: rgb(5, 153, 233);"));
+    link->setCursor(Qt::PointingHandCursor);
+
+    auto *controls = new QWidget(bar);
+    auto *row = new QHBoxLayout(controls);
+    row->setSpacing(0);
+    row->setContentsMargins(0, 0, ScaleRounded(10, s), 0);
+    row->addWidget(button);
+    row->addWidget(link);
+    row->addStretch();
+    overlay->addWidget(controls);
+    overlay->setCurrentWidget(controls);
+    *backButton = button;
+    *backLink = link;
+    return row;
+}
+
+void SetCheckinPixelFont(QWidget *widget, int pixels)
+{
+    QFont font = widget->font();
+    font.setPixelSize(ScaleTruncated(pixels, GetDpiScaleFactor()));
+    widget->setFont(font);
+}
+
+QLabel *MakeCheckinSpinnerLabel(QWidget *parent)
+{
+    const int side = ScaleRounded(25, GetDpiScaleFactor());
+    auto *spinner = new QLabel(parent);
+    auto *movie = new QMovie(QStringLiteral(":/common/in_progress_circular_black.gif"), QByteArray(), spinner);
+    movie->setScaledSize(QSize(side, side));
+    spinner->setMovie(movie);
+    spinner->setFixedSize(side, side);
+    spinner->hide();
+    return spinner;
+}
+
+TLLabel *MakeCheckinShowMoreLink(QWidget *parent)
+{
+    auto *link = new TLLabel(parent);
+    link->setText(QCoreApplication::translate("TLCheckin", "Show More"));
+    link->setFixedWidth(ScaleRounded(80, GetDpiScaleFactor()));
+    SetCheckinPixelFont(link, 14);
+    link->setStyleSheet(QStringLiteral("color: rgb(5, 153, 233);"));
+    link->setAlignment(Qt::AlignCenter);
+    link->setCursor(Qt::PointingHandCursor);
+    link->hide();
+    return link;
 }
