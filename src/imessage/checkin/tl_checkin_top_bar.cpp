@@ -18,7 +18,9 @@ QWidget *MakeCheckinTopBar(const QString &title, QWidget *parent, QStackedLayout
     auto *bar = new QWidget(parent);
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setFixedHeight(ScaleRounded(35, s));
-    bar->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
+    // Scoped to the bar: its overlaid children stay transparent over the title.
+    bar->setObjectName(QStringLiteral("checkin_top_bar"));
+    bar->setStyleSheet(QStringLiteral("#checkin_top_bar { background-color: rgb(240, 240, 240); }"));
     auto *layout = new QStackedLayout(bar);
     layout->setStackingMode(QStackedLayout::StackAll);
     layout->setContentsMargins(ScaleRounded(10, s), 0, ScaleRounded(10, s), 0);

@@ -38,7 +38,7 @@ QWidget *Line(QWidget *parent, int height)
 
 TLMessageCheckinTemplateList::TLMessageCheckinTemplateList(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
-    , new_template_(new BasicButton(tr("New Template"), 0, 0))
+    , new_template_(new BasicButton(tr("New Template"), 0, 3))
     , spinner_box_(new QWidget(this))
     , spinner_(new TLBasicMoive(spinner_box_))
     , content_(new QWidget(this))
