@@ -2,13 +2,13 @@
 
 #include "tl_basic_button.h"
 #include "tl_checkin_texts.h"
+#include "tl_checkin_top_bar.h"
 #include "tl_dpi_scale.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -55,16 +55,7 @@ CheckinOptionDetailsItem::CheckinOptionDetailsItem(QWidget *parent)
     row->addWidget(chat_button_, 0, Qt::AlignVCenter);
     row->addSpacing(ScaleRounded(15, s));
     row->addWidget(report_button_, 0, Qt::AlignVCenter);
-    auto *line = new QWidget(this);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addLayout(row);
-    column->addSpacing(ScaleRounded(5, s));
-    column->addWidget(line);
+    LayOutCheckinRow(this, row, 5);
     connect(chat_button_, &QPushButton::clicked, this, &CheckinOptionDetailsItem::onPrivateChatFlag);
     connect(report_button_, &QPushButton::clicked, this, &CheckinOptionDetailsItem::onHelpReport);
 }

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 CheckinReportedOptionItem::CheckinReportedOptionItem(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
@@ -45,16 +44,7 @@ CheckinReportedOptionItem::CheckinReportedOptionItem(QWidget *parent)
     row->addWidget(count_label_, 0, Qt::AlignVCenter);
     row->addSpacing(ScaleRounded(5, s));
     row->addWidget(arrow_box, 0, Qt::AlignVCenter);
-    auto *line = new QWidget(this);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addLayout(row);
-    column->addSpacing(ScaleRounded(5, s));
-    column->addWidget(line);
+    LayOutCheckinRow(this, row, 5);
 
     connect(text_label_, &TLLabel::clicked, this, &CheckinReportedOptionItem::onViewReport);
     connect(count_label_, &TLLabel::clicked, this, &CheckinReportedOptionItem::onViewReport);

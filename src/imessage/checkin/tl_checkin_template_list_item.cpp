@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -66,16 +65,7 @@ CheckinTemplateListItem::CheckinTemplateListItem(QWidget *parent, bool read_only
         connect(delete_button_, &QPushButton::clicked, this, &CheckinTemplateListItem::onDelete);
     }
     row->addWidget(open_button_, 0, Qt::AlignVCenter);
-    auto *line = new QWidget(this);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addLayout(row);
-    column->addSpacing(ScaleRounded(8, s));
-    column->addWidget(line);
+    LayOutCheckinRow(this, row, 8);
     connect(title_label_, &TLLabel::clicked, this, &CheckinTemplateListItem::onView);
     connect(open_button_, &QPushButton::clicked, this, &CheckinTemplateListItem::onView);
 }

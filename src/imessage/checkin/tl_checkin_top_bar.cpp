@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QStackedLayout>
+#include <QVBoxLayout>
 #include <QWidget>
 
 QWidget *MakeCheckinTopBar(const QString &title, QWidget *parent, QStackedLayout **overlay)
@@ -100,4 +101,23 @@ TLLabel *MakeCheckinShowMoreLink(QWidget *parent)
     link->setCursor(Qt::PointingHandCursor);
     link->hide();
     return link;
+}
+
+QWidget *MakeCheckinLine(QWidget *parent)
+{
+    auto *line = new QWidget(parent);
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
+    return line;
+}
+
+void LayOutCheckinRow(QWidget *row, QLayout *content, int gap)
+{
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(content);
+    column->addSpacing(ScaleRounded(gap, GetDpiScaleFactor()));
+    column->addWidget(MakeCheckinLine(row));
 }

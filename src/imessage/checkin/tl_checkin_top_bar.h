@@ -29,3 +29,10 @@ class QLabel;
 QLabel *MakeCheckinSpinnerLabel(QWidget *parent);
 // A blue "Show More" link, 80 px wide and hidden.
 TLLabel *MakeCheckinShowMoreLink(QWidget *parent);
+
+class QLayout;
+
+// A 1 px grey separator line.
+QWidget *MakeCheckinLine(QWidget *parent);
+// Lays out a list row: its content, `gap` px (scaled) and a separator line.
+void LayOutCheckinRow(QWidget *row, QLayout *content, int gap);

@@ -9,18 +9,8 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 namespace {
-
-QWidget *SeparatorLine(QWidget *parent)
-{
-    auto *line = new QWidget(parent);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
-    return line;
-}
 
 TLLabel *MakeNameLabel(int pixels, QWidget *parent)
 {
@@ -67,12 +57,7 @@ CheckinUnreportedItem::CheckinUnreportedItem(QWidget *parent)
     row->addWidget(chat_button_);
     row->addSpacing(ScaleRounded(15, s));
     row->addWidget(report_button_);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addLayout(row);
-    column->addSpacing(ScaleRounded(5, s));
-    column->addWidget(SeparatorLine(this));
+    LayOutCheckinRow(this, row, 5);
     connect(name_label_, &TLLabel::clicked, this, &CheckinUnreportedItem::onPrivateChat);
     connect(chat_button_, &QPushButton::clicked, this, &CheckinUnreportedItem::onPrivateChat);
     connect(report_button_, &QPushButton::clicked, this, &CheckinUnreportedItem::onHelpReport);
@@ -142,12 +127,7 @@ CheckinUnreportedMutliItem::CheckinUnreportedMutliItem(QWidget *parent)
     row->addWidget(box, 0, Qt::AlignVCenter);
     row->addSpacing(ScaleRounded(5, s));
     row->addWidget(name_label_, 1);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addLayout(row);
-    column->addSpacing(ScaleRounded(5, s));
-    column->addWidget(SeparatorLine(this));
+    LayOutCheckinRow(this, row, 5);
     connect(check_box_, &QCheckBox::clicked, this, &CheckinUnreportedMutliItem::SigCheckedStatus);
 }
 

@@ -25,15 +25,6 @@ namespace {
 
 constexpr int kYesNoButtons = 1; // No, Yes
 
-QWidget *Line(QWidget *parent, int height)
-{
-    auto *line = new QWidget(parent);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setFixedHeight(height);
-    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
-    return line;
-}
-
 } // namespace
 
 TLMessageCheckinTemplateList::TLMessageCheckinTemplateList(QWidget *parent)
@@ -77,8 +68,8 @@ TLMessageCheckinTemplateList::TLMessageCheckinTemplateList(QWidget *parent)
     }
     template_tab_->setText(tr("Check In Template"));
     safety_tab_->setText(tr("Safety Check In"));
-    auto *tab_line = Line(tab_row_, ScaleRounded(30, s));
-    tab_line->setFixedWidth(1);
+    auto *tab_line = MakeCheckinLine(tab_row_);
+    tab_line->setFixedSize(1, ScaleRounded(30, s));
     tabs->addWidget(template_tab_, 1);
     tabs->addWidget(tab_line);
     tabs->addWidget(safety_tab_, 1);
@@ -101,7 +92,7 @@ TLMessageCheckinTemplateList::TLMessageCheckinTemplateList(QWidget *parent)
         auto *page_column = new QVBoxLayout(page);
         page_column->setContentsMargins(0, 0, 0, 0);
         page_column->setSpacing(0);
-        separators_[tab] = Line(page, 1);
+        separators_[tab] = MakeCheckinLine(page);
         separators_[tab]->hide();
         page_column->addWidget(separators_[tab]);
         if (tab == 0)

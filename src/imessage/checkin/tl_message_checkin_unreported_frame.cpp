@@ -26,15 +26,6 @@ namespace {
 constexpr int kPageSize = 50;
 constexpr int kRowsPerTick = 5;
 
-QWidget *Line(QWidget *parent)
-{
-    auto *line = new QWidget(parent);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
-    return line;
-}
-
 QScrollArea *ListArea(QWidget *content, QWidget *parent)
 {
     auto *scroll = new QScrollArea(parent);
@@ -60,7 +51,7 @@ TLMessageCheckinUnreportedFrame::TLMessageCheckinUnreportedFrame(QWidget *parent
     : BasicDpiAwareWidget<QWidget>(parent)
     , search_(new TLSubscribeSearchingUI(this))
     , mode_bar_(new QWidget(this))
-    , mode_line_(Line(this))
+    , mode_line_(MakeCheckinLine(this))
     , back_arrow_(new BasicButton(4, -1))
     , back_single_(new TLLabel)
     , report_button_(new BasicButton(tr("Report"), 0, 0))
@@ -118,7 +109,7 @@ TLMessageCheckinUnreportedFrame::TLMessageCheckinUnreportedFrame(QWidget *parent
     single_column_->setContentsMargins(m10, 0, 0, 0);
     single_column_->setSpacing(ScaleRounded(5, s));
     single_outer->addLayout(single_column_);
-    single_line_ = Line(single_content);
+    single_line_ = MakeCheckinLine(single_content);
     single_line_->hide();
     single_outer->addWidget(single_line_);
     single_outer->addSpacing(ScaleRounded(5, s));
@@ -159,7 +150,7 @@ TLMessageCheckinUnreportedFrame::TLMessageCheckinUnreportedFrame(QWidget *parent
     select_all_line->addWidget(count_label_);
     select_all_column->addLayout(select_all_line);
     select_all_column->addSpacing(ScaleRounded(5, s));
-    select_all_column->addWidget(Line(select_all_row_));
+    select_all_column->addWidget(MakeCheckinLine(select_all_row_));
     multi_outer->addWidget(select_all_row_);
     multi_rows_box_ = new QWidget(multi_content);
     multi_column_ = new QVBoxLayout(multi_rows_box_);
@@ -167,7 +158,7 @@ TLMessageCheckinUnreportedFrame::TLMessageCheckinUnreportedFrame(QWidget *parent
     multi_column_->setSpacing(ScaleRounded(5, s));
     multi_rows_box_->hide();
     multi_outer->addWidget(multi_rows_box_);
-    multi_line_ = Line(multi_content);
+    multi_line_ = MakeCheckinLine(multi_content);
     multi_line_->hide();
     multi_outer->addWidget(multi_line_);
     multi_outer->addSpacing(ScaleRounded(6, s));

@@ -1,37 +1,10 @@
 #include "tl_message_help_repot.h"
 
-#include "tl_basic_button.h"
-#include "tl_checkin_report_member.h"
-#include "tl_checkin_top_bar.h"
-#include "tl_label.h"
 #include "tl_message_checkin_my_report_frame.h"
 
-#include <QHBoxLayout>
-#include <QStackedLayout>
-#include <QVBoxLayout>
-
 TLMessageHelpRepot::TLMessageHelpRepot(QWidget *parent)
-    : BasicDpiAwareWidget<QWidget>(parent)
-    , submit_button_(new BasicButton(tr("Submit"), 0, 0))
-    , report_view_(new TLMessageCheckinMyReportFrame(this, 0))
+    : TLCheckinReportPage(parent)
 {
-    QStackedLayout *overlay = nullptr;
-    QWidget *bar = MakeCheckinTopBar(tr("Check In Details"), this, &overlay);
-    QHBoxLayout *row = AddCheckinBackControls(bar, overlay, tr("Back"), &back_button_, &back_link_);
-    row->addWidget(submit_button_);
-
-    auto *column = new QVBoxLayout(this);
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(bar);
-    column->addWidget(report_view_, 1);
-
-    submit_button_->SetEnabled(false);
-    connect(back_button_, &QPushButton::clicked, this, &TLMessageHelpRepot::onBackOngoingList);
-    connect(back_link_, &TLLabel::clicked, this, &TLMessageHelpRepot::onBackOngoingList);
-    connect(submit_button_, &QPushButton::clicked, this, &TLMessageHelpRepot::onSubmitReportCheckin);
-    connect(report_view_, &TLMessageCheckinMyReportFrame::SigSubmitStatus, this, &TLMessageHelpRepot::onSubmitStatus);
-    connect(report_view_, &TLMessageCheckinMyReportFrame::SigShowComment, this, &TLMessageHelpRepot::onShowComment);
 }
 
 TLMessageHelpRepot::~TLMessageHelpRepot() = default;
@@ -47,9 +20,9 @@ void TLMessageHelpRepot::Load(qint64 group_id, qint64 check_in_id, CheckinReport
     bll->GetUserBasicInfo(&user);
     member.report_by_user_id = user.user_id;
     member.report_by_user_name = group.nick_name;
-    report_view_->SetFollowUpOrigin(origin_ == 0 ? 2 : 3);
-    report_view_->SetReportMember(member, mode);
-    report_view_->GetCheckInSelectedStatusReq(group_id, check_in_id);
+    ReportView()->SetFollowUpOrigin(origin_ == 0 ? 2 : 3);
+    ReportView()->SetReportMember(member, mode);
+    ReportView()->GetCheckInSelectedStatusReq(group_id, check_in_id);
 }
 
 void TLMessageHelpRepot::ReportForMember(qint64 group_id, qint64 check_in_id, qint64 member_id,
@@ -71,24 +44,4 @@ void TLMessageHelpRepot::ReportForMembers(qint64 group_id, qint64 check_in_id, c
     CheckinReportMemberStruct member;
     member.report_users = info.member_list;
     Load(group_id, check_in_id, member, 2);
-}
-
-void TLMessageHelpRepot::onBackOngoingList()
-{
-    emit SigBackOngoingList();
-}
-
-void TLMessageHelpRepot::onSubmitStatus(bool enabled)
-{
-    submit_button_->SetEnabled(enabled);
-}
-
-void TLMessageHelpRepot::onSubmitReportCheckin()
-{
-    report_view_->GetCheckInReportReq();
-}
-
-void TLMessageHelpRepot::onShowComment(CallbackCheckInReportResStructOut tag)
-{
-    emit SigShowComment(tag);
 }
