@@ -125,7 +125,7 @@ void BM_FillTheMultiSelectList(benchmark::State &state)
     state.counters["fill_to_decode_ratio"] = decode > 0 ? fill / decode : 0;
     state.counters["longest_tick_ms"] = longestStall / 1e6;
 }
-BENCHMARK(BM_FillTheMultiSelectList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FillTheMultiSelectList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
