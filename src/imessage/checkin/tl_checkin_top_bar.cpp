@@ -103,21 +103,31 @@ TLLabel *MakeCheckinShowMoreLink(QWidget *parent)
     return link;
 }
 
-QWidget *MakeCheckinLine(QWidget *parent)
+QWidget *MakeCheckinLine(QWidget *parent, bool styled)
 {
     auto *line = new QWidget(parent);
+    line->setObjectName(QStringLiteral("checkin_row_line"));
     line->setAttribute(Qt::WA_StyledBackground);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
+    if (styled)
+        line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
     return line;
 }
 
-void LayOutCheckinRow(QWidget *row, QLayout *content, int gap)
+QString CheckinListStyleSheet()
+{
+    return QStringLiteral("#checkin_row_line { background-color: rgb(219, 219, 219); }"
+                          "#checkin_member_name { color: rgb(84, 84, 84); }"
+                          "QCheckBox#common_check_box::indicator { width: %1px; height: %1px; }")
+        .arg(ScaleRounded(14, GetDpiScaleFactor()));
+}
+
+void LayOutCheckinRow(QWidget *row, QLayout *content, int gap, bool styled_line)
 {
     auto *column = new QVBoxLayout(row);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addLayout(content);
     column->addSpacing(ScaleRounded(gap, GetDpiScaleFactor()));
-    column->addWidget(MakeCheckinLine(row));
+    column->addWidget(MakeCheckinLine(row, styled_line));
 }

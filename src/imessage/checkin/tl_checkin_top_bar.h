@@ -32,7 +32,12 @@ TLLabel *MakeCheckinShowMoreLink(QWidget *parent);
 
 class QLayout;
 
-// A 1 px grey separator line.
-QWidget *MakeCheckinLine(QWidget *parent);
+// A 1 px grey separator line, named "checkin_row_line". Unstyled, it takes
+// its colour from a list's style sheet (CheckinListStyleSheet), which spares
+// long lists one style sheet per row.
+QWidget *MakeCheckinLine(QWidget *parent, bool styled = true);
 // Lays out a list row: its content, `gap` px (scaled) and a separator line.
-void LayOutCheckinRow(QWidget *row, QLayout *content, int gap);
+void LayOutCheckinRow(QWidget *row, QLayout *content, int gap, bool styled_line = true);
+// The style sheet of a long member list: its lines, member names
+// ("checkin_member_name") and check boxes ("common_check_box", 14 px).
+QString CheckinListStyleSheet();

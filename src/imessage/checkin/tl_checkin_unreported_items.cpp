@@ -18,19 +18,12 @@ TLLabel *MakeNameLabel(int pixels, QWidget *parent)
     SetCheckinPixelFont(label, pixels);
     label->setMinimumHeight(ScaleRounded(25, GetDpiScaleFactor()));
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color:rgb(84,84,84)"));
+    label->setObjectName(QStringLiteral("checkin_member_name"));
     label->setTextFormat(Qt::RichText);
     return label;
 }
 
 } // namespace
-
-void StyleCheckinCheckBox(QCheckBox *box)
-{
-    box->setObjectName(QStringLiteral("common_check_box"));
-    box->setStyleSheet(QStringLiteral("QCheckBox#common_check_box::indicator { width: %1px; height: %1px; }")
-                           .arg(ScaleRounded(14, GetDpiScaleFactor())));
-}
 
 CheckinUnreportedItem::CheckinUnreportedItem(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
@@ -57,7 +50,7 @@ CheckinUnreportedItem::CheckinUnreportedItem(QWidget *parent)
     row->addWidget(chat_button_);
     row->addSpacing(ScaleRounded(15, s));
     row->addWidget(report_button_);
-    LayOutCheckinRow(this, row, 5);
+    LayOutCheckinRow(this, row, 5, false);
     connect(name_label_, &TLLabel::clicked, this, &CheckinUnreportedItem::onPrivateChat);
     connect(chat_button_, &QPushButton::clicked, this, &CheckinUnreportedItem::onPrivateChat);
     connect(report_button_, &QPushButton::clicked, this, &CheckinUnreportedItem::onHelpReport);
@@ -114,7 +107,7 @@ CheckinUnreportedMutliItem::CheckinUnreportedMutliItem(QWidget *parent)
     , name_label_(MakeNameLabel(14, this))
 {
     const double s = dpi_scale_;
-    StyleCheckinCheckBox(check_box_);
+    check_box_->setObjectName(QStringLiteral("common_check_box"));
     auto *box = new QWidget(this);
     box->setFixedSize(ScaleRounded(15, s), ScaleRounded(15, s));
     auto *box_layout = new QHBoxLayout(box);
@@ -127,7 +120,7 @@ CheckinUnreportedMutliItem::CheckinUnreportedMutliItem(QWidget *parent)
     row->addWidget(box, 0, Qt::AlignVCenter);
     row->addSpacing(ScaleRounded(5, s));
     row->addWidget(name_label_, 1);
-    LayOutCheckinRow(this, row, 5);
+    LayOutCheckinRow(this, row, 5, false);
     connect(check_box_, &QCheckBox::clicked, this, &CheckinUnreportedMutliItem::SigCheckedStatus);
 }
 

@@ -10,7 +10,8 @@ class QCheckBox;
 class TLLabel;
 
 // A member of the unreported list in single mode: private chat and
-// report-for buttons.
+// report-for buttons. The rows of the unreported list are styled by the
+// list (CheckinListStyleSheet).
 class CheckinUnreportedItem : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
@@ -72,6 +73,3 @@ private:
     QCheckBox *check_box_;
     TLLabel *name_label_;
 };
-
-// The check box style of the unreported list, its indicator at 14 px.
-void StyleCheckinCheckBox(QCheckBox *box);

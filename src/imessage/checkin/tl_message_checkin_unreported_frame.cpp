@@ -123,6 +123,7 @@ TLMessageCheckinUnreportedFrame::TLMessageCheckinUnreportedFrame(QWidget *parent
     single_outer->addLayout(footer);
     single_outer->addSpacing(ScaleRounded(20, s));
     single_outer->addStretch();
+    single_content->setStyleSheet(CheckinListStyleSheet());
     single_scroll_ = ListArea(single_content, this);
 
     // Multi-select list.
@@ -138,7 +139,7 @@ TLMessageCheckinUnreportedFrame::TLMessageCheckinUnreportedFrame(QWidget *parent
     auto *select_all_line = new QHBoxLayout;
     select_all_line->setContentsMargins(0, 0, ScaleRounded(15, s), 0);
     select_all_ = new QCheckBox(tr("Select All"), select_all_row_);
-    StyleCheckinCheckBox(select_all_);
+    select_all_->setObjectName(QStringLiteral("common_check_box"));
     SetCheckinPixelFont(select_all_, 14);
     select_all_->setFixedHeight(ScaleRounded(25, s));
     count_label_ = new QLabel(select_all_row_);
@@ -165,6 +166,7 @@ TLMessageCheckinUnreportedFrame::TLMessageCheckinUnreportedFrame(QWidget *parent
     multi_spinner_ = MakeCheckinSpinnerLabel(multi_content);
     multi_outer->addWidget(multi_spinner_, 0, Qt::AlignHCenter);
     multi_outer->addStretch();
+    multi_content->setStyleSheet(CheckinListStyleSheet());
     multi_scroll_ = ListArea(multi_content, this);
     multi_scroll_->hide();
 
