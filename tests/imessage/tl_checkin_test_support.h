@@ -94,6 +94,25 @@ inline bool StartSession(CorvaneStandIn &standIn, QTemporaryDir &data, BLLContro
     return (*controller)->BllTLLogicInit(init) == 0 && signInAsDemoUser(*controller);
 }
 
+// What the check-in tests share: the stand-in, a data folder and the bridge
+// with alex.moreno signed in (initTestCase calls StartSession).
+class CheckinSession : public QObject
+{
+protected:
+    CorvaneStandIn stand_in_;
+    QTemporaryDir data_;
+    BLLController *controller_ = nullptr;
+
+    QList<QJsonObject> Requests(const QString &exportName) { return requestsOf(stand_in_, exportName); }
+
+    MessageGroupStateInfoStruct Group(qint64 id)
+    {
+        MessageGroupStateInfoStruct group;
+        controller_->BllGetNoticeGroupStateInfo(static_cast<quint64>(id), &group);
+        return group;
+    }
+};
+
 } // namespace checkin_demo
 
 #include "tl_basic_button.h"

@@ -44,22 +44,9 @@ qint64 IdOf(const QJsonObject &object, const char *key)
 
 } // namespace
 
-class TstCheckinRunning : public QObject
+class TstCheckinRunning : public CheckinSession
 {
     Q_OBJECT
-
-    CorvaneStandIn stand_in_;
-    QTemporaryDir data_;
-    BLLController *controller_ = nullptr;
-
-    QList<QJsonObject> Requests(const QString &exportName) { return requestsOf(stand_in_, exportName); }
-
-    MessageGroupStateInfoStruct Group(qint64 id)
-    {
-        MessageGroupStateInfoStruct group;
-        controller_->BllGetNoticeGroupStateInfo(static_cast<quint64>(id), &group);
-        return group;
-    }
 
     // Headcount (ongoing, Priya reported Yes) and Drill (ended) in Safety Team.
     void LoadCheckIns(int generated = 0, const QString &subject = QStringLiteral("Headcount"))

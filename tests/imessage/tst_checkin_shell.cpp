@@ -40,22 +40,9 @@ QList<TLMessageOngoingCheckinItem *> MemberRows(TLMessageCheckinFrame &shell)
 
 } // namespace
 
-class TstCheckinShell : public QObject
+class TstCheckinShell : public CheckinSession
 {
     Q_OBJECT
-
-    CorvaneStandIn stand_in_;
-    QTemporaryDir data_;
-    BLLController *controller_ = nullptr;
-
-    QList<QJsonObject> Requests(const QString &exportName) { return requestsOf(stand_in_, exportName); }
-
-    MessageGroupStateInfoStruct Group(qint64 id)
-    {
-        MessageGroupStateInfoStruct group;
-        controller_->BllGetNoticeGroupStateInfo(static_cast<quint64>(id), &group);
-        return group;
-    }
 
     // A member's area of Grade 5 with its list loaded.
     bool OpenMemberHome(TLMessageCheckinFrame &shell)

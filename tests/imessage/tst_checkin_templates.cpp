@@ -66,22 +66,9 @@ QStringList Texts(const QList<TLMessageCheckinOptionItem *> &rows)
 
 } // namespace
 
-class TstCheckinTemplates : public QObject
+class TstCheckinTemplates : public CheckinSession
 {
     Q_OBJECT
-
-    CorvaneStandIn stand_in_;
-    QTemporaryDir data_;
-    BLLController *controller_ = nullptr;
-
-    QList<QJsonObject> Requests(const QString &exportName) { return requestsOf(stand_in_, exportName); }
-
-    MessageGroupStateInfoStruct Group(qint64 id)
-    {
-        MessageGroupStateInfoStruct group;
-        controller_->BllGetNoticeGroupStateInfo(static_cast<quint64>(id), &group);
-        return group;
-    }
 
     void LoadTemplates(const QJsonArray &templates, const QJsonArray &safety)
     {

@@ -282,6 +282,7 @@ void TLMessageCheckinUnreportedFrame::ResetMulti()
 {
     fill_timer_.stop();
     waiting_.clear();
+    multi_column_->setEnabled(true);
     multi_rows_box_->hide();
     multi_line_->hide();
     for (CheckinUnreportedMutliItem *row : multi_rows_) {
@@ -402,6 +403,8 @@ void TLMessageCheckinUnreportedFrame::onCallbackCheckInUnreportedMemberSearchRes
             return;
         setCursor(Qt::WaitCursor);
         waiting_ += tag.member_list;
+        // The hidden list is laid out once, when every row is in.
+        multi_column_->setEnabled(false);
         fill_timer_.start();
     }
 }
@@ -413,6 +416,8 @@ void TLMessageCheckinUnreportedFrame::onShowUnreportedMutli()
     if (!waiting_.isEmpty())
         return;
     fill_timer_.stop();
+    multi_column_->setEnabled(true);
+    multi_column_->activate();
     multi_rows_box_->show();
     if (keyword_.isEmpty())
         onIsCheckedAll();
