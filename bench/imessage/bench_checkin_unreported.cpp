@@ -9,6 +9,7 @@
 #include "decoders/tl_checkin_member_events.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_online_state.h"
 #include "tl_widget_bench_main.h"
 
 #include <QElapsedTimer>
@@ -66,6 +67,8 @@ struct Session
     {
         if (!standIn.isLoaded())
             return;
+        // The views ask before they search; signed in here, the client is online.
+        SetOnlineCheck([] { return true; });
         BLLController *controller = BLLController::GetInstance();
         BllTLLogicInitStructIn init;
         init.file_path = data.path();
@@ -115,8 +118,12 @@ void BM_FillTheMultiSelectList(benchmark::State &state)
         sinceLast.start();
         probe.start();
         view.onSwitchMultiClicked();
-        while (view.MultiRows().size() < kMembers || view.MultiRowList()->isHidden())
+        while ((view.MultiRows().size() < kMembers || view.MultiRowList()->isHidden()) && clock.elapsed() < 600000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (view.MultiRows().size() < kMembers) {
+            state.SkipWithError("the list did not fill");
+            return;
+        }
         const double seconds = clock.nsecsElapsed() / 1e9;
         probe.stop();
         fill += seconds;
@@ -125,7 +132,7 @@ void BM_FillTheMultiSelectList(benchmark::State &state)
     state.counters["fill_to_decode_ratio"] = decode > 0 ? fill / decode : 0;
     state.counters["longest_tick_ms"] = longestStall / 1e6;
 }
-BENCHMARK(BM_FillTheMultiSelectList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FillTheMultiSelectList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
