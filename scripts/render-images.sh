@@ -280,6 +280,19 @@ for tab in critical:alert-triangle important:alert-circle report:file-report; do
     done
 done
 
+# The check-in views' buttons; the two report-for buttons are vector pictures.
+while read -r path icon colour width height; do
+    sed "s/currentColor/$colour/g" "$tabler/icons/$icon.svg" >"$work/icon.svg"
+    render "$work/icon.svg" "$out/$path" "$width" "$height"
+done <<ROWS
+message/delete_red_btn.png           outline/trash            #fa2828  36  36
+message/back_to_report_list.png      outline/chevron-left     #0599e9  24  24
+message/safety_web_icon.png          outline/world            #0599e9  32  32
+ROWS
+for picture in help-report option_edit; do
+    sed "s/currentColor/#0599e9/g" "$tabler/icons/outline/user-edit.svg" >"$out/message/$picture.svg"
+done
+
 # The demo organisation's fast alert icons, beside the stand-in library
 # (the demo's "Medical" type names a file that does not exist on purpose).
 demo=$root/standins/corvane/demo/fast_alert
