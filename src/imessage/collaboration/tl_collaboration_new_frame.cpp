@@ -48,6 +48,8 @@ TLCollaborationNewFrame::TLCollaborationNewFrame(QWidget *parent)
     QStackedLayout *overlay = nullptr;
     QWidget *topBar = MakeCheckinTopBar(tr("New Task"), this, &overlay);
     auto *controls = new QWidget(topBar);
+    // Over the title, which shows through.
+    controls->setStyleSheet(QStringLiteral("background: transparent;"));
     auto *back = new BasicDpiAwareWidget<QPushButton>(controls);
     back->setIcon(QIcon(QStringLiteral(":/message/back_to_report_list.png")));
     back->SetScaledFixedSize(25, 12);
@@ -64,7 +66,7 @@ TLCollaborationNewFrame::TLCollaborationNewFrame(QWidget *parent)
     backLabel->setText(WithoutSuffix(tr("Ongoing List@TLCollaborationNewFrame")));
     backLabel->setCursor(Qt::PointingHandCursor);
     m_backLabel = backLabel;
-    m_newTemplateButton = new BasicButton(tr("New Template"), 0, 0, controls);
+    m_newTemplateButton = new BasicButton(tr("New Template"), 0, 3, controls);
     auto *controlsLayout = new QHBoxLayout(controls);
     controlsLayout->setSpacing(0);
     controlsLayout->setContentsMargins(0, 0, 0, 0);

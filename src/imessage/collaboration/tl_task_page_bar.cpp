@@ -11,6 +11,8 @@ QWidget *MakeTaskPageBar(const QString &title, const QString &backText, QWidget 
     QStackedLayout *overlay = nullptr;
     QWidget *bar = MakeCheckinTopBar(title, parent, &overlay);
     auto *controls = new QWidget(bar);
+    // Over the title, which shows through.
+    controls->setStyleSheet(QStringLiteral("background: transparent;"));
     auto *back = new TLLabel(controls);
     back->setTextFormat(Qt::PlainText);
     QFont font = back->font();
