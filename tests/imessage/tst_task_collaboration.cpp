@@ -18,6 +18,7 @@
 #include "collaboration/tl_ongoning_assigned_me_list_frame.h"
 #include "collaboration/tl_ongoning_task_list.h"
 #include "collaboration/tl_sub_assigned_me_list_item.h"
+#include "collaboration/tl_subtask_uuid.h"
 #include "collaboration/tl_task_filter_row.h"
 #include "tl_basic_button.h"
 #include "tl_corvane_stand_in.h"
@@ -551,6 +552,24 @@ private slots:
         QCOMPARE(shell->SubtaskDetailsPage()->GetBackListType(), 2);
         QCOMPARE(shell->SubtaskDetailsPage()->SubTaskId(), qint64(6102));
         QCOMPARE(shell->EntryMode(), 0);
+    }
+
+    // Client ids of sub-tasks: 32 lower-case hex digits, new each time; a
+    // copied record is its own.
+    void subTaskIdsAndRecords()
+    {
+        const QString first = NewSubtaskUuid();
+        const QString second = NewSubtaskUuid();
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(first).hasMatch());
+        QVERIFY(first != second);
+        SubtasksStructIn source;
+        source.subtaskUuid = first;
+        source.subtaskAssginees << SubtaskAssgineeInfo{100001, QStringLiteral("Alex Moreno")};
+        SubtasksStructIn copy = source;
+        copy.subtaskAssginees.clear();
+        copy.preSubtasks << SubtaskDependencyInfo{second, QStringLiteral("Next"), 0, 0, 0, 0, 0};
+        QCOMPARE(source.subtaskAssginees.size(), 1);
+        QVERIFY(source.preSubtasks.isEmpty());
     }
 
     // The stand-in answers only the signed-in user about their own groups.
