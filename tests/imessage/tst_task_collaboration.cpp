@@ -3,6 +3,7 @@
 #include "collaboration/tl_assigned_me_list_item.h"
 #include "collaboration/tl_assigned_task_groups.h"
 #include "collaboration/tl_collaboration_complete_frame_item.h"
+#include "collaboration/tl_compelete_box_ui.h"
 #include "collaboration/tl_collaboration_main_frame.h"
 #include "collaboration/tl_collaboration_new_frame.h"
 #include "collaboration/tl_collaboration_new_frame_item.h"
@@ -28,6 +29,7 @@
 #include "tl_draw_red_dot.h"
 #include "tl_label.h"
 #include "tl_log_capture.h"
+#include "tl_pain_text_edit.h"
 #include "tl_loopback_https_server.h"
 
 #include <QApplication>
@@ -570,6 +572,28 @@ private slots:
         copy.preSubtasks << SubtaskDependencyInfo{second, QStringLiteral("Next"), 0, 0, 0, 0, 0};
         QCOMPARE(source.subtaskAssginees.size(), 1);
         QVERIFY(source.preSubtasks.isEmpty());
+    }
+
+    // The comment box hands the trimmed comment on and stays; Cancel closes it.
+    void theCommentBox()
+    {
+        QWidget owner;
+        owner.show();
+        auto *box = new TLCompeleteBoxUI(&owner);
+        box->SetInfoText(QStringLiteral("Start the task <b>Drill</b>?"));
+        box->SetPlaceholderText(QStringLiteral("Enter necessary information..."));
+        box->SetCompleteButtonText(QStringLiteral("Start"));
+        box->show();
+        QCOMPARE(box->CompleteButton()->text(), QStringLiteral("Start"));
+        QCOMPARE(box->CommentEdit()->placeholderText(), QStringLiteral("Enter necessary information..."));
+        QSignalSpy done(box, &TLCompeleteBoxUI::SigCompelete);
+        box->CommentEdit()->setPlainText(QStringLiteral("  all classes out  "));
+        box->CompleteButton()->click();
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().first().toString(), QStringLiteral("all classes out"));
+        QVERIFY(box->isVisible());
+        box->CancelButton()->click();
+        QVERIFY(!box->isVisible());
     }
 
     // The stand-in answers only the signed-in user about their own groups.
