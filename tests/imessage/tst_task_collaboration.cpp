@@ -21,6 +21,8 @@
 #include "collaboration/tl_sub_assigned_me_list_item.h"
 #include "collaboration/tl_subtask_uuid.h"
 #include "collaboration/tl_task_filter_row.h"
+#include "collaboration/tl_tip_template_ui.h"
+#include "collaboration/tl_tip_template_ui_item.h"
 #include "tl_basic_button.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_crewly_net_info.h"
@@ -39,6 +41,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -572,6 +575,62 @@ private slots:
         copy.preSubtasks << SubtaskDependencyInfo{second, QStringLiteral("Next"), 0, 0, 0, 0, 0};
         QCOMPARE(source.subtaskAssginees.size(), 1);
         QVERIFY(source.preSubtasks.isEmpty());
+    }
+
+    // The chooser: sorted by name, one row per report template id, one
+    // choice, one open eye; the eyes of other modes do nothing.
+    void theTemplateChooser()
+    {
+        TLTipTemplateUI chooser(nullptr, 1);
+        chooser.SetEmptyText(QStringLiteral("No sub-task template is found."));
+        chooser.SetTaskTemplateList({});
+        QVERIFY(!chooser.HintLabel()->isHidden());
+        chooser.SetTaskTemplateList({SubtaskTplsStruct{QStringLiteral("beta"), 2, 0, 0},
+                                     SubtaskTplsStruct{QStringLiteral("Alpha"), 1, 0, 0},
+                                     SubtaskTplsStruct{QStringLiteral("alpha twin"), 1, 0, 0}});
+        QVERIFY(chooser.HintLabel()->isHidden());
+        QStringList names;
+        for (TLTipTemplateUIItem *row : chooser.Rows())
+            names << row->GetTaskTemplate().subtaskTplName;
+        QCOMPARE(names, (QStringList{"Alpha", "beta"}));
+        QVERIFY(!chooser.HasCheckedItem());
+        QCOMPARE(chooser.GetCheckedTaskTemplate().reportTplId, qint64(0));
+        QSignalSpy chosen(&chooser, &TLTipTemplateUI::SigRadioBtnClicked);
+        chooser.SetTaskTemplateChecked(true, 1);
+        QCOMPARE(chosen.size(), 0);
+        chooser.Rows().last()->radio_button->click();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chooser.GetCheckedTaskTemplate().reportTplId, qint64(2));
+        QVERIFY(!chooser.Rows().first()->radio_button->isChecked());
+
+        QSignalSpy views(&chooser, &TLTipTemplateUI::SigTaskTemplateView);
+        chooser.Rows().first()->eye_button->click();
+        chooser.Rows().last()->eye_button->click();
+        QCOMPARE(views.size(), 2);
+        QCOMPARE(views.last().first().value<SubtaskTplsStruct>().preview, quint8(1));
+        QVERIFY(chooser.Rows().first()->IsEyeClosed());
+        chooser.Rows().last()->eye_button->click();
+        QCOMPARE(views.last().first().value<SubtaskTplsStruct>().preview, quint8(0));
+        QVERIFY(chooser.Rows().last()->IsEyeClosed());
+
+        TLTipTemplateUI tips(nullptr, 0);
+        TipTemplateFileName same;
+        same.report_file_name = QStringLiteral("Bullying");
+        tips.SetTipTemplateList({same, same});
+        QCOMPARE(tips.Rows().size(), 2);
+        tips.SetTipTemplateChecked(true, QStringLiteral("Bullying"));
+        QVERIFY(tips.Rows().first()->radio_button->isChecked());
+        QVERIFY(!tips.Rows().last()->radio_button->isChecked());
+        QSignalSpy tipViews(&tips, &TLTipTemplateUI::SigTipTemplateView);
+        tips.Rows().first()->eye_button->click();
+        QCOMPARE(tipViews.size(), 1);
+        tips.SetItemsViewMode();
+        QVERIFY(tips.Rows().first()->IsEyeClosed());
+
+        TLTipTemplateUI other(nullptr, 7);
+        other.SetTipTemplateList({same});
+        other.Rows().first()->eye_button->click();
+        QVERIFY(other.Rows().first()->IsEyeClosed());
     }
 
     // The comment box hands the trimmed comment on and stays; Cancel closes it.
