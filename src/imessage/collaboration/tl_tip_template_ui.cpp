@@ -6,6 +6,7 @@
 #include "tl_tip_template_ui_item.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -64,6 +65,21 @@ TLTipTemplateUI::~TLTipTemplateUI() = default;
 QList<TLTipTemplateUIItem *> TLTipTemplateUI::Rows() const
 {
     return WidgetsInLayout<TLTipTemplateUIItem>(m_rowsLayout);
+}
+
+QRadioButton *TLTipTemplateUI::RadioButton(int row) const
+{
+    return Rows().at(row)->radio_button;
+}
+
+QPushButton *TLTipTemplateUI::EyeButton(int row) const
+{
+    return Rows().at(row)->eye_button;
+}
+
+TipTemplateFileName TLTipTemplateUI::Template(int row) const
+{
+    return Rows().at(row)->GetTipTemplate();
 }
 
 void TLTipTemplateUI::ClearItems()
@@ -193,7 +209,7 @@ void TLTipTemplateUI::onEyeBtnClicked()
     }
     if (m_mode == 0) {
         TipTemplateFileName copy = row->GetTipTemplate();
-        copy.preview = opening ? 1 : 0;
+        copy.preview = opening;
         emit SigTipTemplateView(copy);
     } else {
         SubtaskTplsStruct copy = row->GetTaskTemplate();

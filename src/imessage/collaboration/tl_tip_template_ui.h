@@ -8,6 +8,8 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
+class QRadioButton;
 class QVBoxLayout;
 class TLTipTemplateUIItem;
 
@@ -33,7 +35,12 @@ public:
     void SetItemsViewMode();
     void SetEmptyText(const QString &text);
 
+    // The rows in their order, and a row's parts and record.
     QList<TLTipTemplateUIItem *> Rows() const;
+    int RowCount() const { return m_rows.size(); }
+    QRadioButton *RadioButton(int row) const;
+    QPushButton *EyeButton(int row) const;
+    TipTemplateFileName Template(int row) const;
     QLabel *HintLabel() const { return m_hint; }
 
 signals:
