@@ -1,4 +1,5 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_web_host.h"
 
 #include <QDir>
 #include <QHash>
@@ -27,6 +28,10 @@ public:
         };
         handlers["GetTolvarenApiUrl"] = [this](const Call &) {
             QJsonObject reply = state().organisation.apiUrls();
+            // The task API is served by the web side once it listens.
+            const QString origin = WebHost::instance().origin();
+            if (!origin.isEmpty())
+                reply.insert(QStringLiteral("api_service_main_url"), origin);
             reply.insert(QStringLiteral("online_token"), state().signedIn.isEmpty()
                                                              ? QString()
                                                              : QStringLiteral("demo-session-%1").arg(state().sessions));
