@@ -26,7 +26,7 @@
 #include "tl_client_version_source.h"
 #include "tl_safety_kivo_updata.h"
 #include "tl_update_cilent_info.h"
-#include "tl_my_safety_kivo.h"
+#include "tl_safety_kivo_page.h"
 #include "tl_scan_safety_kivo.h"
 #include "ui_login.h"
 #include "ui_mainplatform.h"

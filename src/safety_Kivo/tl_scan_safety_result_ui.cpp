@@ -150,7 +150,13 @@ QColor TLScanSafetyResultUI::ModuleColor(const QString &text)
     const QStringList parts = inner.split(QLatin1Char(','));
     if (parts.size() != 3)
         return Qt::black;
-    return QColor(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(), parts.at(2).trimmed().toInt());
+    int channels[3];
+    for (int i = 0; i < 3; ++i) {
+        channels[i] = parts.at(i).trimmed().toInt();
+        if (channels[i] < 0 || channels[i] > 255)
+            return Qt::black; // not a colour
+    }
+    return QColor(channels[0], channels[1], channels[2]);
 }
 
 void TLScanSafetyResultUI::SetScanResult(const ScanQrCodeResultDataStruct &data)

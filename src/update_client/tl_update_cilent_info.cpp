@@ -70,6 +70,11 @@ TLUpdateCilentInfo::TLUpdateCilentInfo()
     connect(controller, &BLLController::SigUserAuthState, this, &TLUpdateCilentInfo::OnUserAuthRes);
 }
 
+TLUpdataVersion *TLUpdateCilentInfo::DownloadWindow() const
+{
+    return m_download;
+}
+
 QString TLUpdateCilentInfo::InstallerAddress()
 {
     QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);

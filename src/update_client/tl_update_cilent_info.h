@@ -30,7 +30,7 @@ public:
     static bool IsUpdaterDownload(const QString &fileName);
 
     TLVersionInfo *VersionInfoWindow() const { return m_versionInfo; }
-    TLUpdataVersion *DownloadWindow() const { return m_download; }
+    TLUpdataVersion *DownloadWindow() const;
     QMediaPlayer *SoundPlayer() const { return m_player; }
 
 signals:

@@ -2,6 +2,8 @@
 
 #include "tl_basic_dialog.h"
 
+#include <QUrl>
+
 class TLWebPagePanel;
 class VardoOfficeLocationWebChannel;
 
