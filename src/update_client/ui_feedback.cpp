@@ -111,6 +111,11 @@ QUrl UI_Feedback::FeedbackPageUrl(int mode)
     } else {
         return url;
     }
+    return WithFeedbackQuery(url, account, ws);
+}
+
+QUrl UI_Feedback::WithFeedbackQuery(QUrl url, const QString &account, const QString &ws)
+{
     QUrlQuery query(url);
     const auto add = [&query](const QString &key, const QString &value) {
         query.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value)));

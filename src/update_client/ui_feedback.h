@@ -23,6 +23,8 @@ public:
 
     // The page address with the query of the mode.
     static QUrl FeedbackPageUrl(int mode);
+    // The page's query: account, ws and resource_id, each value percent-encoded.
+    static QUrl WithFeedbackQuery(QUrl url, const QString &account, const QString &ws);
     static QString getFeedbackSendStatusJson(int result, QString url);
     // The multipart body of an upload of the archive named so.
     static QByteArray UploadBody(const QString &fileName, const QByteArray &archive);

@@ -74,8 +74,14 @@ class TstBadgePass : public QObject
 
     void serveApi()
     {
-        m_standIn.scriptReply(QStringLiteral("GetTolvarenApiUrl"),
-                              QJsonObject{{"api_service_main_url", m_server->origin()}, {"online_token", "token-1"}});
+        m_standIn.control(
+            {{"op", "addresses.set"}, {"api_urls", QJsonObject{{"api_service_main_url", m_server->origin()}}}});
+    }
+    static QString Token()
+    {
+        BllGetTolvarenApiUrlStructOut addresses;
+        BLLController::GetInstance()->BllGetTolvarenApiUrl(&addresses);
+        return addresses.online_token;
     }
     void store(int permission)
     {
@@ -136,7 +142,7 @@ private slots:
         QTRY_VERIFY(updata->PendingIds().isEmpty());
         QCOMPARE(ReadStoredQrCodeInfo().myQrCodeUrl, QStringLiteral("https://b.example/me"));
         QCOMPARE(m_server->bodiesFor("/v1.0/safetyKivoApp/getQrCodeInfo").last(),
-                 QByteArray("{\"source\":5,\"token\":\"token-1\",\"userId\":100001}"));
+                 QStringLiteral("{\"source\":5,\"token\":\"%1\",\"userId\":100001}").arg(Token()).toUtf8());
 
         CallbackUserAuthStateStructOut offline;
         offline.auth_state = 1;
@@ -213,7 +219,7 @@ private slots:
                 QJsonDocument::fromJson(m_server->bodiesFor("/v1.0/safetyKivoApp/getScanQrCodeResult").last()).object();
             QCOMPARE(body.value("qrCodeId").toString(), typed);
             QCOMPARE(body.value("source").toInt(), 5);
-            QCOMPARE(body.value("token").toString(), QStringLiteral("token-1"));
+            QCOMPARE(body.value("token").toString(), Token());
             // One at a time: a second code while the first is pending is dropped.
             QTest::keyClicks(scanner, QStringLiteral("XY"));
             QTest::keyClick(scanner, Qt::Key_Return);
@@ -358,7 +364,7 @@ private slots:
         data.categoryColor = colour;
         card.SetScanResult(data);
         QCOMPARE(card.CategoryLabel()->styleSheet(), style);
-        const QImage image = card.QrLabel()->pixmap()->toImage();
+        const QImage image = card.QrLabel()->pixmap(Qt::ReturnByValue).toImage();
         QRcode *code = QRcode_encodeString("PASS-1", 2, QR_ECLEVEL_Q, QR_MODE_8, 1);
         QVERIFY(code);
         const double size = double(image.width()) / code->width;
@@ -397,9 +403,9 @@ private slots:
         QCOMPARE(card.IdLabel()->text(), QStringLiteral("ID: T-1"));
         QVERIFY(card.UpdateTimeLabel()->text().startsWith(QStringLiteral("Update Time: ")));
         QTRY_VERIFY(card.StudentPhotoIds().isEmpty());
-        QVERIFY(!card.PhotoLabel()->pixmap() || card.PhotoLabel()->pixmap()->isNull());
+        QVERIFY(card.PhotoLabel()->pixmap(Qt::ReturnByValue).isNull());
         QTRY_VERIFY(card.StaffPhotoIds().isEmpty());
-        QCOMPARE(card.PhotoLabel()->pixmap()->toImage().pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(card.PhotoLabel()->pixmap(Qt::ReturnByValue).toImage().pixelColor(1, 1), QColor(Qt::red));
         const QJsonObject body = QJsonDocument::fromJson(m_server->bodiesFor("/v1.0/roster/getStudentPhotoInfo").last()).object();
         QCOMPARE(body.value("stuId").toString(), QStringLiteral("T-1"));
         QCOMPARE(body.value("source").toInt(), 7);

@@ -144,16 +144,16 @@ private slots:
         QVERIFY(!url.toString(QUrl::FullyEncoded).contains(QLatin1Char('"')));
     }
 
-    // An account with "&" and "#" stays one value.
+    // An account with "&" and "#" stays one value; a base with a query keeps it.
     void feedbackQueryKeepsOddAccounts()
     {
-        m_standIn.scriptReply(QStringLiteral("GetLastLoginUserInfo"),
-                              QJsonObject{{"account", "a&b#c"}, {"biz_group_id", "12"}, {"biz_domain_id", "34"}});
-        const QUrl url = UI_Feedback::FeedbackPageUrl(1);
+        const QUrl url = UI_Feedback::WithFeedbackQuery(QUrl("https://f.example/web?lang=en"), "a&b#c", "1234");
         const QUrlQuery query(url);
+        QCOMPARE(query.queryItemValue(QStringLiteral("lang")), QStringLiteral("en"));
         QCOMPARE(query.queryItemValue(QStringLiteral("account"), QUrl::FullyDecoded), QStringLiteral("a&b#c"));
         QCOMPARE(query.queryItemValue(QStringLiteral("ws"), QUrl::FullyDecoded), QStringLiteral("1234"));
         QVERIFY(url.fragment().isEmpty());
+        QCOMPARE(url.toString(QUrl::FullyEncoded).count(QLatin1Char('?')), 1);
     }
 
     void statusJson()
@@ -227,7 +227,7 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("answers");
         QTest::addColumn<QString>("status");
-        QTest::newRow("stored") << QByteArray(R"({"Result":1,"Msg":"ok","DownloadUrl":"https://s.example/f.zip"})")
+        QTest::newRow("stored") << QByteArray("{\"Result\":1,\"Msg\":\"ok\",\"DownloadUrl\":\"https://s.example/f.zip\"}")
                                 << true << "{\"DownloadUrl\":\"https://s.example/f.zip\",\"Result\":1}";
         QTest::newRow("not json") << QByteArray("<html>") << true << "{\"DownloadUrl\":\"\",\"Result\":0}";
     }
@@ -241,9 +241,9 @@ private slots:
         scripted.body = reply;
         scripted.answers = answers;
         server.script("/feedback/attach", scripted);
-        m_standIn.scriptReply(QStringLiteral("GetUrlByType"),
-                              QJsonObject{{"feedback_attach", server.origin() + "/feedback/attach"},
-                                          {"feedback_web", server.origin() + "/feedback/web"}});
+        m_standIn.control({{"op", "addresses.set"},
+                           {"page_urls", QJsonObject{{"feedback_attach", server.origin() + "/feedback/attach"},
+                                                     {"feedback_web", "https://127.0.0.1:1/feedback/web"}}}});
         UI_Feedback *window = UI_Feedback::getInstance(2);
         QTRY_COMPARE_WITH_TIMEOUT(window->Status(), status, 20000);
         QCOMPARE(server.bodiesFor("/feedback/attach").size(), 1);

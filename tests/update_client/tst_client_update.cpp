@@ -416,7 +416,9 @@ private slots:
         QTest::qWait(10);
 
         UpdateNotice.type = QStringLiteral("client_update");
-        UpdateNotice.info_list = QStringList(60, QStringLiteral("A long line of the notice"));
+        UpdateNotice.info_list.clear();
+        for (int i = 0; i < 60; ++i)
+            UpdateNotice.info_list << QStringLiteral("A long line of the notice");
         UI_Update *dialog = UI_Update::getInstance();
         dialog->RefreshContent();
         QCOMPARE(dialog->CurrentPage(), 0);

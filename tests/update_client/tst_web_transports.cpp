@@ -49,8 +49,13 @@ class TstWebTransports : public QObject
 
     void serveApiAt(const QString &base)
     {
-        m_standIn.scriptReply(QStringLiteral("GetTolvarenApiUrl"),
-                              QJsonObject{{"api_service_main_url", base}, {"online_token", "token-1"}});
+        m_standIn.control({{"op", "addresses.set"}, {"api_urls", QJsonObject{{"api_service_main_url", base}}}});
+    }
+    static QString Token()
+    {
+        BllGetTolvarenApiUrlStructOut addresses;
+        BLLController::GetInstance()->BllGetTolvarenApiUrl(&addresses);
+        return addresses.online_token;
     }
 
 private slots:
@@ -178,7 +183,7 @@ private slots:
         QTest::qWait(800);
         QCOMPARE(server.bodiesFor("/v1.0/academy/getTolvarenAcademyStatus").size(), 6);
         QCOMPARE(server.bodiesFor("/v1.0/academy/getTolvarenAcademyStatus").first(),
-                 QByteArray("{\"onlineToken\":\"token-1\",\"userId\":100001}"));
+                 QStringLiteral("{\"onlineToken\":\"%1\",\"userId\":100001}").arg(Token()).toUtf8());
 
         academy->ClearStatusRetryCount();
         server.script("/v1.0/academy/getTolvarenAcademyStatus",
@@ -213,7 +218,7 @@ private slots:
         QTRY_COMPARE(officeSwitch, expectedSwitch);
         QCOMPARE(myOfficeUrl, expectedUrl);
         QCOMPARE(server.bodiesFor("/v1.0/tlConfig/getTolvarenConfig").first(),
-                 QByteArray("{\"onlineToken\":\"token-1\",\"source\":5,\"userId\":100001}"));
+                 QStringLiteral("{\"onlineToken\":\"%1\",\"source\":5,\"userId\":100001}").arg(Token()).toUtf8());
     }
 
     void academyLogin_data()
