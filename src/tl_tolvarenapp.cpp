@@ -80,6 +80,9 @@ TolvarenApp::~TolvarenApp()
     delete m_loginWidget;
     delete m_mainPlatform;
     delete m_vardoGreet;
+    // Their requests' access managers go with them, before the process ends.
+    TLAcademy::GetUnInstance();
+    TLSafetyKivoUpdata::GetUnInstance();
 }
 
 bool TolvarenApp::event(QEvent *event)

@@ -9,7 +9,7 @@
 #include "tl_online_state.h"
 #include "tl_scan_safety_result_ui.h"
 #include "tl_text_helpers.h"
-#include "tl_text_highly_adaptive.h"
+#include "tl_timed_sound.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -96,9 +96,10 @@ TLScanSafetyOutFocus::TLScanSafetyOutFocus(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, ScaleTruncated(20, scale));
     column->addStretch();
-    auto *icon = new TLLabel(this);
+    auto *icon = new QLabel(this);
     icon->setFixedSize(ScaleTruncated(60, scale), ScaleTruncated(60, scale));
-    icon->SetImageFile(QStringLiteral(":/message/no_fouse.png"));
+    icon->setScaledContents(true);
+    icon->setPixmap(QPixmap(QStringLiteral(":/message/no_fouse.png")));
     column->addWidget(icon, 0, Qt::AlignHCenter);
     column->addSpacing(ScaleTruncated(18, scale));
     auto *title = new QLabel(tr("Scanning suspended"), this);
@@ -116,6 +117,8 @@ TLScanSafetyOutFocus::TLScanSafetyOutFocus(QWidget *parent)
                      "scanning process, please make sure that this window is always at the top of the desktop. If you "
                      "click on other windows or applications with the mouse, the scanning function will be suspended."));
     tips->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A wrapped label gets the height its text needs only when asked for it.
+    tips->setMinimumHeight(tips->heightForWidth(tips->width()));
     column->addWidget(tips, 0, Qt::AlignHCenter);
     column->addStretch();
     hide();
@@ -404,16 +407,7 @@ void TLScanSafetyKivo::onStartPlaySound(bool result)
 
 void TLScanSafetyKivo::onStopPalySound()
 {
-    if (m_player) {
-        m_player->stop();
-        m_player->deleteLater();
-        m_player = nullptr;
-    }
-    if (m_soundTimer) {
-        m_soundTimer->stop();
-        m_soundTimer->deleteLater();
-        m_soundTimer = nullptr;
-    }
+    ReleaseTimedSound(m_player, m_soundTimer);
 }
 
 void TLScanSafetyKivo::onScrollFocusInEvent(bool focused)

@@ -6,6 +6,7 @@
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
 #include "tl_paths.h"
+#include "tl_timed_sound.h"
 #include "tl_updata_version.h"
 #include "tl_update_notice.h"
 #include "tl_update_package_signature.h"
@@ -135,16 +136,7 @@ void TLUpdateCilentInfo::onSigCallbackTolvarenNotification(CallbackTolvarenNotif
 
 void TLUpdateCilentInfo::onBeepInfor()
 {
-    if (m_player) {
-        m_player->stop();
-        m_player->deleteLater();
-        m_player = nullptr;
-    }
-    if (m_soundTimer) {
-        m_soundTimer->stop();
-        m_soundTimer->deleteLater();
-        m_soundTimer = nullptr;
-    }
+    ReleaseTimedSound(m_player, m_soundTimer);
 }
 
 void TLUpdateCilentInfo::OnUserAuthRes(CallbackUserAuthStateStructOut tag)

@@ -1,7 +1,7 @@
 #include "ui_feedback.h"
 
 #include "bridge/tl_bllcontroller.h"
-#include "tl_client_build.h"
+#include "tl_application_info.h"
 #include "tl_log_file_zip_thread.h"
 #include "tl_log_line.h"
 #include "tl_signed_in_identity.h"
@@ -194,22 +194,8 @@ QString UI_Feedback::getFeedbackSendStatusJson(int result, QString url)
 
 void UI_Feedback::printAppInfo()
 {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString format = tr("yyyy/MM/dd hh:mm:ss");
-    TL_LOG_INFO << "application last modify time:" << program.lastModified().toString(format);
-    TL_LOG_INFO << "application last read time:" << program.lastRead().toString(format);
-    TL_LOG_INFO << "current home path:" << QDir::homePath() + QStringLiteral("/Documents/Tolvaren");
-    TL_LOG_INFO << "application build version:" << ClientBuildVersion();
-    TL_LOG_INFO << "application type(PC):" << 5;
-    TL_LOG_INFO << "application network type:" << 3;
-    TL_LOG_INFO << "application version:" << 140;
-    TL_LOG_INFO << qEnvironmentVariable("PROCESSOR_IDENTIFIER");
-    TL_LOG_INFO << QSysInfo::currentCpuArchitecture();
-    TL_LOG_INFO << QSysInfo::prettyProductName();
-    TL_LOG_INFO << QSysInfo::kernelType();
-    TL_LOG_INFO << QSysInfo::kernelVersion();
-    TL_LOG_INFO << QSysInfo::productType();
-    TL_LOG_INFO << QSysInfo::productVersion();
+    for (const ApplicationInfoLine &line : ApplicationInfoLines(tr("yyyy/MM/dd hh:mm:ss")))
+        LogApplicationInfoLine(TL_LOG_INFO, line);
 }
 
 void UI_Feedback::onStratLoadLogFile()
