@@ -224,6 +224,62 @@ cat >"$work/logo.svg" <<SVG
 SVG
 render "$work/logo.svg" "$out/common/tolvaren_logo_horizontal.png" 126 36
 
+# The vertical logo of the About box and the update dialog: the shield above the name.
+cat >"$work/logo_vertical.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="110" height="120">
+  <path d="M55 6 L85 18 V42 C85 62 71 75 55 82 C39 75 25 62 25 42 V18 Z" fill="#0599e9"/>
+  <path d="M41 43 L51 53 L69 34" fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round"/>
+  <text x="55" y="110" text-anchor="middle" font-family="DejaVu Sans" font-size="21" font-weight="bold" fill="#2b3642">Tolvaren</text>
+</svg>
+SVG
+render "$work/logo_vertical.svg" "$out/common/tolvaren_logo_vertical.png" 220 240
+
+# The badge scanner: the scanning animation (a code with a sweeping line),
+# the result page's band, the suspended-scanning icon and the photo placeholder.
+for frame in 0 1 2 3 4 5 6 7; do
+    y=$((40 + frame * 26))
+    cat >"$work/scan.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="356" height="290">
+  <rect width="356" height="290" fill="#ffffff"/>
+  <g fill="none" stroke="#1890ff" stroke-width="6" stroke-linecap="round">
+    <path d="M98 60 V30 H128"/><path d="M228 30 H258 V60"/><path d="M258 230 V260 H228"/><path d="M128 260 H98 V230"/>
+  </g>
+  <g fill="#545454">
+    <rect x="118" y="50" width="40" height="40"/><rect x="198" y="50" width="40" height="40"/>
+    <rect x="118" y="200" width="40" height="40"/><rect x="168" y="110" width="20" height="20"/>
+    <rect x="198" y="140" width="20" height="40"/><rect x="148" y="150" width="30" height="20"/>
+    <rect x="208" y="200" width="30" height="20"/>
+  </g>
+  <rect x="88" y="$y" width="180" height="4" fill="#1890ff" opacity="0.8"/>
+</svg>
+SVG
+    render "$work/scan.svg" "$work/scan_$frame.png" 356 290
+done
+convert -delay 12 -loop 0 "$work"/scan_?.png "$out/message/scan.gif"
+cat >"$work/band.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="670" height="128">
+  <path d="M0 96 C160 40 300 128 440 80 C540 46 610 60 670 80 V128 H0 Z" fill="#ffffff" opacity="0.25"/>
+  <path d="M0 112 C180 70 340 128 500 96 C580 80 630 90 670 100 V128 H0 Z" fill="#ffffff" opacity="0.35"/>
+</svg>
+SVG
+render "$work/band.svg" "$out/message/sacn_back.png" 670 128
+cat >"$work/no_focus.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120">
+  <circle cx="60" cy="60" r="56" fill="#f0f0f0"/>
+  <rect x="42" y="36" width="12" height="48" rx="4" fill="#8c8c8c"/>
+  <rect x="66" y="36" width="12" height="48" rx="4" fill="#8c8c8c"/>
+</svg>
+SVG
+render "$work/no_focus.svg" "$out/message/no_fouse.png" 120 120
+cat >"$work/photo.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160">
+  <rect width="160" height="160" rx="12" fill="#fafafa"/>
+  <circle cx="80" cy="62" r="30" fill="#d9d9d9"/>
+  <path d="M26 146 C30 104 130 104 134 146 Z" fill="#d9d9d9"/>
+</svg>
+SVG
+render "$work/photo.svg" "$out/message/sacn_witer.png" 160 160
+
 # The conversation's tool buttons, tip bars, event icons and file tiles.
 # resource path                      Tabler icon              colour   width height
 while read -r path icon colour width height; do
