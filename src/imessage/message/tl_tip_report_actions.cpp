@@ -37,7 +37,7 @@ TLTipReportActions::TLTipReportActions(const TipActionTexts &texts, QWidget *par
         auto *separator = new QWidget(action_bar_);
         separator->setAttribute(Qt::WA_StyledBackground);
         separator->setFixedSize(ScaleTruncated(1, dpi_scale_), ScaleTruncated(20, dpi_scale_));
-        separator->setStyleSheet(QStringLiteral("background-color: rgba(219, 219, 219)"));
+        separator->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
         separators_.append(separator);
     }
     action_bar_->setFixedHeight(ScaleTruncated(40, dpi_scale_));

@@ -9,6 +9,7 @@
 #include "tl_report_preview_fields.h"
 #include "tl_report_preview_location.h"
 #include "tl_report_preview_multimedia.h"
+#include <QLabel>
 #include "tl_report_select_item.h"
 #include "tl_text_helpers.h"
 
@@ -133,7 +134,7 @@ void TLTipReportAnswers::Collect()
             title_text_ = form_->title->line_edit->text();
             if (title_text_.trimmed().isEmpty()) {
                 title_missing_ = true;
-                form_->title->onSigTextIsExist(false);
+                form_->title->required_hint->show();
                 form_->title->line_edit->setFocus();
                 continue;
             }

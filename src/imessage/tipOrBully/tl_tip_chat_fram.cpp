@@ -10,8 +10,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-QHash<qint64, qint64> OpenTipChatGroups;
-
 TLTipChatFram::TLTipChatFram(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , title(new BasicDpiAwareWidget<QLabel>(this))

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "app_tables/tl_view_tables.h"
 #include "tl_basic_dpi_aware_widget.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
 class TLMessageNoticeInfoFrame;
 
-// Open chats with reporters: chat group id to the group that owns the report.
-extern QHash<qint64, qint64> OpenTipChatGroups;
-
 // The chat with a report's reporter: the title bar with the way back to the
-// report, over the conversation of the report's chat group.
+// report, over the conversation of the report's chat group. An open chat
+// stands in OpenTipChatGroups (chat group id to the report's group).
 class TLTipChatFram : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
