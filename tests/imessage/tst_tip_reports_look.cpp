@@ -30,6 +30,7 @@
 #include "tl_report_preview_fields.h"
 #include "tl_screen_looks.h"
 
+#include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,7 +40,7 @@ namespace {
 
 void ClickCentre(QWidget *widget)
 {
-    QVERIFY(widget->isVisible());
+    QVERIFY2(widget->isVisible(), widget->metaObject()->className());
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
@@ -74,6 +75,9 @@ private slots:
         QVERIFY(PrepareDemoHome(home_, stand_in_));
         QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
         SetOnlineCheck([] { return true; });
+        QFile skin(QStringLiteral(":/skin.qss"));
+        QVERIFY(skin.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
     }
 
     void handlerFilesFindsAndCommentsOnAReport()
@@ -95,9 +99,10 @@ private slots:
                 safety = row;
         QVERIFY(safety);
         ClickCentre(safety->name_label);
-        QTRY_VERIFY(frame->create_page && frame->create_page->form && frame->create_page->form->title);
+        // The template arrives through its download; then the form shows.
+        QTRY_VERIFY(frame->create_page && frame->create_page->form && frame->create_page->form->title
+                    && frame->create_page->form->title->line_edit->isVisible());
         TLMessageTipCreateTypeReport *page = frame->create_page;
-        QTRY_VERIFY(page->form->isVisible());
         ClickCentre(page->form->title->line_edit);
         QTest::keyClicks(page->form->title->line_edit, QStringLiteral("Smoke behind the bins"));
         Look(frame.get(), QStringLiteral("tips_3_form"));

@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -417,6 +418,9 @@ void TLMessageTipCreateTypeReportPrompt::SetInfoMessage(QString message)
     message.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
     text_->SetShowText(message);
     text_->setAlignment(Qt::AlignHCenter);
+    // The view grows to its text at its own width.
+    text_->document()->setTextWidth(text_->width());
+    text_->ontextAreaChanged();
     const int h = static_cast<int>(text_->height() / GetDpiScaleFactor());
     SetFrameFixedHeight(h <= 230 ? h + 90 : 320);
 }
