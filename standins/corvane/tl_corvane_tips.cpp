@@ -427,7 +427,8 @@ private:
         return document.toString(1);
     }
 
-    QString templateFileOf(qint64 groupId, const QString &typeName) const
+    // The group's definition of the report type, else empty.
+    QJsonObject definitionOf(qint64 groupId, const QString &typeName) const
     {
         for (const QJsonValue &entry : state().organisation.section(QStringLiteral("group_state_fields")).toArray()) {
             const QJsonObject fields = entry.toObject();
@@ -435,22 +436,20 @@ private:
                 continue;
             for (const QJsonValue &define : fields.value(QLatin1String("tip_define")).toArray())
                 if (define.toObject().value(QLatin1String("type")).toString() == typeName)
-                    return templateFolder() + define.toObject().value(QLatin1String("file_name")).toString();
+                    return define.toObject();
         }
-        return QString();
+        return QJsonObject();
+    }
+
+    QString templateFileOf(qint64 groupId, const QString &typeName) const
+    {
+        const QJsonObject define = definitionOf(groupId, typeName);
+        return define.isEmpty() ? QString() : templateFolder() + define.value(QLatin1String("file_name")).toString();
     }
 
     int kindOf(qint64 groupId, const QString &typeName) const
     {
-        for (const QJsonValue &entry : state().organisation.section(QStringLiteral("group_state_fields")).toArray()) {
-            const QJsonObject fields = entry.toObject();
-            if (idValue(fields.value(QLatin1String("group_id"))) != groupId)
-                continue;
-            for (const QJsonValue &define : fields.value(QLatin1String("tip_define")).toArray())
-                if (define.toObject().value(QLatin1String("type")).toString() == typeName)
-                    return define.toObject().value(QLatin1String("define_type")).toInt();
-        }
-        return 0;
+        return definitionOf(groupId, typeName).value(QLatin1String("define_type")).toInt();
     }
 
     QJsonObject newReport(qint64 groupId, const QString &typeName, const QString &title, qint64 senderId,

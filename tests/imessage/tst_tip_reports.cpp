@@ -88,6 +88,18 @@ QStringList ItemNames(const QList<TLMessageTipNeworopenTypeItem *> &items)
     return names;
 }
 
+// A report of Front Office as a list hands it on.
+ChatTipEventViewStruct Report(qint64 tip, const QString &type = QStringLiteral("Safety Tip"), int kind = 0, int state = 1)
+{
+    ChatTipEventViewStruct tag;
+    tag.tip_id = tip;
+    tag.group_id = kFrontOffice;
+    tag.tip_name = type;
+    tag.tip_type = kind;
+    tag.tip_processing_state = state;
+    return tag;
+}
+
 QString AttributeOf(const QJsonObject &item, const QString &key)
 {
     for (const QJsonValue &pair : item.value(QLatin1String(" attribute")).toArray())
@@ -251,11 +263,7 @@ private slots:
     void commentingMovesTheReportToOpen()
     {
         auto frame = Frame();
-        ChatTipEventViewStruct tag;
-        tag.tip_id = kNewTip;
-        tag.group_id = kFrontOffice;
-        tag.tip_name = QStringLiteral("Safety Tip");
-        tag.tip_processing_state = 1;
+        ChatTipEventViewStruct tag = Report(kNewTip);
         frame->onShowTipNewView(tag);
         TLTipReportActions *actions = frame->new_view->actions;
         QVERIFY(actions->forward_button->isVisibleTo(frame->new_view));
@@ -285,10 +293,7 @@ private slots:
         QFETCH(bool, close);
         QFETCH(QString, message);
         auto frame = Frame();
-        ChatTipEventViewStruct tag;
-        tag.tip_id = kNewTip;
-        tag.group_id = kFrontOffice;
-        tag.tip_name = QStringLiteral("Safety Tip");
+        ChatTipEventViewStruct tag = Report(kNewTip);
         frame->onShowTipNewView(tag);
         stand_in_.control(QJsonObject{{"op", "tips.script"}, {"action", 0}});
         TLTipReportActions *actions = frame->new_view->actions;
@@ -304,9 +309,7 @@ private slots:
     void offlineActionsSendNothing()
     {
         auto frame = Frame();
-        ChatTipEventViewStruct tag;
-        tag.tip_id = kNewTip;
-        tag.group_id = kFrontOffice;
+        ChatTipEventViewStruct tag = Report(kNewTip);
         frame->onShowTipNewView(tag);
         SetOnlineCheck([] { return false; });
         frame->new_view->actions->onCommentSigSendInfo(QStringLiteral("x"));
@@ -320,10 +323,7 @@ private slots:
     void replyWithoutEmailSaysSo()
     {
         auto frame = Frame();
-        ChatTipEventViewStruct tag;
-        tag.tip_id = kNewBully;
-        tag.group_id = kFrontOffice;
-        tag.tip_type = 1;
+        ChatTipEventViewStruct tag = Report(kNewBully, QStringLiteral("Safety Tip"), 1);
         frame->onShowTipNewView(tag);
         frame->new_view->actions->onChatTip();
         QStringList seen;
@@ -350,9 +350,7 @@ private slots:
         QFETCH(qint64, tip);
         QFETCH(QString, message);
         auto frame = Frame();
-        ChatTipEventViewStruct tag;
-        tag.tip_id = tip;
-        tag.group_id = kFrontOffice;
+        ChatTipEventViewStruct tag = Report(tip);
         frame->onShowTipNewView(tag);
         if (!script.isNull())
             stand_in_.control(QJsonObject{{"op", "tips.script"}, {"forward_list", script}});
@@ -367,10 +365,7 @@ private slots:
     void forwardListsOtherGroupsOfTheType()
     {
         auto frame = Frame();
-        ChatTipEventViewStruct tag;
-        tag.tip_id = kNewTip;
-        tag.group_id = kFrontOffice;
-        tag.tip_name = QStringLiteral("Safety Tip");
+        ChatTipEventViewStruct tag = Report(kNewTip);
         frame->onShowTipNewView(tag);
         frame->new_view->actions->onForword();
         TLMessageTipForward *window = frame->new_view->findChild<TLMessageTipForward *>();
@@ -426,11 +421,7 @@ private slots:
     {
         auto frame = Frame();
         frame->list_frame->onOpenTipList();
-        ChatTipEventViewStruct tag;
-        tag.tip_id = kOpenTip;
-        tag.group_id = kFrontOffice;
-        tag.tip_name = QStringLiteral("safety tip");
-        tag.tip_processing_state = 2;
+        ChatTipEventViewStruct tag = Report(kOpenTip, QStringLiteral("safety tip"), 0, 2);
         frame->onShowTipOpenView(tag);
         TLMessageTipOpenView *view = frame->open_view;
         QTRY_COMPARE(view->process_info.new_tip_process_record.size(), 2);
@@ -455,9 +446,7 @@ private slots:
     void historyOfAnotherReportIsNotKept()
     {
         auto frame = Frame();
-        ChatTipEventViewStruct tag;
-        tag.tip_id = kOpenTip;
-        tag.group_id = kFrontOffice;
+        ChatTipEventViewStruct tag = Report(kOpenTip);
         frame->onShowTipOpenView(tag);
         QTRY_COMPARE(frame->open_view->process_info.new_tip_process_record.size(), 2);
         frame->open_view->DeleteTipReportView();

@@ -26,18 +26,7 @@ TLMessageTipCloseTypeSubItem::TLMessageTipCloseTypeSubItem(QWidget *parent)
     inner->addSpacing(ScaleTruncated(20, dpi_scale_));
     inner->addWidget(delete_box);
     inner->addWidget(line);
-    auto *column = new QVBoxLayout();
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addSpacing(ScaleTruncated(10, dpi_scale_));
-    column->addLayout(inner);
-    column->addSpacing(ScaleTruncated(10, dpi_scale_));
-    column->addWidget(NewTipRule(this, true, "background-color: rgb(240, 240, 240);"));
-    auto *outer = new QHBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(NewTipRule(this, false, "background-color: rgb(240, 240, 240);"));
-    outer->addLayout(column);
+    LayOutTipLine(this, inner, "background-color: rgb(240, 240, 240);");
     connect(line, &TLMessageTipTypeSubitem::clicked, this, &TLMessageTipCloseTypeSubItem::onSigTipCloseView);
     connect(line->icon_button, &QPushButton::clicked, this, &TLMessageTipCloseTypeSubItem::onSigTipCloseView);
 }

@@ -57,25 +57,7 @@ TLMessageTipNewView::TLMessageTipNewView(QWidget *parent)
     overlay->addWidget(title);
     overlay->setAlignment(title, Qt::AlignCenter);
 
-    auto *line = new QWidget(details_page);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setFixedHeight(ScaleTruncated(2, dpi_scale_));
-    line->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
-    auto *page = new QVBoxLayout(details_page);
-    page->setSpacing(0);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(header);
-    page->addWidget(loading_area, 1);
-    page->addWidget(content_stack, 1);
-    page->addWidget(line);
-    page->addSpacing(ScaleTruncated(15, dpi_scale_));
-    page->addWidget(actions);
-    page->addSpacing(ScaleTruncated(15, dpi_scale_));
-    page_stack->addWidget(details_page);
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page_stack);
+    LayOutActionPage(details_page, header, actions, page_stack);
 
     connect(static_cast<BasicButton *>(backButton), &QPushButton::clicked, this, &TLMessageTipNewView::onBackToReportList);
     connect(backLabel, &TLLabel::clicked, this, &TLMessageTipNewView::onBackToReportList);

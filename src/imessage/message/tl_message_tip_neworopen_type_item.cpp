@@ -26,18 +26,7 @@ TLMessageTipNewOpenTypeSubItem::TLMessageTipNewOpenTypeSubItem(QWidget *parent)
     inner->setSpacing(0);
     inner->addSpacing(ScaleTruncated(20, dpi_scale_));
     inner->addWidget(line);
-    auto *column = new QVBoxLayout();
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addSpacing(ScaleTruncated(10, dpi_scale_));
-    column->addLayout(inner);
-    column->addSpacing(ScaleTruncated(10, dpi_scale_));
-    column->addWidget(NewTipRule(this, true, "background-color: rgb(218, 218, 218);"));
-    auto *outer = new QHBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(NewTipRule(this, false, "background-color: rgb(218, 218, 218);"));
-    outer->addLayout(column);
+    LayOutTipLine(this, inner, "background-color: rgb(218, 218, 218);");
     connect(line, &TLMessageTipTypeSubitem::clicked, this, &TLMessageTipNewOpenTypeSubItem::ontTipVeiw);
     connect(line->icon_button, &QPushButton::clicked, this, &TLMessageTipNewOpenTypeSubItem::ontTipVeiw);
 }

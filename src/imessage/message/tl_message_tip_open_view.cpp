@@ -17,25 +17,7 @@ TLMessageTipOpenView::TLMessageTipOpenView(QWidget *parent)
     , main_stack(new QStackedWidget(this))
     , main_page(new QWidget(this))
 {
-    auto *line = new QWidget(main_page);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setFixedHeight(ScaleTruncated(2, dpi_scale_));
-    line->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
-    auto *page = new QVBoxLayout(main_page);
-    page->setSpacing(0);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(header_bar);
-    page->addWidget(loading_area, 1);
-    page->addWidget(content_stack, 1);
-    page->addWidget(line);
-    page->addSpacing(ScaleTruncated(15, dpi_scale_));
-    page->addWidget(actions);
-    page->addSpacing(ScaleTruncated(15, dpi_scale_));
-    main_stack->addWidget(main_page);
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(main_stack);
+    LayOutActionPage(main_page, header_bar, actions, main_stack);
     connect(actions, &TLTipReportActions::SigActionDone, this, &TLMessageTipOpenView::onBackToReportList);
     connect(actions, &TLTipReportActions::SigOpenChat, this, &TLMessageTipOpenView::onOpenChat);
     connect(BLLController::GetInstance(), &BLLController::SigCallbackTipUpdateInfo, this,

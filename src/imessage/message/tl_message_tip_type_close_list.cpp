@@ -41,19 +41,7 @@ void TLMessageTipTypeCloseList::AddReport(const CloseTipListMemberInfo &tip, int
     auto *item = new TLMessageTipCloseTypeItem(this);
     connect(item, &TLMessageTipCloseTypeItem::SigTipCloseView, this, &TLMessageTipTypeCloseList::onSigTipCloseView);
     connect(item, &TLMessageTipCloseTypeItem::SigTipDeleteNumber, this, &TLMessageTipTypeCloseList::SigTipDeleteNumber);
-    item->report_count = 1;
-    item->count_label->setText(QStringLiteral("1"));
-    const QString name = DisplayName(tip.tip_name);
-    SetItemName(item, name, kNameWidthLimit);
-    item->section = kind;
-    item->addTip(tip);
-    items.insert(name.toLower(), item);
-    (kind == 0 ? tip_item_layout : bully_item_layout)->addWidget(item);
-    (kind == 0 ? tip_items : bully_items).append(item);
-    if (kind == 0)
-        SortTipItems();
-    else
-        SortBullyItems();
+    PlaceNewItem(item, tip, kind, kNameWidthLimit, items, tip_items, bully_items);
 }
 
 void TLMessageTipTypeCloseList::SortTipItems()
@@ -77,27 +65,10 @@ QList<qint64> TLMessageTipTypeCloseList::CheckedTipIds() const
 void TLMessageTipTypeCloseList::onSigTipCloseView(CloseTipListMemberInfo tag)
 {
     TL_LOG_INFO << "onSigTipCloseView";
-    ChatTipEventViewStruct view;
-    view.tip_name = tag.tip_name;
-    view.tip_id = tag.tip_id;
-    view.send_id = tag.send_id;
-    view.send_name = tag.send_name;
-    view.send_time = tag.send_time;
-    view.tip_url = tag.tip_url;
-    view.tip_title = tag.tip_title;
-    view.tip_delete_purview = tag.tip_delete_purview != 0;
-    view.group_id = tag.group_id;
-    view.tip_type = tag.tip_type;
-    emit SigTipCloseView(view);
+    emit SigTipCloseView(TipViewOf(tag));
 }
 
 void TLMessageTipTypeCloseList::ClearList()
 {
-    for (TLMessageTipCloseTypeItem *item : qAsConst(items)) {
-        (item->section == 0 ? tip_item_layout : bully_item_layout)->removeWidget(item);
-        item->deleteLater();
-    }
-    items.clear();
-    tip_items.clear();
-    bully_items.clear();
+    ClearItems(items, tip_items, bully_items);
 }

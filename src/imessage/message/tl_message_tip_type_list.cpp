@@ -48,24 +48,11 @@ void TLMessageTipTypeList::AddReport(const GroupOpenTipList &tip, int kind)
     auto *item = new TLMessageTipNeworopenTypeItem(this);
     connect(item, &TLMessageTipNeworopenTypeItem::SigTipVeiw, this, &TLMessageTipTypeList::onTipViewInfo);
     connect(item, &TLMessageTipNeworopenTypeItem::SigTipUpdataUnread, this, &TLMessageTipTypeList::onTipUpdataUread);
-    item->report_count = 1;
-    item->count_label->setText(QStringLiteral("1"));
-    const QString name = DisplayName(tip.tip_name);
-    SetItemName(item, name, kNameWidthLimit);
-    item->section = kind;
-    item->addTip(tip);
-    QVBoxLayout *layout = kind == 0 ? tip_item_layout : bully_item_layout;
-    layout->addWidget(item);
-    items.insert(name.toLower(), item);
-    (kind == 0 ? tip_items : bully_items).append(item);
+    PlaceNewItem(item, tip, kind, kNameWidthLimit, items, tip_items, bully_items);
     if (!tip.tip_is_read) {
         item->unread_count = 1;
         item->updateUnreadCount();
     }
-    if (kind == 0)
-        SortTipItems();
-    else
-        SortBullyItems();
 }
 
 void TLMessageTipTypeList::SortTipItems()
@@ -91,18 +78,8 @@ void TLMessageTipTypeList::onTipViewInfo(GroupOpenTipList tag)
             item->setTipRead(tag.tip_id);
         emit SigTipIsRead(static_cast<qulonglong>(tag.group_id), 1);
     }
-    ChatTipEventViewStruct view;
-    view.tip_name = tag.tip_name;
-    view.tip_id = tag.tip_id;
+    ChatTipEventViewStruct view = TipViewOf(tag);
     view.tip_processing_state = tag.tip_processing_state;
-    view.send_id = tag.send_id;
-    view.send_name = tag.send_name;
-    view.send_time = tag.send_time;
-    view.tip_url = tag.tip_url;
-    view.tip_title = tag.tip_title;
-    view.tip_delete_purview = tag.tip_delete_purview != 0;
-    view.group_id = tag.group_id;
-    view.tip_type = tag.tip_type;
     emit SigTipViewInfo(view);
 }
 
@@ -192,11 +169,5 @@ void TLMessageTipTypeList::onDeleteTip(qint64 tip_id, const QString &tip_name)
 
 void TLMessageTipTypeList::ClearList()
 {
-    for (TLMessageTipNeworopenTypeItem *item : qAsConst(items)) {
-        (item->section == 0 ? tip_item_layout : bully_item_layout)->removeWidget(item);
-        item->deleteLater();
-    }
-    items.clear();
-    tip_items.clear();
-    bully_items.clear();
+    ClearItems(items, tip_items, bully_items);
 }

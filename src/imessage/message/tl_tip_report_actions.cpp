@@ -146,26 +146,28 @@ void TLTipReportActions::ShowNetworkError()
                         QMessageBox::Ok, this);
 }
 
-void TLTipReportActions::onCommentTip()
+void TLTipReportActions::OpenCommentBox(const QString &title, const QString &button, bool optional,
+                                        void (TLTipReportActions::*slot)(QString))
 {
     auto *box = new TLMessageTipComment(this);
-    box->SetTitle(texts_.comment_title);
-    box->send_button->setText(texts_.comment_button);
-    connect(box, &TLMessageTipComment::SigSendInfo, this, &TLTipReportActions::onCommentSigSendInfo);
+    box->SetTitle(title);
+    box->send_button->setText(button);
+    // A closing note may stay empty.
+    box->text_optional = optional;
+    box->send_button->setEnabled(optional);
+    connect(box, &TLMessageTipComment::SigSendInfo, this, slot);
     box->show();
     MoveWidgetToScreenCenter(box);
 }
 
+void TLTipReportActions::onCommentTip()
+{
+    OpenCommentBox(texts_.comment_title, texts_.comment_button, false, &TLTipReportActions::onCommentSigSendInfo);
+}
+
 void TLTipReportActions::onCloseTip()
 {
-    auto *box = new TLMessageTipComment(this);
-    box->SetTitle(tr("Close Report"));
-    box->send_button->setText(tr("Close"));
-    box->text_optional = true;
-    box->send_button->setEnabled(true);
-    connect(box, &TLMessageTipComment::SigSendInfo, this, &TLTipReportActions::onCloseSigSendInfo);
-    box->show();
-    MoveWidgetToScreenCenter(box);
+    OpenCommentBox(tr("Close Report"), tr("Close"), true, &TLTipReportActions::onCloseSigSendInfo);
 }
 
 bool TLTipReportActions::Sent(quint64 id, const QString &busyText, const QString &failureText)
@@ -182,9 +184,9 @@ bool TLTipReportActions::Sent(quint64 id, const QString &busyText, const QString
     return true;
 }
 
-void TLTipReportActions::onCommentSigSendInfo(QString text)
+void TLTipReportActions::SendHandling(const QString &text, bool close)
 {
-    TL_LOG_INFO << "onCommentSigSendInfo: " << report_.group_id;
+    TL_LOG_INFO << (close ? "onCloseSigSendInfo: " : "onCommentSigSendInfo: ") << report_.group_id;
     if (!IsClientOnline()) {
         ShowNetworkError();
         return;
@@ -198,28 +200,23 @@ void TLTipReportActions::onCommentSigSendInfo(QString text)
     in.comments = text;
     in.process_time = QDateTime::currentMSecsSinceEpoch();
     quint64 id = 0;
-    BLLController::GetInstance()->BllTipProcess(in, &id);
-    Sent(id, tr("Processing..."), texts_.comment_failed);
+    if (close) {
+        BLLController::GetInstance()->BllTipClose(in, &id);
+        Sent(id, tr("Closing..."), tr("Sorry, failed to close the report."));
+    } else {
+        BLLController::GetInstance()->BllTipProcess(in, &id);
+        Sent(id, tr("Processing..."), texts_.comment_failed);
+    }
+}
+
+void TLTipReportActions::onCommentSigSendInfo(QString text)
+{
+    SendHandling(text, false);
 }
 
 void TLTipReportActions::onCloseSigSendInfo(QString text)
 {
-    TL_LOG_INFO << "onCloseSigSendInfo: " << report_.group_id;
-    if (!IsClientOnline()) {
-        ShowNetworkError();
-        return;
-    }
-    BllTipCloseStructIn in;
-    in.group_id = report_.group_id;
-    in.sender_type = group_.role_type;
-    in.sender_name = group_.nick_name;
-    in.tip_id = report_.tip_id;
-    in.tip_type = report_.tip_name;
-    in.comments = text;
-    in.process_time = QDateTime::currentMSecsSinceEpoch();
-    quint64 id = 0;
-    BLLController::GetInstance()->BllTipClose(in, &id);
-    Sent(id, tr("Closing..."), tr("Sorry, failed to close the report."));
+    SendHandling(text, true);
 }
 
 void TLTipReportActions::onForword()

@@ -71,6 +71,9 @@ private:
     QWidget *NewAction(BasicDpiAwareWidget<QPushButton> *button, const char *name, const QString &text,
                        void (TLTipReportActions::*slot)());
     void LayOut(bool all);
+    void OpenCommentBox(const QString &title, const QString &button, bool optional,
+                        void (TLTipReportActions::*slot)(QString));
+    void SendHandling(const QString &text, bool close);
     bool Sent(quint64 id, const QString &busyText, const QString &failureText);
     void TakeResult(const CallbackNoticeSendResStructOut &res, const QString &failureText);
     void ShowNetworkError();

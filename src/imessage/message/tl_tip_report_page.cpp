@@ -12,6 +12,7 @@
 #include "tl_online_state.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QStackedWidget>
 
 TLTipReportPage::TLTipReportPage(QWidget *parent)
@@ -68,6 +69,29 @@ QWidget *TLTipReportPage::NewHeaderBar(QWidget **backButton, TLLabel **backLabel
     *backButton = button;
     *backLabel = label;
     return bar;
+}
+
+void TLTipReportPage::LayOutActionPage(QWidget *pageWidget, QWidget *header, QWidget *actions, QStackedWidget *stack)
+{
+    auto *line = new QWidget(pageWidget);
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setFixedHeight(ScaleTruncated(2, dpi_scale_));
+    line->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
+    auto *page = new QVBoxLayout(pageWidget);
+    page->setSpacing(0);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(header);
+    page->addWidget(loading_area, 1);
+    page->addWidget(content_stack, 1);
+    page->addWidget(line);
+    page->addSpacing(ScaleTruncated(15, dpi_scale_));
+    page->addWidget(actions);
+    page->addSpacing(ScaleTruncated(15, dpi_scale_));
+    stack->addWidget(pageWidget);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(stack);
 }
 
 void TLTipReportPage::onGetTipReportFile(ChatTipEventViewStruct tag)

@@ -45,6 +45,9 @@ protected:
     void ShowReportContent(const QString &content);
     // Drops the report view; the next report makes a new one.
     void DropReportView();
+    // A page of a report with actions: header, the form or its loading
+    // area, a line, the actions; the first page of the view's stack.
+    void LayOutActionPage(QWidget *page, QWidget *header, QWidget *actions, QStackedWidget *stack);
     // A header bar of 35 px with the back button and "Report List".
     QWidget *NewHeaderBar(QWidget **backButton, TLLabel **backLabel);
 };

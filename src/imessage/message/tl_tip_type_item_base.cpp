@@ -89,3 +89,20 @@ QWidget *NewTipRule(QWidget *parent, bool horizontal, const char *style)
     rule->setStyleSheet(QString::fromLatin1(style));
     return rule;
 }
+
+void LayOutTipLine(BasicDpiAwareWidget<QWidget> *line, QLayout *row, const char *ruleStyle)
+{
+    const double scale = line->GetDpiScale();
+    auto *column = new QVBoxLayout();
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addSpacing(ScaleTruncated(10, scale));
+    column->addLayout(row);
+    column->addSpacing(ScaleTruncated(10, scale));
+    column->addWidget(NewTipRule(line, true, ruleStyle));
+    auto *outer = new QHBoxLayout(line);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(NewTipRule(line, false, ruleStyle));
+    outer->addLayout(column);
+}

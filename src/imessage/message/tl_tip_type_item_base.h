@@ -39,5 +39,8 @@ protected:
 
 // "MM/dd/yyyy hh:mm:ss" of a send time in milliseconds.
 QString TipLineTimeText(qint64 sendTime);
+// Lays out a report line: its row between gaps of 10, a rule below it and
+// one on its left, in the colour given.
+void LayOutTipLine(BasicDpiAwareWidget<QWidget> *line, QLayout *row, const char *ruleStyle);
 // A 1 px rule in the colour given.
 QWidget *NewTipRule(QWidget *parent, bool horizontal, const char *style);
