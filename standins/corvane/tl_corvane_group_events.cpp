@@ -82,7 +82,7 @@ public:
     {
         handlers["GetNoticeGroupUnReadInfo"] = [this](const Call &call) {
             const qint64 id = idValue(call.request.value(QLatin1String("group_id")));
-            QJsonObject unread = m_unread.value(id);
+            QJsonObject unread = state().notices.unreadSummary(id);
             unread.insert(QStringLiteral("group_id"), QJsonValue(id));
             return Outcome{unread, {}};
         };
@@ -123,7 +123,6 @@ public:
         m_alerts.clear();
         m_panics.clear();
         m_latest.clear();
-        m_unread.clear();
         m_read.clear();
         m_nextId = kFirstId;
         loadOngoing();
@@ -142,7 +141,7 @@ public:
             return Outcome{peerReply(false, QStringLiteral("unknown account")), {}};
         const qint64 groupId = idValue(request.value(QLatin1String("group_id")));
         const QString groupName = groupNameOf(groupId);
-        if (state().signedIn.isEmpty() || !inAccountGroup(groupId))
+        if (!isAccountGroup(state(), groupId))
             return Outcome{peerReply(false, QStringLiteral("not a group of the signed-in account")), {}};
         Peer peer{*member, request, groupId, groupName, QDateTime::currentMSecsSinceEpoch()};
         return handler->second(peer);
@@ -166,21 +165,7 @@ private:
         return QStringLiteral("%1/%2/%3").arg(state().account()).arg(readState).arg(id);
     }
 
-    QString groupNameOf(qint64 id) const
-    {
-        for (const QJsonValue &entry : state().organisation.section(QLatin1String("groups")).toArray())
-            if (idValue(entry.toObject().value(QLatin1String("group_id"))) == id)
-                return entry.toObject().value(QLatin1String("group_name")).toString();
-        return QString();
-    }
-
-    bool inAccountGroup(qint64 id) const
-    {
-        for (const QJsonValue &entry : entriesOf(state(), "groups", "members", state().account()))
-            if (idValue(entry.toObject().value(QLatin1String("group_id"))) == id)
-                return true;
-        return false;
-    }
+    QString groupNameOf(qint64 id) const { return demoGroupName(state(), id); }
 
     // The group's alert type of that name, for its sound.
     QJsonObject alertDefine(qint64 groupId, const QString &type) const
@@ -292,20 +277,9 @@ private:
         return Event{slot, compactText(status), 0};
     }
 
-    // The group's unread summary now names this notice.
     Event unread(const Peer &peer, int msgType, int statusCode, const QJsonObject &fields)
     {
-        QJsonObject summary = fields;
-        summary.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
-        summary.insert(QStringLiteral("msg_type"), msgType);
-        summary.insert(QStringLiteral("status_code"), statusCode);
-        summary.insert(QStringLiteral("sender_id"), QJsonValue(peer.member.userId));
-        summary.insert(QStringLiteral("sender_name"), peer.member.name);
-        summary.insert(QStringLiteral("last_timestamp"), QJsonValue(peer.now));
-        summary.insert(QStringLiteral("unread_count"), m_unread.value(peer.groupId).value(QLatin1String("unread_count")).toInt() + 1);
-        summary.insert(QStringLiteral("new_notice_count"), 1);
-        m_unread.insert(peer.groupId, summary);
-        return Event{UnreadStatusSlot, compactText(summary), 0};
+        return peerUnreadSummary(state(), peer.member, peer.groupId, peer.now, msgType, statusCode, fields);
     }
 
     static Outcome delivered(std::vector<Event> events)
@@ -357,7 +331,7 @@ private:
                 silent.insert(QStringLiteral("fast_alert_group_list"), QJsonArray());
                 copy.second.insert(QStringLiteral("is_fast_alert"), true);
                 copy.second.insert(QStringLiteral("fast_alert_obj"), silent);
-                if (inAccountGroup(copy.first)) {
+                if (isAccountGroup(state(), copy.first)) {
                     m_alerts[copy.first].append(copy.second);
                     events.push_back(Event{AlertSlot, compactText(alertEvent(copy.first, copy.second)), 0});
                     events.push_back(alertStatus(copy.first));
@@ -579,22 +553,6 @@ private:
                                  QJsonObject{{"assessment_name", name}, {"assessment_type", 2}})});
     }
 
-    Outcome textNotice(const Peer &peer)
-    {
-        const QString message = text(peer.request, "text", QStringLiteral("Hello from the %1.").arg(peer.groupName));
-        QJsonObject event;
-        event.insert(QStringLiteral("sql_id"), QJsonValue(nextId()));
-        event.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
-        event.insert(QStringLiteral("notice_id"), QJsonValue(nextId()));
-        event.insert(QStringLiteral("msg"), message);
-        event.insert(QStringLiteral("recver_list"), QJsonArray());
-        event.insert(QStringLiteral("sender_name"), peer.member.name);
-        event.insert(QStringLiteral("sender_id"), QJsonValue(peer.member.userId));
-        event.insert(QStringLiteral("send_time"), QJsonValue(peer.now));
-        return delivered({Event{TextNoticeSlot, compactText(event), 0},
-                          unread(peer, 1, 0, QJsonObject{{"msg_info", message}})});
-    }
-
     // The signed-in account read the event on another device.
     Outcome readElsewhere(const Peer &peer)
     {
@@ -620,7 +578,6 @@ private:
     QHash<qint64, QList<QJsonObject>> m_alerts; // group -> ongoing alerts
     QHash<qint64, QList<QJsonObject>> m_panics; // group -> ongoing panics
     QHash<QString, QHash<qint64, qint64>> m_latest; // kind -> group -> latest id
-    QHash<qint64, QJsonObject> m_unread; // group -> its unread summary
     QSet<QString> m_read; // "account/state/id"
     const std::map<QString, Action> m_actions{
         {QStringLiteral("alert"), [this](const Peer &peer) { return raiseAlert(peer); }},
@@ -636,7 +593,6 @@ private:
         {QStringLiteral("task_end"), [this](const Peer &peer) { return task(peer, false); }},
         {QStringLiteral("assessment"), [this](const Peer &peer) { return assessment(peer, true); }},
         {QStringLiteral("assessment_end"), [this](const Peer &peer) { return assessment(peer, false); }},
-        {QStringLiteral("text"), [this](const Peer &peer) { return textNotice(peer); }},
         {QStringLiteral("read"), [this](const Peer &peer) { return readElsewhere(peer); }},
     };
 };

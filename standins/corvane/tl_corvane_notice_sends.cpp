@@ -31,6 +31,7 @@ constexpr SendKind kSendKinds[] = {
     {"TextNoticeSend", 1, 83, 0},       {"AudioNoticeSend", 2, 86, 85},    {"VideoNoticeSend", 3, 89, 88},
     {"PictureNoticeSend", 4, 92, 91},   {"FileNoticeSend", 5, 95, 94},     {"LocationSend", 7, 79, 0},
     {"SmsSend", 19, 81, 0},             {"EmailSend", 20, 82, 0},          {"ExternalMessageSend", 213, 107, 0},
+    {"ForwardNews", 1, 101, 0},         {"ForwardCalendar", 1, 100, 0},
 };
 
 // The request keys a notice keeps as its content (the history page's keys;
@@ -38,11 +39,12 @@ constexpr SendKind kSendKinds[] = {
 constexpr const char *kContentKeys[] = {"msg",        "sender_type",   "recver_list",   "member_list", "file_name",
                                         "file_size",  "file_duration", "latitude",      "longtitude",  "email_title",
                                         "email_context", "scope",      "incognito_flag", "external_message",
-                                        "src_group_id", "src_sql_id"};
+                                        "src_group_id", "src_sql_id", "forward_msg", "news_id"};
 
-// The nine notice sends of a group and the downloads of what they sent. A
-// send keeps the notice in the notice store (its store id is the reply's
-// db_seq_id, or the request's sql_id on a resend; a media send keeps a copy of
+// The notice sends of a group, its shares of channel posts and the
+// downloads of what they sent. A send keeps the notice in the notice store
+// (its store id is the reply's db_seq_id, or the request's sql_id on a
+// resend; a media send keeps a copy of
 // the file), then delivers the upload percentages of a media notice and the
 // result. The result is 1 unless a test scripted the next one of the export.
 // A download writes the kept copy into the group's media folder, a save-as to
@@ -126,7 +128,10 @@ private:
     {
         const QJsonObject &request = call.request;
         const qint64 groupId = idValue(request.value(QLatin1String("group_id")));
-        const bool resend = request.contains(QLatin1String("sql_id"));
+        // A post's forward names the post's own id; only its resend flag tells a resend.
+        const bool resend = request.contains(QLatin1String("is_resend"))
+                                ? request.value(QLatin1String("is_resend")).toVariant().toBool()
+                                : request.contains(QLatin1String("sql_id"));
         const qint64 sqlId = resend ? idValue(request.value(QLatin1String("sql_id"))) : call.dbSeqId;
         const int result = nextResult(kind.exportName);
         NoticeStore &store = state().notices;

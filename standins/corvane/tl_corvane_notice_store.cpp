@@ -84,6 +84,7 @@ int NoticeStore::unreadCount(qint64 groupId, const QString &account) const
 void NoticeStore::clear()
 {
     m_groups.clear();
+    m_summaries.clear();
     m_lastNoticeId = 0;
     m_pinnedTime = 0;
 }

@@ -54,10 +54,16 @@ public:
     // Notices of the group the account neither sent nor read.
     int unreadCount(qint64 groupId, const QString &account) const;
 
+    // The group's unread summary as the library last announced it (its
+    // latest notice or event of another member); empty when none.
+    QJsonObject unreadSummary(qint64 groupId) const { return m_summaries.value(groupId); }
+    void setUnreadSummary(qint64 groupId, const QJsonObject &summary) { m_summaries.insert(groupId, summary); }
+
     void clear();
 
 private:
     QHash<qint64, QList<Entry>> m_groups;
+    QHash<qint64, QJsonObject> m_summaries;
     qint64 m_lastNoticeId = 0;
     qint64 m_pinnedTime = 0;
 };

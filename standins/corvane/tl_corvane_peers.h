@@ -31,4 +31,14 @@ std::optional<QString> peerAction(const QString &op, const QJsonObject &request)
 std::optional<PeerMember> peerMember(const ServiceState &state, const QJsonObject &request);
 QJsonObject peerReply(bool ok, const QString &error = QString());
 
+// Whether the group is one of the signed-in account's (peers act only there).
+bool isAccountGroup(const ServiceState &state, qint64 groupId);
+QString demoGroupName(const ServiceState &state, qint64 groupId);
+
+// The group's unread summary now names this notice or event of the member:
+// kept in the notice store (GetNoticeGroupUnReadInfo reads it); answers the
+// event that announces it.
+Event peerUnreadSummary(ServiceState &state, const PeerMember &member, qint64 groupId, qint64 time, int msgType,
+                        int statusCode, const QJsonObject &fields);
+
 } // namespace corvane

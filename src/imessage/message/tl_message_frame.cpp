@@ -241,6 +241,8 @@ void TLMessageFrame::onAddGroup(qulonglong group_id, QString group_name, uchar g
         connect(frame, &TLMessageGroupFrame::SigClearWidgetNotice, this, &TLMessageFrame::onClearWidgetNotice);
         connect(frame, &TLMessageGroupFrame::SigViewChecklist, this, &TLMessageFrame::onViewChecklist);
         connect(frame, &TLMessageGroupFrame::SigForwardNewInfo, this, &TLMessageFrame::onShareNewInfo);
+        connect(frame, &TLMessageGroupFrame::SigForwardCalendarInfo, this, &TLMessageFrame::onShareCalendarInfo);
+        connect(frame, &TLMessageGroupFrame::SigSendInfo, this, &TLMessageFrame::onNoticeForwardInfo);
         connect(frame, &TLMessageGroupFrame::SigGroupInfoProcess, this, &TLMessageFrame::onSigGroupInfoProcess);
         connect(frame, &TLMessageGroupFrame::SigShowReportGroup, this, &TLMessageFrame::onShowReportGroup);
         connect(frame, &TLMessageGroupFrame::SigSendInfoRes, TLMessageGroupListUpdata::GetInstance(),
@@ -733,6 +735,20 @@ void TLMessageFrame::onShareNewInfo(BLLForwardNewsInfoStructOut tag)
     TL_LOG_INFO << "onShareNewInfo: " << Key(quint64(tag.group_id), 1);
     if (TLMessageGroupFrame *frame = bringUpGroup(quint64(tag.group_id)))
         frame->MessageInfoFrame()->ForwardNewsIntoGroup(tag);
+}
+
+void TLMessageFrame::onShareCalendarInfo(BLLForwardCalendarInfoStructOut tag)
+{
+    TL_LOG_INFO << "onShareCalendarInfo: " << tag.group_id;
+    if (TLMessageGroupFrame *frame = bringUpGroup(quint64(tag.group_id)))
+        frame->MessageInfoFrame()->ForwardCalendarIntoGroup(tag);
+}
+
+void TLMessageFrame::onNoticeForwardInfo(NoticeToForwardStruct tag)
+{
+    TL_LOG_INFO << "onNoticeForwardInfo: " << tag.group_id << "kind" << tag.kind;
+    if (TLMessageGroupFrame *frame = bringUpGroup(quint64(tag.group_id)))
+        frame->MessageInfoFrame()->onNoticeForwardInfo(tag);
 }
 
 void TLMessageFrame::onShowReportGroup(qlonglong group_id, QString group_name)

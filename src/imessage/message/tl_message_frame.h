@@ -79,6 +79,9 @@ public slots:
     void oncloseGroupFrame(TLMessageGroupFrame *frame);
 
     void onShareNewInfo(BLLForwardNewsInfoStructOut tag);
+    void onShareCalendarInfo(BLLForwardCalendarInfoStructOut tag);
+    // A notice forwarded from one group's chat into another group.
+    void onNoticeForwardInfo(NoticeToForwardStruct tag);
     void onShowReportGroup(qlonglong group_id, QString group_name);
     void onSigGroupInfoProcess(qulonglong group_id, int action);
     void onViewChecklist(QString alert_type);

@@ -14,6 +14,8 @@ TLMessageGroupFrame::TLMessageGroupFrame(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_infoFrame);
     connect(m_infoFrame, &TLMessageInfoFrame::SigSendInfo, this, &TLMessageGroupFrame::SigSendInfo);
+    connect(m_infoFrame, &TLMessageInfoFrame::SigForwardNewInfo, this, &TLMessageGroupFrame::SigForwardNewInfo);
+    connect(m_infoFrame, &TLMessageInfoFrame::SigForwardCalendarInfo, this, &TLMessageGroupFrame::SigForwardCalendarInfo);
     connect(m_infoFrame, &TLMessageInfoFrame::SigMediaPlayinfo, this, &TLMessageGroupFrame::SigMediaPlayinfo);
     connect(m_infoFrame, &TLMessageInfoFrame::SigMediaCloseinfo, this, &TLMessageGroupFrame::SigMediaCloseinfo);
     connect(m_infoFrame, &TLMessageInfoFrame::SigSendInfoRes, this, &TLMessageGroupFrame::SigSendInfoRes);

@@ -36,6 +36,7 @@ signals:
     void SigViewChecklist(QString alert_type);
     void SigSendInfoRes(qulonglong group_id);
     void SigForwardNewInfo(BLLForwardNewsInfoStructOut info);
+    void SigForwardCalendarInfo(BLLForwardCalendarInfoStructOut info);
     void SigGroupInfoProcess(qulonglong group_id, int action);
     void SigShowReportGroup(qlonglong group_id, QString group_name);
     void SigSendInfo(NoticeToForwardStruct tag);

@@ -53,6 +53,8 @@ void TLMessageInfoFrame::InitNoticeFrame()
     using F = TLMessageNoticeInfoFrame;
     m_noticeFrame = new TLMessageNoticeInfoFrame(this);
     connect(m_noticeFrame, &F::SigSendInfo, this, &TLMessageInfoFrame::SigSendInfo);
+    connect(m_noticeFrame, &F::SigForwardNewInfo, this, &TLMessageInfoFrame::SigForwardNewInfo);
+    connect(m_noticeFrame, &F::SigForwardCalendarInfo, this, &TLMessageInfoFrame::SigForwardCalendarInfo);
     connect(m_noticeFrame, &F::SigMediaPlayinfo, this, &TLMessageInfoFrame::SigMediaPlayinfo);
     connect(m_noticeFrame, &F::SigMediaCloseinfo, this, &TLMessageInfoFrame::SigMediaCloseinfo);
     connect(m_noticeFrame, &F::SigSendInfoRes, this, &TLMessageInfoFrame::SigSendInfoRes);
@@ -139,9 +141,25 @@ void TLMessageInfoFrame::onShowReportProcess()
 }
 
 // The conversation comes with the group workspace; until then sharing is logged.
+void TLMessageInfoFrame::onNoticeForwardInfo(NoticeToForwardStruct tag)
+{
+    if (!m_noticeFrame || static_cast<quint64>(tag.group_id) != m_groupInfo.group_id)
+        return;
+    m_noticeFrame->ShowGroupChat();
+    m_noticeFrame->onSendInfo(tag);
+}
+
 void TLMessageInfoFrame::ForwardNewsIntoGroup(const BLLForwardNewsInfoStructOut &info)
 {
     TL_LOG_INFO << "TLMessageInfoFrame::ForwardNewsIntoGroup" << info.group_id << info.news_id;
+    if (m_noticeFrame)
+        m_noticeFrame->onForwardNews(-1, info);
+}
+
+void TLMessageInfoFrame::ForwardCalendarIntoGroup(const BLLForwardCalendarInfoStructOut &info)
+{
+    if (m_noticeFrame)
+        m_noticeFrame->onForwardCalendar(-1, info);
 }
 
 void TLMessageInfoFrame::ShowAudioPlaying(const MediaPlayInfo &info)

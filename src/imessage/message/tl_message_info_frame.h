@@ -35,8 +35,12 @@ public:
     // Whether the workspace's Chat tab is the selected one.
     bool IsChatTabSelected() const;
     void onShowReportProcess();
+    // A notice another group forwarded here: sent again into this group's whole-group chat.
+    void onNoticeForwardInfo(NoticeToForwardStruct tag);
     // Shares the channel news item in the group chat.
     void ForwardNewsIntoGroup(const BLLForwardNewsInfoStructOut &info);
+    // Shares the calendar item in the group chat.
+    void ForwardCalendarIntoGroup(const BLLForwardCalendarInfoStructOut &info);
     // Every chat view marks the voice message as playing or stopped.
     void ShowAudioPlaying(const MediaPlayInfo &info);
     void ShowAudioStopped(const MediaPlayInfo &info);
@@ -53,6 +57,8 @@ public slots:
 
 signals:
     void SigSendInfo(NoticeToForwardStruct tag);
+    void SigForwardNewInfo(BLLForwardNewsInfoStructOut info);
+    void SigForwardCalendarInfo(BLLForwardCalendarInfoStructOut info);
     void SigMediaPlayinfo(MediaPlayInfo info);
     void SigMediaCloseinfo(MediaPlayInfo info);
     void SigSendInfoRes(qulonglong group_id);

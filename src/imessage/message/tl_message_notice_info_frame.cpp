@@ -109,6 +109,41 @@ TLMessageNoticeInfoFrame::TLMessageNoticeInfoFrame(QWidget *parent)
             &TLMessageNoticeInfoFrame::onSigCallbackDownloadNoticeGroupMemberStatus, queued);
     connect(controller, &BLLController::SigExternalMessageSendRes, this,
             &TLMessageNoticeInfoFrame::onExternalMessageSendRes, queued);
+    connect(controller, &BLLController::SigCallbackTextNoticeInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackTextNoticeInfo, queued);
+    connect(controller, &BLLController::SigCallbackAudioNoticeInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackAudioNoticeInfo, queued);
+    connect(controller, &BLLController::SigCallbackVideoNoticeInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackVideoNoticeInfo, queued);
+    connect(controller, &BLLController::SigCallbackPictureNoticeInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackPictureNoticeInfo, queued);
+    connect(controller, &BLLController::SigCallbackFileNoticeInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackFileNoticeInfo, queued);
+    connect(controller, &BLLController::SigCallbackLocationInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackLocationInfo, queued);
+    connect(controller, &BLLController::SigCallbackNewCalendarInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackNewCalendarInfo, queued);
+    connect(controller, &BLLController::SigCallbackForwardCalendarInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackForwardCalendarInfo, queued);
+    connect(controller, &BLLController::SigCallbackForwardNewsInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackForwardNewsInfo, queued);
+    connect(controller, &BLLController::SigCallbackNewEmailInfo, this, &TLMessageNoticeInfoFrame::onCallbackNewEmailInfo,
+            queued);
+    connect(controller, &BLLController::SigCallbackNewSmsInfo, this, &TLMessageNoticeInfoFrame::onCallbackNewSmsInfo,
+            queued);
+    connect(controller, &BLLController::SigCallbackForwardNewsRes, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackForwardNewsRes, queued);
+    connect(controller, &BLLController::SigCallbackForwardCalendarRes, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackForwardCalendarRes, queued);
+    connect(controller, &BLLController::SigForwardNewsInfoRes, this, &TLMessageNoticeInfoFrame::onForwardNewsInfoRes,
+            queued);
+    connect(controller, &BLLController::SigForwardCalendarInfoRes, this,
+            &TLMessageNoticeInfoFrame::onForwardCalendarInfoRes, queued);
+    connect(controller, &BLLController::SigCallbackExternalMessageInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackExternalMessageInfo, queued);
+    connect(controller, &BLLController::SigCallbackServiceSubscribRes, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackServiceSubscribRes, queued);
+    connect(controller, &BLLController::SigDeleteNoticeReq, this, &TLMessageNoticeInfoFrame::onDeleteNoticeReq, queued);
 }
 
 TLMessageNoticeInfoFrame::~TLMessageNoticeInfoFrame()
@@ -185,7 +220,12 @@ void TLMessageNoticeInfoFrame::ConnectChatFrame(TLMessageChatInfoFrame *view, qi
     connect(view, &V::SigSendMsgInfo, this, &F::onSendMsgInfo);
     connect(view, &V::SigResendMsgInfo, this, &F::onResendMsgInfo);
     connect(view, &V::SigClearWidgetNotice, this, &F::SigClearWidgetNotice);
+    connect(view, &V::SigDeleteNotice, this, &F::onDeleteNotice);
+    connect(view, &V::SigMsgInfoForward, this, &F::onMsgInfoForward);
     if (full) {
+        connect(view, &V::SigMideaInfoForward, this, &F::onMideaInfoForward);
+        connect(view, &V::SigLocationInfoForward, this, &F::onLocationInfoForward);
+        connect(view, &V::SigHtmlForwardToInfo, this, &F::onHtmlForwardToInfo);
         connect(view, &V::SigSendPicture, this, &F::onSendPicture);
         connect(view, &V::SigSendAudio, this, &F::onSendAudio);
         connect(view, &V::SigSendVideo, this, &F::onSendVideo);
@@ -207,9 +247,19 @@ void TLMessageNoticeInfoFrame::ConnectChatFrame(TLMessageChatInfoFrame *view, qi
         connect(view, &V::SigReSendLocation, this, &F::onReSendLocation);
         connect(view, &V::SigResendEmail, this, &F::onResendEmail);
         connect(view, &V::SigResendSMS, this, &F::onResendSMS);
+        connect(view, &V::SigEmailForward, this, &F::onEmailForward);
+        connect(view, &V::SigSMSForward, this, &F::onSMSForward);
     }
-    if (anyWhole)
+    if (anyWhole) {
         connect(view, &V::SigClearTipWindows, this, &F::onClearTipWindows);
+        connect(view, &V::SigNewJoinGroup, this, &F::onSigNewJoinGroup);
+        connect(view, &V::SigResendNewsInfo, this, &F::onResendNewsInfo);
+        connect(view, &V::SigNewShareInfo, this, &F::onSigNewShareInfo);
+        connect(view, &V::SigCalendarShareInfo, this, &F::onSigCalendarShareInfo);
+        connect(view, &V::SigResendCalendarInfo, this, &F::onResendCalendarInfo);
+    }
+    if (whole || role == Managers)
+        connect(view, &V::SigPrivateChatMember, this, &F::onSigPrivateChatMember);
     if (whole || role == Private) {
         connect(view, &V::SigReportCheckIn, this, &F::SigReportCheckIn);
         connect(view, &V::SigCommentCheckIn, this, &F::SigCommentCheckIn);

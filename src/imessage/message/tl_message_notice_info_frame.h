@@ -1,5 +1,7 @@
 #pragma once
 
+#include "decoders/tl_forwarded_news_calendar_events.h"
+#include "decoders/tl_member_email_sms_login_decoders.h"
 #include "decoders/tl_download_progress_events.h"
 #include "decoders/tl_group_list_decoders.h"
 #include "decoders/tl_group_state_decoders.h"
@@ -22,6 +24,7 @@
 
 class MessagePrivateChatBar;
 class QStackedWidget;
+class TLMessageChatInfo;
 class TLMessageChatInfoFrame;
 class TLMessageChatInfoItem;
 class TLMessageGroupNameItem;
@@ -84,6 +87,9 @@ public:
     const QHash<qint64, GroupMemberEntry> &GroupMembers() const { return group_members_; }
     const QHash<qint64, NoticeInfoStruct> &PendingNotices() const { return pending_notices_; }
     const QHash<qint64, DownloadNoticeStruct> &PendingDownloads() const { return pending_downloads_; }
+    const QHash<qint64, quint64> &PendingSubscriptions() const { return pending_subscriptions_; }
+    bool IsChatActive() const { return chat_active_; }
+    int UnreadCount() const { return unread_count_; }
 
     // The folder the next save dialog proposes; shared by every group's frame.
     static QString LastSaveDir();
@@ -94,6 +100,8 @@ public:
 
 signals:
     void SigSendInfo(NoticeToForwardStruct tag);
+    void SigForwardNewInfo(BLLForwardNewsInfoStructOut tag);
+    void SigForwardCalendarInfo(BLLForwardCalendarInfoStructOut tag);
     void SigMediaPlayinfo(MediaPlayInfo info);
     void SigMediaCloseinfo(MediaPlayInfo info);
     void SigSendInfoRes(qulonglong group_id);
@@ -204,7 +212,77 @@ public slots:
     // The invitation popup.
     void onInvitationClick();
 
+    // Forwarding a notice of a row to a group the picker offers.
+    void onMsgInfoForward(QString msg_info);
+    void onMideaInfoForward(ForwardMediaNotice tag);
+    void onLocationInfoForward(double longitude, double latitude, QString name);
+    void onSMSForward(QString msg);
+    void onEmailForward(QString title, QString body);
+    void onHtmlForwardToInfo(MessageE911Info tag);
+
+    // News and calendar posts shared into the group.
+    void onSigNewShareInfo(CallbackSafetyNewsInfoStructOut info);
+    void onSigCalendarShareInfo(NewCalendarInfoStruct info);
+    void onSendNewInfo(qulonglong group_id, QString forward_info);
+    void onSendCalendarInfo(qulonglong group_id, QString forward_info);
+    void onForwardNews(qlonglong key, BLLForwardNewsInfoStructOut tag);
+    void onForwardCalendar(qlonglong key, BLLForwardCalendarInfoStructOut tag);
+    void onSigCallbackForwardNewsRes(CallbackNoticeSendResStructOut res);
+    void onSigCallbackForwardCalendarRes(CallbackNoticeSendResStructOut res);
+    void onResendNewsInfo(ResendNewAndCalendarStruct tag);
+    void onResendCalendarInfo(ResendNewAndCalendarStruct tag);
+    void onForwardNewsInfoRes(NoticeInfoStruct tag);
+    void onForwardCalendarInfoRes(NoticeInfoStruct tag);
+
+    // Deleting, joining an offered group, a private chat from a row.
+    void onDeleteNotice(qlonglong sql_id, qlonglong chat_id);
+    void onDeleteNoticeReq(BllDeleteNoticeReqStruct tag);
+    void onSigNewJoinGroup(qulonglong group_id);
+    void onSigCallbackServiceSubscribRes(tagCallbackCommonRes tag);
+    void onSigPrivateChatMember(qlonglong member_id, QString name);
+
+    // Notices of other members (and the user's own from other devices).
+    void onSetIsChatActivation(bool checked);
+    void onSigCallbackTextNoticeInfo(CallbackTextNoticeInfoStructOut tag);
+    void onSigCallbackAudioNoticeInfo(CallbackMediaNoticeInfoStructOut tag);
+    void onSigCallbackVideoNoticeInfo(CallbackMediaNoticeInfoStructOut tag);
+    void onSigCallbackPictureNoticeInfo(CallbackMediaNoticeInfoStructOut tag);
+    void onSigCallbackFileNoticeInfo(CallbackMediaNoticeInfoStructOut tag);
+    void onSigCallbackLocationInfo(CallbackLocationInfoStructOut tag);
+    void onSigCallbackForwardCalendarInfo(CallbackNewCalendarInfoStructOut tag);
+    void onSigCallbackForwardNewsInfo(CallbackForwardNewsInfoStructOut tag);
+    void onSigCallbackNewCalendarInfo(CallbackNewCalendarInfoStructOut tag);
+    void onCallbackNewEmailInfo(BllCallbackNewEmailInfoStructOut tag);
+    void onCallbackNewSmsInfo(BllCallbackNewSmsInfoStructOut tag);
+    void onCallbackExternalMessageInfo(BllCallbackExternalMessageInfoStructOut tag);
+
 private:
+    bool IsThisGroup(qint64 group_id) const { return static_cast<quint64>(group_id) == group_info_.group_id; }
+    // Counts a received notice unread in the conversation of the key;
+    // true when the user sees that conversation now.
+    bool AddChatUnread(qint64 chat_key);
+    // Another member's notice counts for the workspace while its chat is not shown.
+    void CountForWorkspace();
+    // A received notice's row in one conversation under the row code (its
+    // side, or an event row's code); another member's row also gets the
+    // new-message tip and its read state. False when the conversation
+    // already showed the notice.
+    using RowAdder = void (TLMessageChatInfo::*)(bool, int, const NoticeInfoStruct &);
+    bool DeliverTo(qint64 chat_key, RowAdder add, const NoticeInfoStruct &notice, int row_code, bool from_other,
+                   bool delivered_mark = false);
+    // The addressed routing of text, media and location notices.
+    template <typename Event>
+    void ReceiveAddressed(const Event &event, NoticeInfoStruct notice, RowAdder add, bool delivered_mark);
+    // Forwarded posts and events of a member: the sender's private chat,
+    // then the whole group, under the own or the others' row code.
+    void ReceiveBySender(NoticeInfoStruct notice, RowAdder add, int own_code = 2, int others_code = 1);
+    void OpenForwardPicker(const NoticeToForwardStruct &record);
+    // The request of a post forward or its resend, without its ids and time.
+    ForwardNewsAndCalendarStructIn PostForwardRequest(qint64 sql_id, const QString &message) const;
+    // The own row of a post forward, filed when the library took it.
+    void FilePostForward(qint64 chat_key, const NoticeInfoStruct &notice, qint64 req_seq_id);
+    void SettlePostForward(const CallbackNoticeSendResStructOut &res, bool news);
+    void ResendPostForward(const ResendNewAndCalendarStruct &tag, bool news);
     TLMessageChatInfoFrame *NewChatFrame();
     // The managers' or a private conversation, built as both are.
     TLMessageChatInfoFrame *NewSideConversation(qint64 role, const QString &mention);
@@ -289,6 +367,11 @@ private:
     TLMessageGroupNameItem *all_managers_item_;
     MessagePrivateChatBar *chat_bar_;
     GroupMemberFileRetry member_file_retry_;
+    QHash<qint64, quint64> pending_subscriptions_; // group id -> its join request
+    CallbackSafetyNewsInfoStructOut shared_news_;   // the post last picked for sharing
+    NewCalendarInfoStruct shared_calendar_;         // likewise
+    bool chat_active_ = true;
+    int unread_count_ = 0;
 };
 
 Q_DECLARE_METATYPE(DownloadNoticeStruct)
