@@ -23,7 +23,6 @@
 #include "tl_busy_film.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_label.h"
-#include "tl_demo_session.h"
 #include "tl_line_edit.h"
 #include "tl_message_box_modal.h"
 #include "message/tl_message_report_item.h"
@@ -35,6 +34,7 @@
 #include "tl_report_preview_choice.h"
 #include "tl_report_preview_fields.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_tip_test_session.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -156,11 +156,9 @@ class TstTipReports : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(PrepareDemoHome(home_, stand_in_));
-        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
+        QVERIFY(StartTipSession(home_, stand_in_));
         BLLController::GetInstance()->BllGetCacheFolderPath(&cache_);
         QVERIFY(!cache_.isEmpty());
-        SetOnlineCheck([] { return true; });
     }
 
     void init()
@@ -532,11 +530,7 @@ private slots:
 
     void memberWithoutRoleSeesOnlyTheChooser()
     {
-        stand_in_.reset();
-        BllTLLogicInitStructIn start;
-        start.file_path = GetAppDataPath();
-        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(start), 0);
-        QVERIFY(signInAsSecondDemoUser(BLLController::GetInstance()));
+        QVERIFY(RestartAsSecondDemoUser(stand_in_));
         auto frame = Frame();
         TLMessageTipListFrame *lists = frame->list_frame;
         QVERIFY(lists->chooser);

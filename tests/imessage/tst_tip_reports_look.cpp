@@ -20,7 +20,6 @@
 #include "message/tl_message_report_detail.h"
 #include "tl_busy_film.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_session.h"
 #include "tl_label.h"
 #include "tl_line_edit.h"
 #include "message/tl_message_report_item.h"
@@ -29,6 +28,7 @@
 #include "tl_plain_text_edit.h"
 #include "tl_report_preview_fields.h"
 #include "tl_screen_looks.h"
+#include "tl_tip_test_session.h"
 
 #include <QFile>
 #include <QStackedWidget>
@@ -72,9 +72,7 @@ class TstTipReportsLook : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(PrepareDemoHome(home_, stand_in_));
-        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
-        SetOnlineCheck([] { return true; });
+        QVERIFY(StartTipSession(home_, stand_in_));
         QFile skin(QStringLiteral(":/skin.qss"));
         QVERIFY(skin.open(QIODevice::ReadOnly));
         qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
@@ -161,11 +159,7 @@ private slots:
 
     void memberWithoutRoleSeesOnlyTheChooser()
     {
-        stand_in_.reset();
-        BllTLLogicInitStructIn start;
-        start.file_path = GetAppDataPath();
-        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(start), 0);
-        QVERIFY(signInAsSecondDemoUser(BLLController::GetInstance()));
+        QVERIFY(RestartAsSecondDemoUser(stand_in_));
         auto frame = Frame();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         QVERIFY(frame->list_frame->chooser->isVisible());
