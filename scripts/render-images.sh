@@ -521,6 +521,9 @@ message/avatar_calendar.png          outline/calendar-user    #0599e9  90  90
 message/channel_goin_icon.png        outline/chevron-right    #8b98ab  24  24
 message/report_alert_item_edit.png   outline/pencil           #8b98ab  36  36
 message/edit_blue_btn.png            outline/pencil           #0599e9  36  36
+message/delete_red_btn.png           outline/trash            #fa2828  36  36
+common/eye_grey.png                  outline/eye              #9b9b9b  40  28
+common/eye_open.png                  outline/eye              #0599e9  40  28
 common/safety_network.png            outline/shield-check     #0599e9 160 160
 common/alert_icon.png                filled/alert-triangle    #d72222  60  60
 message/e911_blue.png                outline/phone-call       #0599e9  40  48

@@ -1,35 +1,25 @@
 #pragma once
 
 #include "tl_basic_dpi_aware_widget.h"
+#include "tl_edit_tip_define_info.h"
 
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QMetaType>
 #include <QString>
 #include <QWidget>
 
 struct TipDefineInfo;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
+class TLEditTipDefine;
 
-// One report type of a group as the settings pages pass it.
-struct EditTipDefineInfo
-{
-    QString type;
-    QString file_name;
-    QString file_url;
-    QList<qint64> recver_arr;
-    bool delete_property = false;
-    quint8 priority = 0;
-    quint8 define_type = 0;
-};
-
-Q_DECLARE_METATYPE(EditTipDefineInfo)
-
-// The Report page of the group settings: the switch and the group's report
-// types, each shown by its name. Types are keyed by their lower-cased name.
+// The Report page of the group settings: the switch that turns reports on
+// and the group's report types, one row each in pinyin order, which the
+// report type editor adds and changes. Types are keyed by their lower-cased
+// name; nothing reaches the service until the form is saved.
 class TLMessageEditTipList : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
@@ -42,11 +32,16 @@ public:
     void SetReportEnabled(bool enabled);
     void SetReportChecked(bool checked);
     bool IsReportChecked() const;
-    QCheckBox *ReportSwitch() const { return m_switch; }
-    // Replaces the shown types.
-    void SetTipDefineItems(const QMap<QString, EditTipDefineInfo> &items);
+    void SortReportTypeRows();
 
-    QMap<QString, EditTipDefineInfo> tipDefineItems;
+    QCheckBox *ReportSwitch() const { return m_switch; }
+    QLabel *Explanation() const { return m_explanation; }
+    QWidget *TypesBlock() const { return m_typesBlock; }
+    QPushButton *AddButton() const { return m_add; }
+    // The shown rows' names, top to bottom.
+    QStringList RowNames() const;
+
+    QMap<QString, TLEditTipDefine *> tipDefineItems;
     QMap<QString, EditTipDefineInfo> loadedTipDefines;
     QHash<quint64, QString> receiverCandidates; // the managers, who may receive reports
     QString vipId;
@@ -55,9 +50,22 @@ public:
 signals:
     void OnReportCheckBoxClicked(bool checked);
 
+public slots:
+    void addNewReportType();
+    void onReportCheckBoxStateChanged(int state);
+    void onReportFormSubmited(EditTipDefineInfo tmp);
+    void onReportFormEdited(EditTipDefineInfo tmp);
+    void onReportTypeEdit(EditTipDefineInfo tmp);
+    void onReportTypeDelete(QString type_name);
+
 private:
+    TLEditTipDefine *AddRow(const EditTipDefineInfo &define);
+    QString EditorVipId() const;
+
     QLabel *m_title;
     QCheckBox *m_switch;
+    QLabel *m_explanation;
     QWidget *m_typesBlock;
-    QVBoxLayout *m_typesLayout;
+    QPushButton *m_add;
+    QVBoxLayout *m_rows;
 };

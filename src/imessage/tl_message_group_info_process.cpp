@@ -8,6 +8,7 @@
 #include "tl_message_boxes.h"
 #include "tl_message_box_modal.h"
 #include "tl_message_details_circel.h"
+#include "tl_message_edit_circel.h"
 #include "tl_message_details_group.h"
 #include "tl_message_group_edit.h"
 #include "tl_online_state.h"
@@ -114,6 +115,11 @@ void TLMessageGroupInfoProcess::onGroupDetail(quint64 group_id)
     const MessageGroupStateInfoStruct state = GroupState(group_id);
     QWidget *dialog = nullptr;
     if (state.group_subtype == 8) {
+        if (TLMessageEditCircel::HasInstance() && TLMessageEditCircel::getInstance()->GroupId() == group_id) {
+            TLMessageEditCircel::getInstance()->showNormal();
+            TLMessageEditCircel::getInstance()->activateWindow();
+            return;
+        }
         TLMessageDetailsCircel *details = TLMessageDetailsCircel::getInstance();
         if (details->GroupId() != group_id)
             details->onDetailInitial(state);

@@ -6,6 +6,7 @@
 #include "tl_basic_moive.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_busy_film.h"
+#include "tl_circle_form_parts.h"
 #include "tl_line_edit.h"
 #include "tl_log_line.h"
 #include "tl_message_box_modal.h"
@@ -21,7 +22,6 @@ namespace {
 
 UICreateCircleGroup *g_instance = nullptr;
 
-constexpr int kNameBytes = 64;
 constexpr quint8 kCircleGroupType = 1;
 constexpr quint8 kCircleSubtype = 8;
 constexpr quint8 kPanicMessageType = 8;
@@ -34,21 +34,6 @@ void SetPixelFont(BasicDpiAwareWidget<Widget> *widget, int pixels)
     QFont font = widget->font();
     font.setPixelSize(pixels);
     widget->SetScaledFont(font);
-}
-
-QString AccessRequestText(bool on)
-{
-    return on ? UICreateCircleGroup::tr("An access request will be sent to group managers whenever a user has "
-                                        "subscribed or been invited to the group. Request can be managed in the app "
-                                        "under \"Za Vuravu Roziviz\". ")
-              : UICreateCircleGroup::tr("Allow users to join the group without approval after subscribing or being "
-                                        "invited to the group.");
-}
-
-QString InvitationText(bool on)
-{
-    return on ? UICreateCircleGroup::tr("Allow group users to invite others to the message group.")
-              : UICreateCircleGroup::tr("Users cannot invite others to the message group via Group Invitation.");
 }
 
 QLabel *NewLabel(const QString &text, int pixels, QWidget *parent)
@@ -74,7 +59,6 @@ bool UICreateCircleGroup::HasInstance()
 
 UICreateCircleGroup::UICreateCircleGroup()
     : BasicDialog(nullptr, false, true, true, BasicShadowParameters(30, 20, 0, 0))
-    , m_nameEdit(new TLLineEdit)
     , m_busy(new TLMessageTipRoportFramShadow(this))
 {
     const double scale = GetDpiScale();
@@ -95,14 +79,7 @@ UICreateCircleGroup::UICreateCircleGroup()
 
     QLabel *nameLabel = NewLabel(tr("Circle Name"), 14, content);
     nameLabel->setFixedHeight(ScaleTruncated(20, scale));
-    m_nameEdit->setParent(content);
-    m_nameEdit->SetMaxLength(kNameBytes, false);
-    m_nameEdit->setFixedHeight(ScaleTruncated(30, scale));
-    SetPixelFont(m_nameEdit, 12);
-    m_nameEdit->setStyleSheet(QStringLiteral(
-        "background-color: rgb(245, 245, 245);border: 1px; border-color: rgb(219, 219, 219); border-radius: 6px; "
-        "border-style: inset;padding-left:10px; padding-right:10px;"));
-    m_nameEdit->setPlaceholderText(tr("Please enter circle name"));
+    m_nameEdit = NewCircleNameEdit(content);
 
     auto switchRow = [&](const QString &caption, QCheckBox *box) {
         auto *row = new QHBoxLayout;
@@ -118,10 +95,10 @@ UICreateCircleGroup::UICreateCircleGroup()
     };
     m_accessSwitch = NewThemedSwitch(content);
     m_invitationSwitch = NewThemedSwitch(content);
-    m_accessExplanation = NewLabel(AccessRequestText(true), 12, content);
+    m_accessExplanation = NewLabel(CircleAccessRequestText(true), 12, content);
     m_accessExplanation->setObjectName(QStringLiteral("explain"));
     m_accessExplanation->setWordWrap(true);
-    m_invitationExplanation = NewLabel(InvitationText(true), 12, content);
+    m_invitationExplanation = NewLabel(CircleInvitationText(true), 12, content);
     m_invitationExplanation->setObjectName(QStringLiteral("explain"));
 
     m_cancel = new BasicButton(tr("Cancel"), 2, 4, content);
@@ -227,12 +204,12 @@ void UICreateCircleGroup::closeForGood()
 
 void UICreateCircleGroup::onAccessRequestCheckboxBtnClicked()
 {
-    m_accessExplanation->setText(AccessRequestText(m_accessSwitch->isChecked()));
+    m_accessExplanation->setText(CircleAccessRequestText(m_accessSwitch->isChecked()));
 }
 
 void UICreateCircleGroup::onInvitationCheckbox(int state)
 {
-    m_invitationExplanation->setText(InvitationText(state != 0));
+    m_invitationExplanation->setText(CircleInvitationText(state != 0));
 }
 
 void UICreateCircleGroup::onTextChange(QString text)

@@ -12,6 +12,7 @@
 #include "tl_message_edit_alert_list.h"
 #include "tl_message_edit_manager_info.h"
 #include "tl_message_edit_member_info.h"
+#include "tl_edit_tip_define.h"
 #include "tl_message_edit_tip_list.h"
 #include "tl_vip_password_line_edit.h"
 #include "tl_vip_verification.h"
@@ -451,8 +452,8 @@ NoticeGroupTipDefineInfo TipDefine(const EditTipDefineInfo &row, int op)
 QHash<QString, NoticeGroupTipDefineInfo> UIMessageGroupEditForm::GetTipDefines(int op) const
 {
     QHash<QString, NoticeGroupTipDefineInfo> defines;
-    for (const EditTipDefineInfo &row : qAsConst(reportPage->tipDefineItems))
-        defines.insert(row.type.toLower(), TipDefine(row, op));
+    for (const TLEditTipDefine *row : qAsConst(reportPage->tipDefineItems))
+        defines.insert(row->Define().type.toLower(), TipDefine(row->Define(), op));
     return defines;
 }
 

@@ -295,6 +295,12 @@ private:
             muted.append(account);
         QJsonObject keys;
         keys.insert(QStringLiteral("muted_by"), muted);
+        // The alias the account gave itself in the group.
+        if (call.request.contains(QLatin1String("nick_name"))) {
+            QJsonObject aliases = groupOf(id).value(QLatin1String("nick_names")).toObject();
+            aliases.insert(account, call.request.value(QLatin1String("nick_name")).toString());
+            keys.insert(QStringLiteral("nick_names"), aliases);
+        }
         change(id, keys);
         return Outcome{QJsonObject(), {Event{kNoticeGroupSettingResSlot, compactText(result(call, 1)), 0}}};
     }

@@ -33,11 +33,12 @@ QJsonArray withChangedGroups(const ServiceState &state, const QJsonArray &groups
     QJsonArray result;
     for (const QJsonValue &value : groups) {
         const QJsonObject group = groupSettings(state, value.toObject());
-        if (!listsAccount(group, "left_by", account))
+        if (!listsAccount(group, "left_by", account) && !group.value(QLatin1String("deleted")).toBool())
             result.append(group);
     }
     for (auto it = state.changedGroups.constBegin(); it != state.changedGroups.constEnd(); ++it)
-        if (it.value().value(QLatin1String("created_by")).toString() == account && !listsAccount(it.value(), "left_by", account))
+        if (it.value().value(QLatin1String("created_by")).toString() == account && !listsAccount(it.value(), "left_by", account)
+            && !it.value().value(QLatin1String("deleted")).toBool())
             result.append(it.value());
     return result;
 }

@@ -12,7 +12,8 @@ namespace corvane {
 QJsonObject groupSettings(const ServiceState &state, const QJsonObject &group);
 
 // The account's groups with this run's changes: settings applied, groups
-// created by the account added, groups the account left taken out.
+// created by the account added, groups the account left or that were
+// deleted taken out.
 QJsonArray withChangedGroups(const ServiceState &state, const QJsonArray &groups);
 
 // The people of a group as its member file lists them: {id, name, type}.

@@ -213,8 +213,11 @@ private:
         const QJsonObject roles = groupRoles(id);
         reply.insert(QStringLiteral("role_type"), roles.isEmpty() ? roleOf(group, account)
                                                                   : roles.value(QLatin1String("roles")).toObject().value(account).toInt());
+        const QJsonObject aliases = group.value(QLatin1String("nick_names")).toObject();
         reply.insert(QStringLiteral("nick_name"),
-                     state().signedIn.value(QLatin1String("my_account")).toObject().value(QLatin1String("user_name")));
+                     aliases.contains(account)
+                         ? aliases.value(account)
+                         : state().signedIn.value(QLatin1String("my_account")).toObject().value(QLatin1String("user_name")));
         reply.insert(QStringLiteral("geofencing_alert_group"), roles.value(QLatin1String("geofencing_alert_group")).toInt());
         reply.insert(QStringLiteral("broadcast_alert_switch"), roles.value(QLatin1String("broadcast_alert_switch")).toInt());
         if (group.contains(QLatin1String("broadcast_alert_switch")))

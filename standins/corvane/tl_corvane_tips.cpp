@@ -22,7 +22,6 @@ constexpr int kTipCloseResSlot = 68;
 constexpr int kTipDeleteResSlot = 69;
 constexpr int kTipForwardListResSlot = 70;
 constexpr int kTipReadFlagSlot = 72;
-constexpr int kTemplateStatusSlot = 73;
 constexpr int kTipFileStatusSlot = 74;
 constexpr int kTipProcessInfoSlot = 77;
 constexpr int kCloseTipListResSlot = 78;
@@ -38,9 +37,9 @@ QJsonValue id64(qint64 id)
 }
 
 // The reports of the demo groups: new, open and closed tips and bully
-// reports with their answered forms, their handling and who read them. A
-// report type's template sits in the demo folder and is copied into the
-// library's cache when the client asks for it.
+// reports with their answered forms, their handling and who read them. The
+// report templates are the report-templates area's; a filed report's form
+// is rebuilt from the copy that area put into the library's cache.
 class TipsFeature : public Feature
 {
 public:
@@ -48,11 +47,6 @@ public:
 
     void addHandlers(HandlerTable &handlers) override
     {
-        handlers["GetOrdinaryTipTemplateFileName"] = [this](const Call &) { return templates(QString()); };
-        handlers["GetVipTipTemplateFileName"] = [this](const Call &call) {
-            return templates(call.request.value(QLatin1String("vip_id")).toString());
-        };
-        handlers["GetTipTemplatePreviewFilePath"] = [this](const Call &call) { return templatePath(call.request); };
         handlers["GetOpenTipList"] = [this](const Call &call) { return openList(groupOf(call)); };
         handlers["GetCloseTipList"] = [this](const Call &call) { return closedList(groupOf(call)); };
         handlers["CloseTipListReq"] = [this](const Call &call) { return closedListRequest(call); };
@@ -78,7 +72,7 @@ public:
         m_script = QJsonObject();
     }
 
-    // "tips.script": {"template": "fail"}, {"form": "fail"}, {"report": 0 or
+    // "tips.script": {"form": "fail"}, {"report": 0 or
     // "none"}, {"action": 0}, {"forward_list": 254} change the next answer of
     // that kind. Peer actions: "tip_report", "tip_comment", "tip_close",
     // "tip_read".
@@ -126,76 +120,6 @@ private:
         m_fetchedForms.clear();
         m_closedVersion.clear();
         m_closedSeen.clear();
-    }
-
-    QString templateFolder() const
-    {
-        const QString cache = state().cacheFolder();
-        return cache.isEmpty() ? QString() : cache + QStringLiteral("tip_template/");
-    }
-
-    QJsonArray templateEntries() const { return state().organisation.section(QStringLiteral("tip_templates")).toArray(); }
-
-    Outcome templates(const QString &vipId) const
-    {
-        QJsonArray files;
-        for (const QJsonValue &entry : templateEntries()) {
-            QJsonObject file = entry.toObject();
-            if (file.value(QLatin1String("vip_id")).toString() != vipId)
-                continue;
-            file.remove(QStringLiteral("asset"));
-            files.append(file);
-        }
-        QJsonObject reply;
-        reply.insert(QStringLiteral("file_arr"), files);
-        return Outcome{reply, {}};
-    }
-
-    QJsonObject templateEntry(const QString &vipId, const QString &fileName) const
-    {
-        for (const QJsonValue &entry : templateEntries()) {
-            const QJsonObject file = entry.toObject();
-            if (file.value(QLatin1String("vip_id")).toString() == vipId
-                && file.value(QLatin1String("report_file_name")).toString() == fileName)
-                return file;
-        }
-        return QJsonObject();
-    }
-
-    // A template is served from the cache once copied there; the first ask
-    // copies it and answers through the download event.
-    Outcome templatePath(const QJsonObject &request)
-    {
-        const QString vipId = request.value(QLatin1String("vip_id")).toString();
-        const QString fileName = request.value(QLatin1String("report_file_name")).toString();
-        const QString target = templateFolder().isEmpty() || QFileInfo(fileName).fileName() != fileName
-            ? QString()
-            : templateFolder() + fileName;
-        Outcome outcome;
-        if (!target.isEmpty() && QFileInfo(target).isFile()) {
-            outcome.reply.insert(QStringLiteral("file_path"), target);
-            outcome.reply.insert(QStringLiteral("file_status"), 0);
-            return outcome;
-        }
-        outcome.reply.insert(QStringLiteral("file_path"), QString());
-        outcome.reply.insert(QStringLiteral("file_status"), 1);
-        const QJsonObject entry = templateEntry(vipId, fileName);
-        const bool fail = takeScript("template").has_value();
-        bool copied = false;
-        if (!fail && !entry.isEmpty() && !target.isEmpty()) {
-            QDir().mkpath(templateFolder());
-            copied = QFile::copy(state().organisation.assetFolder() + QLatin1Char('/') +
-                                     entry.value(QLatin1String("asset")).toString(),
-                                 target);
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        QJsonObject status;
-        status.insert(QStringLiteral("vip_id"), vipId);
-        status.insert(QStringLiteral("report_file_name"), fileName);
-        status.insert(QStringLiteral("file_path"), copied ? target : QString());
-        status.insert(QStringLiteral("status"), copied ? 0 : 1);
-        outcome.events.push_back(Event{kTemplateStatusSlot, compactText(status), kStepMs});
-        return outcome;
     }
 
     int indexOf(qint64 tipId) const
@@ -444,7 +368,7 @@ private:
     QString templateFileOf(qint64 groupId, const QString &typeName) const
     {
         const QJsonObject define = definitionOf(groupId, typeName);
-        return define.isEmpty() ? QString() : templateFolder() + define.value(QLatin1String("file_name")).toString();
+        return define.isEmpty() ? QString() : state().cacheFolder() + define.value(QLatin1String("file_name")).toString();
     }
 
     int kindOf(qint64 groupId, const QString &typeName) const

@@ -192,7 +192,7 @@ QVariant view(const BllGetStorageStructOut &r)
 QVariant view(const TipTemplateFileName &r)
 {
     return QVariantMap{{"vip_id", r.vip_id},       {"report_file_name", r.report_file_name}, {"timestamp", r.timestamp},
-                       {"tip_tpl_type", r.tip_tpl_type}, {"url", r.url},                   {"extra_flag", r.extra_flag}};
+                       {"tip_tpl_type", r.tip_tpl_type}, {"url", r.url},                   {"preview", r.preview}};
 }
 
 QVariant view(const BllGetTipTemplatePreviewFilePathStructOut &r)
@@ -487,7 +487,7 @@ private slots:
         addDecoderColumns();
         addDecoderRow("fixture", "@tip_template_files.json", true, R"([
             {"vip_id": "vip-1", "report_file_name": "bully.xml", "timestamp": "1690000000000", "tip_tpl_type": 1,
-             "url": "https:\/\/tips.example.org\/tpl\/bully.xml", "extra_flag": 0},
+             "url": "https:\/\/tips.example.org\/tpl\/bully.xml", "preview": false},
             {"report_file_name": "safety.xml", "tip_tpl_type": 2}])");
         addDecoderRow("files given as an object", R"({"file_arr":{"vip_id":"v"}})", true, "[]");
         addDecoderRow("appends behind what the list holds", "@tip_template_files.json", true,

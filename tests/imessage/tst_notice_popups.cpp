@@ -71,7 +71,8 @@ private slots:
         // Ordered by name, letter case aside.
         QCOMPARE(Names(text->Rows()),
                  (QStringList{"Bus Duty Circle", "District Announcements", "District Drills", "District Leadership",
-                              "District Notices", "Front Office", "Grade 4 Teachers", "Parent Updates", "Safety Team"}));
+                              "District Notices", "Front Office", "Grade 4 Teachers", "Lunch Duty", "Parent Updates",
+                              "Safety Team"}));
         QVERIFY(!text->SendButton()->isEnabled());
         QCOMPARE(text->windowTitle(), QStringLiteral("Forward to"));
         text->onCancel();
@@ -79,7 +80,7 @@ private slots:
         // A template chat takes texts only.
         QPointer<TLMessageNoticeForward> mail = Picker(20);
         QVERIFY(!Names(mail->Rows()).contains(QStringLiteral("Parent Updates")));
-        QCOMPARE(mail->Rows().size(), 8);
+        QCOMPARE(mail->Rows().size(), 9);
         mail->onCancel();
         QTRY_VERIFY(mail.isNull());
     }
@@ -129,7 +130,7 @@ private slots:
         QVERIFY(!picker->NoResultLabel()->isHidden());
         QCOMPARE(picker->NoResultLabel()->text(), QStringLiteral("No result found."));
         picker->onSearchingInfo(QString());
-        QCOMPARE(Names(picker->Rows(), true).size(), 9);
+        QCOMPARE(Names(picker->Rows(), true).size(), 10);
         QVERIFY(picker->NoResultLabel()->isHidden());
         QCOMPARE(RowNamed(picker, QStringLiteral("District Notices"))->NameLabel()->text(), QStringLiteral("District Notices"));
         // A row hidden meanwhile kept its choice.

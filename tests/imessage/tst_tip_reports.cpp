@@ -119,12 +119,15 @@ class TstTipReports : public QObject
 
     QList<QJsonObject> Requests(const char *exportName) { return requestsOf(stand_in_, QLatin1String(exportName)); }
 
+    // The fixture in the library's cache, which the next template request
+    // names as ready.
     void PutTemplate(const char *fixture, const QString &name)
     {
-        QDir().mkpath(cache_ + QStringLiteral("tip_template"));
-        const QString target = cache_ + QStringLiteral("tip_template/") + name;
+        const QString target = cache_ + name;
         QFile::remove(target);
         QVERIFY(QFile::copy(QStringLiteral(TL_FIXTURES_DIR "/tip_reports/") + QLatin1String(fixture), target));
+        stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
+                              QJsonObject{{"file_path", target}, {"file_status", 0}});
     }
 
     std::unique_ptr<TLMessageTipRoportFram> Frame(qint64 group = kFrontOffice)
@@ -164,7 +167,6 @@ private slots:
     void init()
     {
         QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
-        QDir(cache_ + QStringLiteral("tip_template")).removeRecursively();
         stand_in_.drain();
         TakeModalTexts();
     }
@@ -595,11 +597,14 @@ private slots:
     void failedTemplateDownloadSaysSo()
     {
         auto frame = Frame();
-        stand_in_.control(QJsonObject{{"op", "tips.script"}, {"template", "fail"}});
+        stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
+                              QJsonObject{{"file_path", ""}, {"file_status", 1}});
         TipTypeCreateStruct type;
         type.vip_id = QStringLiteral("71017001");
         type.report_file_name = QStringLiteral("safety_tip.xml");
         frame->onProcessCreateTypeReport(type);
+        stand_in_.inject(73, {QStringLiteral(
+                                 R"({"vip_id":"71017001","report_file_name":"safety_tip.xml","file_path":"","status":1})")});
         QTRY_VERIFY(!frame->sending_box->isVisible());
         QCOMPARE(TakeModalTexts(),
                  QStringList{QStringLiteral(

@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(lineNames(), (QStringList{"Safety Team", "Za Vuravu Roziviz", "Harbour Valley Safety News",
                                            "District Emergency Alerts", "County Weather Service", "Bus Duty Circle",
                                            "District Announcements", "District Drills", "District Leadership",
-                                           "District Notices", "Front Office", "Grade 4 Teachers"}));
+                                           "District Notices", "Front Office", "Grade 4 Teachers", "Lunch Duty"}));
         QVERIFY(!tab()->Line(QStringLiteral("810002_1"))->PinMark()->isHidden());
         QVERIFY(!tab()->Line(QStringLiteral("810006_1"))->MuteMark()->isHidden());
         QVERIFY(tab()->Line(QStringLiteral("810001_1"))->MuteMark()->isHidden());

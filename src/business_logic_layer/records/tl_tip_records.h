@@ -168,7 +168,7 @@ struct TipTemplateFileName
     qint64 timestamp = 0;
     quint8 tip_tpl_type = 0;
     QString url;
-    quint8 extra_flag = 0; // no key fills it
+    bool preview = false; // no key fills it; a chooser sets it in the copy it emits when a preview opens
 };
 
 // One step of a tip's processing.
