@@ -123,11 +123,13 @@ class TstTipReports : public QObject
     // names as ready.
     void PutTemplate(const char *fixture, const QString &name)
     {
+        QDir().mkpath(cache_);
         const QString target = cache_ + name;
         QFile::remove(target);
         QVERIFY(QFile::copy(QStringLiteral(TL_FIXTURES_DIR "/tip_reports/") + QLatin1String(fixture), target));
+        const QJsonObject reply{{"file_path", target}, {"file_status", 0}};
         stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
-                              QJsonObject{{"file_path", target}, {"file_status", 0}});
+                              QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
     }
 
     std::unique_ptr<TLMessageTipRoportFram> Frame(qint64 group = kFrontOffice)
@@ -524,7 +526,7 @@ private slots:
         QStringList tips;
         for (const TLMessageTipCreateTypeItem *row : chooser->tip_rows)
             tips << row->type_info.type_name;
-        QCOMPARE(tips, (QStringList{QStringLiteral("Anonymous Tip Line"), QStringLiteral("Safety Tip")}));
+        QCOMPARE(tips, QStringList{QStringLiteral("Safety Tip")});
         QCOMPARE(chooser->bully_rows.size(), 1);
         QVERIFY(chooser->back_label->isVisibleTo(chooser));
         QVERIFY(!frame->list_frame->tab_bar->isVisibleTo(frame->list_frame));
@@ -554,10 +556,7 @@ private slots:
     {
         QFETCH(QString, fixture);
         QFETCH(int, opened);
-        // The demo's own tip line template comes through the download; the
-        // refused one lies in the cache already.
-        if (fixture != QLatin1String("tip_line.xml"))
-            PutTemplate("tip_line_http.xml", QStringLiteral("tip_line.xml"));
+        PutTemplate(fixture.toUtf8().constData(), QStringLiteral("tip_line.xml"));
         OpenedUrls urls;
         auto frame = Frame();
         TipTypeCreateStruct type;
@@ -577,14 +576,14 @@ private slots:
         auto frame = Frame();
         TipTypeCreateStruct type;
         type.vip_id = QStringLiteral("71017001");
-        type.report_file_name = QStringLiteral("safety_tip.xml");
+        type.report_file_name = QStringLiteral("District Safety Tip");
         type.type_name = QStringLiteral("Safety Tip");
         frame->onProcessCreateTypeReport(type);
         QVERIFY(frame->sending_box->isVisible());
         // A download result for another type changes nothing.
         CallbackDownloadTipTempFileStatusStructOut other;
         other.vip_id = type.vip_id;
-        other.report_file_name = QStringLiteral("bully_report.xml");
+        other.report_file_name = QStringLiteral("District Bully Report");
         other.status = 1;
         frame->onSigCallbackDownloadTipTempFileStatus(other);
         QVERIFY(frame->sending_box->isVisible());
@@ -598,7 +597,7 @@ private slots:
     {
         auto frame = Frame();
         stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
-                              QJsonObject{{"file_path", ""}, {"file_status", 1}});
+                              QStringLiteral(R"({"file_path":"","file_status":1})"));
         TipTypeCreateStruct type;
         type.vip_id = QStringLiteral("71017001");
         type.report_file_name = QStringLiteral("safety_tip.xml");

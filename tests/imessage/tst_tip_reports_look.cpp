@@ -106,10 +106,8 @@ private slots:
         Look(frame.get(), QStringLiteral("tips_3_form"));
         page->onReportSend();
         QTRY_COMPARE(frame->stack->currentWidget(), frame->list_frame);
-        auto *prompt = page->findChild<TLMessageTipCreateTypeReportPrompt *>();
-        QTRY_VERIFY(prompt && prompt->isVisible());
-        Look(prompt, QStringLiteral("tips_4_result"));
-        prompt->onCloseUi();
+        // The demo template has no closing text, so no message window.
+        QVERIFY(!page->findChild<TLMessageTipCreateTypeReportPrompt *>());
 
         // Back from the chooser to the tabs: the new report waits under New.
         QVERIFY(chooser->isVisible());
