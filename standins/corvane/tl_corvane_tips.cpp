@@ -365,10 +365,15 @@ private:
         return QJsonObject();
     }
 
+    // The template file of the type, from the report templates' entries.
     QString templateFileOf(qint64 groupId, const QString &typeName) const
     {
-        const QJsonObject define = definitionOf(groupId, typeName);
-        return define.isEmpty() ? QString() : state().cacheFolder() + define.value(QLatin1String("file_name")).toString();
+        const QString name = definitionOf(groupId, typeName).value(QLatin1String("file_name")).toString();
+        for (const QJsonValue &entry : state().organisation.section(QStringLiteral("tip_templates")).toArray())
+            if (!name.isEmpty() && entry.toObject().value(QLatin1String("report_file_name")).toString() == name)
+                return state().organisation.assetFolder() + QLatin1Char('/') +
+                       entry.toObject().value(QLatin1String("file")).toString();
+        return QString();
     }
 
     int kindOf(qint64 groupId, const QString &typeName) const
