@@ -52,6 +52,17 @@ common/image_placeholder.png         outline/photo            #b4bcc4  60  60
 common/video_placeholder.png         outline/video            #b4bcc4  80  80
 common/web_retry.png                 outline/refresh          #b4bcc4 240 240
 common/prevmonth.png                 outline/chevron-left     #ffffff  40  40
+message/back_to_report_list.png      outline/chevron-left     #0599e9  24  24
+message/tip_gray_new.png             outline/mail             #8b98ab  54  54
+message/tip_blue_new.png             outline/mail             #0599e9  54  54
+message/tip_gray_open.png            outline/folder-open      #8b98ab  54  54
+message/tip_blue_open.png            outline/folder-open      #0599e9  54  54
+message/tip_gray_close.png           outline/circle-check     #8b98ab  54  54
+message/tip_blue_close.png           outline/circle-check     #0599e9  54  54
+message/comment_report_icon.png      outline/message          #0599e9  36  36
+message/forward_report_icon.png      outline/arrow-forward-up #0599e9  36  36
+message/close_report_icon.png        outline/circle-x         #0599e9  36  36
+message/report_chat.png              outline/messages         #0599e9  36  36
 common/nextmonth.png                 outline/chevron-right    #ffffff  40  40
 common/checkbox_uncheck.png          outline/square           #b4bcc4  32  32
 common/checkbox_checked.png          filled/square-check      #0599e9  32  32

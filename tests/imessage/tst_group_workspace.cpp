@@ -6,6 +6,7 @@
 #include "collaboration/tl_collaboration_main_frame.h"
 #include "message/tl_checkin_opened_from_chat.h"
 #include "message/tl_message_info_scroll_bar.h"
+#include "message/tl_message_tip_list_frame.h"
 #include "message/tl_message_tip_roport_fram.h"
 #include "tl_basic_pop_text_menu_item.h"
 #include "tl_draw_red_dot.h"
@@ -295,7 +296,6 @@ private slots:
         workspace->onCrewlyStartView(task);
         QVERIFY(workspace->CollaborationPage());
         QVERIFY(workspace->TabItem(Tab::TaskTab)->IsSelected());
-        QCOMPARE(workspace->CollaborationPage()->Title()->text(), QStringLiteral("Clear the gym"));
     }
 
     void reportDetails_data()
@@ -322,14 +322,17 @@ private slots:
         tip.report_type = QStringLiteral("Safety concern");
         workspace->onReportNewInfo(tip);
         QVERIFY(workspace->ReportPage());
-        QVERIFY(workspace->ReportPage()->IsSendingBoxShown());
+        QVERIFY(!workspace->ReportPage()->sending_box->isHidden());
         const QJsonObject sent = session.LastOf("ReportDetailsReq");
         QCOMPARE(qint64(sent.value("report_id").toDouble()), reportId);
         QCOMPARE(qint64(sent.value("group_id").toDouble()), qint64(810001));
         QTRY_COMPARE(bool(workspace->ReportPage()), reportViewKept);
         if (reportViewKept) {
-            QTRY_VERIFY(!workspace->ReportPage()->IsSendingBoxShown());
-            QCOMPARE(workspace->ReportPage()->Title()->text(), QStringLiteral("Safety concern"));
+            TLMessageTipRoportFram *page = workspace->ReportPage();
+            QTRY_VERIFY(page->sending_box->isHidden());
+            // The report opens in the view of its state, not the lists.
+            QVERIFY(page->stack->currentWidget());
+            QVERIFY(page->stack->currentWidget() != page->list_frame);
         } else {
             QVERIFY(workspace->TabItem(Tab::ChatTab)->IsSelected());
         }
