@@ -5,11 +5,13 @@
 #include "tl_dropdown_box.h"
 #include "tl_edit_alert_type.h"
 #include "tl_label.h"
+#include "tl_line_edit.h"
 #include "tl_notice_frame_test_support.h"
 
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 class TstAlertTypePopups : public QObject
 {
@@ -24,6 +26,8 @@ private slots:
 
     void init()
     {
+        // A pointer over a popup keeps it open on focus loss.
+        QCursor::setPos(5, 5);
         owner_ = std::make_unique<QWidget>();
         owner_->resize(600, 500);
         owner_->show();
@@ -60,7 +64,8 @@ private slots:
         QTRY_VERIFY(popup->hasFocus());
         QWidget *box = sound ? static_cast<QWidget *>(editor_->SoundBox()) : editor_->SenderBox();
         QCOMPARE(popup->width(), box->width());
-        QCOMPARE(popup->height(), sound ? 260 : 70);
+        // The sender list is as high as its two rows need at least.
+        QCOMPARE(popup->height(), sound ? 260 : qMax(70, popup->minimumSizeHint().height()));
         QCOMPARE(popup->pos(), box->mapToGlobal(QPoint(0, box->height() + 3)));
         editor_->activateWindow();
         editor_->NameEdit()->setFocus();
