@@ -229,6 +229,7 @@ private:
         event.insert(QStringLiteral("sender_id"), ongoing.value(QLatin1String("send_id")));
         event.insert(QStringLiteral("sender_name"), ongoing.value(QLatin1String("send_name")));
         event.insert(QStringLiteral("notice_id"), ongoing.value(QLatin1String("alert_id")));
+        event.insert(QStringLiteral("sql_id"), ongoing.value(QLatin1String("alert_id"))); // its row in the conversations
         event.insert(QStringLiteral("msg"), QStringLiteral("%1 send %2 alert.")
                                                 .arg(ongoing.value(QLatin1String("send_name")).toString(),
                                                      ongoing.value(QLatin1String("alert_type")).toString()));
@@ -370,6 +371,7 @@ private:
         event.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
         event.insert(QStringLiteral("alert_id"), QJsonValue(id));
         event.insert(QStringLiteral("notice_id"), QJsonValue(nextId()));
+        event.insert(QStringLiteral("sql_id"), event.value(QLatin1String("notice_id")));
         event.insert(QStringLiteral("alert_type"), released.value(QLatin1String("alert_type")));
         event.insert(QStringLiteral("sender_id"), QJsonValue(peer.member.userId));
         event.insert(QStringLiteral("sender_name"), peer.member.name);
@@ -391,6 +393,7 @@ private:
         QJsonObject event;
         event.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
         event.insert(QStringLiteral("notice_id"), QJsonValue(noticeId));
+        event.insert(QStringLiteral("sql_id"), QJsonValue(noticeId));
         event.insert(QStringLiteral("sender_name"), peer.member.name);
         event.insert(QStringLiteral("sender_id"), QJsonValue(peer.member.userId));
         event.insert(QStringLiteral("send_time"), QJsonValue(peer.now));

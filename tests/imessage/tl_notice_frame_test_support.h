@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class NoticeAreaSession
@@ -141,6 +142,18 @@ inline TLMessageChatInfoItem *RowOf(const TLMessageNoticeInfoFrame *frame, qint6
 {
     const TLMessageChatInfoFrame *view = frame->ChatFrame(key);
     return view ? view->ChatInfo()->Row(sql) : nullptr;
+}
+
+// Rows of the notice per conversation of the area, "key:side" (3 centred) in key order.
+inline QString RowsOf(const TLMessageNoticeInfoFrame *frame, qint64 sql)
+{
+    QList<qint64> keys = frame->ChatKeys();
+    std::sort(keys.begin(), keys.end());
+    QStringList rows;
+    for (qint64 key : keys)
+        if (TLMessageChatInfoItem *row = RowOf(frame, key, sql))
+            rows << QStringLiteral("%1:%2").arg(key).arg(row->Side());
+    return rows.join(QLatin1Char(' '));
 }
 
 // The texts ("title: text") of the message boxes on screen; closes them.

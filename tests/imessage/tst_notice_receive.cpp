@@ -35,18 +35,6 @@ class TstNoticeReceive : public QObject
     std::unique_ptr<TLMessageInfoFrame> workspace_;
     TLMessageNoticeInfoFrame *frame_ = nullptr;
 
-    // Rows of the notice per conversation, "key:side" (3 centred) in key order.
-    QString RowsOf(qint64 sql)
-    {
-        QList<qint64> keys = frame_->ChatKeys();
-        std::sort(keys.begin(), keys.end());
-        QStringList rows;
-        for (qint64 key : keys)
-            if (TLMessageChatInfoItem *row = RowOf(frame_, key, sql))
-                rows << QStringLiteral("%1:%2").arg(key).arg(row->Side());
-        return rows.join(QLatin1Char(' '));
-    }
-
     // Tab badges that are not zero, "key:n" in key order.
     QString Badges()
     {
@@ -186,7 +174,7 @@ private slots:
         const qint64 sql = Peer(QStringLiteral("text"), keys);
 
         QTRY_VERIFY(RowOf(frame_, -1, sql));
-        QTEST(RowsOf(sql), "rows");
+        QTEST(RowsOf(frame_, sql), "rows");
         const TLMessageChatInfoItem *whole = RowOf(frame_, -1, sql);
         QVERIFY(whole);
         QCOMPARE(whole->NoticeInfo().msg, QStringLiteral("Buses leave at <b>3</b>"));
@@ -215,7 +203,7 @@ private slots:
         keys.insert(QStringLiteral("sql_id"), double(sql));
         Peer(QStringLiteral("text"), keys);
 
-        QCOMPARE(RowsOf(sql), QStringLiteral("-1:1 100002:1"));
+        QCOMPARE(RowsOf(frame_, sql), QStringLiteral("-1:1 100002:1"));
         QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 1);
         QCOMPARE(Badges(), QStringLiteral("-1:1 100002:1"));
         QCOMPARE(frame_->UnreadCount(), 1);
@@ -262,7 +250,7 @@ private slots:
             keys.insert(QStringLiteral("longtitude"), -122.33);
         }
         const qint64 sql = Peer(action, keys);
-        QCOMPARE(RowsOf(sql), QStringLiteral("-1:1 100002:1"));
+        QCOMPARE(RowsOf(frame_, sql), QStringLiteral("-1:1 100002:1"));
         const NoticeInfoStruct &notice = RowOf(frame_, -1, sql)->NoticeInfo();
         QTEST(notice.notice_type, "noticeType");
         QTEST(notice.file_name, "fileName");
@@ -316,7 +304,7 @@ private slots:
                                 {"show_sender", showSender}, {"share_enable", 1}});
         const qint64 sql = Peer(QStringLiteral("external"), keys);
         QTRY_VERIFY(RowOf(frame_, -1, sql));
-        QTEST(RowsOf(sql), "rows");
+        QTEST(RowsOf(frame_, sql), "rows");
         const NoticeInfoStruct &notice = RowOf(frame_, -1, sql)->NoticeInfo();
         QCOMPARE(notice.notice_type, 213);
         QCOMPARE(notice.external_message.subject, QStringLiteral("Early release at 1 pm"));
@@ -331,7 +319,7 @@ private slots:
         keys.insert(QStringLiteral("group_id"), double(kOtherGroup));
         const qint64 sql = Peer(QStringLiteral("text"), keys);
         QVERIFY(sql != 0);
-        QCOMPARE(RowsOf(sql), QString());
+        QCOMPARE(RowsOf(frame_, sql), QString());
         QCOMPARE(frame_->UnreadCount(), 0);
     }
 
@@ -355,7 +343,7 @@ private slots:
                                                      {"email_title", "Drill"},
                                                      {"email_context", "At ten"},
                                                      {"msg", "At ten"}});
-        QTEST(RowsOf(sql), "rows");
+        QTEST(RowsOf(frame_, sql), "rows");
         QCOMPARE(frame_->UnreadCount(), 0);
     }
 };

@@ -130,9 +130,10 @@ void TLMessageInfoFrame::onSendAlertType(BllV50AlertSendStruct tag)
     m_alertRequest.msg = tr("%1 send %2 alert.").arg(user.user_name, tag.alert_type);
     m_alertPage->onClearAlertItemSatus();
     m_tabs->setCurrentIndex(ChatTab);
-    // The group workspace sends it once it is built.
     TL_LOG_INFO << "alert to send:" << m_alertRequest.group_id << m_alertRequest.alert_type << m_alertRequest.drill
                 << m_alertRequest.alert_scope.size();
+    if (m_noticeFrame)
+        m_noticeFrame->onSendAlert(m_alertRequest);
 }
 
 void TLMessageInfoFrame::onShowReportProcess()

@@ -163,13 +163,13 @@ void TLMessageNoticeInfoFrame::SettlePostForward(const CallbackNoticeSendResStru
         return;
     row->StopLoadingMovie();
     if (res.result == 1) {
-        notice.send_time = res.server_time;
-        SetTimeLabel(notice.chat_key, row, notice.send_time);
-        notice.group_id = static_cast<qint64>(group_info_.group_id);
-        // The announced notice carries the whole post; a resend's filed notice holds only its id.
+        SetTimeLabel(notice.chat_key, row, res.server_time);
+        // The row keeps the server's time; the announced notice carries the
+        // whole post (a resend's filed notice holds only its id).
         NoticeInfoStruct announced = row->NoticeInfo();
-        announced.group_id = notice.group_id;
-        announced.send_time = notice.send_time;
+        announced.send_time = res.server_time;
+        row->SetNoticeInfo(announced);
+        announced.group_id = static_cast<qint64>(group_info_.group_id);
         if (news)
             BLLController::EmitForwardNewsInfoRes(announced);
         else

@@ -4,6 +4,7 @@
 #include "tl_message_chat_info.h"
 #include "tl_message_chat_info_frame.h"
 #include "tl_message_notice_info_frame.h"
+#include "tl_message_received_notice.h"
 
 namespace {
 
@@ -16,19 +17,6 @@ constexpr int kCentred = 3;
 constexpr int kExternalOwn = 201;
 constexpr int kExternalOthers = 202;
 constexpr int kExternalAnonymous = 200;
-
-template <typename Event>
-NoticeInfoStruct ReceivedNotice(const Event &event, int notice_type)
-{
-    NoticeInfoStruct notice;
-    notice.notice_type = notice_type;
-    notice.sql_id = event.sql_id;
-    notice.sender_id = event.sender_id;
-    notice.sender_name = event.sender_name;
-    notice.send_time = event.send_time;
-    notice.anonymous = event.anonymous;
-    return notice;
-}
 
 NoticeInfoStruct MediaNotice(const CallbackMediaNoticeInfoStructOut &event, int notice_type)
 {
@@ -100,6 +88,14 @@ void TLMessageNoticeInfoFrame::CountForWorkspace()
     emit SigChatUnread(unread_count_);
 }
 
+void TLMessageNoticeInfoFrame::CountInWholeGroup(const NoticeInfoStruct &notice, bool seen_elsewhere)
+{
+    if (!seen_elsewhere)
+        AddChatUnread(kGroupChat);
+    TL_LOG_INFO << "counted" << notice.sql_id;
+    CountForWorkspace();
+}
+
 bool TLMessageNoticeInfoFrame::DeliverTo(qint64 chat_key, RowAdder add, const NoticeInfoStruct &notice, int row_code,
                                          bool from_other, bool delivered_mark)
 {
@@ -156,10 +152,7 @@ void TLMessageNoticeInfoFrame::ReceiveAddressed(const Event &event, NoticeInfoSt
     const bool fresh = DeliverTo(kGroupChat, add, notice, own ? kOwnSide : kOtherSide, !own, delivered_mark);
     if (own || !fresh)
         return;
-    if (!seen)
-        AddChatUnread(kGroupChat);
-    TL_LOG_INFO << "counted" << notice.sql_id;
-    CountForWorkspace();
+    CountInWholeGroup(notice, seen);
 }
 
 void TLMessageNoticeInfoFrame::ReceiveBySender(NoticeInfoStruct notice, RowAdder add, int own_code, int others_code)
@@ -172,10 +165,7 @@ void TLMessageNoticeInfoFrame::ReceiveBySender(NoticeInfoStruct notice, RowAdder
     const bool fresh = DeliverTo(kGroupChat, add, notice, code, !own);
     if (own || !fresh)
         return;
-    if (!seen)
-        AddChatUnread(kGroupChat);
-    TL_LOG_INFO << "counted" << notice.sql_id;
-    CountForWorkspace();
+    CountInWholeGroup(notice, seen);
 }
 
 void TLMessageNoticeInfoFrame::onSigCallbackTextNoticeInfo(CallbackTextNoticeInfoStructOut tag)
@@ -273,9 +263,7 @@ void TLMessageNoticeInfoFrame::onSigCallbackNewCalendarInfo(CallbackNewCalendarI
         return;
     view->ChatInfo()->onAddCalendarInfo(false, kCentred, notice);
     view->ChatInfo()->ShowNewMessageTip(notice);
-    AddChatUnread(kGroupChat);
-    TL_LOG_INFO << "counted" << notice.sql_id;
-    CountForWorkspace();
+    CountInWholeGroup(notice, false);
 }
 
 // E-mail and SMS of the group are shown only when the user sent them from another device.
@@ -324,7 +312,5 @@ void TLMessageNoticeInfoFrame::onCallbackExternalMessageInfo(BllCallbackExternal
     if (!DeliverTo(kGroupChat, &TLMessageChatInfo::onAddHtmlMessageInfo, notice, kExternalAnonymous, false))
         return;
     chat_frames_.value(kGroupChat)->ChatInfo()->ShowNewMessageTip(notice);
-    AddChatUnread(kGroupChat);
-    TL_LOG_INFO << "counted" << notice.sql_id;
-    CountForWorkspace();
+    CountInWholeGroup(notice, false);
 }

@@ -43,6 +43,7 @@ TLMessageNoticeInfoFrame::TLMessageNoticeInfoFrame(QWidget *parent)
     registerConversationRecordTypes();
     qRegisterMetaType<NoticeToForwardStruct>("NoticeToForwardStruct");
     qRegisterMetaType<DownloadNoticeStruct>("DownloadNoticeStruct");
+    qRegisterMetaType<AlertSendResStruct>("AlertSendResStruct");
 
     chat_bar_->setFixedHeight(ScaleTruncated(35, dpi_scale_));
     top_bar_->setFixedHeight(ScaleTruncated(35, dpi_scale_));
@@ -144,6 +145,32 @@ TLMessageNoticeInfoFrame::TLMessageNoticeInfoFrame(QWidget *parent)
     connect(controller, &BLLController::SigCallbackServiceSubscribRes, this,
             &TLMessageNoticeInfoFrame::onSigCallbackServiceSubscribRes, queued);
     connect(controller, &BLLController::SigDeleteNoticeReq, this, &TLMessageNoticeInfoFrame::onDeleteNoticeReq, queued);
+    connect(controller, &BLLController::SigCallbackAlertSendRes, this, &TLMessageNoticeInfoFrame::onSigCallbackAlertSendRes,
+            queued);
+    connect(controller, &BLLController::SigCallbackAlertReleaseRes, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackAlertReleaseRes, queued);
+    connect(controller, &BLLController::SigCallbackPanicStartRes, this, &TLMessageNoticeInfoFrame::onCallbackPanicStartRes,
+            queued);
+    connect(controller, &BLLController::SigCallbackPanicQuitRes, this, &TLMessageNoticeInfoFrame::onCallbackPanicQuitRes,
+            queued);
+    connect(controller, &BLLController::SigCallbackPanicReleaseRes, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackPanicReleaseRes, queued);
+    connect(controller, &BLLController::SigCallbackAlertInfo, this, &TLMessageNoticeInfoFrame::onSigCallbackAlertInfo,
+            queued);
+    connect(controller, &BLLController::SigCallbackAlertReleaseInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackAlertReleaseInfo, queued);
+    connect(controller, &BLLController::SigCallbackPanicStartInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackPanicStartInfo, queued);
+    connect(controller, &BLLController::SigCallbackPanicQuitInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackPanicQuitInfo, queued);
+    connect(controller, &BLLController::SigCallbackPanicReleaseInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackPanicReleaseInfo, queued);
+    connect(controller, &BLLController::SigCallbackPanicSendStatusUpdateInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackPanicSendStatusUpdateInfo, queued);
+    connect(controller, &BLLController::SigCallbackPanicCoordinateInfo, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackPanicCoordinateInfo, queued);
+    connect(controller, &BLLController::SigCallbackPanicStatusInGroup, this,
+            &TLMessageNoticeInfoFrame::onSigCallbackPanicStatusInGroup, queued);
 }
 
 TLMessageNoticeInfoFrame::~TLMessageNoticeInfoFrame()
@@ -237,6 +264,8 @@ void TLMessageNoticeInfoFrame::ConnectChatFrame(TLMessageChatInfoFrame *view, qi
         connect(view, &V::SigHtmlLinkUrl, this, &F::onHtmlLinkUrl);
         connect(view, &V::SigResendHtmlMessageInfo, this, &F::onResendHtmlMessageInfo);
         connect(view, &V::SigInvitationClick, this, &F::onInvitationClick);
+        connect(view, &V::SigReportDrillAlert, this, &F::onReportDrillAlert);
+        connect(view, &V::SigViewAlertDetails, this, &F::onViewAlertDetails);
         connect(view, &V::SigMapShareView, this, &F::SigMapShareView);
         connect(view, &V::SigAssessmentStartInfo, this, &F::SigAssessmentStartInfo);
         connect(view, &V::SigAssessmentCloseInfo, this, &F::SigAssessmentCloseInfo);
@@ -249,6 +278,10 @@ void TLMessageNoticeInfoFrame::ConnectChatFrame(TLMessageChatInfoFrame *view, qi
         connect(view, &V::SigResendSMS, this, &F::onResendSMS);
         connect(view, &V::SigEmailForward, this, &F::onEmailForward);
         connect(view, &V::SigSMSForward, this, &F::onSMSForward);
+        connect(view, &V::SigSendPanic, this, &F::onSendPanic);
+        connect(view, &V::SigResendReleasePanic, this, &F::onResendReleasePanic);
+        connect(view, &V::SigResendAlert, this, &F::onResendAlert);
+        connect(view, &V::SigResendReleaseAlert, this, &F::onResendReleaseAlert);
     }
     if (anyWhole) {
         connect(view, &V::SigClearTipWindows, this, &F::onClearTipWindows);

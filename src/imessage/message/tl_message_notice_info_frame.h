@@ -7,7 +7,12 @@
 #include "decoders/tl_group_state_decoders.h"
 #include "decoders/tl_media_notice_events.h"
 #include "decoders/tl_notice_send_events.h"
+#include "decoders/tl_alert_events.h"
+#include "decoders/tl_panic_events.h"
 #include "decoders/tl_request_replies.h"
+#include "records/tl_alert_records.h"
+#include "records/tl_alert_send_records.h"
+#include "records/tl_alert_send_result.h"
 #include "records/tl_group_records.h"
 #include "records/tl_conversation_records.h"
 #include "records/tl_notice_records.h"
@@ -105,6 +110,7 @@ signals:
     void SigMediaPlayinfo(MediaPlayInfo info);
     void SigMediaCloseinfo(MediaPlayInfo info);
     void SigSendInfoRes(qulonglong group_id);
+    void SigAlertSendRes(AlertSendResStruct tag);
     void SigChatUnread(int unread_count);
     void SigClearWidgetNotice(ClearWidgetNotice notice);
     void SigReportCheckIn(qlonglong group_id, qlonglong checkin_id);
@@ -256,6 +262,40 @@ public slots:
     void onCallbackNewSmsInfo(BllCallbackNewSmsInfoStructOut tag);
     void onCallbackExternalMessageInfo(BllCallbackExternalMessageInfoStructOut tag);
 
+    // Alerts and releases the user sends from the group.
+    void onSendAlert(BllV50AlertSendStruct tag);
+    void onSigCallbackAlertSendRes(CallbackNoticeSendResStructOut res);
+    void onSendReleaseAlert(ResendReleaseAlertStruct tag);
+    void onSigCallbackAlertReleaseRes(CallbackAlertReleaseResStructOut res);
+    void onResendAlert(ResendAlertStruct tag);
+    void onResendAlertProcess(qlonglong key, ResendAlertStruct tag);
+    void onResendReleaseAlert(ResendReleaseAlertStruct tag);
+    void onResendReleaseAlertProcess(qlonglong key, ResendReleaseAlertStruct tag);
+
+    // The user's panic, and a manager's release of another member's.
+    void onSendPanic(bool checked);
+    void onPanicStart(QString msg);
+    void onPanicQuit(QString msg);
+    void onCallbackPanicStartRes(CallbackNoticeSendResStructOut res);
+    void onCallbackPanicQuitRes(CallbackNoticeSendResStructOut res);
+    void onSendReleasePanic(QString releaase_info, qlonglong panic_sender_id);
+    void onSigCallbackPanicReleaseRes(CallbackPanicReleaseResStructOut res);
+    void onResendReleasePanic(ResendReleasePanicStruct tag);
+    void onResendReleasePanicProcess(qlonglong key, ResendReleasePanicStruct tag);
+    void onSetPanicStatus(bool sending);
+
+    // Alerts, releases and panics of the group.
+    void onSigCallbackAlertInfo(CallbackAlertOrReleaseInfoStructOut info);
+    void onSigCallbackAlertReleaseInfo(CallbackAlertReleaseInfoStructOut info);
+    void onSigCallbackPanicStartInfo(CallbackPanicStartOrQuitInfoStructOut info);
+    void onSigCallbackPanicQuitInfo(CallbackPanicStartOrQuitInfoStructOut info);
+    void onSigCallbackPanicReleaseInfo(CallbackPanicReleaseInfoStructOut info);
+    void onSigCallbackPanicSendStatusUpdateInfo(CallbackUpdateSendPanicNoticeStructOut info);
+    void onSigCallbackPanicCoordinateInfo(CallbackPanicCoordinateInfoStructOut info);
+    void onSigCallbackPanicStatusInGroup(CallbackPanicStatusInGroupStructOut info);
+    void onReportDrillAlert(qlonglong alert_id);
+    void onViewAlertDetails(qlonglong alert_id, int status);
+
 private:
     bool IsThisGroup(qint64 group_id) const { return static_cast<quint64>(group_id) == group_info_.group_id; }
     // Counts a received notice unread in the conversation of the key;
@@ -263,6 +303,9 @@ private:
     bool AddChatUnread(qint64 chat_key);
     // Another member's notice counts for the workspace while its chat is not shown.
     void CountForWorkspace();
+    // A new row of another member in the whole group: counted there unless
+    // the user saw it in a private or managers' conversation, and for the workspace.
+    void CountInWholeGroup(const NoticeInfoStruct &notice, bool seen_elsewhere);
     // A received notice's row in one conversation under the row code (its
     // side, or an event row's code); another member's row also gets the
     // new-message tip and its read state. False when the conversation
@@ -277,6 +320,40 @@ private:
     // then the whole group, under the own or the others' row code.
     void ReceiveBySender(NoticeInfoStruct notice, RowAdder add, int own_code = 2, int others_code = 1);
     void OpenForwardPicker(const NoticeToForwardStruct &record);
+    static QString AlertSendFailedText();
+    static QString AlertReleaseFailedText();
+    BllAlertSendStructIn AlertRequest(const QString &type, const QString &msg, const QList<AlertScopeGroupInfo> &groups,
+                                      const QString &information, int drill, const QString &location_name,
+                                      const AlertSendScopeInfo &scope) const;
+    BllAlertReleaseStructIn AlertReleaseRequest(const ResendReleaseAlertStruct &tag) const;
+    NoticeInfoStruct OwnAlertNotice(quint8 status_code, quint8 send_state, qint64 sql_id, qint64 chat_key,
+                                    const QString &type, const QString &msg, const QString &information,
+                                    bool drill) const;
+    // The own alert or release row: sending and filed when taken, else failed with the text (empty: the network box).
+    void FileOwnAlert(const NoticeInfoStruct &notice, RowAdder add, qint64 req_seq_id, const QString &not_taken_text);
+    // A failed row sent again: sending and filed when taken, else the text.
+    void ResendWaitingRow(const NoticeInfoStruct &notice, qint64 req_seq_id, const QString &not_taken_text);
+    // The building-location flag of an arriving alert.
+    bool SharesBuildingLocation(const CallbackAlertOrReleaseInfoStructOut &alert) const;
+    // An alert or release: the sender's private chat, then the whole group.
+    void ReceiveAlert(const NoticeInfoStruct &notice, RowAdder add);
+    // Another member's panic event (or a release of any): rows with the tip
+    // but no read state; every conversation rereads the panic marks.
+    void ReceivePanic(const NoticeInfoStruct &notice, RowAdder add, bool own_release);
+    void ReceivePanicStartOrQuit(const CallbackPanicStartOrQuitInfoStructOut &info, bool start);
+    bool DeliverPanicRow(qint64 chat_key, RowAdder add, const NoticeInfoStruct &notice, bool own);
+    // The conversation rereads the group's ongoing panics, if it exists.
+    void RefreshPanicMarks(qint64 chat_key);
+    // The panic and quit rows' texts and buttons: an empty warning is success.
+    void ShowPanicStartState(TLMessageChatInfoItem *row, const QString &warning);
+    void ShowPanicQuitState(TLMessageChatInfoItem *row, const QString &warning);
+    static QString PanicFailedText();
+    void ShowBox(const QString &text);
+    NoticeInfoStruct OwnPanicNotice(quint8 status_code, const NoticeReqReturnStruct &ids, const QString &text) const;
+    TLMessageChatInfoItem *AddOwnPanicRow(const NoticeInfoStruct &notice, RowAdder add);
+    // The waiting row of a start or quit result (its animation stopped); null when none.
+    TLMessageChatInfoItem *PanicResultRow(qint64 res_seq_id, NoticeInfoStruct *notice);
+    BllPanicReleaseStructIn PanicReleaseRequest(const QString &text, qint64 panic_sender_id) const;
     // The request of a post forward or its resend, without its ids and time.
     ForwardNewsAndCalendarStructIn PostForwardRequest(qint64 sql_id, const QString &message) const;
     // The own row of a post forward, filed when the library took it.

@@ -1,0 +1,150 @@
+#include "tl_corvane_feature.h"
+#include "tl_corvane_json.h"
+
+#include <QHash>
+#include <QJsonArray>
+
+#include <deque>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kPanicStatusInGroupSlot = 49;
+constexpr int kPanicStartResSlot = 50;
+constexpr int kPanicQuitResSlot = 51;
+constexpr int kPanicReleaseResSlot = 53;
+constexpr int kPanicSendStatusSlot = 58;
+constexpr int kAlertSendResSlot = 59;
+constexpr int kAlertReleaseResSlot = 61;
+constexpr int kStepMs = 100; // between the events of one request, so that a person sees each
+
+// The alerts and panics the signed-in user sends from a group: each is
+// answered with success unless a test scripted the next result of the export
+// ({"op":"own_alerts.next_result","export":"PanicStart","result":254}). An alert gets the service's notice id and, when its type
+// shares the building location, that location; a panic start or quit taken
+// also reports its send status and the user's panic state in the group.
+class OwnAlertsFeature : public Feature
+{
+public:
+    using Feature::Feature;
+
+    void addHandlers(HandlerTable &handlers) override
+    {
+        handlers["AlertSend"] = [this](const Call &call) { return alertSend(call); };
+        handlers["AlertRelease"] = [this](const Call &call) { return alertRelease(call); };
+        handlers["PanicStart"] = [this](const Call &call) { return panic(call, kPanicStartResSlot, true); };
+        handlers["PanicQuit"] = [this](const Call &call) { return panic(call, kPanicQuitResSlot, false); };
+        handlers["PanicRelease"] = [this](const Call &call) { return panicRelease(call); };
+    }
+
+    void reset() override { m_nextResults.clear(); }
+
+    std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
+    {
+        if (op != QLatin1String("own_alerts.next_result"))
+            return std::nullopt;
+        m_nextResults[request.value(QLatin1String("export")).toString()].push_back(
+            request.value(QLatin1String("result")).toInt());
+        QJsonObject reply;
+        reply.insert(QStringLiteral("ok"), true);
+        return Outcome{reply, {}};
+    }
+
+private:
+    static qint64 groupOf(const Call &call) { return idValue(call.request.value(QLatin1String("group_id"))); }
+    static qint64 sqlIdOf(const Call &call)
+    {
+        return call.request.contains(QLatin1String("sql_id")) ? idValue(call.request.value(QLatin1String("sql_id")))
+                                                              : call.dbSeqId;
+    }
+
+    QJsonObject result(const Call &call)
+    {
+        std::deque<int> &scripted = m_nextResults[QString::fromStdString(call.exportName)];
+        const int result = scripted.empty() ? 1 : scripted.front();
+        if (!scripted.empty())
+            scripted.pop_front();
+        QJsonObject res;
+        res.insert(QStringLiteral("result"), result);
+        res.insert(QStringLiteral("res_seq_id"), QJsonValue(call.reqSeqId));
+        res.insert(QStringLiteral("group_id"), QJsonValue(groupOf(call)));
+        res.insert(QStringLiteral("server_time"), QJsonValue(state().notices.serverTime()));
+        return res;
+    }
+
+    // The group's alert type of that name, as the group's state lists it.
+    QJsonObject alertDefine(qint64 groupId, const QString &type) const
+    {
+        for (const QJsonValue &entry : state().organisation.section(QLatin1String("group_state_fields")).toArray()) {
+            if (idValue(entry.toObject().value(QLatin1String("group_id"))) != groupId)
+                continue;
+            for (const QJsonValue &define : entry.toObject().value(QLatin1String("alert_define")).toArray())
+                if (define.toObject().value(QLatin1String("name")).toString().compare(type, Qt::CaseInsensitive) == 0)
+                    return define.toObject();
+        }
+        return QJsonObject();
+    }
+
+    Outcome alertSend(const Call &call)
+    {
+        const qint64 groupId = groupOf(call);
+        QJsonObject res = result(call);
+        res.insert(QStringLiteral("sql_id"), QJsonValue(sqlIdOf(call)));
+        res.insert(QStringLiteral("notice_id"), QJsonValue(state().notices.nextNoticeId()));
+        res.insert(QStringLiteral("msg"), call.request.value(QLatin1String("msg")));
+        QJsonArray locations;
+        const QJsonObject define = alertDefine(groupId, call.request.value(QLatin1String("alert_type")).toString());
+        if (define.value(QLatin1String("is_share_building_location_on")).toInt() != 0) {
+            QJsonObject location = define.value(QLatin1String("building_location")).toObject();
+            location.insert(QStringLiteral("building_name"), define.value(QLatin1String("building_name")));
+            location.insert(QStringLiteral("group_id"), QJsonValue(groupId));
+            locations.append(location);
+        }
+        res.insert(QStringLiteral("alert_location_json"), locations);
+        return Outcome{QJsonObject(), {Event{kAlertSendResSlot, compactText(res), kStepMs}}};
+    }
+
+    Outcome alertRelease(const Call &call)
+    {
+        QJsonObject res = result(call);
+        res.insert(QStringLiteral("notice_id"), QJsonValue(state().notices.nextNoticeId()));
+        res.insert(QStringLiteral("alert_release_id"), call.request.value(QLatin1String("alert_release_id")));
+        return Outcome{QJsonObject(), {Event{kAlertReleaseResSlot, compactText(res), kStepMs}}};
+    }
+
+    Outcome panic(const Call &call, int resultSlot, bool start)
+    {
+        QJsonObject res = result(call);
+        res.insert(QStringLiteral("sql_id"), QJsonValue(sqlIdOf(call)));
+        res.insert(QStringLiteral("notice_id"), QJsonValue(state().notices.nextNoticeId()));
+        if (res.value(QLatin1String("result")).toInt() != 1)
+            return Outcome{QJsonObject(), {Event{resultSlot, compactText(res), kStepMs}}};
+        QJsonObject status;
+        status.insert(QStringLiteral("group_id"), QJsonValue(groupOf(call)));
+        status.insert(QStringLiteral("sql_id"), QJsonValue(sqlIdOf(call)));
+        status.insert(QStringLiteral("send_status"), 1);
+        QJsonObject inGroup;
+        inGroup.insert(QStringLiteral("group_id"), QJsonValue(groupOf(call)));
+        inGroup.insert(QStringLiteral("is_sending"), start);
+        return Outcome{QJsonObject(),
+                       {Event{resultSlot, compactText(res), kStepMs}, Event{kPanicSendStatusSlot, compactText(status), kStepMs},
+                        Event{kPanicStatusInGroupSlot, compactText(inGroup), kStepMs}}};
+    }
+
+    Outcome panicRelease(const Call &call)
+    {
+        QJsonObject res = result(call);
+        res.insert(QStringLiteral("notice_id"), QJsonValue(state().notices.nextNoticeId()));
+        res.insert(QStringLiteral("panic_sender_id"), call.request.value(QLatin1String("panic_sender_id")));
+        return Outcome{QJsonObject(), {Event{kPanicReleaseResSlot, compactText(res), kStepMs}}};
+    }
+
+    QHash<QString, std::deque<int>> m_nextResults; // export -> its scripted results
+};
+
+CORVANE_FEATURE(OwnAlertsFeature);
+
+} // namespace
+
+} // namespace corvane

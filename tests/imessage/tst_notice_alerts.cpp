@@ -1,0 +1,267 @@
+// Alerts and panics in a group's notice area through the real bridge: the
+// user's own sends and their results, and the events of other members.
+#include "tl_corvane_group_event_slots.h"
+#include "tl_notice_frame_test_support.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+constexpr qint64 kGroup = 819501;
+constexpr qint64 kMe = 100001;
+constexpr qint64 kJamie = 100002;
+
+} // namespace
+
+class TstNoticeAlerts : public QObject
+{
+    Q_OBJECT
+
+    NoticeAreaSession session_;
+    std::unique_ptr<TLMessageInfoFrame> workspace_;
+    TLMessageNoticeInfoFrame *frame_ = nullptr;
+
+    void Deliver(int slot, const QJsonObject &event)
+    {
+        session_.stand_in.inject(slot, {QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact))});
+        session_.stand_in.drain();
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+
+    static QJsonObject From(qint64 sender, qint64 sql)
+    {
+        return QJsonObject{{"group_id", double(kGroup)}, {"sql_id", double(sql)}, {"sender_id", double(sender)},
+                           {"sender_name", sender == kMe ? "Alex Moreno" : "Jamie Chen"}, {"send_time", 1798000000000.0}};
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(session_.Start()); }
+
+    void init()
+    {
+        MessageGroupStateInfoStruct state = NoticeAreaSession::State(kGroup, 1);
+        state.msg_type_arr = {1, 8};
+        workspace_ = session_.Workspace(state);
+        frame_ = workspace_->NoticeFrame();
+        QVERIFY(frame_->ChatFrame(-1));
+        // The first history page clears the conversation when it comes: let it come first.
+        QTest::qWait(100);
+        QTRY_VERIFY(!frame_->ChatFrame(-1)->IsRequestPending());
+    }
+
+    void cleanup()
+    {
+        TakeShownBoxes();
+        workspace_.reset();
+        frame_ = nullptr;
+    }
+
+    void routesAlertsAndReleases_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<qint64>("sender");
+        QTest::addColumn<bool>("privateOpen");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("workspaceCount");
+        QTest::newRow("alert of another member") << int(AlertSlot) << kJamie << false << "-1:1" << 1;
+        QTest::newRow("alert, the sender's chat open") << int(AlertSlot) << kJamie << true << "-1:1 100002:1" << 1;
+        QTest::newRow("own alert from another device") << int(AlertSlot) << kMe << false << "-1:2" << 0;
+        QTest::newRow("release of another member") << int(AlertReleaseSlot) << kJamie << false << "-1:1" << 1;
+        QTest::newRow("own release, a chat of the own key") << int(AlertReleaseSlot) << kMe << true << "-1:2" << 0;
+    }
+
+    void routesAlertsAndReleases()
+    {
+        QFETCH(int, slot);
+        QFETCH(qint64, sender);
+        QFETCH(bool, privateOpen);
+        if (privateOpen)
+            frame_->onAddChatMemberItem(sender, QStringLiteral("Someone"));
+        frame_->onSetIsChatActivation(false);
+        QJsonObject event = From(sender, 7001);
+        event.insert(QStringLiteral("alert_type"), QStringLiteral("Lockdown"));
+        event.insert(QStringLiteral("alert_id"), 61);
+        event.insert(QStringLiteral("msg"), QStringLiteral("Jamie Chen send Lockdown alert."));
+        Deliver(slot, event);
+        Deliver(slot, event); // the same event again: one row, counted once
+        QTEST(RowsOf(frame_, 7001), "rows");
+        QTEST(frame_->UnreadCount(), "workspaceCount");
+        const NoticeInfoStruct &notice = RowOf(frame_, -1, 7001)->NoticeInfo();
+        QCOMPARE(notice.notice_type, 15);
+        QCOMPARE(int(notice.status_code), slot == AlertSlot ? 3 : 4);
+        QCOMPARE(notice.alert_type, QStringLiteral("Lockdown"));
+    }
+
+    void anAlertSharesTheBuildingLocationByItsOrigin_data()
+    {
+        QTest::addColumn<bool>("escalated");
+        QTest::addColumn<bool>("located");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("escalated, with a location") << true << true << true;
+        QTest::newRow("escalated, without") << true << false << false;
+        QTest::newRow("the group's own type, not defined") << false << true << false;
+    }
+
+    void anAlertSharesTheBuildingLocationByItsOrigin()
+    {
+        QFETCH(bool, escalated);
+        QFETCH(bool, located);
+        QJsonObject event = From(kJamie, 7101);
+        event.insert(QStringLiteral("alert_type"), QStringLiteral("Fire"));
+        if (escalated)
+            event.insert(QStringLiteral("escalation_groups"),
+                         QJsonArray{QJsonObject{{"group_id", 810002}, {"group_name", "Safety Team"}}});
+        if (located)
+            event.insert(QStringLiteral("alert_location_json"),
+                         QJsonArray{QJsonObject{{"location_name", "North gate"}, {"group_id", double(kGroup)}}});
+        Deliver(AlertSlot, event);
+        QVERIFY(RowOf(frame_, -1, 7101));
+        QTEST(RowOf(frame_, -1, 7101)->NoticeInfo().alert_locations.share_building_location, "shared");
+    }
+
+    void aBroadcastNamesItsGroupsOnlyWhereItWasSent_data()
+    {
+        QTest::addColumn<qint64>("sentFrom");
+        QTest::addColumn<int>("groups");
+        QTest::newRow("sent from this group") << kGroup << 2;
+        QTest::newRow("sent from another") << qint64(810002) << 0;
+    }
+
+    void aBroadcastNamesItsGroupsOnlyWhereItWasSent()
+    {
+        QFETCH(qint64, sentFrom);
+        QJsonObject event = From(kJamie, 7201);
+        event.insert(QStringLiteral("is_broadcast_alert"), true);
+        event.insert(QStringLiteral("broadcast_alert_obj"),
+                     QJsonObject{{"alert_group_id", double(sentFrom)},
+                                 {"alert_scope", QJsonArray{QJsonObject{{"group_id", double(kGroup)}, {"group_name", "Test"}},
+                                                            QJsonObject{{"group_id", 810001}, {"group_name", "Front Office"}}}}});
+        Deliver(AlertSlot, event);
+        QVERIFY(RowOf(frame_, -1, 7201));
+        QTEST(int(RowOf(frame_, -1, 7201)->NoticeInfo().alert_groups.size()), "groups");
+    }
+
+    void membersPanicsSwitchTheButtonsOnlyForTheUser()
+    {
+        Deliver(PanicStartSlot, From(kJamie, 7301));
+        QCOMPARE(RowsOf(frame_, 7301), QStringLiteral("-1:1"));
+        QCOMPARE(int(frame_->ChatFrame(-1)->PanicState()), 0);
+        Deliver(PanicStartSlot, From(kMe, 7302)); // the user's own, from another device
+        QCOMPARE(RowsOf(frame_, 7302), QStringLiteral("-1:2"));
+        QCOMPARE(int(frame_->ChatFrame(-1)->PanicState()), 1);
+        QJsonObject release = From(kJamie, 7303);
+        release.insert(QStringLiteral("panic_sender_id"), double(kMe));
+        Deliver(PanicReleaseSlot, release); // a manager released the user's panic
+        QCOMPARE(RowsOf(frame_, 7303), QStringLiteral("-1:1"));
+        QCOMPARE(RowOf(frame_, -1, 7303)->NoticeInfo().panic_send_id, kMe);
+        QCOMPARE(int(frame_->ChatFrame(-1)->PanicState()), 0);
+        Deliver(PanicStatusInGroupSlotForTest(), QJsonObject{{"group_id", double(kGroup)}, {"is_sending", true}});
+        QCOMPARE(int(frame_->ChatFrame(-1)->PanicState()), 1);
+    }
+
+    void theUsersPanicByItsResult_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("taken") << 1 << 1 << "";
+        QTest::newRow("not verified") << 254
+                                      << 0
+                                      << "Notification: We cannot verify that the Panic was sent successfully due to "
+                                         "network error. Please call for help if still needed.";
+        QTest::newRow("failed") << 3 << 0
+                                << "Notification: Failed to send Panic due to network error. Please call for help if "
+                                   "still needed.";
+    }
+
+    void theUsersPanicByItsResult()
+    {
+        QFETCH(int, result);
+        session_.stand_in.control(QJsonObject{{"op", "own_alerts.next_result"}, {"export", "PanicStart"}, {"result", result}});
+        const int sent = session_.CountOf(QStringLiteral("PanicStart"));
+        emit frame_->ChatFrame(-1)->SigSendPanic(true);
+        QCOMPARE(session_.CountOf(QStringLiteral("PanicStart")), sent + 1);
+        const QJsonObject request = session_.LastOf(QStringLiteral("PanicStart"));
+        QCOMPARE(request.value(QLatin1String("msg")).toString(), QStringLiteral("Alex Moreno send panic."));
+        QCOMPARE(request.value(QLatin1String("group_id")).toVariant().toLongLong(), kGroup);
+        QVERIFY(!request.contains(QLatin1String("sql_id")));
+        session_.stand_in.drain();
+        QFETCH(int, buttons);
+        QTRY_COMPARE(int(frame_->ChatFrame(-1)->PanicState()), buttons);
+        QFETCH(QString, box);
+        QTRY_COMPARE(BoxTexts(), box.isEmpty() ? QStringList() : QStringList{box});
+    }
+
+    void quittingAndReleasingOnesOwnPanicSendAQuit()
+    {
+        frame_->ChatFrame(-1)->ShowQuitPanicButton();
+        const int quits = session_.CountOf(QStringLiteral("PanicQuit"));
+        const int releases = session_.CountOf(QStringLiteral("PanicRelease"));
+        frame_->onSendReleasePanic(QStringLiteral("released"), kMe);
+        QCOMPARE(session_.CountOf(QStringLiteral("PanicQuit")), quits + 1);
+        QCOMPARE(session_.CountOf(QStringLiteral("PanicRelease")), releases);
+        QCOMPARE(session_.LastOf(QStringLiteral("PanicQuit")).value(QLatin1String("msg")).toString(),
+                 QStringLiteral("Alex Moreno quit panic."));
+        session_.stand_in.drain();
+        QTRY_COMPARE(int(frame_->ChatFrame(-1)->PanicState()), 0);
+    }
+
+    void releasesAnotherMembersPanic()
+    {
+        QSignalSpy settled(frame_, &TLMessageNoticeInfoFrame::SigSendInfoRes);
+        frame_->onSendReleasePanic(QStringLiteral("Alex Moreno released the panic."), kJamie);
+        const QJsonObject request = session_.LastOf(QStringLiteral("PanicRelease"));
+        QCOMPARE(request.value(QLatin1String("panic_sender_id")).toVariant().toLongLong(), kJamie);
+        QCOMPARE(request.value(QLatin1String("msg")).toString(), QStringLiteral("Alex Moreno released the panic."));
+        QTRY_COMPARE(settled.size(), 1);
+        QVERIFY(TakeShownBoxes().isEmpty());
+    }
+
+    void sendsAnAlertAndItsRelease()
+    {
+        QSignalSpy listed(frame_, &TLMessageNoticeInfoFrame::SigAlertSendRes);
+        BllV50AlertSendStruct alert;
+        alert.alert_type = QStringLiteral("Lockdown");
+        alert.msg = QStringLiteral("Alex Moreno send Lockdown alert.");
+        alert.drill = 1;
+        frame_->onSendAlert(alert);
+        QJsonObject request = session_.LastOf(QStringLiteral("AlertSend"));
+        QCOMPARE(request.value(QLatin1String("alert_type")).toString(), QStringLiteral("Lockdown"));
+        QCOMPARE(request.value(QLatin1String("sender_type")).toInt(), 1);
+        QVERIFY(!request.contains(QLatin1String("alert_scope")));
+        QVERIFY(!request.contains(QLatin1String("building_location")));
+        QVERIFY(!request.contains(QLatin1String("sql_id")));
+        QTRY_COMPARE(listed.size(), 1);
+        const AlertSendResStruct sent = listed.first().first().value<AlertSendResStruct>();
+        QCOMPARE(sent.alert_type, QStringLiteral("Lockdown"));
+        QVERIFY(sent.drill);
+        QVERIFY(sent.notice_id != 0);
+
+        ResendReleaseAlertStruct release;
+        release.alert_id = sent.notice_id;
+        release.alert_msg = QStringLiteral("Lockdown released.");
+        release.alert_type = QStringLiteral("Lockdown");
+        frame_->onSendReleaseAlert(release);
+        request = session_.LastOf(QStringLiteral("AlertRelease"));
+        QCOMPARE(request.value(QLatin1String("alert_release_id")).toVariant().toLongLong(), sent.notice_id);
+        QTest::qWait(300);
+        QVERIFY(TakeShownBoxes().isEmpty());
+    }
+
+private:
+    static int PanicStatusInGroupSlotForTest() { return 49; }
+    // The boxes shown over the area, "title: text".
+    QStringList BoxTexts() const
+    {
+        QStringList texts;
+        for (const UI_MessageBoxModal *box : workspace_->findChildren<UI_MessageBoxModal *>()) {
+            const auto *view = box->findChild<TLTextHighlyAdaptive *>();
+            texts << box->windowTitle() + QStringLiteral(": ") + (view ? view->toPlainText() : QString());
+        }
+        return texts;
+    }
+};
+
+QTEST_MAIN(TstNoticeAlerts)
+#include "tst_notice_alerts.moc"
