@@ -8,6 +8,7 @@
 #include "message/tl_message_info_scroll_bar.h"
 #include "message/tl_message_tip_list_frame.h"
 #include "message/tl_message_tip_roport_fram.h"
+#include "tl_busy_film.h"
 #include "tl_basic_pop_text_menu_item.h"
 #include "tl_draw_red_dot.h"
 #include "tl_label.h"

@@ -9,6 +9,7 @@
 #include "decoders/tl_panic_events.h"
 #include "map_position/tl_map_setting_type.h"
 #include "records/tl_alert_send_records.h"
+#include "records/tl_alert_send_result.h"
 #include "records/tl_conversation_records.h"
 #include "records/tl_notice_embedded_records.h"
 #include "tl_basic_dpi_aware_widget.h"

@@ -183,7 +183,7 @@ void TLMessageInfoFrame::onCollaborationLabelClicked()
         return;
     SelectTab(task_tab_);
     onShowCollaboration();
-    collaboration_view_->ShowTaskList(qint64(group_info_.group_id));
+    collaboration_view_->ShowGroupTasks(qint64(group_info_.group_id));
 }
 
 void TLMessageInfoFrame::onReportCheckIn(qlonglong group_id, qlonglong checkin_id)
@@ -250,27 +250,27 @@ void TLMessageInfoFrame::ShowTaskEvent(Record tag, Entry entry)
 
 void TLMessageInfoFrame::onCrewlyStartView(TaskmStartInfoJsonStruct tag)
 {
-    ShowTaskEvent(tag, &TLCollaborationMainFrame::ShowTaskmStart);
+    ShowTaskEvent(tag, &TLCollaborationMainFrame::ShowStartInfo);
 }
 
 void TLMessageInfoFrame::onCrewlySubmitView(TaskmTaskStatusSubmitInfoJsonStruct tag)
 {
-    ShowTaskEvent(tag, &TLCollaborationMainFrame::ShowTaskmStatusSubmit);
+    ShowTaskEvent(tag, &TLCollaborationMainFrame::ShowStatusSubmitInfo);
 }
 
 void TLMessageInfoFrame::onCrewlyCloseView(TaskmCloseInfoJsonStruct tag)
 {
-    ShowTaskEvent(tag, &TLCollaborationMainFrame::ShowTaskmClose);
+    ShowTaskEvent(tag, &TLCollaborationMainFrame::ShowCloseInfo);
 }
 
 void TLMessageInfoFrame::onCrewlyAssigneeEditView(TaskmTaskAssigneeEditInfoJsonStruct tag)
 {
-    ShowTaskEvent(tag, &TLCollaborationMainFrame::ShowTaskmAssigneeEdit);
+    ShowTaskEvent(tag, &TLCollaborationMainFrame::ShowAssigneeEditInfo);
 }
 
 void TLMessageInfoFrame::onCrewlyTaskCompletedView(TaskmPreviousTaskCompletedInfoJsonStruct tag)
 {
-    ShowTaskEvent(tag, &TLCollaborationMainFrame::ShowTaskmPreviousTaskCompleted);
+    ShowTaskEvent(tag, &TLCollaborationMainFrame::ShowPreviousTaskCompletedInfo);
 }
 
 void TLMessageInfoFrame::onReportNewInfo(TipOrBullyReportNewInfoStruct tag)
