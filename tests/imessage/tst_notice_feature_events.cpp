@@ -1,6 +1,6 @@
-// Check-ins, tip-report steps, task steps, roster events, shared maps and member
-// changes in a group's notice area through the real bridge: which
-// conversations show them, under which row code, and what they count unread.
+// Check-ins, assessments, tip-report steps, task steps, roster events,
+// shared maps and member changes in a group's notice area through the real
+// bridge: which conversations show them, on which side, and what they count.
 #include "tl_corvane_group_event_slots.h"
 #include "message/tl_message_group_name_item.h"
 #include "tl_notice_frame_test_support.h"
@@ -68,6 +68,9 @@ class TstNoticeFeatureEvents : public QObject
     NoticeAreaSession session_;
     std::unique_ptr<TLMessageInfoFrame> workspace_;
     TLMessageNoticeInfoFrame *frame_ = nullptr;
+
+    static int CheckInRestartResSlot() { return 139; }
+    static int CheckInReportInfoSlot() { return 129; }
 
     void Deliver(int slot, const QJsonObject &event)
     {
@@ -327,6 +330,83 @@ private slots:
         QCOMPARE(frame_->UnreadCount(), 0);
     }
 
+    void routesAssessments_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<qint64>("handler");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<qint64>("sql");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("workspaceCount");
+        QTest::newRow("threat assessment started, the handler's chat open")
+            << int(AssessmentStartSlot) << kJamie << 2 << qint64(8601) << "-1 100002" << 1;
+        QTest::newRow("site assessment started by the user")
+            << int(AssessmentStartSlot) << kMe << 1 << qint64(8602) << "-1" << 0;
+        QTest::newRow("site assessment closed") << int(AssessmentCloseSlot) << kJamie << 1 << qint64(8603)
+                                                << "-1 100002" << 1;
+        QTest::newRow("another group's") << int(AssessmentCloseSlot) << kJamie << 1 << qint64(-8604) << "" << 0;
+    }
+
+    void routesAssessments()
+    {
+        QFETCH(int, slot);
+        QFETCH(qint64, handler);
+        QFETCH(int, type);
+        QFETCH(qint64, sql);
+        frame_->onAddChatMemberItem(kJamie, QStringLiteral("Jamie Chen"));
+        QSignalSpy counts(frame_, &TLMessageNoticeInfoFrame::SigChatUnread);
+        const QJsonObject event{{"group_id", double(sql < 0 ? kGroup + 1 : kGroup)},
+                                {"sql_id", double(qAbs(sql))},
+                                {"assessment_id", 81},
+                                {"assessment_name", "Hallway note"},
+                                {"assessment_type", type},
+                                {"handle_user_id", double(handler)},
+                                {"sender_name", handler == kMe ? "Alex Moreno" : "Jamie Chen"},
+                                {"handle_time", 1798000000000.0}};
+        Deliver(slot, event);
+        Deliver(slot, event);
+        QTEST(Keys(qAbs(sql)), "rows");
+        QTEST(frame_->UnreadCount(), "workspaceCount");
+        QFETCH(int, workspaceCount);
+        QCOMPARE(counts.size(), workspaceCount);
+        if (const TLMessageChatInfoItem *row = RowOf(frame_, -1, qAbs(sql)))
+            QCOMPARE(row->NoticeInfo().notice_type, slot == AssessmentStartSlot ? 209 : 210);
+    }
+
+    // The user's own check-in start and a restart's result select the whole
+    // group and show their row; another member's report is shown, never counted.
+    void showsTheUsersCheckInRowsAndReports()
+    {
+        frame_->onAddChatMemberItem(kJamie, QStringLiteral("Jamie Chen"));
+        CallbackCheckInSendResStructOut started;
+        started.group_id = kGroup;
+        started.sql_id = 8701;
+        started.check_in.check_in_id = 72;
+        started.check_in.sender_user_id = kMe;
+        frame_->onAddCheckInStart(started);
+        QVERIFY(frame_->ChatItem(-1)->IsSelected());
+        QCOMPARE(Keys(8701), QStringLiteral("-1"));
+
+        frame_->onAddChatMemberItem(kJamie, QStringLiteral("Jamie Chen"));
+        Deliver(int(CheckInRestartResSlot()),
+                QJsonObject{{"result", 1}, {"group_id", double(kGroup)}, {"sql_id", 8702},
+                            {"check_in", QJsonObject{{"check_in_id", 72}, {"is_restart_check_in", 1},
+                                                     {"check_in_option_list", QJsonArray()}}}});
+        QVERIFY(frame_->ChatItem(-1)->IsSelected());
+        QCOMPARE(Keys(8702), QStringLiteral("-1"));
+        QCOMPARE(RowOf(frame_, -1, 8702)->NoticeInfo().notice_type, 999);
+
+        QSignalSpy counts(frame_, &TLMessageNoticeInfoFrame::SigChatUnread);
+        Deliver(int(CheckInReportInfoSlot()),
+                QJsonObject{{"group_id", double(kGroup)}, {"sql_id", 8703},
+                            {"report", QJsonObject{{"check_in_id", 72}, {"check_in_option_id", 2}}},
+                            {"member", QJsonObject{{"member_id", double(kJamie)}, {"report_by_member_id", double(kJamie)},
+                                                   {"report_by_member_name", "Jamie Chen"}}}});
+        QCOMPARE(RowsOf(frame_, 8703), QStringLiteral("-1:3"));
+        QCOMPARE(counts.size(), 0);
+        QCOMPARE(frame_->UnreadCount(), 0);
+    }
+
     // The demo peers' actions reach a demo group's conversation.
     void demoPeersActions_data()
     {
@@ -346,6 +426,8 @@ private slots:
         QTest::newRow("tip report") << "report" << 18 << 1;
         QTest::newRow("check-in") << "check_in" << 201 << 1;
         QTest::newRow("check-in closed") << "check_in_end" << 203 << 1;
+        QTest::newRow("assessment") << "assessment" << 209 << 1;
+        QTest::newRow("assessment closed") << "assessment_end" << 210 << 1;
     }
 
     void demoPeersActions()

@@ -1,6 +1,6 @@
 // The receive side of a group's notice area for events that are not a
-// member's notice: task steps, roster events, shared maps and changes of
-// the group's members.
+// member's notice: task steps, roster events, shared maps, changes of the
+// group's members and assessments.
 
 #include "tl_log_line.h"
 #include "tl_message_chat_info.h"
@@ -60,6 +60,18 @@ NoticeInfoStruct TaskHandlingNotice(const Event &event, int notice_type)
     return notice;
 }
 
+// The fields every sub-task step carries.
+template <typename Event, typename Part>
+void FillTaskStep(const Event &event, Part &part)
+{
+    part.group_id = event.group_id;
+    part.group_name = event.group_name;
+    part.taskm_id = event.taskm_id;
+    part.taskm_name = event.taskm_name;
+    part.task_id = event.task_id;
+    part.task_name = event.task_name;
+}
+
 NoticeInfoStruct RosterNotice(const BllRosterEventInfoStructOut &event, quint8 status_code)
 {
     NoticeInfoStruct notice = EventNotice(event.sql_id, 1, event.sender_id, event.sender_name, event.timestamp);
@@ -79,6 +91,30 @@ NoticeInfoStruct MapShareNotice(const BllCallbackMapShareInfoStructOut &event, q
     notice.map_share_json.information = event.information;
     return notice;
 }
+
+template <typename Event, typename Part>
+NoticeInfoStruct AssessmentNotice(const Event &event, int notice_type, Part &part_of(NoticeInfoStruct &))
+{
+    NoticeInfoStruct notice =
+        EventNotice(event.sql_id, notice_type, event.handle_user_id, event.sender_name, event.handle_time);
+    notice.group_id = event.group_id;
+    Part &part = part_of(notice);
+    part.group_id = event.group_id;
+    part.group_name = event.group_name;
+    part.notice_id = event.notice_id;
+    part.assessment_id = event.assessment_id;
+    part.assessment_name = event.assessment_name;
+    part.assessment_type = event.assessment_type;
+    part.handle_user_id = event.handle_user_id;
+    part.sender_name = event.sender_name;
+    part.handle_user_alias = event.handle_user_alias;
+    part.handle_information = event.handle_information;
+    part.handle_time = event.handle_time;
+    return notice;
+}
+
+AssessmentStartInfoJsonStruct &StartPart(NoticeInfoStruct &notice) { return notice.assessment_start_json; }
+AssessmentCloseInfoJsonStruct &ClosePart(NoticeInfoStruct &notice) { return notice.assessment_close_json; }
 
 } // namespace
 
@@ -110,12 +146,7 @@ void TLMessageNoticeInfoFrame::onCallbackTaskMTaskStatusSubmitInfo(BllTaskMTaskS
         return;
     NoticeInfoStruct notice = EventNotice(tag.sql_id, 205, tag.submit_user_id, tag.sender_name, tag.submit_time);
     TaskmTaskStatusSubmitInfoJsonStruct &part = notice.taskm_task_status_submit_json;
-    part.group_id = tag.group_id;
-    part.group_name = tag.group_name;
-    part.taskm_id = tag.taskm_id;
-    part.taskm_name = tag.taskm_name;
-    part.task_id = tag.task_id;
-    part.task_name = tag.task_name;
+    FillTaskStep(tag, part);
     part.submit_user_id = tag.submit_user_id;
     part.sender_name = tag.sender_name;
     part.submit_action = tag.submit_action;
@@ -129,12 +160,7 @@ void TLMessageNoticeInfoFrame::onCallbackTaskMTaskAssigneeEditInfo(BllTaskMTaskA
         return;
     NoticeInfoStruct notice = EventNotice(tag.sql_id, 207, tag.edit_user_id, tag.sender_name, tag.edit_time);
     TaskmTaskAssigneeEditInfoJsonStruct &part = notice.taskm_task_assignee_edit_json;
-    part.group_id = tag.group_id;
-    part.group_name = tag.group_name;
-    part.taskm_id = tag.taskm_id;
-    part.taskm_name = tag.taskm_name;
-    part.task_id = tag.task_id;
-    part.task_name = tag.task_name;
+    FillTaskStep(tag, part);
     part.edit_user_id = tag.edit_user_id;
     part.sender_name = tag.sender_name;
     part.edit_time = tag.edit_time;
@@ -149,12 +175,7 @@ void TLMessageNoticeInfoFrame::onCallbackTaskMPreviousTaskCompletedInfo(BllTaskM
     // No sender, never the user's own: the whole group only.
     NoticeInfoStruct notice = EventNotice(tag.sql_id, 208, 0, QString(), tag.completed_time);
     TaskmPreviousTaskCompletedInfoJsonStruct &part = notice.taskm_previous_task_completed_json;
-    part.group_id = tag.group_id;
-    part.group_name = tag.group_name;
-    part.taskm_id = tag.taskm_id;
-    part.taskm_name = tag.taskm_name;
-    part.task_id = tag.task_id;
-    part.task_name = tag.task_name;
+    FillTaskStep(tag, part);
     part.completed_time = tag.completed_time;
     if (DeliverTo(kGroupChat, &TLMessageChatInfo::onAddTaskmInfo, notice, kTaskStep.others, true))
         CountInWholeGroup(notice, false);
@@ -201,4 +222,36 @@ void TLMessageNoticeInfoFrame::onCallbackNoticeGroupMembersChangedInfo(
     notice.group_members_change_Json = change;
     // Shown, never counted: no tip, no read state.
     DeliverTo(kGroupChat, &TLMessageChatInfo::onAddMemberChangeInfo, notice, kMembersChanged, false);
+}
+
+void TLMessageNoticeInfoFrame::ReceiveAssessment(const NoticeInfoStruct &notice, int own_code, int private_code,
+                                                 int others_code)
+{
+    const RowAdder add = notice.notice_type == 209 ? &TLMessageChatInfo::onAddAssessmentStartInfo
+                                                   : &TLMessageChatInfo::onAddAssessmentCloseInfo;
+    if (notice.sender_id == my_user_id_) {
+        DeliverTo(kGroupChat, add, notice, own_code, false);
+        return;
+    }
+    bool seen = false;
+    if (DeliverTo(notice.sender_id, add, notice, private_code, true))
+        seen = AddChatUnread(notice.sender_id);
+    if (DeliverTo(kGroupChat, add, notice, others_code, true))
+        CountInWholeGroup(notice, seen);
+}
+
+void TLMessageNoticeInfoFrame::onCallbackAssessmentStartInfo(BllCallbackAssessmentStartInfoStructOut tag)
+{
+    if (!IsThisGroup(tag.group_id))
+        return;
+    const bool threat = tag.assessment_type == 2;
+    ReceiveAssessment(AssessmentNotice(tag, 209, StartPart), threat ? 27 : 39, 28, threat ? 28 : 40);
+}
+
+void TLMessageNoticeInfoFrame::onCallbackAssessmentCloseInfo(BllCallbackAssessmentCloseInfoStructOut tag)
+{
+    if (!IsThisGroup(tag.group_id))
+        return;
+    const bool threat = tag.assessment_type == 2;
+    ReceiveAssessment(AssessmentNotice(tag, 210, ClosePart), threat ? 29 : 41, 30, threat ? 30 : 42);
 }

@@ -76,6 +76,13 @@ void TLMessageNoticeInfoFrame::ReceiveReportStep(const NoticeInfoStruct &notice,
         CountInWholeGroup(notice, seen);
 }
 
+void TLMessageNoticeInfoFrame::ReceiveReportProcess(const BllCallbackNewReportInfoStructOut &tag,
+                                                    const NoticeInfoStruct &notice)
+{
+    ReceiveReportStep(notice, tag.sender_id == my_user_id_, tag.sender_id, &TLMessageChatInfo::onAddTipReportProcessInfo,
+                      kReportProcess, kReportProcess);
+}
+
 void TLMessageNoticeInfoFrame::onReportNewInfo(BllCallbackNewReportInfoStructOut tag)
 {
     const TipOrBullyReportNewInfoStruct &step = tag.report_new;
@@ -100,16 +107,14 @@ void TLMessageNoticeInfoFrame::onReportOpenInfo(BllCallbackNewReportInfoStructOu
 {
     NoticeInfoStruct notice = ReportNotice(tag, tag.sender_id, tag.sender_name);
     notice.report_open = tag.report_open;
-    ReceiveReportStep(notice, tag.sender_id == my_user_id_, tag.sender_id, &TLMessageChatInfo::onAddTipReportProcessInfo,
-                      kReportProcess, kReportProcess);
+    ReceiveReportProcess(tag, notice);
 }
 
 void TLMessageNoticeInfoFrame::onReportCommentInfo(BllCallbackNewReportInfoStructOut tag)
 {
     NoticeInfoStruct notice = ReportNotice(tag, tag.sender_id, tag.sender_name);
     notice.report_comment = tag.report_comment;
-    ReceiveReportStep(notice, tag.sender_id == my_user_id_, tag.sender_id, &TLMessageChatInfo::onAddTipReportProcessInfo,
-                      kReportProcess, kReportProcess);
+    ReceiveReportProcess(tag, notice);
 }
 
 void TLMessageNoticeInfoFrame::onReportForwardFromInfo(BllCallbackNewReportInfoStructOut tag)
@@ -125,8 +130,7 @@ void TLMessageNoticeInfoFrame::onReportForwardToInfo(BllCallbackNewReportInfoStr
 {
     NoticeInfoStruct notice = ReportNotice(tag, tag.sender_id, tag.sender_name);
     notice.report_forward_to = tag.report_forward_to;
-    ReceiveReportStep(notice, tag.sender_id == my_user_id_, tag.sender_id, &TLMessageChatInfo::onAddTipReportProcessInfo,
-                      kReportProcess, kReportProcess);
+    ReceiveReportProcess(tag, notice);
 }
 
 void TLMessageNoticeInfoFrame::onReportEscalationFromInfo(BllCallbackNewReportInfoStructOut tag)

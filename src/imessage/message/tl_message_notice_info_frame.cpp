@@ -145,6 +145,14 @@ TLMessageNoticeInfoFrame::TLMessageNoticeInfoFrame(QWidget *parent)
     connect(controller, &BLLController::SigCallbackCheckInInfo, this, &TLMessageNoticeInfoFrame::onCheckInInfo, queued);
     connect(controller, &BLLController::SigCallbackCheckInClosedInfo, this,
             &TLMessageNoticeInfoFrame::onCheckInClosedInfo, queued);
+    connect(controller, &BLLController::SigCallbackCheckInRestartRes, this,
+            &TLMessageNoticeInfoFrame::onCallbackCheckInRestartRes, queued);
+    connect(controller, &BLLController::SigCallbackCheckInReportInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackCheckInReportInfo, queued);
+    connect(controller, &BLLController::SigCallbackAssessmentStartInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackAssessmentStartInfo, queued);
+    connect(controller, &BLLController::SigCallbackAssessmentCloseInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackAssessmentCloseInfo, queued);
     connect(controller, &BLLController::SigCallbackNewReportInfo, this,
             &TLMessageNoticeInfoFrame::onCallbackNewReportInfo, queued);
     connect(controller, &BLLController::SigCallbackTaskMStartInfo, this,
