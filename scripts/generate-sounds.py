@@ -4,8 +4,8 @@
 The alert sounds are canonical PCM WAV files (44-byte header, signed 16-bit,
 mono, 44.1 kHz) that the client loops: a distinct siren for each number 0
 and 6 to 18, and the release, panic and check-in sounds. The message sound
-type.mp3 is a short chime encoded with lame. The output is committed; run
-this by hand after changing a sound. Needs python3 and lame.
+type.mp3 and the two badge-scanner sounds are short tones encoded with lame.
+The output is committed; run this by hand after changing a sound. Needs python3 and lame.
 """
 
 import math
@@ -99,11 +99,18 @@ def main():
     write_wav(os.path.join(ROOT, "check_in_sound.wav"), chime([523, 659, 784, 1047], 0.25))
     os.makedirs(DEMO_SOUNDS, exist_ok=True)
     write_wav(os.path.join(DEMO_SOUNDS, "school_bell.wav"), chime([1568, 1568, 1175, 1568], 0.3))
+    mp3s = {
+        "type": chime([988, 1319], 0.18, 0.45, 0.1),
+        # The badge scanner's answers: a bright rise for a valid pass, a low double buzz otherwise.
+        "scan_badge_success": chime([1047, 1568], 0.15, 0.45, 0.1),
+        "scan_badge_failed": siren(0.5, 220, 220, 0.25, "pulse", 0.5),
+    }
     with tempfile.TemporaryDirectory() as work:
-        source = os.path.join(work, "type.wav")
-        write_wav(source, chime([988, 1319], 0.18, 0.45, 0.1))
-        subprocess.run(["lame", "--quiet", "-m", "m", "-b", "64", "--noreplaygain", "-t", source,
-                        os.path.join(ROOT, "type.mp3")], check=True)
+        for name, samples in mp3s.items():
+            source = os.path.join(work, name + ".wav")
+            write_wav(source, samples)
+            subprocess.run(["lame", "--quiet", "-m", "m", "-b", "64", "--noreplaygain", "-t", source,
+                            os.path.join(ROOT, name + ".mp3")], check=True)
 
 
 if __name__ == "__main__":

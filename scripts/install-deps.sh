@@ -22,6 +22,7 @@ libxcb-xfixes0-dev
 libxcb-damage0-dev
 libqrencode-dev
 libminizip-dev
+libssl-dev
 libbenchmark-dev
 libpulse-dev
 pulseaudio

@@ -52,6 +52,17 @@ common/image_placeholder.png         outline/photo            #b4bcc4  60  60
 common/video_placeholder.png         outline/video            #b4bcc4  80  80
 common/web_retry.png                 outline/refresh          #b4bcc4 240 240
 common/prevmonth.png                 outline/chevron-left     #ffffff  40  40
+message/back_to_report_list.png      outline/chevron-left     #0599e9  24  24
+message/tip_gray_new.png             outline/mail             #8b98ab  54  54
+message/tip_blue_new.png             outline/mail             #0599e9  54  54
+message/tip_gray_open.png            outline/folder-open      #8b98ab  54  54
+message/tip_blue_open.png            outline/folder-open      #0599e9  54  54
+message/tip_gray_close.png           outline/circle-check     #8b98ab  54  54
+message/tip_blue_close.png           outline/circle-check     #0599e9  54  54
+message/comment_report_icon.png      outline/message          #0599e9  36  36
+message/forward_report_icon.png      outline/arrow-forward-up #0599e9  36  36
+message/close_report_icon.png        outline/circle-x         #0599e9  36  36
+message/report_chat.png              outline/messages         #0599e9  36  36
 common/nextmonth.png                 outline/chevron-right    #ffffff  40  40
 common/checkbox_uncheck.png          outline/square           #b4bcc4  32  32
 common/checkbox_checked.png          filled/square-check      #0599e9  32  32
@@ -109,6 +120,13 @@ common/stack_on_top_icon.png         filled/pin               #0599e9  36  36
 org/sync_emergency_data.png          outline/refresh          #e67e22  32  32
 emergency/org_checklist_comment_empty.png  outline/message-circle   #9b9b9b  48  48
 emergency/org_checklist_comment_normal.png filled/message-circle    #0599e9  48  48
+common/small_chat_bubble_hollow.png  outline/message-circle   #0599e9  42  40
+platform/private_chat_list.png       outline/message-circle   #0599e9  26  26
+platform/private_chat_panic.png      outline/urgent           #d72222  26  26
+platform/private_chat_alert.png      filled/alert-triangle    #d72222  26  26
+message/chat_label_bar_scroll_left.png  outline/chevron-left  #8b98ab  28  28
+message/chat_label_bar_scroll_right.png outline/chevron-right #8b98ab  28  28
+message/end_chat.png                 outline/message-circle-off #fb0b0b 44  44
 ROWS
 
 # The picture placeholder of a report's media row: the photo icon in the
@@ -217,6 +235,62 @@ cat >"$work/logo.svg" <<SVG
 SVG
 render "$work/logo.svg" "$out/common/tolvaren_logo_horizontal.png" 126 36
 
+# The vertical logo of the About box and the update dialog: the shield above the name.
+cat >"$work/logo_vertical.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="110" height="120">
+  <path d="M55 6 L85 18 V42 C85 62 71 75 55 82 C39 75 25 62 25 42 V18 Z" fill="#0599e9"/>
+  <path d="M41 43 L51 53 L69 34" fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round"/>
+  <text x="55" y="110" text-anchor="middle" font-family="DejaVu Sans" font-size="21" font-weight="bold" fill="#2b3642">Tolvaren</text>
+</svg>
+SVG
+render "$work/logo_vertical.svg" "$out/common/tolvaren_logo_vertical.png" 220 240
+
+# The badge scanner: the scanning animation (a code with a sweeping line),
+# the result page's band, the suspended-scanning icon and the photo placeholder.
+for frame in 0 1 2 3 4 5 6 7; do
+    y=$((40 + frame * 26))
+    cat >"$work/scan.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="356" height="290">
+  <rect width="356" height="290" fill="#ffffff"/>
+  <g fill="none" stroke="#1890ff" stroke-width="6" stroke-linecap="round">
+    <path d="M98 60 V30 H128"/><path d="M228 30 H258 V60"/><path d="M258 230 V260 H228"/><path d="M128 260 H98 V230"/>
+  </g>
+  <g fill="#545454">
+    <rect x="118" y="50" width="40" height="40"/><rect x="198" y="50" width="40" height="40"/>
+    <rect x="118" y="200" width="40" height="40"/><rect x="168" y="110" width="20" height="20"/>
+    <rect x="198" y="140" width="20" height="40"/><rect x="148" y="150" width="30" height="20"/>
+    <rect x="208" y="200" width="30" height="20"/>
+  </g>
+  <rect x="88" y="$y" width="180" height="4" fill="#1890ff" opacity="0.8"/>
+</svg>
+SVG
+    render "$work/scan.svg" "$work/scan_$frame.png" 356 290
+done
+convert -delay 12 -loop 0 "$work"/scan_?.png "$out/message/scan.gif"
+cat >"$work/band.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="670" height="128">
+  <path d="M0 96 C160 40 300 128 440 80 C540 46 610 60 670 80 V128 H0 Z" fill="#ffffff" opacity="0.25"/>
+  <path d="M0 112 C180 70 340 128 500 96 C580 80 630 90 670 100 V128 H0 Z" fill="#ffffff" opacity="0.35"/>
+</svg>
+SVG
+render "$work/band.svg" "$out/message/sacn_back.png" 670 128
+cat >"$work/no_focus.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120">
+  <circle cx="60" cy="60" r="56" fill="#f0f0f0"/>
+  <rect x="42" y="36" width="12" height="48" rx="4" fill="#8c8c8c"/>
+  <rect x="66" y="36" width="12" height="48" rx="4" fill="#8c8c8c"/>
+</svg>
+SVG
+render "$work/no_focus.svg" "$out/message/no_fouse.png" 120 120
+cat >"$work/photo.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160">
+  <rect width="160" height="160" rx="12" fill="#fafafa"/>
+  <circle cx="80" cy="62" r="30" fill="#d9d9d9"/>
+  <path d="M26 146 C30 104 130 104 134 146 Z" fill="#d9d9d9"/>
+</svg>
+SVG
+render "$work/photo.svg" "$out/message/sacn_witer.png" 160 160
+
 # The conversation's tool buttons, tip bars, event icons and file tiles.
 # resource path                      Tabler icon              colour   width height
 while read -r path icon colour width height; do
@@ -271,6 +345,19 @@ for tab in critical:alert-triangle important:alert-circle report:file-report; do
         sed "s/currentColor/${state#*:}/g" "$tabler/icons/outline/${tab#*:}.svg" \
             >"$out/message/${tab%%:*}_${state%%:*}.svg"
     done
+done
+
+# The check-in views' buttons; the two report-for buttons are vector pictures.
+while read -r path icon colour width height; do
+    sed "s/currentColor/$colour/g" "$tabler/icons/$icon.svg" >"$work/icon.svg"
+    render "$work/icon.svg" "$out/$path" "$width" "$height"
+done <<ROWS
+message/delete_red_btn.png           outline/trash            #fa2828  36  36
+message/back_to_report_list.png      outline/chevron-left     #0599e9  24  24
+message/safety_web_icon.png          outline/world            #0599e9  32  32
+ROWS
+for picture in help-report option_edit; do
+    sed "s/currentColor/#0599e9/g" "$tabler/icons/outline/user-edit.svg" >"$out/message/$picture.svg"
 done
 
 # The demo organisation's fast alert icons, beside the stand-in library
@@ -388,19 +475,29 @@ cat >"$work/texture.svg" <<SVG
 SVG
 render "$work/texture.svg" "$out/message/location_b.png" 400 80
 
+# A map pin of the colour: colour, output file, width, height.
+render_pin() {
+    cat >"$work/pin.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="28" height="36" viewBox="0 0 28 36">
+  <path d="M14 1.5 C7 1.5 2 6.8 2 13.4 C2 22 14 34.5 14 34.5 C14 34.5 26 22 26 13.4 C26 6.8 21 1.5 14 1.5 Z"
+        fill="$1" stroke="#ffffff" stroke-width="2"/>
+  <circle cx="14" cy="13.4" r="4.6" fill="#ffffff"/>
+</svg>
+SVG
+    render "$work/pin.svg" "$2" "$3" "$4"
+}
+
+# The location markers of the panic list, drawn like the map page's pins.
+for pin in red:#d72222 grey:#8b98ab yellow:#f2b705; do
+    render_pin "${pin#*:}" "$out/common/map_marker_${pin%%:*}.png" 34 40
+done
+
 # The map page's pictures, beside the page: a pin per marker kind, the
 # enlarge and shrink buttons and the compass rose.
 web=$root/standins/web/map
 cp "$tabler/LICENSE" "$web/LICENSE-tabler-icons.txt"
 for pin in red:#d72222 gray:#8b98ab yellow:#f2b705 select_location:#0599e9; do
-    cat >"$work/pin.svg" <<SVG
-<svg xmlns="http://www.w3.org/2000/svg" width="28" height="36" viewBox="0 0 28 36">
-  <path d="M14 1.5 C7 1.5 2 6.8 2 13.4 C2 22 14 34.5 14 34.5 C14 34.5 26 22 26 13.4 C26 6.8 21 1.5 14 1.5 Z"
-        fill="${pin#*:}" stroke="#ffffff" stroke-width="2"/>
-  <circle cx="14" cy="13.4" r="4.6" fill="#ffffff"/>
-</svg>
-SVG
-    render "$work/pin.svg" "$web/${pin%%:*}.png" 56 72
+    render_pin "${pin#*:}" "$web/${pin%%:*}.png" 56 72
 done
 cat >"$work/alert.svg" <<SVG
 <svg xmlns="http://www.w3.org/2000/svg" width="28" height="36" viewBox="0 0 28 36">

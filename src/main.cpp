@@ -1,4 +1,5 @@
 #include "tl_app_mutex.h"
+#include "tl_application_info.h"
 #include "tl_check_required_files.h"
 #include "tl_crash_reporter.h"
 #include "tl_log.h"
@@ -28,22 +29,8 @@ namespace {
 
 void PrintAppInfo()
 {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString format = QCoreApplication::translate("main", "yyyy/MM/dd hh:mm:ss");
-    TL_LOG_INFO << "application last modify time:" << program.lastModified().toString(format);
-    TL_LOG_INFO << "application last read time:" << program.lastRead().toString(format);
-    TL_LOG_INFO << "current home path:" << QDir::homePath() + QStringLiteral("/Documents/Tolvaren");
-    TL_LOG_INFO << "application build version:" << "6.4.0.10409";
-    TL_LOG_INFO << "application type(PC):" << 5;
-    TL_LOG_INFO << "application network type:" << 3;
-    TL_LOG_INFO << "application version:" << 140;
-    TL_LOG_INFO << qEnvironmentVariable("PROCESSOR_IDENTIFIER");
-    TL_LOG_INFO << QSysInfo::currentCpuArchitecture();
-    TL_LOG_INFO << QSysInfo::prettyProductName();
-    TL_LOG_INFO << QSysInfo::kernelType();
-    TL_LOG_INFO << QSysInfo::kernelVersion();
-    TL_LOG_INFO << QSysInfo::productType();
-    TL_LOG_INFO << QSysInfo::productVersion();
+    for (const ApplicationInfoLine &line : ApplicationInfoLines(QCoreApplication::translate("main", "yyyy/MM/dd hh:mm:ss")))
+        LogApplicationInfoLine(TL_LOG_INFO, line);
 }
 
 } // namespace

@@ -22,6 +22,12 @@
 #include "tl_tray_icon.h"
 #include "tl_url_protocol_entry.h"
 #include "tl_vardo_greet.h"
+#include "tl_academy.h"
+#include "tl_client_version_source.h"
+#include "tl_safety_kivo_updata.h"
+#include "tl_update_cilent_info.h"
+#include "tl_safety_kivo_page.h"
+#include "tl_scan_safety_kivo.h"
 #include "ui_login.h"
 #include "ui_mainplatform.h"
 #include "ui_map_download_guide.h"
@@ -74,6 +80,9 @@ TolvarenApp::~TolvarenApp()
     delete m_loginWidget;
     delete m_mainPlatform;
     delete m_vardoGreet;
+    // Their requests' access managers go with them, before the process ends.
+    TLAcademy::GetUnInstance();
+    TLSafetyKivoUpdata::GetUnInstance();
 }
 
 bool TolvarenApp::event(QEvent *event)
@@ -102,6 +111,14 @@ void TolvarenApp::initApp()
     connect(controller, &BLLController::SigClientVersionInfo, this, &TolvarenApp::OnClientVersionInfo);
     connect(controller, &BLLController::SigUserAuthState, this, &TolvarenApp::OnUserAuthRes);
     connectLibraryEvents();
+    connect(TLUpdateCilentInfo::GetInstance(), &TLUpdateCilentInfo::SigSuccess, this, &TolvarenApp::OnExitApplication);
+    TLSafetyKivoUpdata::GetInstance();
+    // The update dialog reads the version the service advertised here.
+    const QPointer<TolvarenApp> self = this;
+    SetClientVersionSource([self](QString *versionName, QString *url) {
+        if (self)
+            self->GetClientVersionInfo(versionName, url);
+    });
 
     // After our own authentication slot, so that ours runs first.
     const QPointer<TLPlatform> platform = TLPlatform::GetInstance();
@@ -218,6 +235,14 @@ void TolvarenApp::OnUserAuthRes(CallbackUserAuthStateStructOut tag)
         return;
     }
 
+    if (IsSignedInAuthState(state)) {
+        TLAcademy *academy = TLAcademy::GetInstance();
+        academy->ClearStatusRetryCount();
+        academy->ClearConfigRetryCount();
+        academy->AcademyNetInfoReq(1);
+        academy->AcademyNetInfoReq(3);
+    }
+
     if (tag.welcome == 1 && state == kUserIsNowOnline && !m_vardoGreet) {
         TL_LOG_INFO << "TolvarenApp::LoadVardoGreetWidget";
         m_vardoGreet = new TLVardoGreet(nullptr);
@@ -272,8 +297,12 @@ void TolvarenApp::OnExitAppprocess()
     TLFastAlertFrame::GetUnInstance();
     UIMapDownloadGuide::getUnInstance();
     UI_Settings::getUnInstance();
-    if (TLWebNetworkAccessManager::HasInstance())
-        TLWebNetworkAccessManager::GetInstance()->deleteLater();
+    TLMySafetyKivo::ReleaseInstance();
+    TLScanSafetyKivo::ReleaseInstance();
+    TLAcademy::GetUnInstance();
+    TLSafetyKivoUpdata::GetUnInstance();
+    SetClientVersionSource(nullptr);
+    TLWebNetworkAccessManager::GetUnInstance();
     TLPlatform::GetUnInstance();
     SetSilenceModeCheck(nullptr);
     TLTrayIcon::GetUnInstance();

@@ -26,19 +26,6 @@ constexpr qint64 kGroup = 819901;
 constexpr int kMembers = 5000;
 constexpr int kRounds = 15;
 
-double MedianMs(const std::function<void()> &work)
-{
-    QList<double> ms;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        ms << timer.nsecsElapsed() / 1e6;
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms.at(ms.size() / 2);
-}
-
 void BM_MemberFileRead(benchmark::State &state)
 {
     CorvaneStandIn standIn;
@@ -83,8 +70,8 @@ void BM_MemberFileRead(benchmark::State &state)
     }
 
     for (auto _ : state) {
-        const double read = MedianMs([&] { frame->onReadXml(path); });
-        const double parse = MedianMs([&] {
+        const double read = MedianMs(kRounds, [&] { frame->onReadXml(path); });
+        const double parse = MedianMs(kRounds, [&] {
             QFile file(path);
             file.open(QIODevice::ReadOnly | QIODevice::Text);
             QDomDocument document;

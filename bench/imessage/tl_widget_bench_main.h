@@ -3,6 +3,11 @@
 #include "bridge/tl_bllcontroller.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QList>
+
+#include <algorithm>
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -21,4 +26,18 @@ inline int RunWidgetBenchmarks(int argc, char **argv)
     BLLController::GetUnInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
+}
+
+// The median time in milliseconds of the work run that many times.
+inline double MedianMs(int rounds, const std::function<void()> &work)
+{
+    QList<double> ms;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        ms << timer.nsecsElapsed() / 1e6;
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms.at(ms.size() / 2);
 }

@@ -1,6 +1,9 @@
 #include "tl_group_member_file.h"
 
+#include "bridge/tl_bllcontroller.h"
 #include "tl_log_line.h"
+
+#include <QDateTime>
 
 #include <QDir>
 #include <QDomDocument>
@@ -56,4 +59,19 @@ bool GroupMemberFileRetry::MayAskAgain(qint64 groupId, qint64 nowMs)
         return false;
     last_ask_ms_.insert(groupId, nowMs);
     return true;
+}
+
+void AskAgainForUnparsedMemberFile(GroupMemberFileRetry *retry, const QString &path,
+                                   const BllGetNoticeGroupMembersFilePathStructIn &request)
+{
+    if (!retry->MayAskAgain(request.group_id, QDateTime::currentMSecsSinceEpoch())) {
+        TL_LOG_WARN << "member file of group" << request.group_id << "did not parse again; not asking once more";
+        return;
+    }
+    BLLController *controller = BLLController::GetInstance();
+    QString cacheFolder;
+    controller->BllGetCacheFolderPath(&cacheFolder);
+    GroupMemberFile::DeleteUnparsed(path, cacheFolder);
+    BllNoticeGroupMembersFilePathStructOut again;
+    controller->BllGetNoticeGroupMembersFilePath(request, &again);
 }

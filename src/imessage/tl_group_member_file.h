@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/tl_group_records.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -50,3 +52,9 @@ public:
 private:
     QHash<qint64, qint64> last_ask_ms_;
 };
+
+// After a member file that did not parse: deletes it (only inside the
+// library's cache folder) and asks the library for it again, while the
+// bound allows; the new file comes with the library's download signal.
+void AskAgainForUnparsedMemberFile(GroupMemberFileRetry *retry, const QString &path,
+                                   const BllGetNoticeGroupMembersFilePathStructIn &request);

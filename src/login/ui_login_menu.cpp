@@ -1,5 +1,8 @@
 #include "ui_login_menu.h"
 
+#include "ui_about.h"
+#include "ui_feedback.h"
+
 #include "tl_basic_pop_text_menu_item.h"
 #include "tl_log_line.h"
 
@@ -60,16 +63,15 @@ void UI_LoginMenu::onProxyServeItemClicked()
     emit showProxyServe();
 }
 
-// The feedback and about windows belong to the client's update and feedback
-// views, which are not part of the client yet.
+// Nobody is signed in yet: the feedback page names the last stored login.
 void UI_LoginMenu::onFeedbackItemClicked()
 {
-    TL_LOG_INFO << "feedback window is not available";
+    UI_Feedback::getInstance(1, nullptr)->show();
 }
 
 void UI_LoginMenu::onAboutItemClicked()
 {
-    TL_LOG_INFO << "about window is not available";
+    UI_About::getInstance();
 }
 
 // The window a picked entry opens is open by now: the menu is no longer needed.

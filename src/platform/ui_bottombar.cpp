@@ -1,5 +1,7 @@
 #include "ui_bottombar.h"
 
+#include "tl_safety_kivo_updata.h"
+
 #include "bridge/tl_bllcontroller.h"
 #include "decoders/tl_badge_pass_emergency_contact_events.h"
 #include "decoders/tl_safety_channel_getters.h"
@@ -127,13 +129,7 @@ void UI_BottomBar::SetFastAlertBtnVisible(bool visible)
 
 void UI_BottomBar::onStoreAccountUpperData()
 {
-    QString value;
-    BLLController::GetInstance()->BllGetStoredAccountUpperData(BllGetStoredAccountUpperDataStructIn{
-                                                                   QStringLiteral("getQrCodeInfo"), QString()},
-                                                               &value);
-    BllGetQrCodeInfoResStructOut badge;
-    decodeBllGetQrCodeInfoResStructOut(value.toUtf8().constData(), &badge);
-    m_safetyKivo->setVisible(badge.qrSwitch != 0);
+    m_safetyKivo->setVisible(ReadStoredQrCodeInfo().qrSwitch != 0);
 }
 
 void UI_BottomBar::onCreateGroupBtnClicked()

@@ -44,11 +44,11 @@ UI_PlatformMenu::UI_PlatformMenu(QWidget *parent)
     auto *about = makeItem(tr("About"), SLOT(onAboutItemClicked()));
     m_updateItem = makeItem(tr("Update"), SLOT(onUpdateItemClicked()));
     int optional = 0;
-    if (OfficesFlag == 1) {
+    if (officeSwitch == 1) {
         AddItem(makeItem(tr("My Office(s)"), SLOT(onMyOfficeItemClicked())));
         ++optional;
     }
-    if (AcademyStatusFlag == 1) {
+    if (academyStatus == 1) {
         AddItem(makeItem(tr("Tolvaren Academy"), SLOT(onTolvarenAcademyItemClicked())));
         ++optional;
     }
@@ -74,7 +74,7 @@ void UI_PlatformMenu::SetUpdateBadgeVisible(bool visible)
 
 void UI_PlatformMenu::onMyOfficeItemClicked()
 {
-    Present(TLVardoOfficeLocation::getInstance());
+    Present(TLVardoOfficeLocation::GetInstance());
 }
 
 void UI_PlatformMenu::onTolvarenAcademyItemClicked()
@@ -86,7 +86,7 @@ void UI_PlatformMenu::onUpdateItemClicked()
 {
     UI_Update *update = UI_Update::getInstance();
     Present(update);
-    update->ShowUpdateInfo();
+    update->RefreshContent();
 }
 
 void UI_PlatformMenu::onFeedbackItemClicked()

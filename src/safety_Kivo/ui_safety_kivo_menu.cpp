@@ -1,24 +1,47 @@
 #include "ui_safety_kivo_menu.h"
 
 #include "tl_basic_pop_text_menu_item.h"
-#include "tl_log_line.h"
+#include "tl_safety_kivo_page.h"
+#include "tl_safety_kivo_updata.h"
+#include "tl_scan_safety_kivo.h"
 
 UISafetyKivoMenu::UISafetyKivoMenu(QWidget *parent)
-    : BasicPopTextMenu(parent, false)
+    : BasicPopTextMenu(parent, true)
 {
-    SetItemHeight(30);
-    SetItemContentsMargins(20, 0, 0, 0);
-    auto *badge = new BasicPopTextMenuItem(this, this, SLOT(onMyBadgeClicked()));
-    badge->SetText(tr("My Badge"));
-    AddItem(badge);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFocus(Qt::OtherFocusReason);
     SetScaledFixedSize(263, 136);
+    SetItemContentsMargins(20, 0, 0, 0);
+    SetItemHeight(30);
+    QFont font = this->font();
+    font.setPixelSize(14);
+    SetItemFont(font);
+    SetItemAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const auto add = [this](const QString &text, const char *slot) {
+        auto *item = new BasicPopTextMenuItem(this, this, slot);
+        item->SetText(text);
+        AddItem(item);
+        ++m_entries;
+    };
+    add(tr("My Safety Kivo"), SLOT(onMySafetyKivoItemClicked()));
+    add(tr("Report Pre-Visit Self-Certification"), SLOT(onReportPreVisitSelfCertificationItemClicked()));
+    if (ReadStoredQrCodeInfo().permission != 0)
+        add(tr("Scan Safety Kivo"), SLOT(onScanSafetyKivoItemClicked()));
 }
 
 UISafetyKivoMenu::~UISafetyKivoMenu() = default;
 
-// The badge pages come with the web services; until then the choice is logged.
-void UISafetyKivoMenu::onMyBadgeClicked()
+void UISafetyKivoMenu::onMySafetyKivoItemClicked()
 {
-    TL_LOG_INFO << "UISafetyKivoMenu::onMyBadgeClicked";
-    hide();
+    TLMySafetyKivo::GetInstance();
+}
+
+void UISafetyKivoMenu::onReportPreVisitSelfCertificationItemClicked()
+{
+    TLReportSafetyKivo::GetInstance();
+}
+
+void UISafetyKivoMenu::onScanSafetyKivoItemClicked()
+{
+    TLScanSafetyKivo::GetInstance()->activateWindow();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "tl_basic_dialog.h"
+#include "tl_vardo_page.h"
 
 // The customer greeting page the service may ask for right after sign-in.
-class TLVardoGreet : public BasicDialog
+// Closing it tells the application object, which deletes it.
+class TLVardoGreet : public TLVardoPage
 {
     Q_OBJECT
 
@@ -11,7 +12,17 @@ public:
     explicit TLVardoGreet(QWidget *parent = nullptr);
     ~TLVardoGreet() override;
 
+    // The greeting's address: the `welcome` page with the session's token, the user and source 5.
+    static QString GreetingAddress();
+
 signals:
     void ExitApp();
     void AuthIn();
+
+public slots:
+    void onVideoPlay(QString url);
+
+protected:
+    QUrl PageAddress() const override;
+    void closeEvent(QCloseEvent *event) override;
 };

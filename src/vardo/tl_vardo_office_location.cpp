@@ -1,15 +1,20 @@
 #include "tl_vardo_office_location.h"
 
+#include "tl_academy.h"
+#include "vardo_web_channels.h"
+
+#include <QCloseEvent>
+
 namespace {
 
 TLVardoOfficeLocation *g_instance = nullptr;
 
 } // namespace
 
-TLVardoOfficeLocation *TLVardoOfficeLocation::getInstance()
+TLVardoOfficeLocation *TLVardoOfficeLocation::GetInstance(QWidget *parent)
 {
     if (!g_instance)
-        g_instance = new TLVardoOfficeLocation;
+        g_instance = new TLVardoOfficeLocation(parent);
     return g_instance;
 }
 
@@ -18,15 +23,27 @@ bool TLVardoOfficeLocation::HasInstance()
     return g_instance != nullptr;
 }
 
-TLVardoOfficeLocation::TLVardoOfficeLocation()
+TLVardoOfficeLocation::TLVardoOfficeLocation(QWidget *parent)
+    : TLVardoPage(parent)
 {
-    SetTitle(tr("My Office(s)"));
-    SetScaledFixedSize(460, 420);
-    setAttribute(Qt::WA_DeleteOnClose);
-    connect(this, &BasicDialog::CloseWnd, this, &QWidget::close);
+    addWebUI(new VardoOfficeLocationWebChannel(this));
 }
 
 TLVardoOfficeLocation::~TLVardoOfficeLocation()
 {
-    g_instance = nullptr;
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+QUrl TLVardoOfficeLocation::PageAddress() const
+{
+    return QUrl(myOfficeUrl);
+}
+
+void TLVardoOfficeLocation::closeEvent(QCloseEvent *event)
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+    deleteLater();
+    TLVardoPage::closeEvent(event);
 }

@@ -1,16 +1,22 @@
 #pragma once
 
-#include "tl_basic_dialog.h"
+#include "tl_vardo_page.h"
 
-// The organisation's office pages. Created on first use; closing it destroys it.
-class TLVardoOfficeLocation : public BasicDialog
+// "My Office(s)": the office page the client configuration names. At most
+// one; closing it deletes it, so the next opening loads the page afresh.
+class TLVardoOfficeLocation : public TLVardoPage
 {
     Q_OBJECT
 
 public:
-    static TLVardoOfficeLocation *getInstance();
+    static TLVardoOfficeLocation *GetInstance(QWidget *parent = nullptr);
     static bool HasInstance();
+
+protected:
+    QUrl PageAddress() const override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
-    TLVardoOfficeLocation();
+    explicit TLVardoOfficeLocation(QWidget *parent);
     ~TLVardoOfficeLocation() override;
 };

@@ -150,7 +150,7 @@ Outcome AccountFeature::signIn(const QJsonObject &request, const QString &accoun
     save();
     if (remembersPassword())
         outcome.afterwards = rememberPassword(request.value(QLatin1String("pwd")).toString());
-    outcome.events.push_back(authStateEvent(kUserIsNowOnline));
+    outcome.events.push_back(authStateEvent(kUserIsNowOnline, account.value(QLatin1String("welcome")).toInt()));
     return outcome;
 }
 

@@ -1,4 +1,5 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_web_host.h"
 
 #include <QDir>
 #include <QHash>
@@ -18,7 +19,7 @@ public:
     void addHandlers(HandlerTable &handlers) override
     {
         handlers["GetUrlByType"] = [this](const Call &call) {
-            const QJsonObject urls = state().organisation.pageUrls();
+            const QJsonObject urls = m_pageUrls.isEmpty() ? state().organisation.pageUrls() : m_pageUrls;
             QJsonObject reply;
             const QJsonArray types = call.request.value(QLatin1String("type_arr")).toArray();
             for (const QJsonValue &type : types)
@@ -26,7 +27,11 @@ public:
             return Outcome{reply, {}};
         };
         handlers["GetTolvarenApiUrl"] = [this](const Call &) {
-            QJsonObject reply = state().organisation.apiUrls();
+            QJsonObject reply = m_apiUrls.isEmpty() ? state().organisation.apiUrls() : m_apiUrls;
+            // The task API is served by the web side once it listens, unless a test set the addresses.
+            const QString origin = WebHost::instance().origin();
+            if (m_apiUrls.isEmpty() && !origin.isEmpty())
+                reply.insert(QStringLiteral("api_service_main_url"), origin);
             reply.insert(QStringLiteral("online_token"), state().signedIn.isEmpty()
                                                              ? QString()
                                                              : QStringLiteral("demo-session-%1").arg(state().sessions));
@@ -56,10 +61,28 @@ public:
         };
     }
 
-    void reset() override { m_addresses.clear(); }
+    void reset() override
+    {
+        m_addresses.clear();
+        m_pageUrls = QJsonObject();
+        m_apiUrls = QJsonObject();
+    }
+
+    // For tests: {"op":"addresses.set", "page_urls":{...}, "api_urls":{...}}
+    // names other page and API addresses until the next reset.
+    std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
+    {
+        if (op != QLatin1String("addresses.set"))
+            return std::nullopt;
+        m_pageUrls = request.value(QLatin1String("page_urls")).toObject();
+        m_apiUrls = request.value(QLatin1String("api_urls")).toObject();
+        return Outcome{QJsonObject{{QStringLiteral("ok"), true}}, {}};
+    }
 
 private:
     QHash<QString, QString> m_addresses; // SetDNSInfo: domain -> address
+    QJsonObject m_pageUrls; // set by a test, else the demo's
+    QJsonObject m_apiUrls;
 };
 
 CORVANE_FEATURE(AddressesFeature);

@@ -6,11 +6,11 @@
 
 namespace corvane {
 
-Event authStateEvent(int state)
+Event authStateEvent(int state, int welcome)
 {
     QJsonObject text;
     text.insert(QStringLiteral("auth_state"), state);
-    text.insert(QStringLiteral("welcome"), 0);
+    text.insert(QStringLiteral("welcome"), welcome);
     text.insert(QStringLiteral("exceed_max_account"), false);
     text.insert(QStringLiteral("account_list"), QJsonArray());
     text.insert(QStringLiteral("adfs_account"), false);

@@ -12,7 +12,8 @@ constexpr int kTermAndPrivacyNotAccepted = 121;
 constexpr int kAuthFailed = 122;
 constexpr int kUserIsNowOnline = 125;
 
-// The authentication state event the client's login reads.
-Event authStateEvent(int state);
+// The authentication state event the client's login reads; welcome 1 asks
+// for the greeting page.
+Event authStateEvent(int state, int welcome = 0);
 
 } // namespace corvane

@@ -2,26 +2,38 @@
 #include "tl_corvane_json.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
+#include <QSet>
 
 namespace corvane {
 
 namespace {
 
 constexpr int kActiveInfoSlot = 120;       // callbackCheckInActiveInfo
+constexpr int kSendResSlot = 126;          // callbackCheckInSendRes
+constexpr int kCheckInInfoSlot = 127;      // callbackCheckInInfo
 constexpr int kReportResSlot = 128;        // callbackCheckInReportRes
 constexpr int kReportInfoSlot = 129;       // callbackCheckInReportInfo
 constexpr int kStatusResSlot = 130;        // callbackCheckInStatusRes
 constexpr int kSelectedStatusResSlot = 131; // callbackCheckInSelectedStatusRes
+constexpr int kDetailResSlot = 132;        // callbackCheckInDetailRes
+constexpr int kOptionMembersResSlot = 133; // callbackCheckInOptionSelectedMemberListRes
+constexpr int kClosedResSlot = 134;        // callbackCheckInClosedRes
+constexpr int kClosedInfoSlot = 135;       // callbackCheckInClosedInfo
 constexpr int kUnreportCountSlot = 136;    // callbackCheckInUnreportCountUpdate
 constexpr int kOngoingListResSlot = 137;   // callbackOngoingCheckInListRes
 constexpr int kCompletedListResSlot = 138; // callbackCompletedCheckInListRes
+constexpr int kRestartResSlot = 139;       // callbackCheckInRestartRes
+constexpr int kUnreportedResSlot = 140;    // callbackCheckInUnreportedMemberSearchRes
 
 QLatin1String key(const char *name) { return QLatin1String(name); }
 
 // The groups' check-ins with their reports, read from the demo's "checkins"
-// section. Control operations replace them with a test's own set
-// ("checkins.replace") or bring the demo's back ("checkins.demo").
+// section, and the members who are asked to answer them ("checkin_rosters":
+// listed members plus, for paging, a number of generated ones). Control
+// operations replace them with a test's own set ("checkins.replace", which
+// may carry "rosters" too) or bring the demo's back ("checkins.demo").
 class CheckInFeature : public Feature
 {
 public:
@@ -34,16 +46,20 @@ public:
         handlers["CheckInStatusReq"] = [this](const Call &call) { return status(call); };
         handlers["CheckInSelectedStatusReq"] = [this](const Call &call) { return selectedStatus(call); };
         handlers["CheckInReportReq"] = [this](const Call &call) { return report(call); };
+        handlers["CheckInSendReq"] = [this](const Call &call) { return send(call); };
+        handlers["CheckInRestartReq"] = [this](const Call &call) { return restart(call); };
+        handlers["CheckInClosedReq"] = [this](const Call &call) { return close(call); };
+        handlers["CheckInDetailReq"] = [this](const Call &call) { return detail(call); };
+        handlers["CheckInUnreportedMemberSearchReq"] = [this](const Call &call) { return unreported(call); };
+        handlers["CheckInOptionSelectedMemberListReq"] = [this](const Call &call) { return optionMembers(call); };
     }
 
     void initialised() override { reset(); }
 
     void reset() override
     {
-        m_checkIns.clear();
-        const QJsonArray entries = state().organisation.section(key("checkins")).toArray();
-        for (const QJsonValue &entry : entries)
-            m_checkIns.push_back(entry.toObject());
+        load(state().organisation.section(key("checkins")).toArray(),
+             state().organisation.section(key("checkin_rosters")).toArray());
     }
 
     void signedIn(std::vector<Event> &events) override
@@ -67,16 +83,41 @@ public:
         }
         if (op != QLatin1String("checkins.replace"))
             return std::nullopt;
-        m_checkIns.clear();
-        const QJsonArray entries = request.value(key("checkins")).toArray();
-        for (const QJsonValue &entry : entries)
-            m_checkIns.push_back(entry.toObject());
+        load(request.value(key("checkins")).toArray(), request.contains(key("rosters"))
+                                                            ? request.value(key("rosters")).toArray()
+                                                            : state().organisation.section(key("checkin_rosters")).toArray());
         QJsonObject reply;
         reply.insert(QStringLiteral("ok"), true);
         return Outcome{reply, {}};
     }
 
 private:
+    void load(const QJsonArray &checkIns, const QJsonArray &rosters)
+    {
+        m_checkIns.clear();
+        m_lastId = 0;
+        for (const QJsonValue &entry : checkIns) {
+            m_checkIns.push_back(entry.toObject());
+            m_lastId = qMax(m_lastId, idValue(entry.toObject().value(key("check_in_id"))));
+            for (const QJsonValue &option : entry.toObject().value(key("options")).toArray())
+                m_lastId = qMax(m_lastId, idValue(option.toObject().value(key("check_in_option_id"))));
+        }
+        m_rosters.clear();
+        for (const QJsonValue &entry : rosters) {
+            const QJsonObject roster = entry.toObject();
+            QJsonArray members = roster.value(key("members")).toArray();
+            const QJsonObject generated = roster.value(key("generated")).toObject();
+            const int count = generated.value(key("count")).toInt();
+            const qint64 firstId = idValue(generated.value(key("first_id")));
+            const QString name = generated.value(key("name")).toString();
+            for (int i = 1; i <= count; ++i)
+                members.append(QJsonObject{{"member_id", QJsonValue(firstId + i - 1)},
+                                           {"member_name", QStringLiteral("%1 %2").arg(name).arg(i, 4, 10, QLatin1Char('0'))},
+                                           {"member_type", 0}});
+            m_rosters.insert(idValue(roster.value(key("group_id"))), members);
+        }
+    }
+
     static bool isOngoing(const QJsonObject &checkIn) { return idValue(checkIn.value(key("end_time"))) == 0; }
 
     qint64 signedInUserId() const
@@ -214,6 +255,7 @@ private:
             object.insert(QStringLiteral("start_user_id"), checkIn->value(key("sender_user_id")));
             object.insert(QStringLiteral("start_user_name"), checkIn->value(key("sender_name")));
             object.insert(QStringLiteral("end_time"), checkIn->value(key("end_time")));
+            object.insert(QStringLiteral("end_user_name"), checkIn->value(key("end_user_name")).toString());
             object.insert(QStringLiteral("check_in_option_list"), options);
             res.insert(QStringLiteral("check_in"), object);
         }
@@ -279,26 +321,282 @@ private:
         if (!trigger.isEmpty())
             res.insert(QStringLiteral("trigger_report"), trigger);
 
-        QJsonObject info;
+        const QJsonObject first = users.isEmpty() ? QJsonObject() : users.first().toObject();
+        QJsonObject info = counts(*checkIn);
         info.insert(QStringLiteral("group_id"), QJsonValue(groupId));
+        info.insert(QStringLiteral("check_in_subject"), checkIn->value(key("subject")));
         info.insert(QStringLiteral("report"), QJsonObject{{"check_in_id", checkIn->value(key("check_in_id"))},
                                                           {"check_in_option_id", QJsonValue(optionId)},
                                                           {"comment", request.value(key("comment"))},
                                                           {"report_time", QJsonValue(now)}});
         info.insert(QStringLiteral("member"),
-                    QJsonObject{{"report_users", users},
+                    QJsonObject{{"member_id", first.value(key("id"))},
+                                {"member_name", first.value(key("name"))},
+                                {"member_type", first.value(key("member_type"))},
+                                {"report_users", users},
                                 {"report_by_member_id", request.value(key("report_by_user_id"))},
                                 {"report_by_member_name", request.value(key("report_by_user_name"))}});
-        info.insert(QStringLiteral("reported_member_num"), reports.size());
-        QJsonObject unreported;
-        unreported.insert(QStringLiteral("group_id"), QJsonValue(groupId));
-        unreported.insert(QStringLiteral("unreported_count"), 0);
         return Outcome{QJsonObject(),
                        {Event{kReportResSlot, compactText(res), 0}, Event{kReportInfoSlot, compactText(info), 0},
-                        Event{kUnreportCountSlot, compactText(unreported), 0}}};
+                        unreportedCount(*checkIn)}};
+    }
+
+    QJsonArray roster(qint64 groupId) const { return m_rosters.value(groupId); }
+
+    // The roster's members who have not answered, in roster order.
+    QJsonArray unreportedMembers(const QJsonObject &checkIn) const
+    {
+        QSet<qint64> reported;
+        for (const QJsonValue &r : checkIn.value(key("reports")).toArray())
+            reported.insert(idValue(r.toObject().value(key("user_id"))));
+        QJsonArray members;
+        for (const QJsonValue &member : roster(idValue(checkIn.value(key("group_id"))))) {
+            if (!reported.contains(idValue(member.toObject().value(key("member_id")))))
+                members.append(member);
+        }
+        return members;
+    }
+
+    // The reported and unreported numbers and the options with their counts.
+    QJsonObject counts(const QJsonObject &checkIn) const
+    {
+        const QJsonArray reports = checkIn.value(key("reports")).toArray();
+        QJsonArray options;
+        for (const QJsonValue &value : checkIn.value(key("options")).toArray()) {
+            const QJsonObject option = value.toObject();
+            const qint64 optionId = idValue(option.value(key("check_in_option_id")));
+            int reported = 0;
+            for (const QJsonValue &r : reports)
+                reported += idValue(r.toObject().value(key("check_in_option_id"))) == optionId;
+            options.append(QJsonObject{{"check_in_option_id", QJsonValue(optionId)},
+                                       {"check_in_option", option.value(key("check_in_option"))},
+                                       {"check_in_option_order", option.value(key("check_in_option_order"))},
+                                       {"option_reported_member_num", reported}});
+        }
+        return QJsonObject{{"reported_member_num", reports.size()},
+                           {"unreported_member_num", unreportedMembers(checkIn).size()},
+                           {"check_in_options", options}};
+    }
+
+    Event unreportedCount(const QJsonObject &checkIn) const
+    {
+        QJsonObject update;
+        update.insert(QStringLiteral("group_id"), checkIn.value(key("group_id")));
+        update.insert(QStringLiteral("check_in_id"), checkIn.value(key("check_in_id")));
+        update.insert(QStringLiteral("unreported_count"), unreportedMembers(checkIn).size());
+        return Event{kUnreportCountSlot, compactText(update), 0};
+    }
+
+    bool hasOngoing(qint64 groupId) const
+    {
+        for (const QJsonObject &checkIn : m_checkIns) {
+            if (idValue(checkIn.value(key("group_id"))) == groupId && isOngoing(checkIn))
+                return true;
+        }
+        return false;
+    }
+
+    // The check-in object of the send and restart results and of the
+    // check-in event.
+    static QJsonObject checkInObject(const QJsonObject &checkIn, int restarted)
+    {
+        QJsonArray options;
+        for (const QJsonValue &value : checkIn.value(key("options")).toArray()) {
+            QJsonObject option = value.toObject();
+            option.remove(QStringLiteral("trigger_report"));
+            options.append(option);
+        }
+        QJsonObject object{{"check_in_id", checkIn.value(key("check_in_id"))},
+                           {"check_in_subject", checkIn.value(key("subject"))},
+                           {"is_restart_check_in", restarted},
+                           {"sound", 0},
+                           {"send_time", checkIn.value(key("start_time"))},
+                           {"sender_user_id", checkIn.value(key("sender_user_id"))},
+                           {"sender_alias", checkIn.value(key("sender_alias")).toString()},
+                           {"sender_name", checkIn.value(key("sender_name"))}};
+        object.insert(QStringLiteral("check_in_option_list"), options);
+        return object;
+    }
+
+    // The send-result shape, then the check-in event and the unreported count.
+    Outcome started(const Call &call, int slot, const QJsonObject &checkIn, int restarted) const
+    {
+        const qint64 groupId = idValue(checkIn.value(key("group_id")));
+        QJsonObject res = result(call.reqSeqId, 1, groupId);
+        res.insert(QStringLiteral("check_in"), checkInObject(checkIn, restarted));
+        QJsonObject info;
+        info.insert(QStringLiteral("group_id"), QJsonValue(groupId));
+        info.insert(QStringLiteral("check_in"), checkInObject(checkIn, restarted));
+        return Outcome{QJsonObject(), {Event{slot, compactText(res), 0}, Event{kCheckInInfoSlot, compactText(info), 0},
+                                       unreportedCount(checkIn)}};
+    }
+
+    static Outcome refused(const Call &call, int slot, qint64 groupId, const QString &desc)
+    {
+        QJsonObject res = result(call.reqSeqId, 0, groupId);
+        res.insert(QStringLiteral("result_desc"), desc);
+        return Outcome{QJsonObject(), {Event{slot, compactText(res), 0}}};
+    }
+
+    Outcome send(const Call &call)
+    {
+        const qint64 groupId = idValue(call.request.value(key("group_id")));
+        // The service's code, spelled as it sends it.
+        if (hasOngoing(groupId))
+            return refused(call, kSendResSlot, groupId, QStringLiteral("ONGONING_CHECK_IN"));
+        const QJsonObject sent = call.request.value(key("check_in")).toObject();
+        QJsonObject checkIn{{"group_id", QJsonValue(groupId)},
+                            {"check_in_id", QJsonValue(++m_lastId)},
+                            {"subject", sent.value(key("check_in_subject"))},
+                            {"sender_user_id", sent.value(key("sender_user_id"))},
+                            {"sender_alias", sent.value(key("sender_alias"))},
+                            {"sender_name", sent.value(key("sender_name"))},
+                            {"start_time", QJsonValue(QDateTime::currentMSecsSinceEpoch())},
+                            {"end_time", 0},
+                            {"reports", QJsonArray()}};
+        QJsonArray options;
+        for (const QJsonValue &value : sent.value(key("check_in_option_list")).toArray()) {
+            const QJsonObject option = value.toObject();
+            options.append(QJsonObject{{"check_in_option_id", QJsonValue(++m_lastId)},
+                                       {"check_in_option", option.value(key("check_in_option"))},
+                                       {"check_in_option_order", option.value(key("check_in_option_order"))}});
+        }
+        checkIn.insert(QStringLiteral("options"), options);
+        m_checkIns.push_back(checkIn);
+        return started(call, kSendResSlot, checkIn, 0);
+    }
+
+    Outcome restart(const Call &call)
+    {
+        const qint64 groupId = idValue(call.request.value(key("group_id")));
+        QJsonObject *checkIn = find(groupId, idValue(call.request.value(key("check_in_id"))));
+        if (!checkIn || isOngoing(*checkIn))
+            return refused(call, kRestartResSlot, groupId, QString());
+        if (hasOngoing(groupId))
+            return refused(call, kRestartResSlot, groupId, QStringLiteral("ONGONING_CHECK_IN"));
+        // A restarted check-in runs afresh: earlier answers are dropped.
+        checkIn->insert(QStringLiteral("end_time"), 0);
+        checkIn->insert(QStringLiteral("start_time"), QJsonValue(QDateTime::currentMSecsSinceEpoch()));
+        checkIn->insert(QStringLiteral("reports"), QJsonArray());
+        return started(call, kRestartResSlot, *checkIn, 1);
+    }
+
+    Outcome close(const Call &call)
+    {
+        const qint64 groupId = idValue(call.request.value(key("group_id")));
+        QJsonObject *checkIn = find(groupId, idValue(call.request.value(key("check_in_id"))));
+        if (!checkIn || !isOngoing(*checkIn))
+            return refused(call, kClosedResSlot, groupId, QStringLiteral("CHECK_IN_CLOSED"));
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        checkIn->insert(QStringLiteral("end_time"), QJsonValue(now));
+        checkIn->insert(QStringLiteral("end_user_name"), call.request.value(key("close_sender_name")));
+        QJsonObject closed{{"group_id", QJsonValue(groupId)},
+                           {"check_in_id", checkIn->value(key("check_in_id"))},
+                           {"check_in_subject", checkIn->value(key("subject"))},
+                           {"close_time", QJsonValue(now)},
+                           {"close_sender_user_id", call.request.value(key("close_sender_user_id"))},
+                           {"close_sender_alias", call.request.value(key("close_sender_alias"))},
+                           {"close_sender_name", call.request.value(key("close_sender_name"))}};
+        QJsonObject res = closed;
+        res.insert(QStringLiteral("res_seq_id"), QJsonValue(call.reqSeqId));
+        res.insert(QStringLiteral("result"), 1);
+        return Outcome{QJsonObject(), {Event{kClosedResSlot, compactText(res), 0},
+                                       Event{kClosedInfoSlot, compactText(closed), 0}}};
+    }
+
+    Outcome detail(const Call &call)
+    {
+        const qint64 groupId = idValue(call.request.value(key("group_id")));
+        const QJsonObject *checkIn = find(groupId, idValue(call.request.value(key("check_in_id"))));
+        QJsonObject res = result(call.reqSeqId, checkIn ? 1 : 0, groupId);
+        if (checkIn) {
+            QJsonObject object = counts(*checkIn);
+            object.insert(QStringLiteral("check_in_id"), checkIn->value(key("check_in_id")));
+            object.insert(QStringLiteral("check_in_sender_name"), checkIn->value(key("sender_name")));
+            object.insert(QStringLiteral("check_in_start_time"), checkIn->value(key("start_time")));
+            object.insert(QStringLiteral("check_in_subject"), checkIn->value(key("subject")));
+            res.insert(QStringLiteral("check_in"), object);
+        }
+        return Outcome{QJsonObject(), {Event{kDetailResSlot, compactText(res), 0}}};
+    }
+
+    // Entries [start, start + size) of a list; a size of -1 takes the rest.
+    static QJsonArray page(const QJsonArray &all, qint64 start, qint64 size)
+    {
+        QJsonArray part;
+        for (qint64 i = qMax<qint64>(start, 0); i < all.size() && (size < 0 || part.size() < size); ++i)
+            part.append(all.at(static_cast<int>(i)));
+        return part;
+    }
+
+    Outcome unreported(const Call &call)
+    {
+        const qint64 groupId = idValue(call.request.value(key("group_id")));
+        const QString words = call.request.value(key("search_key_words")).toString();
+        const qint64 start = idValue(call.request.value(key("page_start")));
+        const qint64 size = idValue(call.request.value(key("page_size")));
+        const QJsonObject *checkIn = find(groupId, idValue(call.request.value(key("check_in_id"))));
+        QJsonObject res = result(call.reqSeqId, checkIn ? 1 : 0, groupId);
+        QJsonArray matching;
+        if (checkIn) {
+            for (const QJsonValue &member : unreportedMembers(*checkIn)) {
+                if (member.toObject().value(key("member_name")).toString().contains(words, Qt::CaseInsensitive))
+                    matching.append(member);
+            }
+        }
+        res.insert(QStringLiteral("check_in_id"), call.request.value(key("check_in_id")));
+        res.insert(QStringLiteral("search_key_words"), words);
+        res.insert(QStringLiteral("page_start"), QJsonValue(start));
+        res.insert(QStringLiteral("page_size"), QJsonValue(size));
+        res.insert(QStringLiteral("total"), matching.size());
+        res.insert(QStringLiteral("member_list"), page(matching, start, size));
+        return Outcome{QJsonObject(), {Event{kUnreportedResSlot, compactText(res), 0}}};
+    }
+
+    int memberType(qint64 groupId, qint64 memberId) const
+    {
+        for (const QJsonValue &member : roster(groupId)) {
+            if (idValue(member.toObject().value(key("member_id"))) == memberId)
+                return member.toObject().value(key("member_type")).toInt();
+        }
+        return 0;
+    }
+
+    Outcome optionMembers(const Call &call)
+    {
+        const qint64 groupId = idValue(call.request.value(key("group_id")));
+        const qint64 optionId = idValue(call.request.value(key("check_in_option_id")));
+        const QJsonObject *checkIn = find(groupId, idValue(call.request.value(key("check_in_id"))));
+        QJsonObject res = result(call.reqSeqId, checkIn ? 1 : 0, groupId);
+        QJsonArray chosen;
+        if (checkIn) {
+            for (const QJsonValue &value : checkIn->value(key("reports")).toArray()) {
+                const QJsonObject r = value.toObject();
+                if (idValue(r.value(key("check_in_option_id"))) != optionId)
+                    continue;
+                const qint64 userId = idValue(r.value(key("user_id")));
+                chosen.append(QJsonObject{{"member_id", QJsonValue(userId)},
+                                          {"member_name", r.value(key("user_name"))},
+                                          {"member_type", memberType(groupId, userId)},
+                                          {"comment", r.value(key("comment"))},
+                                          {"report_time", r.value(key("report_time"))},
+                                          {"report_by_member_id", r.value(key("report_by_user_id"))},
+                                          {"report_by_member_name", r.value(key("report_by_user_name"))}});
+            }
+        }
+        const qint64 start = idValue(call.request.value(key("page_start")));
+        res.insert(QStringLiteral("check_in_id"), call.request.value(key("check_in_id")));
+        res.insert(QStringLiteral("check_in_option_id"), QJsonValue(optionId));
+        res.insert(QStringLiteral("page_start"), QJsonValue(start));
+        res.insert(QStringLiteral("page_size"), call.request.value(key("page_size")));
+        res.insert(QStringLiteral("total"), chosen.size());
+        res.insert(QStringLiteral("member_list"), page(chosen, start, idValue(call.request.value(key("page_size")))));
+        return Outcome{QJsonObject(), {Event{kOptionMembersResSlot, compactText(res), 0}}};
     }
 
     std::vector<QJsonObject> m_checkIns;
+    QHash<qint64, QJsonArray> m_rosters;
+    qint64 m_lastId = 0;
 };
 
 } // namespace

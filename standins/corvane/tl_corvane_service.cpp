@@ -115,6 +115,29 @@ const char *Service::reply(const char *exportName, const char *json, bool send)
     return text ? m_texts.handOut(*text) : nullptr;
 }
 
+std::optional<std::string> Service::webReply(const std::string &exportName, const QByteArray &body)
+{
+    std::optional<std::string> text;
+    std::vector<Event> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        record(exportName.c_str(), body.constData());
+        const std::optional<Script> script = takeScript(exportName);
+        if (script && script->replacesEvents)
+            events = script->events;
+        if (script && script->replacesReply) {
+            text = script->reply ? script->reply : std::string();
+        } else if (m_handlers.count(exportName)) {
+            Outcome outcome = handle(Call{exportName, parseObject(body.constData()), 0, 0});
+            if (events.empty())
+                events = std::move(outcome.events);
+            text = compactText(outcome.reply);
+        }
+    }
+    m_delivery.post(events);
+    return text;
+}
+
 void Service::call(const char *exportName)
 {
     const std::string name(exportName);

@@ -35,6 +35,10 @@ public:
     void registerCallbacks(BllCallbackTable table);
     void release(const char *text);
     const char *control(const char *json);
+    // A request of the web side served by the handler of exportName, which
+    // is recorded and scripted like an export's; no value when no feature
+    // serves that name. The reply carries no sequence ids.
+    std::optional<std::string> webReply(const std::string &exportName, const QByteArray &body);
 
 private:
     Service();

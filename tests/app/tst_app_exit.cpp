@@ -48,6 +48,10 @@ int runClient(int argc, char *argv[], const QString &exitBy)
     app.setQuitOnLastWindowClosed(false);
     SetAppDataPath(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/tolvaren"));
     CorvaneStandIn standIn;
+    // Only the exit is watched here: the direct API requests after sign-in
+    // (academy, badge pass) go nowhere, so no network thread is still ending
+    // when the process does.
+    standIn.control({{"op", "addresses.set"}, {"api_urls", QJsonObject{{"api_service_main_url", "http://127.0.0.1:9"}}}});
     CreateTolvarenAppMutex();
     QPointer<TolvarenApp> client = TolvarenApp::GetInstance();
     client->initApp();

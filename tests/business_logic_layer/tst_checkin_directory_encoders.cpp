@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(encoded, expected);
     }
 
-    // The real offset at the moment, not the zone's standard whole hours.
+    // The real offset at the moment, in whole hours truncated toward zero.
     void timeZoneText_data()
     {
         QTest::addColumn<int>("offsetSeconds");
@@ -203,9 +203,10 @@ private slots:
         QTest::newRow("east") << 8 * 3600 << QStringLiteral("+8");
         QTest::newRow("utc") << 0 << QStringLiteral("0");
         QTest::newRow("west") << -5 * 3600 << QStringLiteral("-5");
-        QTest::newRow("half hour") << 5 * 3600 + 1800 << QStringLiteral("+5.5");
-        QTest::newRow("three quarters") << 5 * 3600 + 2700 << QStringLiteral("+5.75");
-        QTest::newRow("west half hour") << -(9 * 3600 + 1800) << QStringLiteral("-9.5");
+        QTest::newRow("half hour") << 5 * 3600 + 1800 << QStringLiteral("+5");
+        QTest::newRow("three quarters") << 5 * 3600 + 2700 << QStringLiteral("+5");
+        QTest::newRow("west half hour") << -(9 * 3600 + 1800) << QStringLiteral("-9");
+        QTest::newRow("under an hour west") << -1800 << QStringLiteral("0");
     }
     void timeZoneText()
     {

@@ -55,7 +55,7 @@ QVariant view(const GetSubTaskListSubtaskInfo &r)
 
 QVariant view(const GetSubTasksAssignedToUserSubTaskInfo &r)
 {
-    return QVariantMap{{"extra_id", r.extra_id}, {"subTaskId", r.subTaskId}, {"subTaskName", r.subTaskName},
+    return QVariantMap{{"taskMId", r.taskMId}, {"subTaskId", r.subTaskId}, {"subTaskName", r.subTaskName},
                        {"dueTime", r.dueTime},   {"isExpire", r.isExpire},   {"subTaskState", r.subTaskState}};
 }
 
@@ -68,8 +68,8 @@ QVariant view(const SubtaskTplsStruct &r)
 {
     return QVariantMap{{"subtaskTplName", r.subtaskTplName},
                        {"reportTplId", r.reportTplId},
-                       {"extra_value", r.extra_value},
-                       {"extra_flag", r.extra_flag}};
+                       {"subtaskTplType", r.subtaskTplType},
+                       {"preview", r.preview}};
 }
 
 QVariant view(const TaskMHistoryOperation &r)
@@ -280,9 +280,9 @@ private slots:
         addDecoderColumns();
         addDecoderRow("fixture", "@assigned_sub_tasks.json", true, R"({"resultCode": 1, "taskMList": [
             {"taskMId": 77, "taskMName": "Lockdown follow-up", "subTasks": [
-                {"extra_id": 0, "subTaskId": 501, "subTaskName": "Count students", "dueTime": "1700050000000",
+                {"taskMId": 0, "subTaskId": 501, "subTaskName": "Count students", "dueTime": "1700050000000",
                  "isExpire": 1, "subTaskState": 1},
-                {"extra_id": 0, "subTaskId": 503, "isExpire": 0, "subTaskState": 0}]},
+                {"taskMId": 0, "subTaskId": 503, "isExpire": 0, "subTaskState": 0}]},
             {"taskMId": 78, "subTasks": []}]})");
         addDecoderRow("sub-tasks given as text", R"({"data":{"taskMList":[{"taskMId":1,"subTasks":"x"}]}})", true,
                       R"({"taskMList": [{"taskMId": 1, "subTasks": []}]})");
@@ -338,7 +338,7 @@ private slots:
     {
         addDecoderColumns();
         addDecoderRow("fixture", "@subtask_tpls.json", true, R"({"subtaskTplType": 2, "subtaskTpls": [
-            {"subtaskTplName": "Head count", "reportTplId": 61, "extra_value": 0, "extra_flag": 0},
+            {"subtaskTplName": "Head count", "reportTplId": 61, "subtaskTplType": 0, "preview": 0},
             {"subtaskTplName": "Damage report", "reportTplId": "9007199254740991"}]})");
         addDecoderRow("templates given as an object", R"({"resultCode":1,"data":{"subtaskTplType":2,"subtaskTpls":{}}})", false,
                       R"({"resultCode": 1, "subtaskTplType": 2, "subtaskTpls": []})");

@@ -10,6 +10,7 @@
 #include "tl_data_loading.h"
 #include "tl_online_state.h"
 #include "tl_loopback_https_server.h"
+#include "tl_web_view_testing.h"
 #include "tl_web_view.h"
 
 #include <QJsonDocument>
@@ -22,29 +23,7 @@
 
 namespace {
 
-bool RunCertutil(const QStringList &arguments)
-{
-    QProcess certutil;
-    certutil.start(QStringLiteral("certutil"), arguments);
-    return certutil.waitForFinished(30000) && certutil.exitStatus() == QProcess::NormalExit &&
-           certutil.exitCode() == 0;
-}
-
-// The web engine reads its authorities from the user's certificate store,
-// ~/.pki/nssdb: a home of the test's own whose store trusts the authority.
-bool TrustInOwnHome(const QString &home, const QSslCertificate &authority)
-{
-    const QString store = home + QStringLiteral("/.pki/nssdb");
-    const QString pem = home + QStringLiteral("/authority.pem");
-    QFile file(pem);
-    if (!QDir().mkpath(store) || !file.open(QIODevice::WriteOnly) || file.write(authority.toPem()) <= 0)
-        return false;
-    file.close();
-    qputenv("HOME", home.toUtf8());
-    const QString database = QStringLiteral("sql:") + store;
-    return RunCertutil({"-N", "-d", database, "--empty-password"}) &&
-           RunCertutil({"-A", "-d", database, "-n", "Tolvaren Test CA", "-t", "C,,", "-i", pem});
-}
+using web_view_testing::Evaluate;
 
 AlertReportParamStruct Param(qint64 group, qint64 alert, quint8 state)
 {
@@ -66,18 +45,6 @@ QString FailureText(TLMessageAlertReport *window)
             return label->text();
     }
     return QString();
-}
-
-QVariant Evaluate(TLWebView *view, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    view->RunJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        done = true;
-    });
-    QTest::qWaitFor([&done] { return done; }, 10000);
-    return result;
 }
 
 } // namespace
@@ -109,16 +76,12 @@ private slots:
     {
         QVERIFY(stand_in_.isLoaded());
         QVERIFY(certificates_.isValid());
-        QVERIFY(TrustInOwnHome(home_.path(), certificates_.authority()));
+        QVERIFY(web_view_testing::TrustInOwnHome(home_.path(), certificates_.authority()));
         SetOnlineCheck([] { return true; });
         controller_ = BLLController::GetInstance();
         QVERIFY(alert_test::StartSignedIn(controller_, data_.path()));
-        const QJsonObject started =
-            stand_in_.control(QJsonObject{{"op", "web_host.start"},
-                                          {"certificate", QString::fromLatin1(certificates_.server().toPem())},
-                                          {"key", QString::fromLatin1(certificates_.serverKey().toPem())}});
-        QVERIFY(started.value(QLatin1String("ok")).toBool());
-        origin_ = started.value(QLatin1String("origin")).toString();
+        origin_ = web_view_testing::StartWebHost(stand_in_, certificates_);
+        QVERIFY(!origin_.isEmpty());
         QVERIFY(origin_.startsWith(QLatin1String("https://127.0.0.1:")));
     }
 

@@ -73,34 +73,6 @@ CheckinMyReportItem *Row(const TLMessageCheckinMyReportFrame &view, const QStrin
     return nullptr;
 }
 
-// "title: text" of the boxes the view shows; they are closed.
-QStringList TakeBoxesOf(QWidget *view)
-{
-    QStringList seen;
-    for (UI_MessageBoxModal *box : view->findChildren<UI_MessageBoxModal *>()) {
-        if (!box->isVisible())
-            continue;
-        QString text;
-        for (const TLTextHighlyAdaptive *part : box->findChildren<TLTextHighlyAdaptive *>())
-            text += part->toPlainText();
-        seen << box->windowTitle() + QStringLiteral(": ") + text;
-        box->hide();
-        box->deleteLater();
-    }
-    return seen;
-}
-
-// The boxes once at least one is shown (none within five seconds: empty).
-QStringList WaitForBoxesOf(QWidget *view)
-{
-    QStringList seen;
-    QTest::qWaitFor([&] {
-        seen = TakeBoxesOf(view);
-        return !seen.isEmpty();
-    });
-    return seen;
-}
-
 } // namespace
 
 class TstCheckinMyReport : public QObject

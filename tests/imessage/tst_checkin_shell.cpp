@@ -1,6 +1,7 @@
 // The check-in area of a group: which page a manager or a member gets, the
 // status request of the conversation's actions, and a member's answer from
-// the list, against the real bridge and the stand-in library.
+// the list, against the real bridge and the stand-in library. A manager's
+// routes are in tst_checkin_running.
 #include "checkin/tl_checkin_my_report_item.h"
 #include "checkin/tl_checkin_ordinary_frame.h"
 #include "checkin/tl_checkin_ordinary_my_report.h"
@@ -39,22 +40,9 @@ QList<TLMessageOngoingCheckinItem *> MemberRows(TLMessageCheckinFrame &shell)
 
 } // namespace
 
-class TstCheckinShell : public QObject
+class TstCheckinShell : public CheckinSession
 {
     Q_OBJECT
-
-    CorvaneStandIn stand_in_;
-    QTemporaryDir data_;
-    BLLController *controller_ = nullptr;
-
-    QList<QJsonObject> Requests(const QString &exportName) { return requestsOf(stand_in_, exportName); }
-
-    MessageGroupStateInfoStruct Group(qint64 id)
-    {
-        MessageGroupStateInfoStruct group;
-        controller_->BllGetNoticeGroupStateInfo(static_cast<quint64>(id), &group);
-        return group;
-    }
 
     // A member's area of Grade 5 with its list loaded.
     bool OpenMemberHome(TLMessageCheckinFrame &shell)
@@ -159,26 +147,6 @@ private slots:
         QCOMPARE(back.first().first().toString(), QStringLiteral("Sorry, this Check In has been ended."));
         QTest::qWait(10);
         QVERIFY(!shell.OrdinaryMyReport());
-    }
-
-    void aManagersBubbleActionOpensTheOverviewOnTheCheckInsTab_data()
-    {
-        QTest::addColumn<qint64>("checkIn");
-        QTest::addColumn<int>("tab");
-        QTest::newRow("ongoing") << kMorningHeadcount << 0;
-        QTest::newRow("ended") << kEvacuationDrill << 1;
-    }
-
-    void aManagersBubbleActionOpensTheOverviewOnTheCheckInsTab()
-    {
-        QFETCH(qint64, checkIn);
-        QFETCH(int, tab);
-        TLMessageCheckinFrame shell;
-        shell.SetGroupInfo(Group(kSafetyTeam));
-        shell.ShowCheckInComment(kSafetyTeam, checkIn);
-        QTRY_VERIFY(shell.Overview());
-        QCOMPARE(shell.Overview()->CurrentTab(), tab);
-        QVERIFY(!shell.LoadingPanel()->isVisibleTo(&shell));
     }
 
     void aFailedStatusOffersARetryWithTheSameIds()

@@ -156,7 +156,9 @@ private slots:
                                           QStringLiteral("{\"vip_id\":\"vip\",\"vip_purview\":%1}").arg(purview));
         auto workspace = session_.Workspace(state);
         TLMessageNoticeInfoFrame *frame = workspace->NoticeFrame();
-        QCOMPARE(session_.CountOf(QStringLiteral("GetGroupVipInfo")), vipAsked + vipReads);
+        // The workspace reads it once more for its own tabs, after the area's set-up.
+        const int workspaceReads = (!vip.isEmpty() && subtype != 8 && extended != 1) ? 1 : 0;
+        QCOMPARE(session_.CountOf(QStringLiteral("GetGroupVipInfo")), vipAsked + vipReads + workspaceReads);
 
         TLMessageChatInfoFrame *whole = frame->ChatFrame(-1);
         QVERIFY(whole);

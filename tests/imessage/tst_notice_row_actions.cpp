@@ -231,7 +231,7 @@ private slots:
             post.subject = QStringLiteral("Bus routes change Monday");
             post.group_id = kFrontOffice;
             post.forward_info = QStringLiteral("Please read");
-            workspace_->ForwardNewsIntoGroup(post);
+            workspace_->ForwardNews(post);
         } else {
             BLLForwardCalendarInfoStructOut item;
             item.sql_id = postSqlId;

@@ -91,10 +91,13 @@ private slots:
 
     void loadsLinesInSortOrder()
     {
-        QCOMPARE(lineNames(), (QStringList{"Safety Team", "Za Vuravu Roziviz", "Harbour Valley Safety News",
-                                           "District Emergency Alerts", "County Weather Service", "Bus Duty Circle",
-                                           "District Announcements", "District Drills", "District Leadership",
-                                           "District Notices", "Front Office", "Grade 4 Teachers", "Lunch Duty"}));
+        // Front Office's ongoing alert and panic, as the updater reports them, put it
+        // right after the pinned line.
+        QCOMPARE(lineNames(), (QStringList{"Safety Team", "Front Office", "Za Vuravu Roziviz",
+                                           "Harbour Valley Safety News", "District Emergency Alerts",
+                                           "County Weather Service", "Bus Duty Circle", "District Announcements",
+                                           "District Drills", "District Leadership", "District Notices",
+                                           "Grade 4 Teachers", "Lunch Duty"}));
         QVERIFY(!tab()->Line(QStringLiteral("810002_1"))->PinMark()->isHidden());
         QVERIFY(!tab()->Line(QStringLiteral("810006_1"))->MuteMark()->isHidden());
         QVERIFY(tab()->Line(QStringLiteral("810001_1"))->MuteMark()->isHidden());
@@ -108,7 +111,12 @@ private slots:
         QVERIFY(!m_window->TabBar()->isHidden());
         QCOMPARE(tab()->LastStatus().unread_count, 0);
         QVERIFY(tab()->LastStatus().channel_unread);
-        QVERIFY(!m_window->MessageDotBadge()->isHidden());
+        // An ongoing alert or panic shows on the tab in place of the dot.
+        const MessageEmergencyStatus status = tab()->LastStatus();
+        QVERIFY(status.is_alert_on || status.is_panic_on);
+        QCOMPARE(!m_window->MessageAlertIcon()->isHidden(), status.is_alert_on);
+        QCOMPARE(!m_window->MessagePanicIcon()->isHidden(), status.is_panic_on);
+        QVERIFY(m_window->MessageDotBadge()->isHidden());
         QVERIFY(m_window->MessageNumberBadge()->isHidden());
         QCOMPARE(m_window->OrgPage()->Status().unread_count, 2);
         QVERIFY(m_window->OrgPage()->Status().need_update);
@@ -186,7 +194,7 @@ private slots:
                  (QStringList{QStringLiteral("{\"set\":true,\"top_key\":\"MySafetyNetwork_3\"}"),
                               QStringLiteral("{\"set\":false,\"top_key\":\"MySafetyNetwork_3\"}"),
                               QStringLiteral("{\"set\":false,\"top_key\":\"810001_1\"}")}));
-        QCOMPARE(lineNames().mid(0, 2), (QStringList{"Safety Team", "Za Vuravu Roziviz"}));
+        QCOMPARE(lineNames().mid(0, 2), (QStringList{"Safety Team", "Front Office"}));
     }
 
     void groupAndChannelEventsChangeLines()
@@ -234,8 +242,9 @@ private slots:
         frame->onAddGroup(830001, QStringLiteral("Harbour Valley Safety News"), 2);
         frame->onAddGroup(9999999999ULL, QStringLiteral("Za Vuravu Roziviz"), 3);
         settle();
-        // The channel's page tells the time of its newest post, which puts its tab first.
-        QTRY_COMPARE(frame->TabOrder(), (QStringList{"9999999999-3", "830001-2", "810001-1"}));
+        // The channel's page tells the time of its newest post, which puts its tab
+        // first after the group with an ongoing alert.
+        QTRY_COMPARE(frame->TabOrder(), (QStringList{"810001-1", "9999999999-3", "830001-2"}));
         QCOMPARE(frame->windowTitle(), QStringLiteral("Za Vuravu Roziviz"));
         // Leaving the notice group for the own network marks it read once more.
         QCOMPARE(requestsOf(QStringLiteral("SetUnReadCounterForGroup")).last(),

@@ -139,15 +139,15 @@ private slots:
         QFETCH(int, academy);
         QFETCH(QStringList, items);
         QFETCH(QSize, size);
-        OfficesFlag = offices;
-        AcademyStatusFlag = academy;
+        officeSwitch = offices;
+        academyStatus = academy;
         UI_PlatformMenu menu(nullptr);
         QStringList texts;
         for (const BasicPopTextMenuItem *item : menu.GetContentWidget()->findChildren<BasicPopTextMenuItem *>())
             texts << item->text();
         QCOMPARE(texts, items);
         QCOMPARE(UI_PlatformMenu::MenuSize(items.size() - 4), size);
-        OfficesFlag = AcademyStatusFlag = 0;
+        officeSwitch = academyStatus = 0;
     }
 
     void searchEscaping_data()

@@ -93,7 +93,7 @@ private slots:
         m_frame->onSigMediaPlayinfo(second);
         QCOMPARE(playingNotice(), 12);
         QCOMPARE(TLAudioPlay::GetInstance()->Path(), second.file_path);
-        QCOMPARE(log.matching({"ShowAudioStopped", "11"}).size(), 1);
+        QCOMPARE(log.matching({"MarkAudioStopped", "11"}).size(), 1);
         // A second click on the playing message stops it.
         m_frame->onSigMediaPlayinfo(second);
         QCOMPARE(MediaBusyState, 0);

@@ -61,9 +61,7 @@ QByteArray &encodeBllGetStudentPhotoInfoReqStructIn(QByteArray &out, const BllGe
 
 QString timeZoneText(const QDateTime &moment)
 {
-    const int offsetSeconds = moment.offsetFromUtc();
-    if (offsetSeconds == 0)
-        return QStringLiteral("0");
-    const QString hours = QString::number(qAbs(offsetSeconds) / 3600.0);
-    return (offsetSeconds > 0 ? QLatin1Char('+') : QLatin1Char('-')) + hours;
+    // Whole hours, truncated toward zero: UTC+5:30 is "+5".
+    const int hours = moment.offsetFromUtc() / 3600;
+    return hours > 0 ? QStringLiteral("+%1").arg(hours) : QString::number(hours);
 }

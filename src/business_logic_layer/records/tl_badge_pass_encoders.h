@@ -13,5 +13,5 @@ QByteArray &encodeBllGetScanStudentPhotoInfoReqStructIn(QByteArray &out, const B
 QByteArray &encodeBllGetStudentPhotoInfoReqStructIn(QByteArray &out, const BllGetStudentPhotoInfoReqStructIn &in);
 
 // The zone's real offset from UTC at that moment, daylight saving included,
-// in hours as decimal text: "+8", "0", "-5", "+5.5", "+5.75".
+// in whole hours truncated toward zero: "+8", "0", "-5", "+5" for UTC+5:30.
 QString timeZoneText(const QDateTime &moment);

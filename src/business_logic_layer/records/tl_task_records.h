@@ -322,7 +322,7 @@ struct GetOngoingTaskMListInfo
 
 struct GetSubTasksAssignedToUserSubTaskInfo
 {
-    qint64 extra_id = 0; // no key fills it
+    qint64 taskMId = 0; // no key fills it: copied from the enclosing task
     qint64 subTaskId = 0;
     QString subTaskName;
     qint64 dueTime = 0;
@@ -364,8 +364,8 @@ struct SubtaskTplsStruct
 {
     QString subtaskTplName;
     qint64 reportTplId = 0;
-    int extra_value = 0; // no key fills it
-    quint8 extra_flag = 0; // no key fills it
+    int subtaskTplType = 0; // no key fills it
+    quint8 preview = 0; // no key fills it
 };
 
 struct TplSubtaskAssigneeInfo

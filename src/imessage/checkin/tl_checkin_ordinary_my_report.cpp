@@ -2,63 +2,11 @@
 
 #include "tl_basic_button.h"
 #include "tl_checkin_report_member.h"
-#include "tl_checkin_top_bar.h"
-#include "tl_dpi_scale.h"
-#include "tl_label.h"
 #include "tl_message_checkin_my_report_frame.h"
 
-#include <QHBoxLayout>
-#include <QStackedLayout>
-#include <QVBoxLayout>
-
 TLCheckinOrdinaryMyReport::TLCheckinOrdinaryMyReport(QWidget *parent)
-    : BasicDpiAwareWidget<QWidget>(parent)
-    , back_button_(new BasicButton(4, -1))
-    , back_link_(new TLLabel)
-    , submit_button_(new BasicButton(tr("Submit"), 0, 0))
-    , report_view_(new TLMessageCheckinMyReportFrame(this, 0))
+    : TLCheckinReportPage(parent)
 {
-    const double s = dpi_scale_;
-    QStackedLayout *overlay = nullptr;
-    QWidget *bar = MakeCheckinTopBar(tr("Check In Details"), this, &overlay);
-
-    back_button_->SetScaledFixedSize(25, 12);
-    back_button_->setIcon(QIcon(QStringLiteral(":/message/back_to_report_list.png")));
-    back_button_->SetScaledIconSize(QSize(12, 12));
-    back_button_->setStyleSheet(QStringLiteral("border: none;"));
-    back_link_->setText(tr("Back"));
-    back_link_->setFixedWidth(ScaleRounded(100, s));
-    QFont linkFont = back_link_->font();
-    linkFont.setPixelSize(ScaleTruncated(14, s));
-    back_link_->setFont(linkFont);
-    back_link_->setStyleSheet(QStringLiteral("color: rgb(5, 153, 233);"));
-    back_link_->setCursor(Qt::PointingHandCursor);
-
-    auto *controls = new QWidget(bar);
-    auto *row = new QHBoxLayout(controls);
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, ScaleRounded(10, s), 0);
-    row->addWidget(back_button_);
-    row->addWidget(back_link_);
-    row->addStretch();
-    row->addWidget(submit_button_);
-    overlay->addWidget(controls);
-    overlay->setCurrentWidget(controls);
-
-    auto *column = new QVBoxLayout(this);
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(bar);
-    column->addWidget(report_view_, 1);
-
-    submit_button_->SetEnabled(false);
-    connect(back_button_, &QPushButton::clicked, this, &TLCheckinOrdinaryMyReport::onBackOngoingList);
-    connect(back_link_, &TLLabel::clicked, this, &TLCheckinOrdinaryMyReport::onBackOngoingList);
-    connect(submit_button_, &QPushButton::clicked, this, &TLCheckinOrdinaryMyReport::onSubmitReportCheckin);
-    connect(report_view_, &TLMessageCheckinMyReportFrame::SigSubmitStatus, this,
-            &TLCheckinOrdinaryMyReport::onSubmitStatus);
-    connect(report_view_, &TLMessageCheckinMyReportFrame::SigShowComment, this,
-            &TLCheckinOrdinaryMyReport::onShowComment);
 }
 
 TLCheckinOrdinaryMyReport::~TLCheckinOrdinaryMyReport() = default;
@@ -75,31 +23,11 @@ void TLCheckinOrdinaryMyReport::SetCheckinInfo(qint64 group_id, qint64 check_in_
     CheckinReportMemberStruct member;
     member.user_id = user.user_id;
     member.user_name = group.nick_name;
-    report_view_->SetReportMember(member, 0);
-    report_view_->GetCheckInSelectedStatusReq(group_id, check_in_id);
+    ReportView()->SetReportMember(member, 0);
+    ReportView()->GetCheckInSelectedStatusReq(group_id, check_in_id);
 }
 
 void TLCheckinOrdinaryMyReport::SetSubmitVisible(int check_in_status)
 {
-    submit_button_->setVisible(check_in_status == 1);
-}
-
-void TLCheckinOrdinaryMyReport::onBackOngoingList()
-{
-    emit SigBackOngoingList();
-}
-
-void TLCheckinOrdinaryMyReport::onSubmitStatus(bool enabled)
-{
-    submit_button_->SetEnabled(enabled);
-}
-
-void TLCheckinOrdinaryMyReport::onSubmitReportCheckin()
-{
-    report_view_->GetCheckInReportReq();
-}
-
-void TLCheckinOrdinaryMyReport::onShowComment(CallbackCheckInReportResStructOut tag)
-{
-    emit SigShowComment(tag);
+    SubmitButton()->setVisible(check_in_status == 1);
 }

@@ -1,17 +1,9 @@
 #pragma once
 
-#include "bridge/tl_bllcontroller.h"
-#include "tl_basic_dpi_aware_widget.h"
+#include "tl_checkin_report_page.h"
 
-#include <QWidget>
-
-class BasicButton;
-class TLLabel;
-class TLMessageCheckinMyReportFrame;
-
-// An ordinary member's answer page for one check-in: the report view under a
-// bar with Back and Submit.
-class TLCheckinOrdinaryMyReport : public BasicDpiAwareWidget<QWidget>
+// An ordinary member's answer page for one check-in.
+class TLCheckinOrdinaryMyReport : public TLCheckinReportPage
 {
     Q_OBJECT
 
@@ -23,25 +15,7 @@ public:
     // Submit is offered only while the check-in runs (status 1).
     void SetSubmitVisible(int check_in_status);
 
-    TLMessageCheckinMyReportFrame *ReportView() const { return report_view_; }
-    BasicButton *SubmitButton() const { return submit_button_; }
-    TLLabel *BackLink() const { return back_link_; }
-
-signals:
-    void SigBackOngoingList();
-    void SigShowComment(CallbackCheckInReportResStructOut tag);
-
-public slots:
-    void onBackOngoingList();
-    void onSubmitStatus(bool enabled);
-    void onSubmitReportCheckin();
-    void onShowComment(CallbackCheckInReportResStructOut tag);
-
 private:
     qint64 group_id_ = 0;
     qint64 check_in_id_ = 0;
-    BasicButton *back_button_;
-    TLLabel *back_link_;
-    BasicButton *submit_button_;
-    TLMessageCheckinMyReportFrame *report_view_;
 };

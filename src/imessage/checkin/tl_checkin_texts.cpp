@@ -1,6 +1,8 @@
 #include "tl_checkin_texts.h"
 
+#include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
+#include "tl_text_highly_adaptive.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,4 +22,17 @@ void ShowCheckinNetworkUnavailable(QWidget *parent)
 {
     ShowCheckinNotification(
         QCoreApplication::translate("TLCheckin", "Network unavailable, please check your network settings."), parent);
+}
+
+UI_MessageBoxModal *ShowCheckinRichConfirmation(const QString &title, const QString &html, int buttonSet,
+                                                QWidget *parent)
+{
+    UI_MessageBoxModal *box = ShowModalMessageBoxEx(title, QString(), QMessageBox::Ok | QMessageBox::Cancel, parent,
+                                                    buttonSet);
+    // The box shows plain text; this text is our own markup.
+    if (auto *view = box->findChild<TLTextHighlyAdaptive *>()) {
+        view->setHtml(html);
+        view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+    return box;
 }

@@ -15,3 +15,10 @@ void ShowCheckinNetworkUnavailable(QWidget *parent);
 
 // A modal "Notification" box with one OK button.
 void ShowCheckinNotification(const QString &text, QWidget *parent);
+
+class UI_MessageBoxModal;
+
+// A modal confirmation whose text is markup this client built itself (every
+// server text in it escaped); connect its SigChooseOk().
+UI_MessageBoxModal *ShowCheckinRichConfirmation(const QString &title, const QString &html, int buttonSet,
+                                                QWidget *parent);

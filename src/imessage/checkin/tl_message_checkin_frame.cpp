@@ -5,6 +5,11 @@
 #include "tl_checkin_ordinary_my_report.h"
 #include "tl_data_loading.h"
 #include "tl_log_line.h"
+#include "tl_message_checkin_create_or_edit_template.h"
+#include "tl_message_checkin_list_frame.h"
+#include "tl_message_checkin_option_details_frame.h"
+#include "tl_message_checkin_template_list.h"
+#include "tl_message_help_repot.h"
 #include "tl_message_show_frame.h"
 
 #include <QStackedWidget>
@@ -37,6 +42,21 @@ void TLMessageCheckinFrame::ClearPages()
     overview_ = nullptr;
     ordinary_frame_ = nullptr;
     ordinary_my_report_ = nullptr;
+    list_frame_ = nullptr;
+    template_list_ = nullptr;
+    editor_ = nullptr;
+    option_details_ = nullptr;
+    help_report_ = nullptr;
+}
+
+template <typename Page>
+void TLMessageCheckinFrame::Discard(Page *&page)
+{
+    if (!page)
+        return;
+    pages_->removeWidget(page);
+    page->deleteLater();
+    page = nullptr;
 }
 
 void TLMessageCheckinFrame::ShowPage(QWidget *page)
@@ -48,10 +68,100 @@ void TLMessageCheckinFrame::ShowPage(QWidget *page)
 
 TLMessageShowFrame *TLMessageCheckinFrame::EnsureOverview()
 {
-    if (!overview_)
+    if (!overview_) {
         overview_ = new TLMessageShowFrame(pages_);
+        connect(overview_, &TLMessageShowFrame::SigOngoingItemClicked, this, &TLMessageCheckinFrame::onShowOngoingCheckIn);
+        connect(overview_, &TLMessageShowFrame::SigCompletedClicked, this, &TLMessageCheckinFrame::onShowCompletedCheckin);
+        connect(overview_, &TLMessageShowFrame::SigNewCheckInStart, this, &TLMessageCheckinFrame::onNewCheckInStart);
+    }
     ShowPage(overview_);
     return overview_;
+}
+
+TLMessageCheckinListFrame *TLMessageCheckinFrame::EnsureListFrame()
+{
+    if (!list_frame_) {
+        list_frame_ = new TLMessageCheckinListFrame(pages_);
+        connect(list_frame_, &TLMessageCheckinListFrame::SigViewOptionReported, this,
+                &TLMessageCheckinFrame::onViewOptionReported);
+        connect(list_frame_, &TLMessageCheckinListFrame::SigPrivateChat, this, &TLMessageCheckinFrame::onPrivateChat);
+        connect(list_frame_, &TLMessageCheckinListFrame::SigHelpReport, this, &TLMessageCheckinFrame::onHelpReport);
+        connect(list_frame_, &TLMessageCheckinListFrame::SigMutliHelpReport, this,
+                &TLMessageCheckinFrame::onMutliHelpReport);
+        connect(list_frame_, &TLMessageCheckinListFrame::SigShowComment, this, &TLMessageCheckinFrame::onShowComment);
+        connect(list_frame_, &TLMessageCheckinListFrame::SigCheckInClosedRes, this,
+                &TLMessageCheckinFrame::onCheckInClosedRes);
+        connect(list_frame_, &TLMessageCheckinListFrame::SigBackList, this, &TLMessageCheckinFrame::onBackList);
+        connect(list_frame_, &TLMessageCheckinListFrame::SigRestartCheckin, this, &TLMessageCheckinFrame::onRestartCheckin);
+    }
+    list_frame_->SetGroupInfo(group_info_);
+    ShowPage(list_frame_);
+    return list_frame_;
+}
+
+TLMessageCheckinTemplateList *TLMessageCheckinFrame::EnsureTemplateList()
+{
+    if (!template_list_) {
+        template_list_ = new TLMessageCheckinTemplateList(pages_);
+        connect(template_list_, &TLMessageCheckinTemplateList::SigBackList, this,
+                &TLMessageCheckinFrame::onTemplateBackList);
+        connect(template_list_, &TLMessageCheckinTemplateList::SigCreateTemplate, this,
+                &TLMessageCheckinFrame::onCreateTemplate);
+        connect(template_list_, &TLMessageCheckinTemplateList::SigEditTemplate, this,
+                &TLMessageCheckinFrame::onEditTemplate);
+        connect(template_list_, &TLMessageCheckinTemplateList::SigViewTemplate, this,
+                &TLMessageCheckinFrame::onViewTemplate);
+    }
+    template_list_->SetGroupInfo(group_info_);
+    ShowPage(template_list_);
+    template_list_->GetCheckinListReq();
+    return template_list_;
+}
+
+TLMessageCheckinCreateOrEditTemplate *TLMessageCheckinFrame::EnsureEditor()
+{
+    if (!editor_) {
+        editor_ = new TLMessageCheckinCreateOrEditTemplate(pages_);
+        connect(editor_, &TLMessageCheckinCreateOrEditTemplate::SigBackToTemplateList, this,
+                &TLMessageCheckinFrame::onBackToTemplateList);
+        connect(editor_, &TLMessageCheckinCreateOrEditTemplate::SigAddToTemplate, this,
+                &TLMessageCheckinFrame::onAddToTemplate);
+        connect(editor_, &TLMessageCheckinCreateOrEditTemplate::SigAddCheckInStart, this,
+                &TLMessageCheckinFrame::onAddCheckInStart);
+    }
+    editor_->SetGroupInfo(group_info_);
+    ShowPage(editor_);
+    return editor_;
+}
+
+TLMessageCheckinOptionDetailsFrame *TLMessageCheckinFrame::EnsureOptionDetails()
+{
+    if (!option_details_) {
+        option_details_ = new TLMessageCheckinOptionDetailsFrame(pages_);
+        UserBasicInfoStruct user;
+        BLLController::GetInstance()->GetUserBasicInfo(&user);
+        option_details_->SetUserId(user.user_id);
+        connect(option_details_, &TLMessageCheckinOptionDetailsFrame::SigPrivateChat, this,
+                &TLMessageCheckinFrame::onPrivateChat);
+        connect(option_details_, &TLMessageCheckinOptionDetailsFrame::SigHelpReport, this,
+                &TLMessageCheckinFrame::onHelpReport);
+        connect(option_details_, &TLMessageCheckinOptionDetailsFrame::SigBackToReportList, this,
+                &TLMessageCheckinFrame::onBackToReportList);
+    }
+    option_details_->SetGroupInfo(group_info_);
+    ShowPage(option_details_);
+    return option_details_;
+}
+
+TLMessageHelpRepot *TLMessageCheckinFrame::EnsureHelpReport()
+{
+    if (!help_report_) {
+        help_report_ = new TLMessageHelpRepot(pages_);
+        connect(help_report_, &TLMessageHelpRepot::SigBackOngoingList, this, &TLMessageCheckinFrame::onHelpBackOngoingList);
+        connect(help_report_, &TLMessageHelpRepot::SigShowComment, this, &TLMessageCheckinFrame::onHelpShowComment);
+    }
+    ShowPage(help_report_);
+    return help_report_;
 }
 
 TLCheckinOrdinaryFrame *TLMessageCheckinFrame::EnsureOrdinaryFrame()
@@ -78,14 +188,6 @@ TLCheckinOrdinaryMyReport *TLMessageCheckinFrame::EnsureOrdinaryMyReport()
     return ordinary_my_report_;
 }
 
-void TLMessageCheckinFrame::DiscardOrdinaryMyReport()
-{
-    if (!ordinary_my_report_)
-        return;
-    pages_->removeWidget(ordinary_my_report_);
-    ordinary_my_report_->deleteLater();
-    ordinary_my_report_ = nullptr;
-}
 
 void TLMessageCheckinFrame::ShowCheckInHome(qint64 group_id)
 {
@@ -101,12 +203,28 @@ void TLMessageCheckinFrame::ShowCheckInHome(qint64 group_id)
 
 void TLMessageCheckinFrame::ShowCheckInComment(qint64 group_id, qint64 check_in_id)
 {
+    if (pending_status_.isEmpty())
+        status_tab_ = 1;
     RequestStatus(group_id, check_in_id);
 }
 
 void TLMessageCheckinFrame::ShowCheckInReport(qint64 group_id, qint64 check_in_id)
 {
+    if (pending_status_.isEmpty())
+        status_tab_ = 3;
     RequestStatus(group_id, check_in_id);
+}
+
+void TLMessageCheckinFrame::RefreshGroupInfo()
+{
+    if (list_frame_) {
+        list_frame_->SetGroupInfo(group_info_);
+        list_frame_->RefreshCheckin();
+    }
+    if (option_details_) {
+        option_details_->SetGroupInfo(group_info_);
+        option_details_->RefreshMemberRows();
+    }
 }
 
 void TLMessageCheckinFrame::RequestStatus(qint64 group_id, qint64 check_in_id)
@@ -155,9 +273,14 @@ void TLMessageCheckinFrame::onCallbackCheckInStatusRes(CallbackCheckInStatusResS
     MessageGroupStateInfoStruct group;
     BLLController::GetInstance()->BllGetNoticeGroupStateInfo(static_cast<quint64>(tag.group_id), &group);
     if (group.role_type != 0) {
-        // Until the running check-in view exists a manager lands on the
-        // overview's tab of the check-in's state.
-        EnsureOverview()->SetGroupAndTab(status_group_id_, tag.check_in_status == 0 ? 1 : 0);
+        group_info_ = group;
+        CheckInMemberInfoStruct info;
+        info.group_id = group_id_;
+        info.check_in_id = tag.check_in_id;
+        if (tag.check_in_status == 0)
+            ShowRunningCheckin(info, 1, true, 1);
+        else
+            ShowRunningCheckin(info, 0, false, status_tab_);
         return;
     }
     if (tag.check_in_status == 0) {
@@ -169,6 +292,163 @@ void TLMessageCheckinFrame::onCallbackCheckInStatusRes(CallbackCheckInStatusResS
     page->SetCheckinInfo(tag.group_id, tag.check_in_id);
 }
 
+void TLMessageCheckinFrame::ShowRunningCheckin(CheckInMemberInfoStruct info, int list_mode, bool completed, int tab)
+{
+    TLMessageCheckinListFrame *view = EnsureListFrame();
+    view->SetListMode(list_mode);
+    info.group_id = group_id_;
+    view->SetCheckinInfo(info, completed, tab);
+}
+
+void TLMessageCheckinFrame::onTemplateBackList()
+{
+    EnsureOverview();
+}
+
+void TLMessageCheckinFrame::onShowOngoingCheckIn(CheckInMemberInfoStruct info)
+{
+    ShowRunningCheckin(info, 0, false, 1);
+}
+
+void TLMessageCheckinFrame::onShowCompletedCheckin(CheckInMemberInfoStruct info)
+{
+    ShowRunningCheckin(info, 1, true, 1);
+}
+
+void TLMessageCheckinFrame::onNewCheckInStart()
+{
+    EnsureTemplateList()->SetCurrentTab(0);
+}
+
+void TLMessageCheckinFrame::onCreateTemplate()
+{
+    TLMessageCheckinCreateOrEditTemplate *editor = EnsureEditor();
+    editor->SetCheckinType(0);
+    editor->SetInfoType(1);
+    editor->SetCheckinType(0);
+}
+
+void TLMessageCheckinFrame::onEditTemplate(qlonglong template_id, qlonglong creator_id)
+{
+    TLMessageCheckinCreateOrEditTemplate *editor = EnsureEditor();
+    editor->SetCheckinType(0);
+    editor->SetInfoType(2);
+    editor->GetCheckInTplDetail(template_id, creator_id);
+}
+
+void TLMessageCheckinFrame::onViewTemplate(qlonglong template_id, int kind)
+{
+    TLMessageCheckinCreateOrEditTemplate *editor = EnsureEditor();
+    editor->SetCheckinType(kind);
+    editor->SetInfoType(3);
+    editor->GetCheckInTplDetail(template_id, 0);
+}
+
+void TLMessageCheckinFrame::onBackToTemplateList()
+{
+    EnsureTemplateList();
+    Discard(editor_);
+}
+
+void TLMessageCheckinFrame::onAddToTemplate(CheckInTplstruct tag)
+{
+    Q_UNUSED(tag);
+    Discard(editor_);
+    EnsureTemplateList();
+}
+
+void TLMessageCheckinFrame::onAddCheckInStart(CallbackCheckInSendResStructOut tag)
+{
+    Discard(editor_);
+    EnsureOverview()->SetGroupAndTab(group_id_, 0);
+    emit SigAddCheckInStart(tag);
+}
+
+void TLMessageCheckinFrame::onBackList(int mode)
+{
+    Discard(list_frame_);
+    TLMessageShowFrame *overview = EnsureOverview();
+    if (mode == 0 || mode == 1)
+        overview->SetGroupAndTab(group_id_, mode);
+}
+
+void TLMessageCheckinFrame::onRestartCheckin()
+{
+    Discard(list_frame_);
+    EnsureOverview()->SetGroupAndTab(group_id_, 0);
+}
+
+void TLMessageCheckinFrame::onCheckInClosedRes(CallbackCheckInClosedResStructOut tag)
+{
+    Discard(list_frame_);
+    EnsureOverview()->SetGroupAndTab(group_id_, 0);
+    emit SigCheckInClosedRes(tag);
+}
+
+void TLMessageCheckinFrame::onViewOptionReported(ViewOptionReportedStruct tag)
+{
+    TLMessageCheckinOptionDetailsFrame *page = EnsureOptionDetails();
+    page->SetCheckinEnded(tag.list_mode);
+    page->SetOptionRequest(group_id_, tag.check_in_id, tag.check_in_option_id, 0, 50);
+    page->SetOptionTitle(tag.check_in_option);
+}
+
+void TLMessageCheckinFrame::onBackToReportList()
+{
+    Discard(option_details_);
+    if (list_frame_)
+        ShowPage(list_frame_);
+}
+
+void TLMessageCheckinFrame::onPrivateChat(qlonglong user_id, QString name)
+{
+    emit SigPrivateChat(user_id, name);
+}
+
+void TLMessageCheckinFrame::onHelpReport(int origin, qlonglong check_in_id, qlonglong member_id, QString member_name,
+                                         int member_type)
+{
+    TLMessageHelpRepot *page = EnsureHelpReport();
+    page->SetOrigin(origin);
+    page->ReportForMember(group_id_, check_in_id, member_id, member_name, member_type);
+}
+
+void TLMessageCheckinFrame::onMutliHelpReport(UnreportedMutliInfoStruct tag)
+{
+    TLMessageHelpRepot *page = EnsureHelpReport();
+    page->SetOrigin(1);
+    page->ReportForMembers(group_id_, tag.check_in_id, tag);
+}
+
+void TLMessageCheckinFrame::onHelpBackOngoingList()
+{
+    const int origin = help_report_ ? help_report_->GetOrigin() : 0;
+    Discard(help_report_);
+    if (origin != 0 && list_frame_)
+        ShowPage(list_frame_);
+    else if (origin == 0 && option_details_)
+        ShowPage(option_details_);
+}
+
+void TLMessageCheckinFrame::onHelpShowComment(CallbackCheckInReportResStructOut tag)
+{
+    const int origin = help_report_ ? help_report_->GetOrigin() : 0;
+    Discard(help_report_);
+    if (origin != 0 && list_frame_) {
+        ShowPage(list_frame_);
+        list_frame_->ReloadUnreportedList();
+    } else if (origin == 0 && option_details_) {
+        ShowPage(option_details_);
+        option_details_->ReloadMemberList();
+    }
+    emit SigShowComment(tag);
+}
+
+void TLMessageCheckinFrame::onShowComment(CallbackCheckInReportResStructOut tag)
+{
+    emit SigShowComment(tag);
+}
+
 void TLMessageCheckinFrame::onOrdinaryFrameClicked(CheckInMemberInfoStruct info)
 {
     TLCheckinOrdinaryMyReport *page = EnsureOrdinaryMyReport();
@@ -178,7 +458,7 @@ void TLMessageCheckinFrame::onOrdinaryFrameClicked(CheckInMemberInfoStruct info)
 
 void TLMessageCheckinFrame::onOrdinaryMyReportBackList()
 {
-    DiscardOrdinaryMyReport();
+    Discard(ordinary_my_report_);
     EnsureOrdinaryFrame()->SetGroupId(group_id_);
 }
 
@@ -190,7 +470,7 @@ void TLMessageCheckinFrame::onOrdinaryShowComment(CallbackCheckInReportResStruct
         emit SigShowComment(copy);
         return;
     }
-    DiscardOrdinaryMyReport();
+    Discard(ordinary_my_report_);
     EnsureOrdinaryFrame()->SetGroupId(group_id_);
     emit SigShowComment(tag);
 }

@@ -2,6 +2,8 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "tl_basic_dpi_aware_widget.h"
+#include "tl_unreported_mutli_info.h"
+#include "tl_view_option_reported.h"
 
 #include <QList>
 #include <QWidget>
@@ -10,6 +12,11 @@ class QStackedWidget;
 class TLCheckinOrdinaryFrame;
 class TLCheckinOrdinaryMyReport;
 class TLDataLoading;
+class TLMessageCheckinCreateOrEditTemplate;
+class TLMessageCheckinListFrame;
+class TLMessageCheckinOptionDetailsFrame;
+class TLMessageCheckinTemplateList;
+class TLMessageHelpRepot;
 class TLMessageShowFrame;
 
 // The check-in area of one group: picks the page a manager or a member
@@ -28,6 +35,8 @@ public:
     void ShowCheckInHome(qint64 group_id);
     void ShowCheckInComment(qint64 group_id, qint64 check_in_id);
     void ShowCheckInReport(qint64 group_id, qint64 check_in_id);
+    // The workspace wrote a new group record.
+    void RefreshGroupInfo();
     void ClearPages();
 
     QStackedWidget *Pages() const { return pages_; }
@@ -35,14 +44,43 @@ public:
     TLMessageShowFrame *Overview() const { return overview_; }
     TLCheckinOrdinaryFrame *OrdinaryFrame() const { return ordinary_frame_; }
     TLCheckinOrdinaryMyReport *OrdinaryMyReport() const { return ordinary_my_report_; }
+    TLMessageCheckinListFrame *CheckinListFrame() const { return list_frame_; }
+    TLMessageCheckinTemplateList *TemplateList() const { return template_list_; }
+    TLMessageCheckinCreateOrEditTemplate *TemplateEditor() const { return editor_; }
+    TLMessageCheckinOptionDetailsFrame *OptionDetails() const { return option_details_; }
+    TLMessageHelpRepot *HelpReport() const { return help_report_; }
 
 signals:
+    void SigPrivateChat(qlonglong user_id, QString name);
+    void SigAddCheckInStart(CallbackCheckInSendResStructOut tag);
     void SigShowComment(CallbackCheckInReportResStructOut tag);
+    void SigCheckInClosedRes(CallbackCheckInClosedResStructOut tag);
     void SigBackChat(QString text);
 
 public slots:
     void onRetryLoading();
     void onCallbackCheckInStatusRes(CallbackCheckInStatusResStructOut tag);
+    void onTemplateBackList();
+    void onShowOngoingCheckIn(CheckInMemberInfoStruct info);
+    void onShowCompletedCheckin(CheckInMemberInfoStruct info);
+    void onNewCheckInStart();
+    void onCreateTemplate();
+    void onEditTemplate(qlonglong template_id, qlonglong creator_id);
+    void onViewTemplate(qlonglong template_id, int kind);
+    void onBackToTemplateList();
+    void onAddToTemplate(CheckInTplstruct tag);
+    void onAddCheckInStart(CallbackCheckInSendResStructOut tag);
+    void onBackList(int mode);
+    void onRestartCheckin();
+    void onCheckInClosedRes(CallbackCheckInClosedResStructOut tag);
+    void onViewOptionReported(ViewOptionReportedStruct tag);
+    void onBackToReportList();
+    void onPrivateChat(qlonglong user_id, QString name);
+    void onHelpReport(int origin, qlonglong check_in_id, qlonglong member_id, QString member_name, int member_type);
+    void onMutliHelpReport(UnreportedMutliInfoStruct tag);
+    void onHelpBackOngoingList();
+    void onHelpShowComment(CallbackCheckInReportResStructOut tag);
+    void onShowComment(CallbackCheckInReportResStructOut tag);
     void onOrdinaryFrameClicked(CheckInMemberInfoStruct info);
     void onOrdinaryMyReportBackList();
     void onOrdinaryShowComment(CallbackCheckInReportResStructOut tag);
@@ -53,8 +91,15 @@ private:
     void RequestStatus(qint64 group_id, qint64 check_in_id);
     void SendStatusRequest();
     void ShowPage(QWidget *page);
-    void DiscardOrdinaryMyReport();
+    template <typename Page>
+    void Discard(Page *&page);
     TLMessageShowFrame *EnsureOverview();
+    TLMessageCheckinListFrame *EnsureListFrame();
+    TLMessageCheckinTemplateList *EnsureTemplateList();
+    TLMessageCheckinCreateOrEditTemplate *EnsureEditor();
+    TLMessageCheckinOptionDetailsFrame *EnsureOptionDetails();
+    TLMessageHelpRepot *EnsureHelpReport();
+    void ShowRunningCheckin(CheckInMemberInfoStruct info, int list_mode, bool completed, int tab);
     TLCheckinOrdinaryFrame *EnsureOrdinaryFrame();
     TLCheckinOrdinaryMyReport *EnsureOrdinaryMyReport();
 
@@ -63,9 +108,15 @@ private:
     qint64 status_group_id_ = 0;
     qint64 status_check_in_id_ = 0;
     QList<quint64> pending_status_;
+    int status_tab_ = 1; // Reported (1) or My Report (3)
     QStackedWidget *pages_;
     TLDataLoading *loading_panel_;
     TLMessageShowFrame *overview_ = nullptr;
     TLCheckinOrdinaryFrame *ordinary_frame_ = nullptr;
     TLCheckinOrdinaryMyReport *ordinary_my_report_ = nullptr;
+    TLMessageCheckinListFrame *list_frame_ = nullptr;
+    TLMessageCheckinTemplateList *template_list_ = nullptr;
+    TLMessageCheckinCreateOrEditTemplate *editor_ = nullptr;
+    TLMessageCheckinOptionDetailsFrame *option_details_ = nullptr;
+    TLMessageHelpRepot *help_report_ = nullptr;
 };

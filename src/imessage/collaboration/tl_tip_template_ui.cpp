@@ -1,12 +1,10 @@
 #include "tl_tip_template_ui.h"
 
-#include "tl_dpi_scale.h"
+#include "tl_layout_widgets.h"
 #include "tl_pinyin.h"
-#include "tl_rich_text_tool_tip.h"
-#include "tl_text_helpers.h"
+#include "tl_task_list_panel.h"
+#include "tl_tip_template_ui_item.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,13 +15,13 @@
 
 namespace {
 
-constexpr int kNameWidth = 320;
-
-QIcon EyeIcon(bool closed, double scale)
+template <typename Record>
+QList<Record> SortedByName(QList<Record> list, QString Record::*name)
 {
-    const QSize size(ScaleTruncated(20, scale), ScaleTruncated(14, scale));
-    return QIcon(QPixmap(closed ? QStringLiteral(":/common/eye_grey.png") : QStringLiteral(":/common/eye_open.png"))
-                     .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    std::stable_sort(list.begin(), list.end(), [name](const Record &a, const Record &b) {
+        return ToPinyin((a.*name).toLower()) < ToPinyin((b.*name).toLower());
+    });
+    return list;
 }
 
 } // namespace
@@ -31,138 +29,151 @@ QIcon EyeIcon(bool closed, double scale)
 TLTipTemplateUI::TLTipTemplateUI(QWidget *parent, int mode)
     : BasicDpiAwareWidget<QWidget>(parent)
     , m_mode(mode)
+    , m_rowsLayout(new QVBoxLayout)
+    , m_hint(new QLabel)
 {
     qRegisterMetaType<TipTemplateFileName>("TipTemplateFileName");
+    qRegisterMetaType<SubtaskTplsStruct>("SubtaskTplsStruct");
     const double scale = GetDpiScale();
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(ScaleTruncated(5, scale), ScaleTruncated(5, scale), ScaleTruncated(5, scale),
-                              ScaleTruncated(5, scale));
-    outer->setSpacing(0);
-    auto *area = new QScrollArea(this);
+    auto *content = new QWidget;
+    QScrollArea *area = TaskListScrollArea(content, this);
     area->setStyleSheet(QStringLiteral("border: none;"));
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
-    auto *content = new QWidget(area);
-    content->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+    m_hint->setParent(content);
+    m_hint->setTextFormat(Qt::PlainText);
+    m_hint->setFixedHeight(ScaleRounded(25, scale));
+    QFont font = this->font();
+    font.setPixelSize(ScaleTruncated(12, scale));
+    m_hint->setFont(font);
+    m_hint->setStyleSheet(tr("padding-left:%1px;color: gray").arg(2 * scale));
+    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setSpacing(0);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_hint = new QLabel(content);
-    m_hint->setFixedHeight(ScaleTruncated(25, scale));
-    QFont hintFont = font();
-    hintFont.setPixelSize(ScaleTruncated(12, scale));
-    m_hint->setFont(hintFont);
-    m_hint->setStyleSheet(QStringLiteral("padding-left:%1px;color: gray").arg(2 * scale));
-    m_rowLayout = new QVBoxLayout;
-    m_rowLayout->setContentsMargins(0, 0, 0, 0);
-    m_rowLayout->setSpacing(0);
     column->addWidget(m_hint);
-    column->addLayout(m_rowLayout);
+    column->addLayout(m_rowsLayout);
     column->addStretch(2);
-    area->setWidget(content);
-    outer->addWidget(area);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(ScaleRounded(5, scale), ScaleRounded(5, scale), ScaleRounded(5, scale),
+                               ScaleRounded(5, scale));
+    layout->setSpacing(0);
+    layout->addWidget(area);
 }
 
 TLTipTemplateUI::~TLTipTemplateUI() = default;
 
-void TLTipTemplateUI::SetTipTemplateList(const QList<TipTemplateFileName> &templates)
+QList<TLTipTemplateUIItem *> TLTipTemplateUI::Rows() const
 {
-    QList<TipTemplateFileName> sorted = templates;
-    std::sort(sorted.begin(), sorted.end(), [](const TipTemplateFileName &a, const TipTemplateFileName &b) {
-        return ToPinyin(a.report_file_name.toLower()) < ToPinyin(b.report_file_name.toLower());
-    });
-    ClearItems();
-    for (const TipTemplateFileName &record : qAsConst(sorted))
-        AddTipTemplateItem(record);
-    m_hint->setVisible(m_rows.isEmpty());
+    return WidgetsInLayout<TLTipTemplateUIItem>(m_rowsLayout);
+}
+
+QRadioButton *TLTipTemplateUI::RadioButton(int row) const
+{
+    return Rows().at(row)->radio_button;
+}
+
+QPushButton *TLTipTemplateUI::EyeButton(int row) const
+{
+    return Rows().at(row)->eye_button;
+}
+
+TipTemplateFileName TLTipTemplateUI::Template(int row) const
+{
+    return Rows().at(row)->GetTipTemplate();
 }
 
 void TLTipTemplateUI::ClearItems()
 {
-    for (const Row &row : qAsConst(m_rows)) {
-        m_rowLayout->removeWidget(row.widget);
-        row.widget->hide();
-        row.widget->deleteLater();
+    for (TLTipTemplateUIItem *row : Rows()) {
+        m_rowsLayout->removeWidget(row);
+        row->deleteLater();
     }
     m_rows.clear();
 }
 
-void TLTipTemplateUI::AddTipTemplateItem(const TipTemplateFileName &record)
+TLTipTemplateUIItem *TLTipTemplateUI::NewRow(qint64 key)
 {
-    const double scale = GetDpiScale();
-    Row row;
-    row.record = record;
-    row.widget = new BasicDpiAwareWidget<QWidget>(this);
-    row.widget->setFixedHeight(ScaleTruncated(30, scale));
-    auto *layout = new QHBoxLayout(row.widget);
-    layout->setContentsMargins(ScaleTruncated(3, scale), 0, ScaleTruncated(13, scale), 0);
-    layout->setSpacing(ScaleTruncated(5, scale));
-    row.radio = new QRadioButton(row.widget);
-    row.radio->setAutoExclusive(false);
-    row.radio->setMaximumWidth(ScaleTruncated(340, scale));
-    row.radio->setObjectName(QStringLiteral("themed_radio_button"));
-    row.radio->setCursor(Qt::PointingHandCursor);
-    QFont radioFont = row.radio->font();
-    radioFont.setPixelSize(ScaleTruncated(14, scale));
-    row.radio->setFont(radioFont);
-    row.radio->setStyleSheet(QStringLiteral("QRadioButton#themed_radio_button::indicator { width: %1px; height: %1px; }")
-                                 .arg(int(14 * scale)));
-    QFont measure = QApplication::font();
-    measure.setPixelSize(14);
-    row.radio->setText(ElideTextToWidth(record.report_file_name, kNameWidth, measure));
-    SetRichTextToolTip(row.radio, record.report_file_name);
-    row.eye = new QPushButton(row.widget);
-    row.eye->setFixedSize(ScaleTruncated(22, scale), ScaleTruncated(16, scale));
-    row.eye->setCursor(Qt::PointingHandCursor);
-    row.eye->setFlat(true);
-    row.eye->setStyleSheet(QStringLiteral("border: none;"));
-    row.eye->setIconSize(QSize(ScaleTruncated(20, scale), ScaleTruncated(14, scale)));
-    row.eye->setIcon(EyeIcon(true, scale));
-    layout->addWidget(row.radio, 0, Qt::AlignLeft);
-    layout->addStretch();
-    layout->addWidget(row.eye, 0, Qt::AlignRight);
-    connect(row.radio, &QRadioButton::clicked, this, &TLTipTemplateUI::onRadioBtnClicked);
-    connect(row.eye, &QPushButton::clicked, this, &TLTipTemplateUI::onEyeBtnClicked);
-    m_rowLayout->addWidget(row.widget);
-    m_rows.append(row);
+    auto *row = new TLTipTemplateUIItem(this);
+    connect(row, &TLTipTemplateUIItem::SigRadioBtnClicked, this, &TLTipTemplateUI::onRadioBtnClicked);
+    connect(row, &TLTipTemplateUIItem::SigEyeBtnClicked, this, &TLTipTemplateUI::onEyeBtnClicked);
+    m_rowsLayout->addWidget(row);
+    m_rows.insert(key, row);
+    return row;
 }
 
-void TLTipTemplateUI::SetTipTemplateChecked(bool checked, const QString &fileName)
+void TLTipTemplateUI::SetTipTemplateList(const QList<TipTemplateFileName> &list)
 {
-    for (Row &row : m_rows) {
-        if (row.record.report_file_name == fileName) {
-            const QSignalBlocker blocker(row.radio);
-            row.radio->setChecked(checked);
+    const QList<TipTemplateFileName> sorted = SortedByName(list, &TipTemplateFileName::report_file_name);
+    ClearItems();
+    for (int position = 0; position < sorted.size(); ++position)
+        AddTipTemplateItem(position, sorted.at(position));
+    m_hint->setVisible(m_rows.isEmpty());
+}
+
+void TLTipTemplateUI::SetTaskTemplateList(const QList<SubtaskTplsStruct> &list)
+{
+    const QList<SubtaskTplsStruct> sorted = SortedByName(list, &SubtaskTplsStruct::subtaskTplName);
+    ClearItems();
+    for (const SubtaskTplsStruct &info : sorted)
+        AddTaskTemplateItem(info);
+    m_hint->setVisible(m_rows.isEmpty());
+}
+
+void TLTipTemplateUI::AddTipTemplateItem(int position, const TipTemplateFileName &info)
+{
+    NewRow(position)->SetTipTemplate(info);
+}
+
+void TLTipTemplateUI::AddTaskTemplateItem(const SubtaskTplsStruct &info)
+{
+    if (m_rows.contains(info.reportTplId))
+        return;
+    NewRow(info.reportTplId)->SetTaskTemplate(info);
+}
+
+void TLTipTemplateUI::SetTipTemplateChecked(bool checked, const QString &file_name)
+{
+    for (TLTipTemplateUIItem *row : m_rows) {
+        if (row->GetTipTemplate().report_file_name == file_name) {
+            row->radio_button->setChecked(checked);
             return;
         }
     }
 }
 
+void TLTipTemplateUI::SetTaskTemplateChecked(bool checked, qint64 report_tpl_id)
+{
+    if (TLTipTemplateUIItem *row = m_rows.value(report_tpl_id))
+        row->radio_button->setChecked(checked);
+}
+
 bool TLTipTemplateUI::HasCheckedItem() const
 {
-    return std::any_of(m_rows.cbegin(), m_rows.cend(), [](const Row &row) { return row.radio->isChecked(); });
+    return std::any_of(m_rows.cbegin(), m_rows.cend(),
+                       [](const TLTipTemplateUIItem *row) { return row->radio_button->isChecked(); });
 }
 
 TipTemplateFileName TLTipTemplateUI::GetCheckedTipTemplate() const
 {
-    for (const Row &row : m_rows)
-        if (row.radio->isChecked())
-            return row.record;
+    for (const TLTipTemplateUIItem *row : m_rows)
+        if (row->radio_button->isChecked())
+            return row->GetTipTemplate();
     return TipTemplateFileName();
 }
 
-void TLTipTemplateUI::SetEyeClosed(Row &row, bool closed)
+SubtaskTplsStruct TLTipTemplateUI::GetCheckedTaskTemplate() const
 {
-    row.eyeClosed = closed;
-    row.eye->setIcon(EyeIcon(closed, GetDpiScale()));
+    for (const TLTipTemplateUIItem *row : m_rows)
+        if (row->radio_button->isChecked())
+            return row->GetTaskTemplate();
+    return SubtaskTplsStruct();
 }
 
 void TLTipTemplateUI::SetItemsViewMode()
 {
-    for (Row &row : m_rows)
-        if (!row.eyeClosed)
-            SetEyeClosed(row, true);
+    for (TLTipTemplateUIItem *row : m_rows)
+        if (!row->IsEyeClosed())
+            row->SetEyeClosed(true);
 }
 
 void TLTipTemplateUI::SetEmptyText(const QString &text)
@@ -172,27 +183,37 @@ void TLTipTemplateUI::SetEmptyText(const QString &text)
 
 void TLTipTemplateUI::onRadioBtnClicked()
 {
-    for (Row &row : m_rows)
-        row.radio->setChecked(row.radio == sender());
+    auto *chosen = qobject_cast<TLTipTemplateUIItem *>(sender());
+    if (!chosen)
+        return;
+    chosen->radio_button->setChecked(true);
+    for (TLTipTemplateUIItem *row : m_rows)
+        if (row != chosen && row->radio_button->isChecked())
+            row->radio_button->setChecked(false);
     emit SigRadioBtnClicked();
 }
 
 void TLTipTemplateUI::onEyeBtnClicked()
 {
-    if (m_mode != 0)
+    auto *row = qobject_cast<TLTipTemplateUIItem *>(sender());
+    if (!row || (m_mode != 0 && m_mode != 1))
         return;
-    for (Row &row : m_rows) {
-        if (row.eye != sender())
-            continue;
-        TipTemplateFileName copy = row.record;
-        if (row.eyeClosed) {
-            copy.preview = true;
-            SetItemsViewMode();
-            SetEyeClosed(row, false);
-        } else {
-            SetEyeClosed(row, true);
-        }
+    const bool opening = row->IsEyeClosed();
+    if (opening) {
+        row->SetEyeClosed(false);
+        for (TLTipTemplateUIItem *other : m_rows)
+            if (other != row && !other->IsEyeClosed())
+                other->SetEyeClosed(true);
+    } else {
+        row->SetEyeClosed(true);
+    }
+    if (m_mode == 0) {
+        TipTemplateFileName copy = row->GetTipTemplate();
+        copy.preview = opening;
         emit SigTipTemplateView(copy);
-        return;
+    } else {
+        SubtaskTplsStruct copy = row->GetTaskTemplate();
+        copy.preview = opening ? 1 : 0;
+        emit SigTaskTemplateView(copy);
     }
 }

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "records/tl_task_records.h"
 #include "records/tl_tip_records.h"
 #include "tl_basic_dpi_aware_widget.h"
 
-#include <QList>
+#include <QMap>
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
+class TLTipTemplateUIItem;
 
-// A scrolling list of report templates: one is chosen with its round
-// button, and its eye asks the owner for a preview (at most one eye is open).
-// The owner fills it and reacts to its signals. Tip templates (mode 0) only.
+// A list of report templates, by name, to choose one of and preview: mode 0
+// the tip templates of a group's report types, mode 1 the sub-task templates
+// of the task API. The owner fills it and answers its signals.
 class TLTipTemplateUI : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
@@ -22,25 +24,28 @@ public:
     TLTipTemplateUI(QWidget *parent, int mode);
     ~TLTipTemplateUI() override;
 
-    // Replaces the rows, sorted by the pinyin form of the lower-cased name;
-    // none is checked afterwards.
-    void SetTipTemplateList(const QList<TipTemplateFileName> &templates);
-    // Sets the first row of that name, without signals.
-    void SetTipTemplateChecked(bool checked, const QString &fileName);
+    void SetTipTemplateList(const QList<TipTemplateFileName> &list);
+    void SetTaskTemplateList(const QList<SubtaskTplsStruct> &list);
+    void SetTipTemplateChecked(bool checked, const QString &file_name);
+    void SetTaskTemplateChecked(bool checked, qint64 report_tpl_id);
     bool HasCheckedItem() const;
-    // The default record when none is checked.
     TipTemplateFileName GetCheckedTipTemplate() const;
-    // Closes every open eye, without signals.
+    SubtaskTplsStruct GetCheckedTaskTemplate() const;
+    // Closes every open eye, without a signal.
     void SetItemsViewMode();
     void SetEmptyText(const QString &text);
 
+    // The rows in their order, and a row's parts and record.
+    QList<TLTipTemplateUIItem *> Rows() const;
     int RowCount() const { return m_rows.size(); }
-    QRadioButton *RadioButton(int row) const { return m_rows.at(row).radio; }
-    QPushButton *EyeButton(int row) const { return m_rows.at(row).eye; }
-    TipTemplateFileName Template(int row) const { return m_rows.at(row).record; }
+    QRadioButton *RadioButton(int row) const;
+    QPushButton *EyeButton(int row) const;
+    TipTemplateFileName Template(int row) const;
+    QLabel *HintLabel() const { return m_hint; }
 
 signals:
     void SigTipTemplateView(TipTemplateFileName tag);
+    void SigTaskTemplateView(SubtaskTplsStruct tag);
     void SigRadioBtnClicked();
 
 public slots:
@@ -48,21 +53,13 @@ public slots:
     void onEyeBtnClicked();
 
 private:
-    struct Row
-    {
-        QWidget *widget = nullptr;
-        QRadioButton *radio = nullptr;
-        QPushButton *eye = nullptr;
-        TipTemplateFileName record;
-        bool eyeClosed = true;
-    };
-
     void ClearItems();
-    void AddTipTemplateItem(const TipTemplateFileName &record);
-    void SetEyeClosed(Row &row, bool closed);
+    TLTipTemplateUIItem *NewRow(qint64 key);
+    void AddTipTemplateItem(int position, const TipTemplateFileName &info);
+    void AddTaskTemplateItem(const SubtaskTplsStruct &info);
 
-    int m_mode;
-    QList<Row> m_rows;
+    const int m_mode;
+    QMap<qint64, TLTipTemplateUIItem *> m_rows;
+    QVBoxLayout *m_rowsLayout;
     QLabel *m_hint;
-    QVBoxLayout *m_rowLayout;
 };

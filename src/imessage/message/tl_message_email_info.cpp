@@ -10,6 +10,7 @@
 #include "tl_message_boxes.h"
 #include "tl_message_email_sms_member_ui.h"
 #include "tl_pain_text_edit.h"
+#include "tl_receiver_choice_parts.h"
 #include "tl_signed_in_identity.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_text_length_limit.h"
@@ -38,16 +39,11 @@ QFont PixelFont(const QFont &base, double s)
     return font;
 }
 
-QWidget *Line(double s, bool vertical)
+QWidget *Line(double s)
 {
     auto *line = new QWidget;
-    if (vertical) {
-        line->setFixedWidth(ScaleTruncated(2, s));
-        line->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
-    } else {
-        line->setFixedHeight(ScaleTruncated(1, s));
-        line->setStyleSheet(QStringLiteral("background-color: rgb(240,240,240)"));
-    }
+    line->setFixedHeight(ScaleTruncated(1, s));
+    line->setStyleSheet(QStringLiteral("background-color: rgb(240,240,240)"));
     return line;
 }
 
@@ -102,12 +98,12 @@ TLSendEmail::TLSendEmail(QWidget *parent)
     column->addWidget(to);
     const auto block = [&](auto add) {
         column->addSpacing(ScaleTruncated(10, s));
-        column->addWidget(Line(s, false));
+        column->addWidget(Line(s));
         column->addSpacing(ScaleTruncated(10, s));
         add();
     };
-    block([&] { column->addLayout(ReceiverRow(group_users_box_, tr("All Group Users"), group_users_count_, group_users_list_)); });
-    block([&] { column->addLayout(ReceiverRow(email_members_box_, tr("Email Members"), email_members_count_, email_members_list_)); });
+    block([&] { column->addLayout(ReceiverChoiceRow(group_users_box_, tr("All Group Users"), group_users_count_, group_users_list_, s)); });
+    block([&] { column->addLayout(ReceiverChoiceRow(email_members_box_, tr("Email Members"), email_members_count_, email_members_list_, s)); });
     block([&] { column->addLayout(subjectRow); });
     block([&] { column->addWidget(text_); });
     column->addSpacing(ScaleTruncated(10, s));
@@ -145,88 +141,15 @@ TLSendEmail::TLSendEmail(QWidget *parent)
 
 TLSendEmail::~TLSendEmail() = default;
 
-QHBoxLayout *TLSendEmail::ReceiverRow(QCheckBox *box, const QString &text, QLabel *count, QPushButton *list)
-{
-    const double s = dpi_scale_;
-    box->setObjectName(QStringLiteral("common_check_box"));
-    box->setCursor(Qt::PointingHandCursor);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setFixedSize(ScaleTruncated(14, s), ScaleTruncated(14, s));
-    box->setStyleSheet(QStringLiteral("QCheckBox#common_check_box::indicator { width: %1px; height: %1px; }")
-                           .arg(ScaleTruncated(14, s)));
-    auto *label = new QLabel(text);
-    label->setFont(PixelFont(font(), s));
-    label->setFixedHeight(ScaleTruncated(20, s));
-    count->setFont(PixelFont(font(), s));
-    count->setFixedHeight(ScaleTruncated(20, s));
-    count->setStyleSheet(QStringLiteral("color: rgb(84,84,84)"));
-    list->setObjectName(QStringLiteral("msg_list_icon"));
-    list->setFixedSize(ScaleTruncated(16, s), ScaleTruncated(16, s));
-    list->setIconSize(QSize(ScaleTruncated(16, s), ScaleTruncated(16, s)));
-    list->setCursor(Qt::PointingHandCursor);
-    list->setFocusPolicy(Qt::NoFocus);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(0);
-    row->setAlignment(Qt::AlignLeft);
-    row->addWidget(box);
-    row->addSpacing(ScaleTruncated(5, s));
-    row->addWidget(label);
-    row->addStretch();
-    row->addWidget(count);
-    row->addSpacing(ScaleTruncated(5, s));
-    row->addWidget(list);
-    return row;
-}
-
 QWidget *TLSendEmail::BuildSidePanel()
 {
-    const double s = dpi_scale_;
-    side_panel_ = new QWidget;
-    auto *collapse = new BasicDpiAwareWidget<QPushButton>;
-    collapse->setFixedSize(ScaleTruncated(11, s), ScaleTruncated(61, s));
-    const QPixmap arrow = QPixmap(QStringLiteral(":/common/left_collapse.png"))
-                              .scaledToWidth(ScaleTruncated(11, s), Qt::SmoothTransformation);
-    collapse->setIcon(arrow);
-    collapse->setIconSize(arrow.size());
-    collapse->setStyleSheet(QStringLiteral("border:none;background-color: white;"));
-    collapse->setCursor(Qt::PointingHandCursor);
-    connect(collapse, &QPushButton::clicked, this, &TLSendEmail::onReturn);
-    auto *collapseColumn = new QVBoxLayout;
-    collapseColumn->setContentsMargins(0, ScaleTruncated(65, s), 0, 0);
-    collapseColumn->addWidget(collapse);
-    collapseColumn->addStretch();
-
-    panel_title_ = new QLabel(tr("Email Members"));
-    panel_title_->setFont(PixelFont(font(), s));
-    panel_title_->setFixedHeight(ScaleTruncated(20, s));
-    panel_count_ = new QLabel;
-    panel_count_->setFont(PixelFont(font(), s));
-    panel_count_->setFixedHeight(ScaleTruncated(20, s));
-    panel_count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *header = new QHBoxLayout;
-    header->addWidget(panel_title_);
-    header->addWidget(panel_count_);
-
-    loading_ = new TLDataLoading(0, 0, 30, 30, side_panel_, true);
-    loading_->setContentsMargins(0, 0, 0, ScaleTruncated(218, s));
-    member_list_ = new TLMessageEmailSmsMemberUI(side_panel_);
-    member_list_->hide();
-    auto *list = new QVBoxLayout;
-    list->setSpacing(0);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->addLayout(header);
-    list->addSpacing(ScaleTruncated(10, s));
-    list->addWidget(loading_, 0, Qt::AlignCenter);
-    list->addWidget(member_list_);
-
-    auto *panel = new QHBoxLayout(side_panel_);
-    panel->setSpacing(0);
-    panel->setContentsMargins(0, 0, 0, 0);
-    panel->addSpacing(ScaleTruncated(20, s));
-    panel->addLayout(collapseColumn);
-    panel->addWidget(Line(s, true));
-    panel->addSpacing(ScaleTruncated(10, s));
-    panel->addLayout(list);
+    const ReceiverListPanel parts = BuildReceiverListPanel(tr("Email Members"), nullptr, dpi_scale_);
+    side_panel_ = parts.panel;
+    panel_title_ = parts.title;
+    panel_count_ = parts.count;
+    loading_ = parts.loading;
+    member_list_ = parts.members;
+    connect(parts.back, &QPushButton::clicked, this, &TLSendEmail::onReturn);
     return side_panel_;
 }
 
@@ -491,7 +414,7 @@ TLShowEmailInfo::TLShowEmailInfo(QWidget *parent)
     content->addLayout(firstLine);
     content->addLayout(secondLine);
     content->addSpacing(ScaleTruncated(10, s));
-    content->addWidget(Line(s, false));
+    content->addWidget(Line(s));
     content->addSpacing(ScaleTruncated(10, s));
     content->addLayout(subjectRow);
     content->addSpacing(ScaleTruncated(10, s));

@@ -74,7 +74,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QHBoxLayout *ReceiverRow(QCheckBox *box, const QString &text, QLabel *count, QPushButton *list);
     QWidget *BuildSidePanel();
     quint8 ReceiverMode() const;
     void ApplySendRule();

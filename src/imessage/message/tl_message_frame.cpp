@@ -288,7 +288,7 @@ void TLMessageFrame::onGroupItemClicked(UIChatGroupItem *tab, UIChatGroupItem::C
         if (TLMessageGroupFrame *frame = m_groupFrames.value(qint64(info.group_id))) {
             m_stack->setCurrentWidget(frame);
             onSetMessageGroupTure(info.group_id);
-            frame->RefitMapIfMarked();
+            frame->TriggerInitiativePanic();
         }
         break;
     case 2:
@@ -307,7 +307,7 @@ void TLMessageFrame::onGroupItemClicked(UIChatGroupItem *tab, UIChatGroupItem::C
     m_currentGroupType = info.group_type;
     if (mapGroup != 0)
         if (TLMessageGroupFrame *frame = m_groupFrames.value(qint64(mapGroup)))
-            frame->MarkMapToRefit(true);
+            frame->SetInitiativePanicPending(true);
 }
 
 qulonglong TLMessageFrame::onCloseMaxMap()
@@ -383,7 +383,7 @@ bool TLMessageFrame::eventFilter(QObject *watched, QEvent *event)
         return BasicDialog::eventFilter(watched, event);
     const quint64 chatting = TLMessageNoticeInfo::GetCurrentGroupId();
     TLMessageGroupFrame *frame = m_groupFrames.value(qint64(chatting));
-    if (chatting == 0 || !frame || !frame->MessageInfoFrame()->IsChatTabSelected())
+    if (chatting == 0 || !frame || !frame->MessageInfoFrame()->IsChatShown())
         return false;
     TLMessageNoticeInfoFrame *notice = frame->MessageInfoFrame()->NoticeFrame();
     if (notice && !notice->IsGroupChatSelected())
@@ -734,14 +734,14 @@ void TLMessageFrame::onShareNewInfo(BLLForwardNewsInfoStructOut tag)
 {
     TL_LOG_INFO << "onShareNewInfo: " << Key(quint64(tag.group_id), 1);
     if (TLMessageGroupFrame *frame = bringUpGroup(quint64(tag.group_id)))
-        frame->MessageInfoFrame()->ForwardNewsIntoGroup(tag);
+        frame->MessageInfoFrame()->ForwardNews(tag);
 }
 
 void TLMessageFrame::onShareCalendarInfo(BLLForwardCalendarInfoStructOut tag)
 {
     TL_LOG_INFO << "onShareCalendarInfo: " << tag.group_id;
     if (TLMessageGroupFrame *frame = bringUpGroup(quint64(tag.group_id)))
-        frame->MessageInfoFrame()->ForwardCalendarIntoGroup(tag);
+        frame->MessageInfoFrame()->ForwardCalendar(tag);
 }
 
 void TLMessageFrame::onNoticeForwardInfo(NoticeToForwardStruct tag)
@@ -862,14 +862,14 @@ void TLMessageFrame::onStartGroupAudioPlay(MediaPlayInfo info)
 {
     if (m_openGroups.contains(Key(quint64(info.group_id), 1)))
         if (TLMessageGroupFrame *frame = m_groupFrames.value(info.group_id))
-            frame->MessageInfoFrame()->ShowAudioPlaying(info);
+            frame->MessageInfoFrame()->MarkAudioPlaying(info);
 }
 
 void TLMessageFrame::onCloseGroupAudioPlay(MediaPlayInfo info)
 {
     if (m_openGroups.contains(Key(quint64(info.group_id), 1)))
         if (TLMessageGroupFrame *frame = m_groupFrames.value(info.group_id))
-            frame->MessageInfoFrame()->ShowAudioStopped(info);
+            frame->MessageInfoFrame()->MarkAudioStopped(info);
 }
 
 void TLMessageFrame::stopAudioIf(const std::function<bool(const MediaPlayInfo &)> &playingMatches)

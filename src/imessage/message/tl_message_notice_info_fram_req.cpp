@@ -13,6 +13,7 @@
 #include "tl_message_chat_info_item.h"
 #include "tl_message_invitation.h"
 #include "tl_online_state.h"
+#include "tl_save_file_choice.h"
 #include "tl_video_thumbnails.h"
 #include "tl_web_address_opener.h"
 #include "x264support.h"
@@ -20,9 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -41,41 +40,6 @@ QString &lastSaveDir()
 {
     static QString dir;
     return dir;
-}
-
-TLMessageNoticeInfoFrame::SaveFileAsker &saveFileAsker()
-{
-    static TLMessageNoticeInfoFrame::SaveFileAsker asker = [](QWidget *parent, const QString &proposed) {
-        QString selected = QStringLiteral("**");
-        return QFileDialog::getSaveFileName(parent, TLMessageNoticeInfoFrame::tr("Save File"), proposed,
-                                            QStringLiteral("(**);;"), &selected,
-                                            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    };
-    return asker;
-}
-
-// The desktop folder, or the home folder when there is none.
-QString desktopFolder()
-{
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
-}
-
-// The chosen path with the notice's extension where the chosen name lacks it.
-QString WithNoticeSuffix(const QString &path, const QString &noticeName)
-{
-    const QString chosen = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const int noticeDot = noticeName.lastIndexOf(QLatin1Char('.'));
-    const QString noticeSuffix = noticeDot < 0 ? noticeName : noticeName.mid(noticeDot + 1);
-    const QString noticeTail = noticeDot < 0 ? noticeName : noticeName.mid(noticeDot);
-    const int chosenDot = chosen.lastIndexOf(QLatin1Char('.'));
-    if (chosenDot < 0)
-        return path + noticeTail;
-    if (chosenDot == chosen.size() - 1)
-        return path + noticeSuffix;
-    if (chosen.mid(chosenDot + 1) != noticeSuffix)
-        return path + noticeTail;
-    return path;
 }
 
 bool SameContent(const QString &a, const QString &b)
@@ -137,7 +101,7 @@ void TLMessageNoticeInfoFrame::SetLastSaveDir(const QString &dir)
 
 void TLMessageNoticeInfoFrame::SetSaveFileAsker(SaveFileAsker asker)
 {
-    saveFileAsker() = std::move(asker);
+    ::SetSaveFileAsker(std::move(asker));
 }
 
 // Shared steps.
@@ -1162,12 +1126,12 @@ void TLMessageNoticeInfoFrame::onSaveAsFile(qlonglong private_chat_id, qlonglong
     // Proposal and suffix come from the bare name, never from a path.
     const QString noticeName = FileNameOfPath(row->NoticeInfo().file_name);
     if (lastSaveDir().isEmpty())
-        lastSaveDir() = desktopFolder();
-    const QString chosen = saveFileAsker()(this, QStringLiteral("%1/%2").arg(lastSaveDir(), noticeName));
+        lastSaveDir() = DesktopFolder();
+    const QString chosen = AskSaveFilePath(this, QStringLiteral("%1/%2").arg(lastSaveDir(), noticeName));
     if (chosen.isEmpty())
         return;
     lastSaveDir() = chosen.left(chosen.lastIndexOf(QLatin1Char('/')));
-    const QString path = WithNoticeSuffix(chosen, noticeName);
+    const QString path = WithFileSuffix(chosen, noticeName);
     if (path.size() >= kMaximumPathLength) {
         ShowModalMessageBox(tr("Notification"), tr("Sorry, the file name exceeded the maximum length."), QMessageBox::Ok,
                             this);

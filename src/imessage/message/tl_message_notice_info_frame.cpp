@@ -837,15 +837,7 @@ void TLMessageNoticeInfoFrame::onReadXml(QString file_path)
         return;
     const qint64 groupId = group_info_.group_id;
     if (read == GroupMemberFile::ReadResult::NotParsed) {
-        if (!member_file_retry_.MayAskAgain(groupId, QDateTime::currentMSecsSinceEpoch())) {
-            TL_LOG_WARN << "member file of group" << groupId << "did not parse again; not asking once more";
-            return;
-        }
-        QString cacheFolder;
-        BLLController::GetInstance()->BllGetCacheFolderPath(&cacheFolder);
-        GroupMemberFile::DeleteUnparsed(file_path, cacheFolder);
-        BllNoticeGroupMembersFilePathStructOut again;
-        BLLController::GetInstance()->BllGetNoticeGroupMembersFilePath(MemberFileRequest(), &again);
+        AskAgainForUnparsedMemberFile(&member_file_retry_, file_path, MemberFileRequest());
         return;
     }
     member_file_retry_.Succeeded(groupId);

@@ -2,12 +2,10 @@
 
 #include "tl_basic_dpi_aware_widget.h"
 
+#include <QPushButton>
 #include <QWidget>
 
-class QPushButton;
-
-// A flat tool button with an icon and no text, in the minimal form the
-// conversation's tool bar holds until the group workspace brings it.
+// A flat tool button: an icon and no text, a grey background under the mouse.
 class TLQPushButton : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
@@ -16,12 +14,17 @@ public:
     TLQPushButton(const QString &iconPath, QWidget *parent = nullptr);
     ~TLQPushButton() override;
 
-    // The inner button's size, scaled; the icon stays 24 x 24.
+    // The inner button's size in logical pixels, scaled; the icon stays 24 x 24.
     void SetButtonSize(int width, int height);
+
+    QPushButton *Button() const { return button_; }
 
 signals:
     void clicked();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
-    QPushButton *button_;
+    BasicDpiAwareWidget<QPushButton> *button_;
 };

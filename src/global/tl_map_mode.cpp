@@ -1,0 +1,3 @@
+#include "tl_map_mode.h"
+
+int MapMode = 0;

@@ -1,0 +1,8 @@
+#include "tl_subtask_uuid.h"
+
+#include <QUuid>
+
+QString NewSubtaskUuid()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
+}

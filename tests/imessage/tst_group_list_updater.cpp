@@ -1,0 +1,207 @@
+// The group-list status updater through the real bridge: bursts of events
+// give one status per group, the statuses carry what the library reports,
+// and midnight rebuilds every line.
+#include "app_tables/tl_app_event_tables.h"
+#include "message/tl_message_group_list_updata.h"
+#include "tl_notice_frame_test_support.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+QString JsonText(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+constexpr quint64 kGroup = 810006;
+constexpr quint64 kOwnId = 100001;
+
+QList<quint64> StatusGroups(const QSignalSpy &spy)
+{
+    QList<quint64> groups;
+    for (const QList<QVariant> &call : spy)
+        groups << call.at(0).value<GroupInfoStatusStruct>().group_id;
+    return groups;
+}
+
+} // namespace
+
+class TstGroupListUpdater : public QObject
+{
+    Q_OBJECT
+
+    NoticeAreaSession session_;
+    TLMessageGroupListUpdata *updater_ = nullptr;
+
+    // Waits until the batch timer has come and gone.
+    void Settle()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!updater_->BatchTimer(), 5000);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(session_.Start());
+        updater_ = TLMessageGroupListUpdata::GetInstance();
+        Settle();
+    }
+
+    void init() { Settle(); }
+
+    void tenEventsForOneGroupGiveOneStatus()
+    {
+        QSignalSpy statuses(updater_, &TLMessageGroupListUpdata::SigGroupInfoStatus);
+        for (int n = 0; n < 10; ++n)
+            updater_->onGetGroupInfoStatus(kGroup);
+        QVERIFY(updater_->BatchTimer());
+        QCOMPARE(updater_->BatchTimer()->interval(), 50);
+        QTRY_COMPARE(statuses.count(), 1);
+        Settle();
+        QCOMPARE(statuses.count(), 1);
+        QCOMPARE(statuses.first().at(0).value<GroupInfoStatusStruct>().group_id, kGroup);
+    }
+
+    void eventsOfThreeGroupsGiveOneStatusEach()
+    {
+        QSignalSpy statuses(updater_, &TLMessageGroupListUpdata::SigGroupInfoStatus);
+        for (quint64 group : {810001ULL, 810002ULL, 810006ULL, 810002ULL, 810001ULL})
+            updater_->onGetGroupInfoStatus(qint64(group));
+        QTRY_COMPARE(statuses.count(), 3);
+        Settle();
+        QList<quint64> groups = StatusGroups(statuses);
+        std::sort(groups.begin(), groups.end());
+        QCOMPARE(groups, (QList<quint64>{810001, 810002, 810006}));
+        // The timer went; a later request makes a new one.
+        QVERIFY(!updater_->BatchTimer());
+        updater_->onGetGroupInfoStatus(kGroup);
+        QVERIFY(updater_->BatchTimer());
+    }
+
+    void libraryEventsQueueTheirGroup()
+    {
+        QSignalSpy statuses(updater_, &TLMessageGroupListUpdata::SigGroupInfoStatus);
+        CallbackTextNoticeInfoStructOut text;
+        text.group_id = 810002;
+        emit BLLController::GetInstance()->SigCallbackTextNoticeInfo(text);
+        BllCheckInUnreportCountUpdateStructOut checkIn;
+        checkIn.group_id = 810002;
+        emit BLLController::GetInstance()->SigCallbackCheckInUnreportCountUpdate(checkIn);
+        QTRY_COMPARE(statuses.count(), 1);
+        QCOMPARE(StatusGroups(statuses), (QList<quint64>{810002}));
+    }
+
+    void statusCarriesTheLibrarysState()
+    {
+        session_.stand_in.scriptReply(
+            QStringLiteral("GetNoticeGroupUnReadInfo"), JsonText(QJsonObject{{"group_id", qint64(kGroup)}, {"unread_count", 4}, {"msg_type", 19}, {"msg_info", "Bus late"},
+                        {"last_timestamp", 1700000000000LL}, {"notice_send_failed", true},
+                        {"taskm_assigned_count", 2}, {"assessment_todo_nums", 0}}));
+        session_.stand_in.scriptReply(
+            QStringLiteral("GetOpenTipList"), JsonText(QJsonObject{{"tip_list", QJsonArray{QJsonObject{{"tip_processing_state", 1}, {"tip_is_read", false}},
+                                                QJsonObject{{"tip_processing_state", 2}, {"tip_is_read", false}},
+                                                QJsonObject{{"tip_processing_state", 2}, {"tip_is_read", true}},
+                                                QJsonObject{{"tip_processing_state", 0}, {"tip_is_read", false}},
+                                                QJsonObject{{"tip_processing_state", 3}, {"tip_is_read", false}}}}}));
+        const GroupInfoStatusStruct status = updater_->GroupStatus(kGroup);
+        QCOMPARE(status.group_id, kGroup);
+        QCOMPARE(status.unread_count, 4);
+        QCOMPARE(status.last_message, QStringLiteral("[SMS] Bus late"));
+        QCOMPARE(status.last_timestamp, 1700000000000ULL);
+        QVERIFY(status.has_send_failure);
+        QCOMPARE(status.open_report_count, 2);
+        QVERIFY(status.has_assigned_task);
+        QVERIFY(!status.has_assessment_todo);
+        QVERIFY(!status.reserved_flag);
+    }
+
+    void ownPanicCountsOnlyWherePanicsAreOn()
+    {
+        CallbackPanicStatusInGroupStructOut own;
+        own.group_id = qint64(kGroup);
+        own.is_sending = true;
+        updater_->onSigCallbackPanicStatusInGroup(own);
+        QVERIFY(OwnPanicGroups.value(qint64(kGroup)));
+        session_.stand_in.scriptReply(QStringLiteral("GetNoticeGroupPanicInfo"), JsonText(QJsonObject{{"group_id", qint64(kGroup)}, {"panic_info", QJsonArray{}}}));
+        MessageGroupStateInfoStruct state = session_.DemoState(kGroup);
+        const bool panicsOn = state.msg_type_arr.contains(8);
+        QCOMPARE(updater_->GroupStatus(kGroup).has_panic, panicsOn);
+        own.is_sending = false;
+        updater_->onSigCallbackPanicStatusInGroup(own);
+        session_.stand_in.scriptReply(QStringLiteral("GetNoticeGroupPanicInfo"), JsonText(QJsonObject{{"group_id", qint64(kGroup)}, {"panic_info", QJsonArray{}}}));
+        QVERIFY(!updater_->GroupStatus(kGroup).has_panic);
+        Settle();
+    }
+
+    void lastMessageTexts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<qint64>("sender");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("own text") << 1 << 0 << qint64(kOwnId) << 0 << "Hello";
+        QTest::newRow("roster started") << 1 << 20 << qint64(5) << 0 << "Roster Event Started: Hello";
+        QTest::newRow("map unshared") << 1 << 23 << qint64(5) << 0 << "Map Unshared: Campus";
+        QTest::newRow("audio") << 2 << 0 << qint64(5) << 0 << "[Audio]";
+        QTest::newRow("location") << 7 << 0 << qint64(5) << 0 << "[Location]";
+        QTest::newRow("drill alert") << 15 << 3 << qint64(5) << 1 << "Drill Alert: Lockdown";
+        QTest::newRow("alert released") << 15 << 4 << qint64(5) << 0 << "Alert Released: Lockdown";
+        QTest::newRow("alert other code") << 15 << 9 << qint64(5) << 0 << "";
+        QTest::newRow("own panic") << 17 << 1 << qint64(kOwnId) << 0 << "Panic: Me";
+        QTest::newRow("other's panic") << 17 << 1 << qint64(5) << 0 << "Panic: Jamie Chen";
+        QTest::newRow("other quits") << 17 << 2 << qint64(5) << 0 << "Quit Panic: Jamie Chen";
+        QTest::newRow("bully report") << 18 << 0 << qint64(5) << 1 << "You have a bully report message.";
+        QTest::newRow("email") << 20 << 0 << qint64(5) << 0 << "[Email] Hello";
+        QTest::newRow("check-in restarted") << 201 << 0 << qint64(5) << 1 << "Check In Restarted: Fire drill";
+        QTest::newRow("check-in started") << 201 << 0 << qint64(5) << 0 << "Check In Started: Fire drill";
+        QTest::newRow("sub-task removed") << 207 << 0 << qint64(5) << 0 << "Removed You from Sub-task (Evac: Doors)";
+        QTest::newRow("threat started") << 209 << 0 << qint64(5) << 2 << "Threat Assessment Started: Gym";
+        QTest::newRow("site completed") << 210 << 0 << qint64(5) << 1 << "Site Assessment Completed: Gym";
+        QTest::newRow("external") << 213 << 0 << qint64(5) << 0 << "Visitor notice";
+        QTest::newRow("unknown") << 99 << 0 << qint64(5) << 0 << "Hello";
+    }
+
+    void lastMessageTexts()
+    {
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(qint64, sender);
+        QFETCH(int, flag);
+        QFETCH(QString, text);
+        MessageGroupUnReadInfoStruct unread;
+        unread.msg_type = quint8(type);
+        unread.status_code = quint8(code);
+        unread.sender_id = sender;
+        unread.sender_name = QStringLiteral("Jamie Chen");
+        unread.msg_info = QStringLiteral("Hello");
+        unread.map_name = QStringLiteral("Campus");
+        unread.alert_info = QStringLiteral("Lockdown");
+        unread.drill = flag;
+        unread.tip_type = flag;
+        unread.check_in_restart = flag != 0;
+        unread.check_in_subject = QStringLiteral("Fire drill");
+        unread.taskm_name = QStringLiteral("Evac");
+        unread.taskm_task_name = QStringLiteral("Doors");
+        unread.assessment_type = flag;
+        unread.assessment_name = QStringLiteral("Gym");
+        unread.external_message_subject = QStringLiteral("Visitor notice");
+        QCOMPARE(TLMessageGroupListUpdata::LastMessageText(unread, kOwnId), text);
+    }
+
+    void midnightRebuildsEveryGroup()
+    {
+        QList<AllGroupInfo> groups;
+        BLLController::GetInstance()->BllGetAllGroupList(&groups);
+        QVERIFY(groups.size() >= 3);
+        QSignalSpy statuses(updater_, &TLMessageGroupListUpdata::SigGroupInfoStatus);
+        emit BLLController::GetInstance()->SigIsZeroPoint();
+        QTRY_COMPARE(statuses.count(), groups.size());
+    }
+};
+
+QTEST_MAIN(TstGroupListUpdater)
+#include "tst_group_list_updater.moc"

@@ -1,0 +1,499 @@
+// The group workspace against the real bridge and the stand-in: which tabs a
+// group shows, the read marks, the badges, the feature views the tabs and
+// the conversation's rows open, the group menu and ending a template chat.
+#include "app_tables/tl_app_event_tables.h"
+#include "checkin/tl_message_checkin_frame.h"
+#include "collaboration/tl_collaboration_main_frame.h"
+#include "message/tl_checkin_opened_from_chat.h"
+#include "message/tl_message_info_scroll_bar.h"
+#include "message/tl_message_tip_list_frame.h"
+#include "message/tl_message_tip_roport_fram.h"
+#include "tl_busy_film.h"
+#include "tl_basic_pop_text_menu_item.h"
+#include "tl_draw_red_dot.h"
+#include "tl_label.h"
+#include "tl_notice_frame_test_support.h"
+#include "ui_main_tab_item.h"
+#include "ui_message_group_menu.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+using Tab = TLMessageInfoFrame::Tab;
+Q_DECLARE_METATYPE(TLMessageInfoFrame::Tab)
+
+namespace {
+
+constexpr qint64 kGroup = 819301;
+const QString kVip = QStringLiteral("71017001");    // purview 1, 5, 6, 7, 8, 9
+const QString kBareVip = QStringLiteral("71017104"); // no purview
+
+const QList<Tab> kAllTabs = {Tab::ChatTab,  Tab::AlertTab,  Tab::ReportTab, Tab::TaskTab, Tab::CheckInTab,
+                             Tab::RosterTab, Tab::MapTab,   Tab::ThreatTab, Tab::WebTab,  Tab::SettingsTab};
+
+QList<Tab> ShownTabs(const TLMessageInfoFrame &workspace)
+{
+    QList<Tab> shown;
+    for (Tab tab : kAllTabs)
+        if (workspace.IsTabShown(tab))
+            shown << tab;
+    return shown;
+}
+
+AlertDefineInfo AlertType(const QString &name, quint8 senderPermissions)
+{
+    AlertDefineInfo define;
+    define.name = name;
+    define.sender_permissions = senderPermissions;
+    return define;
+}
+
+} // namespace
+
+class TestGroupWorkspace : public QObject
+{
+    Q_OBJECT
+
+    NoticeAreaSession session;
+
+    MessageGroupStateInfoStruct Group(quint8 role) { return NoticeAreaSession::State(kGroup, role); }
+
+private slots:
+    void initTestCase() { QVERIFY(session.Start()); }
+
+    void cleanup()
+    {
+        SetOnlineCheck([] { return true; });
+        ActiveRosterEvents.clear();
+        TakeShownBoxes();
+    }
+
+    void tabsFollowTheGroup_data()
+    {
+        QTest::addColumn<MessageGroupStateInfoStruct>("state");
+        QTest::addColumn<QList<Tab>>("shown");
+        QTest::addColumn<QString>("threatText");
+        QTest::addColumn<bool>("separator");
+
+        MessageGroupStateInfoStruct vip = Group(1);
+        vip.vip_id = kVip;
+        vip.msg_type_arr = {7, 8, 9, 13};
+        vip.checkin_switch = true;
+        vip.collaborate_report_switch = 1;
+        vip.private_web_switch = 1;
+        vip.site_assessment_switch = 1;
+        vip.threat_assessment_switch = 1;
+        QTest::newRow("managed VIP group, every switch")
+            << vip
+            << QList<Tab>{Tab::ChatTab,   Tab::AlertTab,  Tab::ReportTab, Tab::TaskTab, Tab::CheckInTab,
+                          Tab::MapTab,    Tab::ThreatTab, Tab::WebTab,    Tab::SettingsTab}
+            << "Threat" << false;
+
+        MessageGroupStateInfoStruct bare = vip;
+        bare.vip_id = kBareVip;
+        bare.threat_assessment_switch = 0;
+        QTest::newRow("VIP without purview: no Alert, Check In or Map")
+            << bare
+            << QList<Tab>{Tab::ChatTab, Tab::ReportTab, Tab::TaskTab, Tab::ThreatTab, Tab::WebTab, Tab::SettingsTab}
+            << "Site" << false;
+
+        MessageGroupStateInfoStruct noVip = vip;
+        noVip.vip_id.clear();
+        noVip.site_assessment_switch = 0;
+        noVip.threat_assessment_switch = 0;
+        noVip.msg_type_arr = {7, 12};
+        QTest::newRow("no VIP: never Check In or Map; kind 12 shows Roster")
+            << noVip
+            << QList<Tab>{Tab::ChatTab, Tab::AlertTab, Tab::TaskTab, Tab::RosterTab, Tab::WebTab, Tab::SettingsTab}
+            << "Threat" << false;
+
+        MessageGroupStateInfoStruct member = Group(0);
+        member.msg_type_arr = {7};
+        member.alert_define = {AlertType("Shelter", 0), AlertType("Lockdown", 1)};
+        QTest::newRow("member with a sending alert type") << member
+                                                          << QList<Tab>{Tab::ChatTab, Tab::AlertTab, Tab::SettingsTab}
+                                                          << "Threat" << false;
+
+        MessageGroupStateInfoStruct subtype9 = member;
+        subtype9.group_subtype = 9;
+        QTest::newRow("member of a subtype 9 group") << subtype9 << QList<Tab>{Tab::ChatTab, Tab::SettingsTab}
+                                                     << "Threat" << false;
+
+        MessageGroupStateInfoStruct circle = vip;
+        circle.group_subtype = 8;
+        circle.threat_assessment_switch = 0;
+        QTest::newRow("circle") << circle
+                                << QList<Tab>{Tab::ChatTab, Tab::TaskTab, Tab::ThreatTab, Tab::SettingsTab} << "Site"
+                                << true;
+
+        MessageGroupStateInfoStruct templateChat = vip;
+        templateChat.extended_group_type = 1;
+        QTest::newRow("template chat") << templateChat << QList<Tab>{Tab::ChatTab, Tab::ThreatTab} << "Threat"
+                                       << true;
+    }
+
+    void tabsFollowTheGroup()
+    {
+        QFETCH(MessageGroupStateInfoStruct, state);
+        QFETCH(QList<Tab>, shown);
+        QFETCH(QString, threatText);
+        QFETCH(bool, separator);
+        auto workspace = session.Workspace(state);
+        QCOMPARE(ShownTabs(*workspace), shown);
+        QCOMPARE(workspace->TabItem(Tab::ThreatTab)->TextLabel()->text(), threatText);
+        QCOMPARE(workspace->SeparatorLine()->isVisible(), separator);
+        const bool templateChat = state.extended_group_type == 1;
+        QCOMPARE(workspace->EndChatButton()->isVisible(), templateChat);
+        QCOMPARE(workspace->EndChatLabel()->isVisible(), templateChat);
+        QCOMPARE(workspace->TabItem(Tab::ChatTab)->cursor().shape(),
+                 templateChat ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    }
+
+    // Switching the assessments off deletes an open assessment view; turning
+    // the group into a template chat returns from an open task view.
+    void settingsChangesCloseViews()
+    {
+        MessageGroupStateInfoStruct state = Group(1);
+        state.collaborate_report_switch = 1;
+        auto workspace = session.Workspace(state);
+        workspace->onCollaborationLabelClicked();
+        QVERIFY(workspace->CollaborationPage());
+        QCOMPARE(workspace->ViewStack()->currentWidget(), workspace->CollaborationPage());
+        state.extended_group_type = 1;
+        workspace->SetGroupInfo(state);
+        workspace->onMessageInterfaceRefresh();
+        QVERIFY(!workspace->CollaborationPage());
+        QVERIFY(workspace->TabItem(Tab::ChatTab)->IsSelected());
+        QCOMPARE(workspace->ViewStack()->currentWidget(), workspace->NoticeFrame());
+    }
+
+    // Showing the conversation always marks the group read, leaving it once
+    // more, moving between feature tabs never.
+    void readMarks()
+    {
+        MessageGroupStateInfoStruct state = Group(1);
+        state.msg_type_arr = {7, 9};
+        auto workspace = session.Workspace(state);
+        const int before = session.CountOf("SetNoticeReadState");
+        workspace->onShowAlertSend();
+        QCOMPARE(session.CountOf("SetNoticeReadState"), before + 1);
+        workspace->onShowReportProcess();
+        QCOMPARE(session.CountOf("SetNoticeReadState"), before + 1);
+        workspace->onShowchat();
+        QCOMPARE(session.CountOf("SetNoticeReadState"), before + 2);
+        workspace->onShowchat();
+        QCOMPARE(session.CountOf("SetNoticeReadState"), before + 3);
+        QCOMPARE(qint64(session.LastOf("SetNoticeReadState").value("group_id").toDouble()), kGroup);
+    }
+
+    void badges()
+    {
+        MessageGroupStateInfoStruct state = Group(1);
+        state.collaborate_report_switch = 1;
+        state.threat_assessment_switch = 1;
+        auto workspace = session.Workspace(state);
+        workspace->setCrewlyflag(150);
+        workspace->setReportUnreadNumber(150);
+        workspace->setChatUnreadNumber(150);
+        BllCallbackAssessmentToDoNumsUpdateStructOut todo;
+        todo.group_id = kGroup;
+        todo.todo_nums = 150;
+        workspace->onCallbackAssessmentToDoNumsUpdate(todo);
+        todo.group_id = kGroup + 1;
+        todo.todo_nums = 3;
+        workspace->onCallbackAssessmentToDoNumsUpdate(todo);
+        QCOMPARE(workspace->Badge(Tab::TaskTab)->Text(), QStringLiteral("99+"));
+        QCOMPARE(workspace->Badge(Tab::ThreatTab)->Text(), QStringLiteral("99+"));
+        QCOMPARE(workspace->Badge(Tab::ReportTab)->Text(), QStringLiteral("150"));
+        QCOMPARE(workspace->Badge(Tab::ChatTab)->Text(), QStringLiteral("150"));
+        workspace->onShowchat();
+        QVERIFY(workspace->Badge(Tab::ChatTab)->isHidden());
+    }
+
+    void rosterEvents_data()
+    {
+        QTest::addColumn<QList<quint8>>("kinds");
+        QTest::addColumn<bool>("shownAfterClose");
+        QTest::newRow("kind 12 keeps the tab") << QList<quint8>{12} << true;
+        QTest::newRow("without kind 12 the tab goes") << QList<quint8>{} << false;
+    }
+
+    void rosterEvents()
+    {
+        QFETCH(QList<quint8>, kinds);
+        QFETCH(bool, shownAfterClose);
+        MessageGroupStateInfoStruct state = Group(1);
+        state.msg_type_arr = kinds;
+        auto workspace = session.Workspace(state);
+        BllRosterEventInfoStructOut event;
+        event.group_id = kGroup;
+        event.roster_event_id = 44;
+        event.roster_event_uuid = QStringLiteral("uuid-44");
+        workspace->onCallbackRosterEventStartInfo(event);
+        QVERIFY(workspace->IsTabShown(Tab::RosterTab));
+        QCOMPARE(ActiveRosterEvents.value(kGroup).roster_event_uuid, QStringLiteral("uuid-44"));
+        QVERIFY(workspace->Badge(Tab::RosterTab)->isVisibleTo(workspace.get()));
+        workspace->onCallbackRosterEventCloseInfo(event);
+        QVERIFY(!ActiveRosterEvents.contains(kGroup));
+        QCOMPARE(workspace->IsTabShown(Tab::RosterTab), shownAfterClose);
+        QVERIFY(!workspace->Badge(Tab::RosterTab)->isVisibleTo(workspace.get()));
+    }
+
+    void rosterNoticeOfAnEndedEvent()
+    {
+        auto workspace = session.Workspace(Group(1));
+        workspace->onReportRosterEvent(QStringLiteral("u1"), QStringLiteral("Fire <drill><br>Gym"));
+        const QStringList boxes = TakeShownBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first(), QStringLiteral("Notification: Sorry, the Roster Event [<font style=\"font-weight:bold;\">"
+                                               "Fire &lt;drill&gt;<br>Gym</font>] has ended."));
+    }
+
+    void offlineTabsShowTheNetworkBox()
+    {
+        MessageGroupStateInfoStruct state = Group(1);
+        state.collaborate_report_switch = 1;
+        auto workspace = session.Workspace(state);
+        SetOnlineCheck([] { return false; });
+        workspace->onCollaborationLabelClicked();
+        workspace->TabItem(Tab::CheckInTab)->clicked();
+        const QString offline = QStringLiteral("Notification: Network unavailable, please check your network settings.");
+        QCOMPARE(TakeShownBoxes(), QStringList({offline, offline}));
+        QVERIFY(workspace->TabItem(Tab::ChatTab)->IsSelected());
+        QVERIFY(!workspace->CollaborationPage());
+        QVERIFY(!workspace->CheckInPage());
+    }
+
+    void checkInOpenedFromTabOrChat()
+    {
+        MessageGroupStateInfoStruct state = Group(1);
+        state.checkin_switch = true;
+        auto workspace = session.Workspace(state);
+        workspace->onReportCheckIn(kGroup, 5);
+        QCOMPARE(checkin_opened_from_chat.value(kGroup), 1);
+        QCOMPARE(workspace->ViewStack()->currentWidget(), workspace->CheckInPage());
+        workspace->onClickedCheckIn();
+        QCOMPARE(checkin_opened_from_chat.value(kGroup), 0);
+
+        state.checkin_switch = false;
+        workspace->SetGroupInfo(state);
+        workspace->onReportCheckIn(kGroup, 5);
+        QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, this Check In has been ended."});
+    }
+
+    void taskNoticesNeedTheSwitch()
+    {
+        auto workspace = session.Workspace(Group(1));
+        TaskmStartInfoJsonStruct task;
+        task.group_id = 1;
+        task.taskm_name = QStringLiteral("Clear the gym");
+        workspace->onCrewlyStartView(task);
+        QVERIFY(!workspace->CollaborationPage());
+
+        MessageGroupStateInfoStruct state = Group(1);
+        state.collaborate_report_switch = 1;
+        workspace->SetGroupInfo(state);
+        workspace->onCrewlyStartView(task);
+        QVERIFY(workspace->CollaborationPage());
+        QVERIFY(workspace->TabItem(Tab::TaskTab)->IsSelected());
+    }
+
+    void reportDetails_data()
+    {
+        QTest::addColumn<qint64>("reportId");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("reportViewKept");
+        QTest::newRow("demo report") << qint64(770001) << QStringList() << true;
+        QTest::newRow("deleted report")
+            << qint64(770999) << QStringList{"Notification: This report no longer exists."} << false;
+        QTest::newRow("report the user may not see")
+            << qint64(770090) << QStringList{"Notification: You have no permission to view details now."} << false;
+    }
+
+    void reportDetails()
+    {
+        QFETCH(qint64, reportId);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, reportViewKept);
+        MessageGroupStateInfoStruct state = session.DemoState(810001);
+        auto workspace = session.Workspace(state);
+        TipOrBullyReportNewInfoStruct tip;
+        tip.report_id = reportId;
+        tip.report_type = QStringLiteral("Safety concern");
+        workspace->onReportNewInfo(tip);
+        QVERIFY(workspace->ReportPage());
+        QVERIFY(!workspace->ReportPage()->sending_box->isHidden());
+        const QJsonObject sent = session.LastOf("ReportDetailsReq");
+        QCOMPARE(qint64(sent.value("report_id").toDouble()), reportId);
+        QCOMPARE(qint64(sent.value("group_id").toDouble()), qint64(810001));
+        QTRY_COMPARE(bool(workspace->ReportPage()), reportViewKept);
+        if (reportViewKept) {
+            TLMessageTipRoportFram *page = workspace->ReportPage();
+            QTRY_VERIFY(page->sending_box->isHidden());
+            // The report opens in the view of its state, not the lists.
+            QVERIFY(page->stack->currentWidget());
+            QVERIFY(page->stack->currentWidget() != page->list_frame);
+        } else {
+            QVERIFY(workspace->TabItem(Tab::ChatTab)->IsSelected());
+        }
+        QCOMPARE(TakeShownBoxes(), boxes);
+    }
+
+    void detailsOfAnotherWorkspaceAreIgnored()
+    {
+        auto workspace = session.Workspace(session.DemoState(810001));
+        BllCallbackReportDetailsResStructOut result;
+        result.res_seq_id = 987654;
+        result.result = 0;
+        workspace->onShowReportProcess();
+        workspace->onCallbackReportDetailsRes(result);
+        QVERIFY(workspace->ReportPage());
+        QVERIFY(TakeShownBoxes().isEmpty());
+    }
+
+    void groupMenuEntries_data()
+    {
+        QTest::addColumn<quint8>("subtype");
+        QTest::addColumn<quint8>("role");
+        QTest::addColumn<quint8>("site");
+        QTest::addColumn<QStringList>("entries");
+        const QString details = QStringLiteral("Details");
+        const QString clear = QStringLiteral("Clear Chat History");
+        QTest::newRow("circle") << quint8(8) << quint8(1) << quint8(0)
+                                << QStringList{details, "Remove Myself from Circle", clear};
+        QTest::newRow("manager") << quint8(0) << quint8(1) << quint8(0)
+                                 << QStringList{details, "Remove Myself from Group", clear, "Manage De-escalation"};
+        QTest::newRow("manager with assessments")
+            << quint8(0) << quint8(1) << quint8(1) << QStringList{details, "Remove Myself from Group", clear};
+        QTest::newRow("member") << quint8(0) << quint8(0) << quint8(0)
+                                << QStringList{details, "Remove Myself from Group", clear};
+    }
+
+    void groupMenuEntries()
+    {
+        QFETCH(quint8, subtype);
+        QFETCH(quint8, role);
+        QFETCH(quint8, site);
+        QFETCH(QStringList, entries);
+        MessageGroupStateInfoStruct state = Group(role);
+        state.group_subtype = subtype;
+        state.site_assessment_switch = site;
+        auto workspace = session.Workspace(state);
+        workspace->TabItem(Tab::SettingsTab)->clicked();
+        QVERIFY(workspace->GroupMenu());
+        QStringList shown;
+        for (BasicPopTextMenuItem *item : workspace->GroupMenu()->findChildren<BasicPopTextMenuItem *>())
+            if (!item->isHidden())
+                shown << item->text();
+        shown.sort();
+        entries.sort();
+        QCOMPARE(shown, entries);
+        QSignalSpy relayed(workspace.get(), &TLMessageInfoFrame::SigGroupInfoProcess);
+        emit workspace->GroupMenu()->SigGroupInfoProcess(kGroup, 3);
+        QCOMPARE(relayed.count(), 1);
+        workspace->GroupMenu()->close();
+    }
+
+    void endChat_data()
+    {
+        QTest::addColumn<quint8>("role");
+        QTest::addColumn<bool>("reserve");
+        QTest::addColumn<int>("clears");
+        QTest::newRow("member leaves and clears the history") << quint8(0) << false << 1;
+        QTest::newRow("manager closes and keeps it") << quint8(1) << true << 0;
+    }
+
+    void endChat()
+    {
+        QFETCH(quint8, role);
+        QFETCH(bool, reserve);
+        QFETCH(int, clears);
+        MessageGroupStateInfoStruct state = Group(role);
+        state.extended_group_type = 1;
+        auto workspace = session.Workspace(state);
+        const int clearsBefore = session.CountOf("ClearNotice");
+        workspace->onQuitGroup();
+        const QStringList asked = TakeShownBoxes();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.first().contains(role ? "you will close this chat group" : "you will leave this chat group"));
+        workspace->onLeaveGroupChooseOk();
+        QCOMPARE(session.CountOf("ClearNotice") - clearsBefore, clears);
+        const QJsonObject sent = session.LastOf("TemplateChatGroupEndReq");
+        QCOMPARE(sent.value("reserve_resource").toBool(), reserve);
+        QVERIFY(workspace->LeaveSeqId() != 0);
+        QTest::qWait(50);
+        QVERIFY(TakeShownBoxes().isEmpty());
+    }
+
+    void failedEndChat()
+    {
+        MessageGroupStateInfoStruct state = Group(1);
+        state.extended_group_type = 1;
+        auto workspace = session.Workspace(state);
+        QSignalSpy results(session.controller, &BLLController::SigCallbackTemplateChatGroupEndRes);
+        QCOMPARE(session.stand_in.control(QJsonObject{{"op", "workspace.end_result"}, {"result", 0}}).value("ok"),
+                 QJsonValue(true));
+        workspace->onLeaveGroupChooseOk();
+        QTRY_COMPARE(results.count(), 1);
+        const auto result = results.first().first().value<BllCallbackTemplateChatGroupEndResStructOut>();
+        QCOMPARE(result.result, 0);
+        QCOMPARE(result.res_seq_id, workspace->LeaveSeqId());
+        QStringList boxes;
+        QTRY_VERIFY(!(boxes += TakeShownBoxes()).isEmpty());
+        QCOMPARE(boxes, QStringList{"Notification: Sorry, failed to leave the group."});
+        session.ScriptRefusal("TemplateChatGroupEndReq");
+        workspace->onLeaveGroupChooseOk();
+        QCOMPARE(workspace->LeaveSeqId(), qint64(0));
+        QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, failed to leave the group."});
+
+        SetOnlineCheck([] { return false; });
+        workspace->EndChatLabel()->clicked();
+        QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Network unavailable, please check your network settings."});
+    }
+
+    void alertHandOff()
+    {
+        MessageGroupStateInfoStruct state = Group(1);
+        state.msg_type_arr = {7};
+        auto workspace = session.Workspace(state);
+        workspace->onShowAlertSend();
+        BllV50AlertSendStruct alert;
+        alert.group_id = kGroup;
+        alert.alert_type = QStringLiteral("Lockdown");
+        workspace->onSendAlertType(alert);
+        QCOMPARE(workspace->LastAlertRequest().msg, QStringLiteral("Alex Moreno send Lockdown alert."));
+        QVERIFY(workspace->TabItem(Tab::ChatTab)->IsSelected());
+    }
+
+    // Wider than the window, the strip offers only the right arrow; pressing
+    // it jumps to the end, and a second press within 20 ms does nothing.
+    void stripJumpsBetweenItsEnds()
+    {
+        MessageGroupStateInfoStruct state = Group(1);
+        state.vip_id = kVip;
+        state.msg_type_arr = {7, 9, 12, 13};
+        state.collaborate_report_switch = 1;
+        state.checkin_switch = true;
+        state.private_web_switch = 1;
+        state.threat_assessment_switch = 1;
+        auto workspace = session.Workspace(state);
+        workspace->resize(300, 400);
+        MessageInfoScrollBar *strip = workspace->TabStrip();
+        QTRY_VERIFY(strip->RightButton()->isVisible());
+        QVERIFY(!strip->LeftButton()->isVisible());
+        strip->onRightScrollButtonPressed();
+        QScrollBar *bar = strip->ScrollArea()->horizontalScrollBar();
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(strip->LeftButton()->isVisible());
+        QVERIFY(!strip->RightButton()->isVisible());
+        strip->onLeftScrollButtonPressed();
+        QCOMPARE(bar->value(), bar->maximum());
+        QTRY_VERIFY(!strip->IsJumpBusy());
+        strip->onLeftScrollButtonPressed();
+        QCOMPARE(bar->value(), 0);
+    }
+};
+
+QTEST_MAIN(TestGroupWorkspace)
+#include "tst_group_workspace.moc"

@@ -1,0 +1,737 @@
+// A group's tip and bully reports through the real bridge against the
+// stand-in library: the report frame's routing, the lists and their read
+// state, the type chooser, filing a report, the report views' actions and
+// the process history.
+#include "bridge/tl_bllcontroller.h"
+#include "message/tl_message_tip_close_type_item.h"
+#include "message/tl_message_tip_comment.h"
+#include "message/tl_message_tip_create_type_list.h"
+#include "message/tl_message_tip_create_type_report.h"
+#include "message/tl_message_tip_forward.h"
+#include "message/tl_message_tip_list_frame.h"
+#include "message/tl_message_tip_new_view.h"
+#include "message/tl_message_tip_neworopen_type_item.h"
+#include "message/tl_message_tip_open_view.h"
+#include "message/tl_message_tip_report_process.h"
+#include "message/tl_message_tip_roport_fram.h"
+#include "message/tl_message_tip_type_close_list.h"
+#include "message/tl_message_tip_type_list.h"
+#include "message/tl_tip_report_actions.h"
+#include "message/tl_message_report_detail.h"
+#include "tl_basic_badge_number.h"
+#include "tl_basic_button.h"
+#include "tl_busy_film.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_label.h"
+#include "tl_line_edit.h"
+#include "tl_message_box_modal.h"
+#include "message/tl_message_report_item.h"
+#include "tl_message_report_preview.h"
+#include "tl_online_state.h"
+#include "tl_opened_urls.h"
+#include "tl_pain_text_edit.h"
+#include "tl_plain_text_edit.h"
+#include "tl_report_preview_choice.h"
+#include "tl_report_preview_fields.h"
+#include "tl_text_highly_adaptive.h"
+#include "tl_tip_test_session.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr qint64 kFrontOffice = 810001;
+constexpr qint64 kNewTip = 960101;
+constexpr qint64 kNewBully = 960102;
+constexpr qint64 kOpenTip = 960103;
+constexpr qint64 kClosedTip = 960104;
+constexpr qint64 kClosedBully = 960105;
+
+MessageGroupStateInfoStruct GroupState(qint64 id)
+{
+    MessageGroupStateInfoStruct state;
+    BLLController::GetInstance()->BllGetNoticeGroupStateInfo(static_cast<quint64>(id), &state);
+    return state;
+}
+
+// "title: text" of the visible window-modal boxes, each closed once read.
+QStringList TakeModalTexts()
+{
+    QStringList seen;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<UI_MessageBoxModal *>(widget);
+        if (!box || !box->isVisible())
+            continue;
+        const auto *view = box->findChild<TLTextHighlyAdaptive *>();
+        seen << box->windowTitle() + QStringLiteral(": ") + (view ? view->toPlainText() : QString());
+        box->close();
+        box->deleteLater();
+    }
+    return seen;
+}
+
+QStringList ItemNames(const QList<TLMessageTipNeworopenTypeItem *> &items)
+{
+    QStringList names;
+    for (const TLMessageTipNeworopenTypeItem *item : items)
+        names << item->name_label->text() + QLatin1Char('=') + item->count_label->text();
+    return names;
+}
+
+// A report of Front Office as a list hands it on.
+ChatTipEventViewStruct Report(qint64 tip, const QString &type = QStringLiteral("Safety Tip"), int kind = 0, int state = 1)
+{
+    ChatTipEventViewStruct tag;
+    tag.tip_id = tip;
+    tag.group_id = kFrontOffice;
+    tag.tip_name = type;
+    tag.tip_type = kind;
+    tag.tip_processing_state = state;
+    return tag;
+}
+
+QString AttributeOf(const QJsonObject &item, const QString &key)
+{
+    for (const QJsonValue &pair : item.value(QLatin1String(" attribute")).toArray())
+        if (pair.toObject().value(QLatin1String("key")).toString() == key)
+            return pair.toObject().value(QLatin1String("value")).toString();
+    return QStringLiteral("<none>");
+}
+
+} // namespace
+
+class TstTipReports : public QObject
+{
+    Q_OBJECT
+    CorvaneStandIn stand_in_;
+    QTemporaryDir home_;
+    QString cache_;
+
+    QList<QJsonObject> Requests(const char *exportName) { return requestsOf(stand_in_, QLatin1String(exportName)); }
+
+    // The fixture in the library's cache, which the next template request
+    // names as ready.
+    void PutTemplate(const char *fixture, const QString &name)
+    {
+        QDir().mkpath(cache_);
+        const QString target = cache_ + name;
+        QFile::remove(target);
+        QVERIFY(QFile::copy(QStringLiteral(TL_FIXTURES_DIR "/tip_reports/") + QLatin1String(fixture), target));
+        const QJsonObject reply{{"file_path", target}, {"file_status", 0}};
+        stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
+                              QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+    }
+
+    std::unique_ptr<TLMessageTipRoportFram> Frame(qint64 group = kFrontOffice)
+    {
+        auto frame = std::make_unique<TLMessageTipRoportFram>(nullptr);
+        frame->group_info = GroupState(group);
+        frame->InitTipListFrame();
+        frame->resize(620, 700);
+        frame->show();
+        return frame;
+    }
+
+    // A filing page over a template already in the cache.
+    std::unique_ptr<TLMessageTipCreateTypeReport> FilingPage(const char *fixture)
+    {
+        PutTemplate(fixture, QLatin1String(fixture));
+        auto page = std::make_unique<TLMessageTipCreateTypeReport>(nullptr);
+        page->group = GroupState(kFrontOffice);
+        page->report_type.vip_id = QStringLiteral("71017001");
+        page->report_type.report_file_name = QLatin1String(fixture);
+        page->report_type.type_name = QStringLiteral("Safety Tip");
+        page->onAddReportPreview();
+        page->onReadReportFile();
+        page->resize(620, 800);
+        page->show();
+        return page;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(StartTipSession(home_, stand_in_));
+        BLLController::GetInstance()->BllGetCacheFolderPath(&cache_);
+        QVERIFY(!cache_.isEmpty());
+    }
+
+    void init()
+    {
+        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
+        stand_in_.drain();
+        TakeModalTexts();
+    }
+
+    void listsReportsByStateKindAndType()
+    {
+        auto frame = Frame();
+        TLMessageTipListFrame *lists = frame->list_frame;
+        QVERIFY(lists->new_list);
+        // The lowercase "safety tip" of the open report goes under the
+        // type as the group spells it.
+        QCOMPARE(ItemNames(lists->new_list->tip_items), QStringList{QStringLiteral("Safety Tip=1")});
+        QCOMPARE(ItemNames(lists->new_list->bully_items), QStringList{QStringLiteral("Bullying Report=1")});
+        QCOMPARE(lists->new_unread, 2);
+        QCOMPARE(lists->open_unread, 0);
+        QVERIFY(lists->new_list->TipLink()->isVisibleTo(lists->new_list));
+        QVERIFY(lists->new_list->BullyLink()->isVisibleTo(lists->new_list));
+        lists->onOpenTipList();
+        QCOMPARE(ItemNames(lists->open_list->tip_items), QStringList{QStringLiteral("Safety Tip=1")});
+        QVERIFY(lists->open_list->bully_items.isEmpty());
+        QVERIFY(!lists->open_list->bully_header->isVisibleTo(lists->open_list));
+        lists->onCloseTipList();
+        QCOMPARE(lists->closed_list->items.size(), 2);
+        QVERIFY(lists->delete_button->isVisible());
+        QVERIFY(!lists->delete_button->isEnabled());
+    }
+
+    void expandsTypesNewestFirstOneLinePerTick()
+    {
+        auto frame = Frame();
+        TLMessageTipTypeList *list = frame->list_frame->new_list;
+        GroupOpenTipList later = list->tip_items.first()->reports.value(kNewTip);
+        later.tip_id = 999;
+        later.send_time += 60000;
+        list->AddTipReport(later);
+        TLMessageTipNeworopenTypeItem *item = list->tip_items.first();
+        QCOMPARE(item->count_label->text(), QStringLiteral("2"));
+        QCOMPARE(item->unread_count, 2);
+        item->onTypeLabel();
+        QCOMPARE(item->lines.size(), 0);
+        QTRY_COMPARE(item->lines.size(), 2);
+        auto *first = qobject_cast<TLMessageTipNewOpenTypeSubItem *>(item->line_layout->itemAt(0)->widget());
+        QVERIFY(first);
+        QCOMPARE(first->record.tip_id, qint64(999));
+        item->onTypeLabel();
+        QVERIFY(item->lines.isEmpty());
+        QCOMPARE(item->reports.size(), 2);
+    }
+
+    void markAllAsReadTellsTheLibrary()
+    {
+        auto frame = Frame();
+        TLMessageTipTypeList *list = frame->list_frame->new_list;
+        QSignalSpy read(list, &TLMessageTipTypeList::SigTipIsRead);
+        list->onTipMarkAllRead();
+        QCOMPARE(read.count(), 1);
+        QCOMPARE(read.first().at(1).toInt(), 1);
+        const QList<QJsonObject> sent = Requests("SetUnReadTipState");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(QJsonDocument(sent.first()).toJson(QJsonDocument::Compact),
+                 QByteArray(R"({"group_id":810001,"tip_id":960101,"tip_state":1})"));
+        QVERIFY(!list->TipLink()->isVisibleTo(list));
+        QVERIFY(list->BullyLink()->isVisibleTo(list));
+        QCOMPARE(frame->list_frame->new_unread, 1);
+        // Nothing left unread: the signal still comes, with 0.
+        list->onTipMarkAllRead();
+        QCOMPARE(read.count(), 2);
+        QCOMPARE(read.last().at(1).toInt(), 0);
+        QCOMPARE(Requests("SetUnReadTipState").size(), 1);
+    }
+
+    void openingANewReportMarksItReadAndShowsItsForm()
+    {
+        auto frame = Frame();
+        TLMessageTipNeworopenTypeItem *bully = frame->list_frame->new_list->bully_items.first();
+        bully->onTypeLabel();
+        QTRY_COMPARE(bully->lines.size(), 1);
+        bully->lines.value(kNewBully)->ontTipVeiw();
+        QCOMPARE(QJsonDocument(Requests("SetUnReadTipState").last()).toJson(QJsonDocument::Compact),
+                 QByteArray(R"({"group_id":810001,"tip_id":960102,"tip_state":1})"));
+        QCOMPARE(frame->list_frame->new_unread, 1);
+        QVERIFY(frame->new_view);
+        QCOMPARE(frame->stack->currentWidget(), frame->new_view);
+        // A bully report offers Comment and Reply only.
+        QVERIFY(frame->new_view->actions->comment_button->isVisibleTo(frame->new_view));
+        QVERIFY(!frame->new_view->actions->forward_button->isVisibleTo(frame->new_view));
+        QVERIFY(!frame->new_view->actions->close_button->isVisibleTo(frame->new_view));
+        QVERIFY(frame->new_view->actions->chat_button->isVisibleTo(frame->new_view));
+        // The form arrives through the download event.
+        QTRY_VERIFY(frame->new_view->content_stack->isVisible());
+        QVERIFY(frame->new_view->report_view);
+    }
+
+    void commentingMovesTheReportToOpen()
+    {
+        auto frame = Frame();
+        ChatTipEventViewStruct tag = Report(kNewTip);
+        frame->onShowTipNewView(tag);
+        TLTipReportActions *actions = frame->new_view->actions;
+        QVERIFY(actions->forward_button->isVisibleTo(frame->new_view));
+        actions->onCommentSigSendInfo(QStringLiteral(" Checked the fence "));
+        QCOMPARE(actions->sending_text->text(), QStringLiteral("Processing..."));
+        const QJsonObject sent = Requests("TipProcess").last();
+        QCOMPARE(sent.value("comments").toString(), QStringLiteral(" Checked the fence "));
+        QCOMPARE(sent.value("tip_type").toString(), QStringLiteral("Safety Tip"));
+        QCOMPARE(sent.value("sender_type").toInt(), 1);
+        QTRY_COMPARE(frame->stack->currentWidget(), frame->list_frame);
+        // The update event moves it from New to Open.
+        QTRY_VERIFY(frame->list_frame->new_list->tip_items.isEmpty());
+        frame->list_frame->onOpenTipList();
+        QCOMPARE(frame->list_frame->open_list->tip_items.first()->reports.size(), 2);
+    }
+
+    void failedActionsSayWhyAndStay_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("comment") << false << QStringLiteral("Notification: Sorry,failed to comment the report.");
+        QTest::newRow("close") << true << QStringLiteral("Notification: Sorry, failed to close the report.");
+    }
+
+    void failedActionsSayWhyAndStay()
+    {
+        QFETCH(bool, close);
+        QFETCH(QString, message);
+        auto frame = Frame();
+        ChatTipEventViewStruct tag = Report(kNewTip);
+        frame->onShowTipNewView(tag);
+        stand_in_.control(QJsonObject{{"op", "tips.script"}, {"action", 0}});
+        TLTipReportActions *actions = frame->new_view->actions;
+        if (close)
+            actions->onCloseSigSendInfo(QString());
+        else
+            actions->onCommentSigSendInfo(QStringLiteral("x"));
+        QTRY_VERIFY(!actions->sending_bar->isVisible());
+        QCOMPARE(TakeModalTexts(), QStringList{message});
+        QCOMPARE(frame->stack->currentWidget(), frame->new_view);
+    }
+
+    void offlineActionsSendNothing()
+    {
+        auto frame = Frame();
+        ChatTipEventViewStruct tag = Report(kNewTip);
+        frame->onShowTipNewView(tag);
+        SetOnlineCheck([] { return false; });
+        frame->new_view->actions->onCommentSigSendInfo(QStringLiteral("x"));
+        frame->new_view->actions->onChatTip();
+        SetOnlineCheck([] { return true; });
+        QCOMPARE(TakeModalTexts().size(), 2);
+        QVERIFY(Requests("TipProcess").isEmpty());
+        QVERIFY(Requests("ReportChatGroupGetReq").isEmpty());
+    }
+
+    void replyWithoutEmailSaysSo()
+    {
+        auto frame = Frame();
+        ChatTipEventViewStruct tag = Report(kNewBully, QStringLiteral("Safety Tip"), 1);
+        frame->onShowTipNewView(tag);
+        frame->new_view->actions->onChatTip();
+        QStringList seen;
+        QTRY_VERIFY((seen += TakeModalTexts(), !seen.isEmpty()));
+        QCOMPARE(seen, QStringList{QStringLiteral(
+                           "Notification: You cannot reply this report as the reporter did not provide the email address.")});
+    }
+
+    void forwardWindowEndsWithTheRightError_data()
+    {
+        QTest::addColumn<QJsonValue>("script");
+        QTest::addColumn<qint64>("tip");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("254") << QJsonValue(254) << kNewTip
+                             << QStringLiteral("Notification: Sorry, operation failed, please try again.");
+        QTest::newRow("no other group") << QJsonValue() << kNewBully
+                                        << QStringLiteral(
+                                               "Notification: Sorry, there's no group with this report type to forward.");
+    }
+
+    void forwardWindowEndsWithTheRightError()
+    {
+        QFETCH(QJsonValue, script);
+        QFETCH(qint64, tip);
+        QFETCH(QString, message);
+        auto frame = Frame();
+        ChatTipEventViewStruct tag = Report(tip);
+        frame->onShowTipNewView(tag);
+        if (!script.isNull())
+            stand_in_.control(QJsonObject{{"op", "tips.script"}, {"forward_list", script}});
+        TLTipReportActions *actions = frame->new_view->actions;
+        actions->onForword();
+        actions->onForword();
+        QCOMPARE(frame->new_view->findChildren<TLMessageTipForward *>().size(), 1);
+        QTRY_VERIFY(!actions->forward_busy);
+        QCOMPARE(TakeModalTexts(), QStringList{message});
+    }
+
+    void forwardListsOtherGroupsOfTheType()
+    {
+        auto frame = Frame();
+        ChatTipEventViewStruct tag = Report(kNewTip);
+        frame->onShowTipNewView(tag);
+        frame->new_view->actions->onForword();
+        TLMessageTipForward *window = frame->new_view->findChild<TLMessageTipForward *>();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QSignalSpy chosen(window, &TLMessageTipForward::SigSendInfo);
+        const auto rows = window->findChildren<QRadioButton *>();
+        QCOMPARE(rows.size(), 1);
+        rows.first()->click();
+        QVERIFY(window->send_button->isEnabled());
+        window->onSendInfo();
+        QCOMPARE(chosen.count(), 1);
+        const auto target = chosen.first().first().value<TipForwardStruct>();
+        QCOMPARE(target.dst_group_id, qint64(810005));
+        const QJsonObject sent = Requests("TipForward").last();
+        QCOMPARE(sent.value("dst_group_id").toVariant().toLongLong(), qint64(810005));
+        QCOMPARE(sent.value("src_group_id").toVariant().toLongLong(), kFrontOffice);
+        QTRY_COMPARE(frame->stack->currentWidget(), frame->list_frame);
+    }
+
+    void processHistoryNewestFirstAndEscaped()
+    {
+        TLMessageTipReportProcess page(nullptr);
+        TipProcessRecord older;
+        older.member_name = QStringLiteral("  Alex  ");
+        older.action = QStringLiteral("Closed");
+        older.comment = QStringLiteral("<b>done</b>");
+        older.time = 1000;
+        TipProcessRecord newer;
+        newer.member_name = QStringLiteral("   ");
+        newer.forward_group_name = QStringLiteral("District Leadership");
+        newer.forward_from = 1;
+        newer.time = 2000;
+        page.SetProcessList({older, newer});
+        QTRY_COMPARE(page.rows.size(), 2);
+        QCOMPARE(page.rows.first()->record.time, qint64(2000));
+        const QString html = TipProcessItemHtml(older, 1.2);
+        QVERIFY(html.startsWith(QStringLiteral("<p>  Alex  </p>")));
+        QVERIFY(html.contains(QStringLiteral("Comment: &lt;b&gt;done&lt;/b&gt;")));
+        QVERIFY(html.contains(QStringLiteral("font-size: 16.8px")));
+        QVERIFY(html.contains(QStringLiteral("Action: Closed")));
+        const QString forwarded = TipProcessItemHtml(newer, 1.0);
+        QVERIFY(!forwarded.startsWith(QStringLiteral("<p>   </p>")));
+        QVERIFY(forwarded.contains(QStringLiteral("Forward from: District Leadership")));
+        newer.forward_from = 0;
+        QVERIFY(TipProcessItemHtml(newer, 1.0).contains(QStringLiteral("Forward to: District Leadership")));
+        page.ClearProcessList();
+        page.SetProcessList({});
+        QVERIFY(page.failure_label->isVisibleTo(&page));
+    }
+
+    void openReportShowsItsHistoryAndFollowsUpdates()
+    {
+        auto frame = Frame();
+        frame->list_frame->onOpenTipList();
+        ChatTipEventViewStruct tag = Report(kOpenTip, QStringLiteral("safety tip"), 0, 2);
+        frame->onShowTipOpenView(tag);
+        TLMessageTipOpenView *view = frame->open_view;
+        QTRY_COMPARE(view->process_info.new_tip_process_record.size(), 2);
+        QSignalSpy cleared(view, &TLMessageTipOpenView::SigClearUnread);
+        view->onShowTipReportProcess();
+        QCOMPARE(cleared.count(), 1);
+        QTRY_COMPARE(view->process_view->rows.size(), 2);
+        QCOMPARE(view->process_view->rows.first()->record.comment,
+                 QStringLiteral("Asked the crossing guard to watch the lane."));
+        view->onShowTipReportView();
+        // Another handler comments: the history tab gets the empty dot.
+        stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_comment"},
+                                      {"group_id", kFrontOffice}, {"tip_id", kOpenTip}, {"comments", "Seen it too"}});
+        QTRY_COMPARE(view->process_tab->badge->GetNumber(), -1);
+        // ... and a close takes the view back to the list.
+        stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_close"},
+                                      {"group_id", kFrontOffice}, {"tip_id", kOpenTip}});
+        QTRY_COMPARE(frame->stack->currentWidget(), frame->list_frame);
+        QTRY_VERIFY(frame->list_frame->open_list->tip_items.isEmpty());
+    }
+
+    void historyOfAnotherReportIsNotKept()
+    {
+        auto frame = Frame();
+        ChatTipEventViewStruct tag = Report(kOpenTip);
+        frame->onShowTipOpenView(tag);
+        QTRY_COMPARE(frame->open_view->process_info.new_tip_process_record.size(), 2);
+        frame->open_view->DeleteTipReportView();
+        tag.tip_id = kNewTip;
+        frame->open_view->onGetTipReportFile(tag);
+        QVERIFY(frame->open_view->process_info.new_tip_process_record.isEmpty());
+    }
+
+    void deletesTickedClosedReports()
+    {
+        auto frame = Frame();
+        TLMessageTipListFrame *lists = frame->list_frame;
+        lists->onCloseTipList();
+        TLMessageTipCloseTypeItem *tips = lists->closed_list->tip_items.first();
+        TLMessageTipCloseTypeItem *bullies = lists->closed_list->bully_items.first();
+        tips->onTiporbully();
+        bullies->onTiporbully();
+        QTRY_COMPARE(tips->lines.size(), 1);
+        QTRY_COMPARE(bullies->lines.size(), 1);
+        // A report without the delete right has no box.
+        QVERIFY(!bullies->lines.value(kClosedBully)->delete_box->isVisibleTo(bullies));
+        tips->lines.value(kClosedTip)->delete_box->click();
+        QVERIFY(lists->delete_button->isEnabled());
+        lists->onDeleteTip();
+        QVERIFY(lists->deleting_indicator->isVisibleTo(lists));
+        QCOMPARE(stand_in_.requestTextsOf(QStringLiteral("TipDelete")).last(),
+                 QStringLiteral(R"({"delete_tip":[960104],"group_id":810001})"));
+        QTRY_VERIFY(!lists->deleting_indicator->isVisibleTo(lists));
+        QTRY_VERIFY(lists->closed_list->tip_items.isEmpty());
+        QVERIFY(TakeModalTexts().isEmpty());
+    }
+
+    void deletionRefusedSaysSo()
+    {
+        auto frame = Frame();
+        TLMessageTipListFrame *lists = frame->list_frame;
+        lists->onCloseTipList();
+        TLMessageTipCloseTypeItem *bullies = lists->closed_list->bully_items.first();
+        bullies->checked_ids << kClosedBully;
+        lists->onDeleteTip();
+        QTRY_VERIFY(!lists->deleting_indicator->isVisibleTo(lists));
+        QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: Sorry, failed to delete the report.")});
+        QCOMPARE(lists->closed_list->bully_items.size(), 1);
+    }
+
+    void chooserOrdersAndPicksByName()
+    {
+        TLMessageTipCreateTypeList chooser(nullptr);
+        for (const char *name : {"beta", "Alpha", "alpha2"}) {
+            TipTypeCreateStruct type;
+            type.type_name = QLatin1String(name);
+            chooser.AddTipType(type);
+        }
+        TipTypeCreateStruct bully;
+        bully.type_name = QStringLiteral("Alpha");
+        bully.tip_tpl_type = 1;
+        chooser.AddBullyType(bully);
+        QStringList shown;
+        for (const TLMessageTipCreateTypeItem *row : chooser.tip_rows)
+            shown << row->type_info.type_name;
+        QCOMPARE(shown, (QStringList{QStringLiteral("Alpha"), QStringLiteral("alpha2"), QStringLiteral("beta")}));
+        QSignalSpy picked(&chooser, &TLMessageTipCreateTypeList::SigTipTypeCreate);
+        chooser.SelectTypeByName(QStringLiteral("ALPHA"));
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.first().first().value<TipTypeCreateStruct>().tip_tpl_type, quint8(0));
+        chooser.SelectTypeByName(QStringLiteral("gamma"));
+        QCOMPARE(picked.count(), 1);
+    }
+
+    void chooserOffersTheGroupsShownTypes()
+    {
+        auto frame = Frame();
+        frame->list_frame->onCreateTipList();
+        TLMessageTipCreateTypeList *chooser = frame->list_frame->chooser;
+        QStringList tips;
+        for (const TLMessageTipCreateTypeItem *row : chooser->tip_rows)
+            tips << row->type_info.type_name;
+        QCOMPARE(tips, QStringList{QStringLiteral("Safety Tip")});
+        QCOMPARE(chooser->bully_rows.size(), 1);
+        QVERIFY(chooser->back_label->isVisibleTo(chooser));
+        QVERIFY(!frame->list_frame->tab_bar->isVisibleTo(frame->list_frame));
+    }
+
+    void memberWithoutRoleSeesOnlyTheChooser()
+    {
+        QVERIFY(RestartAsSecondDemoUser(stand_in_));
+        auto frame = Frame();
+        TLMessageTipListFrame *lists = frame->list_frame;
+        QVERIFY(lists->chooser);
+        QVERIFY(lists->chooser->isVisibleTo(lists));
+        QVERIFY(!lists->tab_bar->isVisibleTo(lists));
+        QVERIFY(!lists->new_list->isVisibleTo(lists));
+        QVERIFY(!lists->chooser->back_label->isVisibleTo(lists->chooser));
+    }
+
+    void tipLineTypeOpensOnlyAWebAddress_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("https") << QStringLiteral("tip_line.xml") << 1;
+        QTest::newRow("file") << QStringLiteral("tip_line_http.xml") << 0;
+    }
+
+    void tipLineTypeOpensOnlyAWebAddress()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, opened);
+        PutTemplate(fixture.toUtf8().constData(), QStringLiteral("tip_line.xml"));
+        OpenedUrls urls;
+        auto frame = Frame();
+        TipTypeCreateStruct type;
+        type.vip_id = QStringLiteral("71017001");
+        type.report_file_name = QStringLiteral("tip_line.xml");
+        frame->onProcessCreateTypeReport(type);
+        QTRY_VERIFY(!frame->sending_box->isVisible());
+        QCOMPARE(urls.urls.size(), opened);
+        if (opened)
+            QCOMPARE(urls.urls.first().host(), QStringLiteral("tipline.demo.tolvaren.example"));
+        QVERIFY(!frame->sending_box->isVisible());
+        QVERIFY(!frame->create_page);
+    }
+
+    void ordinaryTypeFetchesItsTemplateThenOpensTheForm()
+    {
+        auto frame = Frame();
+        TipTypeCreateStruct type;
+        type.vip_id = QStringLiteral("71017001");
+        type.report_file_name = QStringLiteral("District Safety Tip");
+        type.type_name = QStringLiteral("Safety Tip");
+        frame->onProcessCreateTypeReport(type);
+        QVERIFY(frame->sending_box->isVisible());
+        // A download result for another type changes nothing.
+        CallbackDownloadTipTempFileStatusStructOut other;
+        other.vip_id = type.vip_id;
+        other.report_file_name = QStringLiteral("District Bully Report");
+        other.status = 1;
+        frame->onSigCallbackDownloadTipTempFileStatus(other);
+        QVERIFY(frame->sending_box->isVisible());
+        QTRY_VERIFY(frame->create_page);
+        QCOMPARE(frame->stack->currentWidget(), frame->create_page);
+        QTRY_VERIFY(frame->create_page->form && frame->create_page->form->title);
+        QVERIFY(!frame->sending_box->isVisible());
+    }
+
+    void failedTemplateDownloadSaysSo()
+    {
+        auto frame = Frame();
+        stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
+                              QStringLiteral(R"({"file_path":"","file_status":1})"));
+        TipTypeCreateStruct type;
+        type.vip_id = QStringLiteral("71017001");
+        type.report_file_name = QStringLiteral("safety_tip.xml");
+        frame->onProcessCreateTypeReport(type);
+        stand_in_.inject(73, {QStringLiteral(
+                                 R"({"vip_id":"71017001","report_file_name":"safety_tip.xml","file_path":"","status":1})")});
+        QTRY_VERIFY(!frame->sending_box->isVisible());
+        QCOMPARE(TakeModalTexts(),
+                 QStringList{QStringLiteral(
+                     "Notification: Sorry, failed to download the report file due to network. Please try again later.")});
+        QVERIFY(frame->pending_type.report_file_name.isEmpty());
+    }
+
+    void sendsTheAnswersInFormOrder()
+    {
+        auto page = FilingPage("filing.xml");
+        TLMessageReportPreview *form = page->form;
+        QVERIFY(form && form->title);
+        auto *where = form->choices.first();
+        if (!where->rows.first()->IsChecked())
+            where->rows.first()->radio_button->click();
+        QTRY_VERIFY(!where->inline_panels.isEmpty());
+        form->title->line_edit->setText(QStringLiteral(" Fence gap "));
+        form->textboxes.first()->text_edit->setPlainText(QStringLiteral("Behind the gym"));
+        form->anonymous->check_box->setChecked(false);
+        page->onReportSend();
+        const QList<QJsonObject> sent = Requests("TipReport");
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject request = sent.first();
+        QCOMPARE(request.value("msg").toString(), QStringLiteral(R"({"Sender":"Alex Moreno","Title":" Fence gap "})"));
+        QCOMPARE(request.value("anonymous_report").toInt(), 12);
+        QVERIFY(!request.contains("check_in_attach_json"));
+        const QJsonObject content = request.value("tip_xml_content").toObject();
+        QCOMPARE(content.value("seq_number").toInt(), 7);
+        QCOMPARE(content.value("tip_annex").toObject().value("seq").toInt(), 6);
+        QCOMPARE(content.value("Title").toObject().value("seq").toInt(), 0);
+        QCOMPARE(AttributeOf(content.value("Title").toObject(), "value"), QStringLiteral(" Fence gap "));
+        const QJsonObject choice = content.value("Choice").toArray().first().toObject();
+        QCOMPARE(choice.value("seq").toInt(), 1);
+        QCOMPARE(AttributeOf(choice.value("item").toArray().first().toObject(), "value"), QStringLiteral("1"));
+        QStringList boxes;
+        for (const QJsonValue &box : content.value("Textbox").toArray())
+            boxes << QString::number(box.toObject().value("seq").toInt()) + QLatin1Char(':') +
+                         AttributeOf(box.toObject(), "value");
+        QCOMPARE(boxes, (QStringList{QStringLiteral("2:"), QStringLiteral("4:Behind the gym"),
+                                     QStringLiteral("5:<none>")}));
+        QCOMPARE(content.value("Time").toArray().first().toObject().value("seq").toInt(), 3);
+        QVERIFY(!page->isEnabled());
+        // The result closes the page and shows the template's closing text.
+        QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
+        QTRY_COMPARE(back.count(), 1);
+        auto *prompt = page->findChild<TLMessageTipCreateTypeReportPrompt *>();
+        QVERIFY(prompt);
+        QCOMPARE(prompt->Text()->toPlainText(), QStringLiteral("Thank you\n\nSent.\nWe read it today."));
+    }
+
+    void blankTitleSendsNothing()
+    {
+        auto page = FilingPage("filing.xml");
+        page->form->title->line_edit->setText(QStringLiteral("   "));
+        page->onReportSend();
+        QVERIFY(Requests("TipReport").isEmpty());
+        QVERIFY(page->form->title->required_hint->isVisibleTo(page->form));
+        QVERIFY(page->isEnabled());
+    }
+
+    void formWithoutTitleSendsAnEmptyOne()
+    {
+        auto page = FilingPage("no_title.xml");
+        page->onReportSend();
+        const QJsonObject request = Requests("TipReport").last();
+        QCOMPARE(request.value("msg").toString(), QStringLiteral(R"({"Sender":"Alex Moreno","Title":""})"));
+        QCOMPARE(request.value("anonymous_report").toInt(), 7);
+        QVERIFY(!request.value("tip_xml_content").toObject().contains("Title"));
+    }
+
+    void failedSendKeepsTheAnswers_data()
+    {
+        QTest::addColumn<QJsonValue>("script");
+        QTest::addColumn<int>("guardMs");
+        QTest::newRow("result 0") << QJsonValue(0) << 130000;
+        QTest::newRow("no result") << QJsonValue(QStringLiteral("none")) << 200;
+    }
+
+    void failedSendKeepsTheAnswers()
+    {
+        QFETCH(QJsonValue, script);
+        QFETCH(int, guardMs);
+        auto page = FilingPage("filing.xml");
+        page->SetSendGuardInterval(guardMs);
+        stand_in_.control(QJsonObject{{"op", "tips.script"}, {"report", script}});
+        page->form->title->line_edit->setText(QStringLiteral("Kept"));
+        QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
+        page->onReportSend();
+        QTRY_VERIFY(page->isEnabled());
+        QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: Sorry, failed to send the report.")});
+        QCOMPARE(back.count(), 0);
+        QVERIFY(page->form);
+        QCOMPARE(page->form->title->line_edit->text(), QStringLiteral("Kept"));
+    }
+
+    void resultOfAnotherRequestIsIgnored()
+    {
+        auto page = FilingPage("filing.xml");
+        page->form->title->line_edit->setText(QStringLiteral("Mine"));
+        stand_in_.control(QJsonObject{{"op", "tips.script"}, {"report", "none"}});
+        page->onReportSend();
+        CallbackNoticeSendResStructOut other;
+        other.res_seq_id = 1;
+        other.result = 1;
+        page->onSigCallbackTipReportRes(other);
+        QVERIFY(!page->isEnabled());
+        QVERIFY(page->form);
+    }
+
+    void unreadableTemplateLeavesNothingToSend()
+    {
+        auto page = FilingPage("broken.xml");
+        QVERIFY(!page->form);
+        page->onReportSend();
+        QVERIFY(Requests("TipReport").isEmpty());
+    }
+
+    void filedReportAppearsUnderNew()
+    {
+        auto frame = Frame();
+        QCOMPARE(frame->list_frame->new_list->tip_items.first()->report_count, 1);
+        stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_report"},
+                                      {"group_id", kFrontOffice}, {"tip_name", "Safety Tip"},
+                                      {"title", "Smoke near the bins"}});
+        QTRY_COMPARE(frame->list_frame->new_list->tip_items.first()->report_count, 2);
+        QCOMPARE(frame->list_frame->new_unread, 2 + 1);
+    }
+};
+
+QTEST_MAIN(TstTipReports)
+#include "tst_tip_reports.moc"

@@ -1,0 +1,170 @@
+// A person's road through a group's Report tab on an X server, against the
+// stand-in's demo organisation: alex.moreno files a report through Create,
+// finds it under New, comments on it and reads its history; jamie.chen sees
+// only the chooser. With TL_SCREENSHOT_DIR set, the screens are saved there
+// to be looked at.
+#include "bridge/tl_bllcontroller.h"
+#include "message/tl_message_tip_comment.h"
+#include "message/tl_message_tip_create_type_list.h"
+#include "message/tl_message_tip_create_type_report.h"
+#include "message/tl_message_tip_list_frame.h"
+#include "message/tl_message_tip_neworopen_type_item.h"
+#include "message/tl_message_tip_open_view.h"
+#include "message/tl_message_tip_new_view.h"
+#include "message/tl_message_tip_report_process.h"
+#include "message/tl_message_tip_roport_fram.h"
+#include "message/tl_message_tip_type_list.h"
+#include "message/tl_message_tip_type_subitem.h"
+#include "message/tl_tip_report_actions.h"
+#include "tl_basic_button.h"
+#include "message/tl_message_report_detail.h"
+#include "tl_busy_film.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_label.h"
+#include "tl_line_edit.h"
+#include "message/tl_message_report_item.h"
+#include "tl_message_report_preview.h"
+#include "tl_online_state.h"
+#include "tl_plain_text_edit.h"
+#include "tl_report_preview_fields.h"
+#include "tl_screen_looks.h"
+#include "tl_tip_test_session.h"
+
+#include <QFile>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+void ClickCentre(QWidget *widget)
+{
+    QVERIFY2(widget->isVisible(), widget->metaObject()->className());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void Look(QWidget *widget, const QString &name)
+{
+    QTest::qWait(150);
+    SaveForLooking(GrabScreen(widget), name);
+}
+
+} // namespace
+
+class TstTipReportsLook : public QObject
+{
+    Q_OBJECT
+    CorvaneStandIn stand_in_;
+    QTemporaryDir home_;
+
+    std::unique_ptr<TLMessageTipRoportFram> Frame()
+    {
+        auto frame = std::make_unique<TLMessageTipRoportFram>(nullptr);
+        BLLController::GetInstance()->BllGetNoticeGroupStateInfo(810001, &frame->group_info);
+        frame->InitTipListFrame();
+        frame->resize(640, 720);
+        frame->move(40, 40);
+        frame->show();
+        return frame;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(StartTipSession(home_, stand_in_));
+        QFile skin(QStringLiteral(":/skin.qss"));
+        QVERIFY(skin.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+    }
+
+    void handlerFilesFindsAndCommentsOnAReport()
+    {
+        auto frame = Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        TLMessageTipListFrame *lists = frame->list_frame;
+        Look(frame.get(), QStringLiteral("tips_1_new_list"));
+        QVERIFY(InkIn(GrabScreen(lists->new_list), lists->new_list->rect()) > 0);
+
+        // Create, then the Safety Tip type.
+        ClickCentre(lists->create_button);
+        TLMessageTipCreateTypeList *chooser = lists->chooser;
+        QVERIFY(chooser && chooser->isVisible());
+        Look(frame.get(), QStringLiteral("tips_2_chooser"));
+        TLMessageTipCreateTypeItem *safety = nullptr;
+        for (TLMessageTipCreateTypeItem *row : chooser->tip_rows)
+            if (row->type_info.type_name == QLatin1String("Safety Tip"))
+                safety = row;
+        QVERIFY(safety);
+        ClickCentre(safety->name_label);
+        // The template arrives through its download; then the form shows.
+        QTRY_VERIFY(frame->create_page && frame->create_page->form && frame->create_page->form->title
+                    && frame->create_page->form->title->line_edit->isVisible());
+        TLMessageTipCreateTypeReport *page = frame->create_page;
+        ClickCentre(page->form->title->line_edit);
+        QTest::keyClicks(page->form->title->line_edit, QStringLiteral("Smoke behind the bins"));
+        Look(frame.get(), QStringLiteral("tips_3_form"));
+        page->onReportSend();
+        QTRY_COMPARE(frame->stack->currentWidget(), frame->list_frame);
+        // The demo template has no closing text, so no message window.
+        QVERIFY(!page->findChild<TLMessageTipCreateTypeReportPrompt *>());
+
+        // Back from the chooser to the tabs: the new report waits under New.
+        QVERIFY(chooser->isVisible());
+        ClickCentre(chooser->back_label);
+        QTRY_VERIFY(lists->new_list->isVisible());
+        QTRY_COMPARE(lists->new_list->tip_items.first()->report_count, 2);
+        TLMessageTipNeworopenTypeItem *item = lists->new_list->tip_items.first();
+        ClickCentre(item->header);
+        QTRY_COMPARE(item->lines.size(), 2);
+        Look(frame.get(), QStringLiteral("tips_5_expanded"));
+        TLMessageTipNewOpenTypeSubItem *filed = nullptr;
+        for (TLMessageTipNewOpenTypeSubItem *line : item->lines)
+            if (line->record.tip_title == QLatin1String("Smoke behind the bins"))
+                filed = line;
+        QVERIFY(filed);
+        ClickCentre(filed->line);
+        QTRY_COMPARE(frame->stack->currentWidget(), frame->new_view);
+        QTRY_VERIFY(frame->new_view->content_stack->isVisible());
+        Look(frame.get(), QStringLiteral("tips_6_new_report"));
+
+        // Comment.
+        ClickCentre(frame->new_view->actions->comment_button);
+        TLMessageTipComment *box = nullptr;
+        QTRY_VERIFY((box = frame->new_view->findChild<TLMessageTipComment *>()) && box->isVisible());
+        QVERIFY(!box->send_button->isEnabled());
+        QTest::keyClicks(box->text_edit, QStringLiteral("Facilities will check today."));
+        QVERIFY(box->send_button->isEnabled());
+        Look(box, QStringLiteral("tips_7_comment"));
+        ClickCentre(box->send_button);
+        QTRY_COMPARE(frame->stack->currentWidget(), frame->list_frame);
+
+        // The report is open now; its history names the comment.
+        ClickCentre(lists->open_tab);
+        QTRY_VERIFY(!lists->open_list->tip_items.isEmpty());
+        TLMessageTipNeworopenTypeItem *open = lists->open_list->tip_items.first();
+        ClickCentre(open->header);
+        QTRY_VERIFY(!open->lines.isEmpty());
+        for (TLMessageTipNewOpenTypeSubItem *line : open->lines)
+            if (line->record.tip_title == QLatin1String("Smoke behind the bins"))
+                filed = line;
+        ClickCentre(filed->line);
+        QTRY_COMPARE(frame->stack->currentWidget(), frame->open_view);
+        ClickCentre(frame->open_view->process_tab);
+        QTRY_VERIFY(frame->open_view->process_view && frame->open_view->process_view->rows.size() >= 2);
+        Look(frame.get(), QStringLiteral("tips_8_history"));
+    }
+
+    void memberWithoutRoleSeesOnlyTheChooser()
+    {
+        QVERIFY(RestartAsSecondDemoUser(stand_in_));
+        auto frame = Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        QVERIFY(frame->list_frame->chooser->isVisible());
+        QVERIFY(!frame->list_frame->tab_bar->isVisible());
+        Look(frame.get(), QStringLiteral("tips_9_member_chooser"));
+    }
+};
+
+QTEST_MAIN(TstTipReportsLook)
+#include "tst_tip_reports_look.moc"

@@ -1,0 +1,261 @@
+#include "bridge/tl_bllcontroller.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_demo_sign_in.h"
+#include "tl_log_file_zip_thread.h"
+#include "tl_loopback_https_server.h"
+#include "tl_opened_urls.h"
+#include "tl_paths.h"
+#include "tl_scripted_https_server.h"
+#include "ui_about.h"
+#include "ui_feedback.h"
+#include "ui_label.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <unzip.h>
+
+namespace {
+
+QStringList EntryNames(const QString &path, QHash<QString, QByteArray> *contents = nullptr)
+{
+    QStringList names;
+    unzFile archive = unzOpen(QFile::encodeName(path).constData());
+    if (!archive)
+        return names;
+    for (int found = unzGoToFirstFile(archive); found == UNZ_OK; found = unzGoToNextFile(archive)) {
+        char name[512];
+        unz_file_info info;
+        unzGetCurrentFileInfo(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0);
+        names << QString::fromUtf8(name);
+        if (contents && unzOpenCurrentFile(archive) == UNZ_OK) {
+            QByteArray bytes(static_cast<int>(info.uncompressed_size), '\0');
+            unzReadCurrentFile(archive, bytes.data(), static_cast<unsigned>(bytes.size()));
+            unzCloseCurrentFile(archive);
+            contents->insert(names.last(), bytes);
+        }
+    }
+    unzClose(archive);
+    return names;
+}
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+} // namespace
+
+// The About box, the feedback page's address, the log archive and its upload.
+class TstAboutFeedback : public QObject
+{
+    Q_OBJECT
+
+    CorvaneStandIn m_standIn;
+    QTemporaryDir m_data;
+    TestCertificates m_certificates;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_standIn.isLoaded());
+        QVERIFY(m_certificates.isValid());
+        m_standIn.reset();
+        SetAppDataPath(m_data.path());
+        BllTLLogicInitStructIn init;
+        init.file_path = m_data.path();
+        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificate(m_certificates.authority());
+        QSslConfiguration::setDefaultConfiguration(tls);
+    }
+
+    void aboutClicks()
+    {
+        UI_About *about = UI_About::getInstance();
+        QCOMPARE(about->VersionLabel()->text(), QStringLiteral("6.4.0"));
+        for (int i = 0; i < 10; ++i)
+            QTest::mouseClick(about->VersionLabel(), Qt::LeftButton);
+        QCOMPARE(about->VersionLabel()->text(), QStringLiteral("6.4.0"));
+        QTest::mouseClick(about->VersionLabel(), Qt::LeftButton);
+        QCOMPARE(about->VersionLabel()->text(), QStringLiteral("6.4.0.10409"));
+
+        for (int i = 0; i < 6; ++i)
+            QTest::mouseClick(about->VersionLabel(), Qt::LeftButton);
+        about->onCloseDlg();
+        QVERIFY(!UI_About::HasInstance());
+        QTest::qWait(10);
+        about = UI_About::getInstance();
+        QCOMPARE(about->VersionLabel()->text(), QStringLiteral("6.4.0"));
+        for (int i = 0; i < 5; ++i)
+            QTest::mouseClick(about->VersionLabel(), Qt::LeftButton);
+        QCOMPARE(about->VersionLabel()->text(), QStringLiteral("6.4.0.10409"));
+        about->onCloseDlg();
+    }
+
+    void aboutLinks()
+    {
+        OpenedUrls opened;
+        UI_About *about = UI_About::getInstance();
+        QVERIFY(about->FeaturesLabel()->text().contains(QStringLiteral("https://demo.tolvaren.example/features")));
+        about->onFeaturesLabelLinkActivated(QStringLiteral("https://demo.tolvaren.example/features"));
+        about->onFeaturesLabelLinkActivated(QString());
+        QTest::mouseClick(about->TermsLabel(), Qt::LeftButton);
+        QTest::mouseClick(about->PrivacyLabel(), Qt::LeftButton);
+        QCOMPARE(opened.urls, QList<QUrl>({QUrl("https://demo.tolvaren.example/features"),
+                                           QUrl("https://demo.tolvaren.example/terms"),
+                                           QUrl("https://demo.tolvaren.example/privacy")}));
+        about->onCloseDlg();
+    }
+
+    // The query of each mode, read back decoded; empty values are two quotation marks.
+    void feedbackQuery_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("ws");
+        QTest::newRow("login menu, nobody stored") << 1 << false << "\"\"" << "\"\"";
+        QTest::newRow("main menu, group and domain") << 2 << true << "alex.moreno" << "71017001";
+    }
+    void feedbackQuery()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, signedIn);
+        QFETCH(QString, account);
+        QFETCH(QString, ws);
+        if (signedIn)
+            QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        const QUrl url = UI_Feedback::FeedbackPageUrl(mode);
+        QCOMPARE(url.toString(QUrl::RemoveQuery), QStringLiteral("https://demo.tolvaren.example/feedback/web"));
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItems(QUrl::FullyDecoded).value(0).first, QStringLiteral("account"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("account"), QUrl::FullyDecoded), account);
+        QCOMPARE(query.queryItemValue(QStringLiteral("ws"), QUrl::FullyDecoded), ws);
+        QCOMPARE(query.queryItemValue(QStringLiteral("resource_id"), QUrl::FullyDecoded), QStringLiteral("5"));
+        QVERIFY(!url.toString(QUrl::FullyEncoded).contains(QLatin1Char('"')));
+    }
+
+    // An account with "&" and "#" stays one value; a base with a query keeps it.
+    void feedbackQueryKeepsOddAccounts()
+    {
+        const QUrl url = UI_Feedback::WithFeedbackQuery(QUrl("https://f.example/web?lang=en"), "a&b#c", "1234");
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItemValue(QStringLiteral("lang")), QStringLiteral("en"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("account"), QUrl::FullyDecoded), QStringLiteral("a&b#c"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("ws"), QUrl::FullyDecoded), QStringLiteral("1234"));
+        QVERIFY(url.fragment().isEmpty());
+        QCOMPARE(url.toString(QUrl::FullyEncoded).count(QLatin1Char('?')), 1);
+    }
+
+    void statusJson()
+    {
+        QCOMPARE(UI_Feedback::getFeedbackSendStatusJson(1, QStringLiteral("https://s.example/a\"b")),
+                 QStringLiteral("{\"DownloadUrl\":\"https://s.example/a\\\"b\",\"Result\":1}"));
+        QCOMPARE(UI_Feedback::getFeedbackSendStatusJson(0, QString()), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"));
+    }
+
+    void multipartBody()
+    {
+        const QByteArray body = UI_Feedback::UploadBody(QStringLiteral("Tolvaren_pc_a_1.zip"), "ZIP");
+        QCOMPARE(body, QByteArray("-----------------------------cH2gL6ei4Ef1KM7cH2KM7ae0ei4gL2\r\n"
+                                  "Content-Disposition: form-data; name=\"file\"; filename=\"Tolvaren_pc_a_1.zip\"\r\n"
+                                  "Content-Type: application/octet-stream\r\n\r\n"
+                                  "ZIP\r\n"
+                                  "-----------------------------cH2gL6ei4Ef1KM7cH2KM7ae0ei4gL2--\r\n"));
+    }
+
+    void archiveNames_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "alex.moreno" << "Tolvaren_pc_alex.moreno_2026-01-02-030405.zip";
+        QTest::newRow("slash, quotes, CR") << "a/\"b\"\r" << "Tolvaren_pc_a%2F%22b%22%0D_2026-01-02-030405.zip";
+        QTest::newRow("leading dot") << "..x" << "Tolvaren_pc_%2E.x_2026-01-02-030405.zip";
+    }
+    void archiveNames()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, expected);
+        QCOMPARE(TLLogFileZipThread::ArchiveName(account, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))), expected);
+    }
+
+    // Entries in order, the settings without the proxy password, earlier
+    // archives and the copies gone.
+    void theArchive()
+    {
+        const QString logs = GetLogDirPath();
+        QDir().mkpath(logs);
+        Write(logs + "corvane.log", "library");
+        Write(logs + "Tolvaren.txt", "client");
+        Write(logs + "xmpp.log.bak", "xmpp");
+        Write(logs + "crash.dmp", "dump");
+        Write(logs + "crash.dmp.old", "old dump");
+        Write(logs + "Tolvaren_pc_old.zip", "old");
+        Write(GetGlobalUserIniPath(), "[ProxyServer]\nproxy_type=2\nverify_info=secret-proxy-password\nuser=u\n"
+                                      "[Update]\nversion_name=6.4.0\n");
+        TLLogFileZipThread worker(QStringLiteral("alex.moreno"));
+        QSignalSpy done(&worker, &TLLogFileZipThread::finishZipFile);
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        QTRY_COMPARE(done.size(), 1);
+        const QString path = done.first().first().toString();
+        QVERIFY(path.startsWith(logs + "Tolvaren_pc_alex.moreno_"));
+        QHash<QString, QByteArray> contents;
+        QCOMPARE(EntryNames(path, &contents),
+                 QStringList({"corvane.log", "Tolvaren.txt", "xmpp.log.bak", "crash.dmp", "crash.dmp.old", "user.ini"}));
+        QCOMPARE(contents.value("Tolvaren.txt"), QByteArray("client"));
+        QVERIFY(!contents.value("user.ini").contains("secret-proxy-password"));
+        QVERIFY(contents.value("user.ini").contains("proxy_type=2\nuser=u"));
+        QVERIFY(!QFileInfo::exists(logs + "Tolvaren_pc_old.zip"));
+        QVERIFY(!QFileInfo::exists(logs + "corvane.log2"));
+        QVERIFY(!QFileInfo::exists(logs + "crash.dmp2"));
+        QFile::remove(path);
+    }
+
+    // The upload of an attempt: the reply's status, a failure, a time-out.
+    void uploads_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("stored") << QByteArray("{\"Result\":1,\"Msg\":\"ok\",\"DownloadUrl\":\"https://s.example/f.zip\"}")
+                                << true << "{\"DownloadUrl\":\"https://s.example/f.zip\",\"Result\":1}";
+        QTest::newRow("not json") << QByteArray("<html>") << true << "{\"DownloadUrl\":\"\",\"Result\":0}";
+    }
+    void uploads()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, answers);
+        QFETCH(QString, status);
+        ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
+        ScriptedHttpsServer::Reply scripted;
+        scripted.body = reply;
+        scripted.answers = answers;
+        server.script("/feedback/attach", scripted);
+        m_standIn.control({{"op", "addresses.set"},
+                           {"page_urls", QJsonObject{{"feedback_attach", server.origin() + "/feedback/attach"},
+                                                     {"feedback_web", "https://127.0.0.1:1/feedback/web"}}}});
+        UI_Feedback *window = UI_Feedback::getInstance(2);
+        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), status, 20000);
+        QCOMPARE(server.bodiesFor("/feedback/attach").size(), 1);
+        const ScriptedHttpsServer::Request &request = server.requests.last();
+        QVERIFY(request.head.contains(
+            "multipart/form-data; boundary=---------------------------cH2gL6ei4Ef1KM7cH2KM7ae0ei4gL2"));
+        QVERIFY(request.body.contains("filename=\"Tolvaren_pc_alex.moreno_"));
+        QVERIFY(!QFileInfo::exists(window->ArchivePath()));
+        window->onClose();
+        QTest::qWait(20);
+    }
+};
+
+QTEST_MAIN(TstAboutFeedback)
+#include "tst_about_feedback.moc"
