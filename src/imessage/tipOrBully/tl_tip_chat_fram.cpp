@@ -98,6 +98,22 @@ TLTipChatFram::TLTipChatFram(QWidget *parent)
     connect(bll, &BLLController::SigCallbackTextNoticeSendRes, this, &TLTipChatFram::onSigCallbackTextNoticeSendRes,
             Qt::QueuedConnection);
     connect(bll, &BLLController::SigDeleteNoticeReq, this, &TLTipChatFram::onDeleteNoticeReq, Qt::QueuedConnection);
+    connect(bll, &BLLController::SigCallbackNewCalendarInfo, this, &TLTipChatFram::onSigCallbackNewCalendarInfo,
+            Qt::QueuedConnection);
+    connect(bll, &BLLController::SigCallbackForwardCalendarInfo, this,
+            &TLTipChatFram::onSigCallbackForwardCalendarInfo, Qt::QueuedConnection);
+    connect(bll, &BLLController::SigCallbackForwardNewsInfo, this, &TLTipChatFram::onSigCallbackForwardNewsInfo,
+            Qt::QueuedConnection);
+    connect(bll, &BLLController::SigCallbackForwardCalendarRes, this, &TLTipChatFram::onSigCallbackForwardCalendarRes,
+            Qt::QueuedConnection);
+    connect(bll, &BLLController::SigCallbackForwardNewsRes, this, &TLTipChatFram::onSigCallbackForwardNewsRes,
+            Qt::QueuedConnection);
+    connect(bll, &BLLController::SigCallbackServiceSubscribRes, this, &TLTipChatFram::onSigCallbackServiceSubscribRes,
+            Qt::QueuedConnection);
+    connect(bll, &BLLController::SigForwardNewsInfoRes, this, &TLTipChatFram::onForwardNewsInfoRes,
+            Qt::QueuedConnection);
+    connect(bll, &BLLController::SigForwardCalendarInfoRes, this, &TLTipChatFram::onForwardCalendarInfoRes,
+            Qt::QueuedConnection);
 
     read_timer->setInterval(10);
     connect(read_timer, &QTimer::timeout, this, &TLTipChatFram::onReadTimer);
@@ -116,6 +132,11 @@ void TLTipChatFram::CreateChatList()
     connect(chat_list, &TLMessageChatInfo::SigResendMsgInfo, this, &TLTipChatFram::onResendMsgInfo);
     connect(chat_list, &TLMessageChatInfo::SigShowMore, this, &TLTipChatFram::onShowMoreNotice);
     connect(chat_list, &TLMessageChatInfo::SigGetAllUnreadNotice, this, &TLTipChatFram::onGetAllUnreadNotice);
+    connect(chat_list, &TLMessageChatInfo::SigResendNewsInfo, this, &TLTipChatFram::onResendNewsInfo);
+    connect(chat_list, &TLMessageChatInfo::SigResendCalendarInfo, this, &TLTipChatFram::onResendCalendarInfo);
+    connect(chat_list, &TLMessageChatInfo::SigNewShareInfo, this, &TLTipChatFram::onSigNewShareInfo);
+    connect(chat_list, &TLMessageChatInfo::SigNewJoinGroup, this, &TLTipChatFram::onSigNewJoinGroup);
+    connect(chat_list, &TLMessageChatInfo::SigCalendarShareInfo, this, &TLTipChatFram::onSigCalendarShareInfo);
     chat_list->setMinimumWidth(ScaleTruncated(400, dpi_scale_));
     QTimer::singleShot(10, this, &TLTipChatFram::onShowMoreNotice);
     first_page = 1;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app_tables/tl_view_tables.h"
+#include "decoders/tl_forwarded_news_calendar_events.h"
 #include "decoders/tl_group_list_decoders.h"
+#include "decoders/tl_request_replies.h"
+#include "decoders/tl_safety_channel_events.h"
 #include "decoders/tl_group_state_decoders.h"
 #include "decoders/tl_notice_list_decoders.h"
 #include "decoders/tl_notice_send_events.h"
@@ -59,6 +62,9 @@ public:
     QList<qint64> pending_group_creations;
     bool first_send_before_group_known = false;
     QString group_name;
+    CallbackSafetyNewsInfoStructOut news_to_share;
+    NewCalendarInfoStruct calendar_to_share;
+    QHash<qint64, qint64> pending_subscriptions; // group id to req_seq_id
 
 signals:
     void SigBackToReportDetails();
@@ -95,6 +101,24 @@ public slots:
     void onReportChatGroupCreateReq(qlonglong report_id);
     void onCallbackReportChatGroupCreateRes(BllCallbackReportChatGroupGetResStructOut tag);
 
+    void onSigNewShareInfo(CallbackSafetyNewsInfoStructOut item);
+    void onSigCalendarShareInfo(NewCalendarInfoStruct item);
+    void onSendNewInfo(qulonglong group_id, QString forward_info);
+    void onSendCalendarInfo(qulonglong group_id, QString forward_info);
+    void onForwardNews(qlonglong key, BLLForwardNewsInfoStructOut tag);
+    void onForwardCalendar(qlonglong key, BLLForwardCalendarInfoStructOut tag);
+    void onSigCallbackForwardNewsRes(CallbackNoticeSendResStructOut res);
+    void onSigCallbackForwardCalendarRes(CallbackNoticeSendResStructOut res);
+    void onResendNewsInfo(ResendNewAndCalendarStruct tag);
+    void onResendCalendarInfo(ResendNewAndCalendarStruct tag);
+    void onSigCallbackForwardNewsInfo(CallbackForwardNewsInfoStructOut tag);
+    void onSigCallbackForwardCalendarInfo(CallbackNewCalendarInfoStructOut tag);
+    void onSigCallbackNewCalendarInfo(CallbackNewCalendarInfoStructOut tag);
+    void onForwardNewsInfoRes(NoticeInfoStruct notice);
+    void onForwardCalendarInfoRes(NoticeInfoStruct notice);
+    void onSigNewJoinGroup(qulonglong group_id);
+    void onSigCallbackServiceSubscribRes(tagCallbackCommonRes tag);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -111,6 +135,13 @@ private:
     void FinishSend(const NoticeInfoStruct &notice, int result);
     void SetItemSendState(qint64 sql_id, bool on);
     void ElideName();
+    ForwardNewsAndCalendarStructIn PostRequest(qint64 sql_id, const QString &forward_msg,
+                                               MessageGroupStateInfoStruct *state) const;
+    void FilePost(NoticeInfoStruct notice, const NoticeReqReturnStruct &ids);
+    void SettlePost(const CallbackNoticeSendResStructOut &res, bool news);
+    void ResendPost(const ResendNewAndCalendarStruct &tag, bool news);
+    void AddIncomingPost(const NoticeInfoStruct &notice);
+    NoticeInfoStruct CalendarPost(const CallbackNewCalendarInfoStructOut &tag, quint8 status_code) const;
     void RegisterOpen();
     void LeaveGroup();
 };
