@@ -4,6 +4,7 @@
 #include "message/tl_message_chat_info.h"
 #include "message/tl_message_chat_info_item.h"
 #include "message/tl_message_notice_forward.h"
+#include "message/tl_message_received_notice.h"
 #include "mtextedit.h"
 #include "tl_basic_button.h"
 #include "tl_basic_overlay_layout.h"
@@ -600,12 +601,7 @@ void TLTipChatFram::onForwardMsgInfo(QString msg_info)
         first_send_before_group_known = state.group_id == 0;
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllTextNoticeSend(in, &ids);
-    NoticeInfoStruct notice;
-    notice.group_id = chat_group_id;
-    notice.send_time = in.time;
-    notice.notice_type = 1;
-    notice.msg = msg_info;
-    notice.sql_id = static_cast<qint64>(ids.db_seq_id);
+    NoticeInfoStruct notice = TextNotice(static_cast<qint64>(ids.db_seq_id), msg_info, in.time);
     notice.sender_id = my_user_id;
     notice.sender_name = state.nick_name;
     notice.send_state = 1;
@@ -621,6 +617,17 @@ void TLTipChatFram::onForwardMsgInfo(QString msg_info)
     TL_LOG_INFO << "onForwardMsgInfo: exit";
 }
 
+NoticeInfoStruct TLTipChatFram::TextNotice(qint64 sql_id, const QString &msg, qint64 send_time) const
+{
+    NoticeInfoStruct notice;
+    notice.group_id = chat_group_id;
+    notice.notice_type = 1;
+    notice.msg = msg;
+    notice.sql_id = sql_id;
+    notice.send_time = send_time;
+    return notice;
+}
+
 void TLTipChatFram::SetItemSendState(qint64 sql_id, bool on)
 {
     if (TLMessageChatInfoItem *row = chat_list->Row(sql_id)) {
@@ -631,13 +638,8 @@ void TLTipChatFram::SetItemSendState(qint64 sql_id, bool on)
 
 void TLTipChatFram::AddOwnEcho(const CallbackNoticeSendResStructOut &tag)
 {
-    NoticeInfoStruct notice;
-    notice.group_id = chat_group_id;
-    notice.sql_id = tag.sql_id;
-    notice.notice_type = 1;
-    notice.msg = tag.msg;
+    NoticeInfoStruct notice = TextNotice(tag.sql_id, tag.msg, tag.server_time);
     notice.sender_id = my_user_id;
-    notice.send_time = tag.server_time;
     chat_list->onAddMsgInfo(false, 2, notice);
     SetItemSendState(tag.sql_id, true);
 }
@@ -703,12 +705,7 @@ void TLTipChatFram::onResendMsgInfo(ResendMsgInfoStruct tag)
     in.sql_id = tag.sql_id;
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllTextNoticeSend(in, &ids);
-    NoticeInfoStruct notice;
-    notice.group_id = chat_group_id;
-    notice.send_time = in.time;
-    notice.notice_type = 1;
-    notice.msg = tag.msg;
-    notice.sql_id = tag.sql_id;
+    NoticeInfoStruct notice = TextNotice(tag.sql_id, tag.msg, in.time);
     notice.receiver_id = tag.receiver_id;
     notice.send_state = 2;
     if (ids.req_seq_id == 0) {
@@ -728,15 +725,9 @@ void TLTipChatFram::onSigCallbackTextNoticeInfo(CallbackTextNoticeInfoStructOut 
     if (chat_group_id == 0 || tag.group_id != chat_group_id)
         return;
     TL_LOG_DEBUG << "onSigCallbackTextNoticeInfo" << tag.msg;
-    NoticeInfoStruct notice;
+    NoticeInfoStruct notice = ReceivedNotice(tag, 1);
     notice.group_id = chat_group_id;
-    notice.sql_id = tag.sql_id;
-    notice.notice_type = 1;
     notice.msg = tag.msg;
-    notice.sender_name = tag.sender_name;
-    notice.sender_id = tag.sender_id;
-    notice.send_time = tag.send_time;
-    notice.anonymous = tag.anonymous;
     if (tag.sender_id == my_user_id) {
         chat_list->onAddMsgInfo(false, 2, notice);
     } else {

@@ -133,6 +133,8 @@ private:
     TextNoticeSendStructIn TextRequest(const QString &text, MessageGroupStateInfoStruct *state) const;
     void AddOwnEcho(const CallbackNoticeSendResStructOut &tag);
     void FinishSend(const NoticeInfoStruct &notice, int result);
+    NoticeInfoStruct TextNotice(qint64 sql_id, const QString &msg, qint64 send_time) const;
+    NoticeInfoStruct PostNotice(qint64 key, qint64 sql_id, qint64 send_time, quint8 status_code) const;
     void SetItemSendState(qint64 sql_id, bool on);
     void ElideName();
     ForwardNewsAndCalendarStructIn PostRequest(qint64 sql_id, const QString &forward_msg,

@@ -83,6 +83,19 @@ ForwardNewsAndCalendarStructIn TLTipChatFram::PostRequest(qint64 sql_id, const Q
     return in;
 }
 
+NoticeInfoStruct TLTipChatFram::PostNotice(qint64 key, qint64 sql_id, qint64 send_time, quint8 status_code) const
+{
+    NoticeInfoStruct notice;
+    notice.chat_key = key;
+    notice.send_time = send_time;
+    notice.sql_id = sql_id;
+    notice.notice_type = 1;
+    notice.status_code = status_code;
+    notice.send_state = 1;
+    notice.sender_id = my_user_id;
+    return notice;
+}
+
 void TLTipChatFram::FilePost(NoticeInfoStruct notice, const NoticeReqReturnStruct &ids)
 {
     if (notice.status_code == kNewsShare)
@@ -112,14 +125,7 @@ void TLTipChatFram::onForwardNews(qlonglong key, BLLForwardNewsInfoStructOut tag
     in.send_time = QDateTime::currentMSecsSinceEpoch();
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllForwardNews(in, &ids);
-    NoticeInfoStruct notice;
-    notice.chat_key = key;
-    notice.send_time = in.send_time;
-    notice.sql_id = static_cast<qint64>(ids.db_seq_id);
-    notice.notice_type = 1;
-    notice.status_code = kNewsShare;
-    notice.send_state = 1;
-    notice.sender_id = my_user_id;
+    NoticeInfoStruct notice = PostNotice(key, static_cast<qint64>(ids.db_seq_id), in.send_time, kNewsShare);
     static_cast<BLLForwardNewsInfoStructOut &>(notice.news_share) = tag;
     FilePost(notice, ids);
 }
@@ -132,14 +138,7 @@ void TLTipChatFram::onForwardCalendar(qlonglong key, BLLForwardCalendarInfoStruc
     in.send_time = QDateTime::currentMSecsSinceEpoch();
     NoticeReqReturnStruct ids;
     BLLController::GetInstance()->BllForwardCalendar(in, &ids);
-    NoticeInfoStruct notice;
-    notice.chat_key = key;
-    notice.send_time = in.send_time;
-    notice.sql_id = static_cast<qint64>(ids.db_seq_id);
-    notice.notice_type = 1;
-    notice.status_code = kCalendarShare;
-    notice.send_state = 1;
-    notice.sender_id = my_user_id;
+    NoticeInfoStruct notice = PostNotice(key, static_cast<qint64>(ids.db_seq_id), in.send_time, kCalendarShare);
     static_cast<BLLForwardCalendarInfoStructOut &>(notice.calendar) = tag;
     notice.calendar.group_id = static_cast<qint64>(state.group_id);
     notice.calendar.forward_info = tag.forward_info;
