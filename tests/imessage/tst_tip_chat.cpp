@@ -12,9 +12,11 @@
 #include "tipOrBully/tl_tip_chat_fram.h"
 #include "tl_basic_button.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_label.h"
 #include "tl_tip_test_session.h"
 
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,7 +183,7 @@ private slots:
         QCOMPARE(sent.value(QLatin1String("group_id")).toVariant().toLongLong(), kChatGroup);
         QVERIFY(chat->input->toPlainText().isEmpty());
         QCOMPARE(chat->pending_sends.size(), 1);
-        const qint64 sql = chat->pending_sends.first().sql_id;
+        const qint64 sql = chat->pending_sends.begin().value().sql_id;
         QVERIFY(chat->chat_list->Row(sql));
         QTRY_VERIFY(chat->pending_sends.isEmpty());
         QTRY_VERIFY(chat->chat_list->Row(sql));
@@ -200,7 +202,7 @@ private slots:
         QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
         stand_in_.control(QJsonObject{{"op", "notices.next_result"}, {"export", "TextNoticeSend"}, {"result", 0}});
         chat->onForwardMsgInfo(QStringLiteral("is the gate locked?"));
-        const qint64 sql = chat->pending_sends.first().sql_id;
+        const qint64 sql = chat->pending_sends.begin().value().sql_id;
         QTRY_VERIFY(chat->pending_sends.isEmpty());
         QTRY_VERIFY(chat->chat_list->Row(sql));
         ResendMsgInfoStruct resend;

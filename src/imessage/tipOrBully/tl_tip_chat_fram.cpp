@@ -12,7 +12,7 @@
 #include "tl_label.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
-#include "tl_platform.h"
+#include "tl_online_state.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
 
@@ -518,7 +518,7 @@ void TLTipChatFram::onCallbackAllUnreadNoticeUpdate(BllGetAllUnreadNoticeStructO
     all_unread_mode = true;
     if (tag.min_id_get)
         chat_list->SetFurthestNotice(false, 0);
-    if (!TLPlatform::GetInstance()->IsOnline() && tag.push_finish && !tag.min_id_get) {
+    if (!IsClientOnline() && tag.push_finish && !tag.min_id_get) {
         ShowNetworkMessage();
         push_finished = true;
         FurthestUnreadTable.remove(chat_group_id);
