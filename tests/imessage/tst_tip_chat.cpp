@@ -67,6 +67,7 @@ class TstTipChat : public QObject
     void Type(TLTipChatFram *chat, const QString &text)
     {
         chat->input->setPlainText(text);
+        chat->input->moveCursor(QTextCursor::End);
     }
 
 private slots:
