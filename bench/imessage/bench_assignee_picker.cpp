@@ -1,5 +1,6 @@
 #include "bridge/tl_bllcontroller.h"
 #include "collaboration/tl_crewly_member_selecte.h"
+#include "tl_bench_sign_in.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_online_state.h"
 #include "tl_widget_bench_main.h"
@@ -26,18 +27,10 @@ void BM_AssigneeTreeBuild(benchmark::State &state)
     CorvaneStandIn standIn;
     BLLController *controller = BLLController::GetInstance();
     QTemporaryDir data;
-    BllTLLogicInitStructIn init;
-    init.file_path = data.path();
-    if (!standIn.isLoaded() || controller->BllTLLogicInit(init) != 0) {
+    if (!SignInForBenchmark(standIn, data)) {
         state.SkipWithError("the stand-in library is not beside the benchmark");
         return;
     }
-    SetOnlineCheck([] { return true; });
-    controller->BllLogin(QStringLiteral("alex.moreno"), QStringLiteral("Harbour-Demo-2024"), 3, false, false, 0, QString());
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 500)
-        QCoreApplication::processEvents();
 
     QJsonArray members;
     // Names in no order, so that the sort has work to do.

@@ -5,6 +5,7 @@
 #include "tl_contact_search_ui.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_keep_screenshot.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -45,16 +46,6 @@ void Toggle(TLCrewlyMemberSelecte *picker, QTreeWidgetItem *row)
 {
     row->setCheckState(0, row->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     picker->onItemClicked(row);
-}
-
-// Saved for a person to look at when TL_SCREENSHOTS names a folder.
-void Keep(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("TL_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QTest::qWait(100);
-    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -133,7 +124,7 @@ private slots:
         QCOMPARE(picker->MemberHeading()->text(2), QStringLiteral("1"));
         QCOMPARE(picker->MemberHeading()->checkState(0), Qt::Unchecked);
         QCOMPARE(picker->GetSelectedMembers(), (QMap<quint64, QString>{{100003, "Riley Park"}}));
-        Keep(picker, "assignee_picker");
+        KeepScreenshot(picker, "assignee_picker");
         picker->close();
     }
 
@@ -187,7 +178,7 @@ private slots:
         QVERIFY(!picker->Tree()->isVisible());
         QCOMPARE(picker->SearchList()->ShownCount(), 2); // Alex Moreno, sam ortiz
         QVERIFY(picker->SearchList()->ItemOf(100004));
-        Keep(picker, "assignee_picker_search");
+        KeepScreenshot(picker, "assignee_picker_search");
         picker->onIsMemberChecked(100004, true);
         QCOMPARE(RowOf(picker->MemberHeading(), "sam ortiz")->checkState(0), Qt::Checked);
         QCOMPARE(picker->GetSelectedMembers(), (QMap<quint64, QString>{{100004, "sam ortiz"}}));

@@ -1,6 +1,7 @@
 #include "collaboration/tl_add_dependency_ui.h"
 #include "collaboration/tl_tip_template_dependency_ui.h"
 #include "tl_basic_button.h"
+#include "tl_keep_screenshot.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,15 +31,6 @@ QStringList Uuids(const QList<SubtasksStructIn> &subtasks)
         uuids << subtask.subtaskUuid;
     uuids.sort();
     return uuids;
-}
-
-void Keep(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("TL_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QTest::qWait(100);
-    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -77,7 +69,7 @@ private slots:
         QCOMPARE(rows.at(0)->NameLabel()->text(), QStringLiteral("Sub-Task 1"));
         QCOMPARE(rows.at(1)->NameLabel()->text(), QStringLiteral("Call parents"));
         rows.at(2)->CheckBox()->setChecked(true);
-        Keep(&picker, "dependency_picker");
+        KeepScreenshot(&picker, "dependency_picker");
 
         picker.onSearchingInfo("task");
         QVERIFY(rows.at(0)->isVisible());
@@ -112,7 +104,7 @@ private slots:
         QVERIFY(rows.at(2)->DueTimeLabel()->isVisible());
         QVERIFY(rows.at(2)->DueTimeLabel()->text().startsWith("Due Time: "));
         QCOMPARE(rows.at(2)->DueTimeLabel()->styleSheet(), QStringLiteral("color: rgb(255,0,0)"));
-        Keep(&list, "dependency_list");
+        KeepScreenshot(&list, "dependency_list");
 
         QSignalSpy deleted(&list, &TLTipTemplateDependencyUI::SigDeleteItem);
         rows.at(1)->DeleteButton()->click();
