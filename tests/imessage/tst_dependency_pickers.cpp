@@ -100,8 +100,8 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0)->NameLabel()->text(), QStringLiteral("First"));
         QCOMPARE(rows.at(2)->NameLabel()->text(), QStringLiteral("Third"));
-        QVERIFY(!rows.at(0)->DueTimeLabel()->isVisible());
-        QVERIFY(rows.at(2)->DueTimeLabel()->isVisible());
+        QVERIFY(rows.at(0)->DueTimeLabel()->isHidden());
+        QVERIFY(!rows.at(2)->DueTimeLabel()->isHidden());
         QVERIFY(rows.at(2)->DueTimeLabel()->text().startsWith("Due Time: "));
         QCOMPARE(rows.at(2)->DueTimeLabel()->styleSheet(), QStringLiteral("color: rgb(255,0,0)"));
         KeepScreenshot(&list, "dependency_list");

@@ -57,7 +57,7 @@ TLTipTemplateDependencyItem::TLTipTemplateDependencyItem(QWidget *parent, int ty
     m_name->setFixedHeight(ScaleTruncated(30, scale));
     m_name->setTextFormat(Qt::PlainText);
     m_due = NewLabel(this, 12, scale);
-    m_due->setStyleSheet(QStringLiteral("color: rgb(84,84,84,84)"));
+    m_due->setStyleSheet(QStringLiteral("color: rgba(84,84,84,84)"));
     m_due->hide();
     auto *left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);
