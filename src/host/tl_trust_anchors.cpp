@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHostAddress>
+#include <QSslCertificateExtension>
 #include <QSslConfiguration>
 
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
 
 #include <memory>
 
