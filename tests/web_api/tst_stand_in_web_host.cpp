@@ -27,7 +27,7 @@ class TstStandInWebHost : public QObject
     {
         QSignalSpy replies(TLCrewlyNetInfo::GetInstance(), &TLCrewlyNetInfo::SigReplyRes);
         const int id = TLCrewlyNetInfo::GetInstance()->CrewlyNetInfoReq(QStringLiteral("getToDoTaskNums"),
-                                                                       "{\"groupId\":810002}");
+                                                                       "{\"groupId\":810002,\"userId\":100001}");
         if (!QTest::qWaitFor([&] { return !replies.isEmpty(); }, 20000))
             return "no answer";
         return replies.first().at(1).toInt() == id ? replies.first().at(0).toByteArray() : QByteArray("other id");
@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(answer.value(QLatin1String("resultCode")).toInt(), 1);
         const QStringList bodies = m_standIn.requestTextsOf(QStringLiteral("taskM/getToDoTaskNums"));
         QCOMPARE(bodies.size(), asked + 1);
-        QCOMPARE(bodies.last(), QStringLiteral("{\"groupId\":810002}"));
+        QCOMPARE(bodies.last(), QStringLiteral("{\"groupId\":810002,\"userId\":100001}"));
     }
 
     // A test's own certificate is served on the same origin: the host listens once.
