@@ -4,8 +4,10 @@
 The alert sounds are canonical PCM WAV files (44-byte header, signed 16-bit,
 mono, 44.1 kHz) that the client loops: a distinct siren for each number 0
 and 6 to 18, and the release, panic and check-in sounds. The message sound
-type.mp3 and the two badge-scanner sounds are short tones encoded with lame.
-The output is committed; run this by hand after changing a sound. Needs python3 and lame.
+type.mp3 and the two badge-scanner sounds are short tones encoded with lame,
+and so are the alert type previews alert_0.mp3 to alert_13.mp3, encoded from
+the alert sounds. The output is committed; run this by hand after changing a
+sound. Needs python3 and lame.
 """
 
 import math
@@ -89,6 +91,14 @@ SIRENS = {
     18: (500, 1100, 0.375, "wail"),
 }
 
+# Alert type previews: preview k is made from the alert sound that sound
+# number k + 1 plays (the same order as the client's alert sound table).
+PREVIEW_SOURCES = [0, 6, 7, 9, 10, 11, 12, 8, 13, 14, 15, 16, 17, 18]
+
+
+def encode_mp3(source, target):
+    subprocess.run(["lame", "--quiet", "-m", "m", "-b", "64", "--noreplaygain", "-t", source, target], check=True)
+
 
 def main():
     os.makedirs(ROOT, exist_ok=True)
@@ -109,8 +119,9 @@ def main():
         for name, samples in mp3s.items():
             source = os.path.join(work, name + ".wav")
             write_wav(source, samples)
-            subprocess.run(["lame", "--quiet", "-m", "m", "-b", "64", "--noreplaygain", "-t", source,
-                            os.path.join(ROOT, name + ".mp3")], check=True)
+            encode_mp3(source, os.path.join(ROOT, name + ".mp3"))
+    for preview, number in enumerate(PREVIEW_SOURCES):
+        encode_mp3(os.path.join(ROOT, "alert_sound_%d.wav" % number), os.path.join(ROOT, "alert_%d.mp3" % preview))
 
 
 if __name__ == "__main__":

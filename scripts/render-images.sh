@@ -120,6 +120,10 @@ common/stack_on_top_icon.png         filled/pin               #0599e9  36  36
 org/sync_emergency_data.png          outline/refresh          #e67e22  32  32
 emergency/org_checklist_comment_empty.png  outline/message-circle   #9b9b9b  48  48
 emergency/org_checklist_comment_normal.png filled/message-circle    #0599e9  48  48
+message/sound_gray.png               outline/volume           #9b9b9b  54  54
+message/sound_blue_icon1.png         outline/volume-3         #0599e9  54  54
+message/sound_blue_icon2.png         outline/volume-2         #0599e9  54  54
+message/sound_blue_icon3.png         outline/volume           #0599e9  54  54
 common/small_chat_bubble_hollow.png  outline/message-circle   #0599e9  42  40
 platform/private_chat_list.png       outline/message-circle   #0599e9  26  26
 platform/private_chat_panic.png      outline/urgent           #d72222  26  26

@@ -11,6 +11,7 @@
 #include "tl_single_application.h"
 #include "tl_termination_signals.h"
 #include "tl_tolvarenapp.h"
+#include "tl_trust_anchors.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -74,6 +75,8 @@ int main(int argc, char *argv[])
     TerminationSignals termination;
 
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // Every access manager verifies against the system's authorities and those of certs/.
+    TrustProgramAnchors();
     TL_LOG_DEBUG << QCoreApplication::applicationDirPath() << QCoreApplication::applicationFilePath();
 
     SetAppDataPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

@@ -1,6 +1,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_message_group_list_updata.h"
 #include "message/tl_message_private_chat_info.h"
+#include "tl_bench_sign_in.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_online_state.h"
 #include "tl_widget_bench_main.h"
@@ -26,27 +27,11 @@ constexpr int kGroups = 200;
 constexpr int kMembers = 5000;
 constexpr int kRounds = 9;
 
-bool SignIn(CorvaneStandIn &standIn, QTemporaryDir &data)
-{
-    BLLController *controller = BLLController::GetInstance();
-    BllTLLogicInitStructIn init;
-    init.file_path = data.path();
-    if (!standIn.isLoaded() || controller->BllTLLogicInit(init) != 0)
-        return false;
-    SetOnlineCheck([] { return true; });
-    controller->BllLogin(QStringLiteral("alex.moreno"), QStringLiteral("Harbour-Demo-2024"), 3, false, false, 0, QString());
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 500)
-        QCoreApplication::processEvents();
-    return true;
-}
-
 void BM_UpdaterChecks(benchmark::State &state)
 {
     CorvaneStandIn standIn;
     QTemporaryDir data;
-    if (!SignIn(standIn, data)) {
+    if (!SignInForBenchmark(standIn, data)) {
         state.SkipWithError("the stand-in library is not beside the benchmark");
         return;
     }
@@ -84,7 +69,7 @@ void BM_MemberTableFill(benchmark::State &state)
 {
     CorvaneStandIn standIn;
     QTemporaryDir data;
-    if (!SignIn(standIn, data)) {
+    if (!SignInForBenchmark(standIn, data)) {
         state.SkipWithError("the stand-in library is not beside the benchmark");
         return;
     }

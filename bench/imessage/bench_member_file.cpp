@@ -1,6 +1,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_message_info_frame.h"
 #include "message/tl_message_notice_info_frame.h"
+#include "tl_bench_sign_in.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_online_state.h"
 #include "tl_widget_bench_main.h"
@@ -31,18 +32,10 @@ void BM_MemberFileRead(benchmark::State &state)
     CorvaneStandIn standIn;
     BLLController *controller = BLLController::GetInstance();
     QTemporaryDir data;
-    BllTLLogicInitStructIn init;
-    init.file_path = data.path();
-    if (!standIn.isLoaded() || controller->BllTLLogicInit(init) != 0) {
+    if (!SignInForBenchmark(standIn, data)) {
         state.SkipWithError("the stand-in library is not beside the benchmark");
         return;
     }
-    SetOnlineCheck([] { return true; });
-    controller->BllLogin(QStringLiteral("alex.moreno"), QStringLiteral("Harbour-Demo-2024"), 3, false, false, 0, QString());
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 500)
-        QCoreApplication::processEvents();
 
     QJsonArray members;
     for (int n = 0; n < kMembers; ++n)

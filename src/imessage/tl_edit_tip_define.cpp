@@ -1,6 +1,7 @@
 #include "tl_edit_tip_define.h"
 
 #include "tl_dpi_scale.h"
+#include "tl_group_form_widgets.h"
 #include "tl_rich_text_tool_tip.h"
 
 #include <QHBoxLayout>
@@ -11,20 +12,6 @@
 namespace {
 
 constexpr int kNameWidth = 380;
-
-QPushButton *NewIcon(const QString &picture, const QString &tip, QWidget *parent, double scale)
-{
-    auto *button = new BasicDpiAwareWidget<QPushButton>(parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(ScaleTruncated(18, scale), ScaleTruncated(18, scale));
-    button->setFlat(true);
-    button->setStyleSheet(QStringLiteral("border: none;"));
-    button->setIcon(QIcon(QPixmap(picture).scaledToWidth(ScaleTruncated(18, scale), Qt::SmoothTransformation)));
-    button->setIconSize(QSize(ScaleTruncated(18, scale), ScaleTruncated(18, scale)));
-    SetRichTextToolTip(button, tip);
-    return button;
-}
 
 } // namespace
 
@@ -42,8 +29,8 @@ TLEditTipDefine::TLEditTipDefine(QWidget *parent)
     m_name->setTextFormat(Qt::PlainText);
     m_name->setWordWrap(false);
     m_name->setMaximumWidth(ScaleTruncated(kNameWidth, scale));
-    m_edit = NewIcon(QStringLiteral(":/message/edit_blue_btn.png"), tr("Edit Report Type"), this, scale);
-    m_delete = NewIcon(QStringLiteral(":/message/delete_red_btn.png"), tr("Delete Report Type"), this, scale);
+    m_edit = MakeRowIconButton(QStringLiteral(":/message/edit_blue_btn.png"), tr("Edit Report Type"), this, scale);
+    m_delete = MakeRowIconButton(QStringLiteral(":/message/delete_red_btn.png"), tr("Delete Report Type"), this, scale);
 
     auto *line = new QHBoxLayout;
     line->setSpacing(0);
@@ -53,10 +40,7 @@ TLEditTipDefine::TLEditTipDefine(QWidget *parent)
     line->addWidget(m_edit);
     line->addSpacing(ScaleTruncated(10, scale));
     line->addWidget(m_delete);
-    auto *separator = new QWidget(this);
-    separator->setFixedHeight(1);
-    separator->setAttribute(Qt::WA_StyledBackground);
-    separator->setStyleSheet(QStringLiteral("background-color: rgb(218, 218, 218)"));
+    QWidget *separator = MakeRowSeparator(this);
     auto *column = new QVBoxLayout(this);
     column->setSpacing(0);
     column->setContentsMargins(ScaleTruncated(10, scale), 0, ScaleTruncated(10, scale), 0);

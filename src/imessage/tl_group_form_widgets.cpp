@@ -1,8 +1,12 @@
 #include "tl_group_form_widgets.h"
 
 #include "tl_dpi_scale.h"
+#include "tl_rich_text_tool_tip.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 BasicDpiAwareWidget<QCheckBox> *MakeThemedSwitch(QWidget *parent)
@@ -43,30 +47,95 @@ BasicDpiAwareWidget<QLabel> *MakeExplainLabel(const QString &text, QWidget *pare
     return label;
 }
 
-void ShowNameRows(QVBoxLayout *layout, const QStringList &names)
+TypeListParts BuildTypeListBlock(QWidget *block, const QString &title, const QString &addTip, QLabel *explanation)
 {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    const double scale = GetDpiScaleFactor();
+    TypeListParts parts;
+    auto *add = new BasicDpiAwareWidget<QPushButton>(block);
+    add->setObjectName(QStringLiteral("create_group_add_alert_type_btn"));
+    add->setCursor(Qt::PointingHandCursor);
+    add->setFocusPolicy(Qt::NoFocus);
+    SetRichTextToolTip(add, addTip);
+    add->setStyleSheet(
+        QStringLiteral("#create_group_add_alert_type_btn { width: %1px; height: %1px; }").arg(ScaleTruncated(16, scale)));
+    parts.add = add;
+    auto *listHeader = new QHBoxLayout;
+    listHeader->setSpacing(0);
+    listHeader->setContentsMargins(0, 0, 0, 0);
+    listHeader->addWidget(MakeFormTitle(title, block));
+    listHeader->addSpacing(ScaleTruncated(10, scale));
+    listHeader->addWidget(add);
+    listHeader->addStretch();
+
+    auto *area = new BasicDpiAwareWidget<QScrollArea>(block);
+    area->setFixedSize(ScaleTruncated(470, scale), ScaleTruncated(300, scale));
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->horizontalScrollBar()->setEnabled(false);
+    area->horizontalScrollBar()->setPageStep(0);
+    area->setStyleSheet(QStringLiteral("background-color: rgb(250, 250, 250); border-radius: 6px;"));
+    auto *rowsWidget = new QWidget(area);
+    parts.rows = new QVBoxLayout(rowsWidget);
+    parts.rows->setSpacing(0);
+    parts.rows->setContentsMargins(0, 0, 0, 0);
+    parts.rows->setAlignment(Qt::AlignTop);
+    area->setWidget(rowsWidget);
+
+    auto *column = new QVBoxLayout(block);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addSpacing(ScaleTruncated(20, scale));
+    column->addLayout(listHeader);
+    column->addSpacing(ScaleTruncated(5, scale));
+    if (explanation) {
+        column->addWidget(explanation);
+        column->addSpacing(ScaleTruncated(5, scale));
     }
-    for (const QString &name : names)
-        layout->addWidget(MakeExplainLabel(name, layout->parentWidget()));
+    column->addWidget(area);
+    block->hide();
+    return parts;
 }
 
-void LayOutTypePage(QWidget *page, QLabel *title, QCheckBox *box, QWidget *types)
+void LayOutTypeListPage(QWidget *page, QLabel *title, QCheckBox *box, QLabel *explanation, QWidget *block)
 {
+    const double scale = GetDpiScaleFactor();
     auto *header = new QHBoxLayout;
+    header->setSpacing(0);
     header->setContentsMargins(0, 0, 0, 0);
     header->addWidget(title);
-    header->addSpacing(10);
+    header->addSpacing(ScaleTruncated(10, scale));
     header->addWidget(box);
     header->addStretch();
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(5);
-    layout->addLayout(header);
-    layout->addWidget(types);
-    types->layout()->setContentsMargins(0, 0, 0, 0);
-    types->hide();
-    QObject::connect(box, &QCheckBox::stateChanged, types, [types](int state) { types->setVisible(state != 0); });
+    auto *column = new QVBoxLayout(page);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(header);
+    column->addSpacing(ScaleTruncated(5, scale));
+    column->addWidget(explanation);
+    column->addWidget(block);
+    column->addStretch();
+}
+
+QPushButton *MakeRowIconButton(const QString &picture, const QString &tip, QWidget *parent, double scale)
+{
+    auto *button = new BasicDpiAwareWidget<QPushButton>(parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(ScaleTruncated(18, scale), ScaleTruncated(18, scale));
+    button->setFlat(true);
+    button->setStyleSheet(QStringLiteral("border: none;"));
+    button->setIcon(QIcon(QPixmap(picture).scaledToWidth(ScaleTruncated(18, scale), Qt::SmoothTransformation)));
+    button->setIconSize(QSize(ScaleTruncated(18, scale), ScaleTruncated(18, scale)));
+    SetRichTextToolTip(button, tip);
+    return button;
+}
+
+QWidget *MakeRowSeparator(QWidget *parent)
+{
+    auto *separator = new QWidget(parent);
+    separator->setFixedHeight(1);
+    separator->setAttribute(Qt::WA_StyledBackground);
+    separator->setStyleSheet(QStringLiteral("background-color: rgb(218, 218, 218)"));
+    return separator;
 }

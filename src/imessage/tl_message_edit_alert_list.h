@@ -1,30 +1,24 @@
 #pragma once
 
+#include "tl_alert_type_define_info.h"
 #include "tl_basic_dpi_aware_widget.h"
 
+#include <QList>
 #include <QMap>
-#include <QMetaType>
 #include <QString>
 #include <QWidget>
 
 struct AlertDefineInfo;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
+class TLAlertTypeDefineItem;
 
-// One alert type of a group as the settings pages pass it.
-struct AlertTypeDefineInfo
-{
-    QString alert_name;
-    quint8 sender_type = 0; // 0 managers only, 1 managers and members
-    quint8 sound_type = 0;
-    QString customize_name;
-};
-
-Q_DECLARE_METATYPE(AlertTypeDefineInfo)
-
-// The Alert page of the group settings: the switch and the group's alert
-// types, each shown by its name. Types are keyed by their lower-cased name.
+// The Alert page of the group settings: the switch that turns alerts on and
+// the group's alert types, one row each in pinyin order, which the alert
+// type editor adds and changes. Types are keyed by their lower-cased name;
+// nothing reaches the service until the form is saved.
 class TLMessageEditAlertList : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
@@ -41,24 +35,42 @@ public:
     void SetVipGroup(bool vipGroup);
     void SetVipInfo(bool vip, const QString &vipId);
     bool IsAlertChecked() const;
-    QCheckBox *AlertSwitch() const { return m_switch; }
-    // Replaces the shown types.
-    void SetAlertTypeItems(const QMap<QString, AlertTypeDefineInfo> &items);
 
-    QMap<QString, AlertTypeDefineInfo> alertTypeItems;
+    QCheckBox *AlertSwitch() const { return m_switch; }
+    QLabel *Explanation() const { return m_explanation; }
+    QLabel *ListExplanation() const { return m_listExplanation; }
+    QWidget *TypesBlock() const { return m_typesBlock; }
+    QPushButton *AddButton() const { return m_add; }
+    // The shown rows' names, top to bottom.
+    QStringList RowNames() const;
+
+    QMap<QString, TLAlertTypeDefineItem *> alertTypeItems;
     QMap<QString, AlertTypeDefineInfo> loadedAlertTypeDefines;
 
 signals:
     void OnAlertCheckBoxClicked(bool checked);
 
+public slots:
+    void onAlertChecked(int state);
+    void onAddAlert();
+    void onAddAlertTypeDefine(QString alert_name, uchar sender_type, uchar sound_type, QString customize_name);
+    void onEditAlertTypeDefine(QString alert_name, uchar sender_type, uchar sound_type, QString customize_name);
+    void onAlertTypeDefineItemDelete(QString alert_name);
+    void onAlertTypeDefineItemEdit(QString alert_name, uchar sender_type, uchar sound_type, QString customize_name);
+
 private:
-    void ShowTypes();
+    void RemoveRow(const QString &key);
+    void SortRows();
 
     QLabel *m_title;
     QCheckBox *m_switch;
+    QLabel *m_explanation;
     QWidget *m_typesBlock;
-    QVBoxLayout *m_typesLayout;
+    QLabel *m_listExplanation;
+    QPushButton *m_add;
+    QVBoxLayout *m_rows;
     bool m_oneWay = false;
     bool m_vipGroup = false;
+    bool m_vip = false;
     QString m_vipId;
 };

@@ -1,20 +1,14 @@
 #include "tl_message_edit_tip_list.h"
 
 #include "decoders/tl_group_state_decoders.h"
-#include "tl_basic_dpi_aware_widget.h"
-#include "tl_dpi_scale.h"
 #include "tl_edit_tip_define.h"
 #include "tl_group_form_widgets.h"
 #include "tl_message_edit_tip.h"
 #include "tl_pinyin.h"
-#include "tl_rich_text_tool_tip.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,65 +30,13 @@ TLMessageEditTipList::TLMessageEditTipList(QWidget *parent)
     , m_typesBlock(new QWidget(this))
 {
     qRegisterMetaType<EditTipDefineInfo>("EditTipDefineInfo");
-    const double scale = GetDpiScale();
     m_explanation = MakeExplainLabel(ExplanationText(false), this);
     m_explanation->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128)"));
 
-    auto *header = new QHBoxLayout;
-    header->setSpacing(0);
-    header->setContentsMargins(0, 0, 0, 0);
-    header->addWidget(m_title);
-    header->addSpacing(ScaleTruncated(10, scale));
-    header->addWidget(m_switch);
-    header->addStretch();
-
-    m_add = new BasicDpiAwareWidget<QPushButton>(m_typesBlock);
-    m_add->setObjectName(QStringLiteral("create_group_add_alert_type_btn"));
-    m_add->setCursor(Qt::PointingHandCursor);
-    m_add->setFocusPolicy(Qt::NoFocus);
-    SetRichTextToolTip(m_add, tr("Add Report Type"));
-    m_add->setStyleSheet(
-        QStringLiteral("#create_group_add_alert_type_btn { width: %1px; height: %1px; }").arg(ScaleTruncated(16, scale)));
-    auto *listHeader = new QHBoxLayout;
-    listHeader->setSpacing(0);
-    listHeader->setContentsMargins(0, 0, 0, 0);
-    listHeader->addWidget(MakeFormTitle(tr("Report Type List"), m_typesBlock));
-    listHeader->addSpacing(ScaleTruncated(10, scale));
-    listHeader->addWidget(m_add);
-    listHeader->addStretch();
-
-    auto *area = new BasicDpiAwareWidget<QScrollArea>(m_typesBlock);
-    area->setFixedSize(ScaleTruncated(470, scale), ScaleTruncated(300, scale));
-    area->setWidgetResizable(true);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->horizontalScrollBar()->setEnabled(false);
-    area->horizontalScrollBar()->setPageStep(0);
-    area->setStyleSheet(QStringLiteral("background-color: rgb(250, 250, 250); border-radius: 6px;"));
-    auto *rowsWidget = new QWidget(area);
-    m_rows = new QVBoxLayout(rowsWidget);
-    m_rows->setSpacing(0);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setAlignment(Qt::AlignTop);
-    area->setWidget(rowsWidget);
-
-    auto *block = new QVBoxLayout(m_typesBlock);
-    block->setSpacing(0);
-    block->setContentsMargins(0, 0, 0, 0);
-    block->addSpacing(ScaleTruncated(20, scale));
-    block->addLayout(listHeader);
-    block->addSpacing(ScaleTruncated(5, scale));
-    block->addWidget(area);
-    m_typesBlock->hide();
-
-    auto *page = new QVBoxLayout(this);
-    page->setSpacing(0);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addLayout(header);
-    page->addSpacing(ScaleTruncated(5, scale));
-    page->addWidget(m_explanation);
-    page->addWidget(m_typesBlock);
-    page->addStretch();
+    const TypeListParts list = BuildTypeListBlock(m_typesBlock, tr("Report Type List"), tr("Add Report Type"), nullptr);
+    m_add = list.add;
+    m_rows = list.rows;
+    LayOutTypeListPage(this, m_title, m_switch, m_explanation, m_typesBlock);
 
     connect(m_switch, &QCheckBox::stateChanged, this, &TLMessageEditTipList::onReportCheckBoxStateChanged);
     connect(m_switch, &QCheckBox::clicked, this, &TLMessageEditTipList::OnReportCheckBoxClicked);

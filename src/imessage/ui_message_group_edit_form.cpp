@@ -9,6 +9,7 @@
 #include "tl_line_edit.h"
 #include "tl_message_boxes.h"
 #include "tl_message_box_modal.h"
+#include "tl_alert_type_define_item.h"
 #include "tl_message_edit_alert_list.h"
 #include "tl_message_edit_manager_info.h"
 #include "tl_message_edit_member_info.h"
@@ -426,8 +427,10 @@ void UIMessageGroupEditForm::ShowBusy(bool busy)
 QHash<QString, NoticeGroupAlertDefineInfo> UIMessageGroupEditForm::GetAlertTypeDefines(int op) const
 {
     QHash<QString, NoticeGroupAlertDefineInfo> defines;
-    for (const AlertTypeDefineInfo &row : qAsConst(alertPage->alertTypeItems))
+    for (const TLAlertTypeDefineItem *item : qAsConst(alertPage->alertTypeItems)) {
+        const AlertTypeDefineInfo &row = item->Define();
         defines.insert(row.alert_name, {row.sound_type, row.customize_name, row.sender_type, row.alert_name, quint8(op)});
+    }
     return defines;
 }
 
@@ -525,8 +528,8 @@ void UIMessageGroupEditForm::onOneWayMessageClicked(bool on)
 {
     if (!on || !alertPage->IsAlertChecked())
         return;
-    for (const AlertTypeDefineInfo &row : qAsConst(alertPage->alertTypeItems)) {
-        if (row.sender_type == 1) {
+    for (const TLAlertTypeDefineItem *row : qAsConst(alertPage->alertTypeItems)) {
+        if (row->Define().sender_type == 1) {
             ShowModalMessageBox(tr("Notification"),
                                 tr("Failed to switch on One-Way Message, as some Alert Type(s) are set to allow "
                                    "message group members to send Alert(s)."),

@@ -1,6 +1,7 @@
 #include "tl_web_engine_page.h"
 
 #include "tl_log_line.h"
+#include "tl_trust_anchors.h"
 #include "tl_url_for_log.h"
 #include "tl_web_engine_interface.h"
 
@@ -34,6 +35,13 @@ bool TLWebEnginePage::acceptNavigationRequest(const QUrl &url, QWebEnginePage::N
 bool TLWebEnginePage::certificateError(const QWebEngineCertificateError &error)
 {
     TL_LOG_INFO << error.error() << error.errorDescription();
+    // The engine knows only the system's authorities; the program's own
+    // anchors vouch for a chain that verifies up to one of them.
+    if (error.isOverridable() &&
+        ChainVerifiesAgainst(error.certificateChain(), error.url().host(), ProgramTrustAnchors())) {
+        TL_LOG_INFO << "certificate verified against the program's trust anchors:" << UrlForLog(error.url());
+        return true;
+    }
     QMessageBox::critical(view(), tr("Certificate Error"), error.errorDescription(), QMessageBox::Ok);
     return false;
 }

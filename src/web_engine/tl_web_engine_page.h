@@ -7,7 +7,8 @@ class QAuthenticator;
 class TLWebEngineHost;
 
 // The page behind every embedded web view of the client: it logs each
-// navigation, refuses every certificate error and answers a proxy's request
+// navigation, refuses every certificate error but those of a chain the
+// program's own trust anchors (certs/) verify, and answers a proxy's request
 // for credentials from the client's proxy settings, which its host reads.
 class TLWebEnginePage : public QWebEnginePage
 {

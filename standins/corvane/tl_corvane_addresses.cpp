@@ -28,10 +28,13 @@ public:
         };
         handlers["GetTolvarenApiUrl"] = [this](const Call &) {
             QJsonObject reply = m_apiUrls.isEmpty() ? state().organisation.apiUrls() : m_apiUrls;
-            // The task API is served by the web side once it listens, unless a test set the addresses.
+            // The APIs and pages the web side serves name it once it listens, unless a test set the addresses.
             const QString origin = WebHost::instance().origin();
-            if (m_apiUrls.isEmpty() && !origin.isEmpty())
-                reply.insert(QStringLiteral("api_service_main_url"), origin);
+            if (m_apiUrls.isEmpty() && !origin.isEmpty()) {
+                const QJsonObject paths = state().organisation.section(QStringLiteral("web_host_paths")).toObject();
+                for (auto path = paths.begin(); path != paths.end(); ++path)
+                    reply.insert(path.key(), origin + path.value().toString());
+            }
             reply.insert(QStringLiteral("online_token"), state().signedIn.isEmpty()
                                                              ? QString()
                                                              : QStringLiteral("demo-session-%1").arg(state().sessions));

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QSet>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -283,6 +284,51 @@ private:
         return peerUnreadSummary(state(), peer.member, peer.groupId, peer.now, msgType, statusCode, fields);
     }
 
+    // The event as the group's history keeps it (the notice store), so that
+    // a conversation that asks for its newest page again keeps its row.
+    void keepInHistory(qint64 groupId, const PeerMember &sender, qint64 time, qint64 sqlId, int noticeType,
+                       int statusCode, QJsonObject notice)
+    {
+        notice.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
+        if (!notice.contains(QLatin1String("notice_id")))
+            notice.insert(QStringLiteral("notice_id"), QJsonValue(sqlId));
+        notice.insert(QStringLiteral("group_id"), QJsonValue(groupId));
+        notice.insert(QStringLiteral("notice_type"), noticeType);
+        notice.insert(QStringLiteral("status_code"), statusCode);
+        notice.insert(QStringLiteral("sender_id"), QJsonValue(sender.userId));
+        notice.insert(QStringLiteral("sender_name"), sender.name);
+        notice.insert(QStringLiteral("send_time"), QJsonValue(time));
+        notice.insert(QStringLiteral("send_status"), 1);
+        state().notices.keep(groupId, notice, sender.account);
+    }
+
+    // An alert or its copy in a further group, kept as its history row.
+    void keepAlert(qint64 groupId, const Peer &peer, const QJsonObject &alert)
+    {
+        QJsonObject notice;
+        for (const char *key : {"alert_type", "alert_id", "drill", "alert_information", "alert_location_json"})
+            notice.insert(QLatin1String(key), alert.value(QLatin1String(key)));
+        notice.insert(QStringLiteral("msg"), alertEvent(groupId, alert).value(QLatin1String("msg")));
+        const QJsonValue scope = alert.value(QLatin1String("broadcast_alert_obj")).toObject().value(QLatin1String("alert_scope"));
+        if (scope.isArray())
+            notice.insert(QStringLiteral("alert_scope"), scope);
+        keepInHistory(groupId, peer.member, peer.now, idValue(alert.value(QLatin1String("alert_id"))), 15, 3, notice);
+    }
+
+    // An event's keys as its history part carries them.
+    static QJsonObject historyPart(QJsonObject event)
+    {
+        event.remove(QStringLiteral("sql_id"));
+        event.remove(QStringLiteral("need_play"));
+        return event;
+    }
+
+    // A JSON part the history carries as text.
+    static QString jsonText(const char *key, const QJsonObject &part)
+    {
+        return QString::fromStdString(compactText(QJsonObject{{QString::fromLatin1(key), part}}));
+    }
+
     static Outcome delivered(std::vector<Event> events)
     {
         return Outcome{peerReply(true), std::move(events)};
@@ -334,12 +380,14 @@ private:
                 copy.second.insert(QStringLiteral("fast_alert_obj"), silent);
                 if (isAccountGroup(state(), copy.first)) {
                     m_alerts[copy.first].append(copy.second);
+                    keepAlert(copy.first, peer, copy.second);
                     events.push_back(Event{AlertSlot, compactText(alertEvent(copy.first, copy.second)), 0});
                     events.push_back(alertStatus(copy.first));
                 }
             }
         }
         m_alerts[peer.groupId].append(alert);
+        keepAlert(peer.groupId, peer, alert);
         remember("alert", peer.groupId, idValue(alert.value(QLatin1String("alert_id"))));
         events.insert(events.begin(), Event{AlertSlot, compactText(alertEvent(peer.groupId, alert)), 0});
         events.push_back(alertStatus(peer.groupId));
@@ -381,6 +429,10 @@ private:
         event.insert(QStringLiteral("alert_information"), text(peer.request, "alert_information", QString()));
         event.insert(QStringLiteral("drill"), released.value(QLatin1String("drill")));
         event.insert(QStringLiteral("escalation_groups"), QJsonArray());
+        QJsonObject kept;
+        for (const char *key : {"alert_type", "alert_id", "drill", "alert_information"})
+            kept.insert(QLatin1String(key), event.value(QLatin1String(key)));
+        keepInHistory(peer.groupId, peer.member, peer.now, idValue(event.value(QLatin1String("sql_id"))), 15, 4, kept);
         QJsonObject fields;
         fields.insert(QStringLiteral("alert_info"), released.value(QLatin1String("alert_type")));
         fields.insert(QStringLiteral("drill"), released.value(QLatin1String("drill")));
@@ -409,6 +461,8 @@ private:
         ongoing.insert(QStringLiteral("send_name"), peer.member.name);
         ongoing.insert(QStringLiteral("send_time"), QJsonValue(peer.now));
         m_panics[peer.groupId].append(ongoing);
+        keepInHistory(peer.groupId, peer.member, peer.now, id, 17, 1,
+                      QJsonObject{{"panic_send_id", QJsonValue(peer.member.userId)}});
         remember("panic", peer.groupId, id);
         return delivered({Event{PanicStartSlot, compactText(panicEvent(peer, id)), 0}, panicStatus(peer.groupId),
                           unread(peer, 17, 1, QJsonObject{{"panic", true}})});
@@ -431,6 +485,8 @@ private:
             return Outcome{peerReply(false, QStringLiteral("no panic of this member")), {}};
         const qint64 noticeId = nextId();
         remember("panic_end", peer.groupId, noticeId);
+        keepInHistory(peer.groupId, peer.member, peer.now, noticeId, 17, 2,
+                      QJsonObject{{"panic_send_id", QJsonValue(peer.member.userId)}});
         return delivered({Event{PanicQuitSlot, compactText(panicEvent(peer, noticeId)), 0}, panicStatus(peer.groupId),
                           unread(peer, 17, 2, QJsonObject())});
     }
@@ -445,6 +501,10 @@ private:
         QJsonObject event = panicEvent(peer, noticeId);
         event.insert(QStringLiteral("panic_sender_id"), panic.value(QLatin1String("send_id")));
         event.insert(QStringLiteral("panic_start_name"), panic.value(QLatin1String("send_name")));
+        keepInHistory(peer.groupId, peer.member, peer.now, noticeId, 17, 5,
+                      QJsonObject{{"panic_send_id", panic.value(QLatin1String("send_id"))},
+                                  {"msg", QStringLiteral("%1 released the panic of %2.")
+                                              .arg(peer.member.name, panic.value(QLatin1String("send_name")).toString())}});
         return delivered({Event{PanicReleaseSlot, compactText(event), 0}, panicStatus(peer.groupId),
                           unread(peer, 17, 5, QJsonObject{{"msg_info", QStringLiteral("[Panic Released]")}})});
     }
@@ -471,6 +531,8 @@ private:
         event.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
         event.insert(QStringLiteral("sql_id"), QJsonValue(id));
         event.insert(QStringLiteral("check_in"), checkIn);
+        keepInHistory(peer.groupId, peer.member, peer.now, id, 201, 0,
+                      QJsonObject{{"json_obj", jsonText("check_in_start_json", QJsonObject{{"check_in", checkIn}})}});
         return delivered({Event{CheckInSlot, compactText(event), 0},
                           unread(peer, 201, 0, QJsonObject{{"check_in_subject", subject}})});
     }
@@ -487,6 +549,11 @@ private:
         event.insert(QStringLiteral("close_time"), QJsonValue(peer.now));
         event.insert(QStringLiteral("close_sender_user_id"), QJsonValue(peer.member.userId));
         event.insert(QStringLiteral("close_sender_name"), peer.member.name);
+        QJsonObject closed = event;
+        closed.remove(QStringLiteral("sql_id"));
+        closed.remove(QStringLiteral("group_id"));
+        keepInHistory(peer.groupId, peer.member, peer.now, idValue(event.value(QLatin1String("sql_id"))), 203, 0,
+                      QJsonObject{{"json_obj", jsonText("check_in_close_json", closed)}});
         return delivered({Event{CheckInClosedSlot, compactText(event), 0},
                           unread(peer, 203, 0, QJsonObject{{"check_in_subject", subject}})});
     }
@@ -508,6 +575,10 @@ private:
         event.insert(QStringLiteral("information"), information);
         event.insert(QStringLiteral("prompt_window"), flag(peer.request, "prompt_window", true));
         event.insert(QStringLiteral("need_play"), true);
+        keepInHistory(peer.groupId, peer.member, peer.now, idValue(event.value(QLatin1String("sql_id"))), 1,
+                      start ? 20 : 21,
+                      QJsonObject{{"roster_event_json",
+                                   QJsonObject{{"roster_event_id", QJsonValue(id)}, {"information", information}}}});
         return delivered({Event{start ? RosterStartSlot : RosterCloseSlot, compactText(event), 0},
                           unread(peer, 1, start ? 20 : 21, QJsonObject{{"msg_info", information}})});
     }
@@ -529,6 +600,9 @@ private:
         event.insert(QStringLiteral("sender_name"), peer.member.name);
         event.insert(QStringLiteral("handle_information"), text(peer.request, "information", QString()));
         event.insert(QStringLiteral("handle_time"), QJsonValue(peer.now));
+        keepInHistory(peer.groupId, peer.member, peer.now, idValue(event.value(QLatin1String("sql_id"))),
+                      start ? 204 : 206, 0,
+                      QJsonObject{{start ? "taskm_start_json" : "taskm_close_json", historyPart(event)}});
         return delivered({Event{start ? TaskStartSlot : TaskCloseSlot, compactText(event), 0},
                           unread(peer, start ? 204 : 206, 0, QJsonObject{{"taskm_name", name}})});
     }
@@ -551,9 +625,144 @@ private:
         event.insert(QStringLiteral("sender_name"), peer.member.name);
         event.insert(QStringLiteral("handle_information"), text(peer.request, "information", QString()));
         event.insert(QStringLiteral("handle_time"), QJsonValue(peer.now));
+        keepInHistory(peer.groupId, peer.member, peer.now, idValue(event.value(QLatin1String("sql_id"))),
+                      start ? 209 : 210, 0,
+                      QJsonObject{{start ? "assessment_start_json" : "assessment_close_json", historyPart(event)}});
         return delivered({Event{start ? AssessmentStartSlot : AssessmentCloseSlot, compactText(event), 0},
                           unread(peer, start ? 209 : 210, 0,
                                  QJsonObject{{"assessment_name", name}, {"assessment_type", 2}})});
+    }
+
+    // A step of the group's latest task: a sub-task's status submitted, its
+    // assignees edited (the member assigned), or a previous sub-task completed.
+    Outcome taskStep(const Peer &peer, GroupEventSlot slot)
+    {
+        const QString name = text(peer.request, "name", QStringLiteral("Evacuation sweep"));
+        const QString taskName = text(peer.request, "task_name", QStringLiteral("North hallway"));
+        QJsonObject event;
+        event.insert(QStringLiteral("sql_id"), QJsonValue(nextId()));
+        event.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
+        event.insert(QStringLiteral("group_name"), peer.groupName);
+        event.insert(QStringLiteral("taskm_id"), QJsonValue(latest("task", peer.groupId)));
+        event.insert(QStringLiteral("taskm_name"), name);
+        event.insert(QStringLiteral("task_id"), QJsonValue(nextId()));
+        event.insert(QStringLiteral("task_name"), taskName);
+        int noticeType = 208;
+        QJsonObject summary{{"taskm_name", name}, {"task_name", taskName}};
+        if (slot == TaskStatusSubmitSlot) {
+            noticeType = 205;
+            event.insert(QStringLiteral("submit_user_id"), QJsonValue(peer.member.userId));
+            event.insert(QStringLiteral("sender_name"), peer.member.name);
+            event.insert(QStringLiteral("submit_action"), peer.request.value(QLatin1String("submit_action")).toInt(1));
+            event.insert(QStringLiteral("submit_time"), QJsonValue(peer.now));
+        } else if (slot == TaskAssigneeEditSlot) {
+            noticeType = 207;
+            event.insert(QStringLiteral("edit_user_id"), QJsonValue(peer.member.userId));
+            event.insert(QStringLiteral("sender_name"), peer.member.name);
+            event.insert(QStringLiteral("edit_time"), QJsonValue(peer.now));
+            event.insert(QStringLiteral("edit_info"),
+                         QJsonArray{QJsonObject{{"assignee_user_id", QJsonValue(peer.member.userId)},
+                                                {"assignee_user_name", peer.member.name},
+                                                {"edit_type", 1}}});
+        } else {
+            event.insert(QStringLiteral("notice_id"), event.value(QLatin1String("sql_id")));
+            event.insert(QStringLiteral("completed_time"), QJsonValue(peer.now));
+        }
+        const char *part = noticeType == 205   ? "taskm_task_status_submit_json"
+                           : noticeType == 207 ? "taskm_task_assignee_edit_json"
+                                               : "taskm_previous_task_completed_json";
+        keepInHistory(peer.groupId, noticeType == 208 ? PeerMember() : peer.member, peer.now,
+                      idValue(event.value(QLatin1String("sql_id"))), noticeType, 0,
+                      QJsonObject{{part, historyPart(event)}});
+        return delivered({Event{slot, compactText(event), 0}, unread(peer, noticeType, 0, summary)});
+    }
+
+    Outcome mapShare(const Peer &peer, bool start)
+    {
+        const qint64 id = start ? nextId() : latest("map_share", peer.groupId);
+        if (start)
+            remember("map_share", peer.groupId, id);
+        QJsonObject share;
+        share.insert(QStringLiteral("map_share_id"), QJsonValue(id));
+        share.insert(QStringLiteral("map_name"), text(peer.request, "map_name", QStringLiteral("Evacuation routes")));
+        share.insert(QStringLiteral("information"), text(peer.request, "information", QString()));
+        QJsonObject event = share;
+        event.insert(QStringLiteral("sql_id"), QJsonValue(nextId()));
+        event.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
+        event.insert(QStringLiteral("group_name"), peer.groupName);
+        event.insert(QStringLiteral("sender_id"), QJsonValue(peer.member.userId));
+        event.insert(QStringLiteral("sender_name"), peer.member.name);
+        event.insert(QStringLiteral("timestamp"), QJsonValue(peer.now));
+        keepInHistory(peer.groupId, peer.member, peer.now, idValue(event.value(QLatin1String("sql_id"))), 1,
+                      start ? 22 : 23, QJsonObject{{"map_share_json", share}});
+        return delivered({Event{start ? MapShareStartSlot : MapShareCloseSlot, compactText(event), 0},
+                          unread(peer, 1, start ? 22 : 23, QJsonObject{{"msg_info", share.value(QLatin1String("map_name"))}})});
+    }
+
+    // The member joined (type 1) or left (type 2) the group; not counted unread.
+    Outcome membersChanged(const Peer &peer)
+    {
+        QJsonObject change;
+        change.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
+        change.insert(QStringLiteral("type"), peer.request.value(QLatin1String("type")).toInt(1));
+        change.insert(QStringLiteral("users"), QJsonArray{QJsonObject{{"id", QJsonValue(peer.member.userId)},
+                                                                      {"name", peer.member.name}}});
+        change.insert(QStringLiteral("notice_id"), QJsonValue(nextId()));
+        change.insert(QStringLiteral("time"), QJsonValue(peer.now));
+        QJsonObject event = change;
+        event.insert(QStringLiteral("sql_id"), change.value(QLatin1String("notice_id")));
+        const int type = change.value(QLatin1String("type")).toInt();
+        keepInHistory(peer.groupId, PeerMember(), peer.now, idValue(event.value(QLatin1String("sql_id"))),
+                      type == 2 ? 212 : 211, 0, QJsonObject{{"group_members_change_Json", change}});
+        return delivered({Event{MembersChangedSlot, compactText(event), 0}});
+    }
+
+    // One step of a tip report in the group ("step": new, close, open,
+    // comment, forward_from, forward_to, escalation_from); a new or escalated
+    // report is anonymous unless "anonymous" is 0.
+    Outcome reportStep(const Peer &peer)
+    {
+        static const QStringList steps{QStringLiteral("new"), QStringLiteral("close"), QStringLiteral("open"),
+                                       QStringLiteral("comment"), QStringLiteral("forward_from"),
+                                       QStringLiteral("forward_to"), QStringLiteral("escalation_from")};
+        const QString step = text(peer.request, "step", QStringLiteral("new"));
+        if (!steps.contains(step))
+            return Outcome{peerReply(false, QStringLiteral("unknown report step")), {}};
+        const bool opening = step == QLatin1String("new");
+        const qint64 id = opening ? nextId() : latest("report", peer.groupId);
+        if (opening)
+            remember("report", peer.groupId, id);
+        QJsonObject part;
+        part.insert(QStringLiteral("report_id"), QJsonValue(id));
+        part.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
+        part.insert(QStringLiteral("group_name"), peer.groupName);
+        part.insert(QStringLiteral("report_type"), text(peer.request, "report_type", QStringLiteral("Safety concern")));
+        part.insert(QStringLiteral("report_title"), text(peer.request, "title", QStringLiteral("Broken gate latch")));
+        part.insert(QStringLiteral("report_tpl_type"), 0);
+        part.insert(QStringLiteral("handle_user_id"), QJsonValue(peer.member.userId));
+        part.insert(QStringLiteral("handle_user_name"), peer.member.name);
+        part.insert(QStringLiteral("handle_time"), QJsonValue(peer.now));
+        if (opening || step == QLatin1String("escalation_from"))
+            part.insert(QStringLiteral("is_anonymous"), peer.request.value(QLatin1String("anonymous")).toInt(1));
+        if (!opening)
+            part.insert(QStringLiteral("report_comment"), text(peer.request, "comment", QString()));
+        if (step.contains(QLatin1Char('_'))) { // the other group, under the step's own name
+            const qint64 other = idValue(peer.request.value(QLatin1String("other_group")));
+            part.insert(step, QJsonArray{group(other, groupNameOf(other))});
+        }
+        const QString key = QStringLiteral("report_") + step;
+        QJsonObject event;
+        event.insert(QStringLiteral("sql_id"), QJsonValue(nextId()));
+        event.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
+        event.insert(QStringLiteral("notice_id"), event.value(QLatin1String("sql_id")));
+        event.insert(QStringLiteral("sender_id"), QJsonValue(peer.member.userId));
+        event.insert(QStringLiteral("sender_name"), peer.member.name);
+        event.insert(QStringLiteral("send_time"), QJsonValue(peer.now));
+        event.insert(QStringLiteral("anonymous"), false);
+        event.insert(key, part);
+        keepInHistory(peer.groupId, peer.member, peer.now, idValue(event.value(QLatin1String("sql_id"))), 18, 0,
+                      QJsonObject{{key, part}});
+        return delivered({Event{NewReportSlot, compactText(event), 0}});
     }
 
     // The signed-in account read the event on another device.
@@ -594,6 +803,13 @@ private:
         {QStringLiteral("roster_event_end"), [this](const Peer &peer) { return rosterEvent(peer, false); }},
         {QStringLiteral("task"), [this](const Peer &peer) { return task(peer, true); }},
         {QStringLiteral("task_end"), [this](const Peer &peer) { return task(peer, false); }},
+        {QStringLiteral("task_status"), [this](const Peer &peer) { return taskStep(peer, TaskStatusSubmitSlot); }},
+        {QStringLiteral("task_assignee"), [this](const Peer &peer) { return taskStep(peer, TaskAssigneeEditSlot); }},
+        {QStringLiteral("task_completed"), [this](const Peer &peer) { return taskStep(peer, TaskPreviousCompletedSlot); }},
+        {QStringLiteral("report"), [this](const Peer &peer) { return reportStep(peer); }},
+        {QStringLiteral("map_share"), [this](const Peer &peer) { return mapShare(peer, true); }},
+        {QStringLiteral("map_share_end"), [this](const Peer &peer) { return mapShare(peer, false); }},
+        {QStringLiteral("members_changed"), [this](const Peer &peer) { return membersChanged(peer); }},
         {QStringLiteral("assessment"), [this](const Peer &peer) { return assessment(peer, true); }},
         {QStringLiteral("assessment_end"), [this](const Peer &peer) { return assessment(peer, false); }},
         {QStringLiteral("read"), [this](const Peer &peer) { return readElsewhere(peer); }},

@@ -86,7 +86,7 @@ public:
         unread.clear();
         for (auto group = m_groups.cbegin(); group != m_groups.cend(); ++group) {
             const int count = group->demoUnread.value(account);
-            const std::vector<QJsonObject> visible = scoped(group.key(), 1, 0);
+            const std::vector<QJsonObject> visible = scoped(group.key(), 1, 0, false);
             if (count > 0 && !visible.empty()) {
                 const QJsonObject &furthest = visible.at(std::min<size_t>(count, visible.size()) - 1);
                 unread.insert(group.key(), Unread{count, idValue(furthest.value(QLatin1String("notice_id")))});
@@ -308,16 +308,36 @@ private:
         return false;
     }
 
+    // The group's notices, oldest first: the demo history, then (when asked)
+    // what was sent or delivered in this run, as the notice store keeps it,
+    // so that a page asked again still holds what a conversation was shown.
+    std::vector<QJsonObject> groupNotices(qint64 groupId, bool withStore) const
+    {
+        std::vector<QJsonObject> all = m_groups.value(groupId).notices;
+        if (!withStore)
+            return all;
+        const size_t demo = all.size();
+        for (const NoticeStore::Entry &entry : state().notices.notices(groupId)) {
+            QJsonObject notice = entry.notice;
+            if (!notice.contains(QLatin1String("send_status")))
+                notice.insert(QStringLiteral("send_status"), 1);
+            all.push_back(notice);
+        }
+        std::stable_sort(all.begin() + long(demo), all.end(), [](const QJsonObject &a, const QJsonObject &b) {
+            return idValue(a.value(QLatin1String("send_time"))) < idValue(b.value(QLatin1String("send_time")));
+        });
+        return all;
+    }
+
     // The notices of a scope, newest first: 1 what the user sees of the whole
     // group, 2 the managers' messages, 3 the private chat with one member.
-    std::vector<QJsonObject> scoped(qint64 groupId, int scope, qint64 userId) const
+    // The unread mark at sign-in counts in the demo history alone.
+    std::vector<QJsonObject> scoped(qint64 groupId, int scope, qint64 userId, bool withStore = true) const
     {
         std::vector<QJsonObject> found;
-        const auto group = m_groups.constFind(groupId);
-        if (group == m_groups.constEnd())
-            return found;
+        const std::vector<QJsonObject> notices = groupNotices(groupId, withStore);
         const qint64 me = myId();
-        for (auto it = group->notices.rbegin(); it != group->notices.rend(); ++it) {
+        for (auto it = notices.rbegin(); it != notices.rend(); ++it) {
             const QJsonObject &notice = *it;
             const qint64 sender = idValue(notice.value(QLatin1String("sender_id")));
             const bool toSomeone = !notice.value(QLatin1String("recver_list")).toArray().isEmpty();

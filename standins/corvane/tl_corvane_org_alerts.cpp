@@ -129,11 +129,17 @@ private:
         return QJsonObject{{"workspace", "harbour-valley"}, {"alert_type_arr", list}};
     }
 
+    // The service gives some type ids as numbers and some as text.
+    static QString idText(const QJsonValue &value)
+    {
+        return value.isDouble() ? QString::number(idValue(value)) : value.toString();
+    }
+
     QJsonObject alertActions(const QString &id) const
     {
         QJsonArray actions;
         for (const QJsonValue &value : types())
-            if (value.toObject().value(QLatin1String("id")).toString() == id)
+            if (idText(value.toObject().value(QLatin1String("id"))) == id)
                 actions = value.toObject().value(QLatin1String("actions")).toArray();
         return QJsonObject{{"workspace", "harbour-valley"}, {"id", id}, {"action_arr", actions}};
     }

@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -116,10 +117,39 @@ void serve(QSslSocket *socket, const QString &siteFolder)
     socket->startServerEncryption();
 }
 
+} // namespace
+
+// The certificate new connections are served with: a test may hand over its
+// own while the host listens.
+class ServedTls
+{
+public:
+    explicit ServedTls(const QSslConfiguration &tls)
+        : m_tls(tls)
+    {
+    }
+    QSslConfiguration get() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_tls;
+    }
+    void set(const QSslConfiguration &tls)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_tls = tls;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QSslConfiguration m_tls;
+};
+
+namespace {
+
 class Server : public QTcpServer
 {
 public:
-    Server(const QSslConfiguration &tls, const QString &siteFolder)
+    Server(const std::shared_ptr<ServedTls> &tls, const QString &siteFolder)
         : m_tls(tls)
         , m_siteFolder(siteFolder)
     {
@@ -134,12 +164,12 @@ protected:
             delete socket;
             return;
         }
-        socket->setSslConfiguration(m_tls);
+        socket->setSslConfiguration(m_tls->get());
         serve(socket, m_siteFolder);
     }
 
 private:
-    QSslConfiguration m_tls;
+    std::shared_ptr<ServedTls> m_tls;
     QString m_siteFolder;
 };
 
@@ -148,7 +178,7 @@ private:
 class HostThread : public QThread
 {
 public:
-    HostThread(const QSslConfiguration &tls, const QString &siteFolder)
+    HostThread(const std::shared_ptr<ServedTls> &tls, const QString &siteFolder)
         : m_tls(tls)
         , m_siteFolder(siteFolder)
     {
@@ -180,7 +210,7 @@ protected:
     }
 
 private:
-    QSslConfiguration m_tls;
+    std::shared_ptr<ServedTls> m_tls;
     QString m_siteFolder;
     std::mutex m_mutex;
     std::condition_variable m_readyChanged;
@@ -209,8 +239,6 @@ WebHost::~WebHost()
 bool WebHost::start(const QByteArray &certificatePem, const QByteArray &keyPem, const QString &siteFolder)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_thread)
-        return true;
     const QSslCertificate certificate(certificatePem, QSsl::Pem);
     const QSslKey key(keyPem, QSsl::Ec, QSsl::Pem);
     if (certificate.isNull() || key.isNull())
@@ -220,8 +248,13 @@ bool WebHost::start(const QByteArray &certificatePem, const QByteArray &keyPem, 
     tls.setPrivateKey(key);
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone); // clients show no certificate
-
-    auto *thread = new HostThread(tls, siteFolder);
+    if (m_thread) {
+        // Listening already: the same origin, from now on with this certificate.
+        m_tls->set(tls);
+        return true;
+    }
+    m_tls = std::make_shared<ServedTls>(tls);
+    auto *thread = new HostThread(m_tls, siteFolder);
     m_thread = thread;
     const quint16 port = thread->startListening();
     if (port == 0) {

@@ -5,6 +5,7 @@
 #include <QUrlQuery>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class QThread;
@@ -44,10 +45,12 @@ struct WebRouteRegistration
 #define CORVANE_WEB_ROUTE(prefix, route) \
     static const ::corvane::WebRouteRegistration CORVANE_WEB_ROUTE_CONCAT(s_web_route_, __LINE__)(prefix, route)
 
-// The service's web side for tests: one HTTPS server on the loopback
-// interface with the certificate a test hands over, serving every registered
-// route from a thread of its own. The running client never starts it, so the
-// demo's page addresses stay unserved there.
+class ServedTls;
+
+// The service's web side: one HTTPS server on the loopback interface, serving
+// every registered route from a thread of its own. The stand-in starts it at
+// initialisation with the demo certificate built beside the program; a test
+// may hand over a certificate of its own.
 class WebHost
 {
 public:
@@ -55,7 +58,8 @@ public:
     ~WebHost();
 
     // Listens once, serving the pages of siteFolder; false when the
-    // certificate, the key or the port is missing.
+    // certificate, the key or the port is missing. Once listening, a later
+    // call keeps the origin and serves new connections with its certificate.
     bool start(const QByteArray &certificatePem, const QByteArray &keyPem, const QString &siteFolder);
     // "https://127.0.0.1:<port>", or empty while not listening.
     QString origin() const;
@@ -67,6 +71,7 @@ private:
 
     mutable std::mutex m_mutex;
     QThread *m_thread = nullptr; // runs the server
+    std::shared_ptr<ServedTls> m_tls;
     QString m_origin;
 };
 

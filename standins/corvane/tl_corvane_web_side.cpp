@@ -74,6 +74,15 @@ CORVANE_WEB_ROUTE("/", servePage);
 CORVANE_WEB_ROUTE("/qwebchannel.js", serveChannelScript);
 CORVANE_WEB_ROUTE("/stand-in/no-answer", neverAnswer);
 
+QByteArray readWhole(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Starts the web host at initialisation with the loopback certificate built
+// beside the program (certs/loopback/), so that the running client reaches
+// the same pages and APIs as the tests.
 // Control operation, for the tests of the client's web pages:
 //   {"op":"web_host.start", "certificate":"<PEM>", "key":"<PEM>"}
 //       -> {"ok":true, "origin":"https://127.0.0.1:<port>"}
@@ -86,21 +95,41 @@ public:
 
     void addHandlers(HandlerTable &) override {}
 
+    void initialised() override
+    {
+        const QString folder = libraryFolder();
+        if (folder.isEmpty())
+            return;
+        const QString certs = folder + QStringLiteral("/certs/loopback/");
+        const QByteArray certificate = readWhole(certs + QStringLiteral("server.pem"));
+        const QByteArray key = readWhole(certs + QStringLiteral("server.key"));
+        // A program folder without the built certificate keeps the host for tests to start.
+        if (!certificate.isEmpty() && !key.isEmpty() && WebHost::instance().origin().isEmpty())
+            WebHost::instance().start(certificate, key, folder + QStringLiteral("/corvane_web"));
+    }
+
     std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
     {
         if (op != QLatin1String("web_host.start"))
             return std::nullopt;
-        // The demo's asset folder lies beside the library, and so do the pages.
-        const QString assets = state().organisation.assetFolder();
+        const QString folder = libraryFolder();
         const bool started =
-            !assets.isEmpty() &&
+            !folder.isEmpty() &&
             WebHost::instance().start(request.value(QLatin1String("certificate")).toString().toUtf8(),
                                       request.value(QLatin1String("key")).toString().toUtf8(),
-                                      QFileInfo(assets).path() + QStringLiteral("/corvane_web"));
+                                      folder + QStringLiteral("/corvane_web"));
         QJsonObject reply;
         reply.insert(QStringLiteral("ok"), started);
         reply.insert(QStringLiteral("origin"), WebHost::instance().origin());
         return Outcome{reply, {}};
+    }
+
+private:
+    // The demo's asset folder lies beside the library, and so do the pages and certificates.
+    QString libraryFolder() const
+    {
+        const QString assets = state().organisation.assetFolder();
+        return assets.isEmpty() ? QString() : QFileInfo(assets).path();
     }
 };
 

@@ -440,7 +440,7 @@ void TestGroupAdmin::switchInterlocks()
     {
     ModalAnswerer answerer(ModalAnswerer::Right, true);
     form.alertPage->SetAlertChecked(true);
-    form.alertPage->SetAlertTypeItems({{"evacuation", {"Evacuation", 1, 3, QString()}}});
+    form.alertPage->onAddAlertTypeDefine(QStringLiteral("Evacuation"), 1, 3, QString());
     form.oneWaySwitch->click();
     QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 2000));
     QCOMPARE(answerer.seen,
@@ -720,10 +720,8 @@ void TestGroupAdmin::editDiffs()
     } else if (edit == QLatin1String("alerts off")) {
         form->alertPage->SetAlertChecked(false);
     } else if (edit == QLatin1String("alert swap")) {
-        QMap<QString, AlertTypeDefineInfo> items = form->alertPage->alertTypeItems;
-        items.remove(QStringLiteral("shelter"));
-        items.insert(QStringLiteral("fire"), {QStringLiteral("Fire"), 0, 4, QString()});
-        form->alertPage->SetAlertTypeItems(items);
+        form->alertPage->onAlertTypeDefineItemDelete(QStringLiteral("Shelter"));
+        form->alertPage->onAddAlertTypeDefine(QStringLiteral("Fire"), 0, 4, QString());
     } else {
         form->smsSwitch->setChecked(true);
         form->panicSwitch->setChecked(false);
@@ -789,7 +787,8 @@ void TestGroupAdmin::editRefusals()
             form->membersPage->members.insert(400000 + n, Person(400000 + n, QStringLiteral("P%1").arg(n), 0));
     if (edit == QLatin1String("alerts")) {
         form->alertPage->SetAlertChecked(true);
-        form->alertPage->SetAlertTypeItems({{"a", {"A", 0, 1, {}}}, {"b", {"B", 0, 1, {}}}, {"c", {"C", 0, 1, {}}}});
+        for (const char *name : {"A", "B", "C"})
+            form->alertPage->onAddAlertTypeDefine(QString::fromLatin1(name), 0, 1, QString());
     }
     if (edit == QLatin1String("checkin"))
         ActiveCheckIns.insert(qint64(kGradeFour), 7);

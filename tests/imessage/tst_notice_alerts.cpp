@@ -249,6 +249,44 @@ private slots:
         QVERIFY(TakeShownBoxes().isEmpty());
     }
 
+    // A member's event also announces the group's unread summary, and every
+    // open conversation asks for its newest page again: what it was shown
+    // before stays (the page holds what the service delivered in this run).
+    void deliveredRowsStayWhenTheNewestPageComesAgain()
+    {
+        constexpr qint64 kFrontOffice = 810001;
+        std::unique_ptr<TLMessageInfoFrame> demo = session_.Workspace(session_.DemoState(kFrontOffice));
+        TLMessageNoticeInfoFrame *frame = demo->NoticeFrame();
+        QTest::qWait(100);
+        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
+        QList<qint64> shown;
+        // Each action as jamie.chen; the rows shown so far are still there once the page came again.
+        for (const char *action : {"text", "alert", "release", "panic", "panic_quit"}) {
+            const int pages = session_.CountOf(QStringLiteral("GetHistoryNotice"));
+            const QJsonObject reply = session_.stand_in.control(QJsonObject{
+                {"op", "peer"}, {"action", action}, {"group_id", double(kFrontOffice)}, {"account", "jamie.chen"}});
+            QVERIFY2(reply.value(QLatin1String("ok")).toBool(), action);
+            session_.stand_in.drain();
+            const QJsonArray stored = session_.StoredNotices(kFrontOffice);
+            QVERIFY(!stored.isEmpty());
+            shown << stored.last().toObject().value(QLatin1String("sql_id")).toVariant().toLongLong();
+            QTRY_VERIFY2(RowOf(frame, -1, shown.last()), action);
+            if (qstrcmp(action, "text") != 0) {
+                QTRY_VERIFY2(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages, action);
+                session_.stand_in.drain();
+                QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
+                QTest::qWait(50);
+            }
+            for (qint64 sql : shown)
+                QVERIFY2(RowOf(frame, -1, sql), qPrintable(QStringLiteral("%1 after %2").arg(sql).arg(action)));
+        }
+        const TLMessageChatInfoItem *alert = RowOf(frame, -1, shown.at(1));
+        QCOMPARE(alert->NoticeInfo().notice_type, 15);
+        QCOMPARE(int(alert->NoticeInfo().status_code), 3);
+        QCOMPARE(alert->Side(), 1);
+        QCOMPARE(int(RowOf(frame, -1, shown.at(3))->NoticeInfo().status_code), 1);
+    }
+
 private:
     static int PanicStatusInGroupSlotForTest() { return 49; }
     // The boxes shown over the area, "title: text".

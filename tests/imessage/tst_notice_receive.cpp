@@ -87,6 +87,9 @@ private slots:
         workspace_ = session_.Workspace(NoticeAreaSession::State(kGroup, 1));
         frame_ = workspace_->NoticeFrame();
         QTRY_VERIFY(frame_->GroupMembers().contains(kSam));
+        // The first history page (which holds what earlier cases delivered) comes first.
+        QTest::qWait(100);
+        QTRY_VERIFY(!frame_->ChatFrame(-1)->IsRequestPending());
     }
 
     void cleanup()
@@ -197,6 +200,7 @@ private slots:
         frame_->onAddChatMemberItem(kSam, QStringLiteral("Sam Ortiz")); // the whole group behind
         frame_->onSetIsChatActivation(false);
         QSignalSpy workspaceCounts(frame_, &TLMessageNoticeInfoFrame::SigChatUnread);
+        const int shown = frame_->ChatFrame(-1)->ChatInfo()->NoticeCount();
         QJsonObject keys = From(kJamie, QStringLiteral("Jamie Chen"));
         keys.insert(QStringLiteral("msg"), QStringLiteral("once"));
         const qint64 sql = Peer(QStringLiteral("text"), keys);
@@ -204,7 +208,7 @@ private slots:
         Peer(QStringLiteral("text"), keys);
 
         QCOMPARE(RowsOf(frame_, sql), QStringLiteral("-1:1 100002:1"));
-        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 1);
+        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), shown + 1);
         QCOMPARE(Badges(), QStringLiteral("-1:1 100002:1"));
         QCOMPARE(frame_->UnreadCount(), 1);
         QCOMPARE(workspaceCounts.size(), 1);

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -19,16 +20,27 @@ namespace {
 constexpr qint64 kFrontOffice = 810001; // the demo user manages it
 constexpr qint64 kSafetyTeam = 810002;
 
-// The rows of a conversation this run added, oldest first: not the demo
-// history a conversation may load meanwhile (its store ids start far above).
+// Store ids of the notices earlier cases left in the service, which
+// history pages serve again.
+QSet<qint64> &EarlierNotices()
+{
+    static QSet<qint64> ids;
+    return ids;
+}
+
+// The rows of a conversation this case added, oldest first: not the demo
+// history a conversation may load meanwhile (its store ids start far above),
+// nor what earlier cases left.
 QList<TLMessageChatInfoItem *> RunRows(const TLMessageNoticeInfoFrame *frame, qint64 key)
 {
     constexpr qint64 kDemoHistoryIds = 90000001;
     QList<TLMessageChatInfoItem *> rows;
     const TLMessageChatInfo *list = frame->ChatFrame(key)->ChatInfo();
-    for (int index = 0; index < list->NoticeCount(); ++index)
-        if (list->RowAt(index)->SqlId() < kDemoHistoryIds)
+    for (int index = 0; index < list->NoticeCount(); ++index) {
+        const qint64 sql = list->RowAt(index)->SqlId();
+        if (sql < kDemoHistoryIds && !EarlierNotices().contains(sql))
             rows << list->RowAt(index);
+    }
     return rows;
 }
 constexpr qint64 kOfferedGroup = 830001;
@@ -87,6 +99,9 @@ private slots:
     void init()
     {
         session_.stand_in.drain();
+        for (qint64 group : {kFrontOffice, kSafetyTeam})
+            for (const QJsonValue &notice : session_.StoredNotices(group))
+                EarlierNotices().insert(notice.toObject().value(QLatin1String("sql_id")).toVariant().toLongLong());
         workspace_ = session_.Workspace(session_.DemoState(kFrontOffice));
         frame_ = workspace_->NoticeFrame();
     }

@@ -458,6 +458,10 @@ private slots:
 
     void externalMessagesAreSentAndResentInTheGroupChat()
     {
+        // The history page holds what earlier cases sent: count from there.
+        QTest::qWait(100);
+        QTRY_VERIFY(!frame_->ChatFrame(-1)->IsRequestPending());
+        const int shown = frame_->ChatFrame(-1)->ChatInfo()->NoticeCount();
         NoticeToForwardStruct external;
         external.kind = 213;
         external.group_id = kGroup;
@@ -484,7 +488,7 @@ private slots:
         QCOMPARE(resent.value(QLatin1String("sql_id")).toVariant().toLongLong(), sql);
         QVERIFY(!resent.contains(QLatin1String("src_sql_id")));
         QVERIFY(WaitForResults(settled, 2));
-        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 1);
+        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), shown + 1);
         QVERIFY(!Row(-1, sql)->PackageState().status_icon);
     }
 

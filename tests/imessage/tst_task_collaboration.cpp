@@ -33,6 +33,7 @@
 #include "tl_log_capture.h"
 #include "tl_pain_text_edit.h"
 #include "tl_loopback_https_server.h"
+#include "tl_keep_screenshot.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -60,16 +61,6 @@ QString Text(const QJsonObject &object)
 QJsonObject Object(const QString &text)
 {
     return QJsonDocument::fromJson(text.toUtf8()).object();
-}
-
-// Saved for a person to look at when TL_SCREENSHOTS names a folder.
-void Keep(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("TL_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QTest::qWait(100); // laid out and painted as a person would see it
-    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -223,7 +214,7 @@ private slots:
             QVERIFY(overdue->due_label->isVisible());
             QCOMPARE(overdue->due_label->styleSheet(), QStringLiteral("color: red;"));
             QCOMPARE(list->Rows().last()->due_label->styleSheet(), QStringLiteral("color: rgb(84,84,84)"));
-            Keep(&page, QStringLiteral("ongoing_list"));
+            KeepScreenshot(&page, QStringLiteral("ongoing_list"));
         }
     }
 
@@ -298,7 +289,7 @@ private slots:
             QVERIFY(!page.Groups()->Groups().first()->bottom_line->isVisible());
         }
         if (index == 0)
-            Keep(&page, QStringLiteral("todo_list"));
+            KeepScreenshot(&page, QStringLiteral("todo_list"));
     }
 
     // Only the latest request counts; events of other groups change nothing.
@@ -336,7 +327,7 @@ private slots:
         QCOMPARE(page.NextPageIndex(), 1);
         QCOMPARE(page.Rows().first()->TaskInfo().taskMName, QStringLiteral("Monthly safety walk 45"));
         QCOMPARE(page.Rows().first()->completer_label->text(), QStringLiteral("Completed By: Jamie Chen"));
-        Keep(&page, QStringLiteral("completed_list"));
+        KeepScreenshot(&page, QStringLiteral("completed_list"));
         for (int expected : {40, 45, 45}) {
             QScrollBar *bar = page.ScrollArea()->verticalScrollBar();
             QTRY_VERIFY(bar->maximum() > 0);
@@ -368,7 +359,7 @@ private slots:
         QCOMPARE(ongoing->Badge()->Text(), QStringLiteral("2"));
         QVERIFY(ongoing->Badge()->isVisible());
         QTRY_VERIFY(ongoing->OngoingList()->CurrentPage()->PendingIds().isEmpty());
-        Keep(&tabs, QStringLiteral("tabs_ongoing"));
+        KeepScreenshot(&tabs, QStringLiteral("tabs_ongoing"));
         BllTaskMTaskAssignedCountUpdateStructOut other;
         other.group_id = kFrontOffice;
         other.assigned_count = 9;
@@ -414,7 +405,7 @@ private slots:
         QCOMPARE(page.TemplateRows().first()->Name(), QStringLiteral("Fire drill follow-up"));
         QCOMPARE(page.TemplateRows().first()->count_label->text(), QStringLiteral("3 Sub-task(s)"));
         QVERIFY(!page.BlankRow()->edit_button->isVisibleTo(page.BlankRow()));
-        Keep(&page, QStringLiteral("new_task_page"));
+        KeepScreenshot(&page, QStringLiteral("new_task_page"));
 
         QSignalSpy opened(&page, &TLCollaborationNewFrame::SigCreateNewTaskTemplete);
         emit page.BlankRow()->SigViewClicked();
@@ -527,7 +518,7 @@ private slots:
         QCOMPARE(list->Groups()->Groups().size(), 1);
         QCOMPARE(list->Groups()->Groups().first()->Rows().first()->SubTaskInfo().subTaskName,
                  QStringLiteral("Order new kits"));
-        Keep(&holder, QStringLiteral("member_task_list"));
+        KeepScreenshot(&holder, QStringLiteral("member_task_list"));
 
         const int asked = bodiesOf(QStringLiteral("getSubTasksAssignedToUser")).size();
         list->OnUserAuthState(CallbackUserAuthStateStructOut{});

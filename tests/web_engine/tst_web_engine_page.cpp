@@ -1,7 +1,9 @@
+#include "tl_loopback_https_server.h"
 #include "tl_web_engine_interface.h"
 #include "tl_web_engine_page.h"
 
 #include <QAuthenticator>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -36,6 +38,12 @@ public:
     using TLWebEnginePage::acceptNavigationRequest;
 };
 
+QByteArray ReadBuilt(const QString &name)
+{
+    QFile file(QStringLiteral(TL_BIN_DIR "/certs/loopback/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 // The page class every embedded view uses.
@@ -47,6 +55,8 @@ private slots:
     void everyNavigationIsAllowed();
     void proxyCredentials_data();
     void proxyCredentials();
+    void certificates_data();
+    void certificates();
 };
 
 void TestWebEnginePage::everyNavigationIsAllowed()
@@ -82,6 +92,47 @@ void TestWebEnginePage::proxyCredentials()
     emit page.proxyAuthenticationRequired(QUrl("https://sso.example/"), &authenticator, "proxy.example");
     QCOMPARE(authenticator.user(), user);
     QCOMPARE(authenticator.password(), password);
+}
+
+void TestWebEnginePage::certificates_data()
+{
+    QTest::addColumn<bool>("built");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("signed by the authority in certs/") << true << true;
+    QTest::newRow("self-signed by a stranger") << false << false;
+}
+
+// The engine knows neither authority; only a chain up to the program's own
+// anchors is let through, any other stays a refused certificate error.
+void TestWebEnginePage::certificates()
+{
+    QFETCH(bool, built);
+    QFETCH(bool, loads);
+    TestCertificates stranger;
+    QVERIFY(stranger.isValid());
+    const QSslCertificate certificate = built ? QSslCertificate(ReadBuilt("server.pem"), QSsl::Pem) : stranger.stranger();
+    const QSslKey key = built ? QSslKey(ReadBuilt("server.key"), QSsl::Ec, QSsl::Pem) : stranger.strangerKey();
+    QVERIFY(!certificate.isNull() && !key.isNull());
+    LoopbackHttpsServer server(certificate, key);
+    server.replyContentType = "text/html";
+    server.replyBody = "<!DOCTYPE html><title>served</title>";
+    QStringList refusals;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&refusals] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            refusals << box->windowTitle();
+            box->accept();
+        }
+    });
+    answerer.start(20);
+    FakeHost host;
+    TLWebEnginePage page(&host);
+    QSignalSpy finished(&page, &QWebEnginePage::loadFinished);
+    page.load(QUrl(server.address()));
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.first().at(0).toBool(), loads);
+    QCOMPARE(page.title() == QLatin1String("served"), loads);
+    QCOMPARE(refusals, loads ? QStringList() : QStringList{QStringLiteral("Certificate Error")});
 }
 
 QTEST_MAIN(TestWebEnginePage)

@@ -1,5 +1,6 @@
 // The receive side of a group's notice area: events of the library for this group.
 
+#include "tl_forwarded_news_share.h"
 #include "tl_log_line.h"
 #include "tl_message_chat_info.h"
 #include "tl_message_chat_info_frame.h"
@@ -228,27 +229,7 @@ void TLMessageNoticeInfoFrame::onSigCallbackForwardNewsInfo(CallbackForwardNewsI
     TL_LOG_INFO << "forwarded news of group" << tag.group_id;
     NoticeInfoStruct notice = ReceivedNotice(tag, 1);
     notice.status_code = 19;
-    CallbackSafetyNewsInfoStructOut &news = notice.news_share;
-    news.sql_id = tag.sql_id;
-    news.group_id = tag.group_id;
-    news.news_id = tag.news_id;
-    news.channel_id = tag.news_group_id;
-    news.cp_creator_image_url = tag.cp_creator_image_url;
-    news.cp_creator_image_path = tag.cp_creator_image_path;
-    news.cp_org_name = tag.cp_org_name;
-    news.cp_creator = tag.cp_creator;
-    news.cp_creator_url = tag.cp_creator_url;
-    news.subject = tag.subject;
-    news.news_type = tag.news_type;
-    news.preview_image_url = tag.preview_image_url;
-    news.preview_image_path = tag.preview_image_path;
-    news.media_image_url = tag.media_image_url;
-    news.media_image_path = tag.media_image_path;
-    news.media_video_url = tag.media_video_url;
-    news.media_text_url = tag.media_text_url;
-    news.push_timestamp = tag.push_timestamp;
-    news.forward_info = tag.forward_info;
-    news.sponsors = tag.sponsors;
+    notice.news_share = ForwardedNewsShare(tag);
     ReceiveBySender(notice, &TLMessageChatInfo::onAddNewsInfo);
 }
 

@@ -142,6 +142,39 @@ TLMessageNoticeInfoFrame::TLMessageNoticeInfoFrame(QWidget *parent)
             &TLMessageNoticeInfoFrame::onForwardCalendarInfoRes, queued);
     connect(controller, &BLLController::SigCallbackExternalMessageInfo, this,
             &TLMessageNoticeInfoFrame::onCallbackExternalMessageInfo, queued);
+    connect(controller, &BLLController::SigCallbackCheckInInfo, this, &TLMessageNoticeInfoFrame::onCheckInInfo, queued);
+    connect(controller, &BLLController::SigCallbackCheckInClosedInfo, this,
+            &TLMessageNoticeInfoFrame::onCheckInClosedInfo, queued);
+    connect(controller, &BLLController::SigCallbackCheckInRestartRes, this,
+            &TLMessageNoticeInfoFrame::onCallbackCheckInRestartRes, queued);
+    connect(controller, &BLLController::SigCallbackCheckInReportInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackCheckInReportInfo, queued);
+    connect(controller, &BLLController::SigCallbackAssessmentStartInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackAssessmentStartInfo, queued);
+    connect(controller, &BLLController::SigCallbackAssessmentCloseInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackAssessmentCloseInfo, queued);
+    connect(controller, &BLLController::SigCallbackNewReportInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackNewReportInfo, queued);
+    connect(controller, &BLLController::SigCallbackTaskMStartInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackTaskMStartInfo, queued);
+    connect(controller, &BLLController::SigCallbackTaskMCloseInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackTaskMCloseInfo, queued);
+    connect(controller, &BLLController::SigCallbackTaskMTaskStatusSubmitInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackTaskMTaskStatusSubmitInfo, queued);
+    connect(controller, &BLLController::SigCallbackTaskMTaskAssigneeEditInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackTaskMTaskAssigneeEditInfo, queued);
+    connect(controller, &BLLController::SigCallbackTaskMPreviousTaskCompletedInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackTaskMPreviousTaskCompletedInfo, queued);
+    connect(controller, &BLLController::SigCallbackRosterEventStartInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackRosterEventStartInfo, queued);
+    connect(controller, &BLLController::SigCallbackRosterEventCloseInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackRosterEventCloseInfo, queued);
+    connect(controller, &BLLController::SigCallbackMapShareStartInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackMapShareStartInfo);
+    connect(controller, &BLLController::SigCallbackMapShareCloseInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackMapShareCloseInfo);
+    connect(controller, &BLLController::SigCallbackNoticeGroupMembersChangedInfo, this,
+            &TLMessageNoticeInfoFrame::onCallbackNoticeGroupMembersChangedInfo, queued);
     connect(controller, &BLLController::SigCallbackServiceSubscribRes, this,
             &TLMessageNoticeInfoFrame::onSigCallbackServiceSubscribRes, queued);
     connect(controller, &BLLController::SigDeleteNoticeReq, this, &TLMessageNoticeInfoFrame::onDeleteNoticeReq, queued);

@@ -6,8 +6,16 @@
 #include "decoders/tl_group_list_decoders.h"
 #include "decoders/tl_group_state_decoders.h"
 #include "decoders/tl_media_notice_events.h"
+#include "decoders/tl_new_report_decoders.h"
 #include "decoders/tl_notice_send_events.h"
 #include "decoders/tl_alert_events.h"
+#include "decoders/tl_assessment_map_share_decoders.h"
+#include "decoders/tl_checkin_events.h"
+#include "decoders/tl_checkin_report_events.h"
+#include "decoders/tl_checkin_result_events.h"
+#include "decoders/tl_roster_panic_map_events.h"
+#include "decoders/tl_task_collaboration_decoders.h"
+#include "decoders/tl_task_collaboration_events.h"
 #include "decoders/tl_panic_events.h"
 #include "decoders/tl_request_replies.h"
 #include "records/tl_alert_records.h"
@@ -261,6 +269,38 @@ public slots:
     void onCallbackNewEmailInfo(BllCallbackNewEmailInfoStructOut tag);
     void onCallbackNewSmsInfo(BllCallbackNewSmsInfoStructOut tag);
     void onCallbackExternalMessageInfo(BllCallbackExternalMessageInfoStructOut tag);
+    // Check-ins of the group, and the results of the user's own close and
+    // report (handed on by the workspace).
+    void onCheckInInfo(CallbackCheckInInfoStructOut tag);
+    void onCheckInClosedInfo(CallbackCheckInClosedInfoStructOut tag);
+    void onCheckInClosedRes(CallbackCheckInClosedResStructOut tag);
+    void onCheckInReportRes(CallbackCheckInReportResStructOut tag);
+    void onAddCheckInStart(CallbackCheckInSendResStructOut tag);
+    void onCallbackCheckInRestartRes(CallbackCheckInSendResStructOut tag);
+    void onCallbackCheckInReportInfo(CallbackCheckInReportInfoStructOut tag);
+    // Assessments of the group.
+    void onCallbackAssessmentStartInfo(BllCallbackAssessmentStartInfoStructOut tag);
+    void onCallbackAssessmentCloseInfo(BllCallbackAssessmentCloseInfoStructOut tag);
+    // The steps of a tip or bully report: dispatched by the step.
+    void onCallbackNewReportInfo(BllCallbackNewReportInfoStructOut tag);
+    void onReportNewInfo(BllCallbackNewReportInfoStructOut tag);
+    void onReportCloseInfo(BllCallbackNewReportInfoStructOut tag);
+    void onReportOpenInfo(BllCallbackNewReportInfoStructOut tag);
+    void onReportCommentInfo(BllCallbackNewReportInfoStructOut tag);
+    void onReportForwardFromInfo(BllCallbackNewReportInfoStructOut tag);
+    void onReportForwardToInfo(BllCallbackNewReportInfoStructOut tag);
+    void onReportEscalationFromInfo(BllCallbackNewReportInfoStructOut tag);
+    // Task steps, roster events, shared maps and member changes of the group.
+    void onCallbackTaskMStartInfo(BllTaskMStartInfoStructOut tag);
+    void onCallbackTaskMCloseInfo(BllTaskMCloseInfoStructOut tag);
+    void onCallbackTaskMTaskStatusSubmitInfo(BllTaskMTaskStatusSubmitInfoStructOut tag);
+    void onCallbackTaskMTaskAssigneeEditInfo(BllTaskMTaskAssigneeEditInfoStructOut tag);
+    void onCallbackTaskMPreviousTaskCompletedInfo(BllTaskMPreviousTaskCompletedInfoStructOut tag);
+    void onCallbackRosterEventStartInfo(BllRosterEventInfoStructOut tag);
+    void onCallbackRosterEventCloseInfo(BllRosterEventInfoStructOut tag);
+    void onCallbackMapShareStartInfo(BllCallbackMapShareInfoStructOut tag);
+    void onCallbackMapShareCloseInfo(BllCallbackMapShareInfoStructOut tag);
+    void onCallbackNoticeGroupMembersChangedInfo(BllCallbackNoticeGroupMembersChangedInfoStructOut tag);
 
     // Alerts and releases the user sends from the group.
     void onSendAlert(BllV50AlertSendStruct tag);
@@ -319,6 +359,19 @@ private:
     // Forwarded posts and events of a member: the sender's private chat,
     // then the whole group, under the own or the others' row code.
     void ReceiveBySender(NoticeInfoStruct notice, RowAdder add, int own_code = 2, int others_code = 1);
+    // An assessment started or closed: the user's own in the whole group;
+    // another member's also in that member's private conversation.
+    void ReceiveAssessment(const NoticeInfoStruct &notice, int own_code, int private_code, int others_code);
+    // A check-in's shown sender: the alias for a member, the name for managers.
+    QString CheckInSenderName(const QString &alias, const QString &name) const;
+    // A report step: the user's own in the whole group only; another
+    // member's also in the private conversation of the key (0: none).
+    void ReceiveReportStep(const NoticeInfoStruct &notice, bool own, qint64 private_key, RowAdder add, int own_code,
+                           int others_code);
+    // An opened, commented or forwarded report: shown as its sender's step.
+    void ReceiveReportProcess(const BllCallbackNewReportInfoStructOut &tag, const NoticeInfoStruct &notice);
+    // A task or roster event: as by sender, dropped without a stored notice.
+    void ReceiveEvent(const NoticeInfoStruct &notice, RowAdder add, int own_code, int others_code);
     void OpenForwardPicker(const NoticeToForwardStruct &record);
     static QString AlertSendFailedText();
     static QString AlertReleaseFailedText();

@@ -28,9 +28,11 @@ TLTipChatFram *ShowTipChat(QWidget *owner, QStackedWidget *stack, QPointer<TLTip
     chat = new TLTipChatFram(owner);
     stack->addWidget(chat);
     stack->setCurrentWidget(chat);
-    chat->SetChatGroup(chat_group_id, owner_group_id);
+    chat->chat_group_id = chat_group_id;
+    chat->owner_group_id = owner_group_id;
     chat->SetChatGroupName(chat_group_name);
-    chat->SetReport(report.tip_id, static_cast<qint64>(user.user_id));
+    chat->report_id = report.tip_id;
+    chat->my_user_id = static_cast<qint64>(user.user_id);
     return chat;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The callback slots of the library's group events (alerts, panics,
-// check-ins, roster events, tasks, assessments, their read states and the
+// check-ins, roster events, tasks, map shares, assessments, member changes,
+// their read states and the
 // notices' unread summary), as the stand-in delivers them and tests inject
 // them.
 enum GroupEventSlot
@@ -23,10 +24,17 @@ enum GroupEventSlot
     RosterStartSlot = 159,
     RosterCloseSlot = 160,
     RosterReadSlot = 161,
+    MapShareStartSlot = 174,
+    MapShareCloseSlot = 175,
     TaskStartSlot = 176,
     TaskCloseSlot = 177,
+    TaskStatusSubmitSlot = 178,
+    TaskAssigneeEditSlot = 179,
+    TaskPreviousCompletedSlot = 180,
     TaskReadSlot = 181,
     AssessmentStartSlot = 187,
     AssessmentCloseSlot = 188,
     AssessmentReadSlot = 189,
+    MembersChangedSlot = 191,
+    NewReportSlot = 197,
 };

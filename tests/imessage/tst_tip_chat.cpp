@@ -1,0 +1,255 @@
+// The chat with a report's reporter through the real bridge against the
+// stand-in library: opening it from Reply, the history pages, the byte cut
+// of the input, sending before and after the chat group exists, results,
+// new notices and deletes.
+#include "bridge/tl_bllcontroller.h"
+#include "message/tl_message_chat_info.h"
+#include "message/tl_message_chat_info_item.h"
+#include "message/tl_message_tip_new_view.h"
+#include "message/tl_message_tip_roport_fram.h"
+#include "message/tl_tip_report_actions.h"
+#include "mtextedit.h"
+#include "tipOrBully/tl_tip_chat_fram.h"
+#include "tl_basic_button.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_label.h"
+#include "tl_tip_test_session.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCodec>
+#include <memory>
+
+namespace {
+
+constexpr qint64 kFrontOffice = 810001;
+constexpr qint64 kReportWithChat = 960101;
+constexpr qint64 kChatGroup = 810601;
+constexpr int kDemoChatNotices = 8;
+
+QStringList RowTexts(const TLMessageChatInfo *list)
+{
+    QStringList texts;
+    for (const NoticeInfoStruct &notice : list->Notices())
+        texts << notice.msg;
+    return texts;
+}
+
+} // namespace
+
+class TstTipChat : public QObject
+{
+    Q_OBJECT
+    CorvaneStandIn stand_in_;
+    QTemporaryDir home_;
+
+    QList<QJsonObject> Requests(const char *exportName) { return requestsOf(stand_in_, QLatin1String(exportName)); }
+
+    // The thread as a report view fills it in.
+    std::unique_ptr<TLTipChatFram> Chat(qint64 chatGroup)
+    {
+        UserBasicInfoStruct user;
+        BLLController::GetInstance()->GetUserBasicInfo(&user);
+        auto chat = std::make_unique<TLTipChatFram>(nullptr);
+        chat->chat_group_id = chatGroup;
+        chat->owner_group_id = kFrontOffice;
+        chat->SetChatGroupName(QStringLiteral("Chat: Broken fence behind the gym"));
+        chat->report_id = kReportWithChat;
+        chat->my_user_id = static_cast<qint64>(user.user_id);
+        chat->resize(620, 700);
+        chat->show();
+        return chat;
+    }
+
+    void Type(TLTipChatFram *chat, const QString &text)
+    {
+        chat->input->setPlainText(text);
+        chat->input->moveCursor(QTextCursor::End);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(StartTipSession(home_, stand_in_));
+    }
+
+    void init()
+    {
+        QVERIFY(StartDemoSession(stand_in_, BLLController::GetInstance()));
+        stand_in_.drain();
+        OpenTipChatGroups.clear();
+    }
+
+    void replyOpensTheReportsChat()
+    {
+        TLMessageTipRoportFram frame(nullptr);
+        BLLController::GetInstance()->BllGetNoticeGroupStateInfo(kFrontOffice, &frame.group_info);
+        frame.InitTipListFrame();
+        frame.resize(620, 700);
+        frame.show();
+        ChatTipEventViewStruct tag;
+        tag.tip_id = kReportWithChat;
+        tag.group_id = kFrontOffice;
+        tag.tip_name = QStringLiteral("Safety Tip");
+        tag.tip_processing_state = 1;
+        frame.onShowTipNewView(tag);
+        frame.new_view->actions->onChatTip();
+        QTRY_VERIFY(frame.new_view->chat_frame);
+        TLTipChatFram *chat = frame.new_view->chat_frame;
+        QCOMPARE(chat->chat_group_id, kChatGroup);
+        QCOMPARE(OpenTipChatGroups.value(kChatGroup), kFrontOffice);
+        QTRY_COMPARE(chat->chat_list->NoticeCount(), 5);
+        QSignalSpy back(chat, &TLTipChatFram::SigBackToReportDetails);
+        chat->onBackToReportDetails();
+        QCOMPARE(back.count(), 1);
+        QVERIFY(!OpenTipChatGroups.contains(kChatGroup));
+    }
+
+    void pagesFiveThenTwentyNewestAtTheBottom()
+    {
+        auto chat = Chat(kChatGroup);
+        QTRY_COMPARE(Requests("GetHistoryNotice").size(), 1);
+        QCOMPARE(Requests("GetHistoryNotice").first(),
+                 (QJsonObject{{"group_id", kChatGroup}, {"index", 0}, {"count", 5}, {"user_id", 0}}));
+        QVERIFY(!Requests("SetNoticeReadState").isEmpty());
+        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        QCOMPARE(RowTexts(chat->chat_list).last(), QStringLiteral("Got it. We have taped it off for now."));
+        QVERIFY(chat->chat_list->ShowMoreLabel()->isVisibleTo(chat->chat_list));
+        chat->onShowMoreNotice();
+        QTRY_COMPARE(Requests("GetHistoryNotice").size(), 2);
+        QCOMPARE(Requests("GetHistoryNotice").last().value(QLatin1String("index")).toInt(), 5);
+        QCOMPARE(Requests("GetHistoryNotice").last().value(QLatin1String("count")).toInt(), 20);
+        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == kDemoChatNotices);
+        QCOMPARE(RowTexts(chat->chat_list).first(), QStringLiteral("The fence panel behind the gym is loose again."));
+        QVERIFY(!chat->chat_list->ShowMoreLabel()->isVisibleTo(chat->chat_list));
+    }
+
+    void newNoticeReloadsTheNewestFive()
+    {
+        auto chat = Chat(kChatGroup);
+        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        chat->onShowMoreNotice();
+        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == kDemoChatNotices);
+        const int reads = Requests("SetNoticeReadState").size();
+        MessageGroupUnReadInfoStruct unread;
+        unread.group_id = kChatGroup;
+        chat->onCallbackNoticeGroupUnreadStatusNotify(unread);
+        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        QCOMPARE(Requests("GetHistoryNotice").last().value(QLatin1String("index")).toInt(), 0);
+        QCOMPARE(Requests("GetHistoryNotice").last().value(QLatin1String("count")).toInt(), 5);
+        // The reload does not mark the group read.
+        QCOMPARE(Requests("SetNoticeReadState").size(), reads);
+    }
+
+    void inputIsCutAt200Bytes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("ascii") << QString(205, QLatin1Char('a')) << 200;
+        QTest::newRow("two-byte") << QString(150, QChar(0x00e9)) << 100;
+        QTest::newRow("three-byte") << QString(70, QChar(0x4e2d)) << 66;
+    }
+
+    void inputIsCutAt200Bytes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, kept);
+        QTextCodec *was = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+        auto chat = Chat(kChatGroup);
+        Type(chat.get(), typed);
+        QCOMPARE(chat->input->toPlainText(), typed.left(kept));
+        QVERIFY(chat->send_button->isEnabled());
+        Type(chat.get(), QString());
+        QVERIFY(!chat->send_button->isEnabled());
+        QTextCodec::setCodecForLocale(was);
+    }
+
+    void enterSendsTheUntrimmedTextCtrlEnterBreaksTheLine()
+    {
+        auto chat = Chat(kChatGroup);
+        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        Type(chat.get(), QStringLiteral("  on my way  "));
+        QTest::keyClick(chat->input, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(Requests("TextNoticeSend").isEmpty());
+        QCOMPARE(chat->input->toPlainText(), QStringLiteral("  on my way  \n"));
+        Type(chat.get(), QStringLiteral("  on my way  "));
+        QTest::keyClick(chat->input, Qt::Key_Return, Qt::ShiftModifier);
+        QTRY_COMPARE(Requests("TextNoticeSend").size(), 1);
+        const QJsonObject sent = Requests("TextNoticeSend").first();
+        QCOMPARE(sent.value(QLatin1String("msg")).toString(), QStringLiteral("  on my way  "));
+        QCOMPARE(sent.value(QLatin1String("group_id")).toVariant().toLongLong(), kChatGroup);
+        QVERIFY(chat->input->toPlainText().isEmpty());
+        QCOMPARE(chat->pending_sends.size(), 1);
+        const qint64 sql = chat->pending_sends.begin().value().sql_id;
+        QVERIFY(chat->chat_list->Row(sql));
+        QTRY_VERIFY(chat->pending_sends.isEmpty());
+        QTRY_VERIFY(chat->chat_list->Row(sql));
+        QVERIFY(!chat->chat_list->Row(sql)->TimeText().isEmpty());
+        // Spaces only are dropped.
+        Type(chat.get(), QStringLiteral("   "));
+        QTest::keyClick(chat->input, Qt::Key_Enter);
+        QVERIFY(chat->input->toPlainText().isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(Requests("TextNoticeSend").size(), 1);
+    }
+
+    void aFailedSendMarksTheRowAndResends()
+    {
+        auto chat = Chat(kChatGroup);
+        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        stand_in_.control(QJsonObject{{"op", "notices.next_result"}, {"export", "TextNoticeSend"}, {"result", 0}});
+        chat->onForwardMsgInfo(QStringLiteral("is the gate locked?"));
+        const qint64 sql = chat->pending_sends.begin().value().sql_id;
+        QTRY_VERIFY(chat->pending_sends.isEmpty());
+        QTRY_VERIFY(chat->chat_list->Row(sql));
+        ResendMsgInfoStruct resend;
+        resend.sql_id = sql;
+        resend.msg = QStringLiteral("is the gate locked?");
+        chat->onResendMsgInfo(resend);
+        chat->onResendMsgInfo(resend); // in flight: ignored
+        QTRY_COMPARE(Requests("TextNoticeSend").size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(Requests("TextNoticeSend").size(), 2);
+        QCOMPARE(Requests("TextNoticeSend").last().value(QLatin1String("sql_id")).toVariant().toLongLong(), sql);
+        QTRY_VERIFY(chat->pending_sends.isEmpty());
+    }
+
+    void sendBeforeTheChatGroupExistsCreatesItThenSendsOnce()
+    {
+        auto chat = Chat(0);
+        Type(chat.get(), QStringLiteral("Hello"));
+        chat->onSemdMsg();
+        chat->onSemdMsg();
+        QCOMPARE(chat->input->toPlainText(), QStringLiteral("Hello"));
+        QTRY_COMPARE(Requests("ReportChatGroupCreateReq").size(), 2);
+        QCOMPARE(Requests("ReportChatGroupCreateReq").first(), (QJsonObject{{"report_id", kReportWithChat}}));
+        QTRY_COMPARE(chat->chat_group_id, kChatGroup);
+        QCOMPARE(OpenTipChatGroups.value(kChatGroup), kFrontOffice);
+        QTRY_VERIFY(chat->pending_group_creations.isEmpty());
+        QTRY_COMPARE(Requests("TextNoticeSend").size(), 1);
+        QCOMPARE(Requests("TextNoticeSend").first().value(QLatin1String("msg")).toString(), QStringLiteral("Hello"));
+    }
+
+    void deletingTakesTheRowAtOnce()
+    {
+        auto chat = Chat(kChatGroup);
+        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        const qint64 sql = chat->chat_list->NoticeAt(0).sql_id;
+        QSignalSpy bus(BLLController::GetInstance(), &BLLController::SigDeleteNoticeReq);
+        chat->onDeleteNotice(sql, 0);
+        QVERIFY(!chat->chat_list->Row(sql));
+        QTRY_COMPARE(Requests("DeleteNotice").size(), 1);
+        QCOMPARE(Requests("DeleteNotice").first().value(QLatin1String("db_seq_array")).toArray().first().toVariant().toLongLong(),
+                 sql);
+        QTRY_COMPARE(bus.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(Requests("DeleteNotice").size(), 1);
+    }
+};
+
+QTEST_MAIN(TstTipChat)
+#include "tst_tip_chat.moc"
