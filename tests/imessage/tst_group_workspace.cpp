@@ -6,7 +6,9 @@
 #include "collaboration/tl_collaboration_main_frame.h"
 #include "message/tl_checkin_opened_from_chat.h"
 #include "message/tl_message_info_scroll_bar.h"
+#include "message/tl_message_tip_create_type_list.h"
 #include "message/tl_message_tip_list_frame.h"
+#include "message/tl_message_tip_type_list.h"
 #include "message/tl_message_tip_roport_fram.h"
 #include "tl_busy_film.h"
 #include "tl_basic_pop_text_menu_item.h"
@@ -350,6 +352,22 @@ private slots:
         workspace->onCallbackReportDetailsRes(result);
         QVERIFY(workspace->ReportPage());
         QVERIFY(TakeShownBoxes().isEmpty());
+    }
+
+    // The demo's Front Office holds the report types and the reports: its
+    // workspace shows the Report tab, the lists by state and the types to file.
+    void demoReportGroupOffersTheReportRoad()
+    {
+        auto workspace = session.Workspace(session.DemoState(810001));
+        QVERIFY(workspace->IsTabShown(Tab::ReportTab));
+        workspace->onShowReportProcess();
+        QVERIFY(workspace->ReportPage());
+        TLMessageTipListFrame *lists = workspace->ReportPage()->list_frame;
+        QVERIFY(lists && lists->new_list);
+        QCOMPARE(lists->new_list->tip_items.size() + lists->new_list->bully_items.size(), 2);
+        lists->onCreateTipList();
+        QCOMPARE(lists->chooser->tip_rows.size(), 1);
+        QCOMPARE(lists->chooser->bully_rows.size(), 1);
     }
 
     void groupMenuEntries_data()
