@@ -8,6 +8,9 @@
 #include "decoders/tl_media_notice_events.h"
 #include "decoders/tl_notice_send_events.h"
 #include "decoders/tl_alert_events.h"
+#include "decoders/tl_checkin_events.h"
+#include "decoders/tl_checkin_report_events.h"
+#include "decoders/tl_checkin_result_events.h"
 #include "decoders/tl_panic_events.h"
 #include "decoders/tl_request_replies.h"
 #include "records/tl_alert_records.h"
@@ -142,6 +145,11 @@ public slots:
     void onSetChatFocus();
     void onInfoTextedit();
     void onClearTipWindows();
+
+    // The user's own check-in results, from the workspace.
+    void onAddCheckInStart(CallbackCheckInSendResStructOut tag);
+    void onCheckInClosedRes(CallbackCheckInClosedResStructOut tag);
+    void onCheckInReportRes(CallbackCheckInReportResStructOut tag);
 
     // The group member file.
     void onReadGroupMember();
@@ -297,6 +305,7 @@ public slots:
     void onViewAlertDetails(qlonglong alert_id, int status);
 
 private:
+    TLMessageChatInfo *GroupChatList() const;
     bool IsThisGroup(qint64 group_id) const { return static_cast<quint64>(group_id) == group_info_.group_id; }
     // Counts a received notice unread in the conversation of the key;
     // true when the user sees that conversation now.
