@@ -8,6 +8,7 @@
 #include "checkin/tl_message_checkin_frame.h"
 #include "checkin/tl_message_checkin_list_frame.h"
 #include "checkin/tl_message_checkin_option_details_frame.h"
+#include "checkin/tl_message_checkin_unreported_frame.h"
 #include "checkin/tl_message_help_repot.h"
 #include "checkin/tl_message_checkin_my_report_frame.h"
 #include "checkin/tl_message_ongoing_checkin.h"
@@ -19,6 +20,7 @@
 #include "tl_checkin_test_support.h"
 #include "tl_data_loading.h"
 #include "tl_label.h"
+#include "tl_message_report_preview.h"
 #include "tl_notice_test_support.h"
 
 #include <QRadioButton>
@@ -301,6 +303,7 @@ private slots:
         QCOMPARE(form->report_type.vip_id, QStringLiteral("71017001"));
         // The template is on disk: the form is read at once.
         QTRY_VERIFY(form->form && form->form->isVisible());
+        QCOMPARE(TakeBoxesOf(form).size(), 1);
         // Opening another type directly reuses the page and keeps its mode.
         TipTypeCreateStruct type;
         type.vip_id = QStringLiteral("71017001");
@@ -350,7 +353,6 @@ private slots:
         BLLController::EmitTriggerReportReq(FollowUp(group, origin));
         QVERIFY(shell.CreateReport());
         const int listsBefore = Requests(QStringLiteral("OngoingCheckInListReq")).size();
-        const int unreportedBefore = Requests(QStringLiteral("CheckInUnreportedMemberSearchReq")).size();
         const int optionBefore = Requests(QStringLiteral("CheckInOptionSelectedMemberListReq")).size();
         shell.CreateReport()->onChooseOk();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -372,8 +374,8 @@ private slots:
             QTRY_VERIFY(Requests(QStringLiteral("CheckInOptionSelectedMemberListReq")).size() > optionBefore);
         } else if (page == QLatin1String("running view")) {
             QCOMPARE(current, shell.CheckinListFrame());
+            QCOMPARE(shell.CheckinListFrame()->TabPages()->currentWidget(), shell.CheckinListFrame()->UnreportedPage());
             QVERIFY(!shell.HelpReport());
-            QTRY_VERIFY(Requests(QStringLiteral("CheckInUnreportedMemberSearchReq")).size() > unreportedBefore);
         } else {
             // The form itself stays; leaving it is the conversation's or nothing.
             QVERIFY(shell.CreateReport());

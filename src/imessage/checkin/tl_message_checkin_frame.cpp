@@ -518,7 +518,7 @@ TLMessageTipCreateTypeReport *TLMessageCheckinFrame::OpenCreateReport(const TipT
     create_report_->group = group_info_;
     create_report_->report_type = type;
     create_report_->form->media_width = 540;
-    create_report_->form->group_id = static_cast<qint64>(group_info_.group_id);
+    create_report_->form->group_id = group_id_;
     create_report_->SetTitle(type.type_name);
     create_report_->onReadReportFile();
     return create_report_;
