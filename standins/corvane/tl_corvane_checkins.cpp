@@ -318,6 +318,8 @@ private:
 
         res.insert(QStringLiteral("result"), 1);
         res.insert(QStringLiteral("report_time"), QJsonValue(now));
+        // Each stored report gets an id of its own, for a follow-up form.
+        res.insert(QStringLiteral("report_id"), QJsonValue(++m_lastReportId));
         if (!trigger.isEmpty())
             res.insert(QStringLiteral("trigger_report"), trigger);
 
@@ -597,6 +599,7 @@ private:
     std::vector<QJsonObject> m_checkIns;
     QHash<qint64, QJsonArray> m_rosters;
     qint64 m_lastId = 0;
+    qint64 m_lastReportId = 950000; // ids of stored reports
 };
 
 } // namespace

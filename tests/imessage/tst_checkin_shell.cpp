@@ -6,15 +6,21 @@
 #include "checkin/tl_checkin_ordinary_frame.h"
 #include "checkin/tl_checkin_ordinary_my_report.h"
 #include "checkin/tl_message_checkin_frame.h"
+#include "checkin/tl_message_checkin_list_frame.h"
+#include "checkin/tl_message_checkin_option_details_frame.h"
+#include "checkin/tl_message_checkin_unreported_frame.h"
+#include "checkin/tl_message_help_repot.h"
 #include "checkin/tl_message_checkin_my_report_frame.h"
 #include "checkin/tl_message_ongoing_checkin.h"
 #include "checkin/tl_message_ongoing_checkin_item.h"
 #include "checkin/tl_message_show_frame.h"
 #include "message/tl_checkin_opened_from_chat.h"
+#include "message/tl_message_tip_create_type_report.h"
 #include "tl_basic_button.h"
 #include "tl_checkin_test_support.h"
 #include "tl_data_loading.h"
 #include "tl_label.h"
+#include "tl_message_report_preview.h"
 #include "tl_notice_test_support.h"
 
 #include <QRadioButton>
@@ -43,6 +49,47 @@ QList<TLMessageOngoingCheckinItem *> MemberRows(TLMessageCheckinFrame &shell)
 class TstCheckinShell : public CheckinSession
 {
     Q_OBJECT
+
+    // A successful self-report whose option asks for the report form.
+    static CallbackCheckInReportResStructOut FollowUp(qint64 group, int origin)
+    {
+        CallbackCheckInReportResStructOut tag;
+        tag.result = 1;
+        tag.group_id = group;
+        tag.report_id = 5501;
+        tag.trigger_origin = origin;
+        tag.report.check_in_id = kMorningHeadcount;
+        tag.report.check_in_option_id = kNeedHelp;
+        tag.trigger_report.report_type = QStringLiteral("Need help follow-up");
+        tag.trigger_report.file_name = QStringLiteral("District Bully Report");
+        tag.trigger_report.file_url = QStringLiteral("https://demo.tolvaren.example/templates/district_bully.xml");
+        tag.trigger_report.timestamp = 1704153600000;
+        tag.trigger_report.bully_type = 1;
+        return tag;
+    }
+
+    // A manager's area of Safety Team on the running view of the morning
+    // headcount; origin 2 and 3 add the report-for-others page above the
+    // option details or the running view.
+    void OpenManagerPages(TLMessageCheckinFrame &shell, int origin)
+    {
+        shell.SetGroupInfo(Group(kSafetyTeam));
+        shell.ShowCheckInHome(kSafetyTeam);
+        CheckInMemberInfoStruct info;
+        info.check_in_id = kMorningHeadcount;
+        shell.onShowOngoingCheckIn(info);
+        if (origin == 2) {
+            ViewOptionReportedStruct option;
+            option.check_in_id = kMorningHeadcount;
+            option.check_in_option_id = kNeedHelp;
+            option.check_in_option = QStringLiteral("Need help");
+            shell.onViewOptionReported(option);
+        }
+        if (origin == 3)
+            shell.CheckinListFrame()->onTabClickUnreported();
+        if (origin >= 2)
+            shell.onHelpReport(origin == 2 ? 0 : 1, kMorningHeadcount, kAlex, QStringLiteral("Alex Moreno"), 0);
+    }
 
     // A member's area of Grade 5 with its list loaded.
     bool OpenMemberHome(TLMessageCheckinFrame &shell)
@@ -208,6 +255,133 @@ private slots:
         QCOMPARE(shell.Pages()->currentWidget(), shell.OrdinaryFrame());
         QTest::qWait(10);
         QVERIFY(!shell.OrdinaryMyReport());
+    }
+
+    void theFollowUpFormOpensForItsOwnGroupOnly()
+    {
+        TLMessageCheckinFrame shell;
+        QVERIFY(OpenMemberHome(shell));
+        QSignalSpy shown(&shell, &TLMessageCheckinFrame::SigShowComment);
+        BLLController::EmitTriggerReportReq(FollowUp(kSafetyTeam, 0));
+        QVERIFY(!shell.CreateReport());
+        QCOMPARE(shown.size(), 0);
+
+        BLLController::EmitTriggerReportReq(FollowUp(kGrade5, 1));
+        TLMessageTipCreateTypeReport *form = shell.CreateReport();
+        QVERIFY(form);
+        QCOMPARE(shell.Pages()->currentWidget(), form);
+        QCOMPARE(form->GetReturnMode(), 1);
+        // Grade 5 has no VIP: the template is asked for under "0".
+        QCOMPARE(form->report_type.vip_id, QStringLiteral("0"));
+        QCOMPARE(form->report_type.report_file_name, QStringLiteral("District Bully Report"));
+        QCOMPARE(form->report_type.type_name, QStringLiteral("Need help follow-up"));
+        QCOMPARE(int(form->report_type.tip_tpl_type), 1);
+        QCOMPARE(form->report_type.timestamp, qint64(1704153600000));
+        QCOMPARE(form->report_type.check_in_id, kMorningHeadcount);
+        QCOMPARE(form->report_type.check_in_report_id, qint64(5501));
+        QCOMPARE(form->report_type.check_in_option_id, kNeedHelp);
+        QCOMPARE(form->form->media_width, 540);
+        QCOMPARE(form->form->group_id, kGrade5);
+        const QJsonObject asked = Requests(QStringLiteral("GetTipTemplatePreviewFilePath")).last();
+        QCOMPARE(asked.value(QLatin1String("vip_id")).toString(), QStringLiteral("0"));
+        QCOMPARE(TakeBoxesOf(form), QStringList{QStringLiteral("Notification: Your Check In report has been "
+                                                               "successfully submitted. Please complete the following form.")});
+        // The conversation gets the report without leaving the form.
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().first().value<CallbackCheckInReportResStructOut>().trigger_origin, 0);
+        QCOMPARE(shown.first().first().value<CallbackCheckInReportResStructOut>().report_id, qint64(5501));
+    }
+
+    void aManagersFollowUpFormReadsTheGroupsTemplate()
+    {
+        TLMessageCheckinFrame shell;
+        shell.show();
+        OpenManagerPages(shell, 0);
+        BLLController::EmitTriggerReportReq(FollowUp(kSafetyTeam, 0));
+        TLMessageTipCreateTypeReport *form = shell.CreateReport();
+        QVERIFY(form);
+        QCOMPARE(form->report_type.vip_id, QStringLiteral("71017001"));
+        // The template is on disk: the form is read at once.
+        QTRY_VERIFY(form->form && form->form->isVisible());
+        QCOMPARE(TakeBoxesOf(form).size(), 1);
+        // Opening another type directly reuses the page and keeps its mode.
+        TipTypeCreateStruct type;
+        type.vip_id = QStringLiteral("71017001");
+        type.report_file_name = QStringLiteral("District Bully Report");
+        type.type_name = QStringLiteral("Bullying");
+        form->SetReturnMode(3);
+        shell.onShowCreateTypeReport(type);
+        QCOMPARE(shell.CreateReport(), form);
+        QCOMPARE(form->report_type.type_name, QStringLiteral("Bullying"));
+        QCOMPARE(form->report_type.check_in_report_id, qint64(0));
+        QCOMPARE(form->GetReturnMode(), 3);
+        QVERIFY(TakeBoxesOf(form).isEmpty());
+    }
+
+    void theFollowUpFormReturnsByItsMode_data()
+    {
+        QTest::addColumn<qint64>("group");
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<bool>("fromChat");
+        QTest::addColumn<QString>("page"); // shown afterwards, or "chat"
+        QTest::newRow("member, from the list") << kGrade5 << 0 << false << "member list";
+        QTest::newRow("member, list opened from the conversation") << kGrade5 << 0 << true << "chat";
+        QTest::newRow("from the conversation") << kGrade5 << 1 << false << "chat";
+        QTest::newRow("manager, from the running view") << kSafetyTeam << 0 << false << "overview";
+        QTest::newRow("manager for himself, from option details") << kSafetyTeam << 2 << false << "option details";
+        QTest::newRow("manager for himself, from Unreported") << kSafetyTeam << 3 << false << "running view";
+        QTest::newRow("unknown mode") << kSafetyTeam << 7 << false << "form";
+    }
+
+    void theFollowUpFormReturnsByItsMode()
+    {
+        QFETCH(qint64, group);
+        QFETCH(int, origin);
+        QFETCH(bool, fromChat);
+        QFETCH(QString, page);
+        TLMessageCheckinFrame shell;
+        if (group == kGrade5) {
+            QVERIFY(OpenMemberHome(shell));
+            QVERIFY(AnswerFromTheList(shell));
+        } else {
+            shell.show();
+            OpenManagerPages(shell, origin);
+        }
+        if (fromChat)
+            checkin_opened_from_chat.insert(group, 1);
+        QSignalSpy back(&shell, &TLMessageCheckinFrame::SigBackChat);
+        BLLController::EmitTriggerReportReq(FollowUp(group, origin));
+        QVERIFY(shell.CreateReport());
+        const int listsBefore = Requests(QStringLiteral("OngoingCheckInListReq")).size();
+        const int optionBefore = Requests(QStringLiteral("CheckInOptionSelectedMemberListReq")).size();
+        shell.CreateReport()->onChooseOk();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(back.size(), page == QLatin1String("chat") ? 1 : 0);
+        if (!back.isEmpty())
+            QCOMPARE(back.first().first().toString(), QString());
+        QWidget *current = shell.Pages()->currentWidget();
+        if (page == QLatin1String("member list")) {
+            QCOMPARE(current, shell.OrdinaryFrame());
+            QVERIFY(!shell.OrdinaryMyReport());
+            QCOMPARE(Requests(QStringLiteral("OngoingCheckInListReq")).size(), listsBefore + 1);
+        } else if (page == QLatin1String("overview")) {
+            QCOMPARE(current, shell.Overview());
+            QVERIFY(!shell.CheckinListFrame());
+        } else if (page == QLatin1String("option details")) {
+            QCOMPARE(current, shell.OptionDetails());
+            QVERIFY(!shell.HelpReport());
+            QTRY_VERIFY(Requests(QStringLiteral("CheckInOptionSelectedMemberListReq")).size() > optionBefore);
+        } else if (page == QLatin1String("running view")) {
+            QCOMPARE(current, shell.CheckinListFrame());
+            QCOMPARE(shell.CheckinListFrame()->TabPages()->currentWidget(), shell.CheckinListFrame()->UnreportedPage());
+            QVERIFY(!shell.HelpReport());
+        } else {
+            // The form itself stays; leaving it is the conversation's or nothing.
+            QVERIFY(shell.CreateReport());
+            if (page == QLatin1String("form"))
+                QCOMPARE(current, shell.CreateReport());
+        }
     }
 };
 

@@ -284,6 +284,73 @@ private slots:
         QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, this Check In has been ended."});
     }
 
+    // The check-in view's own results land in the whole-group conversation;
+    // a private chat request opens the member's conversation.
+    void checkInViewRelaysToTheConversation()
+    {
+        MessageGroupStateInfoStruct state = Group(1);
+        state.checkin_switch = true;
+        auto workspace = session.Workspace(state);
+        workspace->onClickedCheckIn();
+        TLMessageCheckinFrame *checkin = workspace->CheckInPage();
+        QVERIFY(checkin);
+        TLMessageChatInfo *whole = workspace->NoticeFrame()->ChatFrame(-1)->ChatInfo();
+
+        CallbackCheckInSendResStructOut started;
+        started.result = 1;
+        started.group_id = kGroup;
+        started.sql_id = 9101;
+        started.check_in.check_in_id = 77;
+        started.check_in.check_in_subject = QStringLiteral("Roll call");
+        started.check_in.check_in_option_list = {{1, QStringLiteral("Safe"), 0}};
+        emit checkin->SigAddCheckInStart(started);
+        QVERIFY(whole->Row(9101));
+        QCOMPARE(whole->Row(9101)->NoticeInfo().notice_type, 201);
+        QCOMPARE(whole->Row(9101)->NoticeInfo().check_in_start_json.check_in_subject, QStringLiteral("Roll call"));
+        QCOMPARE(whole->Row(9101)->NoticeInfo().check_in_start_json.check_in_option_list.size(), 1);
+
+        CallbackCheckInClosedResStructOut closed;
+        closed.result = 1;
+        closed.group_id = kGroup + 1; // another group's result adds nothing
+        closed.sql_id = 9102;
+        closed.check_in_id = 77;
+        emit checkin->SigCheckInClosedRes(closed);
+        QVERIFY(!whole->Row(9102));
+        closed.group_id = kGroup;
+        closed.result = 0;
+        emit checkin->SigCheckInClosedRes(closed);
+        QVERIFY(!whole->Row(9102));
+        closed.result = 1;
+        emit checkin->SigCheckInClosedRes(closed);
+        QVERIFY(whole->Row(9102));
+        QCOMPARE(whole->Row(9102)->NoticeInfo().notice_type, 203);
+        QCOMPARE(whole->Row(9102)->NoticeInfo().check_in_close_json.check_in_id, 77);
+
+        // A report made from the Check In tab stays on the check-in view.
+        workspace->onClickedCheckIn();
+        CallbackCheckInReportResStructOut report;
+        report.result = 1;
+        report.group_id = kGroup;
+        report.sql_id = 9103;
+        report.report.check_in_id = 77;
+        report.report.check_in_option_name = QStringLiteral("Safe");
+        emit checkin->SigShowComment(report);
+        QCOMPARE(whole->Row(9103)->NoticeInfo().notice_type, 202);
+        QCOMPARE(workspace->ViewStack()->currentWidget(), checkin);
+        // One opened from the conversation goes back to it.
+        report.sql_id = 9104;
+        report.trigger_origin = 1;
+        emit checkin->SigShowComment(report);
+        QVERIFY(whole->Row(9104));
+        QVERIFY(workspace->TabItem(Tab::ChatTab)->IsSelected());
+
+        workspace->onClickedCheckIn();
+        emit checkin->SigPrivateChat(4242, QStringLiteral("Jamie Chen"));
+        QVERIFY(workspace->TabItem(Tab::ChatTab)->IsSelected());
+        QVERIFY(workspace->NoticeFrame()->ChatFrame(4242));
+        QVERIFY(TakeShownBoxes().isEmpty());
+    }
+
     void taskNoticesNeedTheSwitch()
     {
         auto workspace = session.Workspace(Group(1));

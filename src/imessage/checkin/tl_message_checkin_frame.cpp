@@ -1,6 +1,8 @@
 #include "tl_message_checkin_frame.h"
 
 #include "message/tl_checkin_opened_from_chat.h"
+#include "tl_message_report_preview.h"
+#include "message/tl_message_tip_create_type_report.h"
 #include "tl_checkin_ordinary_frame.h"
 #include "tl_checkin_ordinary_my_report.h"
 #include "tl_data_loading.h"
@@ -29,6 +31,8 @@ TLMessageCheckinFrame::TLMessageCheckinFrame(QWidget *parent)
     connect(loading_panel_, &TLDataLoading::SigRetryLoading, this, &TLMessageCheckinFrame::onRetryLoading);
     connect(BLLController::GetInstance(), &BLLController::SigCallbackCheckInStatusRes, this,
             &TLMessageCheckinFrame::onCallbackCheckInStatusRes, Qt::QueuedConnection);
+    connect(BLLController::GetInstance(), &BLLController::SigTriggerReportReq, this,
+            &TLMessageCheckinFrame::onTriggerReportReq);
 }
 
 TLMessageCheckinFrame::~TLMessageCheckinFrame() = default;
@@ -47,6 +51,7 @@ void TLMessageCheckinFrame::ClearPages()
     editor_ = nullptr;
     option_details_ = nullptr;
     help_report_ = nullptr;
+    create_report_ = nullptr;
 }
 
 template <typename Page>
@@ -499,4 +504,87 @@ void TLMessageCheckinFrame::SetDataLoadFail(bool visibel)
     pages_->hide();
     loading_panel_->show();
     loading_panel_->ShowLoadFailed(true);
+}
+
+TLMessageTipCreateTypeReport *TLMessageCheckinFrame::OpenCreateReport(const TipTypeCreateStruct &type)
+{
+    if (!create_report_) {
+        create_report_ = new TLMessageTipCreateTypeReport(pages_);
+        connect(create_report_, &TLMessageTipCreateTypeReport::SigBackCreateFrame, this,
+                &TLMessageCheckinFrame::onTriggerReportBack);
+    }
+    create_report_->onAddReportPreview();
+    ShowPage(create_report_);
+    create_report_->group = group_info_;
+    create_report_->report_type = type;
+    create_report_->form->media_width = 540;
+    create_report_->form->group_id = group_id_;
+    create_report_->SetTitle(type.type_name);
+    create_report_->onReadReportFile();
+    return create_report_;
+}
+
+void TLMessageCheckinFrame::onTriggerReportReq(CallbackCheckInReportResStructOut tag)
+{
+    if (tag.group_id != group_id_)
+        return;
+    TL_LOG_INFO << "onTriggerReportReq:" << tag.group_id << tag.report_id << tag.trigger_origin;
+    TipTypeCreateStruct type;
+    type.vip_id = group_info_.vip_id.isEmpty() ? QStringLiteral("0") : group_info_.vip_id;
+    type.report_file_name = tag.trigger_report.file_name;
+    type.timestamp = tag.trigger_report.timestamp;
+    type.tip_tpl_type = static_cast<quint8>(tag.trigger_report.bully_type);
+    type.url = tag.trigger_report.file_url;
+    type.type_name = tag.trigger_report.report_type;
+    type.check_in_id = tag.report.check_in_id;
+    type.check_in_report_id = tag.report_id;
+    type.check_in_option_id = tag.report.check_in_option_id;
+    OpenCreateReport(type)->SetReturnMode(tag.trigger_origin);
+    // The conversation gets the report while the form stays on screen.
+    CallbackCheckInReportResStructOut copy = tag;
+    copy.trigger_origin = 0;
+    emit SigShowComment(copy);
+}
+
+void TLMessageCheckinFrame::onShowCreateTypeReport(TipTypeCreateStruct type)
+{
+    OpenCreateReport(type);
+}
+
+void TLMessageCheckinFrame::onTriggerReportBack()
+{
+    const int mode = create_report_ ? create_report_->GetReturnMode() : -1;
+    TL_LOG_INFO << "onTriggerReportBack:" << mode;
+    switch (mode) {
+    case 0:
+        if (checkin_opened_from_chat.value(group_id_) == 1) {
+            emit SigBackChat(QString());
+        } else if (group_info_.role_type == 0) {
+            Discard(ordinary_my_report_);
+            EnsureOrdinaryFrame()->SetGroupId(group_id_);
+        } else if (list_frame_) {
+            ShowPage(list_frame_);
+            list_frame_->onBackOngoingList();
+        }
+        break;
+    case 1:
+        emit SigBackChat(QString());
+        break;
+    case 2:
+        Discard(help_report_);
+        if (option_details_) {
+            ShowPage(option_details_);
+            option_details_->ReloadMemberList();
+        }
+        break;
+    case 3:
+        Discard(help_report_);
+        if (list_frame_) {
+            ShowPage(list_frame_);
+            list_frame_->ReloadUnreportedList();
+        }
+        break;
+    default:
+        break;
+    }
 }

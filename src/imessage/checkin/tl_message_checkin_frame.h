@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/tl_bllcontroller.h"
+#include "message/tl_tip_view_records.h"
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_unreported_mutli_info.h"
 #include "tl_view_option_reported.h"
@@ -18,6 +19,7 @@ class TLMessageCheckinOptionDetailsFrame;
 class TLMessageCheckinTemplateList;
 class TLMessageHelpRepot;
 class TLMessageShowFrame;
+class TLMessageTipCreateTypeReport;
 
 // The check-in area of one group: picks the page a manager or a member
 // sees, creates pages on first use and relays what the conversation shows.
@@ -49,6 +51,7 @@ public:
     TLMessageCheckinCreateOrEditTemplate *TemplateEditor() const { return editor_; }
     TLMessageCheckinOptionDetailsFrame *OptionDetails() const { return option_details_; }
     TLMessageHelpRepot *HelpReport() const { return help_report_; }
+    TLMessageTipCreateTypeReport *CreateReport() const { return create_report_; }
 
 signals:
     void SigPrivateChat(qlonglong user_id, QString name);
@@ -84,6 +87,10 @@ public slots:
     void onOrdinaryFrameClicked(CheckInMemberInfoStruct info);
     void onOrdinaryMyReportBackList();
     void onOrdinaryShowComment(CallbackCheckInReportResStructOut tag);
+    // The report form an answer asks for, and the way back from it.
+    void onTriggerReportReq(CallbackCheckInReportResStructOut tag);
+    void onShowCreateTypeReport(TipTypeCreateStruct type);
+    void onTriggerReportBack();
     void SetDataLoadingVisibel(bool visibel);
     void SetDataLoadFail(bool visibel);
 
@@ -102,6 +109,7 @@ private:
     void ShowRunningCheckin(CheckInMemberInfoStruct info, int list_mode, bool completed, int tab);
     TLCheckinOrdinaryFrame *EnsureOrdinaryFrame();
     TLCheckinOrdinaryMyReport *EnsureOrdinaryMyReport();
+    TLMessageTipCreateTypeReport *OpenCreateReport(const TipTypeCreateStruct &type);
 
     MessageGroupStateInfoStruct group_info_;
     qint64 group_id_ = 0; // of the last entry call
@@ -119,4 +127,5 @@ private:
     TLMessageCheckinCreateOrEditTemplate *editor_ = nullptr;
     TLMessageCheckinOptionDetailsFrame *option_details_ = nullptr;
     TLMessageHelpRepot *help_report_ = nullptr;
+    TLMessageTipCreateTypeReport *create_report_ = nullptr;
 };

@@ -297,8 +297,10 @@ void TLMessageInfoFrame::onMessageInterfaceRefresh()
         notice_frame_->onReadGroupMember();
     }
     ApplyGroupSettings();
-    if (checkin_view_)
+    if (checkin_view_) {
         checkin_view_->SetGroupInfo(group_info_);
+        checkin_view_->RefreshGroupInfo();
+    }
     TL_LOG_INFO << "onMessageInterfaceRefresh: exit";
 }
 

@@ -178,6 +178,8 @@ public slots:
     void onCallbackReportDetailsRes(BllCallbackReportDetailsResStructOut tag);
 
     // The check-in view's events for the conversation, and the way back.
+    void onAddCheckInStart(CallbackCheckInSendResStructOut tag);
+    void onCheckInClosedRes(CallbackCheckInClosedResStructOut tag);
     void onShowComment(CallbackCheckInReportResStructOut tag);
     void onBackchat(QString text);
 

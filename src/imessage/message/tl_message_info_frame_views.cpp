@@ -98,7 +98,11 @@ void TLMessageInfoFrame::onShowCheckIn()
     SelectTab(checkin_tab_);
     if (!checkin_view_) {
         checkin_view_ = new TLMessageCheckinFrame(this);
+        connect(checkin_view_, &TLMessageCheckinFrame::SigPrivateChat, this, &TLMessageInfoFrame::onPrivateChat);
+        connect(checkin_view_, &TLMessageCheckinFrame::SigAddCheckInStart, this, &TLMessageInfoFrame::onAddCheckInStart);
         connect(checkin_view_, &TLMessageCheckinFrame::SigShowComment, this, &TLMessageInfoFrame::onShowComment);
+        connect(checkin_view_, &TLMessageCheckinFrame::SigCheckInClosedRes, this,
+                &TLMessageInfoFrame::onCheckInClosedRes);
         connect(checkin_view_, &TLMessageCheckinFrame::SigBackChat, this, &TLMessageInfoFrame::onBackchat);
     }
     ShowView(nullptr, checkin_view_);
@@ -361,6 +365,24 @@ void TLMessageInfoFrame::onCallbackReportDetailsRes(BllCallbackReportDetailsResS
     }
 }
 
+void TLMessageInfoFrame::onAddCheckInStart(CallbackCheckInSendResStructOut tag)
+{
+    TL_LOG_INFO << "onAddCheckInStart:" << tag.group_id;
+    if (!notice_frame_)
+        return;
+    notice_frame_->onAddCheckInStart(tag);
+    TL_LOG_INFO << "onAddCheckInStart: exit";
+}
+
+void TLMessageInfoFrame::onCheckInClosedRes(CallbackCheckInClosedResStructOut tag)
+{
+    TL_LOG_INFO << "onCheckInClosedRes:" << tag.group_id;
+    if (!notice_frame_)
+        return;
+    notice_frame_->onCheckInClosedRes(tag);
+    TL_LOG_INFO << "onCheckInClosedRes: exit";
+}
+
 void TLMessageInfoFrame::onShowComment(CallbackCheckInReportResStructOut tag)
 {
     TL_LOG_INFO << "onShowComment:" << tag.group_id;
@@ -369,6 +391,7 @@ void TLMessageInfoFrame::onShowComment(CallbackCheckInReportResStructOut tag)
     // The check-in view marks a report it was opened for from the conversation.
     if (tag.trigger_origin == 1)
         onShowchat();
+    notice_frame_->onCheckInReportRes(tag);
     TL_LOG_INFO << "onShowComment: exit";
 }
 

@@ -337,6 +337,7 @@ public slots:
     void onViewAlertDetails(qlonglong alert_id, int status);
 
 private:
+    TLMessageChatInfo *GroupChatList() const;
     bool IsThisGroup(qint64 group_id) const { return static_cast<quint64>(group_id) == group_info_.group_id; }
     // Counts a received notice unread in the conversation of the key;
     // true when the user sees that conversation now.
