@@ -260,6 +260,7 @@ TLSelectItem *TLReportChoiceField::NewPanel(const SelectionGroupRecord &group, c
         return nullptr;
     }
     auto *panel = new TLSelectItem(this, editable, selections, panel_depth_);
+    panel->values_are_answers = values_are_answers;
     field_layout->addWidget(panel);
     panel->Fill(group);
     return panel;

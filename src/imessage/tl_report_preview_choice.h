@@ -76,6 +76,9 @@ public:
     QList<ReportItemRecord> chosen_options;
     TLLineEdit *dropdown_box = nullptr;
     QString chosen_text; // the chosen names joined by ", "
+    // The template's values are submitted answers: dependent text boxes and
+    // times show them as their text.
+    bool values_are_answers = false;
 
     bool IsMulti() const;
     bool IsDropDown() const;

@@ -178,6 +178,7 @@ void TLReportPreviewMultimediaSlot::onMessageDelete()
     close_button->hide();
     file_name.clear();
     file_path.clear();
+    size = 0;
 }
 
 void TLReportPreviewMultimediaSlot::onSigBubbleBodyRightClicked()
@@ -280,7 +281,8 @@ void TLReportPreviewMultimediaPicture::onPicture()
 
 void TLReportPreviewMultimediaPicture::onPhotographSend(QString path)
 {
-    if (!TakeFile(path) || QImage(path).isNull())
+    // A photo that does not load is not taken.
+    if (QImage(path).isNull() || !TakeFile(path))
         return;
     bubble->ClearState(kPlaceholderState);
     bubble->SetIconicImage(path, true);
@@ -315,10 +317,9 @@ void TLReportPreviewMultimediaVedio::onVideo()
 void TLReportPreviewMultimediaVedio::onRecordSend(QString path, int seconds)
 {
     Q_UNUSED(seconds)
-    if (!TakeFile(path))
-        return;
+    // A video without a still is not taken.
     const QString still = ExtractReportVideoStill(path);
-    if (still.isEmpty())
+    if (still.isEmpty() || !TakeFile(path))
         return;
     bubble->ClearState(kPlaceholderState);
     bubble->SetIconicImage(still, true);
@@ -449,9 +450,8 @@ void TLReportPreviewMultimedia::onAudioCanceRecord()
 void TLReportPreviewMultimedia::onAudioRecordFailure(int code)
 {
     Q_UNUSED(code)
-    if (audio)
-        audio->bubble->SetClickable(true);
-    RemoveRecorder();
+    // As a cancel: the empty slot again.
+    onAudioCanceRecord();
 }
 
 void TLReportPreviewMultimedia::resizeEvent(QResizeEvent *event)
