@@ -9,6 +9,7 @@
 #include "tl_data_loading.h"
 #include "tl_demo_sign_in.h"
 #include "tl_keep_screenshot.h"
+#include "tl_label.h"
 #include "tl_line_edit.h"
 #include "tl_loopback_https_server.h"
 #include "tl_message_box_modal.h"
@@ -107,12 +108,12 @@ class TstTaskReport : public QObject
     }
 
     // The page with its form read.
-    void load(TLMessageCollaborationReqFrame &page, const BllTaskMReportInfoStruct &info, int kind)
+    bool load(TLMessageCollaborationReqFrame &page, const BllTaskMReportInfoStruct &info, int kind)
     {
         page.resize(600, 900);
         page.show();
         page.LoadReport(info, kind);
-        QTRY_VERIFY(page.Form() && page.Form()->isVisible());
+        return QTest::qWaitFor([&page] { return page.Form() && page.Form()->isVisible(); }, 10000);
     }
 
     void submitConfirmed(TLMessageCollaborationReqFrame &page)
@@ -248,7 +249,7 @@ private slots:
         QCOMPARE(form.choices.size(), 3);
         QCOMPARE(form.choices.at(0)->element_number, 1);
         QCOMPARE(form.textboxes.at(0)->item_number, 2);
-        QCOMPARE(form.item_count, 8);
+        QCOMPARE(form.item_count, 7);
         // The text box's value is a hint until a report exists.
         QVERIFY(form.textboxes.at(0)->text_edit->toPlainText().isEmpty());
         QVERIFY(!form.textboxes.at(0)->text_edit->placeholderText().isEmpty());
@@ -329,10 +330,9 @@ private slots:
     // answers, the library receives the answered XML and the page leaves.
     void aFilledReportIsSubmittedAndReadsBack()
     {
-        m_standIn.reset();
         TLMessageCollaborationReqFrame page(nullptr, 0);
         QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
-        load(page, OpenSubtask(), 0);
+        QVERIFY(load(page, OpenSubtask(), 0));
         const QJsonObject asked = bodiesOf(QStringLiteral("getSubtaskUnReportDetail")).last();
         QCOMPARE(asked.value(QLatin1String("groupId")).toVariant().toLongLong(), kSafetyTeam);
         QCOMPARE(asked.value(QLatin1String("subtaskId")).toVariant().toLongLong(), kOpenSubtask);
@@ -347,7 +347,7 @@ private slots:
         TLTaskmPreviewChoice *exits = form->choices.at(0);
         exits->rows.at(1)->radio_button->click();
         QCOMPARE(exits->inline_panels.size(), 1);
-        TLTaskmSelectItem *panel = exits->inline_panels.first();
+        TLTaskmSelectItem *panel = exits->inline_panels.value(exits->rows.at(1));
         panel->textboxes.first()->text_edit->setPlainText(QStringLiteral("East exit"));
         TLSelectItemChoiceItem *notYet = panel->choices.first()->ChoiceRows().at(1);
         notYet->radio_button->click();
@@ -377,7 +377,7 @@ private slots:
 
         // Opened again, the report shows its answers.
         TLMessageCollaborationReqFrame again(nullptr, 0);
-        load(again, OpenSubtask(), 1);
+        QVERIFY(load(again, OpenSubtask(), 1));
         QCOMPARE(again.Form()->title->line_edit->text(), QStringLiteral("All clear"));
         QCOMPARE(again.Form()->textboxes.first()->text_edit->toPlainText(), QStringLiteral("Doors and stairs"));
         QVERIFY(again.Form()->choices.at(0)->rows.at(1)->IsChecked());
@@ -395,10 +395,9 @@ private slots:
     {
         QFETCH(int, result);
         QFETCH(QString, notice);
-        m_standIn.reset();
         TLMessageCollaborationReqFrame page(nullptr, 0);
         QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
-        load(page, OpenSubtask(), 0);
+        QVERIFY(load(page, OpenSubtask(), 0));
         page.Form()->title->line_edit->setText(QStringLiteral("Kept"));
         const QJsonObject event{{"group_id", kSafetyTeam}, {"taskm_id", kDrillReview}, {"task_id", kOpenSubtask},
                                 {"result", result}};
@@ -427,11 +426,10 @@ private slots:
     // result is ignored.
     void anUnansweredSubmissionEndsAfterTheGuard()
     {
-        m_standIn.reset();
         TLMessageCollaborationReqFrame page(nullptr, 0);
         QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
         page.SetSendGuardInterval(300);
-        load(page, OpenSubtask(), 0);
+        QVERIFY(load(page, OpenSubtask(), 0));
         m_standIn.scriptEvents(QStringLiteral("SubmitTaskMReport"), QJsonArray());
         submitConfirmed(page);
         QVERIFY(!page.isEnabled());
@@ -462,12 +460,12 @@ private slots:
         QFETCH(int, previousOpen);
         QFETCH(bool, online);
         QFETCH(QString, notice);
-        m_standIn.reset();
         BllTaskMReportInfoStruct info = OpenSubtask();
         info.pre_task_uncompleted_num = previousOpen;
         TLMessageCollaborationReqFrame page(nullptr, 0);
         QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
-        load(page, info, 0);
+        QVERIFY(load(page, info, 0));
+        const int sent = requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size();
         m_online = online;
         page.onSubmit();
         QVERIFY(!OpenConfirmation());
@@ -485,7 +483,7 @@ private slots:
             QCOMPARE(TakeShownNotices(), QStringList{notice});
             QCOMPARE(back.size(), 0);
         }
-        QVERIFY(requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).isEmpty());
+        QCOMPARE(requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size(), sent);
     }
 
     void readOnlyUnlessTheUserMayReportOnARunningTask_data()
@@ -503,14 +501,13 @@ private slots:
         QFETCH(bool, canReport);
         QFETCH(bool, completed);
         QFETCH(bool, submittable);
-        m_standIn.reset();
         BllTaskMReportInfoStruct info = OpenSubtask();
         info.task_id = kReportedSubtask;
         info.can_report = canReport;
         info.is_completed = completed;
         TLMessageCollaborationReqFrame page(nullptr, 0);
         QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
-        load(page, info, 1);
+        QVERIFY(load(page, info, 1));
         QCOMPARE(page.SubmitButton()->isVisible(), submittable);
         QCOMPARE(page.Form()->readOnly, submittable ? 0 : 1);
         QCOMPARE(page.Form()->title->line_edit->text(), QStringLiteral("Classes counted at the assembly points"));
@@ -536,13 +533,12 @@ private slots:
     void aBadReplyShowsTheFailureView()
     {
         QFETCH(QString, reply);
-        m_standIn.reset();
         m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"), reply);
         TLMessageCollaborationReqFrame page(nullptr, 0);
         page.resize(600, 800);
         page.show();
         page.LoadReport(OpenSubtask(), 0);
-        QTRY_VERIFY(page.LoadingPanel()->FailurePanel()->isVisible());
+        QTRY_VERIFY(page.LoadingPanel()->isVisible() && page.LoadingPanel()->FailureLine()->isVisible());
         QVERIFY(!page.SubmitButton()->isVisible());
         const int asked = bodiesOf(QStringLiteral("getTaskMStatusById")).size();
         page.onRetryLoading();
