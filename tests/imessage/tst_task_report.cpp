@@ -23,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -515,6 +516,9 @@ private slots:
         QTRY_COMPARE(page.Form()->attachment->stored_rows.size(), 1);
         if (!submittable) {
             KeepScreenshot(&page, QStringLiteral("task_report_read_only"));
+            QScrollBar *bar = page.Form()->scroll_area->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            KeepScreenshot(&page, QStringLiteral("task_report_read_only_end"));
             page.onBackReportDetails();
             QCOMPARE(back.size(), 1);
         }
