@@ -1,6 +1,5 @@
 #include "bridge/tl_bllcontroller.h"
 #include "collaboration/tl_message_collaboration_req_frame.h"
-#include "collaboration/tl_task_bold_name.h"
 #include "collaboration/tl_taskm_preview_attachment.h"
 #include "collaboration/tl_taskm_preview_location.h"
 #include "collaboration/tl_taskm_tpl_view_frame.h"
@@ -228,12 +227,6 @@ private slots:
                                           "<File name=\"b\" value=\"https://x/b\" length=\"2\"/>"
                                           "<File name=\"\" value=\"/tmp/one.txt\" length=\"\"/>"
                                           "<File name=\"\" value=\"/tmp/two.txt\" length=\"\"/></Attachment></R>")));
-    }
-
-    void aNameIsMadeSafeAndBold()
-    {
-        QCOMPARE(TaskBoldName(QStringLiteral("a<b>c<br>d")),
-                 QStringLiteral("<font style=\"font-weight:bold;\">a&lt;b&gt;c<br>d</font>"));
     }
 
     // Indexes skip Selection, Anonymous and Result; presets show; the

@@ -14,7 +14,8 @@
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
 #include "tl_online_state.h"
-#include "tl_task_bold_name.h"
+#include "tl_task_details_texts.h"
+#include "tl_task_rich_boxes.h"
 #include "tl_taskm_tpl_view_frame.h"
 
 #include <QLabel>

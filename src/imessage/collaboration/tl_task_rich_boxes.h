@@ -5,9 +5,6 @@
 class QWidget;
 class UI_MessageBoxModal;
 
-// A name inside a message of the task views: escaped (a "<br>" in it stays
-// a line break) and bold.
-QString TaskBoldName(const QString &name);
 // A confirmation whose text is our own markup, with the captions given for
 // its accepting and rejecting buttons; connect SigChooseOk and SigChooseCancel.
 UI_MessageBoxModal *ShowTaskConfirmation(const QString &title, const QString &html, const QString &okText,

@@ -1,17 +1,8 @@
-#include "tl_task_bold_name.h"
+#include "tl_task_rich_boxes.h"
 
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
 #include "tl_text_highly_adaptive.h"
-
-QString TaskBoldName(const QString &name)
-{
-    QString safe = name;
-    safe.replace(QLatin1String("<br>"), QLatin1String("\n"));
-    safe = safe.toHtmlEscaped();
-    safe.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return (QStringLiteral("<font style=\"font-weight:bold;\">") + safe + QStringLiteral("</font> ")).trimmed();
-}
 
 namespace {
 
