@@ -1,5 +1,8 @@
 #include "bridge/tl_bllcontroller.h"
+#include "collaboration/tl_collaboration_main_frame.h"
 #include "collaboration/tl_message_collaboration_req_frame.h"
+#include "collaboration/tl_message_subtask_details.h"
+#include "collaboration/tl_subtask_details_tpl_ui.h"
 #include "collaboration/tl_taskm_preview_attachment.h"
 #include "collaboration/tl_taskm_preview_location.h"
 #include "collaboration/tl_taskm_tpl_view_frame.h"
@@ -515,6 +518,38 @@ private slots:
             page.onBackReportDetails();
             QCOMPARE(back.size(), 1);
         }
+    }
+
+    // The road in the group's collaboration: sub-task details, its report
+    // row, the report page; back reloads the details.
+    void theRouterOpensTheReportOfASubtask()
+    {
+        TLCollaborationMainFrame router(nullptr);
+        router.resize(620, 900);
+        router.show();
+        router.ShowGroupTasks(kSafetyTeam);
+        GetOngoingTaskMListInfo task;
+        task.taskMId = kDrillReview;
+        router.onOngoingTaskMInfo(task);
+        GetSubTaskListSubtaskInfo row;
+        row.subtaskId = kReportedSubtask;
+        QTRY_VERIFY(router.OngoingDetailsPage());
+        router.onDetailsItemClicked(row);
+        TLMessageSubtaskDetails *details = router.SubtaskDetailsPage();
+        QVERIFY(details);
+        QTRY_VERIFY(details->ReportRow() && details->ReportRow()->isVisible());
+        details->onItemClicked();
+        TLMessageCollaborationReqFrame *page = router.ReportPage();
+        QVERIFY(page);
+        QCOMPARE(router.CurrentPage(), page);
+        QTRY_VERIFY(page->Form() && page->Form()->isVisible());
+        // A submitted report: its answers, as kind 1 loads them.
+        QCOMPARE(page->Form()->title->line_edit->text(), QStringLiteral("Classes counted at the assembly points"));
+        QVERIFY(!bodiesOf(QStringLiteral("getSubtaskReportDetail")).isEmpty());
+        KeepScreenshot(&router, QStringLiteral("task_report_from_the_router"));
+        emit page->SigBackReportDetails();
+        QTRY_VERIFY(!router.ReportPage());
+        QCOMPARE(router.CurrentPage(), router.SubtaskDetailsPage());
     }
 
     // An undecodable reply or XML that does not parse: the failure view, no
