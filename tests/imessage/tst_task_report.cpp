@@ -232,6 +232,47 @@ private slots:
                                           "<File name=\"\" value=\"/tmp/two.txt\" length=\"\"/></Attachment></R>")));
     }
 
+    // All answers written in one pass give the text that writing them one
+    // by one, re-serialising after each, gives.
+    void allAnswersAtOnceEqualOneByOne()
+    {
+        const QString xml = Fixture("reader.xml");
+        TLTaskmTplViewFrame form(2, nullptr);
+        QVERIFY(form.onReadReportFile(xml));
+        form.title->line_edit->setText(QStringLiteral("T"));
+        form.textboxes.first()->text_edit->setPlainText(QStringLiteral("N"));
+        form.choices.first()->rows.first()->radio_button->click();
+        form.anonymous->check_box->setChecked(false);
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        const QString once = page.WriteAnswers(&form, xml);
+
+        const auto set = [](QString text, const char *id, const char *name, const char *value) {
+            return TLMessageCollaborationReqFrame::SetAttributeByItemId(QLatin1String(id), text, QLatin1String(value),
+                                                                        QLatin1String(name), false);
+        };
+        QString expected = set(xml, "t", "value", "T");
+        expected = set(expected, "c1-a", "value", "1");
+        expected = set(expected, "c1-b", "value", "");
+        expected = set(expected, "c1-o", "name", "");
+        expected = set(expected, "c1-o", "value", "");
+        expected = set(expected, "m1-x", "value", "1");
+        expected = set(expected, "m1-y", "value", "1");
+        expected = set(expected, "m1-z", "value", "");
+        expected = set(expected, "d1-p", "value", "");
+        expected = set(expected, "d1-q", "value", "1");
+        expected = set(expected, "loc", "address", "");
+        expected = set(expected, "loc", "latitude", "0");
+        expected = set(expected, "loc", "longitude", "0");
+        expected = set(expected, "notes", "value", "N");
+        expected = set(expected, "anon", "value", "");
+        QCOMPARE(once, expected);
+        // Nothing to write: the text as it came.
+        TLTaskmTplViewFrame empty(2, nullptr);
+        const QString bare = QStringLiteral("<R>\n<Text name=\"only\"/></R>");
+        QVERIFY(empty.onReadReportFile(bare));
+        QCOMPARE(page.WriteAnswers(&empty, bare), bare);
+    }
+
     // Indexes skip Selection, Anonymous and Result; presets show; the
     // dependent items of a preset option appear, nested ones included.
     void theFormReadsEveryKindOfElement()

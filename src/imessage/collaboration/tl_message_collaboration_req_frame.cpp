@@ -299,7 +299,7 @@ void TLMessageCollaborationReqFrame::onReportSend()
     in.group_id = m_info.group_id;
     in.taskm_id = m_info.taskm_id;
     in.task_id = m_info.task_id;
-    in.tip_xml_content = WriteAnswers(m_reportXml);
+    in.tip_xml_content = WriteAnswers(m_form, m_reportXml);
     BLLController::GetInstance()->BllSubmitTaskMReport(in);
     TL_LOG_INFO << "onReportSend: exit";
     SetSending(true);

@@ -6,6 +6,7 @@
 #include "tl_task_report_info.h"
 #include "tl_taskm_preview_fields.h"
 
+#include <QDomDocument>
 #include <QDomElement>
 #include <QList>
 #include <QMutex>
@@ -46,7 +47,7 @@ public:
     void SetSendGuardInterval(int ms) { m_guardMs = ms; }
 
     // The answers of the form written into the XML.
-    QString WriteAnswers(const QString &xml);
+    QString WriteAnswers(TLTaskmTplViewFrame *form, const QString &xml);
 
     // The writing steps; each returns the whole document re-serialised.
     static QString SetAttributeByItemId(const QString &id, const QString &xml, const QString &value,
@@ -56,6 +57,10 @@ public:
     static QString AddAttachmentFile(const QString &id, const QString &xml, const QString &path);
     static void AppendFileElement(const QString &path, QDomElement &parent, QDomDocument &document);
     static QString RemoveAttachmentFile(const QString &id, const QString &xml, const QString &url);
+    static void SetAttributeInDocument(QDomDocument &document, const QString &id, const QString &value,
+                                       const QString &name, bool inside_selection);
+    static void AddAttachmentInDocument(QDomDocument &document, const QString &id, const QString &path);
+    static void RemoveAttachmentInDocument(QDomDocument &document, const QString &id, const QString &url);
     static void RemoveFileElement(const QString &value, QDomElement &element);
 
 signals:
@@ -117,7 +122,8 @@ private:
     int m_taskStatus = 0;
     bool m_sendingNow = false;
     QString m_reportXml;
-    QString m_writingXml;
+    QDomDocument m_writing; // the report being written
+    bool m_written = false;
     QMutex m_mutex;
     QTimer *m_guard;
     int m_guardMs = 130000;

@@ -71,13 +71,10 @@ void TLMessageCollaborationReqFrame::SetAttributeValue(const QString &name, cons
         element.setAttribute(name, value);
 }
 
-QString TLMessageCollaborationReqFrame::SetAttributeByItemId(const QString &id, const QString &xml,
-                                                             const QString &value, const QString &name,
-                                                             bool inside_selection)
+void TLMessageCollaborationReqFrame::SetAttributeInDocument(QDomDocument &document, const QString &id,
+                                                            const QString &value, const QString &name,
+                                                            bool inside_selection)
 {
-    QDomDocument document;
-    if (!Parse(xml, &document))
-        return xml;
     const QDomElement root = document.documentElement();
     for (QDomElement top = root.firstChildElement(); !top.isNull(); top = top.nextSiblingElement()) {
         if ((top.tagName() == QLatin1String("Selection")) != inside_selection)
@@ -85,9 +82,19 @@ QString TLMessageCollaborationReqFrame::SetAttributeByItemId(const QString &id, 
         QDomElement found = FindWithId(top, id, 3);
         if (!found.isNull()) {
             SetAttributeValue(name, value, found);
-            break;
+            return;
         }
     }
+}
+
+QString TLMessageCollaborationReqFrame::SetAttributeByItemId(const QString &id, const QString &xml,
+                                                             const QString &value, const QString &name,
+                                                             bool inside_selection)
+{
+    QDomDocument document;
+    if (!Parse(xml, &document))
+        return xml;
+    SetAttributeInDocument(document, id, value, name, inside_selection);
     return document.toString(kIndent);
 }
 
@@ -110,14 +117,28 @@ void TLMessageCollaborationReqFrame::RemoveFileElement(const QString &value, QDo
     }
 }
 
+void TLMessageCollaborationReqFrame::AddAttachmentInDocument(QDomDocument &document, const QString &id,
+                                                             const QString &path)
+{
+    QDomElement attachment = FindAttachment(document, id);
+    if (!attachment.isNull())
+        AppendFileElement(path, attachment, document);
+}
+
+void TLMessageCollaborationReqFrame::RemoveAttachmentInDocument(QDomDocument &document, const QString &id,
+                                                                const QString &url)
+{
+    QDomElement attachment = FindAttachment(document, id);
+    if (!attachment.isNull())
+        RemoveFileElement(url, attachment);
+}
+
 QString TLMessageCollaborationReqFrame::AddAttachmentFile(const QString &id, const QString &xml, const QString &path)
 {
     QDomDocument document;
     if (!Parse(xml, &document))
         return xml;
-    QDomElement attachment = FindAttachment(document, id);
-    if (!attachment.isNull())
-        AppendFileElement(path, attachment, document);
+    AddAttachmentInDocument(document, id, path);
     return document.toString(kIndent);
 }
 
@@ -126,9 +147,7 @@ QString TLMessageCollaborationReqFrame::RemoveAttachmentFile(const QString &id, 
     QDomDocument document;
     if (!Parse(xml, &document))
         return xml;
-    QDomElement attachment = FindAttachment(document, id);
-    if (!attachment.isNull())
-        RemoveFileElement(url, attachment);
+    RemoveAttachmentInDocument(document, id, url);
     return document.toString(kIndent);
 }
 
@@ -136,32 +155,37 @@ void TLMessageCollaborationReqFrame::Write(const QString &id, const ReportAttrib
                                            const QString &value, bool inside_selection)
 {
     const QString written = HasAttributeNamed(attributes, name) ? value : QString();
-    m_writingXml = SetAttributeByItemId(id, m_writingXml, written, name, inside_selection);
+    SetAttributeInDocument(m_writing, id, written, name, inside_selection);
+    m_written = true;
 }
 
-QString TLMessageCollaborationReqFrame::WriteAnswers(const QString &xml)
+QString TLMessageCollaborationReqFrame::WriteAnswers(TLTaskmTplViewFrame *form, const QString &xml)
 {
+    // One parse and one serialisation for all answers: the text is the same
+    // as re-serialising after every single answer, without its cost.
     QMutexLocker lock(&m_mutex);
-    m_writingXml = xml;
-    if (!m_form)
-        return m_writingXml;
-    if (m_form->title)
-        WriteTitleAnswer(m_form->title);
-    for (TLTaskmPreviewChoice *field : m_form->choices)
+    m_written = false;
+    if (!form || !Parse(xml, &m_writing))
+        return xml;
+    if (form->title)
+        WriteTitleAnswer(form->title);
+    for (TLTaskmPreviewChoice *field : form->choices)
         WriteChoiceAnswer(field);
-    for (TLTaskmPreviewLocation *field : m_form->locations)
+    for (TLTaskmPreviewLocation *field : form->locations)
         WriteLocationAnswer(field);
-    for (TLTaskmPreviewTime *field : m_form->times)
+    for (TLTaskmPreviewTime *field : form->times)
         WriteTimeAnswer(field);
-    for (TLTaskmPreviewTextbox *field : m_form->textboxes)
+    for (TLTaskmPreviewTextbox *field : form->textboxes)
         WriteTextboxAnswer(field);
-    for (TLTaskmPreviewMultimedia *field : m_form->media)
+    for (TLTaskmPreviewMultimedia *field : form->media)
         WriteMultimediaAnswer(field);
-    if (m_form->attachment)
-        WriteAttachmentAnswer(m_form->attachment);
-    if (m_form->anonymous)
-        WriteAnonymousAnswer(m_form->anonymous);
-    return m_writingXml;
+    if (form->attachment)
+        WriteAttachmentAnswer(form->attachment);
+    if (form->anonymous)
+        WriteAnonymousAnswer(form->anonymous);
+    const QString written = m_written ? m_writing.toString(kIndent) : xml;
+    m_writing.clear();
+    return written;
 }
 
 void TLMessageCollaborationReqFrame::WriteTitleAnswer(TLTaskmPreviewTite *field)
@@ -185,7 +209,8 @@ void TLMessageCollaborationReqFrame::WriteTimeAnswer(TLTaskmPreviewTime *field)
 void TLMessageCollaborationReqFrame::WriteAnonymousAnswer(TLTaskmPrevieAnonymous *field)
 {
     const QString value = field->check_box->isChecked() ? QStringLiteral("1") : QString();
-    m_writingXml = SetAttributeByItemId(field->item_id, m_writingXml, value, kValue, false);
+    SetAttributeInDocument(m_writing, field->item_id, value, kValue, false);
+    m_written = true;
 }
 
 void TLMessageCollaborationReqFrame::WriteLocationAnswer(TLTaskmPreviewLocation *field)
@@ -276,9 +301,9 @@ void TLMessageCollaborationReqFrame::WriteDependentItems(TLSelectItem *container
         for (TLSelectItemAnonymous *item : container->anonymous) {
             if (item->order != k)
                 continue;
-            m_writingXml = SetAttributeByItemId(item->item_id, m_writingXml,
-                                                item->check_box->isChecked() ? QStringLiteral("1") : QString(),
-                                                kValue, true);
+            SetAttributeInDocument(m_writing, item->item_id,
+                                   item->check_box->isChecked() ? QStringLiteral("1") : QString(), kValue, true);
+            m_written = true;
             break;
         }
     }
@@ -301,9 +326,14 @@ void TLMessageCollaborationReqFrame::WriteMultimediaAnswer(TLTaskmPreviewMultime
 void TLMessageCollaborationReqFrame::WriteAttachmentAnswer(TLTaskmPrevieAttachment *field)
 {
     const QString id = FirstAttribute(field->attributes, kItemId);
-    for (const TLReportPrevieAttachmentItem *row : field->rows)
-        if (QFileInfo::exists(row->path))
-            m_writingXml = AddAttachmentFile(id, m_writingXml, row->path);
-    for (const QString &url : field->removed_urls)
-        m_writingXml = RemoveAttachmentFile(id, m_writingXml, url);
+    for (const TLReportPrevieAttachmentItem *row : field->rows) {
+        if (QFileInfo::exists(row->path)) {
+            AddAttachmentInDocument(m_writing, id, row->path);
+            m_written = true;
+        }
+    }
+    for (const QString &url : field->removed_urls) {
+        RemoveAttachmentInDocument(m_writing, id, url);
+        m_written = true;
+    }
 }
