@@ -209,14 +209,14 @@ private slots:
     void libraryPost_data()
     {
         QTest::addColumn<QJsonObject>("setting");
-        QTest::addColumn<QJsonValue>("handOverReply");
+        QTest::addColumn<QJsonValue>("handOverReply"); // the reply's text
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("confirmed");
         QTest::newRow("confirmed") << QJsonObject() << QJsonValue() << Report() << true;
         QTest::newRow("status 0") << QJsonObject{{"status", 0}} << QJsonValue() << Report() << false;
         QTest::newRow("service answers Result 0")
             << QJsonObject() << QJsonValue() << QByteArray("checklist=not a report") << false;
-        QTest::newRow("refused") << QJsonObject() << QJsonValue(QJsonObject{{"http_id", 0}}) << Report() << false;
+        QTest::newRow("refused") << QJsonObject() << QJsonValue("{\"http_id\":0}") << Report() << false;
     }
     void libraryPost()
     {
