@@ -179,28 +179,7 @@ void TLMessageReportPreview::AddChoice(const ReportXmlElement &element, int numb
     choices.append(question);
     field_layout->addWidget(question);
 
-    // Options of a question whose item-id an earlier one has go to that one.
-    TLReportPreviewChoice *owner = question;
-    for (TLReportPreviewChoice *earlier : choices) {
-        if (earlier->item_id == itemId) {
-            owner = earlier;
-            break;
-        }
-    }
-    QList<ReportItemRecord> options;
-    for (int index = 0; index < element.children.size(); ++index) {
-        const ReportXmlElement &child = element.children.at(index);
-        const ReportItemRecord option{index, QString(), child.attributes};
-        options.append(option);
-        owner->AddOption(option, child.attribute(QStringLiteral("name")), child.attribute(QStringLiteral("item-id")));
-        owner->element_number = number;
-        owner->element_attributes = element.attributes;
-        owner->option_records = options;
-    }
-    if (element.children.isEmpty()) {
-        question->element_number = number;
-        question->element_attributes = element.attributes;
-    }
+    AddChoiceOptions(element, number, question, choices);
 }
 
 void TLMessageReportPreview::AddMultimedia(const ReportXmlElement &element, int number)
@@ -245,36 +224,7 @@ void TLMessageReportPreview::DisableInPreview()
 void TLMessageReportPreview::onReadSelectionList(QList<SelectionRecord> selections)
 {
     TL_LOG_DEBUG << selections.size();
-    for (const SelectionRecord &selection : selections) {
-        for (TLReportPreviewChoice *question : choices) {
-            if (question->item_id != selection.item_id)
-                continue;
-            question->selection_name = selection.name;
-            question->selection_item_id = selection.item_id;
-            question->groups = selection.groups;
-            if (question->IsDropDown()) {
-                for (const ReportItemRecord &option : question->option_records) {
-                    const QString optionId = FirstAttribute(option.attributes, QStringLiteral("item-id"));
-                    for (const SelectionGroupRecord &group : selection.groups) {
-                        if (group.item_id == optionId) {
-                            question->dependent_groups.insert(option.index, {group, selections});
-                            break;
-                        }
-                    }
-                }
-                continue;
-            }
-            for (TLReportPreviewChoiceItem *row : question->rows) {
-                for (const SelectionGroupRecord &group : selection.groups) {
-                    if (group.item_id == row->item_id) {
-                        row->group = group;
-                        row->all_selections = selections;
-                        break;
-                    }
-                }
-            }
-        }
-    }
+    LinkSelections(selections, choices);
 }
 
 void TLMessageReportPreview::AddTitle(ReportItemRecord record, QString value, QString name, QString itemId)

@@ -46,6 +46,17 @@ TLReportPreviewMultimediaSlot *TLTaskmPreviewMultimedia::MediaView(const QString
     return nullptr;
 }
 
+BllDownloadTaskMReportAttachFileStructIn TLTaskmPreviewMultimedia::Request(const QString &kind) const
+{
+    BllDownloadTaskMReportAttachFileStructIn in;
+    in.group_id = taskm_group_id;
+    in.taskm_id = taskm_id;
+    in.task_id = task_id;
+    in.file_name = stored_.value(kind).name;
+    in.url = Url(kind);
+    return in;
+}
+
 void TLTaskmPreviewMultimedia::AddMediaView(const QString &kind)
 {
     AddMedia(kind);
@@ -100,14 +111,8 @@ void TLTaskmPreviewMultimedia::SetMediaInfo(const ReportElementRecord &record, c
         view->setEnabled(!read_only);
         return;
     }
-    BllDownloadTaskMReportAttachFileStructIn in;
-    in.group_id = taskm_group_id;
-    in.taskm_id = taskm_id;
-    in.task_id = task_id;
-    in.file_name = stored_.value(kind).name;
-    in.url = Url(kind);
     BllGetTaskMReportAttachFilePathStructOut found;
-    BLLController::GetInstance()->BllGetTaskMReportAttachFilePath(in, &found);
+    BLLController::GetInstance()->BllGetTaskMReportAttachFilePath(Request(kind), &found);
     if (found.file_status == 0 && !found.file_path.isEmpty())
         TakeStoredFile(kind, found.file_path);
     else
@@ -155,14 +160,8 @@ void TLTaskmPreviewMultimedia::onDownload(const QString &kind)
     }
     if (!stored_.contains(kind) || stored_.value(kind).pending != 0)
         return;
-    BllDownloadTaskMReportAttachFileStructIn in;
-    in.group_id = taskm_group_id;
-    in.taskm_id = taskm_id;
-    in.task_id = task_id;
-    in.file_name = stored_.value(kind).name;
-    in.url = Url(kind);
     BllDownloadTaskMReportAttachFileStructOut out;
-    BLLController::GetInstance()->BllDownloadTaskMReportAttachFile(in, &out);
+    BLLController::GetInstance()->BllDownloadTaskMReportAttachFile(Request(kind), &out);
     if (out.http_id <= 0)
         return;
     stored_[kind].pending = out.http_id;

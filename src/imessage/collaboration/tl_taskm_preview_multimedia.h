@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decoders/tl_task_collaboration_decoders.h"
+#include "records/tl_task_records.h"
 #include "tl_report_preview_multimedia.h"
 
 #include <QHash>
@@ -47,6 +48,8 @@ private:
     };
 
     void OnPlaceholderClicked(const QString &kind);
+    // What the library is asked about the kind's stored file.
+    BllDownloadTaskMReportAttachFileStructIn Request(const QString &kind) const;
     // A local copy of the kind's file becomes the slot's file.
     void TakeStoredFile(const QString &kind, const QString &path);
     void ShowNotDownloaded(const QString &kind);

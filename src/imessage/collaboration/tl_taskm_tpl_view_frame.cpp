@@ -226,28 +226,7 @@ void TLTaskmTplViewFrame::AddChoice(const ReportXmlElement &element, int index)
     question->values_are_answers = reportExists;
     choices.append(question);
     field_layout->addWidget(question);
-    // Options go to the first question with their item-id.
-    TLTaskmPreviewChoice *owner = question;
-    for (TLTaskmPreviewChoice *earlier : choices) {
-        if (earlier->item_id == itemId) {
-            owner = earlier;
-            break;
-        }
-    }
-    QList<TaskmOptionStruct> options;
-    for (int position = 0; position < element.children.size(); ++position) {
-        const ReportXmlElement &child = element.children.at(position);
-        const TaskmOptionStruct option{position, QString(), child.attributes};
-        options.append(option);
-        owner->AddOption(option, child.attribute(QStringLiteral("name")), child.attribute(QStringLiteral("item-id")));
-        owner->element_number = index;
-        owner->element_attributes = element.attributes;
-        owner->option_records = options;
-    }
-    if (element.children.isEmpty()) {
-        question->element_number = index;
-        question->element_attributes = element.attributes;
-    }
+    AddChoiceOptions(element, index, question, choices);
 }
 
 void TLTaskmTplViewFrame::AddMultimedia(const ReportXmlElement &element, int index)
@@ -299,36 +278,7 @@ void TLTaskmTplViewFrame::AddAttachment(const ReportXmlElement &element, int ind
 void TLTaskmTplViewFrame::onReadSelectionList(const QList<TaskmSelectionStruct> &selections)
 {
     TL_LOG_DEBUG << selections.size();
-    for (const TaskmSelectionStruct &selection : selections) {
-        for (TLTaskmPreviewChoice *question : choices) {
-            if (question->item_id != selection.item_id)
-                continue;
-            question->selection_name = selection.name;
-            question->selection_item_id = selection.item_id;
-            question->groups = selection.groups;
-            if (question->IsDropDown()) {
-                for (const TaskmOptionStruct &option : question->option_records) {
-                    const QString optionId = FirstAttribute(option.attributes, QStringLiteral("item-id"));
-                    for (const TaskmSelectionGroupStruct &group : selection.groups) {
-                        if (group.item_id == optionId) {
-                            question->dependent_groups.insert(option.index, {group, selections});
-                            break;
-                        }
-                    }
-                }
-                continue;
-            }
-            for (TLTaskmPreviewChoiceItem *row : question->rows) {
-                for (const TaskmSelectionGroupStruct &group : selection.groups) {
-                    if (group.item_id == row->item_id) {
-                        row->group = group;
-                        row->all_selections = selections;
-                        break;
-                    }
-                }
-            }
-        }
-    }
+    LinkSelections(selections, choices);
 }
 
 void TLTaskmTplViewFrame::FreezeAnswers()
