@@ -48,6 +48,10 @@ TLTaskmTplViewFrame::TLTaskmTplViewFrame(int formMode, QWidget *parent)
     field_layout->setSpacing(ScaleTruncated(20, field_layout->GetDpiScale()));
     field_layout->SetScaledContentsMargins(15, 0, 20, 0);
     auto *inner = new BasicDpiAwareWidget<QWidget>();
+    // White in any window, whatever the window's own sheet says.
+    inner->setObjectName(QStringLiteral("taskm_form_inner"));
+    inner->setAttribute(Qt::WA_StyledBackground);
+    inner->setStyleSheet(QStringLiteral("#taskm_form_inner { background-color: white; }"));
     auto *innerLayout = new QVBoxLayout(inner);
     innerLayout->setContentsMargins(0, 0, 0, 0);
     if (mode == 2) {
