@@ -13,6 +13,7 @@
 #include "tl_label.h"
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
+#include "tl_message_subtask_edit_denpendecy.h"
 #include "tl_subtask_details_tpl_ui.h"
 #include "tl_sub_task_staus_code_item.h"
 #include "tl_task_detail_requests.h"
@@ -220,8 +221,11 @@ QWidget *TLMessageSubtaskDetails::BuildBody()
 
     m_dependency = ValueLabel(12, QStringLiteral("color: #717980"), s, content);
     m_dependency->setTextFormat(Qt::RichText);
+    m_dependency->setCursor(Qt::PointingHandCursor);
     auto *dependencyView = SmallButton(QStringLiteral(":/message/dpendecy_eidt.svg"), 18, 16, s, content);
-    dependencyView->hide(); // the dependency editor opens here once it is built
+    dependencyView->setCursor(Qt::PointingHandCursor);
+    connect(m_dependency, &TLLabel::clicked, this, &TLMessageSubtaskDetails::onModifyDependency);
+    connect(dependencyView, &QPushButton::clicked, this, &TLMessageSubtaskDetails::onModifyDependency);
     layout->addLayout(FieldRow(QStringLiteral(":/message/dependency_icon.png"), tr("Dependency"), 85, 15, m_dependency,
                                dependencyView, s, content));
     layout->addSpacing(qRound(10 * s));
@@ -415,6 +419,27 @@ void TLMessageSubtaskDetails::onItemClicked()
     emit SigShowReportInfo(info);
 }
 
+void TLMessageSubtaskDetails::onModifyDependency()
+{
+    const bool readOnly = !IsEditableKind() || m_completed;
+    m_dependencyEditor = new TLMessageSubtaskEditDenpendecy(this, readOnly ? 1 : 0);
+    connect(m_dependencyEditor, &TLMessageSubtaskEditDenpendecy::SigCloseClicked, this,
+            &TLMessageSubtaskDetails::onCloseModifyDependency);
+    m_dependencyEditor->show();
+    m_dependencyEditor->SetSubtaskInfo(m_groupId, m_taskId, m_subTaskId, m_uuid, m_details.subTaskName);
+}
+
+void TLMessageSubtaskDetails::onCloseModifyDependency()
+{
+    auto *editor = qobject_cast<TLMessageSubtaskEditDenpendecy *>(sender());
+    if (editor)
+        editor->deleteLater();
+    if (editor == m_dependencyEditor)
+        m_dependencyEditor = nullptr;
+    if (IsEditableKind())
+        LoadSubtaskDetail(m_groupId, m_subTaskId, m_taskId);
+}
+
 void TLMessageSubtaskDetails::onCallbackTaskMTaskStatusSubmitInfo(BllTaskMTaskStatusSubmitInfoStructOut tag)
 {
     if (tag.group_id == m_groupId && tag.taskm_id == m_taskId && tag.task_id == m_subTaskId &&
@@ -494,13 +519,13 @@ void TLMessageSubtaskDetails::onSubtaskStatusItemClicked()
     if (status != 2 || m_details.reportStatus != 0) {
         box = ShowModalMessageBoxEx(tr("Sub-task"),
                                     tr("Are you sure you want to set the status to %1 for this sub-task (%2)?")
-                                        .arg(TaskBoldName(SubtaskStatusText(status)), TaskBoldName(m_details.subTaskName)),
+                                        .arg(SubtaskStatusText(status), m_details.subTaskName),
                                     QMessageBox::Ok | QMessageBox::Cancel, this, 0);
         box->SetButtonTexts(tr("Yes"), tr("Cancel"));
     } else {
         box = ShowModalMessageBoxEx(tr("Sub-task"),
                                     tr("This sub-task is unreported. Are you sure you want to set it as %1?")
-                                        .arg(TaskBoldName(SubtaskStatusText(2))),
+                                        .arg(SubtaskStatusText(2)),
                                     QMessageBox::Ok | QMessageBox::Cancel, this, 0);
         box->SetButtonTexts(tr("Submit"), tr("Cancel"));
     }

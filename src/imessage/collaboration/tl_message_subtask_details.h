@@ -23,6 +23,7 @@ class TLBasicComboxPopup;
 class TLCrewlyMemberSelecte;
 class TLDataLoading;
 class TLLabel;
+class TLMessageSubtaskEditDenpendecy;
 class TLSubTaskStausCodeItem;
 class TLSubtaskDetailsTplUI;
 
@@ -53,6 +54,7 @@ public:
     TLLabel *DueTimeLabel() const { return m_dueTime; }
     QPushButton *DueTimeEdit() const { return m_dueTimeEdit; }
     TLLabel *DependencyLabel() const { return m_dependency; }
+    TLMessageSubtaskEditDenpendecy *DependencyEditor() const { return m_dependencyEditor; }
     TLSubtaskDetailsTplUI *ReportRow() const { return m_report; }
     QScrollArea *ScrollArea() const { return m_scroll; }
     TLDataLoading *LoadingPanel() const { return m_loading; }
@@ -72,6 +74,8 @@ public slots:
     void SetDataLoadStatus();
     void onVerticalValueChanged(int value);
     void onItemClicked();
+    void onModifyDependency();
+    void onCloseModifyDependency();
     void onCallbackTaskMTaskStatusSubmitInfo(BllTaskMTaskStatusSubmitInfoStructOut tag);
     void onCallbackTaskMTaskAssigneeEditInfo(BllTaskMTaskAssigneeEditInfoStructOut tag);
     void onCallbackTaskMPreviousTaskCompletedInfo(BllTaskMPreviousTaskCompletedInfoStructOut tag);
@@ -139,5 +143,6 @@ private:
     TLDataLoading *m_loading = nullptr;
     TLBasicComboxPopup *m_popup = nullptr;
     TLCrewlyMemberSelecte *m_picker = nullptr;
+    TLMessageSubtaskEditDenpendecy *m_dependencyEditor = nullptr;
     std::unique_ptr<TaskHistoryLines> m_history;
 };
