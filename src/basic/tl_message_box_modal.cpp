@@ -51,6 +51,7 @@ UI_MessageBoxModal::UI_MessageBoxModal(const QString &title, const QString &text
     SetFrameContentsMargins(0, 0, 0, 0);
     SetFrameFixedWidth(320);
     SetTitle(title);
+    setWindowTitle(MessageBoxWindowTitle(title));
 
     text_view_ = MakeMessageBoxText(text);
     button_row_ = MakeMessageBoxButtonRow(row_layout_);

@@ -4,6 +4,7 @@
 #include "tl_basic_dpi_aware_widget.h"
 
 #include <QHBoxLayout>
+#include <QString>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -17,3 +18,7 @@ TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text);
 BasicDpiAwareWidget<QWidget> *MakeMessageBoxButtonRow(BasicDpiAwareLayout<QHBoxLayout> *&rowLayout);
 // The content layout: the text (or label), then the button row.
 BasicDpiAwareLayout<QVBoxLayout> *LayOutMessageBox(QWidget *content, QWidget *text, QWidget *buttonRow);
+// The box's title as the window's own title, which the desktop shows as
+// plain text: a marked-up title (a red "Warning") loses its markup there,
+// while the box's title bar keeps it.
+QString MessageBoxWindowTitle(const QString &title);

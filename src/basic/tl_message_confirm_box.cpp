@@ -23,6 +23,7 @@ UI_MessageConfirmBox::UI_MessageConfirmBox(const QString &title, const QString &
     SetFrameContentsMargins(0, 0, 0, 0);
     SetFrameFixedWidth(320);
     SetTitle(title);
+    setWindowTitle(MessageBoxWindowTitle(title));
 
     text_label_ = new BasicDpiAwareWidget<QLabel>();
     const double s = text_label_->GetDpiScale();

@@ -181,6 +181,37 @@ private slots:
         QVERIFY(box.isNull());
     }
 
+    // A title bar shows the title as marked up; the window's own title, which
+    // the desktop shows, is plain text.
+    void windowTitleIsPlainText_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("windowTitle");
+        QTest::newRow("red warning") << "<font style=\"color:rgb(255, 0, 0);\">Warning</font>" << "Warning";
+        QTest::newRow("plain") << "Notification" << "Notification";
+        QTest::newRow("plain with a bracket") << "1 < 2" << "1 < 2";
+    }
+
+    void windowTitleIsPlainText()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, windowTitle);
+        UI_MessageBoxModal *modal =
+            ShowModalMessageBoxEx(title, QStringLiteral("Sure?"), QMessageBox::Ok | QMessageBox::Cancel, nullptr, 13);
+        QCOMPARE(modal->windowTitle(), windowTitle);
+        modal->onSigCancel();
+        ShowMessageBox(title, QStringLiteral("Done."));
+        UI_MessageBox *notice = OnlyOpenBox<UI_MessageBox>();
+        QVERIFY(notice);
+        QCOMPARE(notice->windowTitle(), windowTitle);
+        notice->close();
+        auto *confirm = new UI_MessageConfirmBox(title, QStringLiteral("Sure?"), QStringLiteral("No"),
+                                                 QStringLiteral("Yes"));
+        QCOMPARE(confirm->windowTitle(), windowTitle);
+        confirm->deleteLater();
+        FlushDeletions();
+    }
+
     void confirmationsAreCentredInTheWorkArea()
     {
         QCOMPARE(ConfirmationBoxPosition(QSize(1920, 1040), QSize(320, 180), 0), QPoint(800, 430));
