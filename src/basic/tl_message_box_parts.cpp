@@ -41,7 +41,7 @@ BasicDpiAwareLayout<QVBoxLayout> *LayOutMessageBox(QWidget *content, QWidget *te
     return layout;
 }
 
-QString MessageBoxWindowTitle(const QString &title)
+QString PlainBoxTitle(const QString &title)
 {
     if (!Qt::mightBeRichText(title))
         return title;

@@ -18,7 +18,7 @@ TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text);
 BasicDpiAwareWidget<QWidget> *MakeMessageBoxButtonRow(BasicDpiAwareLayout<QHBoxLayout> *&rowLayout);
 // The content layout: the text (or label), then the button row.
 BasicDpiAwareLayout<QVBoxLayout> *LayOutMessageBox(QWidget *content, QWidget *text, QWidget *buttonRow);
-// The box's title as the window's own title, which the desktop shows as
-// plain text: a marked-up title (a red "Warning") loses its markup there,
-// while the box's title bar keeps it.
-QString MessageBoxWindowTitle(const QString &title);
+// The box's title as its title bar and the window show it: plain text. A
+// marked-up title (the End Chat confirmation's red "Warning") shows its
+// words, not its markup.
+QString PlainBoxTitle(const QString &title);
