@@ -2,6 +2,7 @@
 
 #include "tl_line_edit.h"
 #include "tl_log_line.h"
+#include "tl_report_form_frame.h"
 #include "tl_pain_text_edit.h"
 #include "tl_report_field_label.h"
 #include "tl_report_preview_attachment.h"
@@ -18,32 +19,12 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
-namespace {
-
-template <typename Field>
-void FixWidth(Field *field, int width)
-{
-    if (field)
-        field->setFixedWidth(static_cast<int>(width * field->GetDpiScale()));
-}
-
-template <typename Field>
-void FixWidths(const QList<Field *> &fields, int width)
-{
-    for (Field *field : fields)
-        FixWidth(field, width);
-}
-
-} // namespace
-
 TLMessageReportPreview::TLMessageReportPreview(int formMode, QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
-    , scroll_area(new BasicDpiAwareWidget<QScrollArea>(this))
     , field_layout(new BasicDpiAwareLayout<QVBoxLayout>())
     , mode(formMode)
 {
-    field_layout->setSpacing(ScaleTruncated(20, field_layout->GetDpiScale()));
-    field_layout->SetScaledContentsMargins(15, 0, 20, 0);
+    SetReportFieldLayout(field_layout);
     auto *inner = new BasicDpiAwareWidget<QWidget>();
     auto *innerLayout = new QVBoxLayout(inner);
     innerLayout->setContentsMargins(0, 0, 0, 0);
@@ -51,16 +32,7 @@ TLMessageReportPreview::TLMessageReportPreview(int formMode, QWidget *parent)
     innerLayout->addSpacing(ScaleTruncated(80, dpi_scale_));
     innerLayout->addStretch(2);
 
-    scroll_area->setWidget(inner);
-    scroll_area->setWidgetResizable(true);
-    scroll_area->setAutoFillBackground(true);
-    scroll_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_area->horizontalScrollBar()->setEnabled(false);
-    scroll_area->setStyleSheet(QStringLiteral("background-color: white; border:none;"));
-    auto *own = new QVBoxLayout(this);
-    own->setContentsMargins(0, 0, 0, 0);
-    own->addWidget(scroll_area);
+    scroll_area = NewReportFormScrollArea(inner, this);
 }
 
 TLMessageReportPreview::~TLMessageReportPreview() = default;
