@@ -205,18 +205,23 @@ TLCreateNewTaskTemplate::TLCreateNewTaskTemplate(QWidget *parent)
     hintRow->setContentsMargins(px(15), 0, 0, 0);
     hintRow->addWidget(m_hint);
 
+    // The rows run to the right edge; the fields above keep 15 on both sides.
+    auto *fields = new QVBoxLayout;
+    fields->setSpacing(0);
+    fields->setContentsMargins(px(15), 0, px(15), 0);
+    fields->addWidget(m_nameCaption);
+    fields->addSpacing(px(5));
+    fields->addWidget(m_name);
+    fields->addSpacing(px(15));
+    fields->addWidget(m_dueRow);
+    fields->addSpacing(px(15));
+    fields->addLayout(header);
+    fields->addSpacing(px(10));
+    fields->addWidget(TaskRowLine(content));
     auto *column = new QVBoxLayout(content);
     column->setSpacing(0);
-    column->setContentsMargins(px(15), px(15), px(15), 0);
-    column->addWidget(m_nameCaption);
-    column->addSpacing(px(5));
-    column->addWidget(m_name);
-    column->addSpacing(px(15));
-    column->addWidget(m_dueRow);
-    column->addSpacing(px(15));
-    column->addLayout(header);
-    column->addSpacing(px(10));
-    column->addWidget(TaskRowLine(content));
+    column->setContentsMargins(0, px(15), 0, 0);
+    column->addLayout(fields);
     column->addLayout(m_list);
     column->addWidget(m_listLine);
     column->addLayout(hintRow);
