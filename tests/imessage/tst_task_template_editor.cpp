@@ -15,6 +15,7 @@
 #include "tl_label.h"
 #include "tl_line_edit.h"
 #include "tl_loopback_https_server.h"
+#include "tl_stand_in_web_host.h"
 #include "tl_message_report_preview.h"
 #include "tl_modal_answerer.h"
 #include "tl_task_report_view_frame.h"
@@ -29,7 +30,6 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalSpy>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -158,14 +158,7 @@ private slots:
         init.file_path = m_data.path();
         QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificate(m_certificates.authority());
-        QSslConfiguration::setDefaultConfiguration(tls);
-        const QJsonObject started =
-            m_standIn.control(QJsonObject{{"op", "web_host.start"},
-                                          {"certificate", QString::fromLatin1(m_certificates.server().toPem())},
-                                          {"key", QString::fromLatin1(m_certificates.serverKey().toPem())}});
-        QVERIFY(started.value(QLatin1String("ok")).toBool());
+        QVERIFY(!StartTrustedStandInWebHost(m_standIn, m_certificates).isEmpty());
     }
 
     // The four types: title, captions and which controls show.

@@ -597,110 +597,84 @@ void TLCreateNewTaskTemplate::resetBusyState()
         m_busyMovie->stop();
 }
 
-void TLCreateNewTaskTemplate::onBlankTemplateRes(int resultCode, const QString &resultDesc, qint64 taskmId)
+// What a failed start or save tells the user; empty for codes that have no
+// text of their own for that request.
+QString TLCreateNewTaskTemplate::ResultText(Request request, int resultCode) const
 {
-    TL_LOG_INFO << "TLCreateNewTaskTemplate startTaskM" << resultDesc;
-    resetBusyState();
+    const bool start = request == Request::Start;
+    const bool create = request == Request::Create;
     switch (resultCode) {
-    case 1:
-        emit SigTaskTemplateStartSuccess(qulonglong(taskmId));
-        return;
     case 11006:
     case 11008:
-        ShowNotification(tr("This group has been modified."));
-        return;
-    case 20503:
+        return create ? QString() : tr("This group has been modified.");
+    case 20504:
+        return start ? tr("No sub-tasks added.") : QString();
+    case 20505:
+        return start ? tr("Some sub-task template(s) no longer exist.") : QString();
+    case 20507:
+        return start ? QString() : tr("No sub-tasks added.");
+    case 20508:
+        return start ? QString() : tr("Some sub-task template(s) no longer exist.");
+    case 20509:
+        return request == Request::Modify ? tr("The task template (%1) no longer exists.").arg(DisplayName())
+                                          : QString();
+    case 20512:
+        return start ? tr("You've reached the limit for ongoing tasks in the group.") : QString();
+    case 20513:
+        return create ? tr("You've reached the limit for task templates in the group.") : QString();
+    case 20514:
+        return start ? tr("You've reached the limit for sub-tasks.") : QString();
+    case 20515:
+        return start ? QString() : tr("You've reached the limit for sub-tasks.");
+    case 20516:
+        return tr("Some assignee(s) no longer exist.");
+    case 20517:
+        return tr("Some assignee(s) are no longer in this group.");
+    default:
+        return QString();
+    }
+}
+
+void TLCreateNewTaskTemplate::ShowResult(Request request, int resultCode)
+{
+    if (request == Request::Start && resultCode == 20503) {
         // The name as typed, made safe for the box's rich text.
         ShowRichNotification(tr("Failed to start the task (%1). Some sub-task(s) don't have assignees.")
                                  .arg(m_name->text().toHtmlEscaped()));
         return;
-    case 20504:
-        ShowNotification(tr("No sub-tasks added."));
-        return;
-    case 20505:
-        ShowNotification(tr("Some sub-task template(s) no longer exist."));
-        return;
-    case 20512:
-        ShowNotification(tr("You've reached the limit for ongoing tasks in the group."));
-        return;
-    case 20514:
-        ShowNotification(tr("You've reached the limit for sub-tasks."));
-        return;
-    case 20516:
-        ShowNotification(tr("Some assignee(s) no longer exist."));
-        return;
-    case 20517:
-        ShowNotification(tr("Some assignee(s) are no longer in this group."));
-        return;
-    default:
-        ShowNotification(tr("An error occurred. Please try again."));
     }
+    const QString text = ResultText(request, resultCode);
+    ShowRichNotification(text.isEmpty() ? tr("An error occurred. Please try again.").toHtmlEscaped() : text);
+}
+
+void TLCreateNewTaskTemplate::onBlankTemplateRes(int resultCode, const QString &resultDesc, qint64 taskmId)
+{
+    TL_LOG_INFO << "TLCreateNewTaskTemplate startTaskM" << resultDesc;
+    resetBusyState();
+    if (resultCode == 1)
+        emit SigTaskTemplateStartSuccess(qulonglong(taskmId));
+    else
+        ShowResult(Request::Start, resultCode);
 }
 
 void TLCreateNewTaskTemplate::onDefaultCreateRes(int resultCode, const QString &resultDesc)
 {
     TL_LOG_INFO << "TLCreateNewTaskTemplate createTaskMTpl" << resultDesc;
     resetBusyState();
-    switch (resultCode) {
-    case 1:
+    if (resultCode == 1)
         emit SigBackTaskTemplateList();
-        return;
-    case 20507:
-        ShowNotification(tr("No sub-tasks added."));
-        return;
-    case 20508:
-        ShowNotification(tr("Some sub-task template(s) no longer exist."));
-        return;
-    case 20513:
-        ShowNotification(tr("You've reached the limit for task templates in the group."));
-        return;
-    case 20515:
-        ShowNotification(tr("You've reached the limit for sub-tasks."));
-        return;
-    case 20516:
-        ShowNotification(tr("Some assignee(s) no longer exist."));
-        return;
-    case 20517:
-        ShowNotification(tr("Some assignee(s) are no longer in this group."));
-        return;
-    default:
-        ShowNotification(tr("An error occurred. Please try again."));
-    }
+    else
+        ShowResult(Request::Create, resultCode);
 }
 
 void TLCreateNewTaskTemplate::onModifyCollaborateTaskTplRes(int resultCode, const QString &resultDesc)
 {
     TL_LOG_INFO << "TLCreateNewTaskTemplate modifyTaskMTpl" << resultDesc;
     resetBusyState();
-    switch (resultCode) {
-    case 1:
+    if (resultCode == 1)
         emit SigBackTaskTemplateList();
-        return;
-    case 11006:
-    case 11008:
-        ShowNotification(tr("This group has been modified."));
-        return;
-    case 20507:
-        ShowNotification(tr("No sub-tasks added."));
-        return;
-    case 20508:
-        ShowNotification(tr("Some sub-task template(s) no longer exist."));
-        return;
-    case 20509:
-        ShowRichNotification(tr("The task template (%1) no longer exists.").arg(DisplayName()));
-        return;
-    case 20515:
-        ShowNotification(tr("You've reached the limit for sub-tasks."));
-        return;
-    case 20516:
-        ShowNotification(tr("Some assignee(s) no longer exist."));
-        return;
-    case 20517:
-        ShowNotification(tr("Some assignee(s) are no longer in this group."));
-        return;
-    default:
-        ShowNotification(tr("An error occurred. Please try again."));
-    }
+    else
+        ShowResult(Request::Modify, resultCode);
 }
 
 // The sub-task list.

@@ -105,6 +105,9 @@ private:
     void onBlankTemplateRes(int resultCode, const QString &resultDesc, qint64 taskmId);
     void onDefaultCreateRes(int resultCode, const QString &resultDesc);
     void onModifyCollaborateTaskTplRes(int resultCode, const QString &resultDesc);
+    enum class Request { Start, Create, Modify };
+    QString ResultText(Request request, int resultCode) const;
+    void ShowResult(Request request, int resultCode);
     void ShowNotification(const QString &text);
     void ShowRichNotification(const QString &html);
     QString DisplayName() const;

@@ -3,6 +3,7 @@
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_calendar.h"
+#include "tl_crewly_member_selecte.h"
 #include "tl_dpi_scale.h"
 #include "tl_line_edit.h"
 #include "tl_report_preview_fields.h"
@@ -228,4 +229,24 @@ void AddDependencyRows(const QList<SubtaskDependencyInfo> &links, const QList<Su
             }
         }
     }
+}
+
+TLCrewlyMemberSelecte *OpenAssigneePicker(QWidget *owner, const QList<SubtaskAssgineeInfo> &assignees,
+                                          qint64 groupId)
+{
+    auto *picker = new TLCrewlyMemberSelecte(owner);
+    picker->showNormal();
+    picker->SetSelectedMembers(assignees);
+    picker->SetGroupId(groupId);
+    return picker;
+}
+
+QList<SubtaskAssgineeInfo> TakePickedAssignees(TLCrewlyMemberSelecte *picker)
+{
+    const QMap<quint64, QString> selected = picker->GetSelectedMembers();
+    picker->close();
+    QList<SubtaskAssgineeInfo> assignees;
+    for (auto it = selected.constBegin(); it != selected.constEnd(); ++it)
+        assignees.append(SubtaskAssgineeInfo{qint64(it.key()), it.value()});
+    return assignees;
 }

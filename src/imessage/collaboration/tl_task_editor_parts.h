@@ -59,3 +59,12 @@ void SetDependencyExplainTexts(QLabel *previous, QLabel *next, const QString &na
 // A row of the given type for each link found among the other sub-tasks.
 void AddDependencyRows(const QList<SubtaskDependencyInfo> &links, const QList<SubtasksStructIn> &others,
                        TLTipTemplateDependencyUI *list, int rowType);
+
+class TLCrewlyMemberSelecte;
+
+// The assignee picker over `owner`, shown, with the assignees ticked and the
+// group's members loading; the caller connects its SigOk().
+TLCrewlyMemberSelecte *OpenAssigneePicker(QWidget *owner, const QList<SubtaskAssgineeInfo> &assignees,
+                                          qint64 groupId);
+// The picker's ticked members as assignees, in its own order; closes it.
+QList<SubtaskAssgineeInfo> TakePickedAssignees(TLCrewlyMemberSelecte *picker);

@@ -440,25 +440,17 @@ void TLTaskTemplateInfoFrame::OnShowSubtaskTplDetail(const QByteArray &data)
 
 void TLTaskTemplateInfoFrame::onShowMemberItem()
 {
-    auto *picker = new TLCrewlyMemberSelecte(this);
+    TLCrewlyMemberSelecte *picker = OpenAssigneePicker(this, m_assignees, m_groupId);
     connect(picker, &TLCrewlyMemberSelecte::SigOk, this, &TLTaskTemplateInfoFrame::onSigOk);
-    picker->showNormal();
-    picker->SetSelectedMembers(m_assignees);
-    picker->SetGroupId(m_groupId);
 }
 
 void TLTaskTemplateInfoFrame::onSigOk()
 {
-    auto *picker = qobject_cast<TLCrewlyMemberSelecte *>(sender());
-    if (!picker)
-        return;
-    const QMap<quint64, QString> selected = picker->GetSelectedMembers();
-    picker->close();
-    m_assignees.clear();
-    for (auto it = selected.constBegin(); it != selected.constEnd(); ++it)
-        m_assignees.append(SubtaskAssgineeInfo{qint64(it.key()), it.value()});
-    ShowAssigneeTree();
-    UpdateSubmitButton();
+    if (auto *picker = qobject_cast<TLCrewlyMemberSelecte *>(sender())) {
+        m_assignees = TakePickedAssignees(picker);
+        ShowAssigneeTree();
+        UpdateSubmitButton();
+    }
 }
 
 void TLTaskTemplateInfoFrame::ShowAssigneeTree()

@@ -175,25 +175,17 @@ void TLTaskTemplateItem::setDependencyCount(int count)
 
 void TLTaskTemplateItem::onEditMember()
 {
-    auto *picker = new TLCrewlyMemberSelecte(this);
+    TLCrewlyMemberSelecte *picker = OpenAssigneePicker(this, m_subtask.subtaskAssginees, m_groupId);
     connect(picker, &TLCrewlyMemberSelecte::SigOk, this, &TLTaskTemplateItem::onSigOk);
-    picker->showNormal();
-    picker->SetSelectedMembers(m_subtask.subtaskAssginees);
-    picker->SetGroupId(m_groupId);
 }
 
 void TLTaskTemplateItem::onSigOk()
 {
-    auto *picker = qobject_cast<TLCrewlyMemberSelecte *>(sender());
-    if (!picker)
-        return;
-    const QMap<quint64, QString> selected = picker->GetSelectedMembers();
-    picker->close();
-    m_subtask.subtaskAssginees.clear();
-    for (auto it = selected.constBegin(); it != selected.constEnd(); ++it)
-        m_subtask.subtaskAssginees.append(SubtaskAssgineeInfo{qint64(it.key()), it.value()});
-    sortAssignees();
-    refreshDetails(LogicalWidth());
+    if (auto *picker = qobject_cast<TLCrewlyMemberSelecte *>(sender())) {
+        m_subtask.subtaskAssginees = TakePickedAssignees(picker);
+        sortAssignees();
+        refreshDetails(LogicalWidth());
+    }
 }
 
 void TLTaskTemplateItem::resizeEvent(QResizeEvent *event)

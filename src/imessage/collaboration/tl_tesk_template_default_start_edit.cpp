@@ -235,24 +235,16 @@ void TLTeskTemplateDefaultStartEdit::updataNextDependencyNumber()
 
 void TLTeskTemplateDefaultStartEdit::onShowMemberItem()
 {
-    auto *picker = new TLCrewlyMemberSelecte(this);
+    TLCrewlyMemberSelecte *picker = OpenAssigneePicker(this, m_assignees, m_groupId);
     connect(picker, &TLCrewlyMemberSelecte::SigOk, this, &TLTeskTemplateDefaultStartEdit::onSigOk);
-    picker->showNormal();
-    picker->SetSelectedMembers(m_assignees);
-    picker->SetGroupId(m_groupId);
 }
 
 void TLTeskTemplateDefaultStartEdit::onSigOk()
 {
-    auto *picker = qobject_cast<TLCrewlyMemberSelecte *>(sender());
-    if (!picker)
-        return;
-    const QMap<quint64, QString> selected = picker->GetSelectedMembers();
-    picker->close();
-    m_assignees.clear();
-    for (auto it = selected.constBegin(); it != selected.constEnd(); ++it)
-        m_assignees.append(SubtaskAssgineeInfo{qint64(it.key()), it.value()});
-    showMemberTree(m_assignees);
+    if (auto *picker = qobject_cast<TLCrewlyMemberSelecte *>(sender())) {
+        m_assignees = TakePickedAssignees(picker);
+        showMemberTree(m_assignees);
+    }
 }
 
 void TLTeskTemplateDefaultStartEdit::showMemberTree(QList<SubtaskAssgineeInfo> list)
