@@ -209,6 +209,12 @@ TaskDependencySection MakeTaskDependencySection(const QString &explanation, QWid
     return section;
 }
 
+QString DependencyCountText(bool previous, int count)
+{
+    return (previous ? QObject::tr("Dependency (Previous Sub-tasks: %1)") : QObject::tr("Dependency (Next Sub-tasks: %1)"))
+        .arg(count);
+}
+
 void SetDependencyExplainTexts(QLabel *previous, QLabel *next, const QString &name)
 {
     const QString bold = BoldSubtaskName(name);

@@ -54,6 +54,8 @@ struct TaskDependencySection
     QVBoxLayout *layout;
 };
 TaskDependencySection MakeTaskDependencySection(const QString &explanation, QWidget *parent);
+// "Dependency (Previous Sub-tasks: %1)" or its next-sub-task twin.
+QString DependencyCountText(bool previous, int count);
 // The two explanations naming the sub-task, in bold.
 void SetDependencyExplainTexts(QLabel *previous, QLabel *next, const QString &name);
 // A row of the given type for each link found among the other sub-tasks.

@@ -225,12 +225,12 @@ void TLTeskTemplateDefaultStartEdit::onInitDependency()
 
 void TLTeskTemplateDefaultStartEdit::updataPreDependencyNumber()
 {
-    m_preCount->setText(tr("Dependency (Previous Sub-tasks: %1)").arg(m_subtask.preSubtasks.size()));
+    m_preCount->setText(DependencyCountText(true, m_subtask.preSubtasks.size()));
 }
 
 void TLTeskTemplateDefaultStartEdit::updataNextDependencyNumber()
 {
-    m_nextCount->setText(tr("Dependency (Next Sub-tasks: %1)").arg(m_subtask.nextSubtasks.size()));
+    m_nextCount->setText(DependencyCountText(false, m_subtask.nextSubtasks.size()));
 }
 
 void TLTeskTemplateDefaultStartEdit::onShowMemberItem()
