@@ -485,6 +485,31 @@ private slots:
         QCOMPARE(started.size(), 0);
     }
 
+    // A start that cannot reach the service (a base that is not https) ends
+    // in the error text with the page usable again.
+    void aStartThatCannotBeSentFails()
+    {
+        ModalAnswerer answerer(ModalAnswerer::Right);
+        TLCreateNewTaskTemplate page(nullptr);
+        enter(page, 0, 2);
+        page.NameEdit()->setText(QStringLiteral("Offline"));
+        SubtasksStructIn row = Subtask(QStringLiteral("r1"), QStringLiteral("Row"));
+        row.subtaskAssginees = {{kAlex, QStringLiteral("Alex Moreno")}};
+        page.onAddTlpTemplateRes(2, row);
+        const int starts = bodiesOf(QStringLiteral("startTaskM")).size();
+        m_standIn.scriptReply(QStringLiteral("GetTolvarenApiUrl"),
+                              Text({{"api_service_main_url", QStringLiteral("http://127.0.0.1:9")}}));
+        page.StartButton()->click();
+        TLCompeleteBoxUI *box = nullptr;
+        QTRY_VERIFY((box = LastWindow<TLCompeleteBoxUI>(&page)));
+        box->CompleteButton()->click();
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first(), QStringLiteral("Notification: An error occurred. Please try again."));
+        QVERIFY(page.isEnabled());
+        QVERIFY(page.StartButton()->isVisibleTo(&page));
+        QCOMPARE(bodiesOf(QStringLiteral("startTaskM")).size(), starts);
+    }
+
     // Back always asks; No keeps the page, Yes leaves.
     void backAsksFirst()
     {
