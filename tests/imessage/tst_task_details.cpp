@@ -120,6 +120,15 @@ class TstTaskDetails : public QObject
 
     static void waitLoaded(QScrollArea *area) { QTRY_VERIFY(area->isVisible()); }
 
+    static void openTask(TLMessageCollaborationReportDetails &page, qint64 task)
+    {
+        page.resize(480, 400);
+        page.show();
+        page.SetReportId(task);
+        page.ResetDetails(kSafetyTeam);
+        waitLoaded(page.ScrollArea());
+    }
+
     void openSubtask(TLMessageSubtaskDetails &page, qint64 subtask, qint64 task)
     {
         page.resize(480, 700);
@@ -184,11 +193,7 @@ private slots:
     void theOngoingTaskShowsItsSubtasksAndHistory()
     {
         TLMessageCollaborationReportDetails page(nullptr, 0);
-        page.resize(480, 400);
-        page.show();
-        page.SetReportId(6001);
-        page.ResetDetails(kSafetyTeam);
-        waitLoaded(page.ScrollArea());
+        openTask(page, 6001);
         const QJsonObject asked = lastBody(QStringLiteral("getSubTaskList"));
         QCOMPARE(Id(asked, "groupId"), kSafetyTeam);
         QCOMPARE(Id(asked, "userId"), kAlex);
@@ -228,11 +233,7 @@ private slots:
     void theCompleteButtonIsTheStartersOnly()
     {
         TLMessageCollaborationReportDetails page(nullptr, 0);
-        page.resize(480, 400);
-        page.show();
-        page.SetReportId(6002);
-        page.ResetDetails(kSafetyTeam);
-        waitLoaded(page.ScrollArea());
+        openTask(page, 6002);
         QVERIFY(!page.CompleteButton()->isVisible());
         QCOMPARE(page.HeaderLabel()->text(), QStringLiteral("Sub-task List (0/2)"));
     }
@@ -242,11 +243,7 @@ private slots:
     void theTaskDueTimeIsSetAndCleared()
     {
         TLMessageCollaborationReportDetails page(nullptr, 0);
-        page.resize(480, 400);
-        page.show();
-        page.SetReportId(6002);
-        page.ResetDetails(kSafetyTeam);
-        waitLoaded(page.ScrollArea());
+        openTask(page, 6002);
         const qint64 chosen = QDateTime(QDate(2030, 5, 6), QTime(7, 8, 9)).toMSecsSinceEpoch();
         SetTaskDueTimePickerAnswer([chosen](const QString &, qint64 *due) {
             *due = chosen;
@@ -289,11 +286,7 @@ private slots:
         QFETCH(qint64, assignee);
         QFETCH(QString, message);
         TLMessageCollaborationReportDetails page(nullptr, 0);
-        page.resize(480, 400);
-        page.show();
-        page.SetReportId(6002);
-        page.ResetDetails(kSafetyTeam);
-        waitLoaded(page.ScrollArea());
+        openTask(page, 6002);
         const int rows = page.Rows().size();
         SubtasksStructIn subtask;
         subtask.subtaskName = name;
@@ -479,6 +472,25 @@ private slots:
         QTRY_VERIFY(page.ScrollArea()->isVisible());
     }
 
+    void aRefusedStatusShowsTheOneBefore()
+    {
+        TLMessageSubtaskDetails page(nullptr, 2);
+        openSubtask(page, 6202, 6002);
+        QCOMPARE(page.StatusLabel()->text(), QStringLiteral("Open"));
+        m_standIn.scriptReply(QStringLiteral("taskM/modifySubTaskStatus"), Text({{"resultCode", 0}}));
+        page.onShowSubtaskStatus();
+        TLSubTaskStausCodeItem *inProgress = nullptr;
+        for (TLSubTaskStausCodeItem *row : page.StatusRows())
+            if (row->TextLabel()->text() == QLatin1String("In Progress"))
+                inProgress = row;
+        QVERIFY(inProgress);
+        QTest::mouseClick(inProgress, Qt::LeftButton);
+        QTRY_COMPARE(ShownBoxes().size(), 1);
+        emit ShownBoxes().first().box->SigChooseOk();
+        QCOMPARE(page.StatusLabel()->text(), QStringLiteral("In Progress"));
+        QTRY_COMPARE(page.StatusLabel()->text(), QStringLiteral("Open"));
+    }
+
     // The chain 6101 -> 6102 -> 6103: no choice closes a cycle.
     void theDependencyChooserOffersNoCycle_data()
     {
@@ -582,11 +594,7 @@ private slots:
     void completingTheTask()
     {
         TLMessageCollaborationReportDetails page(nullptr, 0);
-        page.resize(480, 400);
-        page.show();
-        page.SetReportId(6001);
-        page.ResetDetails(kSafetyTeam);
-        waitLoaded(page.ScrollArea());
+        openTask(page, 6001);
         page.onCompleteClicked();
         QVERIFY(page.CompleteBox());
         QVERIFY(page.CompleteBox()->InfoView()->toPlainText().startsWith(

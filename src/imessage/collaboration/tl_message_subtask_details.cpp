@@ -283,31 +283,19 @@ void TLMessageSubtaskDetails::RestartHistory()
 
 void TLMessageSubtaskDetails::onReplyRes(QByteArray data, int seq_id)
 {
-    const QByteArray json = data + '\0';
     if (m_detailIds.removeOne(seq_id)) {
-        BllGetSubTaskDetailResStructOut reply;
-        decodeBllGetSubTaskDetailResStructOut(json.constData(), &reply);
-        getSubTaskDetailRes(reply);
+        getSubTaskDetailRes(DecodeTaskReply<BllGetSubTaskDetailResStructOut>(data, decodeBllGetSubTaskDetailResStructOut));
     } else if (m_assigneeIds.removeOne(seq_id)) {
-        BllGetModifySubTaskAssigneeResStructOut reply;
-        decodeBllGetModifySubTaskAssigneeResStructOut(json.constData(), &reply);
-        onModifyAssigneeRes(reply);
+        onModifyAssigneeRes(DecodeTaskReply<BllGetModifySubTaskAssigneeResStructOut>(data, decodeBllGetModifySubTaskAssigneeResStructOut));
     } else if (m_dueTimeIds.removeOne(seq_id)) {
-        BllGetModifyTaskMandSubTaskDueTimeResStructOut reply;
-        decodeBllGetModifyTaskMandSubTaskDueTimeResStructOut(json.constData(), &reply);
-        onModifyDueTimeRes(reply);
+        onModifyDueTimeRes(DecodeTaskReply<BllGetModifyTaskMandSubTaskDueTimeResStructOut>(data, decodeBllGetModifyTaskMandSubTaskDueTimeResStructOut));
     } else if (m_statusIds.removeOne(seq_id)) {
-        BllGetModifySubTaskStatusResStructOut reply;
-        decodeBllGetModifySubTaskStatusResStructOut(json.constData(), &reply);
-        onModifyStatusRes(reply);
+        onModifyStatusRes(DecodeTaskReply<BllGetModifySubTaskStatusResStructOut>(data, decodeBllGetModifySubTaskStatusResStructOut));
     } else if (m_historyIds.removeOne(seq_id)) {
-        BllGetTaskMAndSubtaskHistoryResStructOut reply;
-        decodeBllGetTaskMAndSubtaskHistoryResStructOut(json.constData(), &reply);
+        const BllGetTaskMAndSubtaskHistoryResStructOut reply = DecodeTaskReply<BllGetTaskMAndSubtaskHistoryResStructOut>(data, decodeBllGetTaskMAndSubtaskHistoryResStructOut);
         m_history->TakePage(reply, PageWidth() - 35);
     } else if (m_listIds.removeOne(seq_id)) {
-        BllGetSubTaskListResStructOut reply;
-        decodeBllGetSubTaskListResStructOut(json.constData(), &reply);
-        getCollaborateTasksRes(reply);
+        getCollaborateTasksRes(DecodeTaskReply<BllGetSubTaskListResStructOut>(data, decodeBllGetSubTaskListResStructOut));
     }
 }
 
@@ -380,10 +368,7 @@ void TLMessageSubtaskDetails::SetDataLoadStatus()
 
 void TLMessageSubtaskDetails::SetDataLoadingVisibel(bool visible)
 {
-    if (visible)
-        ShowTaskListLoading(m_scroll, m_loading);
-    else
-        ShowTaskListLoaded(m_scroll, m_loading);
+    visible ? ShowTaskListLoading(m_scroll, m_loading) : ShowTaskListLoaded(m_scroll, m_loading);
 }
 
 void TLMessageSubtaskDetails::onBackToOngoingList()
@@ -531,6 +516,7 @@ void TLMessageSubtaskDetails::onSubtaskStatusItemClicked()
 
 void TLMessageSubtaskDetails::onSetSubtaskStatus()
 {
+    m_statusBeforeChange = m_currentStatus;
     onSetSubtaskStatusType(m_chosenStatus);
     BllModifySubTaskStatusReqStructIn in;
     in.groupId = m_groupId;
@@ -546,8 +532,11 @@ void TLMessageSubtaskDetails::onSetSubtaskStatus()
 void TLMessageSubtaskDetails::onModifyStatusRes(const BllGetModifySubTaskStatusResStructOut &reply)
 {
     qInfo() << "modifySubTaskStatusRes" << reply.resultDesc;
+    // A refused change shows the status the page had before it.
     if (reply.resultCode == 1)
         RestartHistory();
+    else
+        onSetSubtaskStatusType(m_statusBeforeChange);
 }
 
 void TLMessageSubtaskDetails::SetCompletedState(bool completed)
