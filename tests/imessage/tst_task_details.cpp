@@ -1,5 +1,6 @@
 #include "bridge/tl_bllcontroller.h"
 #include "collaboration/tl_add_dependency_ui.h"
+#include "collaboration/tl_assignee_member_show_ui.h"
 #include "collaboration/tl_collaboration_report_details_item.h"
 #include "collaboration/tl_compelete_box_ui.h"
 #include "collaboration/tl_message_collaboration_report_details.h"
@@ -12,6 +13,7 @@
 #include "collaboration/tl_task_due_time_picker.h"
 #include "collaboration/tl_tip_template_dependency_ui.h"
 #include "tl_basic_button.h"
+#include "tl_basic_tree_widget.h"
 #include "tl_combox_popup.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_data_loading.h"
@@ -349,6 +351,20 @@ private slots:
         QCOMPARE(query.queryItemValue(QStringLiteral("id")), QStringLiteral("1"));
         QVERIFY(query.hasQueryItem(QStringLiteral("token")));
         QCOMPARE(query.queryItemValue(QStringLiteral("timeZone")), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    }
+
+    // The read-only list puts the signed-in user first, the others by name.
+    void theReadOnlyAssigneeList()
+    {
+        QWidget owner;
+        owner.show();
+        auto *list = new TLAssigneeMemberShowUI(&owner);
+        list->SetAssigneeList({{kJamie, QStringLiteral("Jamie Chen")}, {kAlex, QStringLiteral("Zed")},
+                               {7, QStringLiteral("Avery")}});
+        QStringList rows;
+        for (int index = 0; index < list->Tree()->topLevelItemCount(); ++index)
+            rows << list->Tree()->topLevelItem(index)->text(0);
+        QCOMPARE(rows, (QStringList{"Zed", "Avery", "Jamie Chen"}));
     }
 
     // Who may open the status, by back-list kind and user.

@@ -163,13 +163,17 @@ void TLMessageCollaborationReportDetails::RestartHistory()
 void TLMessageCollaborationReportDetails::onReplyRes(QByteArray data, int seq_id)
 {
     if (m_historyIds.removeOne(seq_id)) {
-        onGetTaskMAndSubtaskHistoryRes(DecodeTaskReply<BllGetTaskMAndSubtaskHistoryResStructOut>(data, decodeBllGetTaskMAndSubtaskHistoryResStructOut));
+        onGetTaskMAndSubtaskHistoryRes(DecodeTaskReply<BllGetTaskMAndSubtaskHistoryResStructOut>(
+            data, decodeBllGetTaskMAndSubtaskHistoryResStructOut));
     } else if (m_subTaskListIds.removeOne(seq_id)) {
-        getCollaborateTasksRes(DecodeTaskReply<BllGetSubTaskListResStructOut>(data, decodeBllGetSubTaskListResStructOut));
+        getCollaborateTasksRes(DecodeTaskReply<BllGetSubTaskListResStructOut>(
+            data, decodeBllGetSubTaskListResStructOut));
     } else if (m_statusIds.removeOne(seq_id)) {
-        onModifyTaskMStatusRes(DecodeTaskReply<BllGetModifyTaskMStatusResStructOut>(data, decodeBllGetModifyTaskMStatusResStructOut));
+        onModifyTaskMStatusRes(DecodeTaskReply<BllGetModifyTaskMStatusResStructOut>(
+            data, decodeBllGetModifyTaskMStatusResStructOut));
     } else if (m_dueTimeIds.removeOne(seq_id)) {
-        onModifyTaskMandSubTaskDueTimeRes(DecodeTaskReply<BllGetModifyTaskMandSubTaskDueTimeResStructOut>(data, decodeBllGetModifyTaskMandSubTaskDueTimeResStructOut));
+        onModifyTaskMandSubTaskDueTimeRes(DecodeTaskReply<BllGetModifyTaskMandSubTaskDueTimeResStructOut>(
+            data, decodeBllGetModifyTaskMandSubTaskDueTimeResStructOut));
     } else if (m_createIds.removeOne(seq_id)) {
         onCreateSubTasksResRes(DecodeTaskReply<BllGetSubtaskIdResStructOut>(data, decodeBllGetSubtaskIdResStructOut));
     }

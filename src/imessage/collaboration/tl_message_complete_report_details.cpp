@@ -126,9 +126,11 @@ void TLMessageCompleteReportDetails::RequestTaskHistory()
 void TLMessageCompleteReportDetails::onReplyRes(QByteArray data, int seq_id)
 {
     if (m_subTaskListIds.removeOne(seq_id)) {
-        getCollaborateTasksRes(DecodeTaskReply<BllGetSubTaskListResStructOut>(data, decodeBllGetSubTaskListResStructOut));
+        getCollaborateTasksRes(DecodeTaskReply<BllGetSubTaskListResStructOut>(
+            data, decodeBllGetSubTaskListResStructOut));
     } else if (m_historyIds.removeOne(seq_id)) {
-        const BllGetTaskMAndSubtaskHistoryResStructOut reply = DecodeTaskReply<BllGetTaskMAndSubtaskHistoryResStructOut>(data, decodeBllGetTaskMAndSubtaskHistoryResStructOut);
+        const BllGetTaskMAndSubtaskHistoryResStructOut reply = DecodeTaskReply<BllGetTaskMAndSubtaskHistoryResStructOut>(
+            data, decodeBllGetTaskMAndSubtaskHistoryResStructOut);
         m_history->TakePage(reply, PageWidth() - 40);
     }
 }

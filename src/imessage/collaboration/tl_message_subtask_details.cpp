@@ -284,18 +284,24 @@ void TLMessageSubtaskDetails::RestartHistory()
 void TLMessageSubtaskDetails::onReplyRes(QByteArray data, int seq_id)
 {
     if (m_detailIds.removeOne(seq_id)) {
-        getSubTaskDetailRes(DecodeTaskReply<BllGetSubTaskDetailResStructOut>(data, decodeBllGetSubTaskDetailResStructOut));
+        getSubTaskDetailRes(DecodeTaskReply<BllGetSubTaskDetailResStructOut>(
+            data, decodeBllGetSubTaskDetailResStructOut));
     } else if (m_assigneeIds.removeOne(seq_id)) {
-        onModifyAssigneeRes(DecodeTaskReply<BllGetModifySubTaskAssigneeResStructOut>(data, decodeBllGetModifySubTaskAssigneeResStructOut));
+        onModifyAssigneeRes(DecodeTaskReply<BllGetModifySubTaskAssigneeResStructOut>(
+            data, decodeBllGetModifySubTaskAssigneeResStructOut));
     } else if (m_dueTimeIds.removeOne(seq_id)) {
-        onModifyDueTimeRes(DecodeTaskReply<BllGetModifyTaskMandSubTaskDueTimeResStructOut>(data, decodeBllGetModifyTaskMandSubTaskDueTimeResStructOut));
+        onModifyDueTimeRes(DecodeTaskReply<BllGetModifyTaskMandSubTaskDueTimeResStructOut>(
+            data, decodeBllGetModifyTaskMandSubTaskDueTimeResStructOut));
     } else if (m_statusIds.removeOne(seq_id)) {
-        onModifyStatusRes(DecodeTaskReply<BllGetModifySubTaskStatusResStructOut>(data, decodeBllGetModifySubTaskStatusResStructOut));
+        onModifyStatusRes(DecodeTaskReply<BllGetModifySubTaskStatusResStructOut>(
+            data, decodeBllGetModifySubTaskStatusResStructOut));
     } else if (m_historyIds.removeOne(seq_id)) {
-        const BllGetTaskMAndSubtaskHistoryResStructOut reply = DecodeTaskReply<BllGetTaskMAndSubtaskHistoryResStructOut>(data, decodeBllGetTaskMAndSubtaskHistoryResStructOut);
+        const BllGetTaskMAndSubtaskHistoryResStructOut reply = DecodeTaskReply<BllGetTaskMAndSubtaskHistoryResStructOut>(
+            data, decodeBllGetTaskMAndSubtaskHistoryResStructOut);
         m_history->TakePage(reply, PageWidth() - 35);
     } else if (m_listIds.removeOne(seq_id)) {
-        getCollaborateTasksRes(DecodeTaskReply<BllGetSubTaskListResStructOut>(data, decodeBllGetSubTaskListResStructOut));
+        getCollaborateTasksRes(DecodeTaskReply<BllGetSubTaskListResStructOut>(
+            data, decodeBllGetSubTaskListResStructOut));
     }
 }
 

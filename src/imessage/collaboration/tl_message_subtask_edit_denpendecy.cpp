@@ -231,14 +231,17 @@ void TLMessageSubtaskEditDenpendecy::onReplyRes(QByteArray data, int seq_id)
     } else if (m_preIds.contains(seq_id) || m_nextIds.contains(seq_id)) {
         const int type = m_preIds.removeOne(seq_id) ? 1 : 2;
         m_nextIds.removeOne(seq_id);
-        const BllGetDependencyListResStructOut reply = DecodeTaskReply<BllGetDependencyListResStructOut>(data, decodeBllGetDependencyListResStructOut);
+        const BllGetDependencyListResStructOut reply = DecodeTaskReply<BllGetDependencyListResStructOut>(
+            data, decodeBllGetDependencyListResStructOut);
         getDependencyListRes(type, reply);
     } else if (m_addIds.removeOne(seq_id)) {
-        const BllAddDependencyResStructOut reply = DecodeTaskReply<BllAddDependencyResStructOut>(data, decodeBllAddDependencyResStructOut);
+        const BllAddDependencyResStructOut reply = DecodeTaskReply<BllAddDependencyResStructOut>(
+            data, decodeBllAddDependencyResStructOut);
         if (reply.resultCode == 20525)
             ShowModalMessageBox(tr("Notification"), tr("Some sub-task no longer exists."), QMessageBox::Ok, this);
     } else if (m_deleteIds.removeOne(seq_id)) {
-        const BllGetSubtaskIdResStructOut reply = DecodeTaskReply<BllGetSubtaskIdResStructOut>(data, decodeBllGetSubtaskIdResStructOut);
+        const BllGetSubtaskIdResStructOut reply = DecodeTaskReply<BllGetSubtaskIdResStructOut>(
+            data, decodeBllGetSubtaskIdResStructOut);
         if (reply.resultCode == 20525)
             ShowModalMessageBox(tr("Notification"), tr("The sub-task no longer exists."), QMessageBox::Ok, this);
     }
