@@ -536,9 +536,9 @@ private:
         const int modifyType = body.value(QLatin1String("modifyType")).toInt();
         const qint64 taskId = idOf(body.value(QLatin1String("taskMId")));
         const qint64 subTaskId = idOf(body.value(QLatin1String("subTaskId")));
-        const QString line = dueTime > 0 ? QStringLiteral("set the due time to %1")
-                                               .arg(QDateTime::fromMSecsSinceEpoch(dueTime).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")))
-                                         : QStringLiteral("removed the due time");
+        const QString shown = QDateTime::fromMSecsSinceEpoch(dueTime).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+        const QString line =
+            dueTime > 0 ? QStringLiteral("set the due time to %1").arg(shown) : QStringLiteral("removed the due time");
         QJsonObject task;
         if (modifyType == 1) {
             task = ongoingTask(group, taskId);

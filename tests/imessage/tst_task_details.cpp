@@ -1,5 +1,6 @@
 #include "bridge/tl_bllcontroller.h"
 #include "collaboration/tl_add_dependency_ui.h"
+#include "collaboration/tl_assignee_member_show_ui.h"
 #include "collaboration/tl_collaboration_report_details_item.h"
 #include "collaboration/tl_compelete_box_ui.h"
 #include "collaboration/tl_message_collaboration_report_details.h"
@@ -12,6 +13,7 @@
 #include "collaboration/tl_task_due_time_picker.h"
 #include "collaboration/tl_tip_template_dependency_ui.h"
 #include "tl_basic_button.h"
+#include "tl_basic_tree_widget.h"
 #include "tl_combox_popup.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_data_loading.h"
@@ -120,6 +122,15 @@ class TstTaskDetails : public QObject
 
     static void waitLoaded(QScrollArea *area) { QTRY_VERIFY(area->isVisible()); }
 
+    static void openTask(TLMessageCollaborationReportDetails &page, qint64 task)
+    {
+        page.resize(480, 400);
+        page.show();
+        page.SetReportId(task);
+        page.ResetDetails(kSafetyTeam);
+        waitLoaded(page.ScrollArea());
+    }
+
     void openSubtask(TLMessageSubtaskDetails &page, qint64 subtask, qint64 task)
     {
         page.resize(480, 700);
@@ -184,11 +195,7 @@ private slots:
     void theOngoingTaskShowsItsSubtasksAndHistory()
     {
         TLMessageCollaborationReportDetails page(nullptr, 0);
-        page.resize(480, 400);
-        page.show();
-        page.SetReportId(6001);
-        page.ResetDetails(kSafetyTeam);
-        waitLoaded(page.ScrollArea());
+        openTask(page, 6001);
         const QJsonObject asked = lastBody(QStringLiteral("getSubTaskList"));
         QCOMPARE(Id(asked, "groupId"), kSafetyTeam);
         QCOMPARE(Id(asked, "userId"), kAlex);
@@ -228,11 +235,7 @@ private slots:
     void theCompleteButtonIsTheStartersOnly()
     {
         TLMessageCollaborationReportDetails page(nullptr, 0);
-        page.resize(480, 400);
-        page.show();
-        page.SetReportId(6002);
-        page.ResetDetails(kSafetyTeam);
-        waitLoaded(page.ScrollArea());
+        openTask(page, 6002);
         QVERIFY(!page.CompleteButton()->isVisible());
         QCOMPARE(page.HeaderLabel()->text(), QStringLiteral("Sub-task List (0/2)"));
     }
@@ -242,11 +245,7 @@ private slots:
     void theTaskDueTimeIsSetAndCleared()
     {
         TLMessageCollaborationReportDetails page(nullptr, 0);
-        page.resize(480, 400);
-        page.show();
-        page.SetReportId(6002);
-        page.ResetDetails(kSafetyTeam);
-        waitLoaded(page.ScrollArea());
+        openTask(page, 6002);
         const qint64 chosen = QDateTime(QDate(2030, 5, 6), QTime(7, 8, 9)).toMSecsSinceEpoch();
         SetTaskDueTimePickerAnswer([chosen](const QString &, qint64 *due) {
             *due = chosen;
@@ -289,11 +288,7 @@ private slots:
         QFETCH(qint64, assignee);
         QFETCH(QString, message);
         TLMessageCollaborationReportDetails page(nullptr, 0);
-        page.resize(480, 400);
-        page.show();
-        page.SetReportId(6002);
-        page.ResetDetails(kSafetyTeam);
-        waitLoaded(page.ScrollArea());
+        openTask(page, 6002);
         const int rows = page.Rows().size();
         SubtasksStructIn subtask;
         subtask.subtaskName = name;
@@ -356,6 +351,20 @@ private slots:
         QCOMPARE(query.queryItemValue(QStringLiteral("id")), QStringLiteral("1"));
         QVERIFY(query.hasQueryItem(QStringLiteral("token")));
         QCOMPARE(query.queryItemValue(QStringLiteral("timeZone")), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    }
+
+    // The read-only list puts the signed-in user first, the others by name.
+    void theReadOnlyAssigneeList()
+    {
+        QWidget owner;
+        owner.show();
+        auto *list = new TLAssigneeMemberShowUI(&owner);
+        list->SetAssigneeList({{kJamie, QStringLiteral("Jamie Chen")}, {kAlex, QStringLiteral("Zed")},
+                               {7, QStringLiteral("Avery")}});
+        QStringList rows;
+        for (int index = 0; index < list->Tree()->topLevelItemCount(); ++index)
+            rows << list->Tree()->topLevelItem(index)->text(0);
+        QCOMPARE(rows, (QStringList{"Zed", "Avery", "Jamie Chen"}));
     }
 
     // Who may open the status, by back-list kind and user.
@@ -479,6 +488,25 @@ private slots:
         QTRY_VERIFY(page.ScrollArea()->isVisible());
     }
 
+    void aRefusedStatusShowsTheOneBefore()
+    {
+        TLMessageSubtaskDetails page(nullptr, 2);
+        openSubtask(page, 6202, 6002);
+        QCOMPARE(page.StatusLabel()->text(), QStringLiteral("Open"));
+        m_standIn.scriptReply(QStringLiteral("taskM/modifySubTaskStatus"), Text({{"resultCode", 0}}));
+        page.onShowSubtaskStatus();
+        TLSubTaskStausCodeItem *inProgress = nullptr;
+        for (TLSubTaskStausCodeItem *row : page.StatusRows())
+            if (row->TextLabel()->text() == QLatin1String("In Progress"))
+                inProgress = row;
+        QVERIFY(inProgress);
+        QTest::mouseClick(inProgress, Qt::LeftButton);
+        QTRY_COMPARE(ShownBoxes().size(), 1);
+        emit ShownBoxes().first().box->SigChooseOk();
+        QCOMPARE(page.StatusLabel()->text(), QStringLiteral("In Progress"));
+        QTRY_COMPARE(page.StatusLabel()->text(), QStringLiteral("Open"));
+    }
+
     // The chain 6101 -> 6102 -> 6103: no choice closes a cycle.
     void theDependencyChooserOffersNoCycle_data()
     {
@@ -582,11 +610,7 @@ private slots:
     void completingTheTask()
     {
         TLMessageCollaborationReportDetails page(nullptr, 0);
-        page.resize(480, 400);
-        page.show();
-        page.SetReportId(6001);
-        page.ResetDetails(kSafetyTeam);
-        waitLoaded(page.ScrollArea());
+        openTask(page, 6001);
         page.onCompleteClicked();
         QVERIFY(page.CompleteBox());
         QVERIFY(page.CompleteBox()->InfoView()->toPlainText().startsWith(

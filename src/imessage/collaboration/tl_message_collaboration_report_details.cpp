@@ -162,27 +162,20 @@ void TLMessageCollaborationReportDetails::RestartHistory()
 
 void TLMessageCollaborationReportDetails::onReplyRes(QByteArray data, int seq_id)
 {
-    const QByteArray json = data + '\0';
     if (m_historyIds.removeOne(seq_id)) {
-        BllGetTaskMAndSubtaskHistoryResStructOut reply;
-        decodeBllGetTaskMAndSubtaskHistoryResStructOut(json.constData(), &reply);
-        onGetTaskMAndSubtaskHistoryRes(reply);
+        onGetTaskMAndSubtaskHistoryRes(DecodeTaskReply<BllGetTaskMAndSubtaskHistoryResStructOut>(
+            data, decodeBllGetTaskMAndSubtaskHistoryResStructOut));
     } else if (m_subTaskListIds.removeOne(seq_id)) {
-        BllGetSubTaskListResStructOut reply;
-        decodeBllGetSubTaskListResStructOut(json.constData(), &reply);
-        getCollaborateTasksRes(reply);
+        getCollaborateTasksRes(DecodeTaskReply<BllGetSubTaskListResStructOut>(
+            data, decodeBllGetSubTaskListResStructOut));
     } else if (m_statusIds.removeOne(seq_id)) {
-        BllGetModifyTaskMStatusResStructOut reply;
-        decodeBllGetModifyTaskMStatusResStructOut(json.constData(), &reply);
-        onModifyTaskMStatusRes(reply);
+        onModifyTaskMStatusRes(DecodeTaskReply<BllGetModifyTaskMStatusResStructOut>(
+            data, decodeBllGetModifyTaskMStatusResStructOut));
     } else if (m_dueTimeIds.removeOne(seq_id)) {
-        BllGetModifyTaskMandSubTaskDueTimeResStructOut reply;
-        decodeBllGetModifyTaskMandSubTaskDueTimeResStructOut(json.constData(), &reply);
-        onModifyTaskMandSubTaskDueTimeRes(reply);
+        onModifyTaskMandSubTaskDueTimeRes(DecodeTaskReply<BllGetModifyTaskMandSubTaskDueTimeResStructOut>(
+            data, decodeBllGetModifyTaskMandSubTaskDueTimeResStructOut));
     } else if (m_createIds.removeOne(seq_id)) {
-        BllGetSubtaskIdResStructOut reply;
-        decodeBllGetSubtaskIdResStructOut(json.constData(), &reply);
-        onCreateSubTasksResRes(reply);
+        onCreateSubTasksResRes(DecodeTaskReply<BllGetSubtaskIdResStructOut>(data, decodeBllGetSubtaskIdResStructOut));
     }
 }
 
@@ -226,18 +219,12 @@ void TLMessageCollaborationReportDetails::ShowContent()
 
 void TLMessageCollaborationReportDetails::SetDataLoadingVisibel(bool visible)
 {
-    if (visible)
-        ShowTaskListLoading(m_scroll, m_loading);
-    else
-        ShowTaskListLoaded(m_scroll, m_loading);
+    visible ? ShowTaskListLoading(m_scroll, m_loading) : ShowTaskListLoaded(m_scroll, m_loading);
 }
 
 void TLMessageCollaborationReportDetails::SetDataLoadFail(bool failed)
 {
-    if (failed)
-        ShowTaskListFailed(m_scroll, m_loading);
-    else
-        ShowTaskListLoaded(m_scroll, m_loading);
+    failed ? ShowTaskListFailed(m_scroll, m_loading) : ShowTaskListLoaded(m_scroll, m_loading);
 }
 
 void TLMessageCollaborationReportDetails::onGetTaskMAndSubtaskHistoryRes(BllGetTaskMAndSubtaskHistoryResStructOut tag)

@@ -125,14 +125,12 @@ void TLMessageCompleteReportDetails::RequestTaskHistory()
 
 void TLMessageCompleteReportDetails::onReplyRes(QByteArray data, int seq_id)
 {
-    const QByteArray json = data + '\0';
     if (m_subTaskListIds.removeOne(seq_id)) {
-        BllGetSubTaskListResStructOut reply;
-        decodeBllGetSubTaskListResStructOut(json.constData(), &reply);
-        getCollaborateTasksRes(reply);
+        getCollaborateTasksRes(DecodeTaskReply<BllGetSubTaskListResStructOut>(
+            data, decodeBllGetSubTaskListResStructOut));
     } else if (m_historyIds.removeOne(seq_id)) {
-        BllGetTaskMAndSubtaskHistoryResStructOut reply;
-        decodeBllGetTaskMAndSubtaskHistoryResStructOut(json.constData(), &reply);
+        const BllGetTaskMAndSubtaskHistoryResStructOut reply = DecodeTaskReply<BllGetTaskMAndSubtaskHistoryResStructOut>(
+            data, decodeBllGetTaskMAndSubtaskHistoryResStructOut);
         m_history->TakePage(reply, PageWidth() - 40);
     }
 }
@@ -179,18 +177,12 @@ void TLMessageCompleteReportDetails::getCollaborateTasksRes(const BllGetSubTaskL
 
 void TLMessageCompleteReportDetails::SetDataLoadingVisibel(bool visible)
 {
-    if (visible)
-        ShowTaskListLoading(m_scroll, m_loading);
-    else
-        ShowTaskListLoaded(m_scroll, m_loading);
+    visible ? ShowTaskListLoading(m_scroll, m_loading) : ShowTaskListLoaded(m_scroll, m_loading);
 }
 
 void TLMessageCompleteReportDetails::SetDataLoadFail(bool failed)
 {
-    if (failed)
-        ShowTaskListFailed(m_scroll, m_loading);
-    else
-        ShowTaskListLoaded(m_scroll, m_loading);
+    failed ? ShowTaskListFailed(m_scroll, m_loading) : ShowTaskListLoaded(m_scroll, m_loading);
 }
 
 void TLMessageCompleteReportDetails::onVerticalValueChanged(int)

@@ -143,30 +143,26 @@ QWidget *TLMessageSubtaskDetails::BuildStatusRow(QWidget *parent)
     const double s = GetDpiScale();
     auto *row = new QWidget(parent);
     row->setFixedHeight(qRound(30 * s));
-    auto *overlay = new QStackedLayout(row);
-    overlay->setStackingMode(QStackedLayout::StackAll);
-    overlay->setContentsMargins(qRound(15 * s), 0, qRound(15 * s), 0);
+    auto *margins = new QHBoxLayout(row);
+    margins->setContentsMargins(qRound(15 * s), 0, qRound(15 * s), 0);
     m_status = new TLLabel(row);
+    margins->addWidget(m_status);
     QFont font = m_status->font();
     font.setPixelSize(qRound(14 * s));
     m_status->setFont(font);
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_status->setIndent(qRound(10 * s));
     m_status->setStyleSheet(QStringLiteral("background-color: rgba(255, 36, 36, 25);border: 1px; border-bottom: none;"
                                            "border-style: solid; border-color: rgba(255, 36, 36, 25);border-radius: 6px;"));
     m_status->setCursor(m_backListType == 3 ? Qt::ArrowCursor : Qt::PointingHandCursor);
-    auto *arrowHolder = new QWidget(row);
-    auto *arrowRow = new QHBoxLayout(arrowHolder);
+    // The arrow lies over the label's right end; presses elsewhere reach the label.
+    auto *arrowRow = new QHBoxLayout(m_status);
     arrowRow->setContentsMargins(0, 0, qRound(10 * s), 0);
-    m_statusArrow = SmallButton(QLatin1String(kStatusArrows[0]), 10, 10, s, arrowHolder);
+    m_statusArrow = SmallButton(QLatin1String(kStatusArrows[0]), 10, 10, s, m_status);
     m_statusArrow->setCursor(Qt::PointingHandCursor);
     m_statusArrow->setVisible(m_backListType != 3);
     arrowRow->addStretch();
     arrowRow->addWidget(m_statusArrow, 0, Qt::AlignVCenter);
-    arrowHolder->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    overlay->addWidget(m_status);
-    overlay->addWidget(arrowHolder);
-    overlay->setCurrentWidget(arrowHolder);
-    arrowHolder->raise();
     connect(m_status, &TLLabel::clicked, this, &TLMessageSubtaskDetails::onShowSubtaskStatus);
     connect(m_statusArrow, &QPushButton::clicked, this, &TLMessageSubtaskDetails::onShowSubtaskStatus);
     return row;
@@ -182,6 +178,7 @@ QWidget *TLMessageSubtaskDetails::BuildBody()
     layout->addSpacing(qRound(10 * s));
     layout->addWidget(BuildStatusRow(content));
     m_report = new TLSubtaskDetailsTplUI(content);
+    m_report->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     connect(m_report, &TLSubtaskDetailsTplUI::SigItemClicked, this, &TLMessageSubtaskDetails::onItemClicked);
     layout->addWidget(m_report);
     layout->addWidget(TaskRowLine(content));
@@ -286,31 +283,25 @@ void TLMessageSubtaskDetails::RestartHistory()
 
 void TLMessageSubtaskDetails::onReplyRes(QByteArray data, int seq_id)
 {
-    const QByteArray json = data + '\0';
     if (m_detailIds.removeOne(seq_id)) {
-        BllGetSubTaskDetailResStructOut reply;
-        decodeBllGetSubTaskDetailResStructOut(json.constData(), &reply);
-        getSubTaskDetailRes(reply);
+        getSubTaskDetailRes(DecodeTaskReply<BllGetSubTaskDetailResStructOut>(
+            data, decodeBllGetSubTaskDetailResStructOut));
     } else if (m_assigneeIds.removeOne(seq_id)) {
-        BllGetModifySubTaskAssigneeResStructOut reply;
-        decodeBllGetModifySubTaskAssigneeResStructOut(json.constData(), &reply);
-        onModifyAssigneeRes(reply);
+        onModifyAssigneeRes(DecodeTaskReply<BllGetModifySubTaskAssigneeResStructOut>(
+            data, decodeBllGetModifySubTaskAssigneeResStructOut));
     } else if (m_dueTimeIds.removeOne(seq_id)) {
-        BllGetModifyTaskMandSubTaskDueTimeResStructOut reply;
-        decodeBllGetModifyTaskMandSubTaskDueTimeResStructOut(json.constData(), &reply);
-        onModifyDueTimeRes(reply);
+        onModifyDueTimeRes(DecodeTaskReply<BllGetModifyTaskMandSubTaskDueTimeResStructOut>(
+            data, decodeBllGetModifyTaskMandSubTaskDueTimeResStructOut));
     } else if (m_statusIds.removeOne(seq_id)) {
-        BllGetModifySubTaskStatusResStructOut reply;
-        decodeBllGetModifySubTaskStatusResStructOut(json.constData(), &reply);
-        onModifyStatusRes(reply);
+        onModifyStatusRes(DecodeTaskReply<BllGetModifySubTaskStatusResStructOut>(
+            data, decodeBllGetModifySubTaskStatusResStructOut));
     } else if (m_historyIds.removeOne(seq_id)) {
-        BllGetTaskMAndSubtaskHistoryResStructOut reply;
-        decodeBllGetTaskMAndSubtaskHistoryResStructOut(json.constData(), &reply);
+        const BllGetTaskMAndSubtaskHistoryResStructOut reply = DecodeTaskReply<BllGetTaskMAndSubtaskHistoryResStructOut>(
+            data, decodeBllGetTaskMAndSubtaskHistoryResStructOut);
         m_history->TakePage(reply, PageWidth() - 35);
     } else if (m_listIds.removeOne(seq_id)) {
-        BllGetSubTaskListResStructOut reply;
-        decodeBllGetSubTaskListResStructOut(json.constData(), &reply);
-        getCollaborateTasksRes(reply);
+        getCollaborateTasksRes(DecodeTaskReply<BllGetSubTaskListResStructOut>(
+            data, decodeBllGetSubTaskListResStructOut));
     }
 }
 
@@ -383,10 +374,7 @@ void TLMessageSubtaskDetails::SetDataLoadStatus()
 
 void TLMessageSubtaskDetails::SetDataLoadingVisibel(bool visible)
 {
-    if (visible)
-        ShowTaskListLoading(m_scroll, m_loading);
-    else
-        ShowTaskListLoaded(m_scroll, m_loading);
+    visible ? ShowTaskListLoading(m_scroll, m_loading) : ShowTaskListLoaded(m_scroll, m_loading);
 }
 
 void TLMessageSubtaskDetails::onBackToOngoingList()
@@ -534,6 +522,7 @@ void TLMessageSubtaskDetails::onSubtaskStatusItemClicked()
 
 void TLMessageSubtaskDetails::onSetSubtaskStatus()
 {
+    m_statusBeforeChange = m_currentStatus;
     onSetSubtaskStatusType(m_chosenStatus);
     BllModifySubTaskStatusReqStructIn in;
     in.groupId = m_groupId;
@@ -549,8 +538,11 @@ void TLMessageSubtaskDetails::onSetSubtaskStatus()
 void TLMessageSubtaskDetails::onModifyStatusRes(const BllGetModifySubTaskStatusResStructOut &reply)
 {
     qInfo() << "modifySubTaskStatusRes" << reply.resultDesc;
+    // A refused change shows the status the page had before it.
     if (reply.resultCode == 1)
         RestartHistory();
+    else
+        onSetSubtaskStatusType(m_statusBeforeChange);
 }
 
 void TLMessageSubtaskDetails::SetCompletedState(bool completed)

@@ -127,6 +127,7 @@ private:
     QHash<TLSubTaskStausCodeItem *, int> m_statusRows;
     int m_currentStatus = -1;
     int m_chosenStatus = -1;
+    int m_statusBeforeChange = -1;
     QMap<quint64, QString> m_pickedAssignees;
     QList<QPair<qint64, QString>> m_newAssignees;
     bool m_completed = false;

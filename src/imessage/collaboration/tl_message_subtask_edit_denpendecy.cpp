@@ -226,25 +226,22 @@ void TLMessageSubtaskEditDenpendecy::getDependencyListReq(int type)
 
 void TLMessageSubtaskEditDenpendecy::onReplyRes(QByteArray data, int seq_id)
 {
-    const QByteArray json = data + '\0';
     if (m_listIds.removeOne(seq_id)) {
-        BllGetSubTaskListResStructOut reply;
-        decodeBllGetSubTaskListResStructOut(json.constData(), &reply);
-        getSubTaskListRes(reply);
+        getSubTaskListRes(DecodeTaskReply<BllGetSubTaskListResStructOut>(data, decodeBllGetSubTaskListResStructOut));
     } else if (m_preIds.contains(seq_id) || m_nextIds.contains(seq_id)) {
         const int type = m_preIds.removeOne(seq_id) ? 1 : 2;
         m_nextIds.removeOne(seq_id);
-        BllGetDependencyListResStructOut reply;
-        decodeBllGetDependencyListResStructOut(json.constData(), &reply);
+        const BllGetDependencyListResStructOut reply = DecodeTaskReply<BllGetDependencyListResStructOut>(
+            data, decodeBllGetDependencyListResStructOut);
         getDependencyListRes(type, reply);
     } else if (m_addIds.removeOne(seq_id)) {
-        BllAddDependencyResStructOut reply;
-        decodeBllAddDependencyResStructOut(json.constData(), &reply);
+        const BllAddDependencyResStructOut reply = DecodeTaskReply<BllAddDependencyResStructOut>(
+            data, decodeBllAddDependencyResStructOut);
         if (reply.resultCode == 20525)
             ShowModalMessageBox(tr("Notification"), tr("Some sub-task no longer exists."), QMessageBox::Ok, this);
     } else if (m_deleteIds.removeOne(seq_id)) {
-        BllGetSubtaskIdResStructOut reply;
-        decodeBllGetSubtaskIdResStructOut(json.constData(), &reply);
+        const BllGetSubtaskIdResStructOut reply = DecodeTaskReply<BllGetSubtaskIdResStructOut>(
+            data, decodeBllGetSubtaskIdResStructOut);
         if (reply.resultCode == 20525)
             ShowModalMessageBox(tr("Notification"), tr("The sub-task no longer exists."), QMessageBox::Ok, this);
     }
