@@ -156,16 +156,8 @@ void TLMessageReportPreview::AddChoice(const ReportXmlElement &element, int numb
 
 void TLMessageReportPreview::AddMultimedia(const ReportXmlElement &element, int number)
 {
-    const QString name = element.attribute(QStringLiteral("name"));
     auto *field = new TLReportPreviewMultimedia(this);
-    if (name.trimmed().isEmpty())
-        field->label->hide();
-    ShowReportText(field->label, name);
-    field->item_id = element.attribute(QStringLiteral("item-id"));
-    field->element = ReportElementRecord{number, element.attributes, {}};
-    field->editable = IsEditable();
-    field->media_width = media_width;
-    field->group_id = group_id;
+    field->TakeElement(element, number, IsEditable(), media_width, group_id);
     field_layout->addWidget(field);
     media.append(field);
     for (const ReportXmlElement &child : element.children) {

@@ -13,6 +13,7 @@
 #include "tl_message_boxes.h"
 #include "tl_photograph.h"
 #include "tl_report_field_label.h"
+#include "tl_report_xml.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_speech_bubble.h"
 #include "tl_text_highly_adaptive.h"
@@ -372,6 +373,20 @@ TLReportPreviewMultimedia::~TLReportPreviewMultimedia()
     // gone by then and hears nothing of it.
     for (TLAudioRecord *bar : findChildren<TLAudioRecord *>())
         disconnect(bar, nullptr, this, nullptr);
+}
+
+void TLReportPreviewMultimedia::TakeElement(const ReportXmlElement &source, int number, bool isEditable,
+                                            int mediaWidth, qint64 groupId)
+{
+    const QString name = source.attribute(QStringLiteral("name"));
+    if (name.trimmed().isEmpty())
+        label->hide();
+    ShowReportText(label, name);
+    item_id = source.attribute(QStringLiteral("item-id"));
+    element = ReportElementRecord{number, source.attributes, {}};
+    editable = isEditable;
+    media_width = mediaWidth;
+    group_id = groupId;
 }
 
 void TLReportPreviewMultimedia::AddMedia(QString tag)

@@ -211,16 +211,8 @@ void TLTaskmTplViewFrame::AddChoice(const ReportXmlElement &element, int index)
 
 void TLTaskmTplViewFrame::AddMultimedia(const ReportXmlElement &element, int index)
 {
-    const QString name = element.attribute(QStringLiteral("name"));
     auto *field = new TLTaskmPreviewMultimedia(this);
-    if (name.trimmed().isEmpty())
-        field->label->hide();
-    ShowReportText(field->label, name);
-    field->item_id = element.attribute(QStringLiteral("item-id"));
-    field->element = ReportElementRecord{index, element.attributes, {}};
-    field->editable = Interactive();
-    field->media_width = media_width;
-    field->group_id = capture_group_id;
+    field->TakeElement(element, index, Interactive(), media_width, capture_group_id);
     field->taskm_group_id = group_id;
     field->taskm_id = taskm_id;
     field->task_id = task_id;
