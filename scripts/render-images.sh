@@ -103,6 +103,19 @@ platform/offline_tips_icon.png       outline/wifi-off         #d72222  38  34
 common/vip_checke_icon.png           filled/rosette-discount-check #0599e9 36 36
 message/group_edit.png               outline/pencil           #0599e9  28  28
 message/group_no_edit.png            outline/pencil-off       #b4bcc4  28  28
+message/due_time_edit.png            outline/clock-edit       #0599e9  40  40
+message/sub_task_icon.png            outline/subtask          #0599e9  36  36
+message/show_more_icon.png          outline/chevron-down     #0599e9  36   8
+message/task_up.png                 outline/arrow-up         #0599e9  36  36
+message/task_down.png               outline/arrow-down       #0599e9  36  36
+message/assignee_icon.png            outline/user             #0599e9  40  40
+message/dependency_icon.png          outline/link             #0599e9  40  40
+message/drop_down_red.png            filled/caret-down        #ff2424  20  20
+message/drop_down_blue.png           filled/caret-down        #0599e9  20  20
+message/drop_down_green.png          filled/caret-down        #94da74  20  20
+message/icon_ststus_Red.png          filled/circle            #ff2424  28  28
+message/icon_status_Blue.png         filled/circle            #0599e9  28  28
+message/icon_status_Green.png        filled/circle            #94da74  28  28
 message/create_group_add.png         outline/circle-plus      #0599e9  32  32
 platform/icon_alert_20_20.png        filled/alert-triangle    #d72222  40  40
 platform/icon_panic_20_20.png        outline/urgent           #d72222  40  40
@@ -135,6 +148,9 @@ ROWS
 
 # The picture placeholder of a report's media row: the photo icon in the
 # middle of the 168 x 130 box the bubble draws it in.
+# The view icon of the sub-task pages stays a vector picture.
+sed "s/currentColor/#0599e9/g" "$tabler/icons/outline/eye.svg" >"$out/message/dpendecy_eidt.svg"
+
 sed "s/currentColor/#b4bcc4/g" "$tabler/icons/outline/photo.svg" >"$work/icon.svg"
 render "$work/icon.svg" "$work/photo.png" 100 100
 convert "$work/photo.png" -background none -gravity center -extent 336x260 "$out/common/image_placeholder_medium.png"

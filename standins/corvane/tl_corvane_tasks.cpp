@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kTaskStartInfoSlot = 176;         // callbackTaskMStartInfo
 constexpr int kTaskAssignedCountSlot = 185;     // callbackTaskMTaskAssignedCountUpdate
+constexpr int kTaskStatusSubmitSlot = 178;      // callbackTaskMTaskStatusSubmitInfo
+constexpr int kTaskAssigneeEditSlot = 179;      // callbackTaskMTaskAssigneeEditInfo
+constexpr int kHistoryPageSize = 10;
 
 const char kPrefix[] = "/v2.0/taskM/";
 
@@ -74,6 +77,16 @@ public:
         add(handlers, "createTaskMTpl", &TasksFeature::createTemplate);
         add(handlers, "modifyTaskMTpl", &TasksFeature::modifyTemplate);
         add(handlers, "startTaskM", &TasksFeature::startTask);
+        add(handlers, "getSubTaskDetail", &TasksFeature::subTaskDetail);
+        add(handlers, "getTaskMAndSubtaskHistory", &TasksFeature::history);
+        add(handlers, "modifyTaskMandSubTaskDueTime", &TasksFeature::modifyDueTime);
+        add(handlers, "modifyTaskMStatus", &TasksFeature::completeTask);
+        add(handlers, "createSubTasks", &TasksFeature::createSubtask);
+        add(handlers, "modifySubTaskStatus", &TasksFeature::modifySubtaskStatus);
+        add(handlers, "modifySubTaskAssignee", &TasksFeature::modifySubtaskAssignee);
+        add(handlers, "getDependencyList", &TasksFeature::dependencyList);
+        add(handlers, "addDependency", &TasksFeature::addDependency);
+        add(handlers, "deleteDependency", &TasksFeature::deleteDependency);
     }
 
 private:
@@ -189,29 +202,32 @@ private:
         return envelope(1, {{"toDoNum", toDoCount(group)}});
     }
 
+    // Tasks completed during the run come first (newest first), then the
+    // generated run of the demo, newest first too.
     QJsonObject completedList(const QJsonObject &body, QJsonObject &group, std::vector<Event> &)
     {
+        const QJsonArray finished = group.value(QLatin1String("finished")).toArray();
         const QJsonObject run = group.value(QLatin1String("completed")).toObject();
         const int count = run.value(QLatin1String("count")).toInt();
+        const int total = finished.size() + count;
         const int pageIndex = qMax(0, body.value(QLatin1String("pageIndex")).toInt());
         const int pageSize = qMax(1, body.value(QLatin1String("pageSize")).toInt());
         QJsonArray list;
-        // Newest first: the last of the run is the most recent.
-        for (int index = pageIndex * pageSize; index < qMin(count, (pageIndex + 1) * pageSize); ++index) {
-            const int number = count - index;
-            const qint64 start = idOf(run.value(QLatin1String("first_start_time"))) +
-                                 (number - 1) * idOf(run.value(QLatin1String("step_ms")));
-            list.append(QJsonObject{{"taskMId", QJsonValue(idOf(run.value(QLatin1String("first_task_id"))) + number - 1)},
-                                    {"taskMName", run.value(QLatin1String("name")).toString().arg(number)},
-                                    {"startTime", QJsonValue(start)},
-                                    {"startUserName", run.value(QLatin1String("start_user_name"))},
-                                    {"endTime", QJsonValue(start + 86400000)},
-                                    {"endUserName", run.value(QLatin1String("end_user_name"))}});
+        for (int index = pageIndex * pageSize; index < qMin(total, (pageIndex + 1) * pageSize); ++index) {
+            const QJsonObject task = index < finished.size()
+                                         ? finished.at(finished.size() - 1 - index).toObject()
+                                         : generatedTask(run, count - (index - finished.size()));
+            list.append(QJsonObject{{"taskMId", task.value(QLatin1String("taskMId"))},
+                                    {"taskMName", task.value(QLatin1String("taskMName"))},
+                                    {"startTime", task.value(QLatin1String("startTime"))},
+                                    {"startUserName", task.value(QLatin1String("startUserName"))},
+                                    {"endTime", task.value(QLatin1String("endTime"))},
+                                    {"endUserName", task.value(QLatin1String("endUserName"))}});
         }
         return envelope(1, {{"pageIndex", pageIndex},
                             {"pageSize", pageSize},
-                            {"pageTotal", (count + pageSize - 1) / pageSize},
-                            {"total", count},
+                            {"pageTotal", (total + pageSize - 1) / pageSize},
+                            {"total", total},
                             {"taskMList", list}});
     }
 
@@ -242,25 +258,166 @@ private:
         return envelope(1, {{"taskMList", list}});
     }
 
+    // The task model. An ongoing task: taskMId, taskMName, startUserId,
+    // startUserName, startTime, dueTime, history (newest first) and its
+    // sub-tasks: subTaskId, subtaskUuid, subTaskName, assignees, state,
+    // dueTime, reportTplId, pre and next (uuids), report, history. Completed
+    // tasks are those the run completed ("finished") and the generated run.
+
+    int ongoingIndex(const QJsonObject &group, qint64 taskId) const
+    {
+        const QJsonArray ongoing = group.value(QLatin1String("ongoing")).toArray();
+        for (int index = 0; index < ongoing.size(); ++index)
+            if (idOf(ongoing.at(index)[QLatin1String("taskMId")]) == taskId)
+                return index;
+        return -1;
+    }
+
     QJsonObject ongoingTask(const QJsonObject &group, qint64 taskId) const
     {
-        for (const QJsonValue &task : group.value(QLatin1String("ongoing")).toArray())
+        const int index = ongoingIndex(group, taskId);
+        return index < 0 ? QJsonObject() : group.value(QLatin1String("ongoing")).toArray().at(index).toObject();
+    }
+
+    // Number `number` (from 1) of the generated run, with the run's sub-tasks.
+    static QJsonObject generatedTask(const QJsonObject &run, int number)
+    {
+        const qint64 taskId = idOf(run.value(QLatin1String("first_task_id"))) + number - 1;
+        const qint64 start =
+            idOf(run.value(QLatin1String("first_start_time"))) + (number - 1) * idOf(run.value(QLatin1String("step_ms")));
+        QJsonArray subtasks;
+        int index = 0;
+        for (const QJsonValue &entry : run.value(QLatin1String("subtasks")).toArray()) {
+            QJsonObject subtask = entry.toObject();
+            const qint64 subTaskId = taskId * 100 + ++index;
+            subtask.insert(QStringLiteral("subTaskId"), QJsonValue(subTaskId));
+            subtask.insert(QStringLiteral("subtaskUuid"), QStringLiteral("%1").arg(subTaskId, 32, 16, QLatin1Char('e')));
+            subtask.insert(QStringLiteral("state"), 2);
+            subtask.insert(QStringLiteral("report"),
+                           QJsonObject{{"userId", subtask.value(QLatin1String("assignees")).toArray().first()},
+                                       {"userName", run.value(QLatin1String("end_user_name"))},
+                                       {"time", QJsonValue(start + 3600000)}});
+            subtasks.append(subtask);
+        }
+        const QString starter = run.value(QLatin1String("start_user_name")).toString();
+        const QString ender = run.value(QLatin1String("end_user_name")).toString();
+        return QJsonObject{
+            {"taskMId", QJsonValue(taskId)},
+            {"taskMName", run.value(QLatin1String("name")).toString().arg(number)},
+            {"startUserName", starter},
+            {"startTime", QJsonValue(start)},
+            {"endUserName", ender},
+            {"endTime", QJsonValue(start + 86400000)},
+            {"dueTime", 0},
+            {"exportUrl", run.value(QLatin1String("export_urls")).toObject().value(QString::number(taskId))},
+            {"subtasks", subtasks},
+            {"history", QJsonArray{QJsonObject{{"text", ender + QStringLiteral(" completed the task")},
+                                               {"time", QJsonValue(start + 86400000)}},
+                                   QJsonObject{{"text", starter + QStringLiteral(" started the task")},
+                                               {"time", QJsonValue(start)}}}}};
+    }
+
+    QJsonObject completedTask(const QJsonObject &group, qint64 taskId) const
+    {
+        for (const QJsonValue &task : group.value(QLatin1String("finished")).toArray())
             if (idOf(task[QLatin1String("taskMId")]) == taskId)
                 return task.toObject();
+        const QJsonObject run = group.value(QLatin1String("completed")).toObject();
+        const qint64 first = idOf(run.value(QLatin1String("first_task_id")));
+        if (first > 0 && taskId >= first && taskId < first + run.value(QLatin1String("count")).toInt())
+            return generatedTask(run, int(taskId - first) + 1);
         return QJsonObject();
     }
 
-    bool isCompleted(const QJsonObject &group, qint64 taskId) const
+    // The task holding the sub-task, ongoing or completed; the sub-task's
+    // index in it goes to `index`.
+    QJsonObject taskOfSubtask(const QJsonObject &group, qint64 subTaskId, int *index, bool *completed) const
     {
-        const QJsonObject run = group.value(QLatin1String("completed")).toObject();
-        const qint64 first = idOf(run.value(QLatin1String("first_task_id")));
-        return first > 0 && taskId >= first && taskId < first + run.value(QLatin1String("count")).toInt();
+        const auto find = [subTaskId, index](const QJsonObject &task) {
+            const QJsonArray subtasks = task.value(QLatin1String("subtasks")).toArray();
+            for (int at = 0; at < subtasks.size(); ++at)
+                if (idOf(subtasks.at(at)[QLatin1String("subTaskId")]) == subTaskId) {
+                    *index = at;
+                    return true;
+                }
+            return false;
+        };
+        *completed = false;
+        for (const QJsonValue &task : group.value(QLatin1String("ongoing")).toArray())
+            if (find(task.toObject()))
+                return task.toObject();
+        *completed = true;
+        for (const QJsonValue &task : group.value(QLatin1String("finished")).toArray())
+            if (find(task.toObject()))
+                return task.toObject();
+        const QJsonObject generated = completedTask(group, subTaskId / 100);
+        if (!generated.isEmpty() && find(generated))
+            return generated;
+        return QJsonObject();
+    }
+
+    void putOngoingTask(QJsonObject &group, const QJsonObject &task) const
+    {
+        QJsonArray ongoing = group.value(QLatin1String("ongoing")).toArray();
+        const int index = ongoingIndex(group, idOf(task.value(QLatin1String("taskMId"))));
+        if (index >= 0)
+            ongoing.replace(index, task);
+        group.insert(QStringLiteral("ongoing"), ongoing);
+    }
+
+    static QJsonObject subtaskAt(const QJsonObject &task, int index)
+    {
+        return task.value(QLatin1String("subtasks")).toArray().at(index).toObject();
+    }
+
+    static void putSubtask(QJsonObject &task, int index, const QJsonObject &subtask)
+    {
+        QJsonArray subtasks = task.value(QLatin1String("subtasks")).toArray();
+        subtasks.replace(index, subtask);
+        task.insert(QStringLiteral("subtasks"), subtasks);
+    }
+
+    static int subtaskIndexByUuid(const QJsonObject &task, const QString &uuid)
+    {
+        const QJsonArray subtasks = task.value(QLatin1String("subtasks")).toArray();
+        for (int index = 0; index < subtasks.size(); ++index)
+            if (subtasks.at(index)[QLatin1String("subtaskUuid")].toString() == uuid)
+                return index;
+        return -1;
+    }
+
+    static qint64 sequenceOf(const QJsonObject &subtask, int index)
+    {
+        return subtask.contains(QLatin1String("sqe")) ? idOf(subtask.value(QLatin1String("sqe"))) : index + 1;
+    }
+
+    // 1 reported, 0 not yet, 2 when the sub-task has no report template.
+    static int reportStatusOf(const QJsonObject &subtask)
+    {
+        if (idOf(subtask.value(QLatin1String("reportTplId"))) <= 0)
+            return 2;
+        return subtask.contains(QLatin1String("report")) ? 1 : 0;
+    }
+
+    void appendHistory(QJsonObject &holder, const QString &line) const
+    {
+        QJsonArray history = holder.value(QLatin1String("history")).toArray();
+        history.prepend(QJsonObject{{"text", myName() + QLatin1Char(' ') + line}, {"time", QJsonValue(now())}});
+        holder.insert(QStringLiteral("history"), history);
+    }
+
+    static QJsonArray uuidLinks(const QJsonValue &uuids)
+    {
+        QJsonArray out;
+        for (const QJsonValue &uuid : uuids.toArray())
+            out.append(QJsonObject{{"subtaskUuid", uuid}});
+        return out;
     }
 
     QJsonObject taskStatus(const QJsonObject &body, QJsonObject &group, std::vector<Event> &)
     {
         const qint64 taskId = idOf(body.value(QLatin1String("taskMId")));
-        const int status = !ongoingTask(group, taskId).isEmpty() ? 1 : isCompleted(group, taskId) ? 2 : 0;
+        const int status = !ongoingTask(group, taskId).isEmpty() ? 1 : !completedTask(group, taskId).isEmpty() ? 2 : 0;
         if (status == 0)
             return envelope(20009);
         return envelope(1, {{"taskMId", QJsonValue(taskId)}, {"taskMStatus", status}});
@@ -269,32 +426,411 @@ private:
     QJsonObject subTaskList(const QJsonObject &body, QJsonObject &group, std::vector<Event> &)
     {
         const qint64 groupId = idOf(body.value(QLatin1String("groupId")));
-        const QJsonObject task = ongoingTask(group, idOf(body.value(QLatin1String("taskMId"))));
+        const qint64 taskId = idOf(body.value(QLatin1String("taskMId")));
+        QJsonObject task = ongoingTask(group, taskId);
+        if (task.isEmpty())
+            task = completedTask(group, taskId);
         if (task.isEmpty())
             return envelope(20009);
         QJsonArray subtasks;
-        int sequence = 0;
-        for (const QJsonValue &subtask : task.value(QLatin1String("subtasks")).toArray()) {
+        const QJsonArray stored = task.value(QLatin1String("subtasks")).toArray();
+        for (int index = 0; index < stored.size(); ++index) {
+            const QJsonObject subtask = stored.at(index).toObject();
             const qint64 due = idOf(subtask[QLatin1String("dueTime")]);
+            const QJsonArray pre = uuidLinks(subtask[QLatin1String("pre")]);
+            const QJsonArray next = uuidLinks(subtask[QLatin1String("next")]);
             subtasks.append(QJsonObject{{"subtaskId", subtask[QLatin1String("subTaskId")]},
                                         {"subtaskUuid", subtask[QLatin1String("subtaskUuid")]},
                                         {"subtaskName", subtask[QLatin1String("subTaskName")]},
-                                        {"subtaskSqe", ++sequence},
+                                        {"subtaskSqe", QJsonValue(sequenceOf(subtask, index))},
                                         {"subtaskStatus", subtask[QLatin1String("state")]},
                                         {"subTaskDueTime", QJsonValue(due)},
                                         {"isExpire", expired(due) == 1},
-                                        {"dependenyNum", 0},
+                                        {"dependenyNum", pre.size() + next.size()},
                                         {"assignee", assigneesOf(subtask[QLatin1String("assignees")], groupId)},
-                                        {"preSubtasks", QJsonArray()},
-                                        {"nextSubtasks", QJsonArray()}});
+                                        {"preSubtasks", pre},
+                                        {"nextSubtasks", next}});
         }
         return envelope(1, {{"taskMId", task.value(QLatin1String("taskMId"))},
                             {"taskMName", task.value(QLatin1String("taskMName"))},
-                            {"taskMDueTime", task.value(QLatin1String("dueTime"))},
+                            {"taskMDueTime", QJsonValue(idOf(task.value(QLatin1String("dueTime"))))},
                             {"taskMStartTime", task.value(QLatin1String("startTime"))},
                             {"taskMStartUserId", task.value(QLatin1String("startUserId"))},
                             {"taskMStartUserName", task.value(QLatin1String("startUserName"))},
+                            {"taskMTEndUserName", task.value(QLatin1String("endUserName"))},
+                            {"taskMEndUserId", task.value(QLatin1String("endUserId"))},
+                            {"taskMEndTime", task.value(QLatin1String("endTime"))},
+                            {"exportUrl", task.value(QLatin1String("exportUrl")).toString()},
                             {"subtasks", subtasks}});
+    }
+
+    QJsonObject subTaskDetail(const QJsonObject &body, QJsonObject &group, std::vector<Event> &)
+    {
+        const qint64 groupId = idOf(body.value(QLatin1String("groupId")));
+        int index = -1;
+        bool completed = false;
+        const QJsonObject task = taskOfSubtask(group, idOf(body.value(QLatin1String("subTaskId"))), &index, &completed);
+        if (task.isEmpty())
+            return envelope(20525);
+        const QJsonObject subtask = subtaskAt(task, index);
+        int uncompleted = 0;
+        for (const QJsonValue &uuid : subtask.value(QLatin1String("pre")).toArray()) {
+            const int at = subtaskIndexByUuid(task, uuid.toString());
+            uncompleted += at >= 0 && subtaskAt(task, at).value(QLatin1String("state")).toInt() != 2;
+        }
+        const QJsonObject report = subtask.value(QLatin1String("report")).toObject();
+        return envelope(
+            1, {{"subTaskId", subtask.value(QLatin1String("subTaskId"))},
+                {"subTaskName", subtask.value(QLatin1String("subTaskName"))},
+                {"subTaskStatus", subtask.value(QLatin1String("state"))},
+                {"reportStatus", reportStatusOf(subtask)},
+                {"dueTime", QJsonValue(idOf(subtask.value(QLatin1String("dueTime"))))},
+                {"dependencyNum",
+                 subtask.value(QLatin1String("pre")).toArray().size() + subtask.value(QLatin1String("next")).toArray().size()},
+                {"preTaskUncompletedNum", uncompleted},
+                {"reportUserId", QJsonValue(idOf(report.value(QLatin1String("userId"))))},
+                {"reportUserName", report.value(QLatin1String("userName")).toString()},
+                {"reportTime", QJsonValue(idOf(report.value(QLatin1String("time"))))},
+                {"subtaskAssginees", assigneesOf(subtask.value(QLatin1String("assignees")), groupId)},
+                {"preSubtasks", uuidLinks(subtask.value(QLatin1String("pre")))},
+                {"nextSubtasks", uuidLinks(subtask.value(QLatin1String("next")))}});
+    }
+
+    // historyType 1: the task's lines, 2: the sub-task's; pages from index 0.
+    QJsonObject history(const QJsonObject &body, QJsonObject &group, std::vector<Event> &)
+    {
+        const qint64 id = idOf(body.value(QLatin1String("id")));
+        QJsonArray lines;
+        if (body.value(QLatin1String("historyType")).toInt() == 1) {
+            QJsonObject task = ongoingTask(group, id);
+            if (task.isEmpty())
+                task = completedTask(group, id);
+            if (task.isEmpty())
+                return envelope(20009);
+            lines = task.value(QLatin1String("history")).toArray();
+        } else {
+            int index = -1;
+            bool completed = false;
+            const QJsonObject task = taskOfSubtask(group, id, &index, &completed);
+            if (task.isEmpty())
+                return envelope(20525);
+            lines = subtaskAt(task, index).value(QLatin1String("history")).toArray();
+        }
+        const int pageIndex = qMax(0, body.value(QLatin1String("pageIndex")).toInt());
+        const int pageSize = body.value(QLatin1String("pageSize")).toInt() > 0 ? body.value(QLatin1String("pageSize")).toInt()
+                                                                                 : kHistoryPageSize;
+        QJsonArray page;
+        for (int at = pageIndex * pageSize; at < qMin(lines.size(), (pageIndex + 1) * pageSize); ++at)
+            page.append(QJsonObject{{"operationDescription", lines.at(at)[QLatin1String("text")]},
+                                    {"time", lines.at(at)[QLatin1String("time")]}});
+        return envelope(1, {{"total", lines.size()},
+                            {"pageIndex", pageIndex},
+                            {"pageTotal", (lines.size() + pageSize - 1) / pageSize},
+                            {"operation", page}});
+    }
+
+    // modifyType 1 the task's due time, 2 a sub-task's; 0 clears it.
+    QJsonObject modifyDueTime(const QJsonObject &body, QJsonObject &group, std::vector<Event> &)
+    {
+        const qint64 dueTime = qMax<qint64>(0, idOf(body.value(QLatin1String("dueTime"))));
+        const int modifyType = body.value(QLatin1String("modifyType")).toInt();
+        const qint64 taskId = idOf(body.value(QLatin1String("taskMId")));
+        const qint64 subTaskId = idOf(body.value(QLatin1String("subTaskId")));
+        const QString shown = QDateTime::fromMSecsSinceEpoch(dueTime).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+        const QString line =
+            dueTime > 0 ? QStringLiteral("set the due time to %1").arg(shown) : QStringLiteral("removed the due time");
+        QJsonObject task;
+        if (modifyType == 1) {
+            task = ongoingTask(group, taskId);
+            if (task.isEmpty())
+                return envelope(completedTask(group, taskId).isEmpty() ? 20009 : 20511);
+            task.insert(QStringLiteral("dueTime"), QJsonValue(dueTime));
+            appendHistory(task, line + QStringLiteral(" of the task"));
+        } else if (modifyType == 2) {
+            int index = -1;
+            bool completed = false;
+            task = taskOfSubtask(group, subTaskId, &index, &completed);
+            if (task.isEmpty())
+                return envelope(20525);
+            if (completed)
+                return envelope(20511);
+            QJsonObject subtask = subtaskAt(task, index);
+            subtask.insert(QStringLiteral("dueTime"), QJsonValue(dueTime));
+            appendHistory(subtask, line);
+            putSubtask(task, index, subtask);
+            appendHistory(task, line + QStringLiteral(" of ") + subtask.value(QLatin1String("subTaskName")).toString());
+        } else {
+            return envelope(0);
+        }
+        putOngoingTask(group, task);
+        return envelope(1, {{"modifyType", modifyType}, {"subTaskId", QJsonValue(subTaskId)}, {"dueTime", QJsonValue(dueTime)}});
+    }
+
+    // Only the starter completes a task; it moves to the completed ones.
+    QJsonObject completeTask(const QJsonObject &body, QJsonObject &group, std::vector<Event> &)
+    {
+        const qint64 taskId = idOf(body.value(QLatin1String("taskMId")));
+        QJsonObject task = ongoingTask(group, taskId);
+        if (task.isEmpty())
+            return envelope(completedTask(group, taskId).isEmpty() ? 20009 : 20511);
+        if (body.value(QLatin1String("status")).toInt() != 2 || idOf(task.value(QLatin1String("startUserId"))) != myId())
+            return envelope(0);
+        const QString info = body.value(QLatin1String("info")).toString();
+        appendHistory(task, info.isEmpty() ? QStringLiteral("completed the task")
+                                           : QStringLiteral("completed the task: ") + info);
+        task.insert(QStringLiteral("endUserId"), QJsonValue(myId()));
+        task.insert(QStringLiteral("endUserName"), myName());
+        task.insert(QStringLiteral("endTime"), QJsonValue(now()));
+        QJsonArray ongoing = group.value(QLatin1String("ongoing")).toArray();
+        ongoing.removeAt(ongoingIndex(group, taskId));
+        group.insert(QStringLiteral("ongoing"), ongoing);
+        QJsonArray finished = group.value(QLatin1String("finished")).toArray();
+        finished.append(task);
+        group.insert(QStringLiteral("finished"), finished);
+        return envelope(1, {{"taskMId", QJsonValue(taskId)}, {"status", 2}});
+    }
+
+    // Adds `uuid` to the list `key` of the sub-task at `index`, once.
+    static void link(QJsonObject &task, int index, const char *key, const QString &uuid)
+    {
+        QJsonObject subtask = subtaskAt(task, index);
+        QJsonArray list = subtask.value(QLatin1String(key)).toArray();
+        if (!list.contains(uuid))
+            list.append(uuid);
+        subtask.insert(QLatin1String(key), list);
+        putSubtask(task, index, subtask);
+    }
+
+    static void unlink(QJsonObject &task, int index, const char *key, const QString &uuid)
+    {
+        QJsonObject subtask = subtaskAt(task, index);
+        QJsonArray list = subtask.value(QLatin1String(key)).toArray();
+        for (int at = list.size() - 1; at >= 0; --at)
+            if (list.at(at).toString() == uuid)
+                list.removeAt(at);
+        subtask.insert(QLatin1String(key), list);
+        putSubtask(task, index, subtask);
+    }
+
+    QJsonObject createSubtask(const QJsonObject &body, QJsonObject &group, std::vector<Event> &)
+    {
+        const qint64 groupId = idOf(body.value(QLatin1String("groupId")));
+        const QJsonObject in = body.value(QLatin1String("subtask")).toObject();
+        if (in.value(QLatin1String("subtaskName")).toString().trimmed().isEmpty())
+            return envelope(20507);
+        const qint64 taskId = idOf(body.value(QLatin1String("taskmId")));
+        QJsonObject task = ongoingTask(group, taskId);
+        if (task.isEmpty())
+            return envelope(completedTask(group, taskId).isEmpty() ? 20009 : 20511);
+        const int limit = group.value(QLatin1String("limits")).toObject().value(QLatin1String("task_subtasks")).toInt();
+        if (task.value(QLatin1String("subtasks")).toArray().size() >= limit)
+            return envelope(20515);
+        const int code = checkSubtasks(QJsonArray{in}, groupId, false);
+        if (code != 1)
+            return envelope(code);
+        const qint64 subTaskId = m_nextId++;
+        const QString uuid = in.value(QLatin1String("subtaskUuid")).toString();
+        QJsonObject subtask{{"subTaskId", QJsonValue(subTaskId)},
+                            {"subtaskUuid", uuid},
+                            {"subTaskName", in.value(QLatin1String("subtaskName"))},
+                            {"assignees", idArray(in.value(QLatin1String("subtaskAssgineeIds")))},
+                            {"state", 0},
+                            {"sqe", QJsonValue(idOf(in.value(QLatin1String("subtaskSqe"))))},
+                            {"dueTime", QJsonValue(idOf(in.value(QLatin1String("dueTime"))))},
+                            {"reportTplId", QJsonValue(idOf(in.value(QLatin1String("reportTplId"))))},
+                            {"pre", QJsonArray()},
+                            {"next", QJsonArray()}};
+        appendHistory(subtask, QStringLiteral("created the sub-task"));
+        QJsonArray subtasks = task.value(QLatin1String("subtasks")).toArray();
+        subtasks.append(subtask);
+        task.insert(QStringLiteral("subtasks"), subtasks);
+        const int added = subtasks.size() - 1;
+        for (const QJsonValue &other : in.value(QLatin1String("pretask")).toArray()) {
+            const int at = subtaskIndexByUuid(task, other.toString());
+            if (at >= 0 && at != added) {
+                link(task, added, "pre", other.toString());
+                link(task, at, "next", uuid);
+            }
+        }
+        for (const QJsonValue &other : in.value(QLatin1String("nexttask")).toArray()) {
+            const int at = subtaskIndexByUuid(task, other.toString());
+            if (at >= 0 && at != added) {
+                link(task, added, "next", other.toString());
+                link(task, at, "pre", uuid);
+            }
+        }
+        appendHistory(task, QStringLiteral("added the sub-task ") + in.value(QLatin1String("subtaskName")).toString());
+        putOngoingTask(group, task);
+        return envelope(1, {{"subtaskId", QJsonValue(subTaskId)}});
+    }
+
+    // The sub-task of an ongoing task named by the body's "subTaskId", or
+    // the failure code to answer.
+    int editableSubtask(const QJsonObject &body, const QJsonObject &group, QJsonObject *task, int *index) const
+    {
+        bool completed = false;
+        *task = taskOfSubtask(group, idOf(body.value(QLatin1String("subTaskId"))), index, &completed);
+        if (task->isEmpty())
+            return 20525;
+        return completed ? 20511 : 1;
+    }
+
+    QJsonObject eventHead(qint64 groupId, const QJsonObject &task, const QJsonObject &subtask) const
+    {
+        return QJsonObject{{"group_id", QJsonValue(groupId)},
+                           {"group_name", groupEntry(groupId).value(QLatin1String("group_name"))},
+                           {"taskm_id", task.value(QLatin1String("taskMId"))},
+                           {"taskm_name", task.value(QLatin1String("taskMName"))},
+                           {"task_id", subtask.value(QLatin1String("subTaskId"))},
+                           {"task_name", subtask.value(QLatin1String("subTaskName"))},
+                           {"sender_name", myName()}};
+    }
+
+    // An assignee or the task's starter sets any status, once every previous
+    // sub-task is completed.
+    QJsonObject modifySubtaskStatus(const QJsonObject &body, QJsonObject &group, std::vector<Event> &events)
+    {
+        const qint64 groupId = idOf(body.value(QLatin1String("groupId")));
+        QJsonObject task;
+        int index = -1;
+        const int code = editableSubtask(body, group, &task, &index);
+        if (code != 1)
+            return envelope(code);
+        QJsonObject subtask = subtaskAt(task, index);
+        const int status = body.value(QLatin1String("subTaskStatus")).toInt();
+        if (status < 0 || status > 2 ||
+            (!assignedTo(subtask, myId()) && idOf(task.value(QLatin1String("startUserId"))) != myId()))
+            return envelope(0);
+        for (const QJsonValue &uuid : subtask.value(QLatin1String("pre")).toArray()) {
+            const int at = subtaskIndexByUuid(task, uuid.toString());
+            if (at >= 0 && subtaskAt(task, at).value(QLatin1String("state")).toInt() != 2)
+                return envelope(0);
+        }
+        static const char *const kNames[] = {"Open", "In Progress", "Completed"};
+        subtask.insert(QStringLiteral("state"), status);
+        appendHistory(subtask, QStringLiteral("set the status to ") + QLatin1String(kNames[status]));
+        putSubtask(task, index, subtask);
+        appendHistory(task, QStringLiteral("set ") + subtask.value(QLatin1String("subTaskName")).toString() +
+                                QStringLiteral(" to ") + QLatin1String(kNames[status]));
+        putOngoingTask(group, task);
+        QJsonObject event = eventHead(groupId, task, subtask);
+        event.insert(QStringLiteral("submit_user_id"), QJsonValue(myId()));
+        event.insert(QStringLiteral("submit_action"), status);
+        event.insert(QStringLiteral("submit_time"), QJsonValue(now()));
+        events.push_back(Event{kTaskStatusSubmitSlot, compactText(event), 0});
+        return envelope(1, {{"subTaskStatus", status}});
+    }
+
+    QJsonObject modifySubtaskAssignee(const QJsonObject &body, QJsonObject &group, std::vector<Event> &events)
+    {
+        const qint64 groupId = idOf(body.value(QLatin1String("groupId")));
+        QJsonObject task;
+        int index = -1;
+        int code = editableSubtask(body, group, &task, &index);
+        if (code == 1)
+            code = checkSubtasks(QJsonArray{body}, groupId, false);
+        if (code != 1)
+            return envelope(code);
+        QJsonObject subtask = subtaskAt(task, index);
+        const QJsonArray ids = idArray(body.value(QLatin1String("subtaskAssgineeIds")));
+        subtask.insert(QStringLiteral("assignees"), ids);
+        appendHistory(subtask, QStringLiteral("changed the assignees"));
+        putSubtask(task, index, subtask);
+        appendHistory(task, QStringLiteral("changed the assignees of ") + subtask.value(QLatin1String("subTaskName")).toString());
+        putOngoingTask(group, task);
+        QJsonObject event = eventHead(groupId, task, subtask);
+        event.insert(QStringLiteral("edit_user_id"), QJsonValue(myId()));
+        event.insert(QStringLiteral("edit_time"), QJsonValue(now()));
+        event.insert(QStringLiteral("edit_info"), QJsonArray());
+        events.push_back(Event{kTaskAssigneeEditSlot, compactText(event), 0});
+        return envelope(1, {{"subTaskId", subtask.value(QLatin1String("subTaskId"))}, {"subtaskAssgineeIds", ids}});
+    }
+
+    // dependencyType 1: the previous sub-tasks, 2: the next ones.
+    static const char *sideOf(int dependencyType) { return dependencyType == 1 ? "pre" : "next"; }
+    static const char *otherSideOf(int dependencyType) { return dependencyType == 1 ? "next" : "pre"; }
+
+    QJsonObject dependencyList(const QJsonObject &body, QJsonObject &group, std::vector<Event> &)
+    {
+        const int dependencyType = body.value(QLatin1String("dependencyType")).toInt();
+        int index = -1;
+        bool completed = false;
+        const QJsonObject task = taskOfSubtask(group, idOf(body.value(QLatin1String("subtaskId"))), &index, &completed);
+        if (task.isEmpty())
+            return envelope(20525);
+        if (dependencyType != 1 && dependencyType != 2)
+            return envelope(0);
+        QJsonArray out;
+        for (const QJsonValue &uuid : subtaskAt(task, index).value(QLatin1String(sideOf(dependencyType))).toArray()) {
+            const int at = subtaskIndexByUuid(task, uuid.toString());
+            if (at < 0)
+                continue;
+            const QJsonObject other = subtaskAt(task, at);
+            const qint64 due = idOf(other.value(QLatin1String("dueTime")));
+            out.append(QJsonObject{{"subtaskId", other.value(QLatin1String("subTaskId"))},
+                                   {"subtaskUuid", uuid},
+                                   {"subtaskName", other.value(QLatin1String("subTaskName"))},
+                                   {"subtaskSqe", QJsonValue(sequenceOf(other, at))},
+                                   {"taskDueTime", QJsonValue(due)},
+                                   {"status", other.value(QLatin1String("state"))},
+                                   {"isExpire", expired(due)}});
+        }
+        return envelope(1, {{"type", dependencyType}, {"dependency", out}});
+    }
+
+    // The edited sub-task is "subtaskId"; every linked one must still exist.
+    QJsonObject addDependency(const QJsonObject &body, QJsonObject &group, std::vector<Event> &)
+    {
+        const int dependencyType = body.value(QLatin1String("dependencyType")).toInt();
+        int index = -1;
+        bool completed = false;
+        QJsonObject task = taskOfSubtask(group, idOf(body.value(QLatin1String("subtaskId"))), &index, &completed);
+        if (task.isEmpty())
+            return envelope(20525);
+        if (completed)
+            return envelope(20511);
+        if (dependencyType != 1 && dependencyType != 2)
+            return envelope(0);
+        const QString uuid = subtaskAt(task, index).value(QLatin1String("subtaskUuid")).toString();
+        const QJsonArray infos = body.value(QLatin1String("taskInfos")).toArray();
+        for (const QJsonValue &info : infos)
+            if (subtaskIndexByUuid(task, info[QLatin1String("subtaskUuid")].toString()) < 0)
+                return envelope(20525);
+        for (const QJsonValue &info : infos) {
+            const QString other = info[QLatin1String("subtaskUuid")].toString();
+            const int at = subtaskIndexByUuid(task, other);
+            if (at == index)
+                continue;
+            link(task, index, sideOf(dependencyType), other);
+            link(task, at, otherSideOf(dependencyType), uuid);
+        }
+        appendHistory(task, QStringLiteral("changed the dependencies of ") +
+                                subtaskAt(task, index).value(QLatin1String("subTaskName")).toString());
+        putOngoingTask(group, task);
+        return envelope(1);
+    }
+
+    QJsonObject deleteDependency(const QJsonObject &body, QJsonObject &group, std::vector<Event> &)
+    {
+        const int dependencyType = body.value(QLatin1String("dependencyType")).toInt();
+        const qint64 subtaskId = idOf(body.value(QLatin1String("subtaskId")));
+        int index = -1;
+        bool completed = false;
+        QJsonObject task = taskOfSubtask(group, subtaskId, &index, &completed);
+        const QString other = body.value(QLatin1String("subtaskUuid")).toString();
+        if (task.isEmpty() || subtaskIndexByUuid(task, other) < 0)
+            return envelope(20525);
+        if (completed)
+            return envelope(20511);
+        if (dependencyType != 1 && dependencyType != 2)
+            return envelope(0);
+        const QString uuid = subtaskAt(task, index).value(QLatin1String("subtaskUuid")).toString();
+        unlink(task, index, sideOf(dependencyType), other);
+        unlink(task, subtaskIndexByUuid(task, other), otherSideOf(dependencyType), uuid);
+        appendHistory(task, QStringLiteral("changed the dependencies of ") +
+                                subtaskAt(task, index).value(QLatin1String("subTaskName")).toString());
+        putOngoingTask(group, task);
+        return envelope(1, {{"subtaskId", QJsonValue(subtaskId)}});
     }
 
     QJsonObject templates(const QJsonObject &, QJsonObject &group, std::vector<Event> &)

@@ -646,9 +646,15 @@ private slots:
         QSignalSpy replies(TLCrewlyNetInfo::GetInstance(), &TLCrewlyNetInfo::SigReplyRes);
         const int id = TLCrewlyNetInfo::GetInstance()->CrewlyNetInfoReq(
             QStringLiteral("getTaskMTpls"), "{\"groupId\":810002,\"userId\":100001}");
-        QTRY_COMPARE(replies.size(), 1);
-        QCOMPARE(replies.first().at(1).toInt(), id);
-        QCOMPARE(Object(QString::fromUtf8(replies.first().at(0).toByteArray())).value(QLatin1String("resultCode")).toInt(), 0);
+        // Replies to pages of earlier tests may still arrive: the one asked for is found by its id.
+        const auto answer = [&replies, id]() {
+            for (const QList<QVariant> &reply : replies)
+                if (reply.at(1).toInt() == id)
+                    return reply.at(0).toByteArray();
+            return QByteArray();
+        };
+        QTRY_VERIFY(!answer().isEmpty());
+        QCOMPARE(Object(QString::fromUtf8(answer())).value(QLatin1String("resultCode")).toInt(), 0);
     }
 };
 

@@ -252,16 +252,17 @@ struct SubtaskAssgineeInfo
     QString userName;
 };
 
-// A reference to another subtask, identified by its uuid alone.
+// A reference to another subtask by its uuid; the dependency editor also
+// fills the other fields from the dependency list.
 struct SubtaskDependencyInfo
 {
     QString subtaskUuid;
     QString subtaskName;
-    qint64 spare_id = 0; // the numeric fields are neither set nor read
-    int spare_code = 0;
-    qint64 spare_time = 0;
-    int spare_value = 0;
-    int spare_flag = 0;
+    qint64 subtaskId = 0;
+    int subtaskSqe = 0;
+    qint64 dueTime = 0;
+    int status = 0;
+    int isExpire = 0;
 };
 
 struct SubtasksStructIn

@@ -504,7 +504,7 @@ void TLCollaborationMainFrame::onShowReportInfo(BllTaskMReportInfoStruct tag)
     default:
         return;
     }
-    m_report->LoadReport(tag, tag.reportStatus);
+    m_report->LoadReport(tag, tag.report_status != 0 ? 1 : 0);
 }
 
 void TLCollaborationMainFrame::onReqBackOngoingReportDetails()

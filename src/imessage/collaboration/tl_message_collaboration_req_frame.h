@@ -14,8 +14,8 @@ public:
 
     void LoadReport(const BllTaskMReportInfoStruct &info, int report_state);
 
-    qint64 SubTaskId() const { return m_info.subTaskId; }
-    qint64 TaskId() const { return m_info.taskMId; }
+    qint64 SubTaskId() const { return m_info.task_id; }
+    qint64 TaskId() const { return m_info.taskm_id; }
 
 signals:
     void SigBackReportDetails();

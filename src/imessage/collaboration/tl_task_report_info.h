@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QMetaType>
+#include <QString>
 #include <QtGlobal>
 
-// Names a sub-task's report: its task and sub-task, and whether a report
-// was submitted (reportStatus 1). The task details issue adds its fields.
+// Names a sub-task's report for the report page, as the sub-task's details
+// know it.
 struct BllTaskMReportInfoStruct
 {
-    qint64 taskMId = 0;
-    qint64 subTaskId = 0;
-    int reportStatus = 0;
+    qint64 group_id = 0;
+    qint64 taskm_id = 0;
+    qint64 task_id = 0; // the sub-task
+    QString task_name;
+    int report_status = 0; // non-zero once a report was submitted
+    bool can_report = false;
+    bool is_completed = false;
+    int pre_task_uncompleted_num = 0;
 };
 
 Q_DECLARE_METATYPE(BllTaskMReportInfoStruct)

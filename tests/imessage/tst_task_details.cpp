@@ -1,0 +1,638 @@
+#include "bridge/tl_bllcontroller.h"
+#include "collaboration/tl_add_dependency_ui.h"
+#include "collaboration/tl_assignee_member_show_ui.h"
+#include "collaboration/tl_collaboration_report_details_item.h"
+#include "collaboration/tl_compelete_box_ui.h"
+#include "collaboration/tl_message_collaboration_report_details.h"
+#include "collaboration/tl_message_complete_report_details.h"
+#include "collaboration/tl_message_subtask_details.h"
+#include "collaboration/tl_message_subtask_edit_denpendecy.h"
+#include "collaboration/tl_subtask_details_tpl_ui.h"
+#include "collaboration/tl_sub_task_staus_code_item.h"
+#include "collaboration/tl_task_details_texts.h"
+#include "collaboration/tl_task_due_time_picker.h"
+#include "collaboration/tl_tip_template_dependency_ui.h"
+#include "tl_basic_button.h"
+#include "tl_basic_tree_widget.h"
+#include "tl_combox_popup.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_data_loading.h"
+#include "tl_demo_sign_in.h"
+#include "tl_keep_screenshot.h"
+#include "tl_label.h"
+#include "tl_loopback_https_server.h"
+#include "tl_message_box_modal.h"
+#include "tl_opened_urls.h"
+#include "tl_text_highly_adaptive.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 kSafetyTeam = 810002;
+constexpr qint64 kAlex = 100001;
+constexpr qint64 kJamie = 100002;
+constexpr int kStatusSubmitSlot = 178;
+
+QString Text(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject Object(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+qint64 Id(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toVariant().toLongLong();
+}
+
+// The confirmation boxes open now, as "title: text", with their captions.
+struct ShownBox
+{
+    QString text;
+    QString ok;
+    QString cancel;
+    UI_MessageBoxModal *box = nullptr;
+};
+
+QList<ShownBox> ShownBoxes()
+{
+    QList<ShownBox> shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<UI_MessageBoxModal *>(widget);
+        if (!box || !box->isVisible())
+            continue;
+        const auto *view = box->findChild<TLTextHighlyAdaptive *>();
+        ShownBox entry;
+        entry.text = box->windowTitle() + QStringLiteral(": ") + (view ? view->toPlainText() : QString());
+        entry.ok = box->OkButton() ? box->OkButton()->text() : QString();
+        entry.cancel = box->CancelButton() ? box->CancelButton()->text() : QString();
+        entry.box = box;
+        shown << entry;
+    }
+    return shown;
+}
+
+void CloseBoxes()
+{
+    for (const ShownBox &entry : ShownBoxes()) {
+        entry.box->close();
+        entry.box->deleteLater();
+    }
+}
+
+} // namespace
+
+// The task and sub-task detail pages against the stand-in's task API,
+// through the real transport and bridge.
+class TstTaskDetails : public QObject
+{
+    Q_OBJECT
+
+    CorvaneStandIn m_standIn;
+    QTemporaryDir m_data;
+    TestCertificates m_certificates;
+
+    QStringList bodiesOf(const QString &method) { return m_standIn.requestTextsOf(QStringLiteral("taskM/") + method); }
+    QJsonObject lastBody(const QString &method) { return Object(bodiesOf(method).value(bodiesOf(method).size() - 1)); }
+
+    // The stand-in records a body when it arrives: after the call returned.
+    QJsonObject awaitBody(const QString &method, int before)
+    {
+        for (int waited = 0; bodiesOf(method).size() <= before && waited < 5000; waited += 20)
+            QTest::qWait(20);
+        return lastBody(method);
+    }
+
+    static void waitLoaded(QScrollArea *area) { QTRY_VERIFY(area->isVisible()); }
+
+    static void openTask(TLMessageCollaborationReportDetails &page, qint64 task)
+    {
+        page.resize(480, 400);
+        page.show();
+        page.SetReportId(task);
+        page.ResetDetails(kSafetyTeam);
+        waitLoaded(page.ScrollArea());
+    }
+
+    void openSubtask(TLMessageSubtaskDetails &page, qint64 subtask, qint64 task)
+    {
+        page.resize(480, 700);
+        page.show();
+        page.LoadSubtaskDetail(kSafetyTeam, subtask, task);
+        QTRY_VERIFY(page.ScrollArea()->isVisible());
+        QTRY_VERIFY(page.CurrentStatus() >= 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_standIn.isLoaded());
+        QVERIFY(m_certificates.isValid());
+        m_standIn.reset();
+        BllTLLogicInitStructIn init;
+        init.file_path = m_data.path();
+        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
+        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificate(m_certificates.authority());
+        QSslConfiguration::setDefaultConfiguration(tls);
+        const QJsonObject started =
+            m_standIn.control(QJsonObject{{"op", "web_host.start"},
+                                          {"certificate", QString::fromLatin1(m_certificates.server().toPem())},
+                                          {"key", QString::fromLatin1(m_certificates.serverKey().toPem())}});
+        QVERIFY(started.value(QLatin1String("ok")).toBool());
+    }
+
+    void cleanup()
+    {
+        SetTaskDueTimePickerAnswer({});
+        CloseBoxes();
+    }
+
+    void theTextsOfTheDetails_data()
+    {
+        QTest::addColumn<int>("completed");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("none") << 0 << 0 << QStringLiteral("Sub-task List");
+        QTest::newRow("none completed") << 0 << 3 << QStringLiteral("Sub-task List (0/3)");
+        QTest::newRow("one completed")
+            << 1 << 3 << QStringLiteral("Sub-task List (<span style=\"color:#94da74\">1</span>/3)");
+    }
+
+    void theTextsOfTheDetails()
+    {
+        QFETCH(int, completed);
+        QFETCH(int, total);
+        QFETCH(QString, header);
+        QCOMPARE(SubtaskListHeaderText(completed, total), header);
+        QCOMPARE(TaskBoldName(QStringLiteral("<b>a</b><br>b")),
+                 QStringLiteral("<font style=\"font-weight:bold;\">&lt;b&gt;a&lt;/b&gt;<br>b</font>"));
+        const QList<TaskAssigneeInfo> people{{QStringLiteral("b"), 7}, {QStringLiteral("c"), kAlex}, {QStringLiteral("a"), 8}};
+        QCOMPARE(JoinedAssigneeNames(people, kAlex), QStringLiteral("c, a, b"));
+        QCOMPARE(JoinedAssigneeNames(people, 99), QStringLiteral("a, b, c"));
+    }
+
+    // Rows in sequence order, the counts, the user's own task's Complete,
+    // and history pages while scrolling (none while one is awaited).
+    void theOngoingTaskShowsItsSubtasksAndHistory()
+    {
+        TLMessageCollaborationReportDetails page(nullptr, 0);
+        openTask(page, 6001);
+        const QJsonObject asked = lastBody(QStringLiteral("getSubTaskList"));
+        QCOMPARE(Id(asked, "groupId"), kSafetyTeam);
+        QCOMPARE(Id(asked, "userId"), kAlex);
+        QCOMPARE(Id(asked, "taskMId"), qint64(6001));
+        QStringList names;
+        for (CollaborationReportDetailsItem *row : page.Rows())
+            names << row->Subtask().subtaskName;
+        QCOMPARE(names, (QStringList{"Check the assembly points", "Count the classes", "Write up the lessons learned"}));
+        QCOMPARE(page.Rows().first()->Subtask().extra_id, qint64(6001));
+        QCOMPARE(page.HeaderLabel()->text(), SubtaskListHeaderText(2, 3));
+        QVERIFY(page.CompleteButton()->isVisible());
+        QCOMPARE(page.Rows().first()->AssigneeLabel()->text(), QStringLiteral("Assignee: Alex Moreno"));
+        QCOMPARE(page.Rows().first()->StatusLabel()->text(), QStringLiteral("Open"));
+        QVERIFY(page.Rows().first()->DueTimeLabel()->isVisibleTo(page.Rows().first()));
+        QCOMPARE(page.Rows().first()->DueTimeLabel()->styleSheet(), QStringLiteral("color: red;"));
+        QVERIFY(!page.Rows().at(2)->DueTimeLabel()->isVisibleTo(page.Rows().at(2)));
+        QCOMPARE(page.Rows().at(1)->DependencyLabel()->text(), QStringLiteral("Dependency: 2"));
+
+        QTRY_COMPARE(page.History().LineCount(), 10);
+        const QJsonObject first = lastBody(QStringLiteral("getTaskMAndSubtaskHistory"));
+        QCOMPARE(first.value(QLatin1String("historyType")).toInt(), 1);
+        QCOMPARE(first.value(QLatin1String("pageIndex")).toInt(), 0);
+        QCOMPARE(first.value(QLatin1String("pageSize")).toInt(), 10);
+        QCOMPARE(Id(first, "id"), qint64(6001));
+        QVERIFY(page.History().LineText(0).startsWith(QStringLiteral("Alex Moreno reminded the assignees, ")));
+        KeepScreenshot(&page, QStringLiteral("task_details"));
+        const int asks = bodiesOf(QStringLiteral("getTaskMAndSubtaskHistory")).size();
+        QScrollBar *bar = page.ScrollArea()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        page.onVerticalValueChanged(bar->value()); // the page is still awaiting it: nothing more
+        QTRY_COMPARE(page.History().LineCount(), 14);
+        QCOMPARE(bodiesOf(QStringLiteral("getTaskMAndSubtaskHistory")).size(), asks + 1);
+        QCOMPARE(lastBody(QStringLiteral("getTaskMAndSubtaskHistory")).value(QLatin1String("pageIndex")).toInt(), 1);
+    }
+
+    void theCompleteButtonIsTheStartersOnly()
+    {
+        TLMessageCollaborationReportDetails page(nullptr, 0);
+        openTask(page, 6002);
+        QVERIFY(!page.CompleteButton()->isVisible());
+        QCOMPARE(page.HeaderLabel()->text(), QStringLiteral("Sub-task List (0/2)"));
+    }
+
+    // A chosen time is sent and shown, the history starts again; Clear
+    // sends 0 and brings the prompt back.
+    void theTaskDueTimeIsSetAndCleared()
+    {
+        TLMessageCollaborationReportDetails page(nullptr, 0);
+        openTask(page, 6002);
+        const qint64 chosen = QDateTime(QDate(2030, 5, 6), QTime(7, 8, 9)).toMSecsSinceEpoch();
+        SetTaskDueTimePickerAnswer([chosen](const QString &, qint64 *due) {
+            *due = chosen;
+            return true;
+        });
+        page.onShowDueTime();
+        QTRY_COMPARE(page.DueTimeLabel()->text(), QStringLiteral("05/06/2030 07:08:09"));
+        QJsonObject body = lastBody(QStringLiteral("modifyTaskMandSubTaskDueTime"));
+        QCOMPARE(body.value(QLatin1String("modifyType")).toInt(), 1);
+        QCOMPARE(Id(body, "dueTime"), chosen);
+        QCOMPARE(Id(body, "subTaskId"), qint64(0));
+        QCOMPARE(Id(body, "taskMId"), qint64(6002));
+        QTRY_VERIFY(page.History().LineText(0).startsWith(QStringLiteral("Alex Moreno set the due time")));
+        SetTaskDueTimePickerAnswer([](const QString &, qint64 *due) {
+            *due = 0;
+            return true;
+        });
+        page.onShowDueTime();
+        QTRY_COMPARE(page.DueTimeLabel()->text(), QStringLiteral("Click to set due time"));
+        QCOMPARE(Id(lastBody(QStringLiteral("modifyTaskMandSubTaskDueTime")), "dueTime"), qint64(0));
+        QCOMPARE(lastBody(QStringLiteral("getTaskMAndSubtaskHistory")).value(QLatin1String("pageIndex")).toInt(), 0);
+    }
+
+    void aNewSubtaskAndItsErrors_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("assignee");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << QString() << kAlex << QStringLiteral("Notification: No sub-tasks added.");
+        QTest::newRow("nobody") << QStringLiteral("Tidy up") << qint64(-4)
+                                << QStringLiteral("Notification: Some assignee(s) no longer exist.");
+        QTest::newRow("not in the group") << QStringLiteral("Tidy up") << qint64(424242)
+                                          << QStringLiteral("Notification: Some assignee(s) are no longer in this group.");
+        QTest::newRow("added") << QStringLiteral("Tidy up") << kJamie << QString();
+    }
+
+    void aNewSubtaskAndItsErrors()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, assignee);
+        QFETCH(QString, message);
+        TLMessageCollaborationReportDetails page(nullptr, 0);
+        openTask(page, 6002);
+        const int rows = page.Rows().size();
+        SubtasksStructIn subtask;
+        subtask.subtaskName = name;
+        subtask.subtaskUuid = QStringLiteral("f00000000000000000000000000000%1").arg(rows, 2, 10, QLatin1Char('0'));
+        subtask.subtaskAssginees.append(SubtaskAssgineeInfo{assignee, QString()});
+        SubtaskDependencyInfo pre;
+        pre.subtaskUuid = QStringLiteral("d4a3f5e6b7c8494a1d2e3f4a5b6c7d82");
+        subtask.preSubtasks.append(pre);
+        const int asked = bodiesOf(QStringLiteral("createSubTasks")).size();
+        page.onAddTlpTemplateRes(0, subtask);
+        const QJsonObject body = awaitBody(QStringLiteral("createSubTasks"), asked);
+        const QJsonObject sent = body.value(QLatin1String("subtask")).toObject();
+        QCOMPARE(Id(sent, "subtaskSqe"), qint64(rows + 1));
+        QCOMPARE(Id(body, "taskmId"), qint64(6002));
+        QCOMPARE(sent.value(QLatin1String("pretask")).toArray(), QJsonArray{pre.subtaskUuid});
+        if (message.isEmpty()) {
+            QTRY_COMPARE(page.Rows().size(), rows + 1);
+            QCOMPARE(page.Rows().last()->Subtask().subtaskName, name);
+            QCOMPARE(page.Rows().last()->Subtask().preSubtasks, QStringList{pre.subtaskUuid});
+            return;
+        }
+        QTRY_COMPARE(ShownBoxes().size(), 1);
+        QCOMPARE(ShownBoxes().first().text, message);
+        QVERIFY(page.ScrollArea()->isVisible());
+        QCOMPARE(page.Rows().size(), rows);
+    }
+
+    void theCompletedTaskExportsItsReport_data()
+    {
+        QTest::addColumn<qint64>("task");
+        QTest::addColumn<bool>("exported");
+        QTest::newRow("with an export address") << qint64(7045) << true;
+        QTest::newRow("without") << qint64(7044) << false;
+    }
+
+    void theCompletedTaskExportsItsReport()
+    {
+        QFETCH(qint64, task);
+        QFETCH(bool, exported);
+        OpenedUrls opened;
+        TLMessageCompleteReportDetails page(nullptr, 0);
+        page.resize(480, 500);
+        page.show();
+        page.SetTaskId(task);
+        page.LoadSubTaskList(kSafetyTeam);
+        waitLoaded(page.ScrollArea());
+        QCOMPARE(page.Rows().size(), 2);
+        QCOMPARE(page.CompletedLabel()->text(), QStringLiteral("Completed By: Jamie Chen"));
+        QCOMPARE(page.DueTimeLabel()->text(), QString());
+        QTRY_COMPARE(page.History().LineCount(), 2);
+        QCOMPARE(page.ExportButton()->isVisible(), exported);
+        if (!exported)
+            return;
+        KeepScreenshot(&page, QStringLiteral("completed_task_details"));
+        QTest::mouseClick(page.ExportButton(), Qt::LeftButton);
+        QCOMPARE(opened.urls.size(), 1);
+        const QUrl url = opened.urls.first();
+        QVERIFY(url.toString().startsWith(QStringLiteral("https://demo.tolvaren.example/taskm/export?id=1&token=")));
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItemValue(QStringLiteral("id")), QStringLiteral("1"));
+        QVERIFY(query.hasQueryItem(QStringLiteral("token")));
+        QCOMPARE(query.queryItemValue(QStringLiteral("timeZone")), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    }
+
+    // The read-only list puts the signed-in user first, the others by name.
+    void theReadOnlyAssigneeList()
+    {
+        QWidget owner;
+        owner.show();
+        auto *list = new TLAssigneeMemberShowUI(&owner);
+        list->SetAssigneeList({{kJamie, QStringLiteral("Jamie Chen")}, {kAlex, QStringLiteral("Zed")},
+                               {7, QStringLiteral("Avery")}});
+        QStringList rows;
+        for (int index = 0; index < list->Tree()->topLevelItemCount(); ++index)
+            rows << list->Tree()->topLevelItem(index)->text(0);
+        QCOMPARE(rows, (QStringList{"Zed", "Avery", "Jamie Chen"}));
+    }
+
+    // Who may open the status, by back-list kind and user.
+    void theStatusPermission_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qint64>("subtask");
+        QTest::addColumn<qint64>("task");
+        QTest::addColumn<bool>("arrow");
+        QTest::newRow("assignee") << 0 << qint64(6101) << qint64(6001) << true;
+        QTest::newRow("starter") << 1 << qint64(6103) << qint64(6001) << true;
+        QTest::newRow("neither") << 0 << qint64(6202) << qint64(6002) << false;
+        QTest::newRow("member's list") << 2 << qint64(6202) << qint64(6002) << true;
+        QTest::newRow("completed task") << 3 << qint64(704501) << qint64(7045) << false;
+    }
+
+    void theStatusPermission()
+    {
+        QFETCH(int, kind);
+        QFETCH(qint64, subtask);
+        QFETCH(qint64, task);
+        QFETCH(bool, arrow);
+        TLMessageSubtaskDetails page(nullptr, kind);
+        openSubtask(page, subtask, task);
+        QCOMPARE(page.StatusArrow()->isVisible(), arrow);
+        QCOMPARE(page.StatusLabel()->isEnabled(), arrow || kind == 3);
+        page.onShowSubtaskStatus();
+        QCOMPARE(page.StatusPopup() != nullptr, kind != 3);
+    }
+
+    void theSubtaskDetailsAndItsReport()
+    {
+        TLMessageSubtaskDetails page(nullptr, 0);
+        openSubtask(page, 6102, 6001);
+        QCOMPARE(page.StatusLabel()->text(), QStringLiteral("Completed"));
+        QVERIFY(page.IsCompleted());
+        QVERIFY(page.DueTimeEdit()->isHidden());
+        QCOMPARE(page.AssigneeLabel()->text(), QStringLiteral("Jamie Chen (1)"));
+        QCOMPARE(page.DependencyLabel()->text(),
+                 QStringLiteral("2 (<font color=#FF0000>1 previous sub-task(s) uncompleted</font>)"));
+        QVERIFY(page.ReportRow()->ReportedLabel()->isVisibleTo(page.ReportRow()));
+        QCOMPARE(page.ReportRow()->ReporterLabel()->text(), QStringLiteral("Jamie Chen"));
+        QCOMPARE(page.OwnUuid(), QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c72"));
+        QTRY_COMPARE(page.History().LineCount(), 3);
+        QCOMPARE(lastBody(QStringLiteral("getTaskMAndSubtaskHistory")).value(QLatin1String("historyType")).toInt(), 2);
+        KeepScreenshot(&page, QStringLiteral("subtask_details"));
+        QSignalSpy report(&page, &TLMessageSubtaskDetails::SigShowReportInfo);
+        QTest::mouseClick(page.ReportRow(), Qt::LeftButton);
+        QCOMPARE(report.size(), 1);
+        const auto info = report.first().first().value<BllTaskMReportInfoStruct>();
+        QCOMPARE(info.taskm_id, qint64(6001));
+        QCOMPARE(info.task_id, qint64(6102));
+        QCOMPARE(info.report_status, 1);
+        QVERIFY(info.can_report); // the task's starter
+        QVERIFY(info.is_completed);
+        QCOMPARE(info.pre_task_uncompleted_num, 1);
+        // Previous sub-tasks still open: no popup, the reason.
+        page.onShowSubtaskStatus();
+        QVERIFY(!page.StatusPopup());
+        QTRY_COMPARE(ShownBoxes().size(), 1);
+        QCOMPARE(ShownBoxes().first().text,
+                 QStringLiteral("Notification: You cannot set the status for this sub-task until all previous "
+                                "sub-task(s) are completed."));
+    }
+
+    void theStatusConfirmations_data()
+    {
+        QTest::addColumn<qint64>("subtask");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("in progress") << qint64(6101) << 1
+                                     << QStringLiteral("Sub-task: Are you sure you want to set the status to In Progress "
+                                                       "for this sub-task (Check the assembly points)?")
+                                     << QStringLiteral("Yes");
+        QTest::newRow("completed, unreported")
+            << qint64(6101) << 2
+            << QStringLiteral("Sub-task: This sub-task is unreported. Are you sure you want to set it as Completed?")
+            << QStringLiteral("Submit");
+    }
+
+    // The question and its captions, the request, and the own event that
+    // does not reload the page.
+    void theStatusConfirmations()
+    {
+        QFETCH(qint64, subtask);
+        QFETCH(int, status);
+        QFETCH(QString, question);
+        QFETCH(QString, ok);
+        TLMessageSubtaskDetails page(nullptr, 0);
+        openSubtask(page, subtask, 6001);
+        page.onShowSubtaskStatus();
+        QVERIFY(page.StatusPopup());
+        TLSubTaskStausCodeItem *row = nullptr;
+        for (TLSubTaskStausCodeItem *candidate : page.StatusRows())
+            if (candidate->TextLabel()->text() == SubtaskStatusText(status))
+                row = candidate;
+        QVERIFY(row);
+        QTest::mouseClick(row, Qt::LeftButton);
+        QTRY_COMPARE(ShownBoxes().size(), 1);
+        const ShownBox box = ShownBoxes().first();
+        QCOMPARE(box.text, question);
+        QCOMPARE(box.ok, ok);
+        QCOMPARE(box.cancel, QStringLiteral("Cancel"));
+        const int detailAsks = bodiesOf(QStringLiteral("getSubTaskDetail")).size();
+        const int asked = bodiesOf(QStringLiteral("modifySubTaskStatus")).size();
+        emit box.box->SigChooseOk();
+        QCOMPARE(page.StatusLabel()->text(), SubtaskStatusText(status));
+        const QJsonObject body = awaitBody(QStringLiteral("modifySubTaskStatus"), asked);
+        QCOMPARE(body.value(QLatin1String("subTaskStatus")).toInt(), status);
+        QCOMPARE(Id(body, "subTaskId"), subtask);
+        QCOMPARE(Id(body, "taskMId"), qint64(6001));
+        QTRY_VERIFY(page.History().LineText(0).contains(QStringLiteral("set the status to ")));
+        QTest::qWait(200); // the service's own status event has arrived meanwhile
+        QCOMPARE(bodiesOf(QStringLiteral("getSubTaskDetail")).size(), detailAsks);
+        // Another member's change reloads it.
+        m_standIn.inject(kStatusSubmitSlot,
+                         {Text({{"group_id", kSafetyTeam}, {"taskm_id", 6001}, {"task_id", subtask},
+                                {"submit_user_id", kJamie}, {"submit_action", 0}})});
+        QTRY_COMPARE(bodiesOf(QStringLiteral("getSubTaskDetail")).size(), detailAsks + 1);
+        QTRY_VERIFY(page.ScrollArea()->isVisible());
+    }
+
+    void aRefusedStatusShowsTheOneBefore()
+    {
+        TLMessageSubtaskDetails page(nullptr, 2);
+        openSubtask(page, 6202, 6002);
+        QCOMPARE(page.StatusLabel()->text(), QStringLiteral("Open"));
+        m_standIn.scriptReply(QStringLiteral("taskM/modifySubTaskStatus"), Text({{"resultCode", 0}}));
+        page.onShowSubtaskStatus();
+        TLSubTaskStausCodeItem *inProgress = nullptr;
+        for (TLSubTaskStausCodeItem *row : page.StatusRows())
+            if (row->TextLabel()->text() == QLatin1String("In Progress"))
+                inProgress = row;
+        QVERIFY(inProgress);
+        QTest::mouseClick(inProgress, Qt::LeftButton);
+        QTRY_COMPARE(ShownBoxes().size(), 1);
+        emit ShownBoxes().first().box->SigChooseOk();
+        QCOMPARE(page.StatusLabel()->text(), QStringLiteral("In Progress"));
+        QTRY_COMPARE(page.StatusLabel()->text(), QStringLiteral("Open"));
+    }
+
+    // The chain 6101 -> 6102 -> 6103: no choice closes a cycle.
+    void theDependencyChooserOffersNoCycle_data()
+    {
+        QTest::addColumn<qint64>("subtask");
+        QTest::addColumn<QString>("uuid");
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("before the first") << qint64(6101) << QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c71") << true
+                                          << QStringList();
+        QTest::newRow("after the first") << qint64(6101) << QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c71") << false
+                                         << QStringList{"Write up the lessons learned"};
+        QTest::newRow("after the last") << qint64(6103) << QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c73") << false
+                                        << QStringList();
+        QTest::newRow("before the last") << qint64(6103) << QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c73") << true
+                                         << QStringList{"Check the assembly points"};
+    }
+
+    void theDependencyChooserOffersNoCycle()
+    {
+        QFETCH(qint64, subtask);
+        QFETCH(QString, uuid);
+        QFETCH(bool, previous);
+        QFETCH(QStringList, offered);
+        TLMessageSubtaskEditDenpendecy editor(nullptr, 0);
+        editor.show();
+        editor.SetSubtaskInfo(kSafetyTeam, 6001, subtask, uuid, QStringLiteral("<name>"));
+        QTRY_VERIFY(editor.Content()->isVisible());
+        QCOMPARE(editor.PreviousRows()->Rows().size(), editor.OwnRecord().preSubtasks.size());
+        QCOMPARE(editor.PreviousHeader()->text(),
+                 QStringLiteral("Dependency (Previous Sub-tasks: %1)").arg(editor.OwnRecord().preSubtasks.size()));
+        if (previous)
+            editor.onAddPreDependency();
+        else
+            editor.onAddNextDependency();
+        QVERIFY(editor.OpenChooser());
+        QStringList names;
+        for (TLAddDependencyItem *row : editor.OpenChooser()->Rows())
+            names << row->Subtask().subtaskName;
+        QCOMPARE(names, offered);
+        editor.OpenChooser()->close();
+    }
+
+    // Each change is sent at once; 20525 explains itself.
+    void dependencyChangesAndTheirRefusal()
+    {
+        TLMessageSubtaskEditDenpendecy editor(nullptr, 0);
+        editor.show();
+        editor.SetSubtaskInfo(kSafetyTeam, 6001, 6103, QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c73"),
+                              QStringLiteral("Write up the lessons learned"));
+        QTRY_VERIFY(editor.Content()->isVisible());
+        editor.onAddPreDependency();
+        QCOMPARE(editor.OpenChooser()->Rows().size(), 1);
+        editor.OpenChooser()->Rows().first()->CheckBox()->setChecked(true);
+        m_standIn.scriptReply(QStringLiteral("taskM/addDependency"), Text({{"resultCode", 20525}}));
+        const int asked = bodiesOf(QStringLiteral("addDependency")).size();
+        emit editor.OpenChooser()->SigOkClicked();
+        QCOMPARE(editor.PreviousRows()->Rows().size(), 2);
+        QCOMPARE(editor.PreviousHeader()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 2)"));
+        const QJsonObject added = awaitBody(QStringLiteral("addDependency"), asked);
+        QCOMPARE(added.value(QLatin1String("dependencyType")).toInt(), 1);
+        QCOMPARE(added.value(QLatin1String("type")).toInt(), 2);
+        QCOMPARE(added.value(QLatin1String("subtaskUuid")).toString(), QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c73"));
+        QCOMPARE(added.value(QLatin1String("taskInfos")).toArray().first().toObject().value(QLatin1String("subtaskUuid")),
+                 QJsonValue(QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c71")));
+        QTRY_COMPARE(ShownBoxes().size(), 1);
+        QCOMPARE(ShownBoxes().first().text, QStringLiteral("Notification: Some sub-task no longer exists."));
+        CloseBoxes();
+        // Removing the one the server knows.
+        TLTipTemplateDependencyItem *row = nullptr;
+        for (TLTipTemplateDependencyItem *candidate : editor.PreviousRows()->Rows())
+            if (candidate->Subtask().subtaskUuid == QLatin1String("c3f2e4d5a6b7483f0c1d2e3f4a5b6c72"))
+                row = candidate;
+        QVERIFY(row);
+        const int removals = bodiesOf(QStringLiteral("deleteDependency")).size();
+        QTest::mouseClick(row->DeleteButton(), Qt::LeftButton);
+        QTRY_COMPARE(editor.PreviousHeader()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"));
+        const QJsonObject removed = awaitBody(QStringLiteral("deleteDependency"), removals);
+        QCOMPARE(removed.value(QLatin1String("subtaskUuid")).toString(), QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c72"));
+        QCOMPARE(Id(removed, "subtaskId"), qint64(6103));
+        QSignalSpy closed(&editor, &TLMessageSubtaskEditDenpendecy::SigCloseClicked);
+        editor.close();
+        QCOMPARE(closed.size(), 1);
+    }
+
+    void aReadOnlyDependencyList()
+    {
+        const int listAsks = bodiesOf(QStringLiteral("getSubTaskList")).size();
+        TLMessageSubtaskEditDenpendecy editor(nullptr, 1);
+        editor.show();
+        editor.SetSubtaskInfo(kSafetyTeam, 6001, 6101, QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c71"),
+                              QStringLiteral("Check the assembly points"));
+        QTRY_VERIFY(editor.Content()->isVisible());
+        QVERIFY(!editor.PreviousAddButton());
+        QVERIFY(!editor.NextAddButton());
+        QCOMPARE(bodiesOf(QStringLiteral("getSubTaskList")).size(), listAsks);
+        for (TLTipTemplateDependencyItem *row : editor.NextRows()->Rows())
+            QCOMPARE(row->RowType(), 1);
+    }
+
+    // Last: it moves the task to the completed ones.
+    void completingTheTask()
+    {
+        TLMessageCollaborationReportDetails page(nullptr, 0);
+        openTask(page, 6001);
+        page.onCompleteClicked();
+        QVERIFY(page.CompleteBox());
+        QVERIFY(page.CompleteBox()->InfoView()->toPlainText().startsWith(
+            QStringLiteral("Are you sure you want to complete the task (Evacuation drill review)")));
+        QSignalSpy back(&page, &TLMessageCollaborationReportDetails::SigBackToOngoingList);
+        m_standIn.scriptReply(QStringLiteral("taskM/modifyTaskMStatus"), Text({{"resultCode", 0}}));
+        const int asked = bodiesOf(QStringLiteral("modifyTaskMStatus")).size();
+        emit page.CompleteBox()->SigCompelete(QString());
+        QVERIFY(!page.isEnabled());
+        QVERIFY(page.CompletingLabel()->isVisible());
+        QCOMPARE(awaitBody(QStringLiteral("modifyTaskMStatus"), asked).value(QLatin1String("info")), QJsonValue(QString()));
+        QTRY_VERIFY(page.isEnabled());
+        QVERIFY(!page.CompletingLabel()->isVisible());
+        QCOMPARE(back.size(), 0);
+        page.onCompelete(QStringLiteral("All done"));
+        QTRY_COMPARE(back.size(), 1);
+        const QJsonObject body = lastBody(QStringLiteral("modifyTaskMStatus"));
+        QCOMPARE(body.value(QLatin1String("status")).toInt(), 2);
+        QCOMPARE(body.value(QLatin1String("info")).toString(), QStringLiteral("All done"));
+        QCOMPARE(Id(body, "taskMId"), qint64(6001));
+    }
+};
+
+QTEST_MAIN(TstTaskDetails)
+#include "tst_task_details.moc"
