@@ -1,6 +1,7 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
 #include "tl_corvane_service.h"
+#include "tl_corvane_web_entry.h"
 #include "tl_corvane_web_host.h"
 
 #include <QBuffer>
@@ -238,9 +239,8 @@ private:
 
     QJsonObject unitReply(const QJsonObject &unit) const
     {
-        QString url = m_webEntryUrl;
-        if (url.isEmpty() && !WebHost::instance().origin().isEmpty())
-            url = WebHost::instance().origin() + text(unit, "web_entry_path");
+        const QString url =
+            m_webEntryUrl.isEmpty() ? ServedWebEntryUrl(state().organisation, text(unit, "url")) : m_webEntryUrl;
         const QString id = text(unit, "id");
         QString name;
         for (const QJsonValue &entry : state().organisation.section(QLatin1String("emergency_data"))

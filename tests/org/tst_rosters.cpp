@@ -9,6 +9,7 @@
 #include "roster/zr_emgergency_contacts.h"
 #include "roster/zr_roster_comment_input.h"
 #include "tl_basic_tree_widget.h"
+#include "tl_busy_film.h"
 #include "ui_sync.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
@@ -21,6 +22,8 @@
 #include "tl_scripted_https_server.h"
 #include "tl_shown_notices.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_trust_anchors.h"
+#include "tl_web_entry_transport.h"
 
 #include <QBuffer>
 #include <QButtonGroup>
@@ -29,7 +32,9 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPainter>
+#include <QJsonArray>
 #include <QSettings>
+#include <QUrlQuery>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -142,6 +147,9 @@ private slots:
     void secondUserSeesByTeacherOnly();
     void badDayConfigIsLoggedAndKept();
     void submitRefusals();
+    void reportIsSubmittedAndClearsTheSection();
+    void reportFailures_data();
+    void reportFailures();
     void emergencyContactsPanel();
     void panelsKeepTheirOwnAnswers();
     void cleanupTestCase();
@@ -159,6 +167,9 @@ private:
 
 void TestRosters::initTestCase()
 {
+    // The web-entry password's secret store: a folder of the test's own, no desktop service.
+    qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("unix:path=/nonexistent/bus"));
     QVERIFY(m_home.isValid());
     QVERIFY(m_standIn.isLoaded());
     QVERIFY(m_certificates.isValid());
@@ -167,6 +178,7 @@ void TestRosters::initTestCase()
     QDir().mkpath(GetAppDataPath());
     SetOnlineCheck([this] { return m_online; });
     m_controller = BLLController::GetInstance();
+    TrustProgramAnchors();
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.addCaCertificate(m_certificates.authority());
     QSslConfiguration::setDefaultConfiguration(tls);
@@ -368,7 +380,7 @@ void TestRosters::reportBody()
 {
     QFETCH(QByteArray, json);
     QFETCH(QByteArray, body);
-    QCOMPARE(WebEntryFormBody("checkdata", json), body);
+    QCOMPARE(TLWebEntryTransport::FormBody("checkdata", json), body);
     QCOMPARE(QUrl::fromPercentEncoding(body.mid(10)).toUtf8(), json);
 }
 
@@ -595,6 +607,96 @@ void TestRosters::submitRefusals()
     window->onSubmitBtnClicked();
     QCOMPARE(TakeShownNotices(), QStringList{"Notification: Network unavailable, please check your network settings."});
     QVERIFY(!ZR_RosterCommentInput::openDialog());
+}
+
+void TestRosters::reportIsSubmittedAndClearsTheSection()
+{
+    Roster *window = Open();
+    QVERIFY(window);
+    OpenSection(window, {"Harbour Valley Academy", kMoreno, "Reading Circle"});
+    Rows(window).at(1)->checkBox()->click();
+    TakeShownNotices();
+    window->onSubmitBtnClicked();
+    ZR_RosterCommentInput *dialog = ZR_RosterCommentInput::openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Extra Information"));
+    dialog->edit()->setPlainText("bus late & 2+2=4");
+    dialog->onOkBtnClicked();
+    QVERIFY(!window->Ui()->loading->isHidden());
+    QTRY_VERIFY(window->Ui()->loading->isHidden());
+    QCOMPARE(TakeShownNotices(), QStringList{"Notification: The report has been submitted."});
+
+    const QList<QJsonObject> posts = requestsOf(m_standIn, "WebEntry");
+    QCOMPARE(posts.size(), 1);
+    const QUrl url(posts.first().value("url").toString());
+    QCOMPARE(url.path(), QStringLiteral("/webentry/roster"));
+    QCOMPARE(QUrlQuery(url).queryItemValue("method"), QStringLiteral("checkRoster"));
+    QCOMPARE(QUrlQuery(url).queryItemValue("workspace"), QStringLiteral("harbour-valley"));
+    const QByteArray body = posts.first().value("content_data").toString().toUtf8();
+    QVERIFY(body.startsWith("checkdata="));
+    const QJsonObject report =
+        QJsonDocument::fromJson(QByteArray::fromPercentEncoding(body.mid(10))).object().value("Data").toObject();
+    QCOMPARE(report.value("Comment").toString(), QStringLiteral("bus late & 2+2=4"));
+    ProfileInfoStruct profile;
+    m_controller->BllGetProfile(&profile);
+    QCOMPARE(report.value("Role").toString(), profile.role_group);
+    QCOMPARE(report.value("Unit").toString(), QStringLiteral("d-100"));
+    QCOMPARE(report.value("Account").toString(), QStringLiteral("alex.moreno"));
+    const QJsonObject staff = report.value("StaffList").toArray().first().toObject();
+    QCOMPARE(staff.value("StaffLastName").toString(), QStringLiteral("Moreno"));
+    const QJsonObject section = staff.value("SectionList").toArray().first().toObject();
+    QCOMPARE(section.value("Period").toString(), QStringLiteral("2(A,C)"));
+    QStringList statuses;
+    for (const QJsonValue &student : section.value("StudentList").toArray())
+        statuses << student["Id"].toString() + ':' + student["Status"].toString();
+    QCOMPARE(statuses, (QStringList{"S-104:Check", "S-103:Uncheck"}));
+
+    // The section's marks are gone and the selection with them.
+    QCOMPARE(requestsOf(m_standIn, "RosterRemovByPeriod").last().value("section_id").toString(),
+             QStringLiteral("hva-read"));
+    QVERIFY(Rows(window).isEmpty());
+    QVERIFY(!window->currentPeriodItem());
+    QVERIFY(window->checkedStudentKeys().isEmpty());
+    OpenSection(window, {"Harbour Valley Academy", kMoreno, "Reading Circle"});
+    QVERIFY(window->checkedStudentKeys().isEmpty());
+}
+
+void TestRosters::reportFailures_data()
+{
+    QTest::addColumn<QString>("webEntry");
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("plain http: nothing sent") << "http://127.0.0.1:9/webentry/roster" << false;
+    QTest::newRow("no answer in time") << QString() << true;
+}
+
+void TestRosters::reportFailures()
+{
+    QFETCH(QString, webEntry);
+    QFETCH(bool, silent);
+    if (!webEntry.isEmpty())
+        m_standIn.control({{"op", "rosters.web_entry"}, {"url", webEntry}});
+    if (silent) {
+        // The service does not confirm it; the library's own post never ends.
+        m_standIn.scriptReply("WebEntry", QStringLiteral("{\"Result\":0}"));
+        m_standIn.control({{"op", "submit_http_data.set"}, {"silent", true}});
+        Roster::setSubmitGuardInterval(300);
+    }
+    Roster *window = Open();
+    QVERIFY(window);
+    OpenSection(window, {"Harbour Valley Academy", kMoreno, "Reading Circle"});
+    Rows(window).at(0)->checkBox()->click();
+    TakeShownNotices();
+    window->onSubmitBtnClicked();
+    ZR_RosterCommentInput::openDialog()->onOkBtnClicked();
+    QTRY_VERIFY(window->Ui()->loading->isHidden());
+    Roster::setSubmitGuardInterval(120000);
+    QCOMPARE(TakeShownNotices(),
+             QStringList{"Notification: Sorry, failed to submit due to network error. Please try again later."});
+    if (!silent)
+        QVERIFY(requestsOf(m_standIn, "SubmitHttpData").isEmpty());
+    // The marks stay for another try.
+    QVERIFY(requestsOf(m_standIn, "RosterRemovByPeriod").isEmpty());
+    QCOMPARE(window->checkedStudentKeys(), QStringList{"hva,HV-0042,hva-read,S-103"});
 }
 
 void TestRosters::emergencyContactsPanel()

@@ -10,6 +10,7 @@
 #include "tl_log_line.h"
 #include "tl_submit_data_thread.h"
 #include "tl_text_helpers.h"
+#include "tl_web_entry_transport.h"
 #include "ui_roster.h"
 #include "ui_sync.h"
 #include "zr_emgergency_contacts.h"
@@ -20,7 +21,6 @@
 #include <QDate>
 #include <QLabel>
 #include <QLayoutItem>
-#include <QNetworkAccessManager>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -74,7 +74,7 @@ Roster::Roster(QWidget *parent)
     , period_timer_(new QTimer(this))
     , grade_timer_(new QTimer(this))
     , submit_timer_(new QTimer(this))
-    , network_(new QNetworkAccessManager(this))
+    , transport_(new TLWebEntryTransport(this))
 {
     SetUpOrganisationWindow(this, tr("Roster"));
     ui_->setupUi(GetContentWidget());
@@ -95,7 +95,6 @@ Roster::Roster(QWidget *parent)
     connect(controller, &BLLController::SigCallbackRosterDownloadFailInfo, this, &Roster::onDownloadRosterFail);
     connect(controller, &BLLController::SigCallbackRosterDownloadUpdateInfo, this, &Roster::onDownloadRosterUpdate);
     connect(controller, &BLLController::SigCallbackEmgRosterInfoUpdateInfo, this, &Roster::onEmgRosterUpdateInfo);
-    connect(controller, &BLLController::SigCallbackSubmitHttpDataStatus, this, &Roster::onCallbackSubmitHttpDataStatus);
     connect(controller, &BLLController::SigCallbackMyAccountInfo, this, &Roster::onMyAccountInfo);
     connect(controller, &BLLController::SigCallbackProfileUpdateInfo, this, &Roster::onCallbackProfileUpdateInfo);
     connect(controller, &BLLController::SigDownloadAllEmergencyData, this, &Roster::onDownloadAllEmergencyData);
@@ -107,6 +106,7 @@ Roster::Roster(QWidget *parent)
     connect(grade_timer_, &QTimer::timeout, this, &Roster::onRosterGradeTimer);
     submit_timer_->setSingleShot(true);
     connect(submit_timer_, &QTimer::timeout, this, &Roster::onSendTimeout);
+    connect(transport_, &TLWebEntryTransport::finished, this, &Roster::onReportEnd);
 
     QTimer::singleShot(100, this, &Roster::onInitTimer);
     row_timer_->setInterval(2);

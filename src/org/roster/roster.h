@@ -7,15 +7,13 @@
 #include "tl_roster_rules.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
 class QTreeWidgetItem;
 class TLSubmitDataThread;
+class TLWebEntryTransport;
 class UI_Roster;
 
 // One student row waiting to be built.
@@ -59,7 +57,6 @@ public:
     // The report body of the input's section: "checkdata=" and the escaped
     // JSON; empty when the input names no section. Runs on a worker thread.
     static void encodeData(const QString &comment, const RosterReportInput &input, QByteArray *data);
-    void submitHttpDataReq();
     // How long a report may take before the failure shows: 120 s unless a test shortens it.
     static void setSubmitGuardInterval(int milliseconds);
 
@@ -105,9 +102,8 @@ public slots:
 
     void onUpdateComment(QString comment);
     void onFinishEncode(QByteArray data);
-    void onGetReply();
+    void onReportEnd(bool confirmed);
     void onSendTimeout();
-    void onCallbackSubmitHttpDataStatus(BllCallbackSubmitHttpDataStatusStructOut tag);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -122,7 +118,6 @@ private:
     void writeDayChoice();
     // The report input of the current section, empty without one.
     RosterReportInput reportInput() const;
-    QString submissionUrl() const;
     void endSubmission(bool success);
     void reportSucceeded();
     void endWorker();
@@ -157,9 +152,6 @@ private:
 
     RosterReportInput submitted_; // the section of the running report
     QTimer *submit_timer_;
-    QNetworkAccessManager *network_; // one for the window's life
-    QPointer<QNetworkReply> current_reply_;
-    qint64 http_id_ = 0;
-    QByteArray report_body_;
+    TLWebEntryTransport *transport_; // one for the window's life
     TLSubmitDataThread *worker_ = nullptr;
 };

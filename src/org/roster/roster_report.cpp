@@ -1,5 +1,5 @@
 // The Roster window's report of one section: encoded on a worker thread,
-// posted to the web-entry address, handed to the library when that fails.
+// then submitted through the web-entry transport.
 #include "roster.h"
 
 #include "bridge/tl_bllcontroller.h"
@@ -7,45 +7,22 @@
 #include "tl_basic_moive.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
-#include "tl_paths.h"
-#include "tl_secret_store.h"
 #include "tl_signed_in_identity.h"
 #include "tl_submit_data_thread.h"
-#include "tl_url_for_log.h"
+#include "tl_web_entry_transport.h"
 #include "ui_roster.h"
 
 #include <QDateTime>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSettings>
-#include <QSslConfiguration>
 #include <QTimer>
 #include <QTreeWidgetItem>
-#include <QUrl>
-#include <QUrlQuery>
 
 namespace {
 
 int g_guardMs = 120000;
 
-const QString kFormContentType = QStringLiteral("application/x-www-form-urlencoded");
-
 QString FailureText()
 {
     return QObject::tr("Sorry, failed to submit due to network error. Please try again later.");
-}
-
-// "Result" 1, as a number or a numeric text, confirms a report.
-bool Confirmed(const QByteArray &reply)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(reply);
-    if (!document.isObject())
-        return false;
-    const QJsonValue result = document.object().value(QLatin1String("Result"));
-    return result.isString() ? result.toString().toInt() == 1 : result.toInt() == 1;
 }
 
 } // namespace
@@ -97,8 +74,8 @@ void Roster::encodeData(const QString &comment, const RosterReportInput &input, 
     controller->BllGetRosterSectionStudent({input.unitId, input.staffId, input.sectionId}, &students);
     const QString prefix = students.uint_id + QLatin1Char(',') + students.staff_id + QLatin1Char(',')
                            + students.section_id + QLatin1Char(',');
-    *data = WebEntryFormBody("checkdata",
-                             RosterReportJson(input, comment, sender, prefix, students.student_arr, checkedKeys));
+    *data = TLWebEntryTransport::FormBody("checkdata",
+                                          RosterReportJson(input, comment, sender, prefix, students.student_arr, checkedKeys));
 }
 
 void Roster::endWorker()
@@ -125,94 +102,26 @@ void Roster::onUpdateComment(QString comment)
     ui_->loading->Spinner()->SetPlaying(true);
 }
 
-QString Roster::submissionUrl() const
-{
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
-    const QString user = settings.value(QStringLiteral("WebEntry/username"), QStringLiteral("webentry")).toString();
-    QUrl url(url_);
-    QUrlQuery query(url);
-    query.addQueryItem(QStringLiteral("method"), QStringLiteral("checkRoster"));
-    query.addQueryItem(QStringLiteral("username"), QString::fromLatin1(QUrl::toPercentEncoding(user)));
-    query.addQueryItem(QStringLiteral("password"),
-                       QString::fromLatin1(QUrl::toPercentEncoding(ReadSecret(QStringLiteral("WebEntry/password")))));
-    query.addQueryItem(QStringLiteral("workspace"), QString::fromLatin1(QUrl::toPercentEncoding(workspace_)));
-    url.setQuery(query);
-    return url.toString(QUrl::FullyEncoded);
-}
-
 void Roster::onFinishEncode(QByteArray data)
 {
     if (sender() != worker_)
         return;
     worker_ = nullptr;
-    report_body_ = data;
-    const QUrl url(submissionUrl());
-    TL_LOG_INFO << "roster report to" << UrlForLog(url);
-    if (url.scheme() != QLatin1String("https")) {
-        // A report carries personal data and the web-entry password: never over plain http.
-        TL_LOG_INFO << "not an https address; nothing sent.";
-        endSubmission(false);
-        return;
-    }
-    QNetworkRequest request(url);
-    QSslConfiguration tls = request.sslConfiguration();
-    tls.setProtocol(QSsl::TlsV1_2OrLater);
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    request.setSslConfiguration(tls);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, kFormContentType);
-    request.setTransferTimeout(30000);
-    current_reply_ = network_->post(request, report_body_);
-    connect(current_reply_, &QNetworkReply::finished, this, &Roster::onGetReply);
+    transport_->submit(TLWebEntryTransport::SubmissionUrl(url_, QStringLiteral("checkRoster"), workspace_), data);
 }
 
-void Roster::onGetReply()
+void Roster::onReportEnd(bool confirmed)
 {
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply)
-        return;
-    reply->deleteLater();
-    if (reply != current_reply_)
-        return;
-    current_reply_ = nullptr;
-    TL_LOG_INFO << "roster report reply:" << reply->error();
-    if (reply->error() != QNetworkReply::NoError || !Confirmed(reply->readAll())) {
-        submitHttpDataReq();
-        return;
-    }
-    reportSucceeded();
-    endSubmission(true);
-}
-
-void Roster::submitHttpDataReq()
-{
-    BllSubmitHttpDataStructIn request;
-    request.url = submissionUrl();
-    request.content_data = QString::fromUtf8(report_body_);
-    request.http_header = kFormContentType;
-    http_id_ = 0;
-    BLLController::GetInstance()->BllSubmitHttpData(request, &http_id_);
-    TL_LOG_INFO << "roster report handed to the library:" << http_id_;
-    if (http_id_ <= 0)
-        endSubmission(false);
-}
-
-void Roster::onCallbackSubmitHttpDataStatus(BllCallbackSubmitHttpDataStatusStructOut tag)
-{
-    if (http_id_ <= 0 || tag.http_id != http_id_)
-        return;
-    const bool success = tag.status == 1 && Confirmed(tag.response_data.toUtf8());
-    if (success)
+    if (confirmed)
         reportSucceeded();
-    endSubmission(success);
+    endSubmission(confirmed);
 }
 
 void Roster::onSendTimeout()
 {
     TL_LOG_INFO << "roster report: no answer in time.";
-    if (QNetworkReply *reply = current_reply_) {
-        current_reply_ = nullptr;
-        reply->abort();
-    }
+    // A hand-over to the library already made is still heard.
+    transport_->abandonDirectPost();
     endSubmission(false);
 }
 

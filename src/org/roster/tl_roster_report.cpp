@@ -47,13 +47,3 @@ QByteArray RosterReportJson(const RosterReportInput &input, const QString &comme
     // QJsonObject keeps its members in key order, as the service reads them.
     return QJsonDocument(QJsonObject{{QStringLiteral("Data"), report}}).toJson(QJsonDocument::Compact);
 }
-
-QByteArray WebEntryFormBody(const QByteArray &field, const QByteArray &json)
-{
-    QByteArray escaped = json;
-    // "%" first, so that no escape is escaped again.
-    for (const auto &pair : {std::pair<const char *, const char *>{"%", "%25"}, {"/", "%2F"}, {"?", "%3F"}, {"#", "%23"},
-                             {"=", "%3D"}, {"&", "%26"}, {"+", "%2B"}})
-        escaped.replace(pair.first, pair.second);
-    return field + '=' + escaped;
-}

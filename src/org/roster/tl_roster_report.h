@@ -42,7 +42,3 @@ struct RosterReportSender
 QByteArray RosterReportJson(const RosterReportInput &input, const QString &comment, const RosterReportSender &sender,
                             const QString &keyPrefix, const QList<RosterStudentInfo> &students,
                             const QStringList &checkedKeys);
-
-// The form body of a web-entry report: the field name, "=" and the JSON with
-// the characters that would end or change a form value escaped.
-QByteArray WebEntryFormBody(const QByteArray &field, const QByteArray &json);
