@@ -146,6 +146,7 @@ private slots:
     void gradeListIsReadOnly();
     void secondUserSeesByTeacherOnly();
     void badDayConfigIsLoggedAndKept();
+    void syncDownloadsAndReloads();
     void submitRefusals();
     void reportIsSubmittedAndClearsTheSection();
     void reportFailures_data();
@@ -589,6 +590,37 @@ void TestRosters::badDayConfigIsLoggedAndKept()
     for (const QString &line : log.lines())
         logged = logged || (line.contains("Roster::init") && line.contains("value"));
     QVERIFY(logged);
+}
+
+void TestRosters::syncDownloadsAndReloads()
+{
+    SetRosterClock([] { return QDate(2026, 12, 28); });
+    Roster *window = Open();
+    QVERIFY(window);
+    window->Ui()->daysBox->setCurrentText("Monday");
+    QTRY_COMPARE(window->dayType(), QStringLiteral("A"));
+    QTRY_VERIFY(window->Ui()->periodTree->isVisible());
+    emit window->Ui()->tabGroup->idClicked(1);
+    QVERIFY(!window->Ui()->syncBar->isHidden());
+    m_online = false;
+    window->onSync();
+    QVERIFY(requestsOf(m_standIn, "DownloadRoster").isEmpty());
+    QVERIFY(window->Ui()->syncBar->IsIdle());
+    m_online = true;
+    const int removals = requestsOf(m_standIn, "RosterRemoveByUnit").size();
+    window->onSync();
+    QCOMPARE(requestsOf(m_standIn, "DownloadRoster").size(), 1);
+    QVERIFY(!window->Ui()->syncBar->IsIdle());
+    // The finished download: all days, marks dropped, By Teacher, no unit marked.
+    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->syncBar->isHidden(), 5000);
+    QCOMPARE(window->dayType(), kRosterAllDays);
+    QCOMPARE(requestsOf(m_standIn, "RosterRemoveByUnit").size(), removals + 2);
+    QCOMPARE(window->Ui()->currentTab(), 0);
+    QTRY_VERIFY(window->Ui()->periodTree->isVisible());
+    QCOMPARE(window->Ui()->periodTree->topLevelItem(1)->foreground(0).color(), QColor(Qt::black));
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->inherits("UIMapDownloadGuide"))
+            widget->close();
 }
 
 void TestRosters::submitRefusals()

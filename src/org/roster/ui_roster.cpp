@@ -82,6 +82,7 @@ void UI_Roster::setupUi(QWidget *content)
     auto *days = new BasicDpiAwareWidget<QComboBox>();
     daysBox = days;
     daysBox->setMaximumSize(scaled(180), scaled(25));
+    daysBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     SetPixelFont(daysBox, 12, scale);
     daysBox->setCursor(Qt::PointingHandCursor);
     daysBox->setStyleSheet(QStringLiteral("padding-left: 10px;padding-right: 10px;"));
