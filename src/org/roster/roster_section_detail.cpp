@@ -1,5 +1,6 @@
 #include "roster_section_detail.h"
 
+#include "org_window_frame.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
 
@@ -46,9 +47,7 @@ RosterSectionItem::RosterSectionItem(const QString &name, const QString &value, 
     row->addWidget(name_label_);
     row->addSpacing(scaled(20));
     row->addWidget(value_label_, 1);
-    auto *line = new QWidget();
-    line->setFixedHeight(scaled(1));
-    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
+    QWidget *line = MakeOrgLine(nullptr, scaled(1), QStringLiteral("background-color: rgb(219, 219, 219)"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "roster_student_item.h"
 
+#include "org_window_frame.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
 
@@ -46,9 +47,7 @@ RosterStudentItem::RosterStudentItem(QWidget *parent)
     row->addStretch();
     row->addWidget(emergency_button_);
     row->addSpacing(scaled(10));
-    auto *line = new QWidget();
-    line->setFixedHeight(scaled(1));
-    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
+    QWidget *line = MakeOrgLine(nullptr, scaled(1), QStringLiteral("background-color: rgb(219, 219, 219)"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "records/tl_badge_pass_encoders.h"
+#include "org_window_frame.h"
 #include "tl_basic_button.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_image_view.h"
@@ -46,9 +47,7 @@ EmergencyContactItem::EmergencyContactItem(QWidget *parent)
         view->SetFixedWidthScaled(385, false);
         texts->addWidget(view);
     }
-    auto *line = new QWidget();
-    line->setFixedHeight(ScaleTruncated(1, scale));
-    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
+    QWidget *line = MakeOrgLine(nullptr, ScaleTruncated(1, scale), QStringLiteral("background-color: rgb(219, 219, 219)"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -140,9 +139,7 @@ ZR_EmgergencyContacts::ZR_EmgergencyContacts(const QString &name, const QByteArr
     header->addWidget(medical_button_);
     header->addStretch();
 
-    auto *separator = new QWidget();
-    separator->setFixedHeight(scaled(1));
-    separator->setStyleSheet(QStringLiteral("background: rgb(219,219,219);"));
+    QWidget *separator = MakeOrgLine(nullptr, scaled(1), QStringLiteral("background: rgb(219,219,219);"));
 
     auto *area = new BasicDpiAwareWidget<QScrollArea>();
     area->setContentsMargins(0, 0, 0, 0);
