@@ -46,22 +46,13 @@ namespace {
 // and may be scripted as the export "WebEntry" with {"url", "content_data"}.
 WebReply serveWebEntry(const WebRequest &request)
 {
-    WebReply reply;
-    reply.contentType = "application/json";
     const QString url = WebHost::instance().origin() + request.path + QLatin1Char('?')
                         + request.query.toString(QUrl::FullyEncoded);
     const QJsonObject post{{QStringLiteral("url"), url},
                            {QStringLiteral("content_data"), QString::fromUtf8(request.body)}};
-    const std::optional<std::string> text =
-        request.method == "POST" ? Service::instance().webReply("WebEntry", QByteArray::fromStdString(compactText(post)))
-                                 : std::nullopt;
-    if (!text) {
-        reply.status = 404;
-        reply.body = "{}";
-        return reply;
-    }
-    reply.body = QByteArray::fromStdString(*text);
-    return reply;
+    if (request.method != "POST")
+        return JsonWebReply(std::nullopt);
+    return JsonWebReply(Service::instance().webReply("WebEntry", QByteArray::fromStdString(compactText(post))));
 }
 
 CORVANE_WEB_ROUTE("/webentry/", serveWebEntry);

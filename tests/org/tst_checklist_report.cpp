@@ -6,6 +6,7 @@
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_busy_film.h"
+#include "tl_checklist_test_support.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_online_state.h"
@@ -37,30 +38,6 @@ const QString kSubmitted = QStringLiteral("Notification: The report has been sub
 const QString kFailed =
     QStringLiteral("Notification: Sorry, failed to submit due to network error. Please try again later.");
 const QString kNoData = QStringLiteral("Checklists: Sorry, no data needs to be submitted.");
-
-QTreeWidgetItem *Find(QTreeWidget *tree, const QStringList &path)
-{
-    QTreeWidgetItem *item = tree->invisibleRootItem();
-    for (const QString &name : path) {
-        QTreeWidgetItem *next = nullptr;
-        for (int i = 0; i < item->childCount() && !next; ++i)
-            if (item->child(i)->text(0) == name)
-                next = item->child(i);
-        if (!next)
-            return nullptr;
-        item = next;
-    }
-    return item;
-}
-
-int RowCount(Checklist *window)
-{
-    int rows = 0;
-    QVBoxLayout *layout = window->Ui()->StepLayout();
-    for (int i = 0; i < layout->count(); ++i)
-        rows += qobject_cast<ChecklistItem *>(layout->itemAt(i)->widget()) ? 1 : 0;
-    return rows;
-}
 
 qint64 Millis(const QString &localTime)
 {
@@ -369,7 +346,7 @@ void TestChecklistReport::roadsToTheOutcome()
     const bool confirmed = notice == kSubmitted;
     QCOMPARE(Saved("Hold", "Administration").isEmpty(), confirmed);
     // On failure the steps stay for another try.
-    QCOMPARE(RowCount(window) > 0, !confirmed);
+    QCOMPARE(Rows(window).size() > 0, !confirmed);
 }
 
 void TestChecklistReport::plainHttpAddressSendsNothing()
@@ -401,11 +378,11 @@ void TestChecklistReport::lateSuccessClearsTheReportedLeafOnly()
     QVERIFY(window->Ui()->BusyOverlay()->isHidden());
 
     window->onItemClicked(Find(window->Ui()->Tree(), kHoldSupportStaff));
-    QCOMPARE(RowCount(window), 1);
+    QCOMPARE(Rows(window).size(), 1);
     QCOMPARE(NextNotice(), kSubmitted);
     QVERIFY(Saved("Hold", "Administration").isEmpty());
     QCOMPARE(Saved("Hold", "Support Staff").size(), 1);
-    QCOMPARE(RowCount(window), 1);
+    QCOMPARE(Rows(window).size(), 1);
     QVERIFY(window->Model()->currentItem);
 }
 
