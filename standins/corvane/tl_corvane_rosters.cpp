@@ -336,21 +336,14 @@ CORVANE_FEATURE(RostersFeature);
 // base64, which goes out here as the body itself. An unknown student is not found.
 WebReply serveStudentPhoto(const WebRequest &request)
 {
-    WebReply reply;
     const std::optional<std::string> answer =
         request.method == "POST" ? Service::instance().webReply("roster/getStudentPhotoInfo", request.body) : std::nullopt;
     const QJsonObject object = answer ? parseObject(answer->c_str()) : QJsonObject();
-    if (object.contains(QLatin1String("png_base64"))) {
-        reply.contentType = "image/png";
-        reply.body = QByteArray::fromBase64(object.value(QLatin1String("png_base64")).toString().toLatin1());
-    } else if (answer && !answer->empty() && *answer != "{}") {
-        reply.contentType = "application/json";
-        reply.body = QByteArray::fromStdString(*answer);
-    } else {
-        reply.status = 404;
-        reply.contentType = "application/json";
-        reply.body = "{}";
-    }
+    if (!object.contains(QLatin1String("png_base64")))
+        return JsonWebReply(answer && *answer != "{}" ? answer : std::nullopt);
+    WebReply reply;
+    reply.contentType = "image/png";
+    reply.body = QByteArray::fromBase64(object.value(QLatin1String("png_base64")).toString().toLatin1());
     return reply;
 }
 

@@ -153,6 +153,7 @@ private slots:
     void reportFailures();
     void emergencyContactsPanel();
     void panelsKeepTheirOwnAnswers();
+    void panelAgainstTheDemoService();
     void cleanupTestCase();
 
 private:
@@ -789,6 +790,30 @@ void TestRosters::panelsKeepTheirOwnAnswers()
     // Bytes that are no picture: an empty photo in the larger frame.
     QTRY_COMPARE(first.frameLabel()->width(), ScaleTruncated(64, GetDpiScaleFactor()));
     QVERIFY(first.photoLabel()->pixmap()->isNull());
+}
+
+void TestRosters::panelAgainstTheDemoService()
+{
+    Roster *window = Open();
+    QVERIFY(window);
+    OpenSection(window, {"Harbour Valley Academy", kMoreno, "Homeroom 4 (Room 12)"});
+    RosterStudentItem *li = Rows(window).at(3);
+    QCOMPARE(li->displayText(), QStringLiteral("4. Li,Zed"));
+    li->emergencyButton()->click();
+    ZR_EmgergencyContacts *panel = window->findChild<ZR_EmgergencyContacts *>();
+    QVERIFY(panel);
+    QTRY_VERIFY(!panel->medicalButton()->isHidden());
+    QTRY_VERIFY(!panel->guardianButton()->isHidden());
+    QTRY_VERIFY(panel->photoLabel()->cursor().shape() == Qt::PointingHandCursor);
+    QCOMPARE(panel->contactRows().first()->relationshipView()->toPlainText(), QStringLiteral("Mother"));
+    panel->onCloseWnd();
+    QTRY_VERIFY(!window->findChild<ZR_EmgergencyContacts *>());
+
+    // No photo for this student: the default picture stays and cannot be clicked.
+    ZR_EmgergencyContacts unknown("Haddad,Noor", "[]", "hva", "S-105", nullptr);
+    QTest::qWait(300);
+    QCOMPARE(unknown.photoLabel()->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(unknown.guardianButton()->isHidden());
 }
 
 QTEST_MAIN(TestRosters)
