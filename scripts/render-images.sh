@@ -105,6 +105,9 @@ message/group_edit.png               outline/pencil           #0599e9  28  28
 message/group_no_edit.png            outline/pencil-off       #b4bcc4  28  28
 message/due_time_edit.png            outline/clock-edit       #0599e9  40  40
 message/sub_task_icon.png            outline/subtask          #0599e9  36  36
+message/show_more_icon.png          outline/chevron-down     #0599e9  36   8
+message/task_up.png                 outline/arrow-up         #0599e9  36  36
+message/task_down.png               outline/arrow-down       #0599e9  36  36
 message/assignee_icon.png            outline/user             #0599e9  40  40
 message/dependency_icon.png          outline/link             #0599e9  40  40
 message/drop_down_red.png            filled/caret-down        #ff2424  20  20
@@ -307,6 +310,31 @@ cat >"$work/photo.svg" <<SVG
 </svg>
 SVG
 render "$work/photo.svg" "$out/message/sacn_witer.png" 160 160
+
+# The roster window: the emergency contacts button, the guardian and medical
+# alert marks, and the student photo placeholder in its round frame.
+while read -r path icon colour width height; do
+    sed "s/currentColor/$colour/g" "$tabler/icons/$icon.svg" >"$work/icon.svg"
+    render "$work/icon.svg" "$out/$path" "$width" "$height"
+done <<ROWS
+emergency/ditial_s.png               outline/address-book     #0599e9  48  48
+message/alert_guardian.png           outline/user-exclamation #e8590c  36  36
+message/alert_medial.png             outline/first-aid-kit    #d72222  36  36
+ROWS
+cat >"$work/student.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120">
+  <circle cx="60" cy="60" r="60" fill="#e8edf2"/>
+  <circle cx="60" cy="46" r="22" fill="#b4bcc4"/>
+  <path d="M22 104 C28 74 92 74 98 104 C88 114 74 120 60 120 C46 120 32 114 22 104 Z" fill="#b4bcc4"/>
+</svg>
+SVG
+render "$work/student.svg" "$out/message/roster-icon.png" 120 120
+cat >"$work/ring.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">
+  <circle cx="64" cy="64" r="62" fill="#ffffff" stroke="#d0d7de" stroke-width="4"/>
+</svg>
+SVG
+render "$work/ring.svg" "$out/platform/icon_back.png" 128 128
 
 # The conversation's tool buttons, tip bars, event icons and file tiles.
 # resource path                      Tabler icon              colour   width height

@@ -32,13 +32,13 @@ public:
     void addHandlers(HandlerTable &handlers) override
     {
         handlers["GetChecklist"] = [this](const Call &) { return listReply("role_arr", "checklists"); };
-        handlers["DownloadChecklist"] = [this](const Call &) { return downloadChecklists(); };
-        handlers["GetChecklistDownloadStatus"] = [this](const Call &) {
-            QJsonObject reply;
-            reply.insert(QStringLiteral("status"), checklistsDownloading() ? 1 : 0);
-            return Outcome{reply, {}};
+        handlers["DownloadChecklist"] = [this](const Call &) {
+            return download(m_checklistsEnd, kChecklistDownloadFinishSlot);
         };
+        handlers["GetChecklistDownloadStatus"] = [this](const Call &) { return status(m_checklistsEnd); };
         handlers["GetRoster"] = [this](const Call &) { return listReply("roster_arr", "rosters"); };
+        handlers["DownloadRoster"] = [this](const Call &) { return download(m_rostersEnd, kRosterDownloadFinishSlot); };
+        handlers["GetRosterDownloadStatus"] = [this](const Call &) { return status(m_rostersEnd); };
         // The directory's own area answers for its state and its downloads.
         handlers["GetAllEmergencyDataUpdateStatus"] = [this](const Call &) {
             QJsonObject reply;
@@ -64,6 +64,7 @@ public:
     {
         m_downloaded.clear();
         m_checklistsEnd.reset();
+        m_rostersEnd.reset();
     }
 
 private:
@@ -81,28 +82,42 @@ private:
 
     using Clock = std::chrono::steady_clock;
 
-    bool checklistsDownloading() const { return m_checklistsEnd && Clock::now() < *m_checklistsEnd; }
-    // The checklists' own download clears their marks once it has ended.
-    bool checklistsDownloaded() const { return m_checklistsEnd && Clock::now() >= *m_checklistsEnd; }
+    using DownloadEnd = std::optional<Clock::time_point>;
 
-    Outcome downloadChecklists()
+    static bool running(const DownloadEnd &end) { return end && Clock::now() < *end; }
+    // The checklists' and the rosters' own downloads clear their marks once they have ended.
+    static bool ended(const DownloadEnd &end) { return end && Clock::now() >= *end; }
+
+    static Outcome download(DownloadEnd &end, int finishSlot)
     {
         Outcome outcome;
         outcome.reply.insert(QStringLiteral("bool_result"), true);
-        if (checklistsDownloading())
+        if (running(end))
             return outcome;
-        m_checklistsEnd = Clock::now() + std::chrono::milliseconds(kDownloadMs);
-        outcome.events.push_back(Event{kChecklistDownloadFinishSlot, "{}", kDownloadMs});
+        end = Clock::now() + std::chrono::milliseconds(kDownloadMs);
+        outcome.events.push_back(Event{finishSlot, "{}", kDownloadMs});
         return outcome;
+    }
+
+    static Outcome status(const DownloadEnd &end)
+    {
+        QJsonObject reply;
+        reply.insert(QStringLiteral("status"), running(end) ? 1 : 0);
+        return Outcome{reply, {}};
+    }
+
+    const DownloadEnd &endOf(const QString &name) const
+    {
+        return name == QLatin1String("checklists") ? m_checklistsEnd : m_rostersEnd;
     }
 
     Outcome listReply(const char *replyKey, const char *name) const
     {
-        const bool checklists = QLatin1String(name) == QLatin1String("checklists");
+        const bool current = ended(endOf(QLatin1String(name)));
         QJsonArray list;
         for (const QJsonValue &entry : data().value(QLatin1String(name)).toArray()) {
             QJsonObject shown = cleared(entry.toObject());
-            if (checklists && checklistsDownloaded())
+            if (current)
                 shown.insert(QStringLiteral("is_updata"), false);
             list.append(shown);
         }
@@ -116,7 +131,7 @@ private:
         if (downloaded() || state().signedIn.isEmpty())
             return false;
         for (const char *name : {"checklists", "rosters"}) {
-            if (QLatin1String(name) == QLatin1String("checklists") && checklistsDownloaded())
+            if (ended(endOf(QLatin1String(name))))
                 continue;
             for (const QJsonValue &entry : data().value(QLatin1String(name)).toArray())
                 if (entry.toObject().value(QLatin1String("is_updata")).toBool())
@@ -127,7 +142,8 @@ private:
     }
 
     QSet<QString> m_downloaded; // accounts whose data is current again
-    std::optional<Clock::time_point> m_checklistsEnd;
+    DownloadEnd m_checklistsEnd;
+    DownloadEnd m_rostersEnd;
 };
 
 CORVANE_FEATURE(EmergencyDataFeature);

@@ -55,6 +55,10 @@ struct ServiceState
     // Groups created or changed in this run, by group id: the keys that
     // differ from the demo data (see tl_corvane_group_settings.h).
     QHash<qint64, QJsonObject> changedGroups;
+    // The details of a tip report of a group as the tips area holds it
+    // (report_state, report_details_xml_url, report_tpl_type, last_op_time);
+    // empty for a report it does not hold. Set by that area.
+    std::function<QJsonObject(qint64 groupId, qint64 reportId)> tipReportDetails;
 
     QString account() const { return signedIn.value(QLatin1String("account")).toString(); }
     // The client's data folder as TLLogicInit named it; empty before.

@@ -51,7 +51,13 @@ QJsonValue id64(qint64 id)
 class TipsFeature : public Feature
 {
 public:
-    explicit TipsFeature(ServiceState &state) : Feature(state) { load(); }
+    explicit TipsFeature(ServiceState &state) : Feature(state)
+    {
+        load();
+        state.tipReportDetails = [this](qint64 groupId, qint64 reportId) { return detailsOf(groupId, reportId); };
+    }
+
+    ~TipsFeature() override { state().tipReportDetails = nullptr; }
 
     void addHandlers(HandlerTable &handlers) override
     {
@@ -145,6 +151,25 @@ private:
             if (reader.toString() == account)
                 return true;
         return false;
+    }
+
+    // What a report-details answer says of a report: its state (1 new,
+    // 2 open, 3 closed), its form's address, its kind and its last change.
+    QJsonObject detailsOf(qint64 groupId, qint64 tipId) const
+    {
+        const int i = indexOf(tipId);
+        if (i < 0 || idValue(m_reports.at(i).value(QLatin1String("group_id"))) != groupId)
+            return QJsonObject();
+        const QJsonObject &report = m_reports.at(i);
+        const QJsonArray records = report.value(QLatin1String("process")).toArray();
+        QJsonObject details;
+        details.insert(QStringLiteral("report_state"), report.value(QLatin1String("state")).toInt());
+        details.insert(QStringLiteral("report_details_xml_url"), report.value(QLatin1String("tip_url")));
+        details.insert(QStringLiteral("report_tpl_type"), report.value(QLatin1String("tip_type")).toInt());
+        details.insert(QStringLiteral("last_op_time"),
+                       records.isEmpty() ? report.value(QLatin1String("send_time"))
+                                         : records.last().toObject().value(QLatin1String("process_time")));
+        return details;
     }
 
     void markRead(qint64 tipId, const QString &account)

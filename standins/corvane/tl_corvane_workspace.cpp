@@ -84,6 +84,8 @@ private:
         return Outcome{QJsonObject(), {Event{kReportDetailsResSlot, compactText(result), 0}}};
     }
 
+    // The demo's report details first, then the tip reports of the run
+    // (filed, handled or deleted since), which are as the tips area holds them.
     QJsonObject reportOf(qint64 groupId, qint64 reportId) const
     {
         const QJsonArray reports = state().organisation.section(QLatin1String("report_details")).toArray();
@@ -93,7 +95,7 @@ private:
                 && idValue(report.value(QLatin1String("report_id"))) == reportId)
                 return report;
         }
-        return QJsonObject();
+        return state().tipReportDetails ? state().tipReportDetails(groupId, reportId) : QJsonObject();
     }
 
     int m_endResult = 1;

@@ -4,6 +4,7 @@
 // the process history.
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_message_tip_close_type_item.h"
+#include "message/tl_message_tip_close_view.h"
 #include "message/tl_message_tip_comment.h"
 #include "message/tl_message_tip_create_type_list.h"
 #include "message/tl_message_tip_create_type_report.h"
@@ -13,10 +14,12 @@
 #include "message/tl_message_tip_neworopen_type_item.h"
 #include "message/tl_message_tip_open_view.h"
 #include "message/tl_message_tip_report_process.h"
+#include "message/tl_message_info_frame.h"
 #include "message/tl_message_tip_roport_fram.h"
 #include "message/tl_message_tip_type_close_list.h"
 #include "message/tl_message_tip_type_list.h"
 #include "message/tl_tip_report_actions.h"
+#include "message/tl_tip_report_page.h"
 #include "message/tl_message_report_detail.h"
 #include "tl_basic_badge_number.h"
 #include "tl_basic_button.h"
@@ -773,6 +776,74 @@ private slots:
                                       {"title", "Smoke near the bins"}});
         QTRY_COMPARE(frame->list_frame->new_list->tip_items.first()->report_count, 2);
         QCOMPARE(frame->list_frame->new_unread, 2 + 1);
+    }
+
+    // The conversation row of a report filed in this run opens the report in
+    // the view of its state as it stands, its form downloaded; a deleted one
+    // says it is gone.
+    void filedReportOpensItsDetails_data()
+    {
+        QTest::addColumn<QStringList>("peerActions");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<int>("shownState"); // 1 new, 2 open, 3 closed; 0 none
+        QTest::newRow("just filed") << QStringList() << false << 1;
+        QTest::newRow("commented by another") << QStringList{"tip_comment"} << false << 2;
+        QTest::newRow("closed") << QStringList{"tip_close"} << false << 3;
+        QTest::newRow("deleted") << QStringList{"tip_close"} << true << 0;
+    }
+
+    void filedReportOpensItsDetails()
+    {
+        QFETCH(QStringList, peerActions);
+        QFETCH(bool, deleted);
+        QFETCH(int, shownState);
+        BLLController *controller = BLLController::GetInstance();
+        QSignalSpy events(controller, &BLLController::SigCallbackNewReportInfo);
+        auto page = FilingPage("filing.xml");
+        page->form->title->line_edit->setText(QStringLiteral("Gate latch broken"));
+        page->onReportSend();
+        QTRY_COMPARE(events.count(), 1);
+        const TipOrBullyReportNewInfoStruct row = events.first().first().value<BllCallbackNewReportInfoStructOut>().report_new;
+        page.reset();
+        for (const QString &action : peerActions)
+            stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", action},
+                                          {"group_id", kFrontOffice}, {"tip_id", row.report_id}, {"comments", "Seen"}});
+        if (deleted) {
+            QSignalSpy removed(controller, &BLLController::SigCallbackTipDeleteRes);
+            BllTipDeleteStructIn remove;
+            remove.group_id = kFrontOffice;
+            remove.delete_tip = {row.report_id};
+            quint64 seq = 0;
+            controller->BllTipDelete(remove, &seq);
+            QTRY_COMPARE(removed.count(), 1);
+        }
+        stand_in_.drain();
+
+        TLMessageInfoFrame workspace(nullptr);
+        workspace.resize(900, 700);
+        workspace.SetGroupInfo(GroupState(kFrontOffice));
+        workspace.InitNoticeFrame();
+        workspace.show();
+        workspace.onReportNewInfo(row);
+        const QJsonObject sent = Requests("ReportDetailsReq").last();
+        QCOMPARE(qint64(sent.value("report_id").toDouble()), row.report_id);
+        if (!shownState) {
+            QTRY_VERIFY(!workspace.ReportPage());
+            QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: This report no longer exists.")});
+            return;
+        }
+        QTRY_VERIFY(workspace.ReportPage() && workspace.ReportPage()->sending_box->isHidden());
+        TLMessageTipRoportFram *frame = workspace.ReportPage();
+        TLTipReportPage *view = shownState == 1 ? static_cast<TLTipReportPage *>(frame->new_view)
+                                : shownState == 2 ? static_cast<TLTipReportPage *>(frame->open_view)
+                                                  : static_cast<TLTipReportPage *>(frame->close_view);
+        QVERIFY(view);
+        QCOMPARE(frame->stack->currentWidget(), view);
+        QCOMPARE(view->report.tip_id, row.report_id);
+        QCOMPARE(view->report.tip_name, QStringLiteral("Safety Tip"));
+        QTRY_VERIFY(view->report_view && view->content_stack->currentWidget() == view->report_view);
+        QVERIFY(view->failure_label->isHidden());
+        QVERIFY(TakeModalTexts().isEmpty());
     }
 };
 

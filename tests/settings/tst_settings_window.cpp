@@ -314,6 +314,8 @@ private slots:
     void rosterRowFollowsTheProfile()
     {
         QVERIFY(m_client.signIn("jamie.chen"));
+        // A profile without roster access (the demo's jamie.chen has By Teacher).
+        m_client.scriptReply("GetProfile", QJsonObject{{"roster_permission", 0}});
         UI_RefreshData page;
         QWidget *rosterSwitch = page.findChildren<QCheckBox *>("themed_check_box").at(1);
         QVERIFY(!rosterSwitch->isVisibleTo(&page));

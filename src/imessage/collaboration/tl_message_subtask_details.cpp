@@ -572,9 +572,9 @@ void TLMessageSubtaskDetails::onSetSubtaskStatusType(int status)
 void TLMessageSubtaskDetails::onSetAssignee()
 {
     if (IsEditableKind() && !m_completed) {
-        m_picker = new TLCrewlyMemberSelecte(this);
-        connect(m_picker, &TLCrewlyMemberSelecte::SigOk, this, &TLMessageSubtaskDetails::onSigOk);
-        m_picker->show();
+        auto *picker = new TLCrewlyMemberSelecte(this);
+        connect(picker, &TLCrewlyMemberSelecte::SigOk, this, &TLMessageSubtaskDetails::onSigOk);
+        picker->show();
         QList<SubtaskAssgineeInfo> current;
         for (const TaskAssigneeInfo &assignee : qAsConst(m_details.subtaskAssginees)) {
             SubtaskAssgineeInfo info;
@@ -582,8 +582,8 @@ void TLMessageSubtaskDetails::onSetAssignee()
             info.userName = assignee.userName;
             current.append(info);
         }
-        m_picker->SetSelectedMembers(current);
-        m_picker->SetGroupId(m_groupId);
+        picker->SetSelectedMembers(current);
+        picker->SetGroupId(m_groupId);
         return;
     }
     auto *list = new TLAssigneeMemberShowUI(this);

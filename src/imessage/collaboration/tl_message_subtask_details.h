@@ -20,7 +20,6 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class TLBasicComboxPopup;
-class TLCrewlyMemberSelecte;
 class TLDataLoading;
 class TLLabel;
 class TLMessageSubtaskEditDenpendecy;
@@ -143,7 +142,6 @@ private:
     QScrollArea *m_scroll = nullptr;
     TLDataLoading *m_loading = nullptr;
     TLBasicComboxPopup *m_popup = nullptr;
-    TLCrewlyMemberSelecte *m_picker = nullptr;
     TLMessageSubtaskEditDenpendecy *m_dependencyEditor = nullptr;
     std::unique_ptr<TaskHistoryLines> m_history;
 };
