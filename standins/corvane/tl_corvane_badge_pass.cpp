@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QDateTime>
 #include <QImage>
 #include <QPainter>
 
@@ -63,7 +64,7 @@ public:
             const QJsonValue scanned = section("badge_scans").value(call.request.value(QLatin1String("qrCodeId")).toString());
             if (!scanned.isObject())
                 return Outcome{webEnvelope(kUnknownCode, QStringLiteral("Unknown pass")), {}};
-            return Outcome{webEnvelope(1, QStringLiteral("success"), scanned.toObject()), {}};
+            return Outcome{webEnvelope(1, QStringLiteral("success"), withReportTime(scanned.toObject())), {}};
         };
         // The answer is the picture itself; an unknown person has none (an empty body).
         handlers["roster/getStaffPhotoInfo"] = [this](const Call &call) {
@@ -77,6 +78,14 @@ public:
     }
 
 private:
+    // The demo names the last report in minutes before now (0: none).
+    static QJsonObject withReportTime(QJsonObject pass)
+    {
+        const qint64 minutes = pass.take(QLatin1String("reportMinutesAgo")).toInt();
+        pass.insert(QStringLiteral("reportTime"),
+                    QJsonValue(minutes > 0 ? QDateTime::currentMSecsSinceEpoch() - minutes * 60000 : qint64(0)));
+        return pass;
+    }
     QJsonObject section(const char *name) const
     {
         return state().organisation.section(QLatin1String(name)).toObject();
