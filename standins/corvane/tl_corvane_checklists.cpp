@@ -1,5 +1,6 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
+#include "tl_corvane_web_entry.h"
 
 #include <QJsonArray>
 #include <QMap>
@@ -9,10 +10,14 @@ namespace corvane {
 
 namespace {
 
+constexpr int kSubmitHttpDataStatusSlot = 13;
+constexpr qint64 kFirstHttpId = 7000000001;
+
 // The organisation's checklists by role, from the demo data, and the answers
 // the account saved, kept by role, crisis type, action, building and step.
 // The list of roles is the emergency data's, the buildings are the
-// organisation alerts'.
+// organisation alerts'. Reports reach the web-entry service directly (the
+// route "WebEntry") or through the library's own post (SubmitHttpData).
 class ChecklistsFeature : public Feature
 {
 public:
@@ -24,8 +29,12 @@ public:
             const QString id = call.request.value(QLatin1String("id")).toString();
             const QJsonArray roles = state().organisation.section(QLatin1String("checklist_roles")).toArray();
             for (const QJsonValue &role : roles) {
-                if (!id.isEmpty() && role.toObject().value(QLatin1String("id")).toString() == id)
-                    return Outcome{role.toObject(), {}};
+                QJsonObject info = role.toObject();
+                if (id.isEmpty() || info.value(QLatin1String("id")).toString() != id)
+                    continue;
+                info.insert(QStringLiteral("url"),
+                            ServedWebEntryUrl(state().organisation, info.value(QLatin1String("url")).toString()));
+                return Outcome{info, {}};
             }
             return Outcome();
         };
@@ -53,11 +62,54 @@ public:
             return Outcome{reply, {}};
         };
         handlers["ChecklistsCheckedCleanup"] = [](const Call &) { return Outcome(); };
+        handlers["WebEntry"] = [](const Call &call) { return Outcome{answerOf(call.request), {}}; };
+        handlers["SubmitHttpData"] = [this](const Call &call) { return submitHttpData(call.request); };
     }
 
-    void reset() override { m_answers.clear(); }
+    void reset() override
+    {
+        m_answers.clear();
+        m_nextHttpId = kFirstHttpId;
+        m_submitStatus = 1;
+        m_submitDelayMs = 0;
+        m_submitSilent = false;
+    }
+
+    // For tests: {"op":"submit_http_data.set", "status":0, "delay_ms":..,
+    // "silent":true} changes how the library's own post ends, until the next reset.
+    std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
+    {
+        if (op != QLatin1String("submit_http_data.set"))
+            return std::nullopt;
+        m_submitStatus = request.value(QLatin1String("status")).toInt(1);
+        m_submitDelayMs = request.value(QLatin1String("delay_ms")).toInt();
+        m_submitSilent = request.value(QLatin1String("silent")).toBool();
+        return Outcome{QJsonObject{{QStringLiteral("ok"), true}}, {}};
+    }
 
 private:
+    static QJsonObject answerOf(const QJsonObject &post)
+    {
+        return WebEntryAnswer(post.value(QLatin1String("url")).toString(),
+                              post.value(QLatin1String("content_data")).toString().toUtf8());
+    }
+
+    Outcome submitHttpData(const QJsonObject &request)
+    {
+        const qint64 httpId = m_nextHttpId++;
+        Outcome outcome;
+        outcome.reply.insert(QStringLiteral("http_id"), QJsonValue(httpId));
+        if (m_submitSilent)
+            return outcome;
+        QJsonObject status;
+        status.insert(QStringLiteral("http_id"), QJsonValue(httpId));
+        status.insert(QStringLiteral("status"), m_submitStatus);
+        status.insert(QStringLiteral("response_data"),
+                      m_submitStatus == 1 ? QString::fromStdString(compactText(answerOf(request))) : QString());
+        outcome.events.push_back(Event{kSubmitHttpDataStatusSlot, compactText(status), m_submitDelayMs});
+        return outcome;
+    }
+
     static QString actionOf(const QJsonObject &request)
     {
         QString key;
@@ -83,6 +135,10 @@ private:
     }
 
     QMap<QString, QJsonObject> m_answers; // ordered, so lists come out the same every time
+    qint64 m_nextHttpId = kFirstHttpId;
+    int m_submitStatus = 1;
+    int m_submitDelayMs = 0;
+    bool m_submitSilent = false;
 };
 
 CORVANE_FEATURE(ChecklistsFeature);

@@ -15,19 +15,11 @@ WebReply serveWebApi(const WebRequest &request)
 {
     static const QRegularExpression method(QStringLiteral("^/v1\\.0/([A-Za-z]+)/([A-Za-z]+)$"));
     const QRegularExpressionMatch match = method.match(request.path);
-    WebReply reply;
-    reply.contentType = "application/json";
     std::optional<std::string> text;
     if (request.method == "POST" && match.hasMatch())
         text = Service::instance().webReply((match.captured(1) + '/' + match.captured(2)).toStdString(),
                                             request.body);
-    if (!text) {
-        reply.status = 404;
-        reply.body = "{}";
-        return reply;
-    }
-    reply.body = QByteArray::fromStdString(*text);
-    return reply;
+    return JsonWebReply(text);
 }
 
 CORVANE_WEB_ROUTE("/v1.0/", serveWebApi);

@@ -220,6 +220,19 @@ private:
 
 } // namespace
 
+WebReply JsonWebReply(const std::optional<std::string> &text)
+{
+    WebReply reply;
+    reply.contentType = "application/json";
+    if (!text) {
+        reply.status = 404;
+        reply.body = "{}";
+        return reply;
+    }
+    reply.body = QByteArray::fromStdString(*text);
+    return reply;
+}
+
 WebRouteRegistration::WebRouteRegistration(const char *prefix, WebRoute route)
 {
     routes()[prefix] = std::move(route);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 
 class QThread;
 
@@ -29,6 +31,9 @@ struct WebReply
     QByteArray body;
     bool answers = true; // false: the request is never answered
 };
+
+// A JSON reply of the service's text; 404 with "{}" when there is none.
+WebReply JsonWebReply(const std::optional<std::string> &text);
 
 // Answers the requests whose path starts with the route's prefix; it runs on
 // the web host's own thread.

@@ -462,6 +462,8 @@ private slots:
         auto frame = Frame();
         TLMessageTipListFrame *lists = frame->list_frame;
         lists->onCloseTipList();
+        // The list's reply rebuilds its rows: take them once it has come.
+        QTRY_VERIFY(lists->pending_requests.isEmpty());
         TLMessageTipCloseTypeItem *tips = lists->closed_list->tip_items.first();
         TLMessageTipCloseTypeItem *bullies = lists->closed_list->bully_items.first();
         tips->onTiporbully();
@@ -486,6 +488,7 @@ private slots:
         auto frame = Frame();
         TLMessageTipListFrame *lists = frame->list_frame;
         lists->onCloseTipList();
+        QTRY_VERIFY(lists->pending_requests.isEmpty());
         TLMessageTipCloseTypeItem *bullies = lists->closed_list->bully_items.first();
         bullies->checked_ids << kClosedBully;
         lists->onDeleteTip();

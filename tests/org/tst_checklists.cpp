@@ -6,6 +6,7 @@
 #include "checklist/ui_checklist.h"
 #include "checklist/zr_comment_input.h"
 #include "tl_basic_tree_widget.h"
+#include "tl_checklist_test_support.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_message_box.h"
@@ -45,31 +46,6 @@ QStringList Texts(const QTreeWidgetItem *parent)
         if (!parent->child(i)->isHidden())
             texts << parent->child(i)->text(0);
     return texts;
-}
-
-QTreeWidgetItem *Find(QTreeWidget *tree, const QStringList &path)
-{
-    QTreeWidgetItem *item = tree->invisibleRootItem();
-    for (const QString &name : path) {
-        QTreeWidgetItem *next = nullptr;
-        for (int i = 0; i < item->childCount() && !next; ++i)
-            if (item->child(i)->text(0) == name)
-                next = item->child(i);
-        if (!next)
-            return nullptr;
-        item = next;
-    }
-    return item;
-}
-
-QList<ChecklistItem *> Rows(Checklist *window)
-{
-    QList<ChecklistItem *> rows;
-    QVBoxLayout *layout = window->Ui()->StepLayout();
-    for (int i = 0; i < layout->count(); ++i)
-        if (auto *row = qobject_cast<ChecklistItem *>(layout->itemAt(i)->widget()))
-            rows << row;
-    return rows;
 }
 
 const QString kSep = QStringLiteral("#*-#,.;");

@@ -240,12 +240,14 @@ private slots:
         }
         UIProfileVerifyCellphone::GetInstance()->show();
         m_standIn.inject(kCodeVerifyResSlot, {QStringLiteral("{\"result\":%1,\"error\":\"\"}").arg(result)});
-        QTest::qWait(100);
-        QCOMPARE(shownMessages(), messages);
-        QCOMPARE(email->PendingOperation(), 0);
-        QCOMPARE(phone->PendingOperation(), 0);
+        // The result is delivered once the stand-in has drained, then
+        // reaches the rows through the event loop.
+        m_standIn.drain();
+        QTRY_COMPARE(email->PendingOperation(), 0);
+        QTRY_COMPARE(phone->PendingOperation(), 0);
+        QTRY_COMPARE(shownMessages(), messages);
         // Only a success closes the dialogs.
-        QCOMPARE(UIProfileVerifyCellphone::HasInstance(), !(pending == QLatin1String("phone bind") && result == 1));
+        QTRY_COMPARE(UIProfileVerifyCellphone::HasInstance(), !(pending == QLatin1String("phone bind") && result == 1));
     }
 
     void cardOpensTheProfile()

@@ -3,9 +3,15 @@
 #include "bridge/tl_bllcontroller.h"
 #include "checklist_private.h"
 #include "org_window_frame.h"
+#include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_log_line.h"
 #include "tl_emergency_download_start.h"
+#include "tl_message_boxes.h"
+#include "tl_online_state.h"
+#include "alert/tl_sending_guard.h"
+#include "tl_submit_thread.h"
+#include "tl_web_entry_transport.h"
 #include "ui_sync.h"
 #include "ui_checklist.h"
 #include "zr_comment_input.h"
@@ -67,6 +73,8 @@ Checklist::Checklist()
     connect(ui_->Tree(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { onItemClicked(item); });
     connect(this, &Checklist::clearitem, this, &Checklist::onClearItems);
     connect(ui_->SyncBar(), &UI_Sync::clicked, this, &Checklist::onSync);
+    connect(ui_->SubmitButton(), &QPushButton::clicked, this, &Checklist::onSubmit);
+    connect(model_->transport, &TLWebEntryTransport::finished, this, &Checklist::onReportEnd);
     BLLController *controller = BLLController::GetInstance();
     connect(controller, &BLLController::SigCallbackChecklistDownloadFinishInfo, this,
             &Checklist::onDownloadChecklistFinish);
@@ -84,6 +92,7 @@ Checklist::~Checklist()
 {
     if (g_instance == this)
         g_instance = nullptr;
+    releaseSubmitThread();
 }
 
 void Checklist::closeEvent(QCloseEvent *event)
@@ -155,6 +164,7 @@ void Checklist::onItemClicked(QTreeWidgetItem *item)
     ui_->StepArea()->verticalScrollBar()->setValue(0);
     ui_->StepLayout()->addSpacing(20);
     ui_->StepLayout()->addStretch();
+    ui_->setCurrentIndex(0);
     QApplication::restoreOverrideCursor();
 }
 
@@ -297,4 +307,84 @@ void Checklist::ShowChecklistByCrisisAction(const QString &key)
         onItemClicked(model_->actionKeys.cbegin().key());
     ui_->Tree()->show();
     ui_->Tree()->expandAll();
+}
+
+void Checklist::onSubmit()
+{
+    TL_LOG_INFO << "submit checklist report";
+    if (!IsClientOnline()) {
+        ShowMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."));
+        return;
+    }
+    const std::optional<ChecklistReportInput> input = model_->reportInput();
+    if (!input) {
+        ShowMessageBox(QObject::tr("Checklists"), tr("Sorry, no data needs to be submitted."));
+        return;
+    }
+    model_->sendGuard->Start(model_->sendTimeoutMs);
+    releaseSubmitThread();
+    submittedKey_ = input->key;
+    TL_LOG_INFO << "report of" << input->key.role << input->key.crisis << input->key.action << input->key.buildingKey;
+    auto *thread = new TLSubmitThread(*input);
+    submitThread_ = thread;
+    connect(thread, &TLSubmitThread::finishEncode, this, &Checklist::onFinishEncode);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+void Checklist::releaseSubmitThread()
+{
+    TLSubmitThread *thread = submitThread_;
+    submitThread_ = nullptr;
+    if (!thread)
+        return;
+    thread->disconnect(this);
+    thread->wait();
+}
+
+bool Checklist::showsSubmittedLeaf() const
+{
+    return submittedKey_ && model_->currentItem
+           && ChecklistStepPrefix(model_->actionKeys.value(model_->currentItem)) == ChecklistStepPrefix(*submittedKey_);
+}
+
+void Checklist::onFinishEncode(QByteArray data, bool is_checked)
+{
+    auto *thread = qobject_cast<TLSubmitThread *>(sender());
+    if (!thread || thread != submitThread_)
+        return;
+    submitThread_ = nullptr;
+    TL_LOG_INFO << "report encoded, answered:" << is_checked;
+    // The encoder merged the saved answers into its copy; the window keeps them.
+    if (showsSubmittedLeaf())
+        model_->answers = thread->Input().answers;
+    if (!is_checked) {
+        model_->sendGuard->Stop();
+        ShowMessageBox(QObject::tr("Checklists"), tr("Sorry, no data needs to be submitted."));
+        return;
+    }
+    const QString url =
+        TLWebEntryTransport::SubmissionUrl(model_->reportUrl, kChecklistReportMethod, model_->workspace);
+    model_->transport->submit(url, TLWebEntryTransport::FormBody(kChecklistReportFormKey, data));
+}
+
+void Checklist::onReportEnd(bool confirmed)
+{
+    model_->sendGuard->Stop();
+    if (!confirmed || !submittedKey_) {
+        ShowMessageBox(tr("Notification"), tr("Sorry, failed to submit due to network error. Please try again later."));
+        return;
+    }
+    // Exactly the reported leaf's answers go, even when another leaf is open by now.
+    const ChecklistActionKey &key = *submittedKey_;
+    bool cleared = false;
+    BLLController::GetInstance()->BllChecklistsClearAction({key.role, key.crisis, key.action, key.buildingKey}, &cleared);
+    TL_LOG_INFO << "report submitted; saved answers cleared:" << cleared;
+    if (showsSubmittedLeaf()) {
+        emit clearitem();
+        model_->answers.clear();
+        model_->currentItem = nullptr;
+        ui_->setDetailVisible(false);
+    }
+    ShowMessageBox(tr("Notification"), tr("The report has been submitted."));
 }

@@ -2,11 +2,17 @@
 
 #include "decoders/tl_tip_vip_emergency_decoders.h"
 #include "tl_basic_dialog.h"
+#include "tl_checklist_rules.h"
 
+#include <QByteArray>
 #include <QMutex>
+#include <QPointer>
+
+#include <optional>
 
 class ChecklistPrivate;
 class QTreeWidgetItem;
+class TLSubmitThread;
 class UI_CheckList;
 
 // The organisation's checklists: roles, crisis types, actions and buildings
@@ -49,6 +55,9 @@ public slots:
     void onEmgChecklistUpdateInfo();
     void onDownloadAllEmergencyData();
     void onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag);
+    // Sends the report of the open leaf to the web-entry service.
+    void onSubmit();
+    void onFinishEncode(QByteArray data, bool is_checked);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -58,6 +67,11 @@ private:
     // Back to no open leaf after a download or a data update.
     void reloadAfterDownload();
     ~Checklist() override;
+    // Waits for the report encoder still running, which then reports to nobody.
+    void releaseSubmitThread();
+    void onReportEnd(bool confirmed);
+    // Whether the open leaf is the one the submission reports.
+    bool showsSubmittedLeaf() const;
 
     UI_CheckList *ui_;
     ChecklistPrivate *model_;
@@ -65,4 +79,6 @@ private:
     QMutex clickMutex_;
     bool crisisMode_ = false;
     bool downloading_ = false;
+    QPointer<TLSubmitThread> submitThread_;
+    std::optional<ChecklistActionKey> submittedKey_; // the leaf the last submission reports
 };

@@ -4,13 +4,21 @@
 #include "checklist.h"
 #include "checklist_item.h"
 #include "tl_basic_tree_widget.h"
+#include "tl_signed_in_identity.h"
 #include "tl_log_line.h"
+#include "tl_message_boxes.h"
 #include "tl_pinyin.h"
+#include "alert/tl_sending_guard.h"
+#include "tl_web_entry_transport.h"
 #include "tl_text_helpers.h"
 #include "ui_checklist.h"
 #include "ui_sync.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
@@ -35,9 +43,12 @@ void SetNames(QTreeWidgetItem *item, const QString &name, int width, const QFont
 
 ChecklistPrivate::ChecklistPrivate(Checklist *window)
     : QObject(window)
+    , sendGuard(new TLSendingGuard(window->Ui()->BusyOverlay(), this))
+    , transport(new TLWebEntryTransport(this))
     , window_(window)
 {
     loadContext();
+    connect(sendGuard, &TLSendingGuard::timedOut, this, &ChecklistPrivate::onSendTimeout);
 }
 
 ChecklistPrivate::~ChecklistPrivate() = default;
@@ -211,10 +222,18 @@ void ChecklistPrivate::clearTree()
 
 void ChecklistPrivate::loadAnswers(const ChecklistActionKey &key)
 {
+    const QHash<QString, ChecklistStepInfo> saved = savedAnswers(key);
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+        answers.insert(it.key(), it.value());
+}
+
+QHash<QString, ChecklistStepInfo> ChecklistPrivate::savedAnswers(const ChecklistActionKey &key)
+{
     QList<ChecklistCheckedItemInfo> saved;
     BLLController::GetInstance()->BllGetChecklistsByAction({key.role, key.crisis, key.action, key.buildingKey}, &saved);
     const QString prefix = ChecklistStepPrefix(key);
-    const QString format = Checklist::tr("MM/dd/yyyy hh:mm:ss");
+    const QString format = QCoreApplication::translate("ChecklistPrivate", "MM/dd/yyyy hh:mm:ss");
+    QHash<QString, ChecklistStepInfo> steps;
     for (const ChecklistCheckedItemInfo &answer : qAsConst(saved)) {
         ChecklistStepInfo step;
         step.key = prefix + kChecklistKeySeparator + answer.checkitem_id;
@@ -224,8 +243,60 @@ void ChecklistPrivate::loadAnswers(const ChecklistActionKey &key)
         step.options = answer.option;
         step.comment = answer.comment;
         step.timeText = QDateTime::fromMSecsSinceEpoch(answer.timestamp).toString(format);
-        answers.insert(step.key, step);
+        steps.insert(step.key, step);
     }
+    return steps;
+}
+
+std::optional<ChecklistReportInput> ChecklistPrivate::reportInput() const
+{
+    if (!currentItem)
+        return std::nullopt;
+    ChecklistReportInput input;
+    input.key = actionKeys.value(currentItem);
+    input.buildings = currentBuildings;
+    input.myBuilding = myBuilding;
+    input.unitId = unitId;
+    input.account = GetLoginnedAccount();
+    input.now = QDateTime::currentDateTime();
+    input.answers = answers;
+    return input;
+}
+
+QByteArray ChecklistPrivate::encodeJSON(ChecklistReportInput &input, bool *found)
+{
+    const QString prefix = ChecklistStepPrefix(input.key);
+    const QHash<QString, ChecklistStepInfo> saved = savedAnswers(input.key);
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+        input.answers.insert(it.key(), it.value());
+    QJsonArray steps;
+    for (const ChecklistBuildingInfo &building : qAsConst(input.buildings)) {
+        for (const ChecklistCheckItemInfo &item : building.checkitem_arr) {
+            const auto answer = input.answers.constFind(prefix + kChecklistKeySeparator + item.id);
+            const bool answered = answer != input.answers.cend();
+            *found = *found || answered;
+            steps.append(ChecklistReportStep(item, answered ? *answer : ChecklistStepInfo(), steps.size()));
+        }
+    }
+    const ChecklistReportPlace place = ChecklistReportPlaceOf(input);
+    QJsonObject crisis;
+    crisis.insert(QStringLiteral("Type"), input.key.crisis);
+    crisis.insert(QStringLiteral("Action"), input.key.action);
+    crisis.insert(QStringLiteral("Building"), place.building);
+    crisis.insert(QStringLiteral("Steps"), steps);
+    QJsonObject report;
+    report.insert(QStringLiteral("Account"), input.account);
+    report.insert(QStringLiteral("Role"), input.key.role);
+    report.insert(QStringLiteral("Date"), input.now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    report.insert(QStringLiteral("Unit"), place.unit);
+    report.insert(QStringLiteral("Disaster"), crisis);
+    return QJsonDocument(QJsonObject{{QStringLiteral("Data"), report}}).toJson(QJsonDocument::Compact);
+}
+
+void ChecklistPrivate::onSendTimeout()
+{
+    TL_LOG_INFO << "checklist report: no outcome in time";
+    ShowMessageBox(tr("Notification"), tr("Sorry, failed to submit due to network error. Please try again later."));
 }
 
 void ChecklistPrivate::buildSteps(const ChecklistActionKey &key)

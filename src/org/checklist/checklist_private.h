@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tl_checklist_report.h"
 #include "tl_checklist_rules.h"
 
 #include <QHash>
@@ -9,10 +10,13 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Checklist;
 class QTreeWidgetItem;
+class TLSendingGuard;
+class TLWebEntryTransport;
 
 // The model of the Checklists window: the user's context, the tree of roles,
 // crisis types, actions and buildings, and the steps of the open leaf.
@@ -30,6 +34,13 @@ public:
     // The crisis-filtered tree: only the actions answering the key.
     void initForCrisis(const QString &key);
     void loadAnswers(const ChecklistActionKey &key);
+    // The answers the library saved for the leaf, by step key.
+    static QHash<QString, ChecklistStepInfo> savedAnswers(const ChecklistActionKey &key);
+    // What a report of the open leaf is built from; none while no leaf is open.
+    std::optional<ChecklistReportInput> reportInput() const;
+    // The report as compact JSON; merges the saved answers into the input's.
+    // found tells whether any step of it has a saved answer.
+    static QByteArray encodeJSON(ChecklistReportInput &input, bool *found);
     void buildSteps(const ChecklistActionKey &key);
     void addStep(const QString &prefix, const ChecklistCheckItemInfo &item);
 
@@ -44,6 +55,13 @@ public:
     QList<ChecklistBuildingInfo> currentBuildings;
     QStringList myBuildings;
     QHash<QTreeWidgetItem *, ChecklistActionKey> actionKeys;
+    // The wait for a submission: the busy overlay and its guard timer.
+    TLSendingGuard *sendGuard;
+    TLWebEntryTransport *transport;
+    int sendTimeoutMs = 120000;
+
+public slots:
+    void onSendTimeout();
 
 private:
     // Forgets the tree and the open leaf, reloads the context; the roles.

@@ -2,7 +2,10 @@
 
 #include "org_middle_space_line.h"
 #include "org_window_frame.h"
+#include "tl_basic_button.h"
+#include "tl_basic_overlay_layout.h"
 #include "tl_basic_tree_widget.h"
+#include "tl_busy_film.h"
 #include "ui_sync.h"
 
 #include <QButtonGroup>
@@ -47,6 +50,8 @@ UI_CheckList::UI_CheckList(QWidget *parent)
     , step_layout_(new QVBoxLayout())
     , step_area_(new QScrollArea())
     , communication_text_(new QTextEdit())
+    , submit_button_(new BasicButton(tr("Submit"), 0, 4))
+    , busy_overlay_(new TLMessageTipRoportFramShadow(nullptr))
 {
     const double scale = dpi_scale_;
     auto scaled = [scale](int value) { return ScaleTruncated(value, scale); };
@@ -115,6 +120,16 @@ UI_CheckList::UI_CheckList(QWidget *parent)
     pageLayout->setSpacing(0);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(step_area_);
+    submit_button_->setObjectName(QStringLiteral("submit_btn"));
+    QPalette buttonText = submit_button_->palette();
+    buttonText.setColor(QPalette::All, QPalette::ButtonText, Qt::white);
+    submit_button_->setPalette(buttonText);
+    auto *submitBar = new BasicDpiAwareWidget<QWidget>();
+    submitBar->setFixedHeight(scaled(80));
+    auto *submitLayout = new QHBoxLayout(submitBar);
+    submitLayout->setContentsMargins(0, 0, 0, 0);
+    submitLayout->addWidget(submit_button_, 0, Qt::AlignCenter);
+    pageLayout->addWidget(submitBar);
 
     communication_text_->setObjectName(QStringLiteral("community_label"));
     communication_text_->setReadOnly(true);
@@ -139,12 +154,19 @@ UI_CheckList::UI_CheckList(QWidget *parent)
     rightLayout->addWidget(MakeOrgLine(nullptr, scaled(2), kLineStyle));
     rightLayout->addLayout(pages_, 1);
 
-    auto *layout = new QHBoxLayout(this);
+    auto *content = new QWidget();
+    auto *layout = new QHBoxLayout(content);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setAlignment(Qt::AlignLeft);
     layout->addWidget(left);
     layout->addWidget(new OrgMiddleSpaceLine());
     layout->addWidget(right, 1);
+    busy_overlay_->hide();
+    auto *overlay = new BasicOverlayLayout(this);
+    overlay->addWidget(content);
+    overlay->addWidget(busy_overlay_);
+    overlay->setAlignment(busy_overlay_, Qt::AlignCenter);
 
     connect(tabs_, &QButtonGroup::idClicked, pages_, &QStackedLayout::setCurrentIndex);
     connect(tabs_, &QButtonGroup::idClicked, this, &UI_CheckList::setCurrentIndex);
@@ -158,6 +180,7 @@ void UI_CheckList::setCurrentIndex(int)
     const bool steps = checklist_tab_->isChecked();
     checklist_tab_->setStyleSheet(steps ? kTabOn : kTabOff);
     communication_tab_->setStyleSheet(steps ? kTabOff : kTabOn);
+    submit_button_->setVisible(steps && step_layout_->count() > 0);
 }
 
 void UI_CheckList::showChecklistTab()

@@ -13,6 +13,7 @@ class QScrollArea;
 class QStackedLayout;
 class QTextEdit;
 class QVBoxLayout;
+class TLMessageTipRoportFramShadow;
 class UI_Sync;
 
 // The content of the Checklists window: the tree of roles, crisis types,
@@ -34,6 +35,8 @@ public:
     QVBoxLayout *StepLayout() const { return step_layout_; }
     QScrollArea *StepArea() const { return step_area_; }
     QTextEdit *CommunicationText() const { return communication_text_; }
+    BasicButton *SubmitButton() const { return submit_button_; }
+    TLMessageTipRoportFramShadow *BusyOverlay() const { return busy_overlay_; }
 
     // Shows or hides the open checklist; hiding drops its rows and text.
     void setDetailVisible(bool visible);
@@ -41,6 +44,7 @@ public:
     void showChecklistTab();
 
 public slots:
+    // Styles the tabs; the submit button shows on the steps tab of an open leaf.
     void setCurrentIndex(int index);
 
 private:
@@ -54,4 +58,6 @@ private:
     QVBoxLayout *step_layout_;
     QScrollArea *step_area_;
     QTextEdit *communication_text_;
+    BasicButton *submit_button_;
+    TLMessageTipRoportFramShadow *busy_overlay_;
 };
