@@ -40,20 +40,13 @@ CORVANE_FEATURE(FeedbackUploadFeature);
 WebReply serveFeedbackUpload(const WebRequest &request)
 {
     static const QRegularExpression filename(QStringLiteral("filename=\"([^\"\\r\\n]*)\""));
-    WebReply reply;
-    reply.contentType = "application/json";
-    if (request.method != "POST") {
-        reply.status = 404;
-        reply.body = "{}";
-        return reply;
-    }
+    if (request.method != "POST")
+        return JsonWebReply(std::nullopt);
     const int headEnd = request.body.indexOf("\r\n\r\n");
     const QString head = QString::fromUtf8(request.body.left(headEnd < 0 ? 0 : headEnd));
     const QJsonObject upload{{QStringLiteral("filename"), filename.match(head).captured(1)},
                              {QStringLiteral("bytes"), request.body.size()}};
-    reply.body = QByteArray::fromStdString(
-        Service::instance().webReply("feedback/attach", QByteArray::fromStdString(compactText(upload))).value_or("{}"));
-    return reply;
+    return JsonWebReply(Service::instance().webReply("feedback/attach", QByteArray::fromStdString(compactText(upload))));
 }
 
 CORVANE_WEB_ROUTE("/feedback/attach", serveFeedbackUpload);

@@ -44,14 +44,10 @@ WebReply serveGeoFencingApi(const WebRequest &request)
 {
     static const QRegularExpression method(QStringLiteral("^/v1\\.0/geoFencingAlert([A-Za-z]+)$"));
     const QRegularExpressionMatch match = method.match(request.path);
-    WebReply reply;
-    reply.contentType = "application/json";
     std::optional<std::string> text;
     if (request.method == "POST" && match.hasMatch())
         text = Service::instance().webReply("geoFencingAlert/" + match.captured(1).toStdString(), request.body);
-    reply.status = text ? 200 : 404;
-    reply.body = text ? QByteArray::fromStdString(*text) : QByteArray("{}");
-    return reply;
+    return JsonWebReply(text);
 }
 
 CORVANE_WEB_ROUTE("/v1.0/geoFencingAlert", serveGeoFencingApi);
