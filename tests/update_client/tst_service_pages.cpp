@@ -2,7 +2,7 @@
 #include "channel/tl_web_vedio_play.h"
 #include "tl_academy.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
+#include "tl_demo_session.h"
 #include "tl_log.h"
 #include "tl_online_state.h"
 #include "tl_opened_urls.h"
@@ -65,14 +65,10 @@ private slots:
     {
         QVERIFY(m_sound.Start());
         QVERIFY(m_standIn.isLoaded());
-        m_standIn.reset();
         SetAppDataPath(m_data.path());
         StartLogFile(GetLogDirPath()); // what the feedback archive packs
         SetOnlineCheck([] { return true; });
-        BllTLLogicInitStructIn init;
-        init.file_path = m_data.path();
-        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        QVERIFY(StartDemoSession(m_standIn, BLLController::GetInstance()));
         TrustProgramAnchors();
         BllGetTolvarenApiUrlStructOut addresses;
         BLLController::GetInstance()->BllGetTolvarenApiUrl(&addresses);

@@ -2,7 +2,7 @@
 #include "decoders/tl_closed_tip_geofence_decoders.h"
 #include "tl_academy.h"
 #include "tl_corvane_stand_in.h"
-#include "tl_demo_sign_in.h"
+#include "tl_demo_session.h"
 #include "tl_message_alert_net.h"
 #include "tl_my_safety_kivo_network.h"
 #include "tl_online_state.h"
@@ -46,11 +46,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_standIn.isLoaded());
-        m_standIn.reset();
-        BllTLLogicInitStructIn init;
-        init.file_path = m_data.path();
-        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
-        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        SetAppDataPath(m_data.path());
+        QVERIFY(StartDemoSession(m_standIn, BLLController::GetInstance()));
         TrustProgramAnchors();
         SetOnlineCheck([] { return true; });
         BllGetTolvarenApiUrlStructOut addresses;
