@@ -4,6 +4,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_log.h"
+#include "tl_modal_answerer.h"
 #include "tl_online_state.h"
 #include "tl_opened_urls.h"
 #include "tl_paths.h"
@@ -198,6 +199,18 @@ private slots:
         Click(greeting->Page(), "video");
         QTRY_VERIFY_WITH_TIMEOUT(TLWebVedioPlay::HasInstance(), 10000);
         TLWebVedioPlay::GetInstance()->close();
+        QTest::qWait(20);
+        // Offline the same request only explains, over the greeting.
+        {
+            ModalAnswerer answerer;
+            SetOnlineCheck([] { return false; });
+            Click(greeting->Page(), "video");
+            QTRY_COMPARE_WITH_TIMEOUT(answerer.seen,
+                                      QStringList({"Notification: Network unavailable, please check your network settings."}),
+                                      10000);
+            SetOnlineCheck([] { return true; });
+            QVERIFY(!TLWebVedioPlay::HasInstance());
+        }
         Click(greeting->Page(), "close");
         QTRY_COMPARE_WITH_TIMEOUT(exits.size(), 1, 10000);
         QVERIFY(!greeting->isVisible());
