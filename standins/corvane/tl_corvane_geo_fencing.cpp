@@ -3,12 +3,26 @@
 #include "tl_corvane_service.h"
 #include "tl_corvane_web_host.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QRegularExpression>
 
 namespace corvane {
 
 namespace {
+
+// The demo names when each receiver joined in minutes before now.
+QJsonArray withJoinTimes(const QJsonArray &demo)
+{
+    QJsonArray receivers;
+    for (const QJsonValue &entry : demo) {
+        QJsonObject receiver = entry.toObject();
+        const qint64 minutes = receiver.take(QLatin1String("joinedMinutesAgo")).toInt();
+        receiver.insert(QStringLiteral("joinTime"), QJsonValue(QDateTime::currentMSecsSinceEpoch() - minutes * 60000));
+        receivers.append(receiver);
+    }
+    return receivers;
+}
 
 // The receivers of a group's alerts, from the demo section
 // "geo_fencing_receivers" by group id; a group it lists not has none.
@@ -27,7 +41,7 @@ public:
                                         .value(QString::number(groupId))
                                         .toObject();
             for (const char *list : {"fixedReceivers", "geoFencingReceivers"})
-                receivers.insert(QLatin1String(list), receivers.value(QLatin1String(list)).toArray());
+                receivers.insert(QLatin1String(list), withJoinTimes(receivers.value(QLatin1String(list)).toArray()));
             return Outcome{QJsonObject{{QStringLiteral("resultCode"), 1},
                                        {QStringLiteral("groupId"), QJsonValue(groupId)},
                                        {QStringLiteral("geoFencingAlertReceivers"), receivers}},
