@@ -6,8 +6,8 @@
 #include "message/tl_message_tips_window.h"
 #include "message/tl_video_thumbnails.h"
 #include "tl_basic_vertical_scroll_area.h"
+#include "tl_bench_sign_in.h"
 #include "tl_label.h"
-#include "tl_online_state.h"
 #include "tl_widget_bench_main.h"
 
 #include <QAbstractEventDispatcher>
@@ -223,25 +223,6 @@ struct BareListView
     }
 };
 
-// The library started on a fresh data folder with alex.moreno signed in;
-// false, and the benchmark skipped, when the stand-in is not there.
-bool SignIn(benchmark::State &state, const QTemporaryDir &data)
-{
-    BLLController *controller = BLLController::GetInstance();
-    BllTLLogicInitStructIn init;
-    init.file_path = data.path();
-    if (controller->BllTLLogicInit(init) != 0) {
-        state.SkipWithError("the stand-in library is not beside the benchmark");
-        return false;
-    }
-    controller->BllLogin(QStringLiteral("alex.moreno"), QStringLiteral("Harbour-Demo-2024"), 3, false, false, 0, QString());
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 500)
-        QCoreApplication::processEvents();
-    return true;
-}
-
 size_t HeapInUse()
 {
     malloc_trim(0);
@@ -250,9 +231,12 @@ size_t HeapInUse()
 
 void BM_ConversationScroll(benchmark::State &state)
 {
+    CorvaneStandIn standIn;
     QTemporaryDir data;
-    if (!SignIn(state, data))
+    if (!SignInForBenchmark(standIn, data)) {
+        state.SkipWithError("the stand-in library is not beside the benchmark");
         return;
+    }
     const QList<Entry> entries = Notices();
 
     for (auto _ : state) {
@@ -379,10 +363,12 @@ std::unique_ptr<TLMessageChatInfoFrame> OpenDrills()
 // of the same texts, filled and scrolled the same way.
 void BM_ConversationPaging(benchmark::State &state)
 {
+    CorvaneStandIn standIn;
     QTemporaryDir data;
-    if (!SignIn(state, data))
+    if (!SignInForBenchmark(standIn, data)) {
+        state.SkipWithError("the stand-in library is not beside the benchmark");
         return;
-    SetOnlineCheck([] { return true; });
+    }
 
     for (auto _ : state) {
         Frames paging, scroll, push, floorFill, floorScroll;

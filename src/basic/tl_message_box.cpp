@@ -12,7 +12,7 @@ UI_MessageBox::UI_MessageBox(const QString &title, const QString &text, QMessage
 {
     SetMinButtonVisible(false);
     SetFrameFixedWidth(320);
-    SetTitle(title);
+    SetTitle(PlainBoxTitle(title));
     SetScaledSpacing(0);
     SetFrameContentsMargins(0, 0, 0, 0);
 

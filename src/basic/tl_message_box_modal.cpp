@@ -50,7 +50,7 @@ UI_MessageBoxModal::UI_MessageBoxModal(const QString &title, const QString &text
     SetScaledSpacing(0);
     SetFrameContentsMargins(0, 0, 0, 0);
     SetFrameFixedWidth(320);
-    SetTitle(title);
+    SetTitle(PlainBoxTitle(title));
 
     text_view_ = MakeMessageBoxText(text);
     button_row_ = MakeMessageBoxButtonRow(row_layout_);

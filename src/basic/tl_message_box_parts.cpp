@@ -3,6 +3,7 @@
 #include "tl_text_highly_adaptive.h"
 
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextOption>
 
 TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text)
@@ -38,4 +39,11 @@ BasicDpiAwareLayout<QVBoxLayout> *LayOutMessageBox(QWidget *content, QWidget *te
     layout->addStretch(0);
     layout->addWidget(buttonRow);
     return layout;
+}
+
+QString PlainBoxTitle(const QString &title)
+{
+    if (!Qt::mightBeRichText(title))
+        return title;
+    return QTextDocumentFragment::fromHtml(title).toPlainText();
 }

@@ -4,6 +4,7 @@
 #include "tl_basic_dpi_aware_widget.h"
 
 #include <QHBoxLayout>
+#include <QString>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -17,3 +18,7 @@ TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text);
 BasicDpiAwareWidget<QWidget> *MakeMessageBoxButtonRow(BasicDpiAwareLayout<QHBoxLayout> *&rowLayout);
 // The content layout: the text (or label), then the button row.
 BasicDpiAwareLayout<QVBoxLayout> *LayOutMessageBox(QWidget *content, QWidget *text, QWidget *buttonRow);
+// The box's title as its title bar and the window show it: plain text. A
+// marked-up title (the End Chat confirmation's red "Warning") shows its
+// words, not its markup.
+QString PlainBoxTitle(const QString &title);

@@ -22,7 +22,7 @@ UI_MessageConfirmBox::UI_MessageConfirmBox(const QString &title, const QString &
     SetScaledSpacing(0);
     SetFrameContentsMargins(0, 0, 0, 0);
     SetFrameFixedWidth(320);
-    SetTitle(title);
+    SetTitle(PlainBoxTitle(title));
 
     text_label_ = new BasicDpiAwareWidget<QLabel>();
     const double s = text_label_->GetDpiScale();

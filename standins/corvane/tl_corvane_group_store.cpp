@@ -163,6 +163,10 @@ private:
         QJsonArray list;
         for (const QJsonValue &value : groupsOfAccount()) {
             const QJsonObject group = value.toObject();
+            // A group reached from elsewhere only (a report's chat group,
+            // opened from its report) has its state but stays off the lists.
+            if (!group.value(QLatin1String("listed")).toBool(true))
+                continue;
             QJsonObject entry;
             entry.insert(QStringLiteral("group_id"), group.value(QLatin1String("group_id")));
             entry.insert(QStringLiteral("group_subtype"), group.value(QLatin1String("group_subtype")).toInt());

@@ -1,4 +1,5 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_group_event_slots.h"
 #include "tl_corvane_json.h"
 #include "tl_corvane_peers.h"
 
@@ -30,6 +31,13 @@ constexpr int kChatGroupCreateSlot = 195;
 // Time a download or a change takes before its result.
 constexpr int kStepMs = 60;
 constexpr qint64 kFirstTipId = 960001;
+// The group conversation's rows of filed reports, far from other areas' ids.
+constexpr qint64 kFirstReportEventId = 6100001;
+// The report's row in the group conversation: the filer's own, or another's.
+constexpr int kReportInOwn = 34;
+constexpr int kReportInOthers = 35;
+// anonymous_report of a filed report whose anonymous choice was checked.
+constexpr int kAnonymousReport = 7;
 
 QJsonValue id64(qint64 id)
 {
@@ -117,6 +125,7 @@ private:
             m_reports.append(report);
         }
         m_nextId = kFirstTipId;
+        m_nextEventId = kFirstReportEventId;
         m_fetchedForms.clear();
         m_closedVersion.clear();
         m_closedSeen.clear();
@@ -429,7 +438,79 @@ private:
                                              QString());
         outcome.events.push_back(sendResult(kTipReportResSlot, call, 1));
         outcome.events.push_back(updateEvent(report, 1));
+        PeerMember filer;
+        filer.account = state().account();
+        filer.userId = userId;
+        filer.name = report.value(QLatin1String("send_name")).toString();
+        const bool anonymous = call.request.value(QLatin1String("anonymous_report")).toInt() == kAnonymousReport;
+        announceNewReport(outcome, report, filer, anonymous, true);
         return outcome;
+    }
+
+    // The group's conversation gets the report's row (kept in its history,
+    // so a reloaded page keeps it), and the group's unread summary names it:
+    // counted for the others, not for the one who filed it.
+    void announceNewReport(Outcome &outcome, const QJsonObject &report, const PeerMember &filer, bool anonymous,
+                           bool own)
+    {
+        const qint64 groupId = idValue(report.value(QLatin1String("group_id")));
+        const qint64 time = idValue(report.value(QLatin1String("send_time")));
+        const int kind = report.value(QLatin1String("tip_type")).toInt();
+        QJsonObject part;
+        part.insert(QStringLiteral("report_id"), report.value(QLatin1String("tip_id")));
+        part.insert(QStringLiteral("group_id"), id64(groupId));
+        part.insert(QStringLiteral("group_name"), groupName(groupId));
+        part.insert(QStringLiteral("report_type"), report.value(QLatin1String("tip_name")));
+        part.insert(QStringLiteral("report_title"), report.value(QLatin1String("tip_title")));
+        part.insert(QStringLiteral("report_tpl_type"), kind);
+        part.insert(QStringLiteral("is_anonymous"), anonymous ? 1 : 0);
+        part.insert(QStringLiteral("handle_user_id"), id64(filer.userId));
+        part.insert(QStringLiteral("handle_user_name"), filer.name);
+        part.insert(QStringLiteral("handle_time"), id64(time));
+        const qint64 id = m_nextEventId++;
+        QJsonObject event;
+        event.insert(QStringLiteral("sql_id"), id64(id));
+        event.insert(QStringLiteral("notice_id"), id64(id));
+        event.insert(QStringLiteral("group_id"), id64(groupId));
+        event.insert(QStringLiteral("sender_id"), id64(filer.userId));
+        event.insert(QStringLiteral("sender_name"), filer.name);
+        event.insert(QStringLiteral("send_time"), id64(time));
+        event.insert(QStringLiteral("anonymous"), anonymous);
+        event.insert(QStringLiteral("report_new"), part);
+
+        QJsonObject notice;
+        for (const char *key : {"sql_id", "notice_id", "group_id", "sender_id", "sender_name", "send_time", "anonymous",
+                                "report_new"})
+            notice.insert(QLatin1String(key), event.value(QLatin1String(key)));
+        notice.insert(QStringLiteral("notice_type"), 18);
+        notice.insert(QStringLiteral("status_code"), 0);
+        notice.insert(QStringLiteral("send_status"), 1);
+        state().notices.keep(groupId, notice, filer.account);
+        outcome.events.push_back(Event{NewReportSlot, compactText(event), kStepMs});
+
+        QJsonObject fields;
+        fields.insert(QStringLiteral("tip_type"), kind);
+        fields.insert(QStringLiteral("msg_info"), report.value(QLatin1String("tip_title")));
+        if (own) {
+            QJsonObject summary = state().notices.unreadSummary(groupId);
+            const int unread = summary.value(QLatin1String("unread_count")).toInt();
+            for (auto it = fields.begin(); it != fields.end(); ++it)
+                summary.insert(it.key(), it.value());
+            summary.insert(QStringLiteral("group_id"), id64(groupId));
+            summary.insert(QStringLiteral("msg_type"), 18);
+            summary.insert(QStringLiteral("status_code"), kReportInOwn);
+            summary.insert(QStringLiteral("sender_id"), id64(filer.userId));
+            summary.insert(QStringLiteral("sender_name"), filer.name);
+            summary.insert(QStringLiteral("last_timestamp"), id64(time));
+            summary.insert(QStringLiteral("unread_count"), unread);
+            summary.insert(QStringLiteral("new_notice_count"), 0);
+            state().notices.setUnreadSummary(groupId, summary);
+            outcome.events.push_back(Event{UnreadStatusSlot, compactText(summary), kStepMs});
+        } else {
+            Event unread = peerUnreadSummary(state(), filer, groupId, time, 18, kReportInOthers, fields);
+            unread.delayMs = kStepMs;
+            outcome.events.push_back(unread);
+        }
     }
 
     void addProcess(int i, int status, const QString &comment, qint64 memberId, const QString &memberName)
@@ -601,6 +682,7 @@ private:
             const QJsonObject report = newReport(groupId, typeName, request.value(QLatin1String("title")).toString(),
                                                  member.userId, member.name, form, member.account);
             outcome.events.push_back(updateEvent(report, 1));
+            announceNewReport(outcome, report, member, request.value(QLatin1String("anonymous")).toInt(1) != 0, false);
             return outcome;
         }
         const int i = indexOf(idValue(request.value(QLatin1String("tip_id"))));
@@ -633,6 +715,7 @@ private:
     QHash<qint64, int> m_closedSeen;
     QJsonObject m_script;
     qint64 m_nextId = kFirstTipId;
+    qint64 m_nextEventId = kFirstReportEventId;
 };
 
 CORVANE_FEATURE(TipsFeature);

@@ -1,4 +1,5 @@
 #include "tl_basic_button.h"
+#include "tl_basic_linear_gradient_label.h"
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
@@ -179,6 +180,44 @@ private slots:
         QCOMPARE(cancel.count(), 1);
         FlushDeletions();
         QVERIFY(box.isNull());
+    }
+
+    // Title bars and the window's own title show plain text: a marked-up
+    // title shows its words.
+    void titlesArePlainText_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("red warning") << "<font style=\"color:rgb(255, 0, 0);\">Warning</font>" << "Warning";
+        QTest::newRow("plain") << "Notification" << "Notification";
+        QTest::newRow("plain with a bracket") << "1 < 2" << "1 < 2";
+    }
+
+    void titlesArePlainText()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        auto titleBarText = [](QWidget *box) {
+            auto *label = box->findChild<BasicLinearGradientLabel *>();
+            return label ? label->text() : QStringLiteral("<no title bar>");
+        };
+        UI_MessageBoxModal *modal =
+            ShowModalMessageBoxEx(title, QStringLiteral("Sure?"), QMessageBox::Ok | QMessageBox::Cancel, nullptr, 13);
+        QCOMPARE(modal->windowTitle(), shown);
+        QCOMPARE(titleBarText(modal), shown);
+        modal->onSigCancel();
+        ShowMessageBox(title, QStringLiteral("Done."));
+        UI_MessageBox *notice = OnlyOpenBox<UI_MessageBox>();
+        QVERIFY(notice);
+        QCOMPARE(notice->windowTitle(), shown);
+        QCOMPARE(titleBarText(notice), shown);
+        notice->close();
+        auto *confirm = new UI_MessageConfirmBox(title, QStringLiteral("Sure?"), QStringLiteral("No"),
+                                                 QStringLiteral("Yes"));
+        QCOMPARE(confirm->windowTitle(), shown);
+        QCOMPARE(titleBarText(confirm), shown);
+        confirm->deleteLater();
+        FlushDeletions();
     }
 
     void confirmationsAreCentredInTheWorkArea()

@@ -7,6 +7,7 @@
 #include "tl_paths.h"
 #include "tl_web_view.h"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The real js/map.html beside the program, in the web page the map views
 // use: it loads and reports, runs every function of the protocol without a
@@ -75,6 +77,37 @@ void RecordScriptMessages(QtMsgType type, const QMessageLogContext &context, con
     if (qstrcmp(context.category, "js") == 0 || text.contains(QLatin1String("mapLogShow")))
         ScriptMessages() << text;
     g_previousHandler(type, context, text);
+}
+
+// The script's result in the view, or none when it does not come in time.
+// The answer is kept in shared state, so one that comes late lands nowhere.
+std::optional<QVariant> EvaluateIn(TLWebView *view, const QString &script, int timeoutMs)
+{
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    view->RunJavaScript(script, [answer](const QVariant &value) { *answer = value; });
+    QTest::qWaitFor([&] { return answer->has_value(); }, timeoutMs);
+    return *answer;
+}
+
+// Waits until the map in the view shows the number of markers, within the
+// time for all tries together (the QTRY macros count their steps, not the
+// time a slow expression takes, so a page that does not answer would hold
+// them many times over).
+bool WaitForMarkers(QWidget *view, int expected, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    TLWebView *web = view->findChild<TLWebView *>();
+    if (!web)
+        return false;
+    for (;;) {
+        const std::optional<QVariant> count =
+            EvaluateIn(web, "document.querySelectorAll('.marker').length", int(qMax<qint64>(deadline.remainingTime(), 1)));
+        if (count && count->toInt() == expected)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
 }
 
 } // namespace
@@ -157,16 +190,10 @@ void TestMapPage::OpenPage()
 
 QVariant TestMapPage::Evaluate(const QString &script)
 {
-    auto *view = qobject_cast<TLWebView *>(m_page->View());
-    QVariant result;
-    bool done = false;
-    view->RunJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    const std::optional<QVariant> result = EvaluateIn(qobject_cast<TLWebView *>(m_page->View()), script, 10000);
+    if (!result)
         qWarning() << "no result for" << script;
-    return result;
+    return result.value_or(QVariant());
 }
 
 // Runs a page function as the views do, then waits until the page is idle.
@@ -390,18 +417,6 @@ void TestMapPage::tilesOnlyWhenSet()
 // calls draw, and each lets its web view go however it ends.
 void TestMapPage::viewsLoadShowAndRelease()
 {
-    auto markers = [](QWidget *view) {
-        int count = -1;
-        bool done = false;
-        view->findChild<TLWebView *>()->RunJavaScript("document.querySelectorAll('.marker').length",
-                                                       [&](const QVariant &value) {
-                                                           count = value.toInt();
-                                                           done = true;
-                                                       });
-        QTest::qWaitFor([&] { return done; }, 10000);
-        return count;
-    };
-
     auto small = std::make_unique<TLGroupMinMap>(nullptr);
     small->SetGroupId(810002);
     TrackedMemberInfo member;
@@ -416,7 +431,7 @@ void TestMapPage::viewsLoadShowAndRelease()
     small->show();
     QTRY_VERIFY_WITH_TIMEOUT(small->IsPageLoaded(), 30000);
     small->onUpdataMapInfo();
-    QTRY_COMPARE(markers(small.get()), 1);
+    QVERIFY(WaitForMarkers(small.get(), 1, 10000));
     small.reset();
 
     TLGroupMaxMap *large = TLGroupMaxMap::GetInstance();
@@ -432,7 +447,7 @@ void TestMapPage::viewsLoadShowAndRelease()
     place.address = "1200 Harbour Road";
     window->SetLocationInfo(place);
     window->show();
-    QTRY_COMPARE_WITH_TIMEOUT(markers(window), 1, 30000);
+    QVERIFY(WaitForMarkers(window, 1, 30000));
     window->close();
 
     TLGetLocationInfo *picker = TLGetLocationInfo::GetInstance();

@@ -182,6 +182,10 @@ private slots:
         const QJsonObject sent = Requests("TextNoticeSend").first();
         QCOMPARE(sent.value(QLatin1String("msg")).toString(), QStringLiteral("  on my way  "));
         QCOMPARE(sent.value(QLatin1String("group_id")).toVariant().toLongLong(), kChatGroup);
+        // The chat group is one of the handler's groups: its state names the sender.
+        QCOMPARE(sent.value(QLatin1String("sender_name")).toString(), QStringLiteral("Alex Moreno"));
+        QCOMPARE(sent.value(QLatin1String("sender_type")).toInt(), 1);
+        QVERIFY(!chat->first_send_before_group_known);
         QVERIFY(chat->input->toPlainText().isEmpty());
         QCOMPARE(chat->pending_sends.size(), 1);
         const qint64 sql = chat->pending_sends.begin().value().sql_id;

@@ -724,6 +724,46 @@ private slots:
         QVERIFY(Requests("TipReport").isEmpty());
     }
 
+    // A filed report reaches the group's conversation as a new-report event,
+    // and the group's unread summary names it: counted for the others only.
+    void filedReportIsAnnouncedInTheGroup()
+    {
+        BLLController *controller = BLLController::GetInstance();
+        QSignalSpy events(controller, &BLLController::SigCallbackNewReportInfo);
+        QSignalSpy unread(controller, &BLLController::SigCallbackNoticeGroupUnreadStatusNotify);
+        auto page = FilingPage("filing.xml");
+        page->form->title->line_edit->setText(QStringLiteral("Gate latch broken"));
+        page->form->anonymous->check_box->setChecked(false);
+        page->onReportSend();
+        QTRY_COMPARE(unread.count(), 1);
+        QCOMPARE(events.count(), 1);
+        const auto own = events.first().first().value<BllCallbackNewReportInfoStructOut>();
+        QCOMPARE(own.group_id, kFrontOffice);
+        QCOMPARE(own.report_event_type, 1);
+        QCOMPARE(own.report_new.report_title, QStringLiteral("Gate latch broken"));
+        QCOMPARE(own.report_new.report_type, QStringLiteral("Safety Tip"));
+        QCOMPARE(own.report_new.handle_user_id, qint64(100001));
+        QCOMPARE(own.report_new.is_anonymous, 0);
+        const auto ownSummary = unread.first().first().value<MessageGroupUnReadInfoStruct>();
+        QCOMPARE(ownSummary.group_id, quint64(kFrontOffice));
+        QCOMPARE(ownSummary.msg_type, quint8(18));
+        QCOMPARE(ownSummary.new_notice_count, 0);
+
+        stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_report"},
+                                      {"group_id", kFrontOffice}, {"tip_name", "Safety Tip"},
+                                      {"title", "Smoke near the bins"}});
+        QTRY_COMPARE(unread.count(), 2);
+        QCOMPARE(events.count(), 2);
+        const auto peer = events.at(1).first().value<BllCallbackNewReportInfoStructOut>();
+        QCOMPARE(peer.report_new.report_title, QStringLiteral("Smoke near the bins"));
+        QCOMPARE(peer.report_new.handle_user_name, QStringLiteral("Jamie Chen"));
+        QCOMPARE(peer.report_new.is_anonymous, 1);
+        const auto peerSummary = unread.at(1).first().value<MessageGroupUnReadInfoStruct>();
+        QCOMPARE(peerSummary.sender_name, QStringLiteral("Jamie Chen"));
+        QCOMPARE(peerSummary.new_notice_count, 1);
+        QCOMPARE(peerSummary.unread_count, ownSummary.unread_count + 1);
+    }
+
     void filedReportAppearsUnderNew()
     {
         auto frame = Frame();
