@@ -29,6 +29,14 @@ function queryValue(key) {
     return new URLSearchParams(location.search).get(key) || "";
 }
 
+// Runs action with the client's object when the button is clicked inside the client.
+function onClientClick(id, action) {
+    document.getElementById(id).addEventListener("click", function () {
+        if (window.client)
+            action(window.client);
+    });
+}
+
 function setText(id, text) {
     document.getElementById(id).textContent = text;
 }
