@@ -4,6 +4,7 @@
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
 #include "tl_message_confirm_box.h"
+#include "tl_text_highly_adaptive.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -56,6 +57,18 @@ UI_MessageBoxModal *ShowModalMessageBoxEx(const QString &title, const QString &t
                                           QMessageBox::StandardButtons buttons, QWidget *parent, int buttonSet)
 {
     return ShowCentredConfirmation(title, text, buttons, parent, buttonSet, 0);
+}
+
+UI_MessageBoxModal *ShowModalRichMessageBox(const QString &title, const QString &html,
+                                            QMessageBox::StandardButtons buttons, QWidget *parent, int buttonSet)
+{
+    UI_MessageBoxModal *box = ShowCentredConfirmation(title, QString(), buttons, parent, buttonSet, 0);
+    // The box shows plain text; this text is the caller's markup.
+    if (auto *view = box->findChild<TLTextHighlyAdaptive *>()) {
+        view->setHtml(html);
+        view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+    return box;
 }
 
 UI_MessageBoxModal *ShowModalMessageBoxRaised(const QString &title, const QString &text,

@@ -21,6 +21,10 @@ UI_MessageBoxModal *ShowModalMessageBox(const QString &title, const QString &tex
                                         QMessageBox::StandardButtons buttons, QWidget *parent);
 UI_MessageBoxModal *ShowModalMessageBoxEx(const QString &title, const QString &text,
                                           QMessageBox::StandardButtons buttons, QWidget *parent, int buttonSet);
+// As ShowModalMessageBoxEx for a text of the caller's own markup (every
+// inserted text escaped).
+UI_MessageBoxModal *ShowModalRichMessageBox(const QString &title, const QString &html,
+                                            QMessageBox::StandardButtons buttons, QWidget *parent, int buttonSet);
 // As ShowModalMessageBoxEx, 63 px higher.
 UI_MessageBoxModal *ShowModalMessageBoxRaised(const QString &title, const QString &text,
                                               QMessageBox::StandardButtons buttons, QWidget *parent, int buttonSet);

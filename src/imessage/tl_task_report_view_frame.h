@@ -2,10 +2,11 @@
 
 #include "tl_basic_dpi_aware_widget.h"
 
+#include <QPainterPath>
 #include <QWidget>
 
-// The painted frame around a task report's lists (and the alert receivers).
-// The task collaboration issue owns it; this is the frame alone.
+// A container that draws a thin grey rounded outline behind the widgets its
+// users lay into it (task report lists, assignee trees, alert receivers).
 class TLTaskReportViewFrame : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
@@ -13,6 +14,9 @@ class TLTaskReportViewFrame : public BasicDpiAwareWidget<QWidget>
 public:
     explicit TLTaskReportViewFrame(QWidget *parent = nullptr);
     ~TLTaskReportViewFrame() override;
+
+    // The closed outline for a frame of w x h pixels.
+    static QPainterPath OutlinePath(int w, int h);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

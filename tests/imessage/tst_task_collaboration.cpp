@@ -33,6 +33,7 @@
 #include "tl_log_capture.h"
 #include "tl_pain_text_edit.h"
 #include "tl_loopback_https_server.h"
+#include "tl_stand_in_web_host.h"
 #include "tl_keep_screenshot.h"
 
 #include <QApplication>
@@ -94,15 +95,8 @@ private slots:
         init.file_path = m_data.path();
         QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificate(m_certificates.authority());
-        QSslConfiguration::setDefaultConfiguration(tls);
-        const QJsonObject started =
-            m_standIn.control(QJsonObject{{"op", "web_host.start"},
-                                          {"certificate", QString::fromLatin1(m_certificates.server().toPem())},
-                                          {"key", QString::fromLatin1(m_certificates.serverKey().toPem())}});
-        QVERIFY(started.value(QLatin1String("ok")).toBool());
-        m_origin = started.value(QLatin1String("origin")).toString();
+        m_origin = StartTrustedStandInWebHost(m_standIn, m_certificates);
+        QVERIFY(!m_origin.isEmpty());
     }
 
     // Ids from 1; the body as given, JSON and no other header; one reply

@@ -2,7 +2,6 @@
 
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
-#include "tl_text_highly_adaptive.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -27,12 +26,5 @@ void ShowCheckinNetworkUnavailable(QWidget *parent)
 UI_MessageBoxModal *ShowCheckinRichConfirmation(const QString &title, const QString &html, int buttonSet,
                                                 QWidget *parent)
 {
-    UI_MessageBoxModal *box = ShowModalMessageBoxEx(title, QString(), QMessageBox::Ok | QMessageBox::Cancel, parent,
-                                                    buttonSet);
-    // The box shows plain text; this text is our own markup.
-    if (auto *view = box->findChild<TLTextHighlyAdaptive *>()) {
-        view->setHtml(html);
-        view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    }
-    return box;
+    return ShowModalRichMessageBox(title, html, QMessageBox::Ok | QMessageBox::Cancel, parent, buttonSet);
 }

@@ -52,7 +52,7 @@ TLCompeleteBoxUI::~TLCompeleteBoxUI() = default;
 
 void TLCompeleteBoxUI::SetInfoText(const QString &text)
 {
-    m_info->SetShowText(text);
+    m_info->setHtml(text);
     SetFrameFixedSize(390, int(m_info->height() / GetDpiScale()) + 270);
 }
 

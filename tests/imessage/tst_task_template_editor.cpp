@@ -1,0 +1,830 @@
+#include "bridge/tl_bllcontroller.h"
+#include "collaboration/tl_compelete_box_ui.h"
+#include "collaboration/tl_create_new_task_template.h"
+#include "collaboration/tl_task_template_info_frame.h"
+#include "collaboration/tl_task_template_item.h"
+#include "collaboration/tl_tesk_template_default_start_edit.h"
+#include "collaboration/tl_tip_template_dependency_ui.h"
+#include "collaboration/tl_tip_template_ui.h"
+#include "tl_basic_button.h"
+#include "tl_basic_tree_widget.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_data_loading.h"
+#include "tl_demo_sign_in.h"
+#include "tl_keep_screenshot.h"
+#include "tl_label.h"
+#include "tl_line_edit.h"
+#include "tl_loopback_https_server.h"
+#include "tl_stand_in_web_host.h"
+#include "tl_message_report_preview.h"
+#include "tl_modal_answerer.h"
+#include "tl_task_report_view_frame.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 kSafetyTeam = 810002;
+constexpr qint64 kAlex = 100001;
+constexpr qint64 kJamie = 100002;
+const QString kFireDrill = QStringLiteral("Fire drill follow-up");
+
+QString Text(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject Object(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+SubtaskDependencyInfo Link(const QString &uuid, const QString &name = QString())
+{
+    SubtaskDependencyInfo link;
+    link.subtaskUuid = uuid;
+    link.subtaskName = name;
+    return link;
+}
+
+SubtasksStructIn Subtask(const QString &uuid, const QString &name, const QStringList &pre = {},
+                         const QStringList &next = {})
+{
+    SubtasksStructIn subtask;
+    subtask.subtaskUuid = uuid;
+    subtask.subtaskName = name;
+    for (const QString &each : pre)
+        subtask.preSubtasks.append(Link(each, each));
+    for (const QString &each : next)
+        subtask.nextSubtasks.append(Link(each, each));
+    return subtask;
+}
+
+QStringList Uuids(const QList<SubtaskDependencyInfo> &links)
+{
+    QStringList uuids;
+    for (const SubtaskDependencyInfo &link : links)
+        uuids << link.subtaskUuid;
+    return uuids;
+}
+
+QStringList CandidateUuids(const TLAddDependencyUI *picker)
+{
+    QStringList uuids;
+    for (const TLAddDependencyItem *row : picker->Rows())
+        uuids << row->Subtask().subtaskUuid;
+    uuids.sort();
+    return uuids;
+}
+
+QStringList Names(const TLCreateNewTaskTemplate &page)
+{
+    QStringList names;
+    for (const TLTaskTemplateItem *row : page.Rows())
+        names << row->Subtask().subtaskName;
+    return names;
+}
+
+template <typename Window>
+Window *LastWindow(QObject *parent)
+{
+    const QList<Window *> all = parent->findChildren<Window *>();
+    return all.isEmpty() ? nullptr : all.last();
+}
+
+} // namespace
+
+// The task template editor and starter, its rows and the two sub-task
+// editors, against the stand-in's task API through the real transport.
+class TstTaskTemplateEditor : public QObject
+{
+    Q_OBJECT
+
+    CorvaneStandIn m_standIn;
+    QTemporaryDir m_data;
+    TestCertificates m_certificates;
+
+    QStringList bodiesOf(const QString &method) { return m_standIn.requestTextsOf(QStringLiteral("taskM/") + method); }
+    QJsonObject lastBodyOf(const QString &method)
+    {
+        const QStringList bodies = bodiesOf(method);
+        return bodies.isEmpty() ? QJsonObject() : Object(bodies.last());
+    }
+
+    // A page of the type given, loaded when it loads a template.
+    void enter(TLCreateNewTaskTemplate &page, qulonglong templateId, int type)
+    {
+        page.resize(480, 700);
+        page.show();
+        page.initTaskTemplate(templateId, type, kSafetyTeam);
+        if (type == 1 || type == 3)
+            QTRY_VERIFY(page.Body()->isVisible());
+    }
+
+    // Adds a sub-task through the editor's "+" and the sub-task editor.
+    void addThroughEditor(TLCreateNewTaskTemplate &page, const QString &name,
+                          const QList<SubtaskAssgineeInfo> &assignees = {})
+    {
+        page.AddButton()->click();
+        TLTaskTemplateInfoFrame *editor = LastWindow<TLTaskTemplateInfoFrame>(&page);
+        QVERIFY(editor);
+        editor->NameEdit()->setText(name);
+        if (!assignees.isEmpty())
+            editor->SetAssignees(assignees);
+        QVERIFY(editor->SubmitButton()->isEnabled());
+        editor->SubmitButton()->click();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        qRegisterMetaType<SubtasksStructIn>();
+        QVERIFY(m_standIn.isLoaded());
+        QVERIFY(m_certificates.isValid());
+        m_standIn.reset();
+        BllTLLogicInitStructIn init;
+        init.file_path = m_data.path();
+        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
+        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        QVERIFY(!StartTrustedStandInWebHost(m_standIn, m_certificates).isEmpty());
+    }
+
+    // The four types: title, captions and which controls show.
+    void theTypesOfThePage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<bool>("dueTime");
+        QTest::newRow("create") << 0 << "Create New Template" << "Task Template Name" << true << false << true << false;
+        QTest::newRow("edit") << 1 << "Edit Template" << "Task Name" << true << false << true << false;
+        QTest::newRow("blank start") << 2 << "Start Task" << "Task Name" << false << true << true << true;
+        QTest::newRow("template start") << 3 << "Start Task" << "Task Name" << false << true << false << true;
+    }
+
+    void theTypesOfThePage()
+    {
+        QFETCH(int, type);
+        TLCreateNewTaskTemplate page(nullptr);
+        enter(page, type == 1 || type == 3 ? 5001 : 0, type);
+        QTEST(page.Title(), "title");
+        QTEST(page.NameCaption()->text(), "caption");
+        QTEST(page.SaveButton()->isVisibleTo(&page), "save");
+        QTEST(page.StartButton()->isVisibleTo(&page), "start");
+        QTEST(page.AddButton()->isVisibleTo(&page), "add");
+        QTEST(page.DueTimeRow()->isVisibleTo(&page), "dueTime");
+        if (type == 1 || type == 3) {
+            QCOMPARE(page.NameEdit()->text(), kFireDrill);
+            QCOMPARE(Names(page), (QStringList{"Collect attendance sheets", "Report missing students",
+                                               "File the drill report"}));
+            for (const TLTaskTemplateItem *row : page.Rows()) {
+                QCOMPARE(row->DeleteButton()->isVisibleTo(row), type == 1);
+                QVERIFY(row->EditButton()->isVisibleTo(row));
+            }
+            KeepScreenshot(&page, type == 1 ? QStringLiteral("edit_template") : QStringLiteral("start_task"));
+        }
+    }
+
+    // A template's rows arrive one per tick; Start shows only after the tick
+    // that finds the queue empty, with the rows in position order.
+    void aLoadedTemplateShowsItsRowsInOrderBeforeStart()
+    {
+        QJsonArray subtasks;
+        for (int position : {3, 1, 2})
+            subtasks.append(QJsonObject{{"subtaskId", 900 + position},
+                                        {"subtaskUuid", QStringLiteral("u%1").arg(position)},
+                                        {"subtaskName", QStringLiteral("step %1").arg(position)},
+                                        {"subtaskType", 1},
+                                        {"subtaskSqe", position}});
+        m_standIn.scriptReply(QStringLiteral("taskM/getTaskMTplSubtasks"),
+                              Text({{"resultCode", 1}, {"data", QJsonObject{{"subtasks", subtasks}}}}));
+        TLCreateNewTaskTemplate page(nullptr);
+        page.resize(480, 700);
+        page.show();
+        page.initTaskTemplate(5001, 3, kSafetyTeam);
+        bool startOverPartialList = false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!page.Body()->isVisible() && waited.elapsed() < 5000) {
+            QTest::qWait(2);
+            if (page.StartButton()->isVisibleTo(&page) && page.Rows().size() < 3)
+                startOverPartialList = true;
+        }
+        QVERIFY(page.Body()->isVisible());
+        QVERIFY(!startOverPartialList);
+        QVERIFY(page.StartButton()->isVisibleTo(&page));
+        QCOMPARE(Names(page), (QStringList{"step 1", "step 2", "step 3"}));
+        QList<int> positions;
+        for (const TLTaskTemplateItem *row : page.Rows())
+            positions << row->Subtask().subtaskSqe;
+        QCOMPARE(positions, (QList<int>{0, 1, 2}));
+        QCOMPARE(page.SubtaskHeader()->text(), QStringLiteral("Sub-task List (3)"));
+    }
+
+    // A failed detail load ends in the failure view even when the sub-tasks
+    // load; Reload loads both again.
+    void aFailedLoadOffersReload()
+    {
+        m_standIn.scriptReply(QStringLiteral("taskM/getTaskMTplDetail"), Text({{"resultCode", 0}}));
+        TLCreateNewTaskTemplate page(nullptr);
+        page.resize(480, 700);
+        page.show();
+        const int before = bodiesOf(QStringLiteral("getTaskMTplSubtasks")).size();
+        page.initTaskTemplate(5001, 1, kSafetyTeam);
+        QTRY_VERIFY(page.LoadingPanel()->FailureLine()->isVisibleTo(page.LoadingPanel()));
+        QTRY_COMPARE(page.Rows().size(), 3);
+        QVERIFY(!page.Body()->isVisibleTo(&page));
+        QVERIFY(!page.SaveButton()->isVisibleTo(&page));
+        emit page.LoadingPanel()->SigRetryLoading();
+        QTRY_VERIFY(page.Body()->isVisible());
+        QCOMPARE(page.Rows().size(), 3);
+        QVERIFY(page.SaveButton()->isVisibleTo(&page));
+        QCOMPARE(bodiesOf(QStringLiteral("getTaskMTplSubtasks")).size(), before + 2);
+    }
+
+    // Create: rows through the sub-task editor, Save asks, the body goes
+    // without due times and the page leaves.
+    void aNewTemplateIsSaved()
+    {
+        ModalAnswerer answerer(ModalAnswerer::Right);
+        TLCreateNewTaskTemplate page(nullptr);
+        enter(page, 0, 0);
+        QSignalSpy back(&page, &TLCreateNewTaskTemplate::SigBackTaskTemplateList);
+        page.NameEdit()->setText(QStringLiteral("  Lockdown <drill>  "));
+        addThroughEditor(page, QStringLiteral("Check doors"), {{kJamie, QStringLiteral("Jamie Chen")}});
+        addThroughEditor(page, QStringLiteral("Count pupils"));
+        QCOMPARE(Names(page), (QStringList{"Check doors", "Count pupils"}));
+        QTRY_VERIFY(page.findChildren<TLTaskTemplateInfoFrame *>().isEmpty());
+        KeepScreenshot(&page, QStringLiteral("create_template_rows"));
+        page.SaveButton()->click();
+        QTRY_COMPARE(back.size(), 1);
+        QVERIFY(answerer.seen.contains(
+            QStringLiteral("Save Task Template: Are you sure you want to save the task template (Lockdown <drill>)?")));
+        const QJsonObject body = lastBodyOf(QStringLiteral("createTaskMTpl"));
+        QCOMPARE(body.value(QLatin1String("taskMTplName")).toString(), QStringLiteral("Lockdown <drill>"));
+        QCOMPARE(body.value(QLatin1String("userId")).toVariant().toLongLong(), kAlex);
+        const QJsonArray entries = body.value(QLatin1String("subtasks")).toArray();
+        QCOMPARE(entries.size(), 2);
+        for (const QJsonValue &entry : entries) {
+            const QJsonObject subtask = entry.toObject();
+            QVERIFY(!subtask.contains(QLatin1String("dueTime")));
+            QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$"))
+                        .match(subtask.value(QLatin1String("subtaskUuid")).toString())
+                        .hasMatch());
+            if (subtask.value(QLatin1String("subtaskName")).toString() == QLatin1String("Check doors")) {
+                QCOMPARE(subtask.value(QLatin1String("subtaskAssgineeIds")).toArray(), (QJsonArray{kJamie}));
+                QCOMPARE(subtask.value(QLatin1String("subtaskSqe")).toInt(), 0);
+                QCOMPARE(subtask.value(QLatin1String("subtaskType")).toInt(), 1);
+            }
+        }
+    }
+
+    // Edit sends the template id and the rows' due times.
+    void anEditedTemplateIsModified()
+    {
+        ModalAnswerer answerer(ModalAnswerer::Right);
+        TLCreateNewTaskTemplate page(nullptr);
+        enter(page, 5002, 1);
+        QSignalSpy back(&page, &TLCreateNewTaskTemplate::SigBackTaskTemplateList);
+        page.NameEdit()->setText(QStringLiteral("Visitor incident (v2)"));
+        page.SaveButton()->click();
+        QTRY_COMPARE(back.size(), 1);
+        const QJsonObject body = lastBodyOf(QStringLiteral("modifyTaskMTpl"));
+        QCOMPARE(body.value(QLatin1String("taskMTplId")).toInt(), 5002);
+        QCOMPARE(body.value(QLatin1String("taskMTplName")).toString(), QStringLiteral("Visitor incident (v2)"));
+        const QJsonObject entry = body.value(QLatin1String("subtasks")).toArray().first().toObject();
+        QVERIFY(entry.contains(QLatin1String("dueTime")));
+        QCOMPARE(entry.value(QLatin1String("subtaskUuid")).toString(), QStringLiteral("b2e1d3c4f5a6472e9b0c1d2e3f4a5b61"));
+    }
+
+    // What Save and Start refuse before anything is sent.
+    void whatSaveAndStartRefuse_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withRow");
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("blank template name") << 0 << "   " << true << "Notification: Please enter template name.";
+        QTest::newRow("template without rows") << 0 << "T" << false << "Notification: No sub-task is added.";
+        QTest::newRow("blank task name") << 2 << " " << true << "Notification: Please enter task name.";
+        QTest::newRow("task without rows") << 2 << "T" << false << "Notification: No sub-tasks added.";
+        QTest::newRow("unassigned row") << 2 << "a <br>b" << true
+                                        << "Start Task: Failed to start the task (a \nb). Some sub-task(s) don't have "
+                                           "assignees.";
+    }
+
+    void whatSaveAndStartRefuse()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(bool, withRow);
+        QFETCH(QString, seen);
+        ModalAnswerer answerer(ModalAnswerer::Right);
+        TLCreateNewTaskTemplate page(nullptr);
+        enter(page, 0, type);
+        page.NameEdit()->setText(name);
+        if (withRow)
+            page.onAddTlpTemplateRes(type, Subtask(QStringLiteral("r1"), QStringLiteral("Row")));
+        const int creates = bodiesOf(QStringLiteral("createTaskMTpl")).size();
+        const int starts = bodiesOf(QStringLiteral("startTaskM")).size();
+        (type == 0 ? page.SaveButton() : page.StartButton())->click();
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().replace(QChar(0x2028), QLatin1Char('\n')).replace(QChar(0x2029), QLatin1Char('\n')),
+                 seen);
+        QVERIFY(page.findChildren<TLCompeleteBoxUI *>().isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(bodiesOf(QStringLiteral("createTaskMTpl")).size(), creates);
+        QCOMPARE(bodiesOf(QStringLiteral("startTaskM")).size(), starts);
+    }
+
+    // The road of a start from the template: the missing assignee is
+    // refused, "Sub-task Details" gives one and a due time, the start box
+    // starts the task with new ids everywhere.
+    void aTaskStartsFromTheTemplate()
+    {
+        ModalAnswerer answerer(ModalAnswerer::Right);
+        TLCreateNewTaskTemplate page(nullptr);
+        enter(page, 5001, 3);
+        QSignalSpy started(&page, &TLCreateNewTaskTemplate::SigTaskTemplateStartSuccess);
+        page.StartButton()->click();
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first(), QStringLiteral("Start Task: Failed to start the task (Fire drill follow-up). "
+                                                       "Some sub-task(s) don't have assignees."));
+
+        TLTaskTemplateItem *middle = page.Rows().at(1);
+        QCOMPARE(middle->AssigneeLabel()->text(),
+                 QStringLiteral("Assignee: <font style=\"color:rgb(255, 0, 0);\">Unassigned</font>"));
+        middle->EditButton()->click();
+        TLTeskTemplateDefaultStartEdit *details = LastWindow<TLTeskTemplateDefaultStartEdit>(&page);
+        QVERIFY(details);
+        QCOMPARE(details->windowTitle(), QStringLiteral("Sub-task Details"));
+        QCOMPARE(details->NameEdit()->text(), QStringLiteral("Report missing students"));
+        QTRY_VERIFY(details->Form()->isVisible());
+        QTRY_VERIFY(details->PreviewFrame()->isVisible());
+        QCOMPARE(details->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"));
+        QCOMPARE(details->PreList()->Rows().size(), 1);
+        QVERIFY(!details->PreList()->Rows().first()->DeleteButton());
+        QCOMPARE(Object(bodiesOf(QStringLiteral("getTaskMTplSubtaskDetail")).last()).value(QLatin1String("subtaskId")).toInt(),
+                 5102);
+        details->SetAssignees({{kJamie, QStringLiteral("Jamie Chen")}});
+        details->DueTimeEdit()->setText(QStringLiteral("03/15/2031 09:30:00"));
+        KeepScreenshot(details, QStringLiteral("subtask_details"));
+        details->SaveButton()->click();
+        QTRY_VERIFY(page.findChildren<TLTeskTemplateDefaultStartEdit *>().isEmpty());
+        QCOMPARE(page.Rows().at(1)->AssigneeLabel()->text(), QStringLiteral("Assignee: Jamie Chen"));
+        QVERIFY(page.Rows().at(1)->DueTimeLabel()->isVisibleTo(page.Rows().at(1)));
+        QCOMPARE(page.Rows().at(1)->DueTimeLabel()->text(), QStringLiteral("Due Time: 03/15/2031 09:30:00"));
+
+        page.StartButton()->click();
+        TLCompeleteBoxUI *box = nullptr;
+        QTRY_VERIFY((box = LastWindow<TLCompeleteBoxUI>(&page)));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Start Task"));
+        KeepScreenshot(box, QStringLiteral("start_box"));
+        box->CompleteButton()->click();
+        QTRY_COMPARE(started.size(), 1);
+        QVERIFY(started.first().first().toULongLong() > 0);
+
+        const QJsonObject body = lastBodyOf(QStringLiteral("startTaskM"));
+        QCOMPARE(body.value(QLatin1String("taskMName")).toString(), kFireDrill);
+        QCOMPARE(body.value(QLatin1String("dueTime")).toVariant().toLongLong(), 0);
+        const QSet<QString> old{"a1f0c2d3e4b5461f8a9b0c1d2e3f4a51", "a1f0c2d3e4b5461f8a9b0c1d2e3f4a52",
+                                "a1f0c2d3e4b5461f8a9b0c1d2e3f4a53"};
+        QSet<QString> renewed;
+        QHash<QString, QJsonObject> byName;
+        for (const QJsonValue &value : body.value(QLatin1String("subtasks")).toArray()) {
+            const QJsonObject subtask = value.toObject();
+            renewed.insert(subtask.value(QLatin1String("subtaskUuid")).toString());
+            byName.insert(subtask.value(QLatin1String("subtaskName")).toString(), subtask);
+        }
+        QCOMPARE(renewed.size(), 3);
+        QVERIFY(!renewed.intersects(old));
+        const QJsonObject first = byName.value(QStringLiteral("Collect attendance sheets"));
+        const QJsonObject second = byName.value(QStringLiteral("Report missing students"));
+        const QJsonObject third = byName.value(QStringLiteral("File the drill report"));
+        QCOMPARE(first.value(QLatin1String("nextSubtaskUuids")).toArray(),
+                 (QJsonArray{second.value(QLatin1String("subtaskUuid"))}));
+        QCOMPARE(second.value(QLatin1String("preSubtaskUuids")).toArray(),
+                 (QJsonArray{first.value(QLatin1String("subtaskUuid"))}));
+        QCOMPARE(second.value(QLatin1String("nextSubtaskUuids")).toArray(),
+                 (QJsonArray{third.value(QLatin1String("subtaskUuid"))}));
+        QCOMPARE(third.value(QLatin1String("preSubtaskUuids")).toArray(),
+                 (QJsonArray{second.value(QLatin1String("subtaskUuid"))}));
+        QCOMPARE(second.value(QLatin1String("subtaskAssgineeIds")).toArray(), (QJsonArray{kJamie}));
+        QCOMPARE(second.value(QLatin1String("dueTime")).toVariant().toLongLong(),
+                 QDateTime(QDate(2031, 3, 15), QTime(9, 30)).toMSecsSinceEpoch());
+    }
+
+    // Result codes of a start and a save, and what the user reads.
+    void theResultCodesOfStartAndSave_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start 20503") << "startTaskM" << 20503
+                                     << "Failed to start the task ( <Fire> ). Some sub-task(s) don't have assignees.";
+        QTest::newRow("start 11006") << "startTaskM" << 11006 << "This group has been modified.";
+        QTest::newRow("start 20512") << "startTaskM" << 20512 << "You've reached the limit for ongoing tasks in the group.";
+        QTest::newRow("start 20517") << "startTaskM" << 20517 << "Some assignee(s) are no longer in this group.";
+        QTest::newRow("start other") << "startTaskM" << 20507 << "An error occurred. Please try again.";
+        QTest::newRow("create 20507") << "createTaskMTpl" << 20507 << "No sub-tasks added.";
+        QTest::newRow("create 20513") << "createTaskMTpl" << 20513
+                                      << "You've reached the limit for task templates in the group.";
+        QTest::newRow("create 11006") << "createTaskMTpl" << 11006 << "An error occurred. Please try again.";
+        QTest::newRow("modify 20509") << "modifyTaskMTpl" << 20509 << "The task template (<Fire>) no longer exists.";
+        QTest::newRow("modify 11008") << "modifyTaskMTpl" << 11008 << "This group has been modified.";
+    }
+
+    void theResultCodesOfStartAndSave()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        const int type = method == QLatin1String("startTaskM") ? 2 : method == QLatin1String("createTaskMTpl") ? 0 : 1;
+        ModalAnswerer answerer(ModalAnswerer::Right);
+        TLCreateNewTaskTemplate page(nullptr);
+        enter(page, type == 1 ? 5002 : 0, type);
+        page.NameEdit()->setText(QStringLiteral(" <Fire> "));
+        SubtasksStructIn row = Subtask(QStringLiteral("r1"), QStringLiteral("Row"));
+        row.subtaskAssginees = {{kAlex, QStringLiteral("Alex Moreno")}};
+        if (type != 1)
+            page.onAddTlpTemplateRes(type, row);
+        m_standIn.scriptReply(QStringLiteral("taskM/") + method, Text({{"resultCode", code}}));
+        QSignalSpy back(&page, &TLCreateNewTaskTemplate::SigBackTaskTemplateList);
+        QSignalSpy started(&page, &TLCreateNewTaskTemplate::SigTaskTemplateStartSuccess);
+        if (type == 2) {
+            page.StartButton()->click();
+            TLCompeleteBoxUI *box = nullptr;
+            QTRY_VERIFY((box = LastWindow<TLCompeleteBoxUI>(&page)));
+            box->CompleteButton()->click();
+        } else {
+            page.SaveButton()->click();
+        }
+        QTRY_VERIFY(!answerer.seen.isEmpty() && answerer.seen.last().startsWith(QLatin1String("Notification")));
+        QString shown = answerer.seen.last().mid(QStringLiteral("Notification: ").size());
+        shown.replace(QChar(0x2029), QLatin1Char('\n'));
+        QCOMPARE(shown, text);
+        QVERIFY(page.isEnabled());
+        QVERIFY((type == 2 ? page.StartButton() : page.SaveButton())->isVisibleTo(&page));
+        QVERIFY(!page.StatusLabel()->isVisibleTo(&page));
+        QCOMPARE(back.size(), 0);
+        QCOMPARE(started.size(), 0);
+    }
+
+    // A start that cannot reach the service (a base that is not https) ends
+    // in the error text with the page usable again.
+    void aStartThatCannotBeSentFails()
+    {
+        ModalAnswerer answerer(ModalAnswerer::Right);
+        TLCreateNewTaskTemplate page(nullptr);
+        enter(page, 0, 2);
+        page.NameEdit()->setText(QStringLiteral("Offline"));
+        SubtasksStructIn row = Subtask(QStringLiteral("r1"), QStringLiteral("Row"));
+        row.subtaskAssginees = {{kAlex, QStringLiteral("Alex Moreno")}};
+        page.onAddTlpTemplateRes(2, row);
+        const int starts = bodiesOf(QStringLiteral("startTaskM")).size();
+        m_standIn.scriptReply(QStringLiteral("GetTolvarenApiUrl"),
+                              Text({{"api_service_main_url", QStringLiteral("http://127.0.0.1:9")}}));
+        page.StartButton()->click();
+        TLCompeleteBoxUI *box = nullptr;
+        QTRY_VERIFY((box = LastWindow<TLCompeleteBoxUI>(&page)));
+        box->CompleteButton()->click();
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first(), QStringLiteral("Notification: An error occurred. Please try again."));
+        QVERIFY(page.isEnabled());
+        QVERIFY(page.StartButton()->isVisibleTo(&page));
+        QCOMPARE(bodiesOf(QStringLiteral("startTaskM")).size(), starts);
+    }
+
+    // Back always asks; No keeps the page, Yes leaves.
+    void backAsksFirst()
+    {
+        TLCreateNewTaskTemplate page(nullptr);
+        enter(page, 0, 2);
+        QSignalSpy back(&page, &TLCreateNewTaskTemplate::SigBackTaskTemplateList);
+        {
+            ModalAnswerer no(ModalAnswerer::Left);
+            page.onBackTaskTemplateList();
+            QTRY_COMPARE(no.seen.size(), 1);
+            QCOMPARE(no.seen.first(), QStringLiteral("Notification: Are you sure you want to return without starting "
+                                                     "the task? Changes cannot be saved if any."));
+        }
+        QCOMPARE(back.size(), 0);
+        ModalAnswerer yes(ModalAnswerer::Right);
+        page.onBackTaskTemplateList();
+        QTRY_COMPARE(back.size(), 1);
+    }
+
+    // The mirror of the dependency references through add, edit, move and
+    // delete.
+    void theRowsKeepTheirReferencesMirrored()
+    {
+        TLCreateNewTaskTemplate page(nullptr);
+        enter(page, 0, 0);
+        page.onAddTlpTemplateRes(0, Subtask(QStringLiteral("A"), QStringLiteral("A")));
+        page.onAddTlpTemplateRes(0, Subtask(QStringLiteral("B"), QStringLiteral("B"), {QStringLiteral("A")}));
+        page.onAddTlpTemplateRes(0, Subtask(QStringLiteral("C"), QStringLiteral("C"), {}, {QStringLiteral("A")}));
+        QList<TLTaskTemplateItem *> rows = page.Rows();
+        QCOMPARE(Uuids(rows.at(0)->Subtask().nextSubtasks), QStringList{"B"});
+        QCOMPARE(Uuids(rows.at(0)->Subtask().preSubtasks), QStringList{"C"});
+        QCOMPARE(rows.at(0)->DependencyLabel()->text(), QStringLiteral("Dependency: 2"));
+        QVERIFY(!rows.at(0)->UpButton()->isVisibleTo(rows.at(0)));
+        QVERIFY(!rows.at(2)->DownButton()->isVisibleTo(rows.at(2)));
+        QVERIFY(!rows.at(2)->Separator()->isVisibleTo(rows.at(2)));
+
+        // Renaming B renames the reference A holds.
+        SubtasksStructIn b = rows.at(1)->Subtask();
+        b.subtaskName = QStringLiteral("B2");
+        page.onAddTlpTemplateRes(1, b);
+        QCOMPARE(page.Rows().at(0)->Subtask().nextSubtasks.first().subtaskName, QStringLiteral("B2"));
+
+        // Moving: Up on the first does nothing; Down moves.
+        emit page.Rows().at(0)->SigUpClicked();
+        QCOMPARE(Names(page), (QStringList{"A", "B2", "C"}));
+        emit page.Rows().at(0)->SigDownClicked();
+        QCOMPARE(Names(page), (QStringList{"B2", "A", "C"}));
+        emit page.Rows().at(2)->SigDownClicked();
+        QCOMPARE(Names(page), (QStringList{"B2", "A", "C"}));
+
+        // Deleting A removes every reference to it.
+        emit page.Rows().at(1)->SigDeleteClicked();
+        QCOMPARE(Names(page), (QStringList{"B2", "C"}));
+        for (const TLTaskTemplateItem *row : page.Rows()) {
+            QVERIFY(row->Subtask().preSubtasks.isEmpty());
+            QVERIFY(row->Subtask().nextSubtasks.isEmpty());
+            QVERIFY(!row->DependencyLabel()->isVisibleTo(row));
+        }
+        QCOMPARE(page.SubtaskHeader()->text(), QStringLiteral("Sub-task List (2)"));
+        emit page.Rows().at(1)->SigDeleteClicked();
+        emit page.Rows().at(0)->SigDeleteClicked();
+        QTRY_COMPARE(page.Rows().size(), 0);
+        QCOMPARE(page.SubtaskHeader()->text(), QStringLiteral("Sub-task List"));
+        QVERIFY(page.HintLabel()->isVisibleTo(&page));
+    }
+
+    // The assignee line of a row: none, one, and the signed-in user first
+    // among several.
+    void theAssigneeLineOfARow()
+    {
+        TLCreateNewTaskTemplate page(nullptr);
+        enter(page, 0, 0);
+        SubtasksStructIn subtask = Subtask(QStringLiteral("A"), QStringLiteral("A"));
+        subtask.subtaskAssginees = {{7, QStringLiteral("zoe <z>")}, {kAlex, QStringLiteral("Alex Moreno")},
+                                    {8, QStringLiteral("Bea")}};
+        page.onAddTlpTemplateRes(0, subtask);
+        const TLTaskTemplateItem *row = page.Rows().first();
+        QCOMPARE(row->AssigneeLabel()->text(), QStringLiteral("Assignee: Alex Moreno, Bea, zoe &lt;z&gt; (3)"));
+        QCOMPARE(row->AssigneeLabel()->toolTip(), QStringLiteral("Bea, zoe <z>"));
+        QCOMPARE(row->NameLabel()->textFormat(), Qt::PlainText);
+    }
+
+    // When the sub-task editor's submit button is enabled.
+    void theSubmitButtonOfTheSubtaskEditor_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("useTemplate");
+        QTest::addColumn<bool>("templateChecked");
+        QTest::addColumn<bool>("assignee");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("0 name alone") << 0 << "n" << false << false << false << true;
+        QTest::newRow("0 no name") << 0 << "" << false << false << false << false;
+        QTest::newRow("0 blanks count") << 0 << "  " << false << false << false << true;
+        QTest::newRow("1 template unchecked") << 1 << "n" << true << false << false << false;
+        QTest::newRow("1 template checked") << 1 << "n" << true << true << false << true;
+        QTest::newRow("2 without assignee") << 2 << "n" << false << false << false << false;
+        QTest::newRow("2 with assignee") << 2 << "n" << false << false << true << true;
+        QTest::newRow("3 template, assignee") << 3 << "n" << true << true << true << true;
+        QTest::newRow("3 template, none") << 3 << "n" << true << true << false << false;
+    }
+
+    void theSubmitButtonOfTheSubtaskEditor()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(bool, useTemplate);
+        QFETCH(bool, templateChecked);
+        QFETCH(bool, assignee);
+        QWidget owner;
+        auto *editor = new TLTaskTemplateInfoFrame(type, &owner);
+        editor->SetGroupId(kSafetyTeam);
+        QTRY_COMPARE(editor->TemplateChooser()->RowCount(), 2);
+        editor->NameEdit()->setText(name);
+        editor->UseTemplateBox()->setChecked(useTemplate);
+        QCOMPARE(editor->TemplateChooser()->isVisibleTo(editor), useTemplate);
+        if (templateChecked)
+            editor->TemplateChooser()->RadioButton(0)->click();
+        if (assignee)
+            editor->SetAssignees({{kJamie, QStringLiteral("Jamie Chen")}});
+        QTEST(editor->SubmitButton()->isEnabled(), "enabled");
+        QCOMPARE(editor->DueTimeEdit() != nullptr, type >= 2);
+        editor->close();
+    }
+
+    // Type 0 hands back a new sub-task; an edit keeps what it must, and an
+    // unchecked "Use Template" still carries the chosen template.
+    void whatTheSubtaskEditorHandsBack()
+    {
+        QWidget owner;
+        auto *editor = new TLTaskTemplateInfoFrame(0, &owner);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Add Sub-task"));
+        QSignalSpy result(editor, &TLTaskTemplateInfoFrame::SigAddTlpTemplateRes);
+        editor->SetGroupId(kSafetyTeam);
+        editor->NameEdit()->setText(QStringLiteral("  Sweep  "));
+        editor->SubmitButton()->click();
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.first().at(0).toInt(), 0);
+        SubtasksStructIn added = result.first().at(1).value<SubtasksStructIn>();
+        QCOMPARE(added.subtaskName, QStringLiteral("Sweep"));
+        QCOMPARE(added.subtaskType, 1);
+        QCOMPARE(added.reportTplId, 0);
+        QCOMPARE(added.dueTime, 0);
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(added.subtaskUuid).hasMatch());
+        QVERIFY(editor->isVisible());
+        editor->NameEdit()->setText(QStringLiteral("   "));
+        editor->SubmitButton()->click();
+        QCOMPARE(result.size(), 1);
+        editor->close();
+
+        auto *edit = new TLTaskTemplateInfoFrame(3, &owner);
+        QCOMPARE(edit->windowTitle(), QStringLiteral("Edit Sub-task"));
+        QSignalSpy edited(edit, &TLTaskTemplateInfoFrame::SigAddTlpTemplateRes);
+        SubtasksStructIn record = Subtask(QStringLiteral("keep"), QStringLiteral("Old"), {QStringLiteral("gone")});
+        record.subtaskType = 0;
+        record.reportTplId = 4002;
+        record.itemKey = 41;
+        record.subtaskSqe = 2;
+        record.subtaskId = 77;
+        record.dueTime = QDateTime(QDate(2031, 1, 2), QTime(3, 4, 5)).toMSecsSinceEpoch();
+        edit->SetAllSubtasks({});
+        edit->SetSubtaskInfo(record);
+        edit->SetSubtaskName(record.subtaskName);
+        edit->SetDependencyExplain(QStringLiteral("a<b>&c"));
+        edit->SetAssignees({{kAlex, QStringLiteral("Alex Moreno")}});
+        edit->SetGroupId(kSafetyTeam);
+        QCOMPARE(edit->DueTimeEdit()->text(), QStringLiteral("01/02/2031 03:04:05"));
+        QVERIFY(edit->PreExplainLabel()->text().contains(
+            QStringLiteral("<font style=\"font-weight:bold;\">a&lt;b&gt;&amp;c</font>")));
+        QVERIFY(edit->MoreBlock()->isVisibleTo(edit));
+        QTRY_VERIFY(edit->TemplateChooser()->GetCheckedTaskTemplate().reportTplId == 4002);
+        QTRY_COMPARE(edit->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"));
+        QCOMPARE(edit->PreList()->Rows().size(), 0);
+        edit->UseTemplateBox()->setChecked(false);
+        edit->SubmitButton()->click();
+        QCOMPARE(edited.size(), 1);
+        QCOMPARE(edited.first().at(0).toInt(), 3);
+        const SubtasksStructIn changed = edited.first().at(1).value<SubtasksStructIn>();
+        QCOMPARE(changed.subtaskUuid, QStringLiteral("keep"));
+        QCOMPARE(changed.subtaskType, 1);
+        QCOMPARE(changed.reportTplId, 4002);
+        QCOMPARE(changed.itemKey, 41);
+        QCOMPARE(changed.subtaskSqe, 2);
+        QCOMPARE(changed.subtaskId, 0);
+        QCOMPARE(changed.dueTime, record.dueTime);
+        QCOMPARE(Uuids(changed.preSubtasks), QStringList{"gone"});
+        edit->close();
+    }
+
+    // Candidates on a chain X -> Y -> Z and on a cycle.
+    void theDependencyCandidates_data()
+    {
+        QTest::addColumn<bool>("cycle");
+        QTest::newRow("chain") << false;
+        QTest::newRow("cycle") << true;
+    }
+
+    void theDependencyCandidates()
+    {
+        QFETCH(bool, cycle);
+        QWidget owner;
+        auto *editor = new TLTaskTemplateInfoFrame(1, &owner);
+        // The edited X precedes Y, and Y precedes Z; W stands apart.
+        SubtasksStructIn y = Subtask(QStringLiteral("Y"), QStringLiteral("Y"), {QStringLiteral("X")},
+                                     {QStringLiteral("Z")});
+        SubtasksStructIn z = Subtask(QStringLiteral("Z"), QStringLiteral("Z"), {QStringLiteral("Y")},
+                                     cycle ? QStringList{QStringLiteral("Y")} : QStringList{});
+        if (cycle)
+            y.preSubtasks.append(Link(QStringLiteral("Z")));
+        const SubtasksStructIn w = Subtask(QStringLiteral("W"), QStringLiteral("W"));
+        editor->SetAllSubtasks({y, z, w});
+        editor->SetSubtaskInfo(Subtask(QStringLiteral("X"), QStringLiteral("X"), {}, {QStringLiteral("Y")}));
+        editor->SetGroupId(kSafetyTeam);
+
+        editor->onAddPreDependency();
+        QVERIFY(editor->OpenPicker());
+        QCOMPARE(editor->OpenPicker()->windowTitle(), QStringLiteral("Add Dependency (Previous Tasks)"));
+        QCOMPARE(CandidateUuids(editor->OpenPicker()), QStringList{"W"});
+        editor->OpenPicker()->Rows().first()->CheckBox()->setChecked(true);
+        emit editor->OpenPicker()->SigOkClicked();
+        QVERIFY(!editor->OpenPicker());
+        QCOMPARE(Uuids(editor->EditedSubtask().preSubtasks), QStringList{"W"});
+        QCOMPARE(editor->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"));
+
+        editor->onAddNextDependency();
+        QCOMPARE(editor->OpenPicker()->windowTitle(), QStringLiteral("Add Dependency (Next Tasks)"));
+        QCOMPARE(CandidateUuids(editor->OpenPicker()), QStringList{"Z"});
+        editor->OpenPicker()->close();
+
+        emit editor->PreList()->SigDeleteItem(QStringLiteral("W"));
+        QVERIFY(editor->EditedSubtask().preSubtasks.isEmpty());
+        QCOMPARE(editor->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 0)"));
+        editor->close();
+    }
+
+    // Only the latest preview's content is shown; a closed preview shows
+    // none.
+    void onlyTheLatestPreviewIsShown()
+    {
+        QWidget owner;
+        auto *editor = new TLTaskTemplateInfoFrame(0, &owner);
+        editor->SetGroupId(kSafetyTeam);
+        QTRY_COMPARE(editor->TemplateChooser()->RowCount(), 2);
+        editor->UseTemplateBox()->setChecked(true);
+        SubtaskTplsStruct first;
+        first.reportTplId = 4001;
+        first.preview = 1;
+        SubtaskTplsStruct second = first;
+        second.reportTplId = 4002;
+        const int before = bodiesOf(QStringLiteral("getSubtaskTplDetail")).size();
+        editor->onTaskTemplateView(first);
+        editor->onTaskTemplateView(second);
+        QVERIFY(editor->PreviewPanel()->isVisibleTo(editor));
+        QTRY_COMPARE(bodiesOf(QStringLiteral("getSubtaskTplDetail")).size(), before + 2);
+        QTRY_VERIFY(editor->Preview());
+        QTest::qWait(200);
+        const QList<TLMessageReportPreview *> previews = editor->findChildren<TLMessageReportPreview *>();
+        QCOMPARE(previews.size(), 1);
+        KeepScreenshot(editor, QStringLiteral("subtask_editor_preview"));
+
+        editor->onTaskTemplateView(first);
+        editor->onReportPreview();
+        QVERIFY(!editor->PreviewPanel()->isVisibleTo(editor));
+        QTest::qWait(200);
+        QCOMPARE(editor->findChildren<TLMessageReportPreview *>().size(), 1);
+        editor->close();
+    }
+
+    // "Sub-task Details": no preview and no box for a sub-task without a
+    // report form; a blank name saves nothing; a cleared due time saves 0.
+    void theSubtaskDetailsWindow()
+    {
+        m_standIn.scriptReply(QStringLiteral("taskM/getTaskMTplSubtaskDetail"),
+                              Text({{"resultCode", 1}, {"data", QJsonObject{{"subtaskType", 1}}}}));
+        QWidget owner;
+        auto *details = new TLTeskTemplateDefaultStartEdit(&owner);
+        QSignalSpy saved(details, &TLTeskTemplateDefaultStartEdit::SigSave);
+        SubtasksStructIn subtask = Subtask(QStringLiteral("S"), QStringLiteral("Name"), {QStringLiteral("missing")});
+        subtask.subtaskId = 5103;
+        subtask.reportTplId = 4001;
+        details->SetAllSubtasks({});
+        details->SetSubtaskInfo(subtask, kSafetyTeam);
+        details->SetAssignees({{8, QStringLiteral("zed")}, {7, QStringLiteral("amy")}});
+        details->showNormal();
+        QVERIFY(!details->Form()->isVisible());
+        QTRY_VERIFY(details->Form()->isVisible());
+        QVERIFY(!details->PreviewFrame()->isVisibleTo(details));
+        QVERIFY(!details->AssigneeAddButton()->isHidden());
+        QCOMPARE(details->AssigneeTree()->topLevelItem(0)->text(0), QStringLiteral("amy"));
+        QTRY_COMPARE(details->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"));
+        QCOMPARE(details->PreList()->Rows().size(), 0);
+        details->NameEdit()->setText(QStringLiteral("  "));
+        details->SaveButton()->click();
+        QCOMPARE(saved.size(), 0);
+        details->NameEdit()->setText(QStringLiteral(" New name "));
+        details->DueTimeEdit()->clear();
+        details->SaveButton()->click();
+        QCOMPARE(saved.size(), 1);
+        const SubtasksStructIn result = saved.first().first().value<SubtasksStructIn>();
+        QCOMPARE(result.subtaskName, QStringLiteral("New name"));
+        QCOMPARE(result.dueTime, 0);
+        QCOMPARE(result.reportTplId, 4001);
+        QCOMPARE(result.subtaskAssginees.first().userName, QStringLiteral("zed"));
+        QCOMPARE(Uuids(result.preSubtasks), QStringList{"missing"});
+        details->close();
+    }
+
+    void theFrameOutline()
+    {
+        const QPainterPath path = TLTaskReportViewFrame::OutlinePath(100, 50);
+        QCOMPARE(path.boundingRect(), QRectF(0, 0, 100, 50));
+        QVERIFY(!path.contains(QPointF(1, 1)));
+        QVERIFY(path.contains(QPointF(50, 25)));
+    }
+};
+
+QTEST_MAIN(TstTaskTemplateEditor)
+#include "tst_task_template_editor.moc"
