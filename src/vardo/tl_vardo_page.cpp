@@ -21,7 +21,7 @@ void TLVardoPage::addWebUI(VardoOfficeLocationWebChannel *channel)
 {
     m_page = new TLWebPagePanel(GetContentWidget());
     m_page->View()->PublishObject(QStringLiteral("officesManage"), channel);
-    connect(channel, &VardoOfficeLocationWebChannel::SigCloseNativeWin, this, &TLVardoPage::onCloseUi,
+    connect(channel, &VardoOfficeLocationWebChannel::SigCloseNativeWin, this, &TLVardoPage::onPageClose,
             Qt::QueuedConnection);
     connect(channel, &VardoOfficeLocationWebChannel::SigUrlClick, this, &TLVardoPage::onUrlClick, Qt::QueuedConnection);
     auto *layout = new QVBoxLayout(GetContentWidget());
@@ -44,6 +44,12 @@ bool TLVardoPage::MayAct(const char *what) const
 void TLVardoPage::onCloseUi()
 {
     close();
+}
+
+void TLVardoPage::onPageClose()
+{
+    if (MayAct("close"))
+        onCloseUi();
 }
 
 void TLVardoPage::lodingWebUrl()

@@ -32,6 +32,10 @@ protected:
     virtual QUrl PageAddress() const = 0;
     bool MayAct(const char *what) const;
 
+private slots:
+    // The page's own close request: as the close button, from the loaded origin only.
+    void onPageClose();
+
 private:
     TLWebPagePanel *m_page = nullptr;
 };

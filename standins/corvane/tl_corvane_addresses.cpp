@@ -19,7 +19,10 @@ public:
     void addHandlers(HandlerTable &handlers) override
     {
         handlers["GetUrlByType"] = [this](const Call &call) {
-            const QJsonObject urls = m_pageUrls.isEmpty() ? state().organisation.pageUrls() : m_pageUrls;
+            QJsonObject urls = m_pageUrls.isEmpty() ? state().organisation.pageUrls() : m_pageUrls;
+            // The pages the web side serves name it once it listens, unless a test set the addresses.
+            if (m_pageUrls.isEmpty())
+                nameTheHost(urls, QStringLiteral("web_host_pages"));
             QJsonObject reply;
             const QJsonArray types = call.request.value(QLatin1String("type_arr")).toArray();
             for (const QJsonValue &type : types)
@@ -29,12 +32,8 @@ public:
         handlers["GetTolvarenApiUrl"] = [this](const Call &) {
             QJsonObject reply = m_apiUrls.isEmpty() ? state().organisation.apiUrls() : m_apiUrls;
             // The APIs and pages the web side serves name it once it listens, unless a test set the addresses.
-            const QString origin = WebHost::instance().origin();
-            if (m_apiUrls.isEmpty() && !origin.isEmpty()) {
-                const QJsonObject paths = state().organisation.section(QStringLiteral("web_host_paths")).toObject();
-                for (auto path = paths.begin(); path != paths.end(); ++path)
-                    reply.insert(path.key(), origin + path.value().toString());
-            }
+            if (m_apiUrls.isEmpty())
+                nameTheHost(reply, QStringLiteral("web_host_paths"));
             reply.insert(QStringLiteral("online_token"), state().signedIn.isEmpty()
                                                              ? QString()
                                                              : QStringLiteral("demo-session-%1").arg(state().sessions));
@@ -83,6 +82,17 @@ public:
     }
 
 private:
+    // The addresses of the demo section named (key -> path) on the web host's origin, while it listens.
+    void nameTheHost(QJsonObject &addresses, const QString &section) const
+    {
+        const QString origin = WebHost::instance().origin();
+        if (origin.isEmpty())
+            return;
+        const QJsonObject paths = state().organisation.section(section).toObject();
+        for (auto path = paths.begin(); path != paths.end(); ++path)
+            addresses.insert(path.key(), origin + path.value().toString());
+    }
+
     QHash<QString, QString> m_addresses; // SetDNSInfo: domain -> address
     QJsonObject m_pageUrls; // set by a test, else the demo's
     QJsonObject m_apiUrls;

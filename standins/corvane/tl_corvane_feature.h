@@ -4,6 +4,7 @@
 #include "tl_corvane_demo_org.h"
 #include "tl_corvane_notice_store.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
@@ -27,6 +28,8 @@ struct Outcome
     // service runs it on the caller's thread once its lock is released, and
     // the members it returns join the reply.
     std::function<QJsonObject()> afterwards = {};
+    // A web method whose answer is not JSON (a picture): its body as sent.
+    std::optional<QByteArray> webBody = std::nullopt;
 };
 
 // One request as a handler sees it.

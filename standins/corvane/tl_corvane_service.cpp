@@ -131,7 +131,7 @@ std::optional<std::string> Service::webReply(const std::string &exportName, cons
             Outcome outcome = handle(Call{exportName, parseObject(body.constData()), 0, 0});
             if (events.empty())
                 events = std::move(outcome.events);
-            text = compactText(outcome.reply);
+            text = outcome.webBody ? outcome.webBody->toStdString() : compactText(outcome.reply);
         }
     }
     m_delivery.post(events);

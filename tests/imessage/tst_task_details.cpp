@@ -11,6 +11,7 @@
 #include "collaboration/tl_sub_task_staus_code_item.h"
 #include "collaboration/tl_task_details_texts.h"
 #include "collaboration/tl_task_due_time_picker.h"
+#include "collaboration/tl_task_template_info_frame.h"
 #include "collaboration/tl_tip_template_dependency_ui.h"
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
@@ -38,6 +39,7 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -314,6 +316,30 @@ private slots:
         QCOMPARE(ShownBoxes().first().text, message);
         QVERIFY(page.ScrollArea()->isVisible());
         QCOMPARE(page.Rows().size(), rows);
+    }
+
+    // The header's add button opens the editor for a running task; what it
+    // hands back is sent, and the editor closes.
+    void theAddButtonOpensTheEditorAndItsResultIsSent()
+    {
+        TLMessageCollaborationReportDetails page(nullptr, 0);
+        openTask(page, 6002);
+        QVERIFY(page.AddSubtaskButton()->isVisible());
+        page.AddSubtaskButton()->click();
+        QPointer<TLTaskTemplateInfoFrame> editor = page.findChild<TLTaskTemplateInfoFrame *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->Type(), 2);
+        QVERIFY(editor->DueTimeEdit());
+        SubtasksStructIn subtask;
+        subtask.subtaskName = QStringLiteral("Check the fence");
+        subtask.subtaskUuid = QStringLiteral("f0000000000000000000000000000099");
+        subtask.subtaskAssginees.append(SubtaskAssgineeInfo{kJamie, QString()});
+        const int asked = bodiesOf(QStringLiteral("createSubTasks")).size();
+        emit editor->SigAddTlpTemplateRes(2, subtask);
+        QTRY_VERIFY(!editor);
+        const QJsonObject body = awaitBody(QStringLiteral("createSubTasks"), asked);
+        QCOMPARE(body.value(QLatin1String("subtask")).toObject().value(QLatin1String("subtaskName")).toString(),
+                 subtask.subtaskName);
     }
 
     void theCompletedTaskExportsItsReport_data()

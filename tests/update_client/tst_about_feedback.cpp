@@ -6,6 +6,7 @@
 #include "tl_opened_urls.h"
 #include "tl_paths.h"
 #include "tl_scripted_https_server.h"
+#include "tl_zip_entries.h"
 #include "ui_about.h"
 #include "ui_feedback.h"
 #include "ui_label.h"
@@ -19,31 +20,8 @@
 #include <QTest>
 #include <QUrlQuery>
 
-#include <unzip.h>
 
 namespace {
-
-QStringList EntryNames(const QString &path, QHash<QString, QByteArray> *contents = nullptr)
-{
-    QStringList names;
-    unzFile archive = unzOpen(QFile::encodeName(path).constData());
-    if (!archive)
-        return names;
-    for (int found = unzGoToFirstFile(archive); found == UNZ_OK; found = unzGoToNextFile(archive)) {
-        char name[512];
-        unz_file_info info;
-        unzGetCurrentFileInfo(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0);
-        names << QString::fromUtf8(name);
-        if (contents && unzOpenCurrentFile(archive) == UNZ_OK) {
-            QByteArray bytes(static_cast<int>(info.uncompressed_size), '\0');
-            unzReadCurrentFile(archive, bytes.data(), static_cast<unsigned>(bytes.size()));
-            unzCloseCurrentFile(archive);
-            contents->insert(names.last(), bytes);
-        }
-    }
-    unzClose(archive);
-    return names;
-}
 
 void Write(const QString &path, const QByteArray &bytes)
 {
@@ -135,7 +113,10 @@ private slots:
         if (signedIn)
             QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
         const QUrl url = UI_Feedback::FeedbackPageUrl(mode);
-        QCOMPARE(url.toString(QUrl::RemoveQuery), QStringLiteral("https://demo.tolvaren.example/feedback/web"));
+        // The stand-in's host serves the page.
+        BllGetTolvarenApiUrlStructOut addresses;
+        BLLController::GetInstance()->BllGetTolvarenApiUrl(&addresses);
+        QCOMPARE(url.toString(QUrl::RemoveQuery), addresses.api_service_main_url + "/feedback/feedback.html");
         const QUrlQuery query(url);
         QCOMPARE(query.queryItems(QUrl::FullyDecoded).value(0).first, QStringLiteral("account"));
         QCOMPARE(query.queryItemValue(QStringLiteral("account"), QUrl::FullyDecoded), account);
@@ -210,7 +191,7 @@ private slots:
         const QString path = done.first().first().toString();
         QVERIFY(path.startsWith(logs + "Tolvaren_pc_alex.moreno_"));
         QHash<QString, QByteArray> contents;
-        QCOMPARE(EntryNames(path, &contents),
+        QCOMPARE(ZipEntryNames(path, &contents),
                  QStringList({"corvane.log", "Tolvaren.txt", "xmpp.log.bak", "crash.dmp", "crash.dmp.old", "user.ini"}));
         QCOMPARE(contents.value("Tolvaren.txt"), QByteArray("client"));
         QVERIFY(!contents.value("user.ini").contains("secret-proxy-password"));

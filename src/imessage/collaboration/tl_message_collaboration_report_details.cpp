@@ -21,6 +21,7 @@
 #include "tl_task_list_panel.h"
 #include "tl_task_row_parts.h"
 #include "tl_task_subtask_rows.h"
+#include "tl_task_template_info_frame.h"
 #include "tl_task_time_text.h"
 #include "tl_text_helpers.h"
 
@@ -111,7 +112,8 @@ QWidget *TLMessageCollaborationReportDetails::BuildBody()
     connect(m_dueTime, &TLLabel::clicked, this, &TLMessageCollaborationReportDetails::onShowDueTime);
     connect(edit, &QPushButton::clicked, this, &TLMessageCollaborationReportDetails::onShowDueTime);
     body.AddLine(8, 10);
-    m_header = body.AddSubtaskHeader(tr("Sub-task List"));
+    m_header = body.AddSubtaskHeader(tr("Sub-task List"), &m_addSubtask);
+    connect(m_addSubtask, &QPushButton::clicked, this, &TLMessageCollaborationReportDetails::onAddSubtask);
     body.AddLine(10, 0);
     m_rowsLayout = body.AddRows();
     body.AddLine(0, 10);
@@ -363,8 +365,45 @@ void TLMessageCollaborationReportDetails::onModifyTaskMStatusRes(const BllGetMod
         emit SigBackToOngoingList();
 }
 
+void TLMessageCollaborationReportDetails::onAddSubtask()
+{
+    auto *editor = new TLTaskTemplateInfoFrame(2, this);
+    connect(editor, &TLTaskTemplateInfoFrame::SigAddTlpTemplateRes, this,
+            &TLMessageCollaborationReportDetails::onAddTlpTemplateRes);
+    // The task's sub-tasks, for the dependency pickers: rows in their order,
+    // their dependencies by uuid only.
+    QList<SubtasksStructIn> existing;
+    for (CollaborationReportDetailsItem *row : Rows()) {
+        const GetSubTaskListSubtaskInfo &shown = row->Subtask();
+        SubtasksStructIn subtask;
+        subtask.subtaskUuid = shown.subtaskUuid;
+        subtask.subtaskId = shown.subtaskId;
+        subtask.subtaskName = shown.subtaskName;
+        subtask.subtaskSqe = int(shown.subtaskSqe);
+        subtask.dueTime = shown.subTaskDueTime;
+        subtask.subtaskStatus = shown.subtaskStatus;
+        subtask.isExpire = shown.isExpire ? 1 : 0;
+        for (const QString &uuid : shown.preSubtasks) {
+            SubtaskDependencyInfo pre;
+            pre.subtaskUuid = uuid;
+            subtask.preSubtasks.append(pre);
+        }
+        for (const QString &uuid : shown.nextSubtasks) {
+            SubtaskDependencyInfo next;
+            next.subtaskUuid = uuid;
+            subtask.nextSubtasks.append(next);
+        }
+        existing.append(subtask);
+    }
+    editor->SetAllSubtasks(existing);
+    editor->SetGroupId(m_groupId);
+    editor->showNormal();
+}
+
 void TLMessageCollaborationReportDetails::onAddTlpTemplateRes(int, SubtasksStructIn subtask)
 {
+    if (auto *editor = qobject_cast<TLTaskTemplateInfoFrame *>(sender()))
+        editor->close();
     SetDataLoadingVisibel(true);
     BllGetCreateSubTasksReqStructIn in;
     in.groupId = m_groupId;

@@ -45,6 +45,7 @@ public:
     qint64 GroupId() const { return m_groupId; }
     const BllGetSubTaskListResStructOut &Reply() const { return m_reply; }
     QList<CollaborationReportDetailsItem *> Rows() const { return m_rows->Rows(); }
+    QPushButton *AddSubtaskButton() const { return m_addSubtask; }
     QLabel *TitleLabel() const { return m_title; }
     QLabel *StarterLabel() const { return m_starter; }
     QLabel *HeaderLabel() const { return m_header; }
@@ -80,6 +81,7 @@ public slots:
     void onModifyTaskMandSubTaskDueTimeRes(BllGetModifyTaskMandSubTaskDueTimeResStructOut tag);
     void onCompleteClicked();
     void onCompelete(QString info);
+    void onAddSubtask();
     void onAddTlpTemplateRes(int kind, SubtasksStructIn subtask);
     void onCreateSubTasksResRes(BllGetSubtaskIdResStructOut tag);
 
@@ -118,6 +120,7 @@ private:
     QLabel *m_startTime = nullptr;
     TLLabel *m_dueTime = nullptr;
     QLabel *m_header = nullptr;
+    QPushButton *m_addSubtask = nullptr;
     QVBoxLayout *m_rowsLayout = nullptr;
     QVBoxLayout *m_historyLayout = nullptr;
     QScrollArea *m_scroll = nullptr;

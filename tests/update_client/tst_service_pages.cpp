@@ -1,0 +1,245 @@
+#include "bridge/tl_bllcontroller.h"
+#include "channel/tl_web_vedio_play.h"
+#include "tl_academy.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_demo_session.h"
+#include "tl_log.h"
+#include "tl_modal_answerer.h"
+#include "tl_online_state.h"
+#include "tl_opened_urls.h"
+#include "tl_paths.h"
+#include "tl_pulse_audio_fixture.h"
+#include "tl_safety_kivo_page.h"
+#include "tl_safety_kivo_updata.h"
+#include "tl_trust_anchors.h"
+#include "tl_vardo_greet.h"
+#include "tl_vardo_office_location.h"
+#include "tl_web_page_panel.h"
+#include "tl_web_view.h"
+#include "tl_web_view_testing.h"
+#include "ui_feedback.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using web_view_testing::Evaluate;
+
+// The service's pages as the stand-in's host serves them, in the client's
+// windows: on their own origin the page's calls work; moved to the host's
+// other origin (localhost instead of 127.0.0.1) the same calls do nothing.
+class TstServicePages : public QObject
+{
+    Q_OBJECT
+
+    PulseAudioFixture m_sound; // for the greeting's video player
+    CorvaneStandIn m_standIn;
+    QTemporaryDir m_data;
+    QString m_origin;
+
+    static bool Loaded(TLWebPagePanel *page)
+    {
+        return QTest::qWaitFor([page] { return page->View()->isVisible(); }, 30000) &&
+               QTest::qWaitFor([page] { return Evaluate(page->View(), "window.channelReady === true").toBool(); },
+                               20000);
+    }
+    // The same page on the host's other origin, its channel connected again.
+    static bool MovedToTheOtherOrigin(TLWebPagePanel *page)
+    {
+        Evaluate(page->View(), "goToOtherOrigin()");
+        return QTest::qWaitFor([page] { return page->View()->Url().host() == QLatin1String("localhost"); }, 20000) &&
+               QTest::qWaitFor([page] { return Evaluate(page->View(), "window.channelReady === true").toBool(); },
+                               20000) &&
+               !page->IsOnLoadedOrigin();
+    }
+    static void Click(TLWebPagePanel *page, const char *button)
+    {
+        Evaluate(page->View(), QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(button)));
+    }
+    int uploads() { return m_standIn.requestTextsOf(QStringLiteral("feedback/attach")).size(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_sound.Start());
+        QVERIFY(m_standIn.isLoaded());
+        SetAppDataPath(m_data.path());
+        StartLogFile(GetLogDirPath()); // what the feedback archive packs
+        SetOnlineCheck([] { return true; });
+        QVERIFY(StartDemoSession(m_standIn, BLLController::GetInstance()));
+        TrustProgramAnchors();
+        BllGetTolvarenApiUrlStructOut addresses;
+        BLLController::GetInstance()->BllGetTolvarenApiUrl(&addresses);
+        m_origin = addresses.api_service_main_url;
+        QVERIFY2(m_origin.startsWith(QLatin1String("https://127.0.0.1:")), qPrintable(m_origin));
+        // What sign-in fetches: the badge pages' and the office page's addresses.
+        QSignalSpy stored(BLLController::GetInstance(), &BLLController::SigStoreAccountUpperData);
+        CallbackUserAuthStateStructOut online;
+        online.auth_state = 125;
+        TLSafetyKivoUpdata::GetInstance()->OnUserAuthRes(online);
+        TLAcademy::GetInstance()->AcademyNetInfoReq(3);
+        QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(myOfficeUrl.startsWith(m_origin), 20000);
+    }
+    // Every window a failed case left open goes, so that no page outlives the web engine.
+    void cleanup()
+    {
+        if (UI_Feedback::HasInstance())
+            UI_Feedback::getInstance(2)->onClose();
+        if (TLMySafetyKivo::HasInstance())
+            TLMySafetyKivo::GetInstance()->close();
+        if (TLReportSafetyKivo::HasInstance())
+            TLReportSafetyKivo::GetInstance()->close();
+        if (TLVardoOfficeLocation::HasInstance())
+            TLVardoOfficeLocation::GetInstance()->close();
+        if (TLWebVedioPlay::HasInstance())
+            TLWebVedioPlay::GetInstance()->close();
+        QTest::qWait(50);
+    }
+
+    // The page loads from the host with the signed-in query; the archive goes
+    // to the host, and Submit hands the page the host's status.
+    void feedbackOnItsOrigin()
+    {
+        const int before = uploads();
+        UI_Feedback *window = UI_Feedback::getInstance(2);
+        window->show();
+        QVERIFY(Loaded(window->Page()));
+        QVERIFY(window->Page()->View()->Url().toString().startsWith(m_origin + "/feedback/feedback.html?account=alex.moreno"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Status().isEmpty(), 30000);
+        const QJsonObject status = QJsonDocument::fromJson(window->Status().toUtf8()).object();
+        QCOMPARE(status.value("Result").toInt(), 1);
+        QVERIFY(status.value("DownloadUrl").toString().startsWith(m_origin + "/feedback/archives/Tolvaren_pc_alex.moreno_"));
+        QCOMPARE(uploads(), before + 1);
+        Click(window->Page(), "submit");
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, 10000);
+        QCOMPARE(Evaluate(window->Page()->View(), "window.statuses[0].Result").toInt(), 1);
+        QCOMPARE(uploads(), before + 1);
+        window->onClose();
+        QTest::qWait(20);
+    }
+
+    // After a failed upload a submit would start another; from the other origin nothing is.
+    void feedbackFromTheOtherOrigin()
+    {
+        m_standIn.scriptReply(QStringLiteral("feedback/attach"), QStringLiteral("{\"Result\":0}"));
+        const int before = uploads();
+        UI_Feedback *window = UI_Feedback::getInstance(2);
+        window->show();
+        QVERIFY(Loaded(window->Page()));
+        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), 30000);
+        QVERIFY(MovedToTheOtherOrigin(window->Page()));
+        Click(window->Page(), "submit");
+        QTest::qWait(1500);
+        QCOMPARE(uploads(), before + 1);
+        QCOMPARE(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 0);
+        window->onClose();
+        QTest::qWait(20);
+    }
+
+    void badgePages_data()
+    {
+        QTest::addColumn<bool>("ownPass");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("My Safety Kivo") << true << "/badge/my_pass.html" << "guidelines";
+        QTest::newRow("self-certification") << false << "/badge/self_certification.html" << "guidance";
+    }
+    void badgePages()
+    {
+        QFETCH(bool, ownPass);
+        QFETCH(QString, path);
+        QFETCH(QString, link);
+        OpenedUrls opened;
+        TLSafetyKivoPage *window = ownPass ? static_cast<TLSafetyKivoPage *>(TLMySafetyKivo::GetInstance())
+                                           : static_cast<TLSafetyKivoPage *>(TLReportSafetyKivo::GetInstance());
+        QVERIFY(Loaded(window->Page()));
+        QCOMPARE(window->Page()->View()->Url().path(), path);
+        Click(window->Page(), link.toLatin1().constData());
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/badge/guidelines.html")}), 10000);
+        QCOMPARE(window->Page()->View()->Url().path(), path); // the view stays
+
+        QVERIFY(MovedToTheOtherOrigin(window->Page()));
+        Click(window->Page(), link.toLatin1().constData());
+        QTest::qWait(1000);
+        QCOMPARE(opened.urls.size(), 1);
+        window->close();
+        QTest::qWait(20);
+    }
+
+    // The greeting's address carries the session; its link, video and close work on its origin only.
+    void theGreeting()
+    {
+        OpenedUrls opened;
+        BllGetTolvarenApiUrlStructOut addresses;
+        BLLController::GetInstance()->BllGetTolvarenApiUrl(&addresses);
+        const std::unique_ptr<TLVardoGreet> greeting(new TLVardoGreet);
+        QSignalSpy exits(greeting.get(), &TLVardoGreet::ExitApp);
+        QVERIFY(Loaded(greeting->Page()));
+        QCOMPARE(greeting->Page()->View()->Url().toString(),
+                 m_origin + "/greeting/welcome.html?lang=en-us&token=" + addresses.online_token +
+                     "&user_id=100001&source=5");
+
+        QVERIFY(MovedToTheOtherOrigin(greeting->Page()));
+        for (const char *button : {"guide", "video", "close"})
+            Click(greeting->Page(), button);
+        QTest::qWait(1000);
+        QVERIFY(opened.urls.isEmpty());
+        QVERIFY(!TLWebVedioPlay::HasInstance());
+        QVERIFY(greeting->isVisible());
+        QCOMPARE(exits.size(), 0);
+
+        greeting->lodingWebUrl();
+        QVERIFY(Loaded(greeting->Page()));
+        Click(greeting->Page(), "guide");
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/greeting/guide.html")}), 10000);
+        Click(greeting->Page(), "video");
+        QTRY_VERIFY_WITH_TIMEOUT(TLWebVedioPlay::HasInstance(), 10000);
+        TLWebVedioPlay::GetInstance()->close();
+        QTest::qWait(20);
+        // Offline the same request only explains, over the greeting.
+        {
+            ModalAnswerer answerer;
+            SetOnlineCheck([] { return false; });
+            Click(greeting->Page(), "video");
+            QTRY_COMPARE_WITH_TIMEOUT(answerer.seen,
+                                      QStringList({"Notification: Network unavailable, please check your network settings."}),
+                                      10000);
+            SetOnlineCheck([] { return true; });
+            QVERIFY(!TLWebVedioPlay::HasInstance());
+        }
+        Click(greeting->Page(), "close");
+        QTRY_COMPARE_WITH_TIMEOUT(exits.size(), 1, 10000);
+        QVERIFY(!greeting->isVisible());
+    }
+
+    // The office page from the configuration; its link and close on its origin only.
+    void theOffice()
+    {
+        OpenedUrls opened;
+        TLVardoOfficeLocation *office = TLVardoOfficeLocation::GetInstance();
+        QVERIFY(Loaded(office->Page()));
+        QCOMPARE(office->Page()->View()->Url(), QUrl(myOfficeUrl));
+        QCOMPARE(TLVardoOfficeLocation::GetInstance(), office);
+
+        QVERIFY(MovedToTheOtherOrigin(office->Page()));
+        Click(office->Page(), "directions");
+        Click(office->Page(), "close");
+        QTest::qWait(1000);
+        QVERIFY(opened.urls.isEmpty());
+        QVERIFY(TLVardoOfficeLocation::HasInstance() && office->isVisible());
+
+        office->lodingWebUrl();
+        QVERIFY(Loaded(office->Page()));
+        Click(office->Page(), "directions");
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/office/directions.html")}), 10000);
+        Click(office->Page(), "close");
+        QTRY_VERIFY_WITH_TIMEOUT(!TLVardoOfficeLocation::HasInstance(), 10000);
+    }
+};
+
+QTEST_MAIN(TstServicePages)
+#include "tst_service_pages.moc"
