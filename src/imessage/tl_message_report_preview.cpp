@@ -2,6 +2,7 @@
 
 #include "tl_line_edit.h"
 #include "tl_log_line.h"
+#include "tl_report_form_frame.h"
 #include "tl_pain_text_edit.h"
 #include "tl_report_field_label.h"
 #include "tl_report_preview_attachment.h"
@@ -18,32 +19,12 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
-namespace {
-
-template <typename Field>
-void FixWidth(Field *field, int width)
-{
-    if (field)
-        field->setFixedWidth(static_cast<int>(width * field->GetDpiScale()));
-}
-
-template <typename Field>
-void FixWidths(const QList<Field *> &fields, int width)
-{
-    for (Field *field : fields)
-        FixWidth(field, width);
-}
-
-} // namespace
-
 TLMessageReportPreview::TLMessageReportPreview(int formMode, QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
-    , scroll_area(new BasicDpiAwareWidget<QScrollArea>(this))
     , field_layout(new BasicDpiAwareLayout<QVBoxLayout>())
     , mode(formMode)
 {
-    field_layout->setSpacing(ScaleTruncated(20, field_layout->GetDpiScale()));
-    field_layout->SetScaledContentsMargins(15, 0, 20, 0);
+    SetReportFieldLayout(field_layout);
     auto *inner = new BasicDpiAwareWidget<QWidget>();
     auto *innerLayout = new QVBoxLayout(inner);
     innerLayout->setContentsMargins(0, 0, 0, 0);
@@ -51,16 +32,7 @@ TLMessageReportPreview::TLMessageReportPreview(int formMode, QWidget *parent)
     innerLayout->addSpacing(ScaleTruncated(80, dpi_scale_));
     innerLayout->addStretch(2);
 
-    scroll_area->setWidget(inner);
-    scroll_area->setWidgetResizable(true);
-    scroll_area->setAutoFillBackground(true);
-    scroll_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_area->horizontalScrollBar()->setEnabled(false);
-    scroll_area->setStyleSheet(QStringLiteral("background-color: white; border:none;"));
-    auto *own = new QVBoxLayout(this);
-    own->setContentsMargins(0, 0, 0, 0);
-    own->addWidget(scroll_area);
+    scroll_area = NewReportFormScrollArea(inner, this);
 }
 
 TLMessageReportPreview::~TLMessageReportPreview() = default;
@@ -179,42 +151,13 @@ void TLMessageReportPreview::AddChoice(const ReportXmlElement &element, int numb
     choices.append(question);
     field_layout->addWidget(question);
 
-    // Options of a question whose item-id an earlier one has go to that one.
-    TLReportPreviewChoice *owner = question;
-    for (TLReportPreviewChoice *earlier : choices) {
-        if (earlier->item_id == itemId) {
-            owner = earlier;
-            break;
-        }
-    }
-    QList<ReportItemRecord> options;
-    for (int index = 0; index < element.children.size(); ++index) {
-        const ReportXmlElement &child = element.children.at(index);
-        const ReportItemRecord option{index, QString(), child.attributes};
-        options.append(option);
-        owner->AddOption(option, child.attribute(QStringLiteral("name")), child.attribute(QStringLiteral("item-id")));
-        owner->element_number = number;
-        owner->element_attributes = element.attributes;
-        owner->option_records = options;
-    }
-    if (element.children.isEmpty()) {
-        question->element_number = number;
-        question->element_attributes = element.attributes;
-    }
+    AddChoiceOptions(element, number, question, choices);
 }
 
 void TLMessageReportPreview::AddMultimedia(const ReportXmlElement &element, int number)
 {
-    const QString name = element.attribute(QStringLiteral("name"));
     auto *field = new TLReportPreviewMultimedia(this);
-    if (name.trimmed().isEmpty())
-        field->label->hide();
-    ShowReportText(field->label, name);
-    field->item_id = element.attribute(QStringLiteral("item-id"));
-    field->element = ReportElementRecord{number, element.attributes, {}};
-    field->editable = IsEditable();
-    field->media_width = media_width;
-    field->group_id = group_id;
+    field->TakeElement(element, number, IsEditable(), media_width, group_id);
     field_layout->addWidget(field);
     media.append(field);
     for (const ReportXmlElement &child : element.children) {
@@ -245,36 +188,7 @@ void TLMessageReportPreview::DisableInPreview()
 void TLMessageReportPreview::onReadSelectionList(QList<SelectionRecord> selections)
 {
     TL_LOG_DEBUG << selections.size();
-    for (const SelectionRecord &selection : selections) {
-        for (TLReportPreviewChoice *question : choices) {
-            if (question->item_id != selection.item_id)
-                continue;
-            question->selection_name = selection.name;
-            question->selection_item_id = selection.item_id;
-            question->groups = selection.groups;
-            if (question->IsDropDown()) {
-                for (const ReportItemRecord &option : question->option_records) {
-                    const QString optionId = FirstAttribute(option.attributes, QStringLiteral("item-id"));
-                    for (const SelectionGroupRecord &group : selection.groups) {
-                        if (group.item_id == optionId) {
-                            question->dependent_groups.insert(option.index, {group, selections});
-                            break;
-                        }
-                    }
-                }
-                continue;
-            }
-            for (TLReportPreviewChoiceItem *row : question->rows) {
-                for (const SelectionGroupRecord &group : selection.groups) {
-                    if (group.item_id == row->item_id) {
-                        row->group = group;
-                        row->all_selections = selections;
-                        break;
-                    }
-                }
-            }
-        }
-    }
+    LinkSelections(selections, choices);
 }
 
 void TLMessageReportPreview::AddTitle(ReportItemRecord record, QString value, QString name, QString itemId)

@@ -260,6 +260,7 @@ TLSelectItem *TLReportChoiceField::NewPanel(const SelectionGroupRecord &group, c
         return nullptr;
     }
     auto *panel = new TLSelectItem(this, editable, selections, panel_depth_);
+    panel->values_are_answers = values_are_answers;
     field_layout->addWidget(panel);
     panel->Fill(group);
     return panel;
@@ -349,4 +350,66 @@ void TLReportPreviewChoice::onShowSelectionItem()
     const DependentGroup &dependent = dependent_groups[first];
     if (TLSelectItem *panel = NewPanel(dependent.group, dependent.selections))
         dropdown_panels.insert(first, panel);
+}
+
+void AddChoiceOptions(const ReportXmlElement &element, int number, TLReportPreviewChoice *question,
+                      const QList<TLReportPreviewChoice *> &questions)
+{
+    const QString itemId = element.attribute(QStringLiteral("item-id"));
+    // Options of a question whose item-id an earlier one has go to that one.
+    TLReportPreviewChoice *owner = question;
+    for (TLReportPreviewChoice *earlier : questions) {
+        if (earlier->item_id == itemId) {
+            owner = earlier;
+            break;
+        }
+    }
+    QList<ReportItemRecord> options;
+    for (int index = 0; index < element.children.size(); ++index) {
+        const ReportXmlElement &child = element.children.at(index);
+        const ReportItemRecord option{index, QString(), child.attributes};
+        options.append(option);
+        owner->AddOption(option, child.attribute(QStringLiteral("name")), child.attribute(QStringLiteral("item-id")));
+        owner->element_number = number;
+        owner->element_attributes = element.attributes;
+        owner->option_records = options;
+    }
+    if (element.children.isEmpty()) {
+        question->element_number = number;
+        question->element_attributes = element.attributes;
+    }
+}
+
+void LinkSelections(const QList<SelectionRecord> &selections, const QList<TLReportPreviewChoice *> &questions)
+{
+    for (const SelectionRecord &selection : selections) {
+        for (TLReportPreviewChoice *question : questions) {
+            if (question->item_id != selection.item_id)
+                continue;
+            question->selection_name = selection.name;
+            question->selection_item_id = selection.item_id;
+            question->groups = selection.groups;
+            if (question->IsDropDown()) {
+                for (const ReportItemRecord &option : question->option_records) {
+                    const QString optionId = FirstAttribute(option.attributes, QStringLiteral("item-id"));
+                    for (const SelectionGroupRecord &group : selection.groups) {
+                        if (group.item_id == optionId) {
+                            question->dependent_groups.insert(option.index, {group, selections});
+                            break;
+                        }
+                    }
+                }
+                continue;
+            }
+            for (TLReportPreviewChoiceItem *row : question->rows) {
+                for (const SelectionGroupRecord &group : selection.groups) {
+                    if (group.item_id == row->item_id) {
+                        row->group = group;
+                        row->all_selections = selections;
+                        break;
+                    }
+                }
+            }
+        }
+    }
 }

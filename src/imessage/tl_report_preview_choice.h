@@ -76,6 +76,9 @@ public:
     QList<ReportItemRecord> chosen_options;
     TLLineEdit *dropdown_box = nullptr;
     QString chosen_text; // the chosen names joined by ", "
+    // The template's values are submitted answers: dependent text boxes and
+    // times show them as their text.
+    bool values_are_answers = false;
 
     bool IsMulti() const;
     bool IsDropDown() const;
@@ -144,5 +147,14 @@ public slots:
 // "Selection"s of the question, the last that has one for the option.
 const SelectionGroupRecord *FindDependentGroup(const QList<SelectionRecord> &selections, const QString &questionId,
                                                const QString &optionId);
+struct ReportXmlElement;
+// The options of a "Choice" element, numbered from 0: they go to the first
+// question of the list with the element's item-id.
+void AddChoiceOptions(const ReportXmlElement &element, int number, TLReportPreviewChoice *question,
+                      const QList<TLReportPreviewChoice *> &questions);
+// Every question gets the groups of the "Selection"s with its item-id: a
+// drop-down question per option (by the option's item-id), any other per row.
+void LinkSelections(const QList<SelectionRecord> &selections, const QList<TLReportPreviewChoice *> &questions);
+
 // How deep dependent panels nest; a deeper question opens none.
 constexpr int kMaxReportPanelDepth = 16;

@@ -13,6 +13,7 @@
 #include "tl_message_boxes.h"
 #include "tl_photograph.h"
 #include "tl_report_field_label.h"
+#include "tl_report_xml.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_speech_bubble.h"
 #include "tl_text_highly_adaptive.h"
@@ -178,6 +179,7 @@ void TLReportPreviewMultimediaSlot::onMessageDelete()
     close_button->hide();
     file_name.clear();
     file_path.clear();
+    size = 0;
 }
 
 void TLReportPreviewMultimediaSlot::onSigBubbleBodyRightClicked()
@@ -280,7 +282,8 @@ void TLReportPreviewMultimediaPicture::onPicture()
 
 void TLReportPreviewMultimediaPicture::onPhotographSend(QString path)
 {
-    if (!TakeFile(path) || QImage(path).isNull())
+    // A photo that does not load is not taken.
+    if (QImage(path).isNull() || !TakeFile(path))
         return;
     bubble->ClearState(kPlaceholderState);
     bubble->SetIconicImage(path, true);
@@ -315,10 +318,9 @@ void TLReportPreviewMultimediaVedio::onVideo()
 void TLReportPreviewMultimediaVedio::onRecordSend(QString path, int seconds)
 {
     Q_UNUSED(seconds)
-    if (!TakeFile(path))
-        return;
+    // A video without a still is not taken.
     const QString still = ExtractReportVideoStill(path);
-    if (still.isEmpty())
+    if (still.isEmpty() || !TakeFile(path))
         return;
     bubble->ClearState(kPlaceholderState);
     bubble->SetIconicImage(still, true);
@@ -371,6 +373,20 @@ TLReportPreviewMultimedia::~TLReportPreviewMultimedia()
     // gone by then and hears nothing of it.
     for (TLAudioRecord *bar : findChildren<TLAudioRecord *>())
         disconnect(bar, nullptr, this, nullptr);
+}
+
+void TLReportPreviewMultimedia::TakeElement(const ReportXmlElement &source, int number, bool isEditable,
+                                            int mediaWidth, qint64 groupId)
+{
+    const QString name = source.attribute(QStringLiteral("name"));
+    if (name.trimmed().isEmpty())
+        label->hide();
+    ShowReportText(label, name);
+    item_id = source.attribute(QStringLiteral("item-id"));
+    element = ReportElementRecord{number, source.attributes, {}};
+    editable = isEditable;
+    media_width = mediaWidth;
+    group_id = groupId;
 }
 
 void TLReportPreviewMultimedia::AddMedia(QString tag)
@@ -449,9 +465,8 @@ void TLReportPreviewMultimedia::onAudioCanceRecord()
 void TLReportPreviewMultimedia::onAudioRecordFailure(int code)
 {
     Q_UNUSED(code)
-    if (audio)
-        audio->bubble->SetClickable(true);
-    RemoveRecorder();
+    // As a cancel: the empty slot again.
+    onAudioCanceRecord();
 }
 
 void TLReportPreviewMultimedia::resizeEvent(QResizeEvent *event)

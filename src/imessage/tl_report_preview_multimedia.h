@@ -9,6 +9,7 @@ class BasicButton;
 class QHBoxLayout;
 class TLAudioRecord;
 class TLTextHighlyAdaptive;
+struct ReportXmlElement;
 
 namespace tolvaren::basic::bubble {
 class BasicSpeechBubble;
@@ -109,6 +110,8 @@ public:
     // "Audio", "Picture" or "Video"; another tag adds nothing, a repeated one
     // replaces the slot the field answers with.
     void AddMedia(QString tag);
+    // Caption (hidden when blank), item-id and record of the element.
+    void TakeElement(const ReportXmlElement &element, int number, bool isEditable, int mediaWidth, qint64 groupId);
 
     QHBoxLayout *slot_row;
     TLTextHighlyAdaptive *label;

@@ -100,11 +100,16 @@ void TLSelectItem::AddTextBox(SelectionFieldRecord record)
     item->text_edit->setReadOnly(!editable);
     if (const int limit = TextboxMaxLength(FirstAttribute(record.attributes, QStringLiteral("length"))))
         item->text_edit->SetMaxLength(limit);
-    const double s = GetDpiScaleFactor();
-    QFont font = item->font();
-    font.setPixelSize(static_cast<int>(14 * s));
-    item->text_edit->setPlaceholderText(ElideTextToWidth(LastAttribute(record.attributes, QStringLiteral("value")),
-                                                         static_cast<int>((editable ? 470 : 350) * s), font));
+    const QString value = LastAttribute(record.attributes, QStringLiteral("value"));
+    if (values_are_answers) {
+        item->text_edit->setPlainText(value);
+    } else {
+        const double s = GetDpiScaleFactor();
+        QFont font = item->font();
+        font.setPixelSize(static_cast<int>(14 * s));
+        item->text_edit->setPlaceholderText(
+            ElideTextToWidth(value, static_cast<int>((editable ? 470 : 350) * s), font));
+    }
     item_layout->addWidget(item);
     textboxes.append(item);
 }
@@ -113,6 +118,10 @@ void TLSelectItem::AddTime(SelectionFieldRecord record)
 {
     auto *item = new TLSelectItemTime(this);
     KeepRecord(item, record);
+    const QString value = LastAttribute(record.attributes, QStringLiteral("value"));
+    if (values_are_answers && !value.isEmpty())
+        item->line_edit->setText(value);
+    item->calendar_button->setEnabled(editable);
     item_layout->addWidget(item);
     times.append(item);
 }
@@ -129,6 +138,7 @@ void TLSelectItem::AddAnonymous(SelectionFieldRecord record)
 void TLSelectItem::AddChoice(SelectionChoiceRecord record)
 {
     auto *choice = new TLSelectItemChoice(this, editable, all_selections, depth);
+    choice->values_are_answers = values_are_answers;
     choice->showmode = record.showmode;
     ShowReportText(choice->title, record.name);
     choice->type = record.type;

@@ -97,6 +97,7 @@ public:
     bool editable = false;
     QList<SelectionRecord> all_selections;
     int depth = 1;
+    bool values_are_answers = false; // set before Fill
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

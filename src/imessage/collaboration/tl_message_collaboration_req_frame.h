@@ -1,10 +1,34 @@
 #pragma once
 
-#include "tl_task_placeholder_page.h"
+#include "decoders/tl_task_collaboration_decoders.h"
+#include "tl_basic_dpi_aware_widget.h"
+#include "tl_report_form_records.h"
 #include "tl_task_report_info.h"
+#include "tl_taskm_preview_fields.h"
 
-// A sub-task's report form (the task details issue builds the page whole).
-class TLMessageCollaborationReqFrame : public TLTaskPlaceholderPage
+#include <QDomDocument>
+#include <QDomElement>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QWidget>
+
+class BasicButton;
+class QLabel;
+class QMovie;
+class QTimer;
+class TLDataLoading;
+class TLLabel;
+class TLTaskmPrevieAttachment;
+class TLTaskmPreviewLocation;
+class TLTaskmPreviewMultimedia;
+class TLTaskmTplViewFrame;
+
+// A sub-task's report: the template to fill in (kind 0) or the submitted
+// report (kind 1), editable and submittable while the task runs and the
+// user may report, read-only otherwise. Submitting writes every answer into
+// the loaded XML and hands it to the business library.
+class TLMessageCollaborationReqFrame : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
 
@@ -12,14 +36,95 @@ public:
     TLMessageCollaborationReqFrame(QWidget *parent, int kind);
     ~TLMessageCollaborationReqFrame() override;
 
-    void LoadReport(const BllTaskMReportInfoStruct &info, int report_state);
+    void LoadReport(const BllTaskMReportInfoStruct &info, int kind);
 
     qint64 SubTaskId() const { return m_info.task_id; }
     qint64 TaskId() const { return m_info.taskm_id; }
+    TLTaskmTplViewFrame *Form() const { return m_form; }
+    TLDataLoading *LoadingPanel() const { return m_loading; }
+    BasicButton *SubmitButton() const { return m_submit; }
+    // How long a submission waits for its result; tests shorten it.
+    void SetSendGuardInterval(int ms) { m_guardMs = ms; }
+
+    // The answers of the form written into the XML.
+    QString WriteAnswers(TLTaskmTplViewFrame *form, const QString &xml);
+
+    // The writing steps; each returns the whole document re-serialised.
+    static QString SetAttributeByItemId(const QString &id, const QString &xml, const QString &value,
+                                        const QString &name, bool inside_selection);
+    static bool HasItemId(const QString &id, const QDomElement &element);
+    static void SetAttributeValue(const QString &name, const QString &value, QDomElement &element);
+    static QString AddAttachmentFile(const QString &id, const QString &xml, const QString &path);
+    static void AppendFileElement(const QString &path, QDomElement &parent, QDomDocument &document);
+    static QString RemoveAttachmentFile(const QString &id, const QString &xml, const QString &url);
+    static void SetAttributeInDocument(QDomDocument &document, const QString &id, const QString &value,
+                                       const QString &name, bool inside_selection);
+    static void AddAttachmentInDocument(QDomDocument &document, const QString &id, const QString &path);
+    static void RemoveAttachmentInDocument(QDomDocument &document, const QString &id, const QString &url);
+    static void RemoveFileElement(const QString &value, QDomElement &element);
 
 signals:
     void SigBackReportDetails();
 
+public slots:
+    void onReplyRes(QByteArray data, int seq_id);
+    void onRetryLoading();
+    void setDataLoadingStatus();
+    void onSubmit();
+    void onBackReportDetails();
+    void onReportSend();
+    void onCallbackSubmitTaskMReportRes(BllCallbackSubmitTaskMReportStructOut tag);
+    void SetDataLoadingVisibel(bool visible);
+    void SetDataLoadFail(bool failed);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void SendRequest(const QString &method, QList<int> *pending);
+    void ShowForm();
+    void SetSending(bool sending);
+    // Ends a submission: the page is usable again.
+    void EndSending();
+
+    void WriteTitleAnswer(TLTaskmPreviewTite *field);
+    void WriteChoiceAnswer(TLTaskmPreviewChoice *field);
+    void WriteLocationAnswer(TLTaskmPreviewLocation *field);
+    void WriteTimeAnswer(TLTaskmPreviewTime *field);
+    void WriteTextboxAnswer(TLTaskmPreviewTextbox *field);
+    void WriteMultimediaAnswer(TLTaskmPreviewMultimedia *field);
+    void WriteAttachmentAnswer(TLTaskmPrevieAttachment *field);
+    void WriteAnonymousAnswer(TLTaskmPrevieAnonymous *field);
+    void WriteDependentItems(TLSelectItem *container, int count);
+    void WriteSelectionChoiceAnswer(TLSelectItemChoice *question);
+    // Writes one attribute of the element with the id, when the element's
+    // own attribute list has it.
+    void Write(const QString &id, const ReportAttributes &attributes, const QString &name, const QString &value,
+               bool inside_selection);
+
     BllTaskMReportInfoStruct m_info;
+    int m_kind = 0;
+    QWidget *m_header;
+    BasicButton *m_back;
+    TLLabel *m_backLabel;
+    QLabel *m_title;
+    BasicButton *m_submit;
+    QLabel *m_spinner;
+    QMovie *m_movie;
+    QLabel *m_sending;
+    TLTaskmTplViewFrame *m_form = nullptr;
+    TLDataLoading *m_loading;
+    QList<int> m_unReportIds;
+    QList<int> m_reportIds;
+    QList<int> m_statusIds;
+    int m_reportState = 0;
+    int m_statusState = 0;
+    int m_taskStatus = 0;
+    bool m_sendingNow = false;
+    QString m_reportXml;
+    QDomDocument m_writing; // the report being written
+    bool m_written = false;
+    QMutex m_mutex;
+    QTimer *m_guard;
+    int m_guardMs = 130000;
 };

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
-// Names a sub-task's report for the report page, as the sub-task's details
-// know it.
+// Names the report of one sub-task and what the signed-in user may do with
+// it; the sub-task details hand it to the report page.
 struct BllTaskMReportInfoStruct
 {
     qint64 group_id = 0;

@@ -1,0 +1,339 @@
+// The answer writer of the report page: every answer goes into the attribute
+// of the element it belongs to (matched by item-id) in the report as it was
+// loaded; attachments add and remove "File" elements.
+#include "tl_message_collaboration_req_frame.h"
+
+#include "tl_pain_text_edit.h"
+#include "tl_line_edit.h"
+#include "tl_report_xml.h"
+#include "tl_taskm_preview_attachment.h"
+#include "tl_taskm_preview_location.h"
+#include "tl_taskm_preview_multimedia.h"
+#include "tl_taskm_tpl_view_frame.h"
+
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+namespace {
+
+constexpr int kIndent = 4;
+const QString kItemId = QStringLiteral("item-id");
+const QString kValue = QStringLiteral("value");
+const QString kName = QStringLiteral("name");
+
+bool Parse(const QString &xml, QDomDocument *document)
+{
+    return document->setContent(xml, true);
+}
+
+// Depth first, each element before its children, down to `levels` below it.
+QDomElement FindWithId(const QDomElement &element, const QString &id, int levels, const QString &tag = QString())
+{
+    if (TLMessageCollaborationReqFrame::HasItemId(id, element) && (tag.isEmpty() || element.tagName() == tag))
+        return element;
+    if (levels == 0)
+        return QDomElement();
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QDomElement found = FindWithId(child, id, levels - 1, tag);
+        if (!found.isNull())
+            return found;
+    }
+    return QDomElement();
+}
+
+QDomElement FindAttachment(const QDomDocument &document, const QString &id)
+{
+    const QDomElement root = document.documentElement();
+    for (QDomElement top = root.firstChildElement(); !top.isNull(); top = top.nextSiblingElement()) {
+        const QDomElement found = FindWithId(top, id, 2, QStringLiteral("Attachment"));
+        if (!found.isNull())
+            return found;
+    }
+    return QDomElement();
+}
+
+QString Checked(const TLReportPreviewChoiceItem *row)
+{
+    return row->IsChecked() ? QStringLiteral("1") : QString();
+}
+
+} // namespace
+
+bool TLMessageCollaborationReqFrame::HasItemId(const QString &id, const QDomElement &element)
+{
+    return element.hasAttribute(kItemId) && element.attribute(kItemId) == id;
+}
+
+void TLMessageCollaborationReqFrame::SetAttributeValue(const QString &name, const QString &value, QDomElement &element)
+{
+    if (element.hasAttribute(name))
+        element.setAttribute(name, value);
+}
+
+void TLMessageCollaborationReqFrame::SetAttributeInDocument(QDomDocument &document, const QString &id,
+                                                            const QString &value, const QString &name,
+                                                            bool inside_selection)
+{
+    const QDomElement root = document.documentElement();
+    for (QDomElement top = root.firstChildElement(); !top.isNull(); top = top.nextSiblingElement()) {
+        if ((top.tagName() == QLatin1String("Selection")) != inside_selection)
+            continue;
+        QDomElement found = FindWithId(top, id, 3);
+        if (!found.isNull()) {
+            SetAttributeValue(name, value, found);
+            return;
+        }
+    }
+}
+
+QString TLMessageCollaborationReqFrame::SetAttributeByItemId(const QString &id, const QString &xml,
+                                                             const QString &value, const QString &name,
+                                                             bool inside_selection)
+{
+    QDomDocument document;
+    if (!Parse(xml, &document))
+        return xml;
+    SetAttributeInDocument(document, id, value, name, inside_selection);
+    return document.toString(kIndent);
+}
+
+void TLMessageCollaborationReqFrame::AppendFileElement(const QString &path, QDomElement &parent, QDomDocument &document)
+{
+    QDomElement file = document.createElement(QStringLiteral("File"));
+    file.setAttribute(kName, QString());
+    file.setAttribute(kValue, path);
+    file.setAttribute(QStringLiteral("length"), QString());
+    parent.appendChild(file);
+}
+
+void TLMessageCollaborationReqFrame::RemoveFileElement(const QString &value, QDomElement &element)
+{
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.attribute(kValue) == value) {
+            element.removeChild(child);
+            return;
+        }
+    }
+}
+
+void TLMessageCollaborationReqFrame::AddAttachmentInDocument(QDomDocument &document, const QString &id,
+                                                             const QString &path)
+{
+    QDomElement attachment = FindAttachment(document, id);
+    if (!attachment.isNull())
+        AppendFileElement(path, attachment, document);
+}
+
+void TLMessageCollaborationReqFrame::RemoveAttachmentInDocument(QDomDocument &document, const QString &id,
+                                                                const QString &url)
+{
+    QDomElement attachment = FindAttachment(document, id);
+    if (!attachment.isNull())
+        RemoveFileElement(url, attachment);
+}
+
+QString TLMessageCollaborationReqFrame::AddAttachmentFile(const QString &id, const QString &xml, const QString &path)
+{
+    QDomDocument document;
+    if (!Parse(xml, &document))
+        return xml;
+    AddAttachmentInDocument(document, id, path);
+    return document.toString(kIndent);
+}
+
+QString TLMessageCollaborationReqFrame::RemoveAttachmentFile(const QString &id, const QString &xml, const QString &url)
+{
+    QDomDocument document;
+    if (!Parse(xml, &document))
+        return xml;
+    RemoveAttachmentInDocument(document, id, url);
+    return document.toString(kIndent);
+}
+
+void TLMessageCollaborationReqFrame::Write(const QString &id, const ReportAttributes &attributes, const QString &name,
+                                           const QString &value, bool inside_selection)
+{
+    const QString written = HasAttributeNamed(attributes, name) ? value : QString();
+    SetAttributeInDocument(m_writing, id, written, name, inside_selection);
+    m_written = true;
+}
+
+QString TLMessageCollaborationReqFrame::WriteAnswers(TLTaskmTplViewFrame *form, const QString &xml)
+{
+    // One parse and one serialisation for all answers: the text is the same
+    // as re-serialising after every single answer, without its cost.
+    QMutexLocker lock(&m_mutex);
+    m_written = false;
+    if (!form || !Parse(xml, &m_writing))
+        return xml;
+    if (form->title)
+        WriteTitleAnswer(form->title);
+    for (TLTaskmPreviewChoice *field : form->choices)
+        WriteChoiceAnswer(field);
+    for (TLTaskmPreviewLocation *field : form->locations)
+        WriteLocationAnswer(field);
+    for (TLTaskmPreviewTime *field : form->times)
+        WriteTimeAnswer(field);
+    for (TLTaskmPreviewTextbox *field : form->textboxes)
+        WriteTextboxAnswer(field);
+    for (TLTaskmPreviewMultimedia *field : form->media)
+        WriteMultimediaAnswer(field);
+    if (form->attachment)
+        WriteAttachmentAnswer(form->attachment);
+    if (form->anonymous)
+        WriteAnonymousAnswer(form->anonymous);
+    const QString written = m_written ? m_writing.toString(kIndent) : xml;
+    m_writing.clear();
+    return written;
+}
+
+void TLMessageCollaborationReqFrame::WriteTitleAnswer(TLTaskmPreviewTite *field)
+{
+    const QString id = FirstAttribute(field->attributes, kItemId);
+    Write(id, field->attributes, kValue, field->line_edit->text(), false);
+}
+
+void TLMessageCollaborationReqFrame::WriteTextboxAnswer(TLTaskmPreviewTextbox *field)
+{
+    const QString id = FirstAttribute(field->attributes, kItemId);
+    Write(id, field->attributes, kValue, field->text_edit->toPlainText(), false);
+}
+
+void TLMessageCollaborationReqFrame::WriteTimeAnswer(TLTaskmPreviewTime *field)
+{
+    const QString id = FirstAttribute(field->attributes, kItemId);
+    Write(id, field->attributes, kValue, field->line_edit->text(), false);
+}
+
+void TLMessageCollaborationReqFrame::WriteAnonymousAnswer(TLTaskmPrevieAnonymous *field)
+{
+    const QString value = field->check_box->isChecked() ? QStringLiteral("1") : QString();
+    SetAttributeInDocument(m_writing, field->item_id, value, kValue, false);
+    m_written = true;
+}
+
+void TLMessageCollaborationReqFrame::WriteLocationAnswer(TLTaskmPreviewLocation *field)
+{
+    const QString id = FirstAttribute(field->attributes, kItemId);
+    Write(id, field->attributes, QStringLiteral("address"), field->address, false);
+    Write(id, field->attributes, QStringLiteral("latitude"), field->latitude, false);
+    Write(id, field->attributes, QStringLiteral("longitude"), field->longitude, false);
+}
+
+void TLMessageCollaborationReqFrame::WriteChoiceAnswer(TLTaskmPreviewChoice *field)
+{
+    if (field->IsDropDown()) {
+        for (const ReportItemRecord &option : field->dropdown_options) {
+            bool chosen = false;
+            for (const ReportItemRecord &picked : field->chosen_options)
+                chosen = chosen || picked.index == option.index;
+            Write(FirstAttribute(option.attributes, kItemId), option.attributes, kValue,
+                  chosen ? QStringLiteral("1") : QString(), false);
+            if (field->dropdown_panels.contains(option.index) && field->dependent_groups.contains(option.index))
+                WriteDependentItems(field->dropdown_panels.value(option.index),
+                                    field->dependent_groups.value(option.index).group.count);
+        }
+        return;
+    }
+    for (TLReportPreviewChoiceItem *row : field->rows) {
+        const QString id = FirstAttribute(row->attributes, kItemId);
+        if (IsOtherOptionType(FirstAttribute(row->attributes, QStringLiteral("type"))))
+            Write(id, row->attributes, kName, row->other_text->text(), false);
+        Write(id, row->attributes, kValue, Checked(row), false);
+        if (TLSelectItem *container = field->inline_panels.value(row))
+            WriteDependentItems(container, row->group.count);
+    }
+}
+
+void TLMessageCollaborationReqFrame::WriteSelectionChoiceAnswer(TLSelectItemChoice *question)
+{
+    if (question->IsDropDown()) {
+        for (const ReportItemRecord &option : question->dropdown_options) {
+            bool chosen = false;
+            for (const ReportItemRecord &picked : question->chosen_options)
+                chosen = chosen || picked.index == option.index;
+            Write(FirstAttribute(option.attributes, kItemId), option.attributes, kValue,
+                  chosen ? QStringLiteral("1") : QString(), true);
+        }
+        return;
+    }
+    for (TLReportPreviewChoiceItem *row : question->rows) {
+        const QString id = FirstAttribute(row->attributes, kItemId);
+        if (IsOtherOptionType(FirstAttribute(row->attributes, QStringLiteral("type"))))
+            Write(id, row->attributes, kName, row->other_text->text(), true);
+        // A row without a button keeps what the report says.
+        if (row->check_box || row->radio_button)
+            Write(id, row->attributes, kValue, Checked(row), true);
+    }
+}
+
+void TLMessageCollaborationReqFrame::WriteDependentItems(TLSelectItem *container, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        for (TLSelectItemTextBox *item : container->textboxes) {
+            if (item->order != k)
+                continue;
+            Write(item->item_id, item->attributes, kValue, item->text_edit->toPlainText(), true);
+            break;
+        }
+        for (TLSelectItemChoice *question : container->choices) {
+            if (question->order != k)
+                continue;
+            WriteSelectionChoiceAnswer(question);
+            if (question->IsDropDown()) {
+                for (const ReportItemRecord &option : question->dropdown_options)
+                    if (TLSelectItem *nested = DropDownOptionPanels.value(question->PanelKey(option)))
+                        WriteDependentItems(nested, question->GetOptionItemCount(option));
+            } else {
+                for (TLSelectItemChoiceItem *row : question->ChoiceRows())
+                    if (TLSelectItem *nested = InlineOptionPanels.value(row))
+                        WriteDependentItems(nested, row->group.count);
+            }
+            break;
+        }
+        for (TLSelectItemTime *item : container->times) {
+            if (item->order != k)
+                continue;
+            Write(item->item_id, item->attributes, kValue, item->line_edit->text(), true);
+            break;
+        }
+        for (TLSelectItemAnonymous *item : container->anonymous) {
+            if (item->order != k)
+                continue;
+            SetAttributeInDocument(m_writing, item->item_id,
+                                   item->check_box->isChecked() ? QStringLiteral("1") : QString(), kValue, true);
+            m_written = true;
+            break;
+        }
+    }
+}
+
+void TLMessageCollaborationReqFrame::WriteMultimediaAnswer(TLTaskmPreviewMultimedia *field)
+{
+    for (const ReportItemRecord &child : field->element.children) {
+        TLReportPreviewMultimediaSlot *view = field->MediaView(child.tag);
+        // A file already in the report stays as it is.
+        if (!view || !field->Url(child.tag).isEmpty())
+            continue;
+        const QString id = FirstAttribute(child.attributes, kItemId);
+        Write(id, child.attributes, QStringLiteral("length"), QString::number(view->size), false);
+        Write(id, child.attributes, kName, view->file_name, false);
+        Write(id, child.attributes, kValue, view->file_path, false);
+    }
+}
+
+void TLMessageCollaborationReqFrame::WriteAttachmentAnswer(TLTaskmPrevieAttachment *field)
+{
+    const QString id = FirstAttribute(field->attributes, kItemId);
+    for (const TLReportPrevieAttachmentItem *row : field->rows) {
+        if (QFileInfo::exists(row->path)) {
+            AddAttachmentInDocument(m_writing, id, row->path);
+            m_written = true;
+        }
+    }
+    for (const QString &url : field->removed_urls) {
+        RemoveAttachmentInDocument(m_writing, id, url);
+        m_written = true;
+    }
+}

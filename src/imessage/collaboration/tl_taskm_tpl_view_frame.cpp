@@ -1,0 +1,285 @@
+#include "tl_taskm_tpl_view_frame.h"
+
+#include "tl_line_edit.h"
+#include "tl_log_line.h"
+#include "tl_report_form_frame.h"
+#include "tl_pain_text_edit.h"
+#include "tl_report_field_label.h"
+#include "tl_report_xml.h"
+#include "tl_task_details_report_ui.h"
+#include "tl_taskm_preview_attachment.h"
+#include "tl_taskm_preview_location.h"
+#include "tl_taskm_preview_multimedia.h"
+#include "tl_text_helpers.h"
+#include "tl_text_highly_adaptive.h"
+
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int kStoredFilesDelayMs = 500;
+
+} // namespace
+
+TLTaskmTplViewFrame::TLTaskmTplViewFrame(int formMode, QWidget *parent)
+    : BasicDpiAwareWidget<QWidget>(parent)
+    , field_layout(new BasicDpiAwareLayout<QVBoxLayout>())
+    , mode(formMode)
+{
+    DropDownOptionPanels.clear();
+    InlineOptionPanels.clear();
+    SetReportFieldLayout(field_layout);
+    auto *inner = new BasicDpiAwareWidget<QWidget>();
+    // White in any window, whatever the window's own sheet says.
+    inner->setObjectName(QStringLiteral("taskm_form_inner"));
+    inner->setAttribute(Qt::WA_StyledBackground);
+    inner->setStyleSheet(QStringLiteral("#taskm_form_inner { background-color: white; }"));
+    auto *innerLayout = new QVBoxLayout(inner);
+    innerLayout->setContentsMargins(0, 0, 0, 0);
+    if (mode == 2) {
+        header = new TLTaskDetailsReportUI(2, inner);
+        header->setFixedWidth(ScaleTruncated(500, dpi_scale_));
+        innerLayout->addWidget(header);
+    }
+    innerLayout->addLayout(field_layout);
+    innerLayout->addSpacing(ScaleTruncated(80, dpi_scale_));
+    innerLayout->addStretch(2);
+    scroll_area = NewReportFormScrollArea(inner, this);
+}
+
+TLTaskmTplViewFrame::~TLTaskmTplViewFrame() = default;
+
+void TLTaskmTplViewFrame::SetReportTitle(const QString &name)
+{
+    if (!header)
+        return;
+    header->hide();
+    header->SetTitleText(name);
+}
+
+bool TLTaskmTplViewFrame::onReadReportFile(const QString &xml)
+{
+    ReportXmlElement root;
+    if (!ParseReportXml(xml, &root)) {
+        TL_LOG_INFO << "the sub-task report does not parse";
+        return false;
+    }
+    const bool interactive = Interactive();
+    QList<TaskmSelectionStruct> selections;
+    int n = 0;
+    for (const ReportXmlElement &element : root.children) {
+        const QString &tag = element.tag;
+        const QString name = element.attribute(QStringLiteral("name"));
+        const QString itemId = element.attribute(QStringLiteral("item-id"));
+        if (tag == QLatin1String("Title")) {
+            AddTitle(element, n++);
+        } else if (tag == QLatin1String("Text")) {
+            auto *text = new TLTaskmPreviewTxte(this);
+            ShowReportText(text->label, name);
+            text->name = name;
+            text->item_number = n++;
+            text->attributes = element.attributes;
+            text->item_id = itemId;
+            for (int index = 0; index < element.children.size(); ++index)
+                text->children.append({index, element.children.at(index).tag, element.children.at(index).attributes});
+            texts.append(text);
+            field_layout->addWidget(text);
+        } else if (tag == QLatin1String("Textbox")) {
+            AddTextbox(element, n++);
+        } else if (tag == QLatin1String("Selection")) {
+            selections.append(ReadSelection(element, SelectionReading::Template));
+            TL_LOG_DEBUG << selections.last().name;
+        } else if (tag == QLatin1String("Choice")) {
+            AddChoice(element, n++);
+        } else if (tag == QLatin1String("Location")) {
+            auto *location = new TLTaskmPreviewLocation(this);
+            ShowReportText(location->label, name.trimmed());
+            location->read_only = readOnly;
+            location->check_box->setEnabled(!readOnly);
+            location->item_id = itemId;
+            location->SetElementInfo({n++, QString(), element.attributes});
+            location->editable = interactive;
+            field_layout->addWidget(location);
+            locations.append(location);
+        } else if (tag == QLatin1String("Time")) {
+            AddTime(element, n++);
+        } else if (tag == QLatin1String("Multimedia")) {
+            AddMultimedia(element, n++);
+        } else if (tag == QLatin1String("Attachment")) {
+            AddAttachment(element, n++);
+        } else if (tag == QLatin1String("Anonymous")) {
+            anonymous = new TLTaskmPrevieAnonymous(this);
+            ShowReportText(anonymous->label, name);
+            anonymous->item_id = itemId;
+            anonymous->check_box->setChecked(element.attribute(QStringLiteral("value")) == QLatin1String("1"));
+            anonymous->check_box->setEnabled(!readOnly);
+            field_layout->addWidget(anonymous);
+        }
+    }
+    item_count = n;
+    onReadSelectionList(selections);
+    for (TLTaskmPreviewChoice *choice : choices) {
+        if (choice->IsDropDown()) {
+            choice->ShowChosenText();
+            continue;
+        }
+        for (TLTaskmPreviewChoiceItem *row : choice->rows) {
+            if (row->radio_button && row->radio_button->isChecked())
+                emit row->SigChecked(true);
+        }
+    }
+    if (readOnly)
+        FreezeAnswers();
+    return true;
+}
+
+void TLTaskmTplViewFrame::AddTitle(const ReportXmlElement &element, int index)
+{
+    title = new TLTaskmPreviewTite(this);
+    connect(title->line_edit, &TLLineEdit::SigTextIsExist, this, &TLTaskmTplViewFrame::SigTextIsExist);
+    ShowReportText(title->label, element.attribute(QStringLiteral("name")));
+    title->item_number = index;
+    title->attributes = element.attributes;
+    title->item_id = element.attribute(QStringLiteral("item-id"));
+    title->line_edit->setText(element.attribute(QStringLiteral("value")));
+    title->line_edit->setReadOnly(readOnly);
+    int limit = 255;
+    for (const auto &attribute : element.attributes)
+        if (attribute.first == QLatin1String("length"))
+            limit = TitleMaxLength(attribute.second);
+    title->line_edit->SetMaxLength(limit, false);
+    field_layout->addWidget(title);
+}
+
+void TLTaskmTplViewFrame::AddTextbox(const ReportXmlElement &element, int index)
+{
+    auto *textbox = new TLTaskmPreviewTextbox(this);
+    ShowReportText(textbox->label, element.attribute(QStringLiteral("name")));
+    textbox->item_id = element.attribute(QStringLiteral("item-id"));
+    textbox->item_number = index;
+    textbox->attributes = element.attributes;
+    const QString value = element.attribute(QStringLiteral("value"));
+    if (reportExists) {
+        textbox->text_edit->setPlainText(value);
+    } else if (!readOnly) {
+        const double s = GetDpiScaleFactor();
+        QFont font = this->font();
+        font.setPixelSize(static_cast<int>(14 * s));
+        textbox->text_edit->setPlaceholderText(ElideTextToWidth(value, static_cast<int>(470 * s), font));
+    }
+    textbox->text_edit->setReadOnly(readOnly);
+    for (const auto &attribute : element.attributes)
+        if (attribute.first == QLatin1String("length"))
+            if (const int limit = TextboxMaxLength(attribute.second))
+                textbox->text_edit->SetMaxLength(limit);
+    textboxes.append(textbox);
+    field_layout->addWidget(textbox);
+}
+
+void TLTaskmTplViewFrame::AddTime(const ReportXmlElement &element, int index)
+{
+    auto *time = new TLTaskmPreviewTime(this);
+    ShowReportText(time->label, element.attribute(QStringLiteral("name")));
+    time->item_id = element.attribute(QStringLiteral("item-id"));
+    time->item_number = index;
+    time->attributes = element.attributes;
+    time->calendar_button->setEnabled(!readOnly);
+    const QString value = element.attribute(QStringLiteral("value"));
+    if (!value.isEmpty())
+        time->line_edit->setText(value);
+    field_layout->addWidget(time);
+    times.append(time);
+}
+
+void TLTaskmTplViewFrame::AddChoice(const ReportXmlElement &element, int index)
+{
+    const QString itemId = element.attribute(QStringLiteral("item-id"));
+    auto *question = new TLTaskmPreviewChoice(this);
+    ShowReportText(question->title, element.attribute(QStringLiteral("name")));
+    question->type = element.attribute(QStringLiteral("type"));
+    question->showmode = element.attribute(QStringLiteral("showmode"));
+    question->item_id = itemId;
+    question->editable = !readOnly;
+    question->values_are_answers = reportExists;
+    choices.append(question);
+    field_layout->addWidget(question);
+    AddChoiceOptions(element, index, question, choices);
+}
+
+void TLTaskmTplViewFrame::AddMultimedia(const ReportXmlElement &element, int index)
+{
+    auto *field = new TLTaskmPreviewMultimedia(this);
+    field->TakeElement(element, index, Interactive(), media_width, capture_group_id);
+    field->taskm_group_id = group_id;
+    field->taskm_id = taskm_id;
+    field->task_id = task_id;
+    field->read_only = readOnly;
+    field_layout->addWidget(field);
+    media.append(field);
+    ReportElementRecord record = field->element;
+    for (const ReportXmlElement &child : element.children) {
+        record.children.append({0, child.tag, child.attributes});
+        field->AddMediaView(child.tag);
+        field->SetMediaInfo(record, child.tag);
+    }
+    field->element = record;
+}
+
+void TLTaskmTplViewFrame::AddAttachment(const ReportXmlElement &element, int index)
+{
+    attachment = new TLTaskmPrevieAttachment(this);
+    ShowReportText(attachment->label, element.attribute(QStringLiteral("name")));
+    attachment->item_id = element.attribute(QStringLiteral("item-id"));
+    attachment->editable = Interactive() && !readOnly;
+    attachment->read_only = readOnly;
+    attachment->add_button->setEnabled(!readOnly);
+    attachment->item_number = index;
+    attachment->attributes = element.attributes;
+    attachment->group_id = group_id;
+    attachment->taskm_id = taskm_id;
+    attachment->task_id = task_id;
+    for (const ReportXmlElement &child : element.children)
+        attachment->child_files.append(child.attributes);
+    field_layout->addWidget(attachment);
+    QTimer::singleShot(kStoredFilesDelayMs, attachment, &TLTaskmPrevieAttachment::onTimer);
+}
+
+void TLTaskmTplViewFrame::onReadSelectionList(const QList<TaskmSelectionStruct> &selections)
+{
+    TL_LOG_DEBUG << selections.size();
+    LinkSelections(selections, choices);
+}
+
+void TLTaskmTplViewFrame::FreezeAnswers()
+{
+    for (TLReportPreviewChoiceItem *row : findChildren<TLReportPreviewChoiceItem *>()) {
+        if (row->check_box)
+            row->check_box->setEnabled(false);
+        if (row->radio_button)
+            row->radio_button->setEnabled(false);
+    }
+    for (TLSelectItemAnonymous *item : findChildren<TLSelectItemAnonymous *>())
+        item->check_box->setEnabled(false);
+    for (TLReportChoiceField *choice : findChildren<TLReportChoiceField *>())
+        if (choice->dropdown_box)
+            choice->dropdown_box->setEnabled(false);
+}
+
+void TLTaskmTplViewFrame::resizeEvent(QResizeEvent *event)
+{
+    const int w = static_cast<int>(event->size().width() / GetDpiScaleFactor());
+    FixWidths(locations, w - 30);
+    FixWidth(title, w - 30);
+    FixWidths(texts, w - 30);
+    FixWidths(times, w - 30);
+    FixWidths(textboxes, w - 30);
+    FixWidth(attachment, w - 30);
+    FixWidths(choices, w - 30);
+    FixWidth(anonymous, w - 30);
+    FixWidths(media, w - 30);
+    FixWidth(header, w);
+    BasicDpiAwareWidget<QWidget>::resizeEvent(event);
+}

@@ -1,0 +1,25 @@
+#include "tl_report_form_frame.h"
+
+#include <QScrollBar>
+
+BasicDpiAwareWidget<QScrollArea> *NewReportFormScrollArea(QWidget *inner, QWidget *form)
+{
+    auto *area = new BasicDpiAwareWidget<QScrollArea>(form);
+    area->setWidget(inner);
+    area->setWidgetResizable(true);
+    area->setAutoFillBackground(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->horizontalScrollBar()->setEnabled(false);
+    area->setStyleSheet(QStringLiteral("background-color: white; border:none;"));
+    auto *own = new QVBoxLayout(form);
+    own->setContentsMargins(0, 0, 0, 0);
+    own->addWidget(area);
+    return area;
+}
+
+void SetReportFieldLayout(BasicDpiAwareLayout<QVBoxLayout> *fields)
+{
+    fields->setSpacing(ScaleTruncated(20, fields->GetDpiScale()));
+    fields->SetScaledContentsMargins(15, 0, 20, 0);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tl_basic_dpi_aware_layout.h"
+#include "tl_basic_dpi_aware_widget.h"
+
+#include <QList>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+// What the report forms share around their fields.
+
+// The white scrolling column of a form: the inner widget is scrolled
+// vertically only; the form's own layout holds the area without margins.
+BasicDpiAwareWidget<QScrollArea> *NewReportFormScrollArea(QWidget *inner, QWidget *form);
+// The fields' spacing and margins.
+void SetReportFieldLayout(BasicDpiAwareLayout<QVBoxLayout> *fields);
+
+template <typename Field>
+void FixWidth(Field *field, int width)
+{
+    if (field)
+        field->setFixedWidth(static_cast<int>(width * field->GetDpiScale()));
+}
+
+template <typename Field>
+void FixWidths(const QList<Field *> &fields, int width)
+{
+    for (Field *field : fields)
+        FixWidth(field, width);
+}

@@ -1,0 +1,145 @@
+#include "tl_corvane_feature.h"
+#include "tl_corvane_json.h"
+
+#include <QDateTime>
+#include <QDomDocument>
+#include <QJsonArray>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kSubmitTaskReportSlot = 182; // callbackSubmitTaskMReportRes
+constexpr int kTaskAlreadyCompleted = 20511;
+
+qint64 idOf(const QJsonValue &value) { return value.toVariant().toLongLong(); }
+
+QJsonObject envelope(int code, const QJsonObject &data = QJsonObject())
+{
+    return QJsonObject{{"resultCode", code},
+                       {"resultDesc", code == 1 ? QStringLiteral("success") : QStringLiteral("failed")},
+                       {"timestamp", QJsonValue(QDateTime::currentMSecsSinceEpoch())},
+                       {"data", data}};
+}
+
+// The reports of the demo's sub-tasks, from the "task_reports" section: the
+// template every sub-task is reported with, and the reports already
+// submitted. A submission keeps the answered XML as it was sent; the sub-task
+// and its task come from the "tasks" section.
+class TaskReportsFeature : public Feature
+{
+public:
+    using Feature::Feature;
+
+    void initialised() override { reset(); }
+
+    void reset() override
+    {
+        const QJsonObject section = state().organisation.section(QStringLiteral("task_reports")).toObject();
+        m_template = section.value(QLatin1String("template")).toString();
+        m_reports.clear();
+        for (const QJsonValue &report : section.value(QLatin1String("reports")).toArray())
+            m_reports.insert(idOf(report[QLatin1String("subtaskId")]), report.toObject());
+    }
+
+    void addHandlers(HandlerTable &handlers) override
+    {
+        handlers["taskM/getSubtaskUnReportDetail"] = [this](const Call &call) {
+            const QJsonObject subtask = subtaskOf(call.request);
+            if (subtask.isEmpty())
+                return Outcome{envelope(0), {}};
+            const qint64 id = idOf(subtask.value(QLatin1String("subTaskId")));
+            return Outcome{envelope(1, {{"subtaskId", QJsonValue(id)},
+                                        {"subtaskName", subtask.value(QLatin1String("subTaskName"))},
+                                        {"reportContent", m_template}}),
+                           {}};
+        };
+        handlers["taskM/getSubtaskReportDetail"] = [this](const Call &call) {
+            const QJsonObject subtask = subtaskOf(call.request);
+            const qint64 id = idOf(subtask.value(QLatin1String("subTaskId")));
+            if (subtask.isEmpty() || !m_reports.contains(id))
+                return Outcome{envelope(0), {}};
+            return Outcome{envelope(1, m_reports.value(id)), {}};
+        };
+        handlers["SubmitTaskMReport"] = [this](const Call &call) { return submit(call.request); };
+    }
+
+private:
+    bool signedInAs(const QJsonObject &body) const
+    {
+        const qint64 me = idOf(state().signedIn.value(QLatin1String("basic_info")).toObject().value(QLatin1String("user_id")));
+        return !state().signedIn.isEmpty() && idOf(body.value(QLatin1String("userId"))) == me;
+    }
+
+    QJsonObject groupTasks(qint64 groupId) const
+    {
+        return state().organisation.section(QStringLiteral("tasks")).toObject().value(QString::number(groupId)).toObject();
+    }
+
+    // The ongoing task holding the sub-task, with the sub-task; empty when none.
+    QPair<QJsonObject, QJsonObject> find(qint64 groupId, qint64 subtaskId) const
+    {
+        for (const QJsonValue &task : groupTasks(groupId).value(QLatin1String("ongoing")).toArray())
+            for (const QJsonValue &subtask : task[QLatin1String("subtasks")].toArray())
+                if (idOf(subtask[QLatin1String("subTaskId")]) == subtaskId)
+                    return {task.toObject(), subtask.toObject()};
+        return {};
+    }
+
+    QJsonObject subtaskOf(const QJsonObject &body) const
+    {
+        if (!signedInAs(body))
+            return QJsonObject();
+        return find(idOf(body.value(QLatin1String("groupId"))), idOf(body.value(QLatin1String("subtaskId")))).second;
+    }
+
+    bool completed(qint64 groupId, qint64 taskId) const
+    {
+        const QJsonObject run = groupTasks(groupId).value(QLatin1String("completed")).toObject();
+        const qint64 first = idOf(run.value(QLatin1String("first_task_id")));
+        return taskId >= first && taskId < first + idOf(run.value(QLatin1String("count")));
+    }
+
+    Outcome submit(const QJsonObject &request)
+    {
+        const qint64 groupId = idOf(request.value(QLatin1String("group_id")));
+        const qint64 taskId = idOf(request.value(QLatin1String("taskm_id")));
+        const qint64 subtaskId = idOf(request.value(QLatin1String("task_id")));
+        const QString xml = request.value(QLatin1String("tip_xml_content")).toString();
+        int result = 0;
+        const auto found = find(groupId, subtaskId);
+        if (state().signedIn.isEmpty()) {
+            result = 0;
+        } else if (completed(groupId, taskId)) {
+            result = kTaskAlreadyCompleted;
+        } else if (!found.first.isEmpty() && idOf(found.first.value(QLatin1String("taskMId"))) == taskId &&
+                   QDomDocument().setContent(xml, true)) {
+            const QJsonObject me = state().signedIn;
+            m_reports.insert(subtaskId,
+                             QJsonObject{{"subtaskId", QJsonValue(subtaskId)},
+                                         {"reportUserName", me.value(QLatin1String("my_account"))
+                                                                .toObject()
+                                                                .value(QLatin1String("user_name"))},
+                                         {"reportUserId", me.value(QLatin1String("basic_info"))
+                                                              .toObject()
+                                                              .value(QLatin1String("user_id"))},
+                                         {"reportTime", QJsonValue(QDateTime::currentMSecsSinceEpoch())},
+                                         {"reportContent", xml}});
+            result = 1;
+        }
+        const QJsonObject event{{"group_id", QJsonValue(groupId)},
+                                {"taskm_id", QJsonValue(taskId)},
+                                {"task_id", QJsonValue(subtaskId)},
+                                {"result", result}};
+        return Outcome{QJsonObject(), {Event{kSubmitTaskReportSlot, compactText(event), 0}}};
+    }
+
+    QString m_template;
+    QHash<qint64, QJsonObject> m_reports; // sub-task id -> its report
+};
+
+CORVANE_FEATURE(TaskReportsFeature);
+
+} // namespace
+
+} // namespace corvane

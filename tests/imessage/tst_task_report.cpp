@@ -1,0 +1,625 @@
+#include "bridge/tl_bllcontroller.h"
+#include "collaboration/tl_collaboration_main_frame.h"
+#include "collaboration/tl_message_collaboration_req_frame.h"
+#include "collaboration/tl_message_subtask_details.h"
+#include "collaboration/tl_subtask_details_tpl_ui.h"
+#include "collaboration/tl_taskm_preview_attachment.h"
+#include "collaboration/tl_taskm_preview_location.h"
+#include "collaboration/tl_taskm_tpl_view_frame.h"
+#include "tl_basic_button.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_data_loading.h"
+#include "tl_demo_sign_in.h"
+#include "tl_keep_screenshot.h"
+#include "tl_label.h"
+#include "tl_line_edit.h"
+#include "tl_loopback_https_server.h"
+#include "tl_message_box_modal.h"
+#include "tl_online_state.h"
+#include "tl_pain_text_edit.h"
+#include "tl_shown_notices.h"
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 kSafetyTeam = 810002;
+constexpr qint64 kDrillReview = 6001;
+constexpr qint64 kOpenSubtask = 6101;
+constexpr qint64 kReportedSubtask = 6102;
+
+QString Fixture(const char *name)
+{
+    QFile file(QStringLiteral(TL_FIXTURES_DIR "/task_reports/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Two texts hold the same document: the same elements, attributes and order.
+QString Canonical(const QString &xml)
+{
+    QDomDocument document;
+    if (!document.setContent(xml, true))
+        return QStringLiteral("<unparsed>") + xml;
+    return document.toString(-1);
+}
+
+QDomElement Find(const QDomDocument &document, const QString &id, bool insideSelection = false)
+{
+    const QDomElement root = document.documentElement();
+    for (QDomElement top = root.firstChildElement(); !top.isNull(); top = top.nextSiblingElement()) {
+        if ((top.tagName() == QLatin1String("Selection")) != insideSelection)
+            continue;
+        QList<QDomElement> pending{top};
+        while (!pending.isEmpty()) {
+            const QDomElement element = pending.takeFirst();
+            if (element.attribute(QStringLiteral("item-id")) == id)
+                return element;
+            for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+                pending << child;
+        }
+    }
+    return QDomElement();
+}
+
+UI_MessageBoxModal *OpenConfirmation()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<UI_MessageBoxModal *>(widget);
+        if (box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+BllTaskMReportInfoStruct OpenSubtask()
+{
+    BllTaskMReportInfoStruct info;
+    info.group_id = kSafetyTeam;
+    info.taskm_id = kDrillReview;
+    info.task_id = kOpenSubtask;
+    info.task_name = QStringLiteral("Check the assembly points");
+    info.can_report = true;
+    return info;
+}
+
+} // namespace
+
+// The report form of a sub-task, its answer writer, and the report page
+// against the stand-in's task API and its report submission.
+class TstTaskReport : public QObject
+{
+    Q_OBJECT
+
+    CorvaneStandIn m_standIn;
+    QTemporaryDir m_data;
+    TestCertificates m_certificates;
+    bool m_online = true;
+
+    QList<QJsonObject> bodiesOf(const QString &method)
+    {
+        return requestsOf(m_standIn, QStringLiteral("taskM/") + method);
+    }
+
+    // The page with its form read.
+    bool load(TLMessageCollaborationReqFrame &page, const BllTaskMReportInfoStruct &info, int kind)
+    {
+        page.resize(600, 900);
+        page.show();
+        page.LoadReport(info, kind);
+        return QTest::qWaitFor([&page] { return page.Form() && page.Form()->isVisible(); }, 10000);
+    }
+
+    void submitConfirmed(TLMessageCollaborationReqFrame &page)
+    {
+        page.onSubmit();
+        UI_MessageBoxModal *box = OpenConfirmation();
+        QVERIFY(box);
+        emit box->SigChooseOk();
+        box->close();
+    }
+
+    QDomDocument lastSubmitted()
+    {
+        QDomDocument document;
+        const QList<QJsonObject> sent = requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport"));
+        if (!sent.isEmpty())
+            document.setContent(sent.last().value(QLatin1String("tip_xml_content")).toString(), true);
+        return document;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_standIn.isLoaded());
+        QVERIFY(m_certificates.isValid());
+        m_standIn.reset();
+        BllTLLogicInitStructIn init;
+        init.file_path = m_data.path();
+        QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
+        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificate(m_certificates.authority());
+        QSslConfiguration::setDefaultConfiguration(tls);
+        const QJsonObject started =
+            m_standIn.control(QJsonObject{{"op", "web_host.start"},
+                                          {"certificate", QString::fromLatin1(m_certificates.server().toPem())},
+                                          {"key", QString::fromLatin1(m_certificates.serverKey().toPem())}});
+        QVERIFY(started.value(QLatin1String("ok")).toBool());
+        SetOnlineCheck([this] { return m_online; });
+    }
+
+    void init() { m_online = true; }
+
+    void cleanup() { TakeShownNotices(); }
+
+    void oneAttributeIsWrittenWhereItsIdIs_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("insideSelection");
+        QTest::addColumn<QString>("expected");
+        const QString twins = QStringLiteral("<R><Textbox item-id=\"x\" value=\"\"/><Selection item-id=\"s\"><G item-id=\"g\">"
+                                             "<Textbox item-id=\"x\" value=\"\"/></G></Selection></R>");
+        QTest::newRow("top level only") << twins << "x" << "value" << false
+                                        << "<R><Textbox item-id=\"x\" value=\"new\"/><Selection item-id=\"s\"><G item-id=\"g\">"
+                                           "<Textbox item-id=\"x\" value=\"\"/></G></Selection></R>";
+        QTest::newRow("inside the selection only")
+            << twins << "x" << "value" << true
+            << "<R><Textbox item-id=\"x\" value=\"\"/><Selection item-id=\"s\"><G item-id=\"g\">"
+               "<Textbox item-id=\"x\" value=\"new\"/></G></Selection></R>";
+        const QString deep = QStringLiteral("<R><A><B><C><D item-id=\"x\" value=\"\"/></C></B></A></R>");
+        QTest::newRow("three levels down") << deep << "x" << "value" << false
+                                           << "<R><A><B><C><D item-id=\"x\" value=\"new\"/></C></B></A></R>";
+        const QString deeper = QStringLiteral("<R><A><B><C><D><E item-id=\"x\" value=\"\"/></D></C></B></A></R>");
+        QTest::newRow("four levels down is never found") << deeper << "x" << "value" << false << deeper;
+        QTest::newRow("no such attribute") << "<R><Title item-id=\"x\"/></R>" << "x" << "value" << false
+                                           << "<R><Title item-id=\"x\"/></R>";
+        QTest::newRow("first of two with the id")
+            << "<R><T item-id=\"x\" value=\"\"/><T item-id=\"x\" value=\"\"/></R>" << "x" << "value" << false
+            << "<R><T item-id=\"x\" value=\"new\"/><T item-id=\"x\" value=\"\"/></R>";
+    }
+
+    void oneAttributeIsWrittenWhereItsIdIs()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QFETCH(bool, insideSelection);
+        QFETCH(QString, expected);
+        const QString written =
+            TLMessageCollaborationReqFrame::SetAttributeByItemId(id, xml, QStringLiteral("new"), name, insideSelection);
+        QCOMPARE(Canonical(written), Canonical(expected));
+    }
+
+    void theWriterIndentsByFourAndLeavesBrokenXmlAlone()
+    {
+        const QString written = TLMessageCollaborationReqFrame::SetAttributeByItemId(
+            QStringLiteral("none"), QStringLiteral("<R><A/></R>"), QString(), QStringLiteral("value"), false);
+        QVERIFY2(written.contains(QLatin1String("\n    <A/>")), qPrintable(written));
+        const QString broken = QStringLiteral("<R><A></R>");
+        QCOMPARE(TLMessageCollaborationReqFrame::SetAttributeByItemId(QStringLiteral("x"), broken, QStringLiteral("1"),
+                                                                      QStringLiteral("value"), false),
+                 broken);
+        QCOMPARE(TLMessageCollaborationReqFrame::AddAttachmentFile(QStringLiteral("x"), broken, QStringLiteral("/a")),
+                 broken);
+    }
+
+    // New files become File elements with empty name and length; a removed
+    // stored file's element goes; only the Attachment with the id counts.
+    void attachmentsGainAndLoseFileElements()
+    {
+        QString xml = QStringLiteral("<R><Textbox item-id=\"f\"/><Attachment item-id=\"f\">"
+                                     "<File name=\"a\" value=\"https://x/a\" length=\"1\"/>"
+                                     "<File name=\"b\" value=\"https://x/b\" length=\"2\"/></Attachment></R>");
+        xml = TLMessageCollaborationReqFrame::AddAttachmentFile(QStringLiteral("f"), xml, QStringLiteral("/tmp/one.txt"));
+        xml = TLMessageCollaborationReqFrame::AddAttachmentFile(QStringLiteral("f"), xml, QStringLiteral("/tmp/two.txt"));
+        xml = TLMessageCollaborationReqFrame::RemoveAttachmentFile(QStringLiteral("f"), xml, QStringLiteral("https://x/a"));
+        QCOMPARE(Canonical(xml),
+                 Canonical(QStringLiteral("<R><Textbox item-id=\"f\"/><Attachment item-id=\"f\">"
+                                          "<File name=\"b\" value=\"https://x/b\" length=\"2\"/>"
+                                          "<File name=\"\" value=\"/tmp/one.txt\" length=\"\"/>"
+                                          "<File name=\"\" value=\"/tmp/two.txt\" length=\"\"/></Attachment></R>")));
+    }
+
+    // All answers written in one pass give the text that writing them one
+    // by one, re-serialising after each, gives.
+    void allAnswersAtOnceEqualOneByOne()
+    {
+        const QString xml = Fixture("reader.xml");
+        TLTaskmTplViewFrame form(2, nullptr);
+        QVERIFY(form.onReadReportFile(xml));
+        form.title->line_edit->setText(QStringLiteral("T"));
+        form.textboxes.first()->text_edit->setPlainText(QStringLiteral("N"));
+        form.choices.first()->rows.first()->radio_button->click();
+        form.anonymous->check_box->setChecked(false);
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        const QString once = page.WriteAnswers(&form, xml);
+
+        const auto set = [](QString text, const char *id, const char *name, const char *value) {
+            return TLMessageCollaborationReqFrame::SetAttributeByItemId(QLatin1String(id), text, QLatin1String(value),
+                                                                        QLatin1String(name), false);
+        };
+        QString expected = set(xml, "t", "value", "T");
+        expected = set(expected, "c1-a", "value", "1");
+        expected = set(expected, "c1-b", "value", "");
+        expected = set(expected, "c1-o", "name", "");
+        expected = set(expected, "c1-o", "value", "");
+        expected = set(expected, "m1-x", "value", "1");
+        expected = set(expected, "m1-y", "value", "1");
+        expected = set(expected, "m1-z", "value", "");
+        expected = set(expected, "d1-p", "value", "");
+        expected = set(expected, "d1-q", "value", "1");
+        expected = set(expected, "loc", "address", "");
+        expected = set(expected, "loc", "latitude", "0");
+        expected = set(expected, "loc", "longitude", "0");
+        expected = set(expected, "notes", "value", "N");
+        expected = set(expected, "anon", "value", "");
+        QCOMPARE(once, expected);
+        // Nothing to write: the text as it came.
+        TLTaskmTplViewFrame empty(2, nullptr);
+        const QString bare = QStringLiteral("<R>\n<Text name=\"only\"/></R>");
+        QVERIFY(empty.onReadReportFile(bare));
+        QCOMPARE(page.WriteAnswers(&empty, bare), bare);
+    }
+
+    // Indexes skip Selection, Anonymous and Result; presets show; the
+    // dependent items of a preset option appear, nested ones included.
+    void theFormReadsEveryKindOfElement()
+    {
+        TLTaskmTplViewFrame form(2, nullptr);
+        form.resize(560, 900);
+        QVERIFY(form.onReadReportFile(Fixture("reader.xml")));
+        form.show();
+        QVERIFY(form.title);
+        QCOMPARE(form.title->item_number, 0);
+        QCOMPARE(form.title->line_edit->text(), QStringLiteral("Start"));
+        QCOMPARE(form.choices.size(), 3);
+        QCOMPARE(form.choices.at(0)->element_number, 1);
+        QCOMPARE(form.textboxes.at(0)->item_number, 2);
+        QCOMPARE(form.item_count, 7);
+        // The text box's value is a hint until a report exists.
+        QVERIFY(form.textboxes.at(0)->text_edit->toPlainText().isEmpty());
+        QVERIFY(!form.textboxes.at(0)->text_edit->placeholderText().isEmpty());
+        // The free-text option whatever its letter case.
+        TLTaskmPreviewChoice *pick = form.choices.at(0);
+        QVERIFY(pick->rows.at(2)->other_text->isVisibleTo(pick->rows.at(2)));
+        // "B" is preset: its group opens with the nested question, whose own
+        // preset opens the time below it.
+        QCOMPARE(pick->inline_panels.size(), 1);
+        TLTaskmSelectItem *panel = pick->inline_panels.value(pick->rows.at(1));
+        QVERIFY(panel);
+        QCOMPARE(panel->textboxes.size(), 1);
+        QCOMPARE(panel->textboxes.first()->text_edit->placeholderText(), QStringLiteral("Because"));
+        QCOMPARE(panel->choices.size(), 1);
+        TLSelectItemChoiceItem *nestedRow = panel->choices.first()->ChoiceRows().first();
+        TLSelectItem *nested = InlineOptionPanels.value(nestedRow);
+        QVERIFY(nested);
+        QCOMPARE(nested->times.size(), 1);
+        // Multi: both presets, nothing opened.
+        TLTaskmPreviewChoice *many = form.choices.at(1);
+        QVERIFY(many->rows.at(0)->IsChecked() && many->rows.at(1)->IsChecked() && !many->rows.at(2)->IsChecked());
+        QVERIFY(many->inline_panels.isEmpty());
+        TLTaskmPreviewChoice *drop = form.choices.at(2);
+        QCOMPARE(drop->chosen_text, QStringLiteral("Q"));
+        QVERIFY(form.anonymous->check_box->isChecked());
+        QVERIFY(!form.locations.first()->check_box->isChecked());
+        QTRY_COMPARE(form.attachment->stored_rows.size(), 2);
+    }
+
+    void titleLimits_data()
+    {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("given") << "40" << 40;
+        QTest::newRow("zero") << "0" << 255;
+        QTest::newRow("text") << "abc" << 255;
+        QTest::newRow("empty") << "" << 255;
+    }
+
+    void titleLimits()
+    {
+        QFETCH(QString, length);
+        QFETCH(int, limit);
+        TLTaskmTplViewFrame form(2, nullptr);
+        QVERIFY(form.onReadReportFile(
+            QStringLiteral("<R><Title item-id=\"t\" value=\"\" length=\"%1\"/></R>").arg(length)));
+        form.title->line_edit->setText(QString(300, QLatin1Char('a')));
+        QCOMPARE(form.title->line_edit->text().toUtf8().size(), limit);
+    }
+
+    // A submitted report reads back as answers, read-only when asked.
+    void aSubmittedReportReadsBackReadOnly()
+    {
+        TLTaskmTplViewFrame form(2, nullptr);
+        form.readOnly = 1;
+        form.reportExists = 1;
+        QVERIFY(form.onReadReportFile(Fixture("reader.xml")));
+        QCOMPARE(form.textboxes.first()->text_edit->toPlainText(),
+                 QStringLiteral("Describe what you saw in a few words"));
+        QVERIFY(form.textboxes.first()->text_edit->placeholderText().isEmpty());
+        QVERIFY(!form.anonymous->check_box->isEnabled());
+        QVERIFY(!form.choices.first()->rows.first()->radio_button->isEnabled());
+        TLTaskmSelectItem *panel = form.choices.first()->inline_panels.value(form.choices.first()->rows.at(1));
+        QVERIFY(panel);
+        QCOMPARE(panel->textboxes.first()->text_edit->toPlainText(), QStringLiteral("Because"));
+        QVERIFY(!form.attachment->add_button->isEnabled());
+    }
+
+    void brokenXmlLeavesTheFormEmpty()
+    {
+        TLTaskmTplViewFrame form(2, nullptr);
+        QVERIFY(!form.onReadReportFile(QStringLiteral("<Report><Title")));
+        QVERIFY(!form.title);
+        QVERIFY(form.choices.isEmpty());
+    }
+
+    // The whole road: the template loads through the task API, the user
+    // answers, the library receives the answered XML and the page leaves.
+    void aFilledReportIsSubmittedAndReadsBack()
+    {
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, OpenSubtask(), 0));
+        const QJsonObject asked = bodiesOf(QStringLiteral("getSubtaskUnReportDetail")).last();
+        QCOMPARE(asked.value(QLatin1String("groupId")).toVariant().toLongLong(), kSafetyTeam);
+        QCOMPARE(asked.value(QLatin1String("subtaskId")).toVariant().toLongLong(), kOpenSubtask);
+        QVERIFY(asked.contains(QLatin1String("userId")));
+        QCOMPARE(bodiesOf(QStringLiteral("getTaskMStatusById")).last().value(QLatin1String("taskMId")).toVariant().toLongLong(),
+                 kDrillReview);
+        QVERIFY(page.SubmitButton()->isVisible());
+
+        TLTaskmTplViewFrame *form = page.Form();
+        form->title->line_edit->setText(QStringLiteral("All clear"));
+        form->textboxes.first()->text_edit->setPlainText(QStringLiteral("Doors and stairs"));
+        TLTaskmPreviewChoice *exits = form->choices.at(0);
+        exits->rows.at(1)->radio_button->click();
+        QCOMPARE(exits->inline_panels.size(), 1);
+        TLTaskmSelectItem *panel = exits->inline_panels.value(exits->rows.at(1));
+        panel->textboxes.first()->text_edit->setPlainText(QStringLiteral("East exit"));
+        TLSelectItemChoiceItem *notYet = panel->choices.first()->ChoiceRows().at(1);
+        notYet->radio_button->click();
+        TLSelectItem *owner = InlineOptionPanels.value(notYet);
+        QVERIFY(owner);
+        owner->textboxes.first()->text_edit->setPlainText(QStringLiteral("Caretaker"));
+        form->choices.at(1)->rows.at(1)->check_box->click();
+        form->anonymous->check_box->click();
+        KeepScreenshot(&page, QStringLiteral("task_report_filled"));
+
+        submitConfirmed(page);
+        QTRY_COMPARE(back.size(), 1);
+        const QDomDocument sent = lastSubmitted();
+        QCOMPARE(Find(sent, QStringLiteral("sr-title")).attribute(QStringLiteral("value")), QStringLiteral("All clear"));
+        QCOMPARE(Find(sent, QStringLiteral("sr-checked")).attribute(QStringLiteral("value")),
+                 QStringLiteral("Doors and stairs"));
+        QCOMPARE(Find(sent, QStringLiteral("sr-exits-no")).attribute(QStringLiteral("value")), QStringLiteral("1"));
+        QCOMPARE(Find(sent, QStringLiteral("sr-exits-yes")).attribute(QStringLiteral("value")), QString());
+        QCOMPARE(Find(sent, QStringLiteral("sr-blocked"), true).attribute(QStringLiteral("value")),
+                 QStringLiteral("East exit"));
+        QCOMPARE(Find(sent, QStringLiteral("sr-cleared-no"), true).attribute(QStringLiteral("value")),
+                 QStringLiteral("1"));
+        QCOMPARE(Find(sent, QStringLiteral("sr-owner"), true).attribute(QStringLiteral("value")),
+                 QStringLiteral("Caretaker"));
+        QCOMPARE(Find(sent, QStringLiteral("sr-areas-gym")).attribute(QStringLiteral("value")), QStringLiteral("1"));
+        QCOMPARE(Find(sent, QStringLiteral("sr-anon")).attribute(QStringLiteral("value")), QStringLiteral("1"));
+
+        // Opened again, the report shows its answers.
+        TLMessageCollaborationReqFrame again(nullptr, 0);
+        QVERIFY(load(again, OpenSubtask(), 1));
+        QCOMPARE(again.Form()->title->line_edit->text(), QStringLiteral("All clear"));
+        QCOMPARE(again.Form()->textboxes.first()->text_edit->toPlainText(), QStringLiteral("Doors and stairs"));
+        QVERIFY(again.Form()->choices.at(0)->rows.at(1)->IsChecked());
+    }
+
+    void theResultDecidesWhatFollows_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("already completed") << 20511 << "Submit Sub-task";
+        QTest::newRow("other") << 7 << "Notification: An error occurred. Please try again.";
+    }
+
+    void theResultDecidesWhatFollows()
+    {
+        QFETCH(int, result);
+        QFETCH(QString, notice);
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, OpenSubtask(), 0));
+        page.Form()->title->line_edit->setText(QStringLiteral("Kept"));
+        const QJsonObject event{{"group_id", kSafetyTeam}, {"taskm_id", kDrillReview}, {"task_id", kOpenSubtask},
+                                {"result", result}};
+        // A result of another sub-task comes first and changes nothing.
+        QJsonObject foreign = event;
+        foreign.insert(QStringLiteral("task_id"), kReportedSubtask);
+        m_standIn.scriptEvents(QStringLiteral("SubmitTaskMReport"),
+                               QJsonArray{QJsonObject{{"slot", 182}, {"text", QString::fromUtf8(QJsonDocument(foreign).toJson())}},
+                                          QJsonObject{{"slot", 182}, {"text", QString::fromUtf8(QJsonDocument(event).toJson())}}});
+        submitConfirmed(page);
+        QTRY_VERIFY(page.isEnabled());
+        QVERIFY(page.SubmitButton()->isVisible());
+        QCOMPARE(back.size(), 0);
+        QCOMPARE(page.Form()->title->line_edit->text(), QStringLiteral("Kept"));
+        if (result == 20511) {
+            UI_MessageBoxModal *box = OpenConfirmation();
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), notice);
+            box->close();
+        } else {
+            QCOMPARE(TakeShownNotices(), QStringList{notice});
+        }
+    }
+
+    // Without an answer the page frees itself after the guard; a late
+    // result is ignored.
+    void anUnansweredSubmissionEndsAfterTheGuard()
+    {
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        page.SetSendGuardInterval(300);
+        QVERIFY(load(page, OpenSubtask(), 0));
+        m_standIn.scriptEvents(QStringLiteral("SubmitTaskMReport"), QJsonArray());
+        submitConfirmed(page);
+        QVERIFY(!page.isEnabled());
+        QTRY_VERIFY(page.isEnabled());
+        QCOMPARE(TakeShownNotices(), QStringList{QStringLiteral("Notification: An error occurred. Please try again.")});
+        BllCallbackSubmitTaskMReportStructOut late;
+        late.group_id = kSafetyTeam;
+        late.taskm_id = kDrillReview;
+        late.task_id = kOpenSubtask;
+        late.result = 1;
+        page.onCallbackSubmitTaskMReportRes(late);
+        QCOMPARE(back.size(), 0);
+    }
+
+    void submittingIsRefusedBeforeItAsks_data()
+    {
+        QTest::addColumn<int>("previousOpen");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("previous sub-tasks open")
+            << 2 << true
+            << "Notification: You cannot submit the report for this sub-task until all previous sub-task(s) are completed.";
+        QTest::newRow("offline") << 0 << false << "Notification: Network unavailable, please check your network settings.";
+    }
+
+    void submittingIsRefusedBeforeItAsks()
+    {
+        QFETCH(int, previousOpen);
+        QFETCH(bool, online);
+        QFETCH(QString, notice);
+        BllTaskMReportInfoStruct info = OpenSubtask();
+        info.pre_task_uncompleted_num = previousOpen;
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, info, 0));
+        const int sent = requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size();
+        m_online = online;
+        page.onSubmit();
+        QVERIFY(!OpenConfirmation());
+        QCOMPARE(TakeShownNotices(), QStringList{notice});
+        // Leaving: straight back with open previous sub-tasks; otherwise the
+        // question, whose "Submit" checks as Submit does.
+        page.onBackReportDetails();
+        if (previousOpen) {
+            QCOMPARE(back.size(), 1);
+        } else {
+            UI_MessageBoxModal *box = OpenConfirmation();
+            QVERIFY(box);
+            emit box->SigChooseOk();
+            box->close();
+            QCOMPARE(TakeShownNotices(), QStringList{notice});
+            QCOMPARE(back.size(), 0);
+        }
+        QCOMPARE(requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size(), sent);
+    }
+
+    void readOnlyUnlessTheUserMayReportOnARunningTask_data()
+    {
+        QTest::addColumn<bool>("canReport");
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<bool>("submittable");
+        QTest::newRow("may report") << true << false << true;
+        QTest::newRow("may not") << false << false << false;
+        QTest::newRow("completed sub-task") << true << true << false;
+    }
+
+    void readOnlyUnlessTheUserMayReportOnARunningTask()
+    {
+        QFETCH(bool, canReport);
+        QFETCH(bool, completed);
+        QFETCH(bool, submittable);
+        BllTaskMReportInfoStruct info = OpenSubtask();
+        info.task_id = kReportedSubtask;
+        info.can_report = canReport;
+        info.is_completed = completed;
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, info, 1));
+        QCOMPARE(page.SubmitButton()->isVisible(), submittable);
+        QCOMPARE(page.Form()->readOnly, submittable ? 0 : 1);
+        QCOMPARE(page.Form()->title->line_edit->text(), QStringLiteral("Classes counted at the assembly points"));
+        QCOMPARE(page.Form()->locations.first()->latitude, QStringLiteral("40.712776"));
+        QTRY_COMPARE(page.Form()->attachment->stored_rows.size(), 1);
+        if (!submittable) {
+            KeepScreenshot(&page, QStringLiteral("task_report_read_only"));
+            QScrollBar *bar = page.Form()->scroll_area->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            KeepScreenshot(&page, QStringLiteral("task_report_read_only_end"));
+            page.onBackReportDetails();
+            QCOMPARE(back.size(), 1);
+        }
+    }
+
+    // The road in the group's collaboration: sub-task details, its report
+    // row, the report page; back reloads the details.
+    void theRouterOpensTheReportOfASubtask()
+    {
+        TLCollaborationMainFrame router(nullptr);
+        router.resize(620, 900);
+        router.show();
+        router.ShowGroupTasks(kSafetyTeam);
+        GetOngoingTaskMListInfo task;
+        task.taskMId = kDrillReview;
+        router.onOngoingTaskMInfo(task);
+        GetSubTaskListSubtaskInfo row;
+        row.subtaskId = kReportedSubtask;
+        QTRY_VERIFY(router.OngoingDetailsPage());
+        router.onDetailsItemClicked(row);
+        TLMessageSubtaskDetails *details = router.SubtaskDetailsPage();
+        QVERIFY(details);
+        QTRY_VERIFY(details->ReportRow() && details->ReportRow()->isVisible());
+        details->onItemClicked();
+        TLMessageCollaborationReqFrame *page = router.ReportPage();
+        QVERIFY(page);
+        QCOMPARE(router.CurrentPage(), page);
+        QTRY_VERIFY(page->Form() && page->Form()->isVisible());
+        // A submitted report: its answers, as kind 1 loads them.
+        QCOMPARE(page->Form()->title->line_edit->text(), QStringLiteral("Classes counted at the assembly points"));
+        QVERIFY(!bodiesOf(QStringLiteral("getSubtaskReportDetail")).isEmpty());
+        KeepScreenshot(&router, QStringLiteral("task_report_from_the_router"));
+        emit page->SigBackReportDetails();
+        QTRY_VERIFY(!router.ReportPage());
+        QCOMPARE(router.CurrentPage(), router.SubtaskDetailsPage());
+    }
+
+    // An undecodable reply or XML that does not parse: the failure view, no
+    // Submit; a retry asks both again.
+    void aBadReplyShowsTheFailureView_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("undecodable") << "not json";
+        QTest::newRow("unparsed report")
+            << "{\"resultCode\":1,\"data\":{\"subtaskId\":6101,\"subtaskName\":\"x\",\"reportContent\":\"<Report><Title\"}}";
+    }
+
+    void aBadReplyShowsTheFailureView()
+    {
+        QFETCH(QString, reply);
+        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"), reply);
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        page.resize(600, 800);
+        page.show();
+        page.LoadReport(OpenSubtask(), 0);
+        QTRY_VERIFY(page.LoadingPanel()->isVisible() && page.LoadingPanel()->FailureLine()->isVisible());
+        QVERIFY(!page.SubmitButton()->isVisible());
+        const int asked = bodiesOf(QStringLiteral("getTaskMStatusById")).size();
+        page.onRetryLoading();
+        QTRY_VERIFY(page.Form() && page.Form()->isVisible());
+        QCOMPARE(bodiesOf(QStringLiteral("getTaskMStatusById")).size(), asked + 1);
+        QVERIFY(page.SubmitButton()->isVisible());
+    }
+};
+
+QTEST_MAIN(TstTaskReport)
+#include "tst_task_report.moc"
