@@ -62,6 +62,12 @@ struct ServiceState
     // (report_state, report_details_xml_url, report_tpl_type, last_op_time);
     // empty for a report it does not hold. Set by that area.
     std::function<QJsonObject(qint64 groupId, qint64 reportId)> tipReportDetails;
+    // The run's task model, kept by the tasks area: the ongoing task holding
+    // a sub-task, with that sub-task under "subtask"; empty when none.
+    std::function<QJsonObject(qint64 groupId, qint64 subtaskId)> ongoingSubtask;
+    // The report the task-reports area stored for a sub-task (reportUserId,
+    // reportUserName, reportTime, reportContent); empty when none.
+    std::function<QJsonObject(qint64 subtaskId)> taskReportOf;
 
     QString account() const { return signedIn.value(QLatin1String("account")).toString(); }
     // The client's data folder as TLLogicInit named it; empty before.

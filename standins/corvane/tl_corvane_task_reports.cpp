@@ -29,7 +29,12 @@ QJsonObject envelope(int code, const QJsonObject &data = QJsonObject())
 class TaskReportsFeature : public Feature
 {
 public:
-    using Feature::Feature;
+    explicit TaskReportsFeature(ServiceState &state) : Feature(state)
+    {
+        state.taskReportOf = [this](qint64 subtaskId) { return m_reports.value(subtaskId); };
+    }
+
+    ~TaskReportsFeature() override { state().taskReportOf = nullptr; }
 
     void initialised() override { reset(); }
 
@@ -76,9 +81,14 @@ private:
         return state().organisation.section(QStringLiteral("tasks")).toObject().value(QString::number(groupId)).toObject();
     }
 
-    // The ongoing task holding the sub-task, with the sub-task; empty when none.
+    // The ongoing task holding the sub-task, with the sub-task; empty when
+    // none. The tasks area's model knows the sub-tasks the run added.
     QPair<QJsonObject, QJsonObject> find(qint64 groupId, qint64 subtaskId) const
     {
+        if (state().ongoingSubtask) {
+            const QJsonObject task = state().ongoingSubtask(groupId, subtaskId);
+            return {task, task.value(QLatin1String("subtask")).toObject()};
+        }
         for (const QJsonValue &task : groupTasks(groupId).value(QLatin1String("ongoing")).toArray())
             for (const QJsonValue &subtask : task[QLatin1String("subtasks")].toArray())
                 if (idOf(subtask[QLatin1String("subTaskId")]) == subtaskId)

@@ -49,7 +49,12 @@ QJsonArray idArray(const QJsonValue &ids)
 class TasksFeature : public Feature
 {
 public:
-    using Feature::Feature;
+    explicit TasksFeature(ServiceState &state) : Feature(state)
+    {
+        state.ongoingSubtask = [this](qint64 groupId, qint64 subtaskId) { return ongoingSubtask(groupId, subtaskId); };
+    }
+
+    ~TasksFeature() override { state().ongoingSubtask = nullptr; }
 
     void initialised() override { reset(); }
 
@@ -391,12 +396,37 @@ private:
         return subtask.contains(QLatin1String("sqe")) ? idOf(subtask.value(QLatin1String("sqe"))) : index + 1;
     }
 
+    QJsonObject ongoingSubtask(qint64 groupId, qint64 subtaskId) const
+    {
+        int index = -1;
+        bool completed = false;
+        QJsonObject task = taskOfSubtask(m_groups.value(QString::number(groupId)).toObject(), subtaskId, &index, &completed);
+        if (task.isEmpty() || completed)
+            return QJsonObject();
+        task.insert(QStringLiteral("subtask"), subtaskAt(task, index));
+        return task;
+    }
+
+    // The sub-task's report: the demo's own, else one filed in this run.
+    QJsonObject reportOf(const QJsonObject &subtask) const
+    {
+        const QJsonObject own = subtask.value(QLatin1String("report")).toObject();
+        if (!own.isEmpty() || !state().taskReportOf)
+            return own;
+        const QJsonObject filed = state().taskReportOf(idOf(subtask.value(QLatin1String("subTaskId"))));
+        if (filed.isEmpty())
+            return filed;
+        return QJsonObject{{"userId", filed.value(QLatin1String("reportUserId"))},
+                           {"userName", filed.value(QLatin1String("reportUserName"))},
+                           {"time", filed.value(QLatin1String("reportTime"))}};
+    }
+
     // 1 reported, 0 not yet, 2 when the sub-task has no report template.
-    static int reportStatusOf(const QJsonObject &subtask)
+    static int reportStatusOf(const QJsonObject &subtask, const QJsonObject &report)
     {
         if (idOf(subtask.value(QLatin1String("reportTplId"))) <= 0)
             return 2;
-        return subtask.contains(QLatin1String("report")) ? 1 : 0;
+        return report.isEmpty() ? 0 : 1;
     }
 
     void appendHistory(QJsonObject &holder, const QString &line) const
@@ -478,12 +508,12 @@ private:
             const int at = subtaskIndexByUuid(task, uuid.toString());
             uncompleted += at >= 0 && subtaskAt(task, at).value(QLatin1String("state")).toInt() != 2;
         }
-        const QJsonObject report = subtask.value(QLatin1String("report")).toObject();
+        const QJsonObject report = reportOf(subtask);
         return envelope(
             1, {{"subTaskId", subtask.value(QLatin1String("subTaskId"))},
                 {"subTaskName", subtask.value(QLatin1String("subTaskName"))},
                 {"subTaskStatus", subtask.value(QLatin1String("state"))},
-                {"reportStatus", reportStatusOf(subtask)},
+                {"reportStatus", reportStatusOf(subtask, report)},
                 {"dueTime", QJsonValue(idOf(subtask.value(QLatin1String("dueTime"))))},
                 {"dependencyNum",
                  subtask.value(QLatin1String("pre")).toArray().size() + subtask.value(QLatin1String("next")).toArray().size()},

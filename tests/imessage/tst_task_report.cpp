@@ -419,6 +419,10 @@ private slots:
         QCOMPARE(again.Form()->title->line_edit->text(), QStringLiteral("All clear"));
         QCOMPARE(again.Form()->textboxes.first()->text_edit->toPlainText(), QStringLiteral("Doors and stairs"));
         QVERIFY(again.Form()->choices.at(0)->rows.at(1)->IsChecked());
+        // ... and the sub-task's details count it as reported.
+        TLMessageSubtaskDetails details(nullptr, 0);
+        details.LoadSubtaskDetail(kSafetyTeam, kOpenSubtask, kDrillReview);
+        QTRY_COMPARE(details.ReportRow()->ReportStatus(), 1);
     }
 
     void theResultDecidesWhatFollows_data()
