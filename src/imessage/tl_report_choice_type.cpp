@@ -362,7 +362,7 @@ TLTaskmChoiceType::TLTaskmChoiceType(QWidget *parent) : TLChoicePicker(parent) {
 
 TLTaskmChoiceType::~TLTaskmChoiceType() = default;
 
-void TLTaskmChoiceType::SetReadOnly(int readOnly)
+void TLTaskmChoiceType::SetItemNumber(int readOnly)
 {
     read_only_ = readOnly;
 }

@@ -166,7 +166,7 @@ public:
     ~TLTaskmChoiceType() override;
 
     // Before SetChoiceItems.
-    void SetReadOnly(int readOnly);
+    void SetItemNumber(int readOnly);
 
 signals:
     void SigSelectOk(SelectTaskmCommonItemStruct tag);

@@ -218,8 +218,20 @@ void TLReportChoiceField::CreateDropDown()
 void TLReportChoiceField::onShowChoiceItem()
 {
     TL_LOG_INFO;
-    auto *picker = new TLReportChoiceType(this);
-    connect(picker, &TLReportChoiceType::SigSelectOk, this, &TLReportChoiceField::onSlectOk);
+    TLChoicePicker *picker = nullptr;
+    if (task_picker) {
+        auto *taskPicker = new TLTaskmChoiceType(this);
+        // A read-only form's answers stay as they were stored.
+        if (editable)
+            connect(taskPicker, &TLTaskmChoiceType::SigSelectOk, this,
+                    [this](SelectTaskmCommonItemStruct picked) { onSlectOk(SelectXmlCommonItemStruct{picked.items}); });
+        taskPicker->SetItemNumber(!editable);
+        picker = taskPicker;
+    } else {
+        auto *tipPicker = new TLReportChoiceType(this);
+        connect(tipPicker, &TLReportChoiceType::SigSelectOk, this, &TLReportChoiceField::onSlectOk);
+        picker = tipPicker;
+    }
     picker->SetSingleChoice(!IsMulti());
     picker->SetChoiceItems(dropdown_options, chosen_options);
     picker->showNormal();
@@ -261,6 +273,7 @@ TLSelectItem *TLReportChoiceField::NewPanel(const SelectionGroupRecord &group, c
     }
     auto *panel = new TLSelectItem(this, editable, selections, panel_depth_);
     panel->values_are_answers = values_are_answers;
+    panel->time_format = time_format;
     field_layout->addWidget(panel);
     panel->Fill(group);
     return panel;
@@ -330,6 +343,8 @@ void TLReportPreviewChoice::onChecked(bool checked)
 
 void TLReportPreviewChoice::onSlectOk(SelectXmlCommonItemStruct tag)
 {
+    if (task_picker && !editable)
+        return;
     TakePickedOptions(tag.items);
     ShowChosenNames();
     onShowSelectionItem();

@@ -79,6 +79,11 @@ public:
     // The template's values are submitted answers: dependent text boxes and
     // times show them as their text.
     bool values_are_answers = false;
+    // Of the times among dependent items; empty: the tip forms' format.
+    QString time_format;
+    // The task forms' picker: a read-only question's picker shows its
+    // answers, free texts read-only, and changes nothing.
+    bool task_picker = false;
 
     bool IsMulti() const;
     bool IsDropDown() const;

@@ -237,9 +237,20 @@ void TLReportPreviewTime::onDataGetTime()
     if (calendar->IsAccepted() && !calendar->GetResultText().isEmpty()) {
         date = calendar->GetSelectedDate();
         date_time = calendar->GetDateTime();
-        line_edit->setText(ReportTimeText(date_time));
+        line_edit->setText(TimeText());
     }
     calendar->deleteLater();
+}
+
+void TLReportPreviewTime::SetTimeFormat(const QString &format)
+{
+    time_format = format;
+    line_edit->setText(TimeText());
+}
+
+QString TLReportPreviewTime::TimeText() const
+{
+    return time_format.isEmpty() ? ReportTimeText(date_time) : date_time.toString(time_format);
 }
 
 void TLReportPreviewTime::resizeEvent(QResizeEvent *event)

@@ -105,6 +105,12 @@ public:
     ReportAttributes attributes;
     QDate date;
     QDateTime date_time;
+    // Empty: the tip forms' date and 12-hour time.
+    QString time_format;
+
+    // Shows the selected date-time in this format from now on.
+    void SetTimeFormat(const QString &format);
+    QString TimeText() const;
 
 public slots:
     void onDataGetTime();

@@ -117,6 +117,8 @@ void TLSelectItem::AddTextBox(SelectionFieldRecord record)
 void TLSelectItem::AddTime(SelectionFieldRecord record)
 {
     auto *item = new TLSelectItemTime(this);
+    if (!time_format.isEmpty())
+        item->SetTimeFormat(time_format);
     KeepRecord(item, record);
     const QString value = LastAttribute(record.attributes, QStringLiteral("value"));
     if (values_are_answers && !value.isEmpty())
@@ -139,6 +141,7 @@ void TLSelectItem::AddChoice(SelectionChoiceRecord record)
 {
     auto *choice = new TLSelectItemChoice(this, editable, all_selections, depth);
     choice->values_are_answers = values_are_answers;
+    choice->time_format = time_format;
     choice->showmode = record.showmode;
     ShowReportText(choice->title, record.name);
     choice->type = record.type;

@@ -98,6 +98,7 @@ public:
     QList<SelectionRecord> all_selections;
     int depth = 1;
     bool values_are_answers = false; // set before Fill
+    QString time_format;             // of its times; set before Fill
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -17,6 +17,7 @@
 #include "tl_message_box_modal.h"
 #include "tl_online_state.h"
 #include "tl_pain_text_edit.h"
+#include "tl_report_choice_type.h"
 #include "tl_shown_notices.h"
 
 #include <QApplication>
@@ -354,6 +355,98 @@ private slots:
         QVERIFY(panel);
         QCOMPARE(panel->textboxes.first()->text_edit->toPlainText(), QStringLiteral("Because"));
         QVERIFY(!form.attachment->add_button->isEnabled());
+    }
+
+    // Task times keep the full 24-hour clock, dependent ones too; a stored
+    // value shows as it was written. The tip forms keep their own format.
+    void timesShowTheFullClock_data()
+    {
+        QTest::addColumn<bool>("dependent");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("field, now") << false << QString();
+        QTest::newRow("field, stored") << false << QStringLiteral("not a date at all");
+        QTest::newRow("dependent, now") << true << QString();
+    }
+
+    void timesShowTheFullClock()
+    {
+        QFETCH(bool, dependent);
+        QFETCH(QString, value);
+        const QString format = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+        const QString time = QStringLiteral("<Time name=\"When\" item-id=\"w\" value=\"%1\"/>").arg(value);
+        const QString xml =
+            dependent ? QStringLiteral("<R><Selection name=\"Pick\" item-id=\"c\"><Group name=\"A\" item-id=\"c-a\">%1"
+                                       "</Group></Selection><Choice name=\"Pick\" item-id=\"c\" type=\"single\" "
+                                       "showmode=\"inline\"><Option name=\"A\" item-id=\"c-a\" value=\"1\"/>"
+                                       "</Choice></R>")
+                            .arg(time)
+                      : QStringLiteral("<R>%1</R>").arg(time);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        TLTaskmTplViewFrame form(2, nullptr);
+        QVERIFY(form.onReadReportFile(xml));
+        TLReportPreviewTime *field = nullptr;
+        if (dependent) {
+            TLTaskmSelectItem *panel = form.choices.first()->inline_panels.value(form.choices.first()->rows.first());
+            QVERIFY(panel && panel->times.size() == 1);
+            field = panel->times.first();
+        } else {
+            QCOMPARE(form.times.size(), 1);
+            field = form.times.first();
+        }
+        const QString shown = field->line_edit->text();
+        if (!value.isEmpty()) {
+            QCOMPARE(shown, value);
+        } else {
+            const QDateTime at = QDateTime::fromString(shown, format);
+            QVERIFY2(at.isValid() && at >= before.addMSecs(-before.time().msec()) &&
+                         at <= QDateTime::currentDateTime(),
+                     qPrintable(shown));
+        }
+        // What the calendar picks is written the same way.
+        field->date_time = QDateTime(QDate(2026, 3, 4), QTime(15, 7, 9));
+        QCOMPARE(field->TimeText(), QStringLiteral("03/04/2026 15:07:09"));
+        TLReportPreviewTime tip(nullptr);
+        tip.date_time = field->date_time;
+        QCOMPARE(tip.TimeText(), ReportTimeText(field->date_time));
+        QVERIFY(tip.TimeText() != field->TimeText());
+    }
+
+    // A read-only report's drop-down still opens its picker, which shows the
+    // stored answer (free text as text) and cannot change it.
+    void aReadOnlyDropDownShowsButKeepsItsAnswer_data()
+    {
+        QTest::addColumn<int>("readOnly");
+        QTest::newRow("read-only") << 1;
+        QTest::newRow("editable") << 0;
+    }
+
+    void aReadOnlyDropDownShowsButKeepsItsAnswer()
+    {
+        QFETCH(int, readOnly);
+        TLTaskmTplViewFrame form(2, nullptr);
+        form.readOnly = readOnly;
+        form.reportExists = 1;
+        QVERIFY(form.onReadReportFile(QStringLiteral(
+            "<R><Choice name=\"Drop\" item-id=\"d\" type=\"single\" showmode=\"dropdown\">"
+            "<Option name=\"P\" item-id=\"d-p\" value=\"\"/>"
+            "<Option name=\"Ladder broken\" item-id=\"d-o\" value=\"1\" type=\"other option\"/></Choice></R>")));
+        TLTaskmPreviewChoice *drop = form.choices.first();
+        QVERIFY(drop->dropdown_box->isEnabled());
+        QCOMPARE(drop->chosen_text, QStringLiteral("Ladder broken"));
+        drop->onShowChoiceItem();
+        TLTaskmChoiceType *picker = nullptr;
+        QTRY_VERIFY((picker = drop->findChild<TLTaskmChoiceType *>()) && picker->Rows().size() == 2);
+        auto *other = static_cast<TLTaskmChoiceTypeItem *>(picker->Rows().at(1));
+        QVERIFY(other->IsChosen());
+        QCOMPARE(other->other_text == nullptr, readOnly == 1);
+        // Picking the other option and confirming.
+        picker->Rows().at(0)->SetChosen(true);
+        picker->Rows().at(1)->SetChosen(false);
+        picker->onPressOk();
+        QCOMPARE(drop->chosen_text, readOnly ? QStringLiteral("Ladder broken") : QStringLiteral("P"));
+        // Nor can a direct answer change a read-only question.
+        drop->onSlectOk(SelectXmlCommonItemStruct{{drop->dropdown_options.first()}});
+        QCOMPARE(drop->chosen_text, readOnly ? QStringLiteral("Ladder broken") : QStringLiteral("P"));
     }
 
     void brokenXmlLeavesTheFormEmpty()

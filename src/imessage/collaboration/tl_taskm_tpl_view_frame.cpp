@@ -22,6 +22,12 @@ namespace {
 
 constexpr int kStoredFilesDelayMs = 500;
 
+// Task reports keep the full 24-hour time.
+QString TaskTimeFormat()
+{
+    return TLTaskmTplViewFrame::tr("MM/dd/yyyy HH:mm:ss");
+}
+
 } // namespace
 
 TLTaskmTplViewFrame::TLTaskmTplViewFrame(int formMode, QWidget *parent)
@@ -187,6 +193,7 @@ void TLTaskmTplViewFrame::AddTime(const ReportXmlElement &element, int index)
     time->item_number = index;
     time->attributes = element.attributes;
     time->calendar_button->setEnabled(!readOnly);
+    time->SetTimeFormat(TaskTimeFormat());
     const QString value = element.attribute(QStringLiteral("value"));
     if (!value.isEmpty())
         time->line_edit->setText(value);
@@ -204,6 +211,8 @@ void TLTaskmTplViewFrame::AddChoice(const ReportXmlElement &element, int index)
     question->item_id = itemId;
     question->editable = !readOnly;
     question->values_are_answers = reportExists;
+    question->time_format = TaskTimeFormat();
+    question->task_picker = true;
     choices.append(question);
     field_layout->addWidget(question);
     AddChoiceOptions(element, index, question, choices);
@@ -263,8 +272,10 @@ void TLTaskmTplViewFrame::FreezeAnswers()
     }
     for (TLSelectItemAnonymous *item : findChildren<TLSelectItemAnonymous *>())
         item->check_box->setEnabled(false);
+    // A question's own drop-down still opens its picker, which shows the
+    // answers and changes nothing.
     for (TLReportChoiceField *choice : findChildren<TLReportChoiceField *>())
-        if (choice->dropdown_box)
+        if (choice->dropdown_box && !choice->task_picker)
             choice->dropdown_box->setEnabled(false);
 }
 
