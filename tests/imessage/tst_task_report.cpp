@@ -223,14 +223,14 @@ private slots:
         QString xml = QStringLiteral("<R><Textbox item-id=\"f\"/><Attachment item-id=\"f\">"
                                      "<File name=\"a\" value=\"https://x/a\" length=\"1\"/>"
                                      "<File name=\"b\" value=\"https://x/b\" length=\"2\"/></Attachment></R>");
-        xml = TLMessageCollaborationReqFrame::AddAttachmentFile(QStringLiteral("f"), xml, QStringLiteral("/tmp/one.txt"));
-        xml = TLMessageCollaborationReqFrame::AddAttachmentFile(QStringLiteral("f"), xml, QStringLiteral("/tmp/two.txt"));
+        xml = TLMessageCollaborationReqFrame::AddAttachmentFile(QStringLiteral("f"), xml, QStringLiteral("chosen/one.txt"));
+        xml = TLMessageCollaborationReqFrame::AddAttachmentFile(QStringLiteral("f"), xml, QStringLiteral("chosen/two.txt"));
         xml = TLMessageCollaborationReqFrame::RemoveAttachmentFile(QStringLiteral("f"), xml, QStringLiteral("https://x/a"));
         QCOMPARE(Canonical(xml),
                  Canonical(QStringLiteral("<R><Textbox item-id=\"f\"/><Attachment item-id=\"f\">"
                                           "<File name=\"b\" value=\"https://x/b\" length=\"2\"/>"
-                                          "<File name=\"\" value=\"/tmp/one.txt\" length=\"\"/>"
-                                          "<File name=\"\" value=\"/tmp/two.txt\" length=\"\"/></Attachment></R>")));
+                                          "<File name=\"\" value=\"chosen/one.txt\" length=\"\"/>"
+                                          "<File name=\"\" value=\"chosen/two.txt\" length=\"\"/></Attachment></R>")));
     }
 
     // All answers written in one pass give the text that writing them one
