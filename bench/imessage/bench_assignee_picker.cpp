@@ -1,14 +1,12 @@
 #include "bridge/tl_bllcontroller.h"
 #include "collaboration/tl_crewly_member_selecte.h"
+#include "tl_bench_member_file.h"
 #include "tl_bench_sign_in.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_online_state.h"
 #include "tl_widget_bench_main.h"
 
-#include <QDomDocument>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 
@@ -32,14 +30,8 @@ void BM_AssigneeTreeBuild(benchmark::State &state)
         return;
     }
 
-    QJsonArray members;
     // Names in no order, so that the sort has work to do.
-    for (int n = 0; n < kMembers; ++n)
-        members << QJsonObject{{"id", 200000 + n}, {"name", QStringLiteral("Staff %1").arg((n * 7919) % kMembers, 4, 10, QLatin1Char('0'))},
-                               {"type", n % 10 == 0 ? 1 : 0}};
-    standIn.control(QJsonObject{{"op", "group_members.set"},
-                                {"group_id", double(kGroup)},
-                                {"member_file", QJsonObject{{"mode", "ready"}, {"members", members}}}});
+    SetBenchMemberFile(standIn, kGroup, kMembers, 7919);
     BllGetNoticeGroupMembersFilePathStructIn request;
     request.group_id = kGroup;
     BllNoticeGroupMembersFilePathStructOut file;
@@ -56,12 +48,7 @@ void BM_AssigneeTreeBuild(benchmark::State &state)
 
     for (auto _ : state) {
         const double build = MedianMs(kRounds, [&] { picker.ReadMemberXml(file.file_path); });
-        const double parse = MedianMs(kRounds, [&] {
-            QFile xml(file.file_path);
-            xml.open(QIODevice::ReadOnly | QIODevice::Text);
-            QDomDocument document;
-            benchmark::DoNotOptimize(document.setContent(&xml, true));
-        });
+        const double parse = BareParseMedianMs(kRounds, file.file_path);
         state.counters["build_ms"] = build;
         state.counters["bare_parse_ms"] = parse;
         state.counters["ratio"] = parse > 0 ? build / parse : 0;

@@ -1,16 +1,14 @@
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_message_info_frame.h"
 #include "message/tl_message_notice_info_frame.h"
+#include "tl_bench_member_file.h"
 #include "tl_bench_sign_in.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_online_state.h"
 #include "tl_widget_bench_main.h"
 
 #include <QApplication>
-#include <QDomDocument>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -37,13 +35,7 @@ void BM_MemberFileRead(benchmark::State &state)
         return;
     }
 
-    QJsonArray members;
-    for (int n = 0; n < kMembers; ++n)
-        members << QJsonObject{{"id", 200000 + n}, {"name", QStringLiteral("Staff %1").arg(n, 4, 10, QLatin1Char('0'))},
-                               {"type", n % 10 == 0 ? 1 : 0}};
-    standIn.control(QJsonObject{{"op", "group_members.set"},
-                                {"group_id", double(kGroup)},
-                                {"member_file", QJsonObject{{"mode", "ready"}, {"members", members}}}});
+    SetBenchMemberFile(standIn, kGroup, kMembers, 1);
     MessageGroupStateInfoStruct group;
     group.group_id = kGroup;
     group.role_type = 1;
@@ -64,12 +56,7 @@ void BM_MemberFileRead(benchmark::State &state)
 
     for (auto _ : state) {
         const double read = MedianMs(kRounds, [&] { frame->onReadXml(path); });
-        const double parse = MedianMs(kRounds, [&] {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly | QIODevice::Text);
-            QDomDocument document;
-            benchmark::DoNotOptimize(document.setContent(&file, true));
-        });
+        const double parse = BareParseMedianMs(kRounds, path);
         state.counters["read_ms"] = read;
         state.counters["bare_parse_ms"] = parse;
         state.counters["ratio"] = parse > 0 ? read / parse : 0;
