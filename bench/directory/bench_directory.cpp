@@ -5,10 +5,10 @@
 #include "bridge/tl_bllcontroller.h"
 #include "contact/contactinter.h"
 #include "tl_basic_tree_widget.h"
-#include "tl_contact.h"
+#include "directory/tl_contact.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
-#include "tl_internal_contact_members.h"
+#include "directory/tl_internal_contact_members.h"
 #include "tl_pinyin.h"
 
 #include <benchmark/benchmark.h>

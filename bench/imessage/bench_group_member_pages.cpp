@@ -1,6 +1,6 @@
 #include "tl_group_member_file.h"
-#include "tl_message_edit_manager_info.h"
-#include "tl_message_edit_member_info.h"
+#include "group_admin/tl_message_edit_manager_info.h"
+#include "group_admin/tl_message_edit_member_info.h"
 
 #include <QApplication>
 #include <QDomDocument>

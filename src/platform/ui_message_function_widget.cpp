@@ -10,10 +10,10 @@
 #include "tl_group_logo.h"
 #include "tl_log_line.h"
 #include "tl_message_alert_info.h"
-#include "tl_message_group_info_process.h"
+#include "group_admin/tl_message_group_info_process.h"
 #include "tl_message_notice_info.h"
 #include "ui_message_group_list.h"
-#include "ui_message_group_menu.h"
+#include "group_admin/ui_message_group_menu.h"
 
 #include <QCursor>
 #include <QDate>

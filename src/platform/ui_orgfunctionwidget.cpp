@@ -11,7 +11,7 @@
 #include "notice/notice.h"
 #include "roster/roster.h"
 #include "tl_basic_badge_number.h"
-#include "tl_internal_contact_members.h"
+#include "directory/tl_internal_contact_members.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
 #include "tl_notice_sound.h"
@@ -20,7 +20,7 @@
 #include "tl_tray_icon.h"
 #include "ui_map_download_guide.h"
 #include "ui_profile.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QApplication>
 #include <QGridLayout>

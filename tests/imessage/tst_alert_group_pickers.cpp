@@ -7,7 +7,7 @@
 #include "fast_alert/tl_fast_alert_important.h"
 #include "fast_alert/tl_fast_alert_tab.h"
 #include "tl_basic_button.h"
-#include "tl_contact_search_ui.h"
+#include "directory/tl_contact_search_ui.h"
 #include "tl_label.h"
 #include "tl_subscribe_searching_ui.h"
 

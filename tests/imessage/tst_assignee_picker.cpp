@@ -2,7 +2,7 @@
 #include "collaboration/tl_crewly_member_selecte.h"
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
-#include "tl_contact_search_ui.h"
+#include "directory/tl_contact_search_ui.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_keep_screenshot.h"

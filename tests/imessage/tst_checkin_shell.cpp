@@ -20,7 +20,7 @@
 #include "tl_checkin_test_support.h"
 #include "tl_data_loading.h"
 #include "tl_label.h"
-#include "tl_message_report_preview.h"
+#include "report_form/tl_message_report_preview.h"
 #include "tl_notice_test_support.h"
 
 #include <QRadioButton>

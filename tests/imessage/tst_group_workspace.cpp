@@ -16,7 +16,7 @@
 #include "tl_label.h"
 #include "tl_notice_frame_test_support.h"
 #include "ui_main_tab_item.h"
-#include "ui_message_group_menu.h"
+#include "group_admin/ui_message_group_menu.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>

@@ -17,7 +17,7 @@
 #include "tl_message_box_modal.h"
 #include "tl_online_state.h"
 #include "tl_pain_text_edit.h"
-#include "tl_report_choice_type.h"
+#include "report_form/tl_report_choice_type.h"
 #include "tl_shown_notices.h"
 
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include "tl_line_edit.h"
 #include "tl_loopback_https_server.h"
 #include "tl_stand_in_web_host.h"
-#include "tl_message_report_preview.h"
+#include "report_form/tl_message_report_preview.h"
 #include "tl_modal_answerer.h"
 #include "tl_task_report_view_frame.h"
 

@@ -23,10 +23,10 @@
 #include "tl_label.h"
 #include "tl_line_edit.h"
 #include "message/tl_message_report_item.h"
-#include "tl_message_report_preview.h"
+#include "report_form/tl_message_report_preview.h"
 #include "tl_online_state.h"
 #include "tl_plain_text_edit.h"
-#include "tl_report_preview_fields.h"
+#include "report_form/tl_report_preview_fields.h"
 #include "tl_screen_looks.h"
 #include "tl_tip_test_session.h"
 

@@ -14,7 +14,7 @@
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "ui_map_download_guide.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 #include "tl_pinyin.h"
 #include "tl_text_highly_adaptive.h"
 

@@ -18,7 +18,7 @@
 #include "tl_pinyin.h"
 #include "tl_subscribe_searching_ui.h"
 #include "ui_map_download_guide.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QLineEdit>
 #include <QPointer>

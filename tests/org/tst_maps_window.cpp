@@ -12,7 +12,7 @@
 #include "tl_pinyin.h"
 #include "tl_text_highly_adaptive.h"
 #include "ui_map_download_guide.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QDesktopServices>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "notice/notice_group_edit.h"
 #include "notice/notice_group_member_list.h"
 #include "tl_basic_tree_widget.h"
-#include "tl_contact.h"
+#include "directory/tl_contact.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_demo_sign_in.h"

@@ -7,7 +7,7 @@
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_busy_film.h"
-#include "tl_contact.h"
+#include "directory/tl_contact.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_message_box_modal.h"

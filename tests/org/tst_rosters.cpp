@@ -10,7 +10,7 @@
 #include "roster/zr_roster_comment_input.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_busy_film.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_label.h"

@@ -12,14 +12,14 @@
 #include "tl_tray_flags.h"
 #include "tl_basic_button.h"
 #include "ui_bottombar.h"
-#include "ui_create_circle_group.h"
+#include "group_admin/ui_create_circle_group.h"
 #include "ui_map_download_guide.h"
 #include "ui_message_function_widget.h"
 #include "ui_message_group_list.h"
 #include "ui_mainplatform.h"
 #include "ui_main_tab_item.h"
 #include "ui_subscribe_group.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 #include "tl_line_edit.h"
 
 #include <QStackedWidget>

@@ -1,7 +1,7 @@
 #include "tl_alert_group_row.h"
 
 #include "tl_alert_group_row_name.h"
-#include "tl_contact_search_ui.h"
+#include "directory/tl_contact_search_ui.h"
 #include "tl_label.h"
 #include "tl_rich_text_tool_tip.h"
 

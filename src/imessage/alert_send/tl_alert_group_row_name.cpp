@@ -1,6 +1,6 @@
 #include "tl_alert_group_row_name.h"
 
-#include "tl_contact_search_ui.h"
+#include "directory/tl_contact_search_ui.h"
 #include "tl_text_helpers.h"
 
 #include <QFontMetrics>

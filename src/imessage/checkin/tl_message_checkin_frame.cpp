@@ -1,7 +1,7 @@
 #include "tl_message_checkin_frame.h"
 
 #include "message/tl_checkin_opened_from_chat.h"
-#include "tl_message_report_preview.h"
+#include "report_form/tl_message_report_preview.h"
 #include "message/tl_message_tip_create_type_report.h"
 #include "tl_checkin_ordinary_frame.h"
 #include "tl_checkin_ordinary_my_report.h"

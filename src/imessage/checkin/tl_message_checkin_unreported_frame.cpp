@@ -5,7 +5,7 @@
 #include "tl_checkin_texts.h"
 #include "tl_checkin_top_bar.h"
 #include "tl_checkin_unreported_items.h"
-#include "tl_contact_search_ui.h"
+#include "directory/tl_contact_search_ui.h"
 #include "tl_dpi_scale.h"
 #include "tl_label.h"
 #include "tl_log_line.h"

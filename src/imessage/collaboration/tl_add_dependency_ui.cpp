@@ -1,7 +1,7 @@
 #include "tl_add_dependency_ui.h"
 
 #include "tl_basic_button.h"
-#include "tl_contact_search_ui.h"
+#include "directory/tl_contact_search_ui.h"
 #include "tl_dpi_scale.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_subscribe_searching_ui.h"

@@ -3,7 +3,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
-#include "tl_contact_search_ui.h"
+#include "directory/tl_contact_search_ui.h"
 #include "tl_dpi_scale.h"
 #include "tl_log_line.h"
 #include "tl_subscribe_searching_ui.h"

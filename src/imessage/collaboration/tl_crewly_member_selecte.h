@@ -5,7 +5,7 @@
 #include "records/tl_task_records.h"
 #include "tl_basic_widget.h"
 #include "tl_group_member_file.h"
-#include "tl_sup_group_member.h"
+#include "directory/tl_sup_group_member.h"
 
 #include <QHash>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "decoders/tl_task_collaboration_decoders.h"
 #include "tl_basic_dpi_aware_widget.h"
-#include "tl_report_form_records.h"
+#include "report_form/tl_report_form_records.h"
 #include "tl_task_report_info.h"
 #include "tl_taskm_preview_fields.h"
 

@@ -5,7 +5,7 @@
 
 #include "tl_pain_text_edit.h"
 #include "tl_line_edit.h"
-#include "tl_report_xml.h"
+#include "report_form/tl_report_xml.h"
 #include "tl_taskm_preview_attachment.h"
 #include "tl_taskm_preview_location.h"
 #include "tl_taskm_preview_multimedia.h"

@@ -2,7 +2,7 @@
 
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_dpi_scale.h"
-#include "tl_report_field_label.h"
+#include "report_form/tl_report_field_label.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QResizeEvent>

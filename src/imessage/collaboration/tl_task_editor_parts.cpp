@@ -6,7 +6,7 @@
 #include "tl_crewly_member_selecte.h"
 #include "tl_dpi_scale.h"
 #include "tl_line_edit.h"
-#include "tl_report_preview_fields.h"
+#include "report_form/tl_report_preview_fields.h"
 #include "tl_task_report_view_frame.h"
 #include "tl_tip_template_dependency_ui.h"
 

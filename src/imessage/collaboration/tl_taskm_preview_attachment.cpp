@@ -2,7 +2,7 @@
 
 #include "message/tl_report_tip_attachment.h"
 #include "tl_message_boxes.h"
-#include "tl_report_xml.h"
+#include "report_form/tl_report_xml.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

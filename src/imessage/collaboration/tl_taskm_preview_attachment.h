@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tl_report_preview_attachment.h"
+#include "report_form/tl_report_preview_attachment.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tl_report_form_records.h"
-#include "tl_report_preview_location.h"
+#include "report_form/tl_report_form_records.h"
+#include "report_form/tl_report_preview_location.h"
 
 // The location of a sub-task's report: a stored answer shows at once and is
 // kept as its stored text until the user picks again; in a read-only form a

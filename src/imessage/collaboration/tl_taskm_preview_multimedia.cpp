@@ -4,7 +4,7 @@
 #include "tl_basic_button.h"
 #include "tl_message_boxes.h"
 #include "tl_online_state.h"
-#include "tl_report_xml.h"
+#include "report_form/tl_report_xml.h"
 #include "tl_speech_bubble.h"
 #include "x264support.h"
 

@@ -2,7 +2,7 @@
 
 #include "decoders/tl_task_collaboration_decoders.h"
 #include "records/tl_task_records.h"
-#include "tl_report_preview_multimedia.h"
+#include "report_form/tl_report_preview_multimedia.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tl_report_form_records.h"
+#include "report_form/tl_report_form_records.h"
 
 // The records a sub-task's report form is read into. They share their
 // layout with the report forms of tips, whose reader fills them.

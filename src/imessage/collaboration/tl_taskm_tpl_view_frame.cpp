@@ -2,10 +2,10 @@
 
 #include "tl_line_edit.h"
 #include "tl_log_line.h"
-#include "tl_report_form_frame.h"
+#include "report_form/tl_report_form_frame.h"
 #include "tl_pain_text_edit.h"
-#include "tl_report_field_label.h"
-#include "tl_report_xml.h"
+#include "report_form/tl_report_field_label.h"
+#include "report_form/tl_report_xml.h"
 #include "tl_task_details_report_ui.h"
 #include "tl_taskm_preview_attachment.h"
 #include "tl_taskm_preview_location.h"

@@ -11,7 +11,7 @@
 #include "tl_line_edit.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
-#include "tl_message_report_preview.h"
+#include "report_form/tl_message_report_preview.h"
 #include "tl_task_editor_parts.h"
 #include "tl_task_report_view_frame.h"
 #include "tl_tip_template_dependency_ui.h"

@@ -13,7 +13,7 @@
 #include "tl_log_line.h"
 #include "tl_message_chat_info_frame.h"
 #include "tl_message_group_frame.h"
-#include "tl_message_group_info_process.h"
+#include "group_admin/tl_message_group_info_process.h"
 #include "tl_message_info_frame.h"
 #include "tl_message_notice_info.h"
 #include "tl_message_notice_info_frame.h"

@@ -14,7 +14,7 @@
 #include "tl_message_notice_info_frame.h"
 #include "tl_online_state.h"
 #include "ui_main_tab_item.h"
-#include "ui_message_group_menu.h"
+#include "group_admin/ui_message_group_menu.h"
 
 namespace {
 

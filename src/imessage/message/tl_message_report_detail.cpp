@@ -2,12 +2,12 @@
 
 #include "collaboration/tl_task_details_report_ui.h"
 #include "tl_dpi_scale.h"
-#include "tl_report_field_label.h"
+#include "report_form/tl_report_field_label.h"
 #include "tl_report_tip_answer_fields.h"
 #include "tl_report_tip_attachment.h"
 #include "tl_report_tip_choice.h"
 #include "tl_report_tip_multimedia.h"
-#include "tl_report_xml.h"
+#include "report_form/tl_report_xml.h"
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"
 

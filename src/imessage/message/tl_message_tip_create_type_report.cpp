@@ -10,7 +10,7 @@
 #include "tl_log_line.h"
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
-#include "tl_message_report_preview.h"
+#include "report_form/tl_message_report_preview.h"
 #include "tl_online_state.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_tip_report_answers.h"

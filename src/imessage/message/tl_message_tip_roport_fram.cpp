@@ -6,7 +6,7 @@
 #include "tl_busy_film.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
-#include "tl_message_report_preview.h"
+#include "report_form/tl_message_report_preview.h"
 #include "tl_message_tip_close_view.h"
 #include "tl_message_tip_create_type_report.h"
 #include "tl_message_tip_list_frame.h"

@@ -4,7 +4,7 @@
 #include "map_position/tl_location_ui.h"
 #include "tl_alert_location_window.h"
 #include "tl_dpi_scale.h"
-#include "tl_report_field_label.h"
+#include "report_form/tl_report_field_label.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QHBoxLayout>

@@ -2,10 +2,10 @@
 
 #include "tl_dpi_scale.h"
 #include "tl_log_line.h"
-#include "tl_report_field_label.h"
-#include "tl_report_preview_choice.h"
+#include "report_form/tl_report_field_label.h"
+#include "report_form/tl_report_preview_choice.h"
 #include "tl_report_tip_answer_fields.h"
-#include "tl_report_xml.h"
+#include "report_form/tl_report_xml.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QLabel>

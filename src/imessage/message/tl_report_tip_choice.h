@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tl_basic_dpi_aware_widget.h"
-#include "tl_report_form_records.h"
+#include "report_form/tl_report_form_records.h"
 
 #include <QList>
 #include <QString>

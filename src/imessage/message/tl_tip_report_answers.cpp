@@ -2,15 +2,15 @@
 
 #include "tl_line_edit.h"
 #include "tl_log_line.h"
-#include "tl_message_report_preview.h"
+#include "report_form/tl_message_report_preview.h"
 #include "tl_pain_text_edit.h"
-#include "tl_report_preview_attachment.h"
-#include "tl_report_preview_choice.h"
-#include "tl_report_preview_fields.h"
-#include "tl_report_preview_location.h"
-#include "tl_report_preview_multimedia.h"
+#include "report_form/tl_report_preview_attachment.h"
+#include "report_form/tl_report_preview_choice.h"
+#include "report_form/tl_report_preview_fields.h"
+#include "report_form/tl_report_preview_location.h"
+#include "report_form/tl_report_preview_multimedia.h"
 #include <QLabel>
-#include "tl_report_select_item.h"
+#include "report_form/tl_report_select_item.h"
 #include "tl_text_helpers.h"
 
 #include <QCheckBox>

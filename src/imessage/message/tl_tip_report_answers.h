@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/tl_tip_records.h"
-#include "tl_report_form_records.h"
+#include "report_form/tl_report_form_records.h"
 
 #include <QString>
 

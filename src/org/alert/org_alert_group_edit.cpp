@@ -4,7 +4,7 @@
 #include "tl_basic_button.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_busy_film.h"
-#include "tl_contact.h"
+#include "directory/tl_contact.h"
 #include "tl_log_line.h"
 #include "tl_sending_guard.h"
 #include "tl_message_boxes.h"

@@ -1,8 +1,8 @@
 #include "org_send_alert.h"
 
 #include "tl_basic_button.h"
-#include "tl_emergency_download_check.h"
-#include "tl_internal_contact_members.h"
+#include "directory/tl_emergency_download_check.h"
+#include "directory/tl_internal_contact_members.h"
 #include "tl_log_line.h"
 #include "tl_sending_guard.h"
 #include "tl_message_box_modal.h"
@@ -15,7 +15,7 @@
 #include "tl_text_helpers.h"
 #include "tl_text_length_limit.h"
 #include "ui_org_send_alert.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "tl_basic_overlay_layout.h"
 #include "tl_busy_film.h"
 #include "tl_text_edit.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -12,7 +12,7 @@
 #include "alert/tl_sending_guard.h"
 #include "tl_submit_thread.h"
 #include "tl_web_entry_transport.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 #include "ui_checklist.h"
 #include "zr_comment_input.h"
 

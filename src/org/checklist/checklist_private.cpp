@@ -12,7 +12,7 @@
 #include "tl_web_entry_transport.h"
 #include "tl_text_helpers.h"
 #include "ui_checklist.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

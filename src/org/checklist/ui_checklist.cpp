@@ -6,7 +6,7 @@
 #include "tl_basic_overlay_layout.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_busy_film.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -6,11 +6,11 @@
 #include "tl_basic_tree_widget.h"
 #include "tl_contact_tree_item.h"
 #include "tl_log_line.h"
-#include "tl_emergency_download_check.h"
+#include "directory/tl_emergency_download_check.h"
 #include "tl_pinyin.h"
 #include "tl_subscribe_searching_ui.h"
 #include "ui_contact.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #include "contact_search.h"
 
-#include "tl_contact_search_ui.h"
+#include "directory/tl_contact_search_ui.h"
 #include "tl_label.h"
 #include "tl_layout_widgets.h"
 #include "tl_pinyin.h"

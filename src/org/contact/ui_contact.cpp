@@ -5,7 +5,7 @@
 #include "tl_basic_tree_widget.h"
 #include "tl_dpi_scale.h"
 #include "tl_subscribe_searching_ui.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -10,7 +10,7 @@
 #include "tl_pinyin.h"
 #include "tl_text_helpers.h"
 #include "ui_map.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "map_image_view.h"
 #include "org_middle_space_line.h"
 #include "tl_basic_tree_widget.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -6,7 +6,7 @@
 #include "tl_basic_overlay_layout.h"
 #include "tl_busy_film.h"
 #include "tl_layout_widgets.h"
-#include "tl_contact.h"
+#include "directory/tl_contact.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
 #include "tl_pinyin.h"

@@ -13,7 +13,7 @@
 #include "tl_basic_vertical_scroll_area.h"
 #include "tl_file_opener.h"
 #include "tl_layout_widgets.h"
-#include "tl_internal_contact_members.h"
+#include "directory/tl_internal_contact_members.h"
 #include "tl_log_line.h"
 #include "tl_media_busy_state.h"
 #include "tl_message_box_modal.h"

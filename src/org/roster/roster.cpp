@@ -12,7 +12,7 @@
 #include "tl_text_helpers.h"
 #include "tl_web_entry_transport.h"
 #include "ui_roster.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 #include "zr_emgergency_contacts.h"
 
 #include <QButtonGroup>

@@ -8,7 +8,7 @@
 #include "tl_busy_film.h"
 #include "tl_dpi_scale.h"
 #include "tl_rich_text_tool_tip.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_checkbox_widget.h"
-#include "tl_contact.h"
-#include "tl_contact_search_ui.h"
+#include "directory/tl_contact.h"
+#include "directory/tl_contact_search_ui.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_demo_sign_in.h"
@@ -12,7 +12,7 @@
 #include "tl_paths.h"
 #include "tl_pinyin.h"
 #include "ui_map_download_guide.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>

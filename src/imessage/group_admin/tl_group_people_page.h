@@ -2,7 +2,7 @@
 
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_group_member_file.h"
-#include "tl_sup_group_member.h"
+#include "directory/tl_sup_group_member.h"
 
 #include <QList>
 #include <QTimer>

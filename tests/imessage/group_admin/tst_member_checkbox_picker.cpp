@@ -2,7 +2,7 @@
 // both ways, one mark at most in the single-choice mode, and clicks that
 // only count on the mark.
 #include "tl_basic_button.h"
-#include "tl_message_edit_tip_member.h"
+#include "group_admin/tl_message_edit_tip_member.h"
 
 #include <QCheckBox>
 #include <QPointer>

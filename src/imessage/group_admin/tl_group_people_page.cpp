@@ -1,6 +1,6 @@
 #include "tl_group_people_page.h"
 
-#include "tl_contact.h"
+#include "directory/tl_contact.h"
 #include "tl_data_loading.h"
 #include "tl_group_form_widgets.h"
 #include "tl_line_edit.h"

@@ -4,10 +4,10 @@
 #include "tl_demo_session.h"
 #include "tl_demo_sign_in.h"
 #include "tl_fake_dpi.h"
-#include "tl_internal_contact_members.h"
+#include "directory/tl_internal_contact_members.h"
 #include "tl_log_capture.h"
 #include "tl_paths.h"
-#include "ui_sync.h"
+#include "directory/ui_sync.h"
 
 #include <QLabel>
 #include <QMovie>

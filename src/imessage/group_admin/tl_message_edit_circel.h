@@ -6,7 +6,7 @@
 #include "decoders/tl_request_replies.h"
 #include "records/tl_group_records.h"
 #include "tl_basic_dialog.h"
-#include "tl_sup_group_member.h"
+#include "directory/tl_sup_group_member.h"
 
 #include <QCheckBox>
 #include <QHash>

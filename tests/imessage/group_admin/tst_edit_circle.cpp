@@ -2,7 +2,7 @@
 // submit sends, in which order, and what the results do to the dialog.
 #include "tl_basic_button.h"
 #include "tl_line_edit.h"
-#include "tl_message_edit_circel.h"
+#include "group_admin/tl_message_edit_circel.h"
 #include "tl_notice_frame_test_support.h"
 
 #include <QPointer>

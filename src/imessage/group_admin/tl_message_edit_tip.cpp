@@ -15,7 +15,7 @@
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
 #include "tl_message_edit_tip_member.h"
-#include "tl_message_report_preview.h"
+#include "report_form/tl_message_report_preview.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_settings_widgets.h"
 #include "tl_text_helpers.h"

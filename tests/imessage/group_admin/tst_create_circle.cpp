@@ -5,7 +5,7 @@
 #include "tl_basic_button.h"
 #include "tl_line_edit.h"
 #include "tl_notice_frame_test_support.h"
-#include "ui_create_circle_group.h"
+#include "group_admin/ui_create_circle_group.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "tl_message_edit_manager_info.h"
 
 #include "bridge/tl_bllcontroller.h"
-#include "tl_contact.h"
+#include "directory/tl_contact.h"
 #include "tl_log_line.h"
 
 #include <QPushButton>

@@ -7,12 +7,12 @@
 #include "tl_combox_popup.h"
 #include "tl_combox_popup_item.h"
 #include "tl_dropdown_box.h"
-#include "tl_edit_tip_define.h"
+#include "group_admin/tl_edit_tip_define.h"
 #include "tl_line_edit.h"
-#include "tl_message_edit_tip.h"
-#include "tl_message_edit_tip_list.h"
-#include "tl_message_edit_tip_member.h"
-#include "tl_message_report_preview.h"
+#include "group_admin/tl_message_edit_tip.h"
+#include "group_admin/tl_message_edit_tip_list.h"
+#include "group_admin/tl_message_edit_tip_member.h"
+#include "report_form/tl_message_report_preview.h"
 #include "tl_notice_frame_test_support.h"
 
 #include <QCheckBox>

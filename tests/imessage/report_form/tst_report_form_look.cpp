@@ -9,12 +9,12 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_line_edit.h"
-#include "tl_message_report_preview.h"
+#include "report_form/tl_message_report_preview.h"
 #include "tl_pain_text_edit.h"
-#include "tl_report_preview_choice.h"
-#include "tl_report_preview_fields.h"
-#include "tl_report_preview_location.h"
-#include "tl_report_select_item.h"
+#include "report_form/tl_report_preview_choice.h"
+#include "report_form/tl_report_preview_fields.h"
+#include "report_form/tl_report_preview_location.h"
+#include "report_form/tl_report_select_item.h"
 #include "tl_web_view.h"
 
 #include <QFile>

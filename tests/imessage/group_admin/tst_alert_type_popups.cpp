@@ -1,9 +1,9 @@
 // The alert type editor's popups on a real X server: each closes when it
 // loses the focus, and the alert type picker opens beside the pointer.
-#include "tl_alert_list.h"
+#include "group_admin/tl_alert_list.h"
 #include "tl_combox_popup.h"
 #include "tl_dropdown_box.h"
-#include "tl_edit_alert_type.h"
+#include "group_admin/tl_edit_alert_type.h"
 #include "tl_label.h"
 #include "tl_line_edit.h"
 #include "tl_notice_frame_test_support.h"

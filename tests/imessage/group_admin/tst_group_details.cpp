@@ -5,8 +5,8 @@
 #include "tl_basic_self_adaptive_text_label.h"
 #include "tl_data_loading.h"
 #include "tl_line_edit_ex.h"
-#include "tl_message_details_circel.h"
-#include "tl_message_details_group.h"
+#include "group_admin/tl_message_details_circel.h"
+#include "group_admin/tl_message_details_group.h"
 #include "tl_notice_frame_test_support.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tl_group_details_dialog.h"
-#include "tl_sup_group_member.h"
+#include "directory/tl_sup_group_member.h"
 
 #include <QTimer>
 

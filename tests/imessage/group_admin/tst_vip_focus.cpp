@@ -3,10 +3,10 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_line_edit.h"
-#include "tl_vip_code_item.h"
-#include "tl_vip_password_line_edit.h"
-#include "tl_vip_verification.h"
-#include "ui_message_group_edit_form.h"
+#include "group_admin/tl_vip_code_item.h"
+#include "group_admin/tl_vip_password_line_edit.h"
+#include "group_admin/tl_vip_verification.h"
+#include "group_admin/ui_message_group_edit_form.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
