@@ -1,9 +1,12 @@
 #include "tl_file_opener.h"
 #include "tl_image_view.h"
+#include "tl_message_box.h"
 #include "tl_opened_files.h"
 #include "tl_paths.h"
 #include "tl_scroll_area.h"
+#include "tl_text_highly_adaptive.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFile>
@@ -237,6 +240,26 @@ private slots:
         FlushDeletions();
         QVERIFY(!TLImageDialog::IsCreated());
         QCOMPARE(opened_.urls, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(broken).canonicalFilePath())});
+
+        // One the desktop may not have is refused with a message.
+        const QString script = data_.filePath(QStringLiteral("script.png"));
+        QFile scriptFile(script);
+        QVERIFY(scriptFile.open(QIODevice::WriteOnly));
+        scriptFile.write("#!/bin/sh\n");
+        scriptFile.close();
+        TLImageDialog::GetInstance()->ShowImage(script);
+        FlushDeletions();
+        QVERIFY(!TLImageDialog::IsCreated());
+        QCOMPARE(opened_.urls.size(), 1);
+        QStringList boxes;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && qobject_cast<UI_MessageBox *>(window)) {
+                const auto *text = window->findChild<TLTextHighlyAdaptive *>();
+                boxes << window->windowTitle() + QStringLiteral(": ") + (text ? text->toPlainText() : QString());
+                window->close();
+            }
+        }
+        QCOMPARE(boxes, QStringList{QStringLiteral("Notification: Sorry, this file cannot be opened by Tolvaren.")});
 
         // Bytes that are no picture open nothing.
         TLImageDialog::GetInstance()->ShowImageBytes("no picture");
