@@ -36,6 +36,14 @@ class TstPictureViewer : public QObject
         return path;
     }
 
+    // A file of the bytes in the data folder; empty when it cannot be written.
+    QString Written(const char *name, const QByteArray &bytes)
+    {
+        const QString path = data_.filePath(QLatin1String(name));
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
+    }
+
     static void FlushDeletions()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -231,22 +239,16 @@ private slots:
         QVERIFY(!TLImageDialog::IsCreated());
 
         // A broken picture goes to the desktop's application, if it may.
-        const QString broken = data_.filePath(QStringLiteral("broken.png"));
-        QFile file(broken);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-        file.close();
+        const QString broken = Written("broken.png", "not a picture");
+        QVERIFY(!broken.isEmpty());
         TLImageDialog::GetInstance()->ShowImage(broken);
         FlushDeletions();
         QVERIFY(!TLImageDialog::IsCreated());
         QCOMPARE(opened_.urls, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(broken).canonicalFilePath())});
 
         // One the desktop may not have is refused with a message.
-        const QString script = data_.filePath(QStringLiteral("script.png"));
-        QFile scriptFile(script);
-        QVERIFY(scriptFile.open(QIODevice::WriteOnly));
-        scriptFile.write("#!/bin/sh\n");
-        scriptFile.close();
+        const QString script = Written("script.png", "#!/bin/sh\n");
+        QVERIFY(!script.isEmpty());
         TLImageDialog::GetInstance()->ShowImage(script);
         FlushDeletions();
         QVERIFY(!TLImageDialog::IsCreated());
