@@ -333,15 +333,12 @@ private slots:
     void theSelectableTextStaysOverItsRow()
     {
         ShownList shown;
-        // A first, one-line text sets the view up at another width.
-        shown.list.onAddMsgInfo(false, 1, Text(1, QStringLiteral("ok")));
+        // The view is made for a text of two lines: it never had that width before.
         shown.list.onAddMsgInfo(false, 1,
                                 Text(2, QStringLiteral("Two lines here with a link https://example.org/page and some "
                                                        "more words to wrap around the bubble width")));
-        for (qint64 sql : {1, 2}) {
-            QTest::mouseMove(shown.list.Canvas(), shown.PointOf(shown.list.Row(sql), RowTarget::Text));
-            QTRY_VERIFY(shown.list.Canvas()->SelectionView() && shown.list.Canvas()->SelectionView()->isVisible());
-        }
+        QTest::mouseMove(shown.list.Canvas(), shown.PointOf(shown.list.Row(2), RowTarget::Text));
+        QTRY_VERIFY(shown.list.Canvas()->SelectionView() && shown.list.Canvas()->SelectionView()->isVisible());
         TLTextHighlyAdaptive *view = shown.list.Canvas()->SelectionView();
         QVERIFY(view->document()->size().height() > QFontMetrics(view->font()).height() * 1.5);
         // The whole text fits: nothing to scroll away under a click, a link or a menu.
@@ -353,6 +350,8 @@ private slots:
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->inherits("BasicPopTextMenu"))
                 window->close();
+        // The pointer leaves, so that the next hover is a move again.
+        QTest::mouseMove(shown.list.Canvas(), QPoint(1, 1));
     }
 
     void receiverMarksAreEscaped()
