@@ -405,7 +405,10 @@ void TestGroupAdmin::passwordKeepsWhatFits_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("insert");
     QTest::addColumn<QString>("after");
-    QTest::newRow("paste of 40 keeps 32") << QString() << QString(40, 'a') << QString(32, 'a');
+    // A paste that would not fit is taken out whole: a cut password is a wrong one.
+    QTest::newRow("paste of 40 taken out") << QString() << QString(40, 'a') << QString();
+    QTest::newRow("paste past 32 after some") << "pass" << QString(30, 'a') << "pass";
+    QTest::newRow("paste of 32 kept") << QString() << QString(32, 'a') << QString(32, 'a');
     QTest::newRow("33rd character") << QString(32, 'b') << "c" << QString(32, 'b');
     QTest::newRow("17th two-byte character") << QString(16, QChar(0xe9)) << QString(QChar(0xe9))
                                              << QString(16, QChar(0xe9));
