@@ -1,6 +1,7 @@
 #include "tl_file_opener.h"
 
 #include "tl_log_line.h"
+#include "tl_nothing_could_open.h"
 #include "tl_paths.h"
 
 #include <QDesktopServices>
@@ -98,7 +99,10 @@ bool IsInsideFolder(const QString &canonicalFile, const QString &folder)
 bool OpenLocalFile(const QString &path)
 {
     TL_LOG_INFO << "open file" << QFileInfo(path).fileName();
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
+        return true;
+    TellNothingCouldOpen(QFileInfo(path).fileName());
+    return false;
 }
 
 } // namespace

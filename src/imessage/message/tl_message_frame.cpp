@@ -810,7 +810,9 @@ void TLMessageFrame::onSigMediaPlayinfo(MediaPlayInfo info)
         break;
     case 5:
         // A received file opens only from the client's own folders and when it runs nothing.
-        if (!OpenReceivedFile(QFileInfo(info.file_path).absoluteFilePath()))
+        if (MayOpenReceivedFile(info.file_path))
+            OpenReceivedFile(QFileInfo(info.file_path).absoluteFilePath());
+        else
             ShowMessageBox(tr("Notification"), tr("Sorry, this file cannot be opened by Tolvaren."));
         break;
     default:

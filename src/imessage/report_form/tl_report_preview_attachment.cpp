@@ -135,8 +135,10 @@ void TLReportPrevieAttachmentItem::onViewFile()
         Tell(tr("Sorry, the file does not exist."));
         return;
     }
-    if (!OpenChosenFile(QFileInfo(path).absoluteFilePath()))
+    if (IsRunnableFile(path))
         Tell(tr("Sorry, this file cannot be opened by Tolvaren."));
+    else
+        OpenChosenFile(QFileInfo(path).absoluteFilePath());
 }
 
 void TLReportPrevieAttachmentItem::mousePressEvent(QMouseEvent *event)
