@@ -1,5 +1,6 @@
 #include "tl_web_engine_view.h"
 
+#include "tl_log_line.h"
 #include "tl_web_engine_page.h"
 
 #include <QWebChannel>
@@ -27,6 +28,14 @@ TLWebEngineView::TLWebEngineView(QWidget *parent, TLWebEngineHost *host)
     connect(this, &QWebEngineView::loadProgress, this, [host](int percent) { host->LoadProgress(percent); });
     connect(this, &QWebEngineView::loadFinished, this, [host](bool ok) { host->LoadFinished(ok); });
     connect(this, &QWebEngineView::urlChanged, this, [host](const QUrl &url) { host->UrlChanged(url); });
+    // A page whose engine process could not start or died shows the view's failure, as a failed load does.
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this,
+            [host](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                if (status == QWebEnginePage::NormalTerminationStatus)
+                    return;
+                TL_LOG_WARN << "the web engine's page process ended:" << status << exitCode;
+                host->LoadFinished(false);
+            });
     connect(page_, &TLWebEnginePage::navigationFormSubmitted, this,
             [host](const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
                 host->NavigationRequested(url, type, isMainFrame);
