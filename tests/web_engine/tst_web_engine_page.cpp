@@ -45,6 +45,27 @@ QByteArray ReadBuilt(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Accepts every certificate box the page opens, keeping their titles.
+class CertificateBoxes
+{
+public:
+    CertificateBoxes()
+    {
+        QObject::connect(&m_answerer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                titles << box->windowTitle();
+                box->accept();
+            }
+        });
+        m_answerer.start(20);
+    }
+
+    QStringList titles;
+
+private:
+    QTimer m_answerer;
+};
+
 } // namespace
 
 // The page class every embedded view uses.
@@ -118,15 +139,8 @@ void TestWebEnginePage::certificates()
     LoopbackHttpsServer server(certificate, key);
     server.replyContentType = "text/html";
     server.replyBody = "<!DOCTYPE html><title>served</title>";
-    QStringList refusals;
-    QTimer answerer;
-    connect(&answerer, &QTimer::timeout, [&refusals] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            refusals << box->windowTitle();
-            box->accept();
-        }
-    });
-    answerer.start(20);
+    CertificateBoxes boxes;
+    const QStringList &refusals = boxes.titles;
     FakeHost host;
     TLWebEnginePage page(&host);
     QSignalSpy finished(&page, &QWebEnginePage::loadFinished);
@@ -144,15 +158,8 @@ void TestWebEnginePage::aRefusedHostIsToldOncePerLoad()
     TestCertificates stranger;
     QVERIFY(stranger.isValid());
     LoopbackHttpsServer server(stranger.stranger(), stranger.strangerKey());
-    QStringList refusals;
-    QTimer answerer;
-    connect(&answerer, &QTimer::timeout, [&refusals] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            refusals << box->windowTitle();
-            box->accept();
-        }
-    });
-    answerer.start(20);
+    CertificateBoxes boxes;
+    const QStringList &refusals = boxes.titles;
     QString html = QStringLiteral("<!DOCTYPE html><title>tiles</title>");
     for (int tile = 0; tile < 8; ++tile)
         html += QStringLiteral("<img src=\"https://127.0.0.1:%1/tile-%2.png\">").arg(server.serverPort()).arg(tile);
