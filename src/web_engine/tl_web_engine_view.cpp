@@ -1,8 +1,10 @@
 #include "tl_web_engine_view.h"
 
 #include "tl_log_line.h"
+#include "tl_proxy_sign_in.h"
 #include "tl_web_engine_page.h"
 
+#include <QPointer>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -46,7 +48,11 @@ TLWebEngineView::~TLWebEngineView() = default;
 
 void TLWebEngineView::Load(const QUrl &url)
 {
-    load(url);
+    const QPointer<TLWebEngineView> self(this);
+    SignInToProxyThen(page_->profile(), [self, url] {
+        if (self)
+            self->load(url);
+    });
 }
 
 QUrl TLWebEngineView::Url() const
