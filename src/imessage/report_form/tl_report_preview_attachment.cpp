@@ -135,10 +135,9 @@ void TLReportPrevieAttachmentItem::onViewFile()
         Tell(tr("Sorry, the file does not exist."));
         return;
     }
-    if (IsRunnableFile(path))
+    // A desktop with nothing to open it tells the user itself.
+    if (!OpenChosenFile(QFileInfo(path).absoluteFilePath()) && IsRunnableFile(path))
         Tell(tr("Sorry, this file cannot be opened by Tolvaren."));
-    else
-        OpenChosenFile(QFileInfo(path).absoluteFilePath());
 }
 
 void TLReportPrevieAttachmentItem::mousePressEvent(QMouseEvent *event)
