@@ -3,6 +3,7 @@
 #include "tl_log_line.h"
 #include "tl_nothing_could_open.h"
 #include "tl_paths.h"
+#include "tl_shown_file_name.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -101,7 +102,7 @@ bool OpenLocalFile(const QString &path)
     TL_LOG_INFO << "open file" << QFileInfo(path).fileName();
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
         return true;
-    TellNothingCouldOpen(QFileInfo(path).fileName());
+    TellNothingCouldOpen(ShownFileName(QFileInfo(path).fileName()));
     return false;
 }
 
