@@ -552,6 +552,10 @@ void TestBllCallbacks::departures_data()
     row("a history page: the text first, then the result", 148, "callbackHistoryNoticeUpdate", "x",
         {"debug <text>", "info false"});
     row("a group modify result shows its text", 30, "callbackNoticeGroupModifyRes", "{}", {"debug <text>", "info"});
+    row("a group create result shows its text and its result", 28, "callbackNoticeGroupCreateRes", "x",
+        {"debug <text>", "info false"});
+    row("a group delete result shows its text and its result", 29, "callbackNoticeGroupDeleteRes", "{}",
+        {"debug <text>", "info true"});
     row("a failed registration", 1, "callbackRegisterApiRes", R"({"result":0,"registered_url":"https://demo.example/r"})",
         {"info", R"(info true 0 "https://demo.example/r")"});
 }
