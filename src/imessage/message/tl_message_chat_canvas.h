@@ -79,8 +79,14 @@ private:
     };
 
     void onRowChanged(bool geometry);
+    void onPostImagesArrived();
+    void MeasurePost(TLMessageChatInfoItem *row);
     void LayOut(Entry &entry);
+    // Places every row and gives the canvas its size.
     void UpdateOffsets();
+    // Places the rows from that index on; the size follows in ApplySize.
+    void PlaceRowsFrom(int first);
+    void ApplySize();
     int FirstEntryAt(int y) const;
     QRect ViewRect() const;
     void LayOutSlice();

@@ -1,8 +1,11 @@
 #include "tl_message_chat_info_item.h"
 
+#include "bridge/tl_bllcontroller.h"
+#include "channel/tl_post_downloaded_images.h"
 #include "records/tl_conversation_record_types.h"
 #include "tl_basic_pop_text_menu.h"
 #include "tl_basic_pop_text_menu_item.h"
+#include "tl_bubble_base.h"
 #include "tl_log_line.h"
 #include "tl_message_e911_frame.h"
 #include "tl_message_row_metrics.h"
@@ -595,9 +598,33 @@ int TLMessageChatInfoItem::EmbeddedFrameWidth() const
 
 bool TLMessageChatInfoItem::TakeImageRequest()
 {
-    const bool first = !images_requested_;
+    if (images_requested_)
+        return false;
     images_requested_ = true;
-    return first;
+    // Frames come and go with scrolling; the answers are kept by the row.
+    BLLController *bll = BLLController::GetInstance();
+    if (content_ == ContentKind::News)
+        connect(bll, &BLLController::SigCallbackDownloadNewsImage, this, &TLMessageChatInfoItem::onNewsImagesDownloaded);
+    else if (content_ == ContentKind::Calendar)
+        connect(bll, &BLLController::SigCallbackDownloadCalendarImage, this,
+                &TLMessageChatInfoItem::onCalendarImagesDownloaded);
+    return true;
+}
+
+void TLMessageChatInfoItem::onNewsImagesDownloaded(CallbackDownloadNewsImageStructOut images)
+{
+    if (images.sql_id != news_.sql_id)
+        return;
+    ApplyDownloadedImages(&news_, images);
+    emit SigPostImagesArrived();
+}
+
+void TLMessageChatInfoItem::onCalendarImagesDownloaded(CallbackDownloadCalendarImageStructOut images)
+{
+    if (images.sql_id != calendar_.sql_id)
+        return;
+    ApplyDownloadedImages(&calendar_, images);
+    emit SigPostImagesArrived();
 }
 
 void TLMessageChatInfoItem::EnsurePainters()
@@ -617,16 +644,15 @@ void TLMessageChatInfoItem::EnsurePainters()
     }
     const double s = GetDpiScaleFactor();
     if (!member_icon_path_.isEmpty()) {
-        const QPixmap icon(member_icon_path_);
         const int side = qRound(member_icon_side_ * s);
-        if (!icon.isNull())
-            painters_->member_icon = icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painters_->member_icon =
+            tolvaren::basic::bubble::ScaledPicture(member_icon_path_, QSize(side, side), Qt::KeepAspectRatio);
     }
     if (status_widget_visible_) {
-        const QPixmap icon(QStringLiteral(":./common/failed_bar.png"));
         const int side = qRound(18 * s);
-        if (!icon.isNull())
-            painters_->resend_icon = icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painters_->resend_icon =
+            tolvaren::basic::bubble::ScaledPicture(QStringLiteral(":./common/failed_bar.png"), QSize(side, side),
+                                                   Qt::KeepAspectRatio);
     }
 }
 
