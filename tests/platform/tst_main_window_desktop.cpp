@@ -216,7 +216,8 @@ private slots:
 
     void longMessageBoxFitsTheScreen()
     {
-        ShowMessageBox(QStringLiteral("Notification"), QString(120000, QLatin1Char('a')));
+        // 120,000 characters.
+        ShowMessageBox(QStringLiteral("Notification"), QStringLiteral("account ").repeated(15000));
         UI_MessageBox *box = ShownTopLevel<UI_MessageBox>();
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));
