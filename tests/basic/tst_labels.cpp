@@ -91,6 +91,27 @@ private slots:
         QVERIFY(label.toolTip().isEmpty());
     }
 
+    // A hovered row's colour, not a patch of the label's own, shows where
+    // the text fades.
+    void fadeShowsWhatLiesBeneath()
+    {
+        QWidget row;
+        row.setFixedSize(100, 30);
+        row.setAttribute(Qt::WA_StyledBackground);
+        row.setStyleSheet(QStringLiteral("QWidget { background-color: rgb(5, 153, 233); }"
+                                         "BasicLinearGradientLabel { background-color: none; color: black; }"));
+        auto *label = new BasicLinearGradientLabel(QString(), &row);
+        label->setFixedSize(100, 30);
+        label->SetText(QStringLiteral("MMMMMMMMMMMMMMMMMMMM"));
+        QVERIFY(label->IsTextOutOfBoundary());
+        const QImage image = row.grab().toImage();
+        for (int x = 97; x < 100; ++x) {
+            const QColor shown = image.pixelColor(x, 15);
+            QVERIFY2(qAbs(shown.red() - 5) <= 12 && qAbs(shown.green() - 153) <= 12 && qAbs(shown.blue() - 233) <= 12,
+                     qPrintable(shown.name()));
+        }
+    }
+
     void toolTipWrapsAfterAbout400Pixels()
     {
         QWidget widget;
