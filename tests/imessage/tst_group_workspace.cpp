@@ -61,6 +61,19 @@ class TestGroupWorkspace : public QObject
 
     MessageGroupStateInfoStruct Group(quint8 role) { return NoticeAreaSession::State(kGroup, role); }
 
+    // A group with every tab of the strip.
+    MessageGroupStateInfoStruct EveryTab()
+    {
+        MessageGroupStateInfoStruct state = Group(1);
+        state.vip_id = kVip;
+        state.msg_type_arr = {7, 9, 12, 13};
+        state.collaborate_report_switch = 1;
+        state.checkin_switch = true;
+        state.private_web_switch = 1;
+        state.threat_assessment_switch = 1;
+        return state;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(session.Start()); }
 
@@ -555,14 +568,7 @@ private slots:
     // the rest of the strip.
     void lastTabIsWholeOrReachable()
     {
-        MessageGroupStateInfoStruct state = Group(1);
-        state.vip_id = kVip;
-        state.msg_type_arr = {7, 9, 12, 13};
-        state.collaborate_report_switch = 1;
-        state.checkin_switch = true;
-        state.private_web_switch = 1;
-        state.threat_assessment_switch = 1;
-        auto workspace = session.Workspace(state);
+        auto workspace = session.Workspace(EveryTab());
         workspace->show();
         MessageInfoScrollBar *strip = workspace->TabStrip();
         QWidget *viewport = strip->ScrollArea()->viewport();
@@ -581,14 +587,7 @@ private slots:
     // it jumps to the end, and a second press within 20 ms does nothing.
     void stripJumpsBetweenItsEnds()
     {
-        MessageGroupStateInfoStruct state = Group(1);
-        state.vip_id = kVip;
-        state.msg_type_arr = {7, 9, 12, 13};
-        state.collaborate_report_switch = 1;
-        state.checkin_switch = true;
-        state.private_web_switch = 1;
-        state.threat_assessment_switch = 1;
-        auto workspace = session.Workspace(state);
+        auto workspace = session.Workspace(EveryTab());
         workspace->resize(300, 400);
         MessageInfoScrollBar *strip = workspace->TabStrip();
         QTRY_VERIFY(strip->RightButton()->isVisible());
