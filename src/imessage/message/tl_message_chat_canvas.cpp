@@ -233,6 +233,8 @@ void TLMessageChatCanvas::LayOutSlice()
     });
     if (!waiting)
         slice_timer_->stop();
+    // Measuring a row gives it painters; only the rows near the view keep them.
+    ReleaseFarPainters();
     ScheduleSync();
 }
 
@@ -249,6 +251,7 @@ void TLMessageChatCanvas::FinishLayout()
     }
     slice_timer_->stop();
     UpdateOffsets();
+    ReleaseFarPainters();
 }
 
 void TLMessageChatCanvas::KeepViewWhile(const std::function<void()> &change)
@@ -478,12 +481,14 @@ void TLMessageChatCanvas::PlaceOverlay(int index)
         overlay_->viewport()->installEventFilter(this);
     }
     overlay_->setFont(font);
+    // Width first: the view takes the height of the text laid out at the
+    // row's width, so it never scrolls its text away under a click or a menu.
+    overlay_->setFixedWidth(std::max(1, rect.width()));
+    overlay_->document()->setTextWidth(rect.width());
     if (rich)
         overlay_->setHtml(text);
     else
         overlay_->setPlainText(text);
-    overlay_->setFixedWidth(std::max(1, rect.width()));
-    overlay_->document()->setTextWidth(rect.width());
     overlay_->move(rect.topLeft() + RowRect(index).topLeft());
     overlay_row_ = row;
     row->SetSelectionView(overlay_);
