@@ -4,6 +4,7 @@
 #include "checklist/checklist.h"
 #include "online_status_loading_widget.h"
 #include "tl_basic_badge_number.h"
+#include "tl_basic_main_window.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_checklist_opener.h"
 #include "tl_log_line.h"
@@ -74,6 +75,7 @@ UI_MainPlatform::UI_MainPlatform(QWidget *parent, int mode)
 {
     Q_UNUSED(mode);
     setWindowFlags(windowFlags() | Qt::Tool | Qt::WindowStaysOnTopHint);
+    SetMainWindow(this);
     SetMinButtonVisible(false);
 
     m_sessionWatch = new TLSessionLockWatch(this);
