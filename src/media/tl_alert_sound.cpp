@@ -272,16 +272,15 @@ void TLAlertSound::restoreMasterVolume()
     SharedVolumes().alertVolumeFlag = false;
 }
 
-// Sessions are keyed by process and endpoint position, render endpoints
-// first, so that a sink has the same position here as in the endpoint pass.
+// Only other programs' playback is turned down: a recording (a call's
+// microphone, a screen recording) keeps its level. Sessions are keyed by
+// process and endpoint position, the same position as in the endpoint pass.
 bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
 {
     TLAudioVolumeHost &host = *ProcessAudioVolumeHost();
     QVector<AudioEndpoint> endpoints;
-    QVector<AudioEndpoint> capture;
-    if (!host.Connect() || !host.RenderEndpoints(&endpoints) || !host.CaptureEndpoints(&capture))
+    if (!host.Connect() || !host.RenderEndpoints(&endpoints))
         return false;
-    endpoints += capture;
     const qint64 ownProcess = QCoreApplication::applicationPid();
     for (int i = 0; i < endpoints.size(); ++i) {
         QVector<AudioSession> sessions;
