@@ -52,7 +52,7 @@ bool TLDesktopNotifications::askCapabilities()
     if (owner.value() == m_owner)
         return m_available;
     m_owner = owner.value();
-    m_shownId = 0;
+    m_shown.clear();
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
     const QDBusReply<QStringList> capabilities = bus.call(call, QDBus::Block, kCapabilitiesTimeoutMs);
     m_available = capabilities.isValid();
@@ -61,38 +61,69 @@ bool TLDesktopNotifications::askCapabilities()
     return m_available;
 }
 
-bool TLDesktopNotifications::ShowUrgent(const QString &title, const QString &body, int expireMs)
+bool TLDesktopNotifications::ShowUrgent(const QString &key, const QString &title, const QString &body, int expireMs)
 {
     if (!askCapabilities())
         return false;
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical));
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << QStringLiteral("Tolvaren") << m_shownId << QStringLiteral("dialog-warning") << title
+    call << QStringLiteral("Tolvaren") << m_shown.value(key) << QStringLiteral("dialog-warning") << title
          << (m_bodyMarkup ? body.toHtmlEscaped() : body)
          << QStringList{kDefaultAction, tr("Open")} << hints << expireMs;
+    if (!m_shown.contains(key))
+        m_shown.insert(key, 0);
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, key](QDBusPendingCallWatcher *finished) {
         const QDBusPendingReply<uint> reply = *finished;
-        if (reply.isValid())
-            m_shownId = reply.value();
-        else
-            TL_LOG_INFO << "Notify failed:" << reply.error().name();
         finished->deleteLater();
+        if (!reply.isValid()) {
+            TL_LOG_INFO << "Notify failed:" << reply.error().name();
+            return;
+        }
+        // Closed while the service was answering: it goes now.
+        if (!m_shown.contains(key))
+            closeShown(reply.value());
+        else
+            m_shown.insert(key, reply.value());
     });
     return true;
 }
 
+void TLDesktopNotifications::Close(const QString &key)
+{
+    const auto shown = m_shown.constFind(key);
+    if (shown == m_shown.constEnd())
+        return;
+    const uint id = shown.value();
+    m_shown.erase(shown);
+    if (id != 0)
+        closeShown(id);
+}
+
+void TLDesktopNotifications::closeShown(uint id)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
+    call << id;
+    QDBusConnection::sessionBus().send(call);
+}
+
 void TLDesktopNotifications::onActionInvoked(uint id, const QString &action)
 {
-    if (id == 0 || id != m_shownId || action != kDefaultAction)
+    if (id == 0 || action != kDefaultAction)
         return;
-    emit Clicked();
+    const QString key = m_shown.key(id);
+    if (!key.isNull())
+        emit Clicked(key);
 }
 
 void TLDesktopNotifications::onNotificationClosed(uint id, uint)
 {
-    // A closed notice cannot be replaced; the next one starts afresh.
-    if (id == m_shownId)
-        m_shownId = 0;
+    // A closed notice cannot be replaced; the key's next one starts afresh.
+    if (id == 0)
+        return;
+    const QString key = m_shown.key(id);
+    if (!key.isNull())
+        m_shown.remove(key);
 }
