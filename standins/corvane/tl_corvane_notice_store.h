@@ -58,6 +58,10 @@ public:
     // latest notice or event of another member); empty when none.
     QJsonObject unreadSummary(qint64 groupId) const { return m_summaries.value(groupId); }
     void setUnreadSummary(qint64 groupId, const QJsonObject &summary) { m_summaries.insert(groupId, summary); }
+    // The account's own notice or event is now the group's last: the summary
+    // names it (msg_type, status_code, sender, last_timestamp, ...); the
+    // unread count stays.
+    void noteOwnLast(qint64 groupId, const QJsonObject &last);
 
     void clear();
 
