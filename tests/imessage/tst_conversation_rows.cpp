@@ -1026,9 +1026,17 @@ private slots:
         for (qint64 id = 1; id <= 300; ++id)
             shown.list.onAddMsgInfo(false, 1, Text(id, QStringLiteral("line %1 of the long conversation").arg(id)));
         shown.Settle();
-        QTest::qWait(20);
-        QVERIFY2(shown.list.Canvas()->RowsWithPainters() < 60,
-                 qPrintable(QString::number(shown.list.Canvas()->RowsWithPainters())));
+        // Only the rows within one view height of the view keep painters,
+        // however many rows a layout slice measured.
+        TLMessageChatCanvas *canvas = shown.list.Canvas();
+        const int viewTop = shown.list.ScrollArea()->verticalScrollBar()->value();
+        const int viewHeight = shown.list.ScrollArea()->viewport()->height();
+        const QRect kept(0, viewTop - viewHeight, canvas->width(), 3 * viewHeight);
+        QVERIFY(canvas->RowsWithPainters() > 0);
+        for (int index = 0; index < canvas->RowCount(); ++index) {
+            if (canvas->RowAt(index)->HasPainters())
+                QVERIFY2(canvas->RowRect(index).intersects(kept), qPrintable(QString::number(index)));
+        }
         // A width change lays the rows out again in slices; the view stays.
         shown.list.resize(450, 400);
         QTRY_VERIFY(shown.list.Canvas()->RowRect(299).height() > 0);

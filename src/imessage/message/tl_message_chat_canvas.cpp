@@ -233,6 +233,8 @@ void TLMessageChatCanvas::LayOutSlice()
     });
     if (!waiting)
         slice_timer_->stop();
+    // Measuring a row gives it painters; only the rows near the view keep them.
+    ReleaseFarPainters();
     ScheduleSync();
 }
 
@@ -249,6 +251,7 @@ void TLMessageChatCanvas::FinishLayout()
     }
     slice_timer_->stop();
     UpdateOffsets();
+    ReleaseFarPainters();
 }
 
 void TLMessageChatCanvas::KeepViewWhile(const std::function<void()> &change)
