@@ -3,11 +3,10 @@
 #include "tl_log_line.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QVariantMap>
 
 namespace {
@@ -16,8 +15,7 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kDefaultAction = QStringLiteral("default");
-// A service that does not answer this quickly is taken for none: the alert
-// that asks must not wait for it.
+// A service that does not answer this quickly is taken for none.
 constexpr int kCapabilitiesTimeoutMs = 500;
 constexpr uchar kUrgencyCritical = 2;
 
@@ -34,58 +32,74 @@ TLDesktopNotifications::TLDesktopNotifications(QObject *parent)
                 SLOT(onActionInvoked(uint, QString)));
     bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
                 SLOT(onNotificationClosed(uint, uint)));
+    auto *owner = new QDBusServiceWatcher(kService, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &newOwner) { onOwnerChanged(newOwner); });
+    askCapabilities();
 }
 
 TLDesktopNotifications::~TLDesktopNotifications() = default;
 
-bool TLDesktopNotifications::askCapabilities()
+void TLDesktopNotifications::onOwnerChanged(const QString &owner)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface())
-        return false;
-    const QDBusReply<QString> owner = bus.interface()->serviceOwner(kService);
-    if (!owner.isValid()) {
-        m_owner.clear();
-        m_available = false;
-        return false;
-    }
-    if (owner.value() == m_owner)
-        return m_available;
-    m_owner = owner.value();
+    // Another service knows nothing of the notices shown before.
     m_shown.clear();
+    m_available = false;
+    if (!owner.isEmpty())
+        askCapabilities();
+}
+
+// Asked once per service owner, without waiting: an alert never waits for
+// the answer, it is shown the tray's way until the service has answered.
+void TLDesktopNotifications::askCapabilities()
+{
+    const int asked = ++m_capabilitiesAsked;
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
-    const QDBusReply<QStringList> capabilities = bus.call(call, QDBus::Block, kCapabilitiesTimeoutMs);
-    m_available = capabilities.isValid();
-    m_bodyMarkup = m_available && capabilities.value().contains(QStringLiteral("body-markup"));
-    TL_LOG_INFO << "notification service:" << m_available << "markup:" << m_bodyMarkup;
-    return m_available;
+    auto *watcher =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, kCapabilitiesTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, asked](QDBusPendingCallWatcher *finished) {
+        finished->deleteLater();
+        // Only the answer to the latest question counts.
+        if (asked != m_capabilitiesAsked)
+            return;
+        const QDBusPendingReply<QStringList> capabilities = *finished;
+        m_available = capabilities.isValid();
+        m_bodyMarkup = m_available && capabilities.value().contains(QStringLiteral("body-markup"));
+        TL_LOG_INFO << "notification service:" << m_available << "markup:" << m_bodyMarkup;
+    });
 }
 
 bool TLDesktopNotifications::ShowUrgent(const QString &key, const QString &title, const QString &body, int expireMs)
 {
-    if (!askCapabilities())
+    if (!m_available)
         return false;
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical));
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << QStringLiteral("Tolvaren") << m_shown.value(key) << QStringLiteral("dialog-warning") << title
+    Shown &shown = m_shown[key];
+    shown.request = ++m_lastRequest;
+    call << QStringLiteral("Tolvaren") << shown.id << QStringLiteral("dialog-warning") << title
          << (m_bodyMarkup ? body.toHtmlEscaped() : body)
          << QStringList{kDefaultAction, tr("Open")} << hints << expireMs;
-    if (!m_shown.contains(key))
-        m_shown.insert(key, 0);
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, key](QDBusPendingCallWatcher *finished) {
+    const int request = shown.request;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, key, request](QDBusPendingCallWatcher *finished) {
         const QDBusPendingReply<uint> reply = *finished;
         finished->deleteLater();
         if (!reply.isValid()) {
             TL_LOG_INFO << "Notify failed:" << reply.error().name();
             return;
         }
-        // Closed while the service was answering: it goes now.
-        if (!m_shown.contains(key))
-            closeShown(reply.value());
-        else
-            m_shown.insert(key, reply.value());
+        const uint id = reply.value();
+        const auto current = m_shown.find(key);
+        if (current != m_shown.end() && current->request == request) {
+            current->id = id;
+            return;
+        }
+        // Closed while the service was answering, or overtaken by a later
+        // notice of the key: this one goes now.
+        if (current == m_shown.end() || current->id != id)
+            closeShown(id);
     });
     return true;
 }
@@ -95,7 +109,7 @@ void TLDesktopNotifications::Close(const QString &key)
     const auto shown = m_shown.constFind(key);
     if (shown == m_shown.constEnd())
         return;
-    const uint id = shown.value();
+    const uint id = shown->id;
     m_shown.erase(shown);
     if (id != 0)
         closeShown(id);
@@ -109,11 +123,19 @@ void TLDesktopNotifications::closeShown(uint id)
     QDBusConnection::sessionBus().send(call);
 }
 
+QString TLDesktopNotifications::keyOf(uint id) const
+{
+    for (auto shown = m_shown.constBegin(); shown != m_shown.constEnd(); ++shown)
+        if (shown->id == id)
+            return shown.key();
+    return QString();
+}
+
 void TLDesktopNotifications::onActionInvoked(uint id, const QString &action)
 {
     if (id == 0 || action != kDefaultAction)
         return;
-    const QString key = m_shown.key(id);
+    const QString key = keyOf(id);
     if (!key.isNull())
         emit Clicked(key);
 }
@@ -123,7 +145,7 @@ void TLDesktopNotifications::onNotificationClosed(uint id, uint)
     // A closed notice cannot be replaced; the key's next one starts afresh.
     if (id == 0)
         return;
-    const QString key = m_shown.key(id);
+    const QString key = keyOf(id);
     if (!key.isNull())
         m_shown.remove(key);
 }

@@ -43,6 +43,7 @@ struct Calls
     uint lastId = 0;
     int wakes = 0;
     int lockQuestions = 0;
+    int capabilityQuestions = 0;
     int otherScreenSaverCalls = 0;
     QStringList capabilities;
 };
@@ -59,6 +60,7 @@ public slots:
     QStringList GetCapabilities()
     {
         QMutexLocker lock(&m_calls->mutex);
+        ++m_calls->capabilityQuestions;
         return m_calls->capabilities;
     }
     uint Notify(const QString &, uint replaces_id, const QString &app_icon, const QString &summary, const QString &body,
@@ -236,6 +238,12 @@ class TstTrayNotices : public QObject
         QMutexLocker lock(&m_calls.mutex);
         return m_calls.lockQuestions;
     }
+    int capabilityQuestions()
+    {
+        QMutexLocker lock(&m_calls.mutex);
+        return m_calls.capabilityQuestions;
+    }
+    TLDesktopNotifications *notifications() const { return m_tray->findChild<TLDesktopNotifications *>(); }
     // The desktop locks or unlocks as its screen saver reports it.
     void setLocked(bool locked)
     {
@@ -261,6 +269,7 @@ private slots:
         QVERIFY(started.wait(5000));
         m_tray = TLTrayIcon::GetInstance();
         m_tray->initTray();
+        QTRY_VERIFY(notifications()->IsAvailable());
         // As the main window follows the session's lock.
         m_lockWatch = new TLSessionLockWatch(this);
         QVERIFY(m_lockWatch->IsSubscribed());
@@ -321,7 +330,7 @@ private slots:
         QCOMPARE(m_tray->LockScreenTimer()->interval(), 7200);
         QVERIFY(m_tray->LockScreenTimer()->isActive());
         // The display wakes for each add; nothing is unlocked.
-        QCOMPARE(wakes(), 2);
+        QTRY_COMPARE(wakes(), 2);
         QMutexLocker lock(&m_calls.mutex);
         QCOMPARE(m_calls.otherScreenSaverCalls, 0);
     }
@@ -330,6 +339,7 @@ private slots:
     // entries asks a screen saver that never answers nothing.
     void noEmergencyWaitsOnTheScreenSaver()
     {
+        const int asked = capabilityQuestions();
         setLocked(true);
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 7008, 1000));
         m_tray->ShowEmergencyNotify(Emergency(3, 3, 0, 2000));
@@ -343,13 +353,14 @@ private slots:
         QVERIFY(m_tray->EmergencyKeys().isEmpty());
         QTRY_COMPARE(closed().size(), 2);
         QCOMPARE(lockQuestions(), 0);
+        QCOMPARE(capabilityQuestions(), asked);
     }
 
     // Each alert and panic keeps a notice of its own; only its own end
     // closes it, and its repeat replaces only its own.
     void eachEmergencyKeepsItsOwnNotice()
     {
-        const auto *desktop = m_tray->findChild<TLDesktopNotifications *>();
+        const TLDesktopNotifications *desktop = notifications();
         const QString alertKey = QStringLiteral("7007_2");
         const QString panicKey = QStringLiteral("810002_100002");
         setLocked(true);
@@ -413,7 +424,7 @@ private slots:
     // shown again in its own place.
     void aClickTakesItsOwnEntry()
     {
-        const auto *desktop = m_tray->findChild<TLDesktopNotifications *>();
+        const TLDesktopNotifications *desktop = notifications();
         const auto click = [&](const QString &key, const QString &action) {
             QTRY_VERIFY(desktop->ShownId(key) != 0);
             QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, desktop->ShownId(key)),
@@ -451,7 +462,7 @@ private slots:
         m_tray->ShowEmergencyNotify(Emergency(3, 4, 0, 1000));
         QVERIFY(m_tray->EmergencyKeys().isEmpty());
         QVERIFY(!m_tray->LockScreenTimer()->isActive());
-        QCOMPARE(wakes(), 2);
+        QTRY_COMPARE(wakes(), 2);
     }
 
     // A tick after the session's lock flag went clears the notices.
@@ -475,9 +486,12 @@ private slots:
         QSignalSpy stopped(m_desktop, &FakeDesktop::stopped);
         QMetaObject::invokeMethod(m_desktop, "stop", Qt::QueuedConnection);
         QVERIFY(stopped.wait(5000));
+        const int asked = capabilityQuestions();
         QSignalSpy started(m_desktop, &FakeDesktop::started);
         QMetaObject::invokeMethod(m_desktop, "start", Qt::QueuedConnection, Q_ARG(bool, true));
         QVERIFY(started.wait(5000));
+        QTRY_VERIFY(capabilityQuestions() > asked);
+        QTRY_VERIFY(notifications()->IsAvailable());
         setLocked(true);
         TrayEmergencyInfoStruct alert = Emergency(2, 1, 7006, 1000);
         alert.sender = QStringLiteral("<b>J</b> & co");
