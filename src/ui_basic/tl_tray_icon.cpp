@@ -283,9 +283,8 @@ void TLTrayIcon::ShowEmergencyNotify(const TrayEmergencyInfoStruct &info)
     // waits for a question on the bus.
     if (!g_isLockScreen)
         return;
-    if (add)
-        WakeDisplay();
     if (add) {
+        WakeDisplay();
         {
             QMutexLocker lock(&m_tableMutex);
             if (m_emergencyTable.contains(key))
