@@ -60,8 +60,9 @@ protected:
 private:
     BllGetNoticeGroupMembersFilePathStructIn MemberFileRequest() const;
     void RequestMemberFile();
+    // Items not yet in the tree.
     QTreeWidgetItem *NewHeading(const QString &text);
-    void AddMemberRow(const GroupMemberEntry &entry);
+    QTreeWidgetItem *NewMemberRow(const GroupMemberEntry &entry);
     void SetHeadingCount(QTreeWidgetItem *heading, int count);
 
     qint64 m_groupId = 0;
@@ -75,4 +76,7 @@ private:
     BasicButton *m_ok;
     QTreeWidgetItem *m_managers = nullptr;
     QTreeWidgetItem *m_members = nullptr;
+    // The row a press began on and its check state then; only compared.
+    QTreeWidgetItem *m_pressed = nullptr;
+    Qt::CheckState m_pressedState = Qt::Unchecked;
 };
