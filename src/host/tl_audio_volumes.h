@@ -11,18 +11,17 @@ struct EndpointVolume {
     int muted = 0;
 };
 
-// An output (render) or input (capture) endpoint of the sound server.
+// An output (render) endpoint of the sound server.
 struct AudioEndpoint {
     quint32 index = 0;
-    bool render = true;
     int channels = 1;
     QString name;
 };
 
-// One program's stream on an endpoint; processId 0 when it names none.
+// One program's playback stream on an endpoint; processId 0 when it names
+// none.
 struct AudioSession {
     quint32 index = 0;
-    bool render = true;
     int channels = 1;
     qint64 processId = 0;
     float level = 0.f;
@@ -38,7 +37,6 @@ public:
     virtual bool Connect() = 0;
     // Render endpoints in a stable order (their positions key the snapshots).
     virtual bool RenderEndpoints(QVector<AudioEndpoint> *endpoints) = 0;
-    virtual bool CaptureEndpoints(QVector<AudioEndpoint> *endpoints) = 0;
     virtual bool GetEndpointVolume(const AudioEndpoint &endpoint, EndpointVolume *volume) = 0;
     virtual bool SetEndpointVolume(const AudioEndpoint &endpoint, const EndpointVolume &volume) = 0;
     virtual bool Sessions(const AudioEndpoint &endpoint, QVector<AudioSession> *sessions) = 0;

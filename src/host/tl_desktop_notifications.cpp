@@ -3,11 +3,10 @@
 #include "tl_log_line.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QVariantMap>
 
 namespace {
@@ -16,8 +15,7 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kDefaultAction = QStringLiteral("default");
-// A service that does not answer this quickly is taken for none: the alert
-// that asks must not wait for it.
+// A service that does not answer this quickly is taken for none.
 constexpr int kCapabilitiesTimeoutMs = 500;
 constexpr uchar kUrgencyCritical = 2;
 
@@ -34,65 +32,120 @@ TLDesktopNotifications::TLDesktopNotifications(QObject *parent)
                 SLOT(onActionInvoked(uint, QString)));
     bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
                 SLOT(onNotificationClosed(uint, uint)));
+    auto *owner = new QDBusServiceWatcher(kService, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &newOwner) { onOwnerChanged(newOwner); });
+    askCapabilities();
 }
 
 TLDesktopNotifications::~TLDesktopNotifications() = default;
 
-bool TLDesktopNotifications::askCapabilities()
+void TLDesktopNotifications::onOwnerChanged(const QString &owner)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface())
-        return false;
-    const QDBusReply<QString> owner = bus.interface()->serviceOwner(kService);
-    if (!owner.isValid()) {
-        m_owner.clear();
-        m_available = false;
-        return false;
-    }
-    if (owner.value() == m_owner)
-        return m_available;
-    m_owner = owner.value();
-    m_shownId = 0;
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
-    const QDBusReply<QStringList> capabilities = bus.call(call, QDBus::Block, kCapabilitiesTimeoutMs);
-    m_available = capabilities.isValid();
-    m_bodyMarkup = m_available && capabilities.value().contains(QStringLiteral("body-markup"));
-    TL_LOG_INFO << "notification service:" << m_available << "markup:" << m_bodyMarkup;
-    return m_available;
+    // Another service knows nothing of the notices shown before.
+    m_shown.clear();
+    m_available = false;
+    if (!owner.isEmpty())
+        askCapabilities();
 }
 
-bool TLDesktopNotifications::ShowUrgent(const QString &title, const QString &body, int expireMs)
+// Asked once per service owner, without waiting: an alert never waits for
+// the answer, it is shown the tray's way until the service has answered.
+void TLDesktopNotifications::askCapabilities()
 {
-    if (!askCapabilities())
+    const int asked = ++m_capabilitiesAsked;
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
+    auto *watcher =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, kCapabilitiesTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, asked](QDBusPendingCallWatcher *finished) {
+        finished->deleteLater();
+        // Only the answer to the latest question counts.
+        if (asked != m_capabilitiesAsked)
+            return;
+        const QDBusPendingReply<QStringList> capabilities = *finished;
+        m_available = capabilities.isValid();
+        m_bodyMarkup = m_available && capabilities.value().contains(QStringLiteral("body-markup"));
+        TL_LOG_INFO << "notification service:" << m_available << "markup:" << m_bodyMarkup;
+    });
+}
+
+bool TLDesktopNotifications::ShowUrgent(const QString &key, const QString &title, const QString &body, int expireMs)
+{
+    if (!m_available)
         return false;
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical));
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << QStringLiteral("Tolvaren") << m_shownId << QStringLiteral("dialog-warning") << title
+    Shown &shown = m_shown[key];
+    shown.request = ++m_lastRequest;
+    call << QStringLiteral("Tolvaren") << shown.id << QStringLiteral("dialog-warning") << title
          << (m_bodyMarkup ? body.toHtmlEscaped() : body)
          << QStringList{kDefaultAction, tr("Open")} << hints << expireMs;
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+    const int request = shown.request;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, key, request](QDBusPendingCallWatcher *finished) {
         const QDBusPendingReply<uint> reply = *finished;
-        if (reply.isValid())
-            m_shownId = reply.value();
-        else
-            TL_LOG_INFO << "Notify failed:" << reply.error().name();
         finished->deleteLater();
+        if (!reply.isValid()) {
+            TL_LOG_INFO << "Notify failed:" << reply.error().name();
+            return;
+        }
+        const uint id = reply.value();
+        const auto current = m_shown.find(key);
+        if (current != m_shown.end() && current->request == request) {
+            current->id = id;
+            return;
+        }
+        // Closed while the service was answering, or overtaken by a later
+        // notice of the key: this one goes now.
+        if (current == m_shown.end() || current->id != id)
+            closeShown(id);
     });
     return true;
 }
 
+void TLDesktopNotifications::Close(const QString &key)
+{
+    const auto shown = m_shown.constFind(key);
+    if (shown == m_shown.constEnd())
+        return;
+    const uint id = shown->id;
+    m_shown.erase(shown);
+    if (id != 0)
+        closeShown(id);
+}
+
+void TLDesktopNotifications::closeShown(uint id)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
+    call << id;
+    QDBusConnection::sessionBus().send(call);
+}
+
+QString TLDesktopNotifications::keyOf(uint id) const
+{
+    for (auto shown = m_shown.constBegin(); shown != m_shown.constEnd(); ++shown)
+        if (shown->id == id)
+            return shown.key();
+    return QString();
+}
+
 void TLDesktopNotifications::onActionInvoked(uint id, const QString &action)
 {
-    if (id == 0 || id != m_shownId || action != kDefaultAction)
+    if (id == 0 || action != kDefaultAction)
         return;
-    emit Clicked();
+    const QString key = keyOf(id);
+    if (!key.isNull())
+        emit Clicked(key);
 }
 
 void TLDesktopNotifications::onNotificationClosed(uint id, uint)
 {
-    // A closed notice cannot be replaced; the next one starts afresh.
-    if (id == m_shownId)
-        m_shownId = 0;
+    // A closed notice cannot be replaced; the key's next one starts afresh.
+    if (id == 0)
+        return;
+    const QString key = keyOf(id);
+    if (!key.isNull())
+        m_shown.remove(key);
 }

@@ -66,21 +66,11 @@ void OnSink(pa_context *, const pa_sink_info *info, int last, void *data)
         call->Finish(last > 0);
         return;
     }
-    call->endpoints.append(AudioEndpoint{info->index, true, int(info->volume.channels), QString::fromUtf8(info->name)});
+    call->endpoints.append(AudioEndpoint{info->index, int(info->volume.channels), QString::fromUtf8(info->name)});
     if (info->index == call->wanted) {
         call->found = true;
         call->volume = EndpointVolume{LevelOf(info->volume), info->mute ? 1 : 0};
     }
-}
-
-void OnSource(pa_context *, const pa_source_info *info, int last, void *data)
-{
-    Call *call = static_cast<Call *>(data);
-    if (last) {
-        call->Finish(last > 0);
-        return;
-    }
-    call->endpoints.append(AudioEndpoint{info->index, false, int(info->volume.channels), QString::fromUtf8(info->name)});
 }
 
 void OnSinkInput(pa_context *, const pa_sink_input_info *info, int last, void *data)
@@ -91,19 +81,7 @@ void OnSinkInput(pa_context *, const pa_sink_input_info *info, int last, void *d
         return;
     }
     if (info->sink == call->wanted && info->has_volume)
-        call->sessions.append(AudioSession{info->index, true, int(info->volume.channels), ProcessIdOf(info->proplist),
-                                           LevelOf(info->volume)});
-}
-
-void OnSourceOutput(pa_context *, const pa_source_output_info *info, int last, void *data)
-{
-    Call *call = static_cast<Call *>(data);
-    if (last) {
-        call->Finish(last > 0);
-        return;
-    }
-    if (info->source == call->wanted && info->has_volume)
-        call->sessions.append(AudioSession{info->index, false, int(info->volume.channels), ProcessIdOf(info->proplist),
+        call->sessions.append(AudioSession{info->index, int(info->volume.channels), ProcessIdOf(info->proplist),
                                            LevelOf(info->volume)});
 }
 
@@ -228,21 +206,9 @@ bool TLPulseAudioVolumes::RenderEndpoints(QVector<AudioEndpoint> *endpoints)
     return true;
 }
 
-bool TLPulseAudioVolumes::CaptureEndpoints(QVector<AudioEndpoint> *endpoints)
-{
-    if (!context_)
-        return false;
-    LoopLock lock(loop_);
-    Call call;
-    if (!Await(loop_, pa_context_get_source_info_list(context_, OnSource, &call), call))
-        return false;
-    *endpoints = call.endpoints;
-    return true;
-}
-
 bool TLPulseAudioVolumes::GetEndpointVolume(const AudioEndpoint &endpoint, EndpointVolume *volume)
 {
-    if (!context_ || !endpoint.render)
+    if (!context_)
         return false;
     LoopLock lock(loop_);
     Call call;
@@ -255,7 +221,7 @@ bool TLPulseAudioVolumes::GetEndpointVolume(const AudioEndpoint &endpoint, Endpo
 
 bool TLPulseAudioVolumes::SetEndpointVolume(const AudioEndpoint &endpoint, const EndpointVolume &volume)
 {
-    if (!context_ || !endpoint.render)
+    if (!context_)
         return false;
     LoopLock lock(loop_);
     Call mute;
@@ -274,9 +240,7 @@ bool TLPulseAudioVolumes::Sessions(const AudioEndpoint &endpoint, QVector<AudioS
     LoopLock lock(loop_);
     Call call;
     call.wanted = endpoint.index;
-    pa_operation *operation = endpoint.render ? pa_context_get_sink_input_info_list(context_, OnSinkInput, &call)
-                                              : pa_context_get_source_output_info_list(context_, OnSourceOutput, &call);
-    if (!Await(loop_, operation, call))
+    if (!Await(loop_, pa_context_get_sink_input_info_list(context_, OnSinkInput, &call), call))
         return false;
     *sessions = call.sessions;
     return true;
@@ -289,8 +253,5 @@ bool TLPulseAudioVolumes::SetSessionLevel(const AudioSession &session, float lev
     LoopLock lock(loop_);
     const pa_cvolume volume = VolumeOf(level, session.channels);
     Call call;
-    pa_operation *operation =
-        session.render ? pa_context_set_sink_input_volume(context_, session.index, &volume, OnSuccess, &call)
-                       : pa_context_set_source_output_volume(context_, session.index, &volume, OnSuccess, &call);
-    return Await(loop_, operation, call);
+    return Await(loop_, pa_context_set_sink_input_volume(context_, session.index, &volume, OnSuccess, &call), call);
 }

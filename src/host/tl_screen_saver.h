@@ -1,16 +1,9 @@
 #pragma once
 
-// The desktop's screen saver on the session bus, which also tells whether
-// the screen is locked.
+// The desktop's screen saver on the session bus. Whether the screen is
+// locked is followed by the session lock watch, never asked here.
 
-enum class ScreenSaverState
-{
-    Unknown, // no session bus, or no screen saver answers
-    Inactive,
-    Active,
-};
-
-ScreenSaverState QueryScreenSaverState();
 // Wakes the display as user input would; it neither unlocks the session nor
-// closes any window. Nothing happens without a bus.
+// closes any window. Nothing happens without a bus, and nothing waits for an
+// answer.
 void WakeDisplay();

@@ -100,7 +100,7 @@ void TLAlertSound::StartLimit(qint64 alreadyElapsedMs)
     start_time_ = clock_() - alreadyElapsedMs;
 }
 
-void TLAlertSound::PlayAlert(const QString &soundType, const QString &customPath)
+void TLAlertSound::PlayAlert(const QString &soundType, const QString &customPath, const QString &event)
 {
     if (!MayStart())
         return;
@@ -108,7 +108,7 @@ void TLAlertSound::PlayAlert(const QString &soundType, const QString &customPath
     StopPlaying();
     TL_LOG_INFO << "sound type:" << soundType;
     StartLimit(0);
-    PlayFile(CustomOrBuiltIn(customPath, AlertSoundNumber(soundType)), Kind::Alert);
+    PlayFile(CustomOrBuiltIn(customPath, AlertSoundNumber(soundType)), Kind::Alert, event);
 }
 
 void TLAlertSound::PlayOrgAlert(quint8 soundType)
@@ -122,12 +122,12 @@ void TLAlertSound::PlayOrgAlert(quint8 soundType)
     if (number < 0)
         return;
     StartLimit(0);
-    PlayFile(CustomOrBuiltIn(QString(), number), Kind::OrgAlert);
+    PlayFile(CustomOrBuiltIn(QString(), number), Kind::OrgAlert, QString());
 }
 
-void TLAlertSound::PlayPanicStart()
+void TLAlertSound::PlayPanicStart(const QString &event)
 {
-    PlaySimple(Kind::PanicStart, QStringLiteral("audio/panic_start.wav"), 0);
+    PlaySimple(Kind::PanicStart, QStringLiteral("audio/panic_start.wav"), 0, event);
 }
 
 void TLAlertSound::PlayPanicQuit()
@@ -146,7 +146,7 @@ void TLAlertSound::PlayCheckIn()
 }
 
 // The four sounds that silence mode keeps quiet.
-void TLAlertSound::PlaySimple(Kind kind, const QString &file, qint64 alreadyElapsedMs)
+void TLAlertSound::PlaySimple(Kind kind, const QString &file, qint64 alreadyElapsedMs, const QString &event)
 {
     if (!MayStart())
         return;
@@ -162,7 +162,7 @@ void TLAlertSound::PlaySimple(Kind kind, const QString &file, qint64 alreadyElap
             return;
     }
     StartLimit(alreadyElapsedMs);
-    PlayFile(file, kind);
+    PlayFile(file, kind, event);
 }
 
 // A custom sound counts only from inside the library's data folder, where
@@ -189,7 +189,7 @@ QString TLAlertSound::CustomOrBuiltIn(const QString &customPath, int builtInNumb
     return path;
 }
 
-void TLAlertSound::PlayFile(const QString &path, Kind kind)
+void TLAlertSound::PlayFile(const QString &path, Kind kind, const QString &event)
 {
     if (kind != Kind::CheckIn)
         setMasterVolumeMax();
@@ -198,6 +198,7 @@ void TLAlertSound::PlayFile(const QString &path, Kind kind)
     if (!ids.isEmpty()) {
         current_file_ = path;
         current_outputs_ = ids;
+        current_event_ = event;
         kind_ = kind;
         playing_ = true;
     } else {
@@ -213,8 +214,18 @@ void TLAlertSound::StopPlaying()
         TLAudioOutPut::GetInstance()->StopOutput(id);
     current_file_.clear();
     current_outputs_.clear();
+    current_event_.clear();
     playing_ = false;
     restoreMasterVolume();
+}
+
+bool TLAlertSound::StopEvent(const QString &event)
+{
+    if (!playing_ || event.isEmpty() || event != current_event_)
+        return false;
+    TL_LOG_INFO << "the sound's event ended:" << event;
+    StopPlaying();
+    return true;
 }
 
 void TLAlertSound::onTimeout()
@@ -272,16 +283,15 @@ void TLAlertSound::restoreMasterVolume()
     SharedVolumes().alertVolumeFlag = false;
 }
 
-// Sessions are keyed by process and endpoint position, render endpoints
-// first, so that a sink has the same position here as in the endpoint pass.
+// Only other programs' playback is turned down: a recording (a call's
+// microphone, a screen recording) keeps its level. Sessions are keyed by
+// process and endpoint position, the same position as in the endpoint pass.
 bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
 {
     TLAudioVolumeHost &host = *ProcessAudioVolumeHost();
     QVector<AudioEndpoint> endpoints;
-    QVector<AudioEndpoint> capture;
-    if (!host.Connect() || !host.RenderEndpoints(&endpoints) || !host.CaptureEndpoints(&capture))
+    if (!host.Connect() || !host.RenderEndpoints(&endpoints))
         return false;
-    endpoints += capture;
     const qint64 ownProcess = QCoreApplication::applicationPid();
     for (int i = 0; i < endpoints.size(); ++i) {
         QVector<AudioSession> sessions;

@@ -16,7 +16,8 @@ class QTimer;
 // device at once and repeats until its time limit or a stop; while it plays
 // every output endpoint is unmuted at full level, this program's streams are
 // at full level and every other program is turned down to 30 %; afterwards
-// everything is put back. A request while a sound plays is dropped.
+// everything is put back. A request while a sound plays is dropped; only the
+// release of the event a siren sounds for stops it first.
 class TLAlertSound : public QObject
 {
     Q_OBJECT
@@ -26,13 +27,16 @@ public:
     // Whether a sound was ever asked for (the exit stops it only then).
     static bool HasInstance();
 
-    void PlayAlert(const QString &soundType, const QString &customPath);
+    // event names what the siren sounds for, so that its end can stop it.
+    void PlayAlert(const QString &soundType, const QString &customPath, const QString &event = QString());
     void PlayOrgAlert(quint8 soundType);
     void PlayRelease();
     void PlayPanicQuit();
-    void PlayPanicStart();
+    void PlayPanicStart(const QString &event = QString());
     void PlayCheckIn();
     void StopPlaying();
+    // Stops the sound when it plays for this event; whether it did.
+    bool StopEvent(const QString &event);
 
     void setMasterVolumeMax();
     void restoreMasterVolume();
@@ -65,8 +69,8 @@ private:
     // The steps every sound begins with; false when it must not play.
     bool MayStart() const;
     void StartLimit(qint64 alreadyElapsedMs);
-    void PlaySimple(Kind kind, const QString &file, qint64 alreadyElapsedMs);
-    void PlayFile(const QString &path, Kind kind);
+    void PlaySimple(Kind kind, const QString &file, qint64 alreadyElapsedMs, const QString &event = QString());
+    void PlayFile(const QString &path, Kind kind, const QString &event);
     QString CustomOrBuiltIn(const QString &customPath, int builtInNumber) const;
     bool AdjustSessionVolumes(SessionMode mode);
 
@@ -76,6 +80,7 @@ private:
     bool playing_ = false;
     QString current_file_;
     QList<int> current_outputs_;
+    QString current_event_;
     Kind kind_ = Kind::Alert;
     QHash<uint, EndpointVolume> endpoint_snapshot_;
     QHash<QString, float> session_snapshot_;

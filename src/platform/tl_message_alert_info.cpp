@@ -55,6 +55,17 @@ QString PanicKey(qint64 group_id, qint64 sender_id)
     return QStringLiteral("%1_%2").arg(group_id).arg(sender_id);
 }
 
+// What a siren sounds for, so that the event's end can stop it.
+QString AlertSoundEvent(qint64 group_id, qint64 alert_id)
+{
+    return QStringLiteral("alert_%1_%2").arg(group_id).arg(alert_id);
+}
+
+QString PanicSoundEvent(qint64 group_id, qint64 sender_id)
+{
+    return QStringLiteral("panic_") + PanicKey(group_id, sender_id);
+}
+
 // The end kinds leave a playing siren alone.
 bool StopsSound(int kind)
 {
@@ -295,7 +306,8 @@ void TLMessageAlertInfo::onSigCallbackAlertInfo(CallbackAlertOrReleaseInfoStruct
         return;
     const QString sound = QString::number(info.sound_type);
     if (sound != QLatin1String("0") || !info.custom_sound_file_path.isEmpty())
-        TLAlertSound::GetInstance()->PlayAlert(sound, info.custom_sound_file_path);
+        TLAlertSound::GetInstance()->PlayAlert(sound, info.custom_sound_file_path,
+                                               AlertSoundEvent(info.group_id, info.alert_id));
     emit newMessageInfo(info.group_id);
 }
 
@@ -304,6 +316,8 @@ void TLMessageAlertInfo::onSigCallbackAlertReleaseInfo(CallbackAlertReleaseInfoS
     TL_LOG_INFO << "alert release" << info.group_id << info.alert_id;
     // The locked screen's notice of the alert goes whatever the pop-up does.
     trayNotice(TrayAlert, RemoveAlert, info.alert_id, info.alert_type, info.sender_name, info.send_time, QString());
+    // A released alert's siren gives way to the release sound.
+    TLAlertSound::GetInstance()->StopEvent(AlertSoundEvent(info.group_id, info.alert_id));
     if (!info.prompt_window || isOwnEvent(info.sender_id))
         return;
     const QString body = buildAlertReleaseHtml(info);
@@ -325,7 +339,7 @@ void TLMessageAlertInfo::onSigCallbackPanicStartInfo(CallbackPanicStartOrQuitInf
     m_presentedPanics.insert(tag.notice_id);
     const QString body = buildPanicStartedHtml(tag);
     showPopup(makePopup(QString(), body, isGroupOpen(tag.group_id) ? 8 : 7, tag.group_id, PanicStartEvent, tag.notice_id));
-    TLAlertSound::GetInstance()->PlayPanicStart();
+    TLAlertSound::GetInstance()->PlayPanicStart(PanicSoundEvent(tag.group_id, tag.sender_id));
     emit newMessageInfo(tag.group_id);
 }
 
@@ -334,6 +348,7 @@ void TLMessageAlertInfo::onSigCallbackPanicQuitInfo(CallbackPanicStartOrQuitInfo
     TL_LOG_INFO << "panic quit" << tag.group_id << tag.notice_id;
     trayNotice(TrayPanic, RemovePanic, 0, QString(), tag.sender_name, tag.send_time,
                PanicKey(tag.group_id, tag.sender_id));
+    TLAlertSound::GetInstance()->StopEvent(PanicSoundEvent(tag.group_id, tag.sender_id));
     if (isOwnEvent(tag.sender_id))
         return;
     const QString body = buildPanicQuitHtml(tag);
@@ -347,6 +362,7 @@ void TLMessageAlertInfo::onSigCallbackPanicReleaseInfo(CallbackPanicReleaseInfoS
     TL_LOG_INFO << "panic release" << tag.group_id << tag.notice_id;
     trayNotice(TrayPanic, RemovePanic, 0, QString(), tag.sender_name, tag.send_time,
                PanicKey(tag.group_id, tag.panic_sender_id));
+    TLAlertSound::GetInstance()->StopEvent(PanicSoundEvent(tag.group_id, tag.panic_sender_id));
     if (isOwnEvent(tag.sender_id))
         return;
     const QString body = buildPanicReleasedHtml(tag);

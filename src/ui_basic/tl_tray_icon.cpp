@@ -64,7 +64,7 @@ TLTrayIcon::TLTrayIcon(QObject *parent)
     m_lockScreenTimer->setSingleShot(false);
     connect(m_lockScreenTimer, &QTimer::timeout, this, &TLTrayIcon::onLockScreenTimer);
     connect(BLLController::GetInstance(), &BLLController::SigIsLockScreen, this, &TLTrayIcon::onSigIsLockScreen);
-    connect(m_notifications, &TLDesktopNotifications::Clicked, this, &TLTrayIcon::onMessageClicked);
+    connect(m_notifications, &TLDesktopNotifications::Clicked, this, &TLTrayIcon::onEmergencyNoticeClicked);
 }
 
 TLTrayIcon::~TLTrayIcon()
@@ -275,16 +275,16 @@ void TLTrayIcon::ShowEmergencyNotify(const TrayEmergencyInfoStruct &info)
     if (info.action < 1 || info.action > 4 || !m_trayIcon)
         return;
     const bool add = info.action == 1 || info.action == 3;
-    // The screen saver tells a locked desktop; without one the session's
-    // own lock report decides.
-    if (QueryScreenSaverState() == ScreenSaverState::Active) {
-        if (add)
-            WakeDisplay();
-    } else if (!g_isLockScreen) {
-        return;
-    }
     const QString key = EmergencyKey(info);
+    // The event's end takes its desktop notice away, locked or not.
+    if (!add)
+        m_notifications->Close(key);
+    // The lock state the session watch follows decides: an emergency never
+    // waits for a question on the bus.
+    if (!g_isLockScreen)
+        return;
     if (add) {
+        WakeDisplay();
         {
             QMutexLocker lock(&m_tableMutex);
             if (m_emergencyTable.contains(key))
@@ -341,7 +341,7 @@ void TLTrayIcon::ShowEmergencyBalloon(const TrayEmergencyInfoStruct &info)
     }
     message += tr("Time: %1").arg(
         QDateTime::fromMSecsSinceEpoch(info.time).toString(tr("MM/dd/yyyy hh:mm:ss")));
-    if (!m_notifications->ShowUrgent(title, message, kBalloonMs))
+    if (!m_notifications->ShowUrgent(EmergencyKey(info), title, message, kBalloonMs))
         m_trayIcon->showMessage(title, message, QSystemTrayIcon::Warning, kBalloonMs);
 }
 
@@ -390,6 +390,17 @@ void TLTrayIcon::onMessageClicked()
     {
         QMutexLocker lock(&m_tableMutex);
         m_emergencyTable.remove(EmergencyKey(entries.first()));
+    }
+    onLockScreenTimer();
+}
+
+// A desktop notice answers for its own event, whichever is newest.
+void TLTrayIcon::onEmergencyNoticeClicked(const QString &key)
+{
+    {
+        QMutexLocker lock(&m_tableMutex);
+        if (m_emergencyTable.remove(key) == 0)
+            return;
     }
     onLockScreenTimer();
 }

@@ -61,6 +61,7 @@ public slots:
     void onTrayNotifyClose();
     void onLockScreenTimer();
     void onMessageClicked();
+    void onEmergencyNoticeClicked(const QString &key);
     void onSigIsLockScreen(bool locked);
 
 private slots:

@@ -3,6 +3,7 @@
 #include "tl_corvane_delivery.h"
 #include "tl_corvane_demo_org.h"
 #include "tl_corvane_notice_store.h"
+#include "tl_corvane_ongoing_events.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -50,6 +51,7 @@ struct ServiceState
     QJsonObject signedIn; // the demo account entry; empty when signed out
     int sessions = 0;
     NoticeStore notices; // every group's notices; see its header
+    OngoingEvents ongoing; // the alerts and panics in force; see its header
     // The password of the last sign-in, as it stands after changes in this
     // run; kept in memory only.
     QString sessionPassword;

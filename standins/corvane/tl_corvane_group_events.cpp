@@ -81,6 +81,14 @@ public:
 
     void addHandlers(HandlerTable &handlers) override
     {
+        handlers["GetNoticeGroupAlertInfo"] = [this](const Call &call) {
+            const qint64 group = idValue(call.request.value(QLatin1String("group_id")));
+            return Outcome{QJsonObject{{"group_id", QJsonValue(group)}, {"alert_info", state().ongoing.alerts(group)}}, {}};
+        };
+        handlers["GetNoticeGroupPanicInfo"] = [this](const Call &call) {
+            const qint64 group = idValue(call.request.value(QLatin1String("group_id")));
+            return Outcome{QJsonObject{{"group_id", QJsonValue(group)}, {"panic_info", state().ongoing.panics(group)}}, {}};
+        };
         handlers["GetNoticeGroupUnReadInfo"] = [this](const Call &call) {
             const qint64 id = idValue(call.request.value(QLatin1String("group_id")));
             QJsonObject unread = state().notices.unreadSummary(id);
@@ -112,17 +120,16 @@ public:
     {
         for (const QJsonValue &entry : entriesOf(state(), "groups", "members", state().account())) {
             const qint64 id = idValue(entry.toObject().value(QLatin1String("group_id")));
-            if (!m_alerts.value(id).isEmpty())
+            if (!state().ongoing.announcedAlerts(id).isEmpty())
                 events.push_back(alertStatus(id));
-            if (!m_panics.value(id).isEmpty())
+            if (!state().ongoing.announcedPanics(id).isEmpty())
                 events.push_back(panicStatus(id));
         }
     }
 
     void reset() override
     {
-        m_alerts.clear();
-        m_panics.clear();
+        state().ongoing.clear();
         m_latest.clear();
         m_read.clear();
         m_nextId = kFirstId;
@@ -237,40 +244,62 @@ private:
         return event;
     }
 
+    // The demo's ongoing events: its drill, announced as peers' alerts are,
+    // and the background alerts and panics it lists as already in force.
     void loadOngoing()
     {
         m_loaded = true;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const auto minutesAgo = [now](QJsonObject entry) {
+            const qint64 minutes = entry.take(QStringLiteral("minutes_ago")).toInt();
+            entry.insert(QStringLiteral("send_time"), QJsonValue(now - minutes * 60000));
+            return entry;
+        };
         for (const QJsonValue &value : state().organisation.section(QLatin1String("ongoing_alerts")).toArray()) {
             const QJsonObject entry = value.toObject();
+            const qint64 groupId = idValue(entry.value(QLatin1String("group_id")));
+            for (const QJsonValue &listed : entry.value(QLatin1String("alerts")).toArray())
+                state().ongoing.addAlert(groupId, minutesAgo(listed.toObject()), false);
             QJsonObject request = entry;
             request.insert(QStringLiteral("account"), entry.value(QLatin1String("sender")));
             const std::optional<PeerMember> sender = peerMember(state(), request);
             if (!sender)
                 continue;
-            const qint64 groupId = idValue(entry.value(QLatin1String("group_id")));
             const QJsonObject alert = ongoingAlert(groupId, *sender, request, demoTime(QStringLiteral("today")));
-            m_alerts[groupId].append(alert);
+            state().ongoing.addAlert(groupId, alert, true);
             remember("alert", groupId, idValue(alert.value(QLatin1String("alert_id"))));
+        }
+        for (const QJsonValue &value : state().organisation.section(QLatin1String("group_panics")).toArray()) {
+            const QJsonObject entry = value.toObject();
+            const QJsonObject account = state().organisation.account(entry.value(QLatin1String("sender")).toString());
+            state().ongoing.addPanic(
+                idValue(entry.value(QLatin1String("group_id"))),
+                minutesAgo(QJsonObject{
+                    {"panic_id", entry.value(QLatin1String("panic_id"))},
+                    {"send_id", account.value(QLatin1String("basic_info")).toObject().value(QLatin1String("user_id"))},
+                    {"send_name", account.value(QLatin1String("my_account")).toObject().value(QLatin1String("user_name"))},
+                    {"minutes_ago", entry.value(QLatin1String("minutes_ago"))}}),
+                false);
         }
     }
 
     Event alertStatus(qint64 groupId) const
     {
-        return status(AlertStatusSlot, groupId, m_alerts, "alert_id", "alert_info");
+        return status(AlertStatusSlot, groupId, state().ongoing.announcedAlerts(groupId), "alert_id", "alert_info");
     }
 
     Event panicStatus(qint64 groupId) const
     {
-        return status(PanicStatusSlot, groupId, m_panics, "panic_id", "panic_info");
+        return status(PanicStatusSlot, groupId, state().ongoing.announcedPanics(groupId), "panic_id", "panic_info");
     }
 
     // A group's ongoing alerts or panics as the account's status lists
     // them: without those it has read.
-    Event status(GroupEventSlot slot, qint64 groupId, const QHash<qint64, QList<QJsonObject>> &ongoing, const char *idKey,
+    Event status(GroupEventSlot slot, qint64 groupId, const QList<QJsonObject> &ongoing, const char *idKey,
                  const char *listKey) const
     {
         QJsonArray list;
-        for (const QJsonObject &event : ongoing.value(groupId))
+        for (const QJsonObject &event : ongoing)
             if (!m_read.contains(readKey(1, idValue(event.value(QLatin1String(idKey))))))
                 list.append(event);
         QJsonObject status;
@@ -379,14 +408,14 @@ private:
                 copy.second.insert(QStringLiteral("is_fast_alert"), true);
                 copy.second.insert(QStringLiteral("fast_alert_obj"), silent);
                 if (isAccountGroup(state(), copy.first)) {
-                    m_alerts[copy.first].append(copy.second);
+                    state().ongoing.addAlert(copy.first, copy.second, true);
                     keepAlert(copy.first, peer, copy.second);
                     events.push_back(Event{AlertSlot, compactText(alertEvent(copy.first, copy.second)), 0});
                     events.push_back(alertStatus(copy.first));
                 }
             }
         }
-        m_alerts[peer.groupId].append(alert);
+        state().ongoing.addAlert(peer.groupId, alert, true);
         keepAlert(peer.groupId, peer, alert);
         remember("alert", peer.groupId, idValue(alert.value(QLatin1String("alert_id"))));
         events.insert(events.begin(), Event{AlertSlot, compactText(alertEvent(peer.groupId, alert)), 0});
@@ -404,14 +433,7 @@ private:
         const qint64 id = peer.request.contains(QLatin1String("alert_id"))
                               ? idValue(peer.request.value(QLatin1String("alert_id")))
                               : latest("alert", peer.groupId);
-        QList<QJsonObject> &alerts = m_alerts[peer.groupId];
-        QJsonObject released;
-        for (int index = 0; index < alerts.size(); ++index) {
-            if (idValue(alerts[index].value(QLatin1String("alert_id"))) == id) {
-                released = alerts.takeAt(index);
-                break;
-            }
-        }
+        const QJsonObject released = state().ongoing.takeAlert(peer.groupId, id);
         if (released.isEmpty())
             return Outcome{peerReply(false, QStringLiteral("no such ongoing alert")), {}};
         remember("release", peer.groupId, id);
@@ -460,7 +482,7 @@ private:
         ongoing.insert(QStringLiteral("send_id"), QJsonValue(peer.member.userId));
         ongoing.insert(QStringLiteral("send_name"), peer.member.name);
         ongoing.insert(QStringLiteral("send_time"), QJsonValue(peer.now));
-        m_panics[peer.groupId].append(ongoing);
+        state().ongoing.addPanic(peer.groupId, ongoing, true);
         keepInHistory(peer.groupId, peer.member, peer.now, id, 17, 1,
                       QJsonObject{{"panic_send_id", QJsonValue(peer.member.userId)}});
         remember("panic", peer.groupId, id);
@@ -468,19 +490,9 @@ private:
                           unread(peer, 17, 1, QJsonObject{{"panic", true}})});
     }
 
-    // The group's latest panic: its own sender's when quitting, anybody's when released.
-    QJsonObject takePanic(qint64 groupId, qint64 senderId)
-    {
-        QList<QJsonObject> &panics = m_panics[groupId];
-        for (int index = panics.size() - 1; index >= 0; --index)
-            if (senderId == 0 || idValue(panics[index].value(QLatin1String("send_id"))) == senderId)
-                return panics.takeAt(index);
-        return QJsonObject();
-    }
-
     Outcome quitPanic(const Peer &peer)
     {
-        const QJsonObject panic = takePanic(peer.groupId, peer.member.userId);
+        const QJsonObject panic = state().ongoing.takePanic(peer.groupId, peer.member.userId);
         if (panic.isEmpty())
             return Outcome{peerReply(false, QStringLiteral("no panic of this member")), {}};
         const qint64 noticeId = nextId();
@@ -493,7 +505,8 @@ private:
 
     Outcome releasePanic(const Peer &peer)
     {
-        const QJsonObject panic = takePanic(peer.groupId, 0);
+        // The group's latest panic, whoever is in it.
+        const QJsonObject panic = state().ongoing.takePanic(peer.groupId, 0);
         if (panic.isEmpty())
             return Outcome{peerReply(false, QStringLiteral("no ongoing panic")), {}};
         const qint64 noticeId = nextId();
@@ -787,8 +800,6 @@ private:
 
     bool m_loaded = false;
     qint64 m_nextId = kFirstId;
-    QHash<qint64, QList<QJsonObject>> m_alerts; // group -> ongoing alerts
-    QHash<qint64, QList<QJsonObject>> m_panics; // group -> ongoing panics
     QHash<QString, QHash<qint64, qint64>> m_latest; // kind -> group -> latest id
     QSet<QString> m_read; // "account/state/id"
     const std::map<QString, Action> m_actions{

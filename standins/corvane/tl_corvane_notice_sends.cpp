@@ -34,6 +34,9 @@ constexpr SendKind kSendKinds[] = {
     {"ForwardNews", 1, 101, 0},         {"ForwardCalendar", 1, 100, 0},
 };
 
+// An external message names its subject, not its text, as the last notice.
+constexpr int kExternalMessageType = 213;
+
 // The request keys a notice keeps as its content (the history page's keys;
 // "recver_type" is spelled "recever_type" there).
 constexpr const char *kContentKeys[] = {"msg",        "sender_type",   "recver_list",   "member_list", "file_name",
@@ -157,6 +160,13 @@ private:
             if (!source.isEmpty())
                 notice.insert(QStringLiteral("file_path"), source);
             store.keep(groupId, notice, state().account(), source.isEmpty() ? QString() : keepCopy(groupId, sqlId, source));
+            if (kind.noticeType != kExternalMessageType)
+                store.noteOwnLast(groupId, QJsonObject{{"msg_type", kind.noticeType},
+                                                       {"status_code", 0},
+                                                       {"msg_info", notice.value(QLatin1String("msg"))},
+                                                       {"sender_id", QJsonValue(userId())},
+                                                       {"sender_name", notice.value(QLatin1String("sender_name"))},
+                                                       {"last_timestamp", QJsonValue(serverTime)}});
         }
 
         std::vector<Event> events;

@@ -97,6 +97,15 @@ int NoticeStore::unreadCount(qint64 groupId, const QString &account) const
     return count;
 }
 
+void NoticeStore::noteOwnLast(qint64 groupId, const QJsonObject &last)
+{
+    QJsonObject summary = last;
+    summary.insert(QStringLiteral("group_id"), QJsonValue(groupId));
+    summary.insert(QStringLiteral("unread_count"), m_summaries.value(groupId).value(QLatin1String("unread_count")).toInt());
+    summary.insert(QStringLiteral("new_notice_count"), 0);
+    m_summaries.insert(groupId, summary);
+}
+
 void NoticeStore::clear()
 {
     m_groups.clear();

@@ -68,6 +68,10 @@ public:
     void setUnreadSummary(qint64 groupId, const QJsonObject &summary) { m_summaries.insert(groupId, summary); }
     // The summary's unread count alone, as the account's sign-in finds it.
     void setSummaryUnreadCount(qint64 groupId, int count);
+    // The account's own notice or event is now the group's last: the summary
+    // names it (msg_type, status_code, sender, last_timestamp, ...); the
+    // unread count stays.
+    void noteOwnLast(qint64 groupId, const QJsonObject &last);
 
     void clear();
 

@@ -17,6 +17,14 @@ constexpr int kPanicReleaseResSlot = 53;
 constexpr int kPanicSendStatusSlot = 58;
 constexpr int kAlertSendResSlot = 59;
 constexpr int kAlertReleaseResSlot = 61;
+// How the group's last notice names an alert or panic: its type and status.
+constexpr int kAlertNoticeType = 15;
+constexpr int kAlertSentCode = 3;
+constexpr int kAlertReleasedCode = 4;
+constexpr int kPanicNoticeType = 17;
+constexpr int kPanicStartedCode = 1;
+constexpr int kPanicQuitCode = 2;
+constexpr int kPanicReleasedCode = 5;
 constexpr int kStepMs = 100; // between the events of one request, so that a person sees each
 
 // The alerts and panics the signed-in user sends from a group: each is
@@ -24,6 +32,7 @@ constexpr int kStepMs = 100; // between the events of one request, so that a per
 // ({"op":"own_alerts.next_result","export":"PanicStart","result":254}). An alert gets the service's notice id and, when its type
 // shares the building location, that location; a panic start or quit taken
 // also reports its send status and the user's panic state in the group.
+// What is taken stays in force in the group's ongoing lists until released.
 class OwnAlertsFeature : public Feature
 {
 public:
@@ -57,6 +66,36 @@ private:
     {
         return call.request.contains(QLatin1String("sql_id")) ? idValue(call.request.value(QLatin1String("sql_id")))
                                                               : call.dbSeqId;
+    }
+
+    qint64 ownUserId() const
+    {
+        return idValue(state().signedIn.value(QLatin1String("basic_info")).toObject().value(QLatin1String("user_id")));
+    }
+
+    static bool taken(const QJsonObject &res) { return res.value(QLatin1String("result")).toInt() == 1; }
+
+    // The user's alert or panic as the group's ongoing list names it.
+    QJsonObject ongoing(const Call &call, const char *idKey, qint64 id) const
+    {
+        QJsonObject entry;
+        entry.insert(QLatin1String(idKey), QJsonValue(id));
+        entry.insert(QStringLiteral("send_id"), QJsonValue(ownUserId()));
+        entry.insert(QStringLiteral("send_name"), call.request.value(QLatin1String("sender_name")));
+        entry.insert(QStringLiteral("send_time"), QJsonValue(state().notices.serverTime()));
+        return entry;
+    }
+
+    // The group's list line now names the user's own alert or panic.
+    void noteLast(const Call &call, int msgType, int statusCode, const QJsonObject &fields)
+    {
+        QJsonObject last = fields;
+        last.insert(QStringLiteral("msg_type"), msgType);
+        last.insert(QStringLiteral("status_code"), statusCode);
+        last.insert(QStringLiteral("sender_id"), QJsonValue(ownUserId()));
+        last.insert(QStringLiteral("sender_name"), call.request.value(QLatin1String("sender_name")));
+        last.insert(QStringLiteral("last_timestamp"), QJsonValue(state().notices.serverTime()));
+        state().notices.noteOwnLast(groupOf(call), last);
     }
 
     QJsonObject result(const Call &call)
@@ -102,6 +141,16 @@ private:
             locations.append(location);
         }
         res.insert(QStringLiteral("alert_location_json"), locations);
+        if (taken(res)) {
+            QJsonObject alert = ongoing(call, "alert_id", idValue(res.value(QLatin1String("notice_id"))));
+            for (const char *key : {"alert_type", "alert_information", "drill"})
+                alert.insert(QLatin1String(key), call.request.value(QLatin1String(key)));
+            alert.insert(QStringLiteral("alert_location_json"), locations);
+            state().ongoing.addAlert(groupId, alert, false);
+            noteLast(call, kAlertNoticeType, kAlertSentCode,
+                     QJsonObject{{"alert_info", call.request.value(QLatin1String("alert_type"))},
+                                 {"drill", call.request.value(QLatin1String("drill"))}});
+        }
         return Outcome{QJsonObject(), {Event{kAlertSendResSlot, compactText(res), kStepMs}}};
     }
 
@@ -110,6 +159,12 @@ private:
         QJsonObject res = result(call);
         res.insert(QStringLiteral("notice_id"), QJsonValue(state().notices.nextNoticeId()));
         res.insert(QStringLiteral("alert_release_id"), call.request.value(QLatin1String("alert_release_id")));
+        if (taken(res)) {
+            state().ongoing.takeAlert(groupOf(call), idValue(call.request.value(QLatin1String("alert_release_id"))));
+            noteLast(call, kAlertNoticeType, kAlertReleasedCode,
+                     QJsonObject{{"alert_info", call.request.value(QLatin1String("alert_type"))},
+                                 {"drill", call.request.value(QLatin1String("drill"))}});
+        }
         return Outcome{QJsonObject(), {Event{kAlertReleaseResSlot, compactText(res), kStepMs}}};
     }
 
@@ -118,8 +173,14 @@ private:
         QJsonObject res = result(call);
         res.insert(QStringLiteral("sql_id"), QJsonValue(sqlIdOf(call)));
         res.insert(QStringLiteral("notice_id"), QJsonValue(state().notices.nextNoticeId()));
-        if (res.value(QLatin1String("result")).toInt() != 1)
+        if (!taken(res))
             return Outcome{QJsonObject(), {Event{resultSlot, compactText(res), kStepMs}}};
+        if (start)
+            state().ongoing.addPanic(groupOf(call), ongoing(call, "panic_id", idValue(res.value(QLatin1String("notice_id")))),
+                                     false);
+        else
+            state().ongoing.takePanic(groupOf(call), ownUserId());
+        noteLast(call, kPanicNoticeType, start ? kPanicStartedCode : kPanicQuitCode, QJsonObject());
         QJsonObject status;
         status.insert(QStringLiteral("group_id"), QJsonValue(groupOf(call)));
         status.insert(QStringLiteral("sql_id"), QJsonValue(sqlIdOf(call)));
@@ -137,6 +198,10 @@ private:
         QJsonObject res = result(call);
         res.insert(QStringLiteral("notice_id"), QJsonValue(state().notices.nextNoticeId()));
         res.insert(QStringLiteral("panic_sender_id"), call.request.value(QLatin1String("panic_sender_id")));
+        if (taken(res)) {
+            state().ongoing.takePanic(groupOf(call), idValue(call.request.value(QLatin1String("panic_sender_id"))));
+            noteLast(call, kPanicNoticeType, kPanicReleasedCode, QJsonObject{{"msg_info", QStringLiteral("[Panic Released]")}});
+        }
         return Outcome{QJsonObject(), {Event{kPanicReleaseResSlot, compactText(res), kStepMs}}};
     }
 

@@ -125,6 +125,14 @@ class TstFastAlertWindow : public QObject
     }
 
     QStringList SentTexts() { return RequestTexts(stand_in_.requests(), QStringLiteral("FastAlertSend")); }
+    // The report forms asked for, by type name.
+    QStringList FormsAsked()
+    {
+        QStringList names;
+        for (const QString &text : RequestTexts(stand_in_.requests(), QStringLiteral("GetTipTemplatePreviewFilePath")))
+            names << QJsonDocument::fromJson(text.toUtf8()).object().value(QLatin1String("report_file_name")).toString();
+        return names;
+    }
 
     static void Settle()
     {
@@ -645,6 +653,8 @@ private slots:
         QVERIFY(!TLFastAlertFrame::HasInstance());
         QVERIFY(TLMessageFrame::IsGroupChatting(810001));
         QVERIFY(TLMessageFrame::getInstance()->isVisible());
+        // The type's own form opens, not the group's choice of types.
+        QTRY_VERIFY(FormsAsked().contains(QStringLiteral("Incident Report")));
         TLMessageFrame::getInstance()->close();
     }
 
@@ -683,6 +693,7 @@ private slots:
         page->NextButton()->click();
         QVERIFY(!TLFastAlertFrame::HasInstance());
         QVERIFY(TLMessageFrame::IsGroupChatting(810006));
+        QTRY_VERIFY(FormsAsked().contains(QStringLiteral("Maintenance Request")));
         TLMessageFrame::getInstance()->close();
     }
 };

@@ -167,6 +167,45 @@ private slots:
         Settle();
     }
 
+    // A group's line follows its last notice, the user's own included, and
+    // its panic mark goes once every panic was released, whoever released it.
+    void theLineFollowsOwnSendsAndReleases()
+    {
+        constexpr qint64 kFrontOffice = 810001;
+        constexpr qint64 kJamie = 100002;
+        BLLController *controller = BLLController::GetInstance();
+        // The demo's background panic of Jamie Chen.
+        QVERIFY(updater_->GroupStatus(kFrontOffice).has_panic);
+        const QJsonObject peer{{"op", "peer"}, {"account", "jamie.chen"}, {"group_id", kFrontOffice}};
+        QJsonObject start = peer;
+        start.insert(QStringLiteral("action"), QStringLiteral("panic"));
+        QVERIFY(session_.stand_in.control(start).value(QLatin1String("ok")).toBool());
+        QJsonObject release = peer;
+        release.insert(QStringLiteral("action"), QStringLiteral("panic_release"));
+        QVERIFY(session_.stand_in.control(release).value(QLatin1String("ok")).toBool());
+        QVERIFY(updater_->GroupStatus(kFrontOffice).has_panic);
+
+        NoticeReqReturnStruct ids;
+        BllPanicReleaseStructIn own;
+        own.group_id = kFrontOffice;
+        own.panic_sender_id = kJamie;
+        own.sender_name = QStringLiteral("Alex Moreno");
+        controller->BllPanicRelease(own, &ids);
+        GroupInfoStatusStruct status = updater_->GroupStatus(kFrontOffice);
+        QVERIFY(!status.has_panic);
+        QCOMPARE(status.last_message, QStringLiteral("[Panic Released]"));
+
+        TextNoticeSendStructIn text;
+        text.group_id = kFrontOffice;
+        text.msg = QStringLiteral("Buses leave at 3");
+        text.sender_name = QStringLiteral("Alex Moreno");
+        controller->BllTextNoticeSend(text, &ids);
+        status = updater_->GroupStatus(kFrontOffice);
+        QCOMPARE(status.last_message, QStringLiteral("Buses leave at 3"));
+        QVERIFY(status.last_timestamp > 0);
+        Settle();
+    }
+
     void lastMessageTexts_data()
     {
         QTest::addColumn<int>("type");

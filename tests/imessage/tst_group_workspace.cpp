@@ -446,7 +446,7 @@ private slots:
         QVERIFY(lists && lists->new_list);
         QCOMPARE(lists->new_list->tip_items.size() + lists->new_list->bully_items.size(), 2);
         lists->onCreateTipList();
-        QCOMPARE(lists->chooser->tip_rows.size(), 1);
+        QCOMPARE(lists->chooser->tip_rows.size(), 3);
         QCOMPARE(lists->chooser->bully_rows.size(), 1);
     }
 

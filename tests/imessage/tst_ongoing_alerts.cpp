@@ -400,6 +400,77 @@ private slots:
         QCOMPARE(OrganisationIdText(group, domain), text);
     }
 
+    // Whoever raised them, a group's alerts and panics stay in its ongoing
+    // lists until they are released: a demo peer's through its actions, the
+    // user's own through the bridge.
+    void everyMembersEventsStayListedUntilReleased()
+    {
+        constexpr qint64 kSafetyTeam = 810002;
+        const auto peer = [this](const QString &action) {
+            return stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", action},
+                                                 {"group_id", kSafetyTeam}, {"alert_information", "Held in room 12"}})
+                .value(QLatin1String("ok"))
+                .toBool();
+        };
+        const auto alertsBy = [this](qint64 sender) {
+            BllGetNoticeGroupAlertInfoStructOut info;
+            controller_->BllGetNoticeGroupAlertInfo(kSafetyTeam, &info);
+            QStringList texts;
+            for (const NoticeGroupAlertItemInfo &alert : info.alert_info)
+                if (alert.send_id == sender)
+                    texts << alert.alert_information;
+            return texts;
+        };
+        const auto panicsBy = [this](qint64 sender) {
+            BllGetNoticeGroupPanicInfoStructOut info;
+            controller_->BllGetNoticeGroupPanicInfo(kSafetyTeam, &info);
+            int count = 0;
+            for (const NoticeGroupPanicItemInfo &panic : info.panic_info)
+                count += panic.send_id == sender ? 1 : 0;
+            return count;
+        };
+        const qint64 jamie = 100002;
+        const qint64 alex = 100001;
+        const QStringList before = alertsBy(jamie);
+
+        QVERIFY(peer(QStringLiteral("alert")));
+        QCOMPARE(alertsBy(jamie), before + QStringList{"Held in room 12"});
+        MessageGroupStateInfoStruct safetyTeam;
+        controller_->BllGetNoticeGroupStateInfo(kSafetyTeam, &safetyTeam);
+        BllGetNoticeGroupAlertInfoStructOut listed;
+        controller_->BllGetNoticeGroupAlertInfo(kSafetyTeam, &listed);
+        TLMessageAlertListInfo list(nullptr);
+        list.ClearPendingAlerts();
+        list.SetGroupStateInfo(safetyTeam);
+        list.InitializeAlertList(Converted(listed, false));
+        QTRY_COMPARE(list.Rows().size(), listed.alert_info.size());
+        QVERIFY(list.Placeholder()->isHidden());
+        QVERIFY(peer(QStringLiteral("release")));
+        QCOMPARE(alertsBy(jamie), before);
+
+        QVERIFY(peer(QStringLiteral("panic")));
+        QCOMPARE(panicsBy(jamie), 1);
+        QVERIFY(peer(QStringLiteral("panic_quit")));
+        QCOMPARE(panicsBy(jamie), 0);
+
+        NoticeReqReturnStruct ids;
+        BllAlertSendStructIn alert;
+        alert.group_id = kSafetyTeam;
+        alert.alert_type = QStringLiteral("Lockdown");
+        alert.alert_information = QStringLiteral("Own lockdown");
+        alert.sender_name = QStringLiteral("Alex Moreno");
+        controller_->BllAlertSend(alert, &ids);
+        QCOMPARE(alertsBy(alex), QStringList{"Own lockdown"});
+        BllPanicStartStructIn panic;
+        panic.group_id = kSafetyTeam;
+        panic.sender_name = QStringLiteral("Alex Moreno");
+        controller_->BllPanicStart(panic, &ids);
+        QCOMPARE(panicsBy(alex), 1);
+        // Another member releases the user's panic.
+        QVERIFY(peer(QStringLiteral("panic_release")));
+        QCOMPARE(panicsBy(alex), 0);
+    }
+
     void anotherOrganisationsGroupOffersNoChecklist()
     {
         TLMessageAlertListInfo list(nullptr);

@@ -631,7 +631,7 @@ private slots:
         QStringList tips;
         for (const TLMessageTipCreateTypeItem *row : chooser->tip_rows)
             tips << row->type_info.type_name;
-        QCOMPARE(tips, QStringList{QStringLiteral("Safety Tip")});
+        QCOMPARE(tips, (QStringList{"Incident Report", "Maintenance Request", "Safety Tip"}));
         QCOMPARE(chooser->bully_rows.size(), 1);
         QVERIFY(chooser->back_label->isVisibleTo(chooser));
         QVERIFY(!frame->list_frame->tab_bar->isVisibleTo(frame->list_frame));

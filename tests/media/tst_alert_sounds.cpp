@@ -135,6 +135,40 @@ private slots:
         pulse_.StopOthers();
     }
 
+    // A call's microphone or a screen recording running when the alert
+    // starts keeps its level; only other programs' playback is turned down.
+    void recordingsKeepTheirLevel()
+    {
+        const qint64 other = pulse_.StartOtherProgram(QStringLiteral("speakers"), 50);
+        QVERIFY(other > 0);
+        PulseAudioFixture::Recording recording(QStringLiteral("speakers"));
+        QTRY_COMPARE(pulse_.SourceOutputs().size(), 1);
+        const PulseAudioFixture::Stream recorder = pulse_.SourceOutputs().first();
+        pulse_.Pactl({QStringLiteral("set-source-output-volume"), QString::number(recorder.index), QStringLiteral("80%")});
+        QTRY_VERIFY(qAbs(pulse_.SourceOutputs().first().level - 0.8) < 0.005);
+        QTRY_COMPARE(pulse_.SinkInputs().size(), 1);
+
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        sound->PlayAlert(QStringLiteral("2"), QString());
+        QVERIFY(sound->IsPlaying());
+        QTRY_VERIFY(OwnStreams().size() == 2);
+        for (const auto &stream : pulse_.SinkInputs()) {
+            if (stream.processId == other)
+                QVERIFY(qAbs(stream.level - 0.5 * 0.4 * 0.3) < 0.005);
+        }
+        QCOMPARE(pulse_.SourceOutputs().size(), 1);
+        QVERIFY(qAbs(pulse_.SourceOutputs().first().level - 0.8) < 0.005);
+
+        sound->StopPlaying();
+        for (const auto &stream : pulse_.SinkInputs()) {
+            if (stream.processId == other)
+                QVERIFY(qAbs(stream.level - 0.5) < 0.005);
+        }
+        QVERIFY(qAbs(pulse_.SourceOutputs().first().level - 0.8) < 0.005);
+        recording.Finish();
+        pulse_.StopOthers();
+    }
+
     void soundTypeChoosesTheFile_data()
     {
         QTest::addColumn<QString>("soundType");

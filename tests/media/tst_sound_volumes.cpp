@@ -18,11 +18,10 @@ public:
     bool connects = true;
     bool lists = true;
     QVector<EndpointVolume> sinks;
-    int sources = 1;
     QSet<int> failingReads;   // render positions whose volume cannot be read
     QSet<int> failingWrites;  // render positions whose volume cannot be set
-    QSet<int> failingSessionLists; // positions among all endpoints
-    // Sessions per position among all endpoints (sinks first).
+    QSet<int> failingSessionLists; // render positions
+    // Sessions per render position.
     QHash<int, QVector<AudioSession>> sessions;
     QHash<quint32, float> sessionLevels; // session index -> level set last
     QSet<quint32> failingSessionWrites;
@@ -34,15 +33,8 @@ public:
             return false;
         endpoints->clear();
         for (int i = 0; i < sinks.size(); ++i)
-            endpoints->append(AudioEndpoint{quint32(i), true, 2, QString()});
+            endpoints->append(AudioEndpoint{quint32(i), 2, QString()});
         return true;
-    }
-    bool CaptureEndpoints(QVector<AudioEndpoint> *endpoints) override
-    {
-        endpoints->clear();
-        for (int i = 0; i < sources; ++i)
-            endpoints->append(AudioEndpoint{quint32(100 + i), false, 2, QString()});
-        return lists;
     }
     bool GetEndpointVolume(const AudioEndpoint &endpoint, EndpointVolume *volume) override
     {
@@ -60,7 +52,7 @@ public:
     }
     bool Sessions(const AudioEndpoint &endpoint, QVector<AudioSession> *list) override
     {
-        const int position = endpoint.render ? int(endpoint.index) : sinks.size() + int(endpoint.index) - 100;
+        const int position = int(endpoint.index);
         if (failingSessionLists.contains(position))
             return false;
         *list = sessions.value(position);
@@ -88,7 +80,7 @@ class TstSoundVolumes : public QObject
 
     static AudioSession Session(quint32 index, qint64 pid, float level)
     {
-        return AudioSession{index, true, 2, pid, level};
+        return AudioSession{index, 2, pid, level};
     }
 
     static QByteArray Wav(int fmtSize, bool fact, quint16 channels, quint32 rate, quint16 bits, int sampleBytes)
@@ -204,8 +196,9 @@ private slots:
         // The second sink's level cannot be read: its sessions keep 30 %.
         fake_.failingReads = {1};
         fake_.sessions[1] = {Session(4, 4343, 0.5f)};
-        // A failing endpoint in the session pass is skipped; the later ones
-        // are still handled.
+        // A failing endpoint in the session pass is skipped; the others are
+        // still handled.
+        fake_.sinks.append(EndpointVolume{0.6f, 0});
         fake_.failingSessionLists = {2};
         fake_.sessions[2] = {Session(5, 4444, 0.9f)};
 

@@ -70,6 +70,7 @@ private slots:
     void hasCrisisType_data();
     void hasCrisisType();
     void treeOfTheDemoTeacher();
+    void everyDemoStepCanBeShown();
     void stepAnswersAreSaved_data();
     void stepAnswersAreSaved();
     void savedAnswersComeBack();
@@ -276,6 +277,28 @@ void TestChecklists::treeOfTheDemoTeacher()
     QVERIFY(Rows(window).at(5)->TitleView()->toHtml().contains("href=\"https://demo.tolvaren.example/guidance/hold\""));
     window->onItemClicked(Find(tree, {"Classroom Teacher", "Lockdown", "Hold"}));
     QVERIFY(Rows(window).isEmpty());
+}
+
+// Each step of the demo's checklists is of a kind the window shows, so a
+// step that takes an answer gets its box.
+void TestChecklists::everyDemoStepCanBeShown()
+{
+    QList<ChecklistRoleItemInfo> roles;
+    m_controller->BllGetChecklist(&roles);
+    QVERIFY(!roles.isEmpty());
+    for (const ChecklistRoleItemInfo &role : qAsConst(roles)) {
+        BllGetChecklistRoleInfoStructOut info;
+        m_controller->BllGetChecklistRoleInfo(role.id.toLocal8Bit(), &info);
+        for (const ChecklistDisasterInfo &disaster : qAsConst(info.disaster_arr))
+            for (const ChecklistActionInfo &action : disaster.action_arr)
+                for (const ChecklistBuildingInfo &building : action.building_arr)
+                    for (const ChecklistCheckItemInfo &step : building.checkitem_arr)
+                        QVERIFY2(ChecklistStepKind(step.type) != 0, qPrintable(role.id + QLatin1Char('/') + step.id));
+    }
+    Checklist *window = OpenLeaf({"classroom-teacher", "Lockdown", "Hold"});
+    QVERIFY(window);
+    QCOMPARE(Rows(window).size(), 1);
+    QVERIFY(Rows(window).first()->NameCheckBox());
 }
 
 void TestChecklists::stepAnswersAreSaved_data()

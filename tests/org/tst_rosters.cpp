@@ -29,6 +29,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPainter>
@@ -138,6 +139,7 @@ private slots:
     void reportBody();
     void treesOfTheDemoTeacher();
     void dayChoiceFiltersAndIsRemembered();
+    void aDayChoiceKeepsUnsubmittedMarks();
     void dayTypeRestoredOnlyOnTheSameDay_data();
     void dayTypeRestoredOnlyOnTheSameDay();
     void checksAreStoredAndRestored();
@@ -439,8 +441,32 @@ void TestRosters::dayChoiceFiltersAndIsRemembered()
     QSettings settings(GetUserIniPath(), QSettings::IniFormat);
     QCOMPARE(settings.value("roster/select_day").toString(), QStringLiteral("C"));
     QCOMPARE(settings.value("roster/last_select_date").toString(), QStringLiteral("2026-12-28"));
-    // A day choice drops the stored marks of every unit.
-    QCOMPARE(requestsOf(m_standIn, "RosterRemoveByUnit").size(), 2);
+}
+
+// Marks not yet submitted survive a change of day; the box shows every day
+// name whole.
+void TestRosters::aDayChoiceKeepsUnsubmittedMarks()
+{
+    SetRosterClock([] { return QDate(2026, 12, 28); });
+    Roster *window = Open();
+    QVERIFY(window);
+    const QStringList path{"Harbour Valley Academy", kMoreno, "Reading Circle"};
+    OpenSection(window, path);
+    Rows(window).at(0)->checkBox()->click();
+    QComboBox *days = window->Ui()->daysBox;
+    days->setCurrentText("Wednesday");
+    QTRY_VERIFY(window->Ui()->periodTree->isVisible());
+    QTest::qWait(100);
+    QVERIFY(requestsOf(m_standIn, "RosterRemoveByUnit").isEmpty());
+    OpenSection(window, path);
+    QVERIFY(Rows(window).at(0)->checkBox()->isChecked());
+    QCOMPARE(window->checkedStudentKeys(), QStringList{"hva,HV-0042,hva-read,S-103"});
+
+    QStyleOptionComboBox option;
+    option.initFrom(days);
+    const QRect field = days->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, days);
+    for (int i = 0; i < days->count(); ++i)
+        QVERIFY2(days->fontMetrics().horizontalAdvance(days->itemText(i)) <= field.width(), qPrintable(days->itemText(i)));
 }
 
 void TestRosters::dayTypeRestoredOnlyOnTheSameDay_data()

@@ -411,6 +411,59 @@ private slots:
         QCOMPARE(announcements.size(), announced ? 1 : 0);
     }
 
+    // The end of the event a siren sounds for stops it and the release
+    // sound plays; the end of another event leaves the siren alone.
+    void anEventsEndStopsItsSiren_data()
+    {
+        QTest::addColumn<int>("startSlot");
+        QTest::addColumn<QJsonObject>("start");
+        QTest::addColumn<int>("endSlot");
+        QTest::addColumn<QJsonObject>("end");
+        QTest::addColumn<bool>("stops");
+
+        const QJsonObject anotherPanicker{{"sender_id", 100003}, {"panic_sender_id", 100003}};
+        QTest::newRow("alert released") << int(AlertSlot) << Alert() << int(AlertReleaseSlot) << Release() << true;
+        QTest::newRow("another alert released")
+            << int(AlertSlot) << Alert() << int(AlertReleaseSlot) << Release({{"alert_id", 7002}}) << false;
+        QTest::newRow("same alert id, another group")
+            << int(AlertSlot) << Alert() << int(AlertReleaseSlot) << Release({{"group_id", kBusDutyCircle}}) << false;
+        QTest::newRow("panic quit") << int(PanicStartSlot) << Panic() << int(PanicQuitSlot) << Panic() << true;
+        QTest::newRow("panic released by another member")
+            << int(PanicStartSlot) << Panic() << int(PanicReleaseSlot) << Panic({{"sender_id", 100003}}) << true;
+        QTest::newRow("another member's panic quit")
+            << int(PanicStartSlot) << Panic() << int(PanicQuitSlot) << Panic(anotherPanicker) << false;
+        QTest::newRow("another member's panic released")
+            << int(PanicStartSlot) << Panic() << int(PanicReleaseSlot) << Panic(anotherPanicker) << false;
+    }
+
+    void anEventsEndStopsItsSiren()
+    {
+        QFETCH(int, startSlot);
+        QFETCH(QJsonObject, start);
+        QFETCH(int, endSlot);
+        QFETCH(QJsonObject, end);
+        QFETCH(bool, stops);
+
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        deliver(startSlot, start);
+        QTRY_VERIFY(sound->IsPlaying());
+        const QString siren = sound->CurrentFile();
+        QVERIFY(siren != QLatin1String("audio/alert_or_panic_release.wav"));
+        const qint64 sirenStart = sound->StartTime();
+
+        deliver(endSlot, end);
+        QTRY_COMPARE(VisiblePopups().size(), 2);
+        QVERIFY(sound->IsPlaying());
+        if (stops) {
+            QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_or_panic_release.wav"));
+            // The release sound keeps its own, shorter limit.
+            QVERIFY(sound->StartTime() < sirenStart);
+        } else {
+            QCOMPARE(sound->CurrentFile(), siren);
+            QCOMPARE(sound->StartTime(), sirenStart);
+        }
+    }
+
     void buttonsReportTheirCodesAndReadStates_data()
     {
         QTest::addColumn<int>("slot");

@@ -149,8 +149,10 @@ private slots:
         QVERIFY(!m_window->MessageAlertIcon()->isHidden());
         QVERIFY(!tab()->Line(QStringLiteral("810006_1"))->EmergencyBox()->isHidden());
 
+        // Safety Team's ongoing drill ends too.
         emit updater->SigGroupInfoStatus(status(810006, 0, 0));
         emit updater->SigGroupInfoStatus(status(810001, 0, 0));
+        emit updater->SigGroupInfoStatus(status(810002, 0, 0));
         settle();
         QVERIFY(m_window->MessageAlertIcon()->isHidden());
         QCOMPARE(lineNames().at(5), QStringLiteral("Bus Duty Circle"));

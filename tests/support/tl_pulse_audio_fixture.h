@@ -154,27 +154,11 @@ public:
         qint64 processId = 0;
         double level = 0;
     };
-    QList<Stream> SinkInputs()
+    QList<Stream> SinkInputs() { return Streams(QStringLiteral("sinks"), QStringLiteral("sink-inputs"), QLatin1String("sink")); }
+    // The streams recording now; `sink` names the source they record from.
+    QList<Stream> SourceOutputs()
     {
-        QHash<int, QString> sinkNames;
-        for (const QJsonValue &sink : List(QStringLiteral("sinks")))
-            sinkNames.insert(sink.toObject().value(QLatin1String("index")).toInt(),
-                             sink.toObject().value(QLatin1String("name")).toString());
-        QList<Stream> streams;
-        for (const QJsonValue &value : List(QStringLiteral("sink-inputs"))) {
-            const QJsonObject input = value.toObject();
-            Stream stream;
-            stream.index = input.value(QLatin1String("index")).toInt();
-            stream.sink = sinkNames.value(input.value(QLatin1String("sink")).toInt());
-            stream.processId = input.value(QLatin1String("properties"))
-                                   .toObject()
-                                   .value(QLatin1String("application.process.id"))
-                                   .toString()
-                                   .toLongLong();
-            stream.level = LevelOf(input);
-            streams << stream;
-        }
-        return streams;
+        return Streams(QStringLiteral("sources"), QStringLiteral("source-outputs"), QLatin1String("source"));
     }
 
     // Another program playing a quiet noise on the sink at the level given.
@@ -248,6 +232,29 @@ public:
     }
 
 private:
+    QList<Stream> Streams(const QString &endpoints, const QString &streams, QLatin1String endpointKey)
+    {
+        QHash<int, QString> endpointNames;
+        for (const QJsonValue &endpoint : List(endpoints))
+            endpointNames.insert(endpoint.toObject().value(QLatin1String("index")).toInt(),
+                                 endpoint.toObject().value(QLatin1String("name")).toString());
+        QList<Stream> found;
+        for (const QJsonValue &value : List(streams)) {
+            const QJsonObject entry = value.toObject();
+            Stream stream;
+            stream.index = entry.value(QLatin1String("index")).toInt();
+            stream.sink = endpointNames.value(entry.value(endpointKey).toInt());
+            stream.processId = entry.value(QLatin1String("properties"))
+                                   .toObject()
+                                   .value(QLatin1String("application.process.id"))
+                                   .toString()
+                                   .toLongLong();
+            stream.level = LevelOf(entry);
+            found << stream;
+        }
+        return found;
+    }
+
     QStringList sinks_;
     QTemporaryDir runtime_;
     QProcess server_;

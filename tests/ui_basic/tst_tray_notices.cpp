@@ -1,12 +1,15 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_desktop_notifications.h"
 #include "tl_registry_values.h"
+#include "tl_session_lock.h"
+#include "tl_session_lock_watch.h"
 #include "tl_text_helpers.h"
 #include "tl_tray_flags.h"
 #include "tl_tray_icon.h"
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDateTime>
 #include <QMutex>
@@ -36,9 +39,12 @@ struct Calls
 {
     QMutex mutex;
     QList<Notice> notices;
+    QList<uint> closed;
+    uint lastId = 0;
     int wakes = 0;
+    int lockQuestions = 0;
+    int capabilityQuestions = 0;
     int otherScreenSaverCalls = 0;
-    bool active = false;
     QStringList capabilities;
 };
 
@@ -54,6 +60,7 @@ public slots:
     QStringList GetCapabilities()
     {
         QMutexLocker lock(&m_calls->mutex);
+        ++m_calls->capabilityQuestions;
         return m_calls->capabilities;
     }
     uint Notify(const QString &, uint replaces_id, const QString &app_icon, const QString &summary, const QString &body,
@@ -62,8 +69,14 @@ public slots:
         QMutexLocker lock(&m_calls->mutex);
         m_calls->notices.append(Notice{replaces_id, app_icon, summary, body, actions,
                                        hints.value(QStringLiteral("urgency"), -1).toInt(), expire_timeout});
-        // A replaced notice keeps its id, as the service does.
-        return replaces_id != 0 ? replaces_id : uint(m_calls->notices.size());
+        // A replaced notice keeps its id and ids are never reused, as the
+        // service does.
+        return replaces_id != 0 ? replaces_id : ++m_calls->lastId;
+    }
+    void CloseNotification(uint id)
+    {
+        QMutexLocker lock(&m_calls->mutex);
+        m_calls->closed.append(id);
     }
 
 signals:
@@ -73,7 +86,9 @@ private:
     Calls *m_calls;
 };
 
-class FakeScreenSaver : public QObject
+// A screen saver that never answers whether it is active (a desktop whose
+// service hangs); it reports its changes as the desktop's does.
+class FakeScreenSaver : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
@@ -81,11 +96,16 @@ class FakeScreenSaver : public QObject
 public:
     explicit FakeScreenSaver(Calls *calls) : m_calls(calls) {}
 
+signals:
+    void ActiveChanged(bool active);
+
 public slots:
     bool GetActive()
     {
         QMutexLocker lock(&m_calls->mutex);
-        return m_calls->active;
+        ++m_calls->lockQuestions;
+        setDelayedReply(true);
+        return false;
     }
     void SimulateUserActivity()
     {
@@ -128,9 +148,11 @@ public slots:
                                  QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
         }
         m_bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
-        m_bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), m_screenSaver, QDBusConnection::ExportAllSlots);
+        m_bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), m_screenSaver,
+                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
         emit started();
     }
+    void setActive(bool active) { emit m_screenSaver->ActiveChanged(active); }
     void click(uint id, const QString &action)
     {
         QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
@@ -194,6 +216,7 @@ class TstTrayNotices : public QObject
     Calls m_calls;
     FakeDesktop *m_desktop = nullptr;
     TLTrayIcon *m_tray = nullptr;
+    TLSessionLockWatch *m_lockWatch = nullptr;
 
     QList<Notice> notices()
     {
@@ -205,10 +228,27 @@ class TstTrayNotices : public QObject
         QMutexLocker lock(&m_calls.mutex);
         return m_calls.wakes;
     }
-    void setLocked(bool locked)
+    QList<uint> closed()
     {
         QMutexLocker lock(&m_calls.mutex);
-        m_calls.active = locked;
+        return m_calls.closed;
+    }
+    int lockQuestions()
+    {
+        QMutexLocker lock(&m_calls.mutex);
+        return m_calls.lockQuestions;
+    }
+    int capabilityQuestions()
+    {
+        QMutexLocker lock(&m_calls.mutex);
+        return m_calls.capabilityQuestions;
+    }
+    TLDesktopNotifications *notifications() const { return m_tray->findChild<TLDesktopNotifications *>(); }
+    // The desktop locks or unlocks as its screen saver reports it.
+    void setLocked(bool locked)
+    {
+        QMetaObject::invokeMethod(m_desktop, "setActive", Qt::QueuedConnection, Q_ARG(bool, locked));
+        QTRY_COMPARE(g_isLockScreen, locked);
     }
 
 private slots:
@@ -229,6 +269,11 @@ private slots:
         QVERIFY(started.wait(5000));
         m_tray = TLTrayIcon::GetInstance();
         m_tray->initTray();
+        QTRY_VERIFY(notifications()->IsAvailable());
+        // As the main window follows the session's lock.
+        m_lockWatch = new TLSessionLockWatch(this);
+        QVERIFY(m_lockWatch->IsSubscribed());
+        connect(m_lockWatch, &TLSessionLockWatch::SessionLockChanged, [](bool locked) { ApplySessionLockChange(locked); });
     }
 
     void cleanupTestCase()
@@ -249,8 +294,8 @@ private slots:
         QTest::qWait(10);
         QMutexLocker lock(&m_calls.mutex);
         m_calls.notices.clear();
+        m_calls.closed.clear();
         m_calls.wakes = 0;
-        m_calls.active = false;
         m_calls.capabilities = QStringList{QStringLiteral("actions"), QStringLiteral("body")};
         g_isLockScreen = false;
         SetRegistryValue(QStringLiteral("Control Panel/Accessibility/MessageDuration"), QVariant());
@@ -285,20 +330,58 @@ private slots:
         QCOMPARE(m_tray->LockScreenTimer()->interval(), 7200);
         QVERIFY(m_tray->LockScreenTimer()->isActive());
         // The display wakes for each add; nothing is unlocked.
-        QCOMPARE(wakes(), 2);
+        QTRY_COMPARE(wakes(), 2);
         QMutexLocker lock(&m_calls.mutex);
         QCOMPARE(m_calls.otherScreenSaverCalls, 0);
     }
 
-    void theSessionsLockFlagDecidesWithoutAScreenSaverAnswer()
+    // The lock state comes from the session watch: adding and removing
+    // entries asks a screen saver that never answers nothing.
+    void noEmergencyWaitsOnTheScreenSaver()
     {
-        g_isLockScreen = true;
-        m_tray->ShowEmergencyNotify(Emergency(3, 3, 0, 1000));
-        QTRY_COMPARE(notices().size(), 1);
-        QCOMPARE(notices().first().summary, QStringLiteral("Tolvaren: Panic"));
-        QVERIFY(notices().first().body.startsWith(QStringLiteral("Panic Sender: Jamie Chen\n")));
-        QCOMPARE(m_tray->EmergencyKeys(), QStringList{"810002_100002"});
-        QCOMPARE(wakes(), 0);
+        const int asked = capabilityQuestions();
+        setLocked(true);
+        m_tray->ShowEmergencyNotify(Emergency(2, 1, 7008, 1000));
+        m_tray->ShowEmergencyNotify(Emergency(3, 3, 0, 2000));
+        QCOMPARE(m_tray->EmergencyKeys().size(), 2);
+        QTRY_COMPARE(notices().size(), 2);
+        QCOMPARE(notices().at(0).summary, QStringLiteral("Tolvaren: Alert"));
+        QCOMPARE(notices().at(1).summary, QStringLiteral("Tolvaren: Panic"));
+        QVERIFY(notices().at(1).body.startsWith(QStringLiteral("Panic Sender: Jamie Chen\n")));
+        m_tray->ShowEmergencyNotify(Emergency(2, 2, 7008, 1000));
+        m_tray->ShowEmergencyNotify(Emergency(3, 4, 0, 2000));
+        QVERIFY(m_tray->EmergencyKeys().isEmpty());
+        QTRY_COMPARE(closed().size(), 2);
+        QCOMPARE(lockQuestions(), 0);
+        QCOMPARE(capabilityQuestions(), asked);
+    }
+
+    // Each alert and panic keeps a notice of its own; only its own end
+    // closes it, and its repeat replaces only its own.
+    void eachEmergencyKeepsItsOwnNotice()
+    {
+        const TLDesktopNotifications *desktop = notifications();
+        const QString alertKey = QStringLiteral("7007_2");
+        const QString panicKey = QStringLiteral("810002_100002");
+        setLocked(true);
+        m_tray->ShowEmergencyNotify(Emergency(2, 1, 7007, 1000));
+        QTRY_VERIFY(desktop->ShownId(alertKey) != 0);
+        m_tray->ShowEmergencyNotify(Emergency(3, 3, 0, 4000));
+        QTRY_VERIFY(desktop->ShownId(panicKey) != 0);
+        QCOMPARE(notices().size(), 2);
+        QCOMPARE(notices().at(1).replaces, 0u);
+        const uint alert = desktop->ShownId(alertKey);
+        const uint panic = desktop->ShownId(panicKey);
+        QVERIFY(alert != panic);
+
+        m_tray->ShowEmergencyNotify(Emergency(3, 4, 0, 4000));
+        QTRY_COMPARE(closed(), QList<uint>{panic});
+        QCOMPARE(desktop->ShownId(alertKey), alert);
+        m_tray->onLockScreenTimer();
+        QTRY_COMPARE(notices().size(), 3);
+        QCOMPARE(notices().last().replaces, alert);
+        m_tray->ShowEmergencyNotify(Emergency(2, 2, 7007, 1000));
+        QTRY_COMPARE(closed(), (QList<uint>{panic, alert}));
     }
 
     void linesAreCutToTheirWidths_data()
@@ -327,7 +410,6 @@ private slots:
     {
         SetRegistryValue(QStringLiteral("Control Panel/Accessibility/MessageDuration"), 0);
         setLocked(true);
-        g_isLockScreen = true;
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 7003, 1000));
         QCOMPARE(m_tray->LockScreenTimer()->interval(), 200);
         QTRY_VERIFY(notices().size() >= 3);
@@ -338,38 +420,34 @@ private slots:
         QVERIFY(!m_tray->LockScreenTimer()->isActive());
     }
 
-    void clicksDropTheNewestFirst()
+    // A click on a notice takes its own entry away; the newest left is
+    // shown again in its own place.
+    void aClickTakesItsOwnEntry()
     {
-        // Clicks the notice shown last once the client knows its id.
-        const auto *desktop = m_tray->findChild<TLDesktopNotifications *>();
-        const auto clickShown = [&](const QString &action) {
-            // The id the service gave the notice sent last.
-            const auto shownLast = [this] {
-                const QList<Notice> sent = notices();
-                return sent.last().replaces != 0 ? sent.last().replaces : uint(sent.size());
-            };
-            QTRY_COMPARE(desktop->ShownId(), shownLast());
-            QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, desktop->ShownId()),
+        const TLDesktopNotifications *desktop = notifications();
+        const auto click = [&](const QString &key, const QString &action) {
+            QTRY_VERIFY(desktop->ShownId(key) != 0);
+            QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, desktop->ShownId(key)),
                                       Q_ARG(QString, action));
         };
         setLocked(true);
-        g_isLockScreen = true;
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 1, 1000));
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 3, 3000));
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 2, 2000));
         QTRY_COMPARE(notices().size(), 3);
-        clickShown(QStringLiteral("default"));
+        click(QStringLiteral("1_2"), QStringLiteral("default"));
         QTRY_COMPARE(m_tray->EmergencyKeys().size(), 2);
-        QVERIFY(!m_tray->EmergencyKeys().contains(QStringLiteral("3_2")));
+        QVERIFY(!m_tray->EmergencyKeys().contains(QStringLiteral("1_2")));
         QTRY_COMPARE(notices().size(), 4);
-        clickShown(QStringLiteral("default"));
-        QTRY_COMPARE(m_tray->EmergencyKeys(), QStringList{"1_2"});
+        QCOMPARE(notices().last().replaces, desktop->ShownId(QStringLiteral("3_2")));
+        click(QStringLiteral("3_2"), QStringLiteral("default"));
+        QTRY_COMPARE(m_tray->EmergencyKeys(), QStringList{"2_2"});
         // Another action or another notice's click is not a click of ours.
-        clickShown(QStringLiteral("dismiss"));
+        click(QStringLiteral("2_2"), QStringLiteral("dismiss"));
         QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, 999u),
                                   Q_ARG(QString, QStringLiteral("default")));
         QTest::qWait(100);
-        QCOMPARE(m_tray->EmergencyKeys(), QStringList{"1_2"});
+        QCOMPARE(m_tray->EmergencyKeys(), QStringList{"2_2"});
     }
 
     void removalsTakeTheirEntries()
@@ -384,7 +462,7 @@ private slots:
         m_tray->ShowEmergencyNotify(Emergency(3, 4, 0, 1000));
         QVERIFY(m_tray->EmergencyKeys().isEmpty());
         QVERIFY(!m_tray->LockScreenTimer()->isActive());
-        QCOMPARE(wakes(), 2);
+        QTRY_COMPARE(wakes(), 2);
     }
 
     // A tick after the session's lock flag went clears the notices.
@@ -408,9 +486,12 @@ private slots:
         QSignalSpy stopped(m_desktop, &FakeDesktop::stopped);
         QMetaObject::invokeMethod(m_desktop, "stop", Qt::QueuedConnection);
         QVERIFY(stopped.wait(5000));
+        const int asked = capabilityQuestions();
         QSignalSpy started(m_desktop, &FakeDesktop::started);
         QMetaObject::invokeMethod(m_desktop, "start", Qt::QueuedConnection, Q_ARG(bool, true));
         QVERIFY(started.wait(5000));
+        QTRY_VERIFY(capabilityQuestions() > asked);
+        QTRY_VERIFY(notifications()->IsAvailable());
         setLocked(true);
         TrayEmergencyInfoStruct alert = Emergency(2, 1, 7006, 1000);
         alert.sender = QStringLiteral("<b>J</b> & co");

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLayoutItem>
 #include <QStackedLayout>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
@@ -225,6 +226,16 @@ void Roster::fillDaysBox()
     for (auto it = days_.names.cbegin(); it != days_.names.cend(); ++it)
         box->addItem(it.value(), it.key());
     box->setCurrentIndex(qMax(0, box->findData(day_type_)));
+    // Wide enough for the longest name with the box's padding and arrow.
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = qMax(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const int needed =
+        box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, box->fontMetrics().height()), box).width();
+    box->setMinimumWidth(needed);
+    box->setMaximumWidth(qMax(box->maximumWidth(), needed));
     box->setVisible(ui_->currentTab() == 0);
 }
 

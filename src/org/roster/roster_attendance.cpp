@@ -196,7 +196,7 @@ void Roster::onDaysBoxCurrentIndexChanged(QString text)
         ui_->sectionLink->clear();
     }
     writeDayChoice();
-    clearAllCheckedData();
+    // Marks not yet submitted stay: another day shows the same sections' students.
     init();
     setCursor(Qt::ArrowCursor);
 }

@@ -792,10 +792,10 @@ void TestGroupAdmin::editDiffs_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QJsonObject>("expected"); // the modify request's keys that matter
     QTest::newRow("VIP dropped") << "drop vip" << Json(R"({"vip_code":"NULL"})");
-    // Hidden report types are not on the page, so switching reports off deletes the one shown.
+    // Hidden report types are not on the page, so switching reports off deletes the two shown.
     QTest::newRow("reports off")
         << "reports off"
-        << Json(R"({"tip_define_ops":[2],"msg_type_arr":[{"info_type":9,"operate_type":2}]})");
+        << Json(R"({"tip_define_ops":[2,2],"msg_type_arr":[{"info_type":9,"operate_type":2}]})");
     QTest::newRow("alert types off")
         << "alerts off" << Json(R"({"alert_define_ops":[3,3,3,3],"msg_type_arr":[{"info_type":7,"operate_type":2}]})");
     QTest::newRow("alert type removed and added")

@@ -133,9 +133,10 @@ private slots:
         QTest::addColumn<QString>("vip");
         QTest::addColumn<QStringList>("tips");
         QTest::addColumn<QStringList>("bullies");
-        QTest::newRow("no VIP") << QString() << QStringList{"Anonymous Tip", "Incident Report"}
+        QTest::newRow("no VIP") << QString() << QStringList{"Anonymous Tip", "Incident Report", "Maintenance Request"}
                                 << QStringList{"Bullying Report"};
-        QTest::newRow("VIP") << kVip << QStringList{"District Safety Tip"} << QStringList{"District Bully Report"};
+        QTest::newRow("VIP") << kVip << QStringList{"District Safety Tip", "Incident Report", "Maintenance Request"}
+                             << QStringList{"District Bully Report"};
     }
     void templatesFollowTheVipAndTheKind()
     {
@@ -288,7 +289,8 @@ private slots:
     {
         page_->vipId = kVip;
         TLMessageEditTip *editor = openEditor();
-        QCOMPARE(TemplateNames(editor->Templates()), QStringList{"District Safety Tip"});
+        QCOMPARE(TemplateNames(editor->Templates()),
+                 (QStringList{"District Safety Tip", "Incident Report", "Maintenance Request"}));
         QSignalSpy downloads(BLLController::GetInstance(), &BLLController::SigCallbackDownloadTipTempFileStatus);
         standIn().control(QJsonObject{{"op", "script"},
                                       {"export", "GetTipTemplatePreviewFilePath"},
