@@ -1,6 +1,7 @@
 #include "tl_whole_file.h"
 
 #include "tl_log_line.h"
+#include "tl_regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,8 @@
 
 QByteArray ReadWholeFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile file;
+    return OpenRegularFile(&file, path) ? file.readAll() : QByteArray();
 }
 
 bool WriteWholeFile(const QString &path, const QByteArray &content)

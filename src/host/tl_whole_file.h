@@ -10,5 +10,6 @@
 // made when missing. False when the file does not hold the content.
 bool WriteWholeFile(const QString &path, const QByteArray &content);
 
-// The file's content, or an empty array when it cannot be read.
+// The file's content, or an empty array when it cannot be read or is not a
+// regular file (a FIFO or device there is left alone and logged).
 QByteArray ReadWholeFile(const QString &path);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // The desktop's side of the link handler and of kept secrets, in a home of
 // the test's own where no secret service answers.
 class TstDesktopEntriesAndSecrets : public QObject
@@ -92,6 +94,20 @@ private slots:
         QCOMPARE(contents(UrlProtocolEntryPath(QStringLiteral("tolvaren"))), entry);
         QCOMPARE(contents(list), associated);
         QCOMPARE(QFileInfo(list).lastModified(), listWritten);
+    }
+
+    // A FIFO in the list's place once held start-up for ever in its open.
+    void aFifoInPlaceOfTheAssociationsIsLeftAlone()
+    {
+        const QString list = MimeAppsListPath();
+        QDir().mkpath(QFileInfo(list).absolutePath());
+        QFile::remove(list);
+        QCOMPARE(mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+        WriteUrlProtocolEntry(QStringLiteral("tolvaren"), QStringLiteral("tolvaren Protocol"), QStringLiteral("/p"));
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(list).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        QFile::remove(list);
     }
 
     void aSecretWithoutSecretServiceStaysWithTheUserOnly()

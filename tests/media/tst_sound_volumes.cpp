@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <sys/stat.h>
+
 // A sound server whose steps can be made to fail.
 class FakeVolumes : public TLAudioVolumeHost
 {
@@ -248,6 +250,15 @@ private slots:
                                   << 44100 << 16 << int(QAudioFormat::SignedInt);
         QTest::newRow("44 bytes, no samples") << Wav(16, false, 1, 44100, 16, 0) << false << 1 << 44100 << 16
                                               << int(QAudioFormat::SignedInt);
+        // A format without channels, rate or whole-byte samples has frames of no length.
+        QTest::newRow("no channels") << Wav(16, false, 0, 44100, 16, 100) << false << 0 << 44100 << 16
+                                     << int(QAudioFormat::SignedInt);
+        QTest::newRow("no rate") << Wav(16, false, 1, 0, 16, 100) << false << 1 << 0 << 16
+                                 << int(QAudioFormat::SignedInt);
+        QTest::newRow("no bits") << Wav(16, false, 1, 44100, 0, 100) << false << 1 << 44100 << 0
+                                 << int(QAudioFormat::SignedInt);
+        QTest::newRow("4-bit") << Wav(16, false, 1, 44100, 4, 100) << false << 1 << 44100 << 4
+                               << int(QAudioFormat::SignedInt);
         QTest::newRow("shorter than a header") << QByteArray("RIFF\x10\0\0\0WAVE", 12) << false << 0 << 0 << 0
                                                << int(QAudioFormat::SignedInt);
     }
@@ -277,9 +288,24 @@ private slots:
         QCOMPARE(format.byteOrder(), QAudioFormat::LittleEndian);
     }
 
+    void unreadableFileHasAnEmptyHeader_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << QStringLiteral("/nonexistent/sound.wav");
+        QTest::newRow("a device") << QStringLiteral("/dev/zero");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    }
+
     void unreadableFileHasAnEmptyHeader()
     {
-        const WavHeader header = ReadWavHeader(QStringLiteral("/nonexistent/sound.wav"));
+        QFETCH(QString, path);
+        QTemporaryDir folder;
+        if (path == QLatin1String("fifo")) {
+            path = folder.filePath(QStringLiteral("sound.wav"));
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        // A FIFO without a writer would hold a blocking open for ever.
+        const WavHeader header = ReadWavHeader(path);
         QVERIFY(!IsRiffHeader(header));
         QCOMPARE(int(header.channels), 0);
         QCOMPARE(int(header.sampleRate), 0);

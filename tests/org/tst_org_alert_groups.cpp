@@ -10,6 +10,7 @@
 #include "directory/tl_contact.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
+#include "tl_library_cache_copy.h"
 #include "tl_message_box_modal.h"
 #include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 // The alert groups: the member file, the "Alert Group" tab and the editor,
 // through the real bridge against the stand-in's demo groups.
@@ -77,6 +80,8 @@ private slots:
     void cleanupTestCase();
     void readsMemberFiles_data();
     void readsMemberFiles();
+    void readsOnlyRegularFilesInTheCache_data();
+    void readsOnlyRegularFilesInTheCache();
     void memberRows_data();
     void memberRows();
     void largeGroupsSortUntrimmed_data();
@@ -159,7 +164,7 @@ void TestOrgAlertGroups::readsMemberFiles()
     QFETCH(QString, file);
     QFETCH(QString, failure);
     QFETCH(QStringList, members);
-    const AlertGroupMemberFile read = ReadAlertGroupMemberFile(Fixture(file));
+    const AlertGroupMemberFile read = ReadAlertGroupMemberFile(Fixture(file), Fixture(QString()));
     QCOMPARE(read.ok, failure.isEmpty());
     QCOMPARE(read.failure, failure);
     QStringList seen;
@@ -167,6 +172,38 @@ void TestOrgAlertGroups::readsMemberFiles()
         seen << member.displayName + "=" + QString::number(member.shortnum);
     QCOMPARE(seen, members);
     QCOMPARE(QFile::exists(Fixture(file)), file != "absent.xml");
+}
+
+void TestOrgAlertGroups::readsOnlyRegularFilesInTheCache_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("a device, read without end") << "device" << "file cannot open.";
+    QTest::newRow("a FIFO, opened for ever") << "fifo" << "file cannot open.";
+    QTest::newRow("outside the cache") << "outside" << "file cannot open.";
+    QTest::newRow("30,000 deep, past the parser's stack") << "deep" << "file cannot open DomDocument.";
+}
+
+void TestOrgAlertGroups::readsOnlyRegularFilesInTheCache()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, failure);
+    QTemporaryDir cache;
+    const QString path = cache.filePath("members.xml");
+    if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", path));
+    if (kind == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == "outside" || kind == "deep") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kind == "deep" ? QByteArray("<a>").repeated(30000) + QByteArray("</a>").repeated(30000)
+                                  : QByteArray("<users><user firstname=\"A\" lastname=\"B\"/></users>"));
+    }
+    const AlertGroupMemberFile read = ReadAlertGroupMemberFile(path, kind == "outside" ? Fixture(QString()) : cache.path());
+    QVERIFY(!read.ok);
+    QCOMPARE(read.failure, failure);
+    QVERIFY(read.members.isEmpty());
 }
 
 void TestOrgAlertGroups::memberRows_data()
@@ -194,7 +231,7 @@ void TestOrgAlertGroups::memberRows()
     UI_Alert *ui = m_window->Ui();
     m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, group), 0);
     QTRY_VERIFY(!m_window->MemberTimer()->isActive());
-    m_window->loadAlertGroupMemberList(Fixture(file));
+    m_window->loadAlertGroupMemberList(CopyIntoLibraryCache(Fixture(file)));
     QTRY_VERIFY(!m_window->MemberTimer()->isActive());
     QCOMPARE(MemberRows(ui->memberTable), rows);
     QCOMPARE(ui->editGroupBtn->isVisible(), buttons);
@@ -223,7 +260,7 @@ void TestOrgAlertGroups::largeGroupsSortUntrimmed()
     file.write(MemberFile(names).toUtf8());
     file.close();
     openGroupTab();
-    m_window->loadAlertGroupMemberList(path);
+    m_window->loadAlertGroupMemberList(CopyIntoLibraryCache(path));
     // One row per 2 ms tick until the table is complete.
     QVERIFY(m_window->Ui()->memberTable->rowCount() < size);
     QTRY_COMPARE_WITH_TIMEOUT(m_window->Ui()->memberTable->rowCount(), size, 20000);
@@ -249,7 +286,7 @@ void TestOrgAlertGroups::listAndSlowGroup()
     QCOMPARE(ui->memberStack->currentIndex(), 0);
     CallbackDownloadAlertGroupMemberStatusStructOut other;
     other.group_id = kCrisisTeam;
-    other.file_path = Fixture("nested.xml");
+    other.file_path = CopyIntoLibraryCache(Fixture("nested.xml"));
     m_window->onDownloadAlertGroupMemberStatus(other);
     QCOMPARE(ui->memberStack->currentIndex(), 0);
     QTRY_COMPARE(ui->memberStack->currentIndex(), 1);

@@ -10,6 +10,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <memory>
+
+struct ReportPanelBudget;
+
 struct ReportXmlElement;
 class TLTaskDetailsReportUI;
 class TLTaskmPrevieAttachment;
@@ -72,4 +76,7 @@ private:
     void AddAttachment(const ReportXmlElement &element, int index);
     // A read-only form: no option, switch or calendar reacts.
     void FreezeAnswers();
+
+    // Of the form as last read.
+    std::shared_ptr<ReportPanelBudget> panel_budget_;
 };

@@ -9,6 +9,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <memory>
+
+struct ReportPanelBudget;
+
 struct ReportXmlElement;
 class TLReportPrevieAnonymous;
 class TLReportPrevieAttachment;
@@ -71,4 +75,7 @@ private:
     void AddChoice(const ReportXmlElement &element, int number);
     void AddMultimedia(const ReportXmlElement &element, int number);
     void DisableInPreview();
+
+    // Of the form as last read.
+    std::shared_ptr<ReportPanelBudget> panel_budget_;
 };

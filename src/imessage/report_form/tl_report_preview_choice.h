@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <memory>
+
 class QHBoxLayout;
 class QVBoxLayout;
 class TLLineEdit;
@@ -57,6 +59,18 @@ protected:
 
 // What a top-level question and a question among dependent items share: the
 // title, the rows or the drop-down box with its picker, the chosen text.
+// The dependent panels one form has open. Panels nest only so deep, but a
+// template can make every level open several (a pre-chosen option whose
+// group holds questions that open that group again), so a form also stops
+// opening panels past a total that no real template reaches; it shows what
+// it has opened.
+struct ReportPanelBudget
+{
+    static constexpr int kMaxPanels = 256;
+    int open = 0;
+    bool logged = false;
+};
+
 class TLReportChoiceField : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
@@ -84,6 +98,9 @@ public:
     // The task forms' picker: a read-only question's picker shows its
     // answers, free texts read-only, and changes nothing.
     bool task_picker = false;
+    // Shared by every question of one form; the form sets it on its own
+    // questions, and panels hand it to theirs.
+    std::shared_ptr<ReportPanelBudget> panel_budget = std::make_shared<ReportPanelBudget>();
 
     bool IsMulti() const;
     bool IsDropDown() const;
@@ -102,7 +119,7 @@ protected:
     // The chosen names in the box, elided, and complete in its tooltip.
     void ShowChosenNames();
     // A new panel of dependent items below the rows, or null beyond the
-    // deepest level a form opens.
+    // deepest level a form opens or past the form's total of panels.
     TLSelectItem *NewPanel(const SelectionGroupRecord &group, const QList<SelectionRecord> &selections);
     void RemovePanel(TLSelectItem *panel);
     // Panels opened by this question lie this deep; top-level: 1.

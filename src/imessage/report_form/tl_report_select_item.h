@@ -99,6 +99,7 @@ public:
     int depth = 1;
     bool values_are_answers = false; // set before Fill
     QString time_format;             // of its times; set before Fill
+    std::shared_ptr<ReportPanelBudget> panel_budget; // the form's; set before Fill
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
