@@ -1,5 +1,6 @@
 #include "tl_proxy_settings.h"
 
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
 #include "tl_secret_store.h"
@@ -35,7 +36,7 @@ std::optional<QString> legacyPassword(const QByteArray &stored)
 
 ProxyServerSettings ReadProxyServerSettings()
 {
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
     ProxyServerSettings proxy;
     proxy.select_proxy_type = settings.value(QStringLiteral("ProxyServer/select_proxy_type")).toInt();
     proxy.proxy_server_type = settings.value(QStringLiteral("ProxyServer/proxy_server_type")).toInt();
