@@ -65,7 +65,7 @@ ProvisioningParameters ParseProvisioningSwitches(const QStringList &arguments)
 
 ProvisioningParameters ReadStoredProvisioning()
 {
-    QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
+    SettingsFile settings(GetGlobalUserIniPath());
     ProvisioningParameters parameters;
     const int type = settings.value(QStringLiteral("AutoAccount/arg_type"), 0).toInt();
     parameters.type = type >= 0 && type <= 0xff ? static_cast<quint8>(type) : 0;

@@ -35,7 +35,7 @@ void TolvarenApp::setNormalExit(bool normal)
 bool TolvarenApp::IsTolvarenServiceRunning() const
 {
     const qint64 pid =
-        QSettings(GetGlobalUserIniPath(), IniSettingsFormat()).value(QStringLiteral("Service/ServicePID"), 0).toLongLong();
+        SettingsFile(GetGlobalUserIniPath()).value(QStringLiteral("Service/ServicePID"), 0).toLongLong();
     if (pid == 0)
         return false;
     const QString program = ProcessExecutablePath(pid);

@@ -147,7 +147,7 @@ void TolvarenApp::loadLastLoginFromLocal(const QStringList &arguments)
     QString account = last.user;
     QString password = last.pwd;
     const QString provisioned =
-        QSettings(GetGlobalUserIniPath(), IniSettingsFormat()).value(QStringLiteral("AutoAccount/account")).toString().trimmed();
+        SettingsFile(GetGlobalUserIniPath()).value(QStringLiteral("AutoAccount/account")).toString().trimmed();
     if (!provisioned.isEmpty() && provisioned == account) {
         // A provisioned account never signs in from the library's memory.
         TL_LOG_INFO << "ADFS account dismiss:" << provisioned;

@@ -20,7 +20,7 @@ GlobalSettingsPresets::GlobalSettingsPresets(MissingFile missingFile)
             TL_LOG_INFO << "global-settings.ini file does not exist";
         return;
     }
-    file_ = std::make_unique<QSettings>(path, IniSettingsFormat());
+    file_ = std::make_unique<SettingsFile>(path);
     if (!file_->contains(kEnableKey)) {
         TL_LOG_INFO << "enable-global-settings does not exist";
         return;
@@ -55,7 +55,7 @@ QString GlobalSettingsPresets::ReadValue(const QString &key)
     const QString path = FilePath();
     if (!QFile::exists(path))
         return QString();
-    return QSettings(path, IniSettingsFormat()).value(key).toString();
+    return SettingsFile(path).value(key).toString();
 }
 
 QString GlobalSettingsPresets::FilePath()

@@ -36,7 +36,7 @@ std::optional<QString> legacyPassword(const QByteArray &stored)
 
 ProxyServerSettings ReadProxyServerSettings()
 {
-    QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
+    SettingsFile settings(GetGlobalUserIniPath());
     ProxyServerSettings proxy;
     proxy.select_proxy_type = settings.value(QStringLiteral("ProxyServer/select_proxy_type")).toInt();
     proxy.proxy_server_type = settings.value(QStringLiteral("ProxyServer/proxy_server_type")).toInt();

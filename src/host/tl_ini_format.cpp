@@ -2,6 +2,7 @@
 
 #include "tl_log_line.h"
 
+#include <QFileInfo>
 #include <QMap>
 #include <QStringList>
 
@@ -357,6 +358,22 @@ bool WriteDevice(QIODevice &device, const QSettings::SettingsMap &settings)
     return device.write(text) == text.size();
 }
 
+QSettings::Format IniSettingsFormat()
+{
+    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("ini"), ReadDevice, WriteDevice);
+    return format;
+}
+
+// Checked without opening, which would block on a FIFO.
+QString RegularFileOrNone(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return path;
+    TL_LOG_WARN << "not a regular file, left alone:" << path;
+    return QString();
+}
+
 } // namespace
 
 QSettings::SettingsMap ReadIniSettings(const QByteArray &text)
@@ -414,8 +431,7 @@ QByteArray WriteIniSettings(const QSettings::SettingsMap &settings)
     return text;
 }
 
-QSettings::Format IniSettingsFormat()
+SettingsFile::SettingsFile(const QString &path)
+    : QSettings(RegularFileOrNone(path), IniSettingsFormat())
 {
-    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("ini"), ReadDevice, WriteDevice);
-    return format;
 }

@@ -18,7 +18,7 @@ QString registryFile()
 
 QVariant RegistryValue(const QString &key, const QVariant &fallback)
 {
-    QSettings settings(registryFile(), IniSettingsFormat());
+    SettingsFile settings(registryFile());
     return settings.value(key, fallback);
 }
 

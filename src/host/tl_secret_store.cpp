@@ -34,7 +34,7 @@ void runToEnd(QKeychain::Job &job)
 
 QString readFallback(const QString &key)
 {
-    QSettings file(fallbackFile(), IniSettingsFormat());
+    SettingsFile file(fallbackFile());
     return file.value(key).toString();
 }
 
@@ -50,7 +50,7 @@ bool writeFallback(const QString &key, const QString &secret)
 
 void removeFallback(const QString &key)
 {
-    if (QSettings(fallbackFile(), IniSettingsFormat()).contains(key))
+    if (SettingsFile(fallbackFile()).contains(key))
         WriteSettings(fallbackFile(), [&key](QSettings &file) { file.remove(key); });
 }
 

@@ -40,7 +40,7 @@ QMap<QString, QVariant> valuesOf(const QSettings &settings)
 
 bool readsBackComplete(const QString &path, const QMap<QString, QVariant> &expected)
 {
-    const QSettings check(path, IniSettingsFormat());
+    const SettingsFile check(path);
     const QMap<QString, QVariant> found = valuesOf(check);
     if (check.status() == QSettings::AccessError || found.keys() != expected.keys())
         return false;
@@ -79,7 +79,7 @@ bool changeThroughCopy(const QString &path, const std::function<void(QSettings &
     QMap<QString, QVariant> expected;
     bool written = false;
     if (copied) {
-        QSettings settings(copy, IniSettingsFormat());
+        SettingsFile settings(copy);
         change(settings);
         settings.sync();
         // A format error only says the old content was not all understood.
@@ -101,6 +101,11 @@ bool changeThroughCopy(const QString &path, const std::function<void(QSettings &
 
 bool WriteSettings(const QString &path, const std::function<void(QSettings &)> &change)
 {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        TL_LOG_PROBLEM << "settings not written, not a regular file:" << path;
+        return false;
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString lockPath = path + QStringLiteral(".lock");
     QLockFile lock(lockPath);

@@ -1,9 +1,7 @@
 #include "tl_url_protocol_entry.h"
 
-#include "tl_log_line.h"
 #include "tl_whole_file.h"
 
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -91,13 +89,6 @@ void WriteUrlProtocolEntry(const QString &scheme, const QString &title, const QS
                               .arg(title, program, quotedExecArgument(program), mimeType);
     if (!WriteWholeFile(UrlProtocolEntryPath(scheme), entry.toUtf8()))
         return;
-    // Something other than a file in the list's place (a FIFO, say) is the
-    // user's business: it is neither read nor replaced.
-    const QFileInfo listInfo(MimeAppsListPath());
-    if (listInfo.exists() && !listInfo.isFile()) {
-        TL_LOG_WARN << "not a regular file, left alone:" << MimeAppsListPath();
-        return;
-    }
     const QByteArray list = ReadWholeFile(MimeAppsListPath());
     WriteWholeFile(MimeAppsListPath(), withDefaultApplication(list, mimeType, entryFileName(scheme)));
 }

@@ -26,7 +26,7 @@ bool IsDeveloperAccessCode(const QString &typed)
 
 bool IsDeveloperModeOn()
 {
-    const QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
+    const SettingsFile settings(GetGlobalUserIniPath());
     return settings.value(kDevelopModeKey, false).toBool();
 }
 

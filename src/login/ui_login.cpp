@@ -877,7 +877,7 @@ void UILogin::loadUserData()
     TL_LOG_INFO << "last login is adfs:" << (last.auth_type == QLatin1String("YES"));
     TL_LOG_INFO << last.not_disturb << last.login_status << UrlForLog(serverHost) << last.is_remember_pwd;
 
-    QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
+    SettingsFile settings(GetGlobalUserIniPath());
     const QString provisioned = settings.value(QStringLiteral("AutoAccount/account")).toString().trimmed();
     if (!provisioned.isEmpty() && provisioned == account) {
         TL_LOG_INFO << "ADFS account dismiss:" << provisioned;

@@ -12,7 +12,7 @@ int AccountValue(const char *key, int missing)
     const QString path = GetUserIniPath();
     if (path.isEmpty())
         return missing;
-    QSettings settings(path, IniSettingsFormat());
+    SettingsFile settings(path);
     return settings.value(QLatin1String(key), missing).toInt();
 }
 

@@ -168,7 +168,7 @@ void X264Support::ZR_SetAudioCapDevice()
 {
     QString names;
     const int count = ZR_EnumCapDevice(kZrMicrophones, &names);
-    QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
+    SettingsFile settings(GetGlobalUserIniPath());
     const int index = settings.value(QStringLiteral("setting/audiodeviceindex"), 0).toInt();
     const QString name = settings.value(QStringLiteral("setting/audiodevicename")).toString();
     TL_LOG_DEBUG << "count:" << count << "index:" << index << "name:" << name;
@@ -190,7 +190,7 @@ void X264Support::ZR_SetVideoCapDevice()
     QString names;
     const int count = ZR_EnumCapDevice(kZrCameras, &names);
     const QStringList cameras = DeviceNames(names, count);
-    QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
+    SettingsFile settings(GetGlobalUserIniPath());
     const QString stored = settings.value(QStringLiteral("setting/videodevice")).toString();
     if (!stored.isEmpty()) {
         if (cameras.contains(stored)) {

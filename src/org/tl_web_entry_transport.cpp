@@ -63,13 +63,13 @@ TLWebEntryTransport::~TLWebEntryTransport()
 
 QString TLWebEntryTransport::UserName()
 {
-    QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
+    SettingsFile settings(GetGlobalUserIniPath());
     return settings.value(kUserNameKey, QStringLiteral("webentry")).toString();
 }
 
 QString TLWebEntryTransport::Password()
 {
-    QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
+    SettingsFile settings(GetGlobalUserIniPath());
     const QString plain = settings.value(kPasswordKey).toString();
     if (plain.isEmpty())
         return ReadSecret(kPasswordKey);

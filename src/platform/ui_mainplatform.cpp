@@ -55,7 +55,7 @@ QPixmap ScaledPicture(const QString &path, int side, double scale)
 
 bool IsAutomaticAccount()
 {
-    QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
+    SettingsFile settings(GetGlobalUserIniPath());
     const QString automatic = settings.value(QStringLiteral("AutoAccount/account")).toString();
     return !automatic.isEmpty() && automatic == GetLoginnedAccount();
 }

@@ -75,7 +75,7 @@ void UI_Media::LoadDevices()
     camera_box_->SetText(QString());
     DropList(camera_list_);
     {
-        const QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
+        const SettingsFile settings(GetGlobalUserIniPath());
         stored_mic_name_ = settings.value(kAudioNameKey).toString();
         stored_camera_name_ = settings.value(kVideoNameKey).toString();
     }

@@ -26,7 +26,7 @@ UI_MessageSound::UI_MessageSound(QWidget *parent)
     int disturbSound = 0;
     const QString path = GetUserIniPath();
     if (!path.isEmpty()) {
-        const QSettings settings(path, IniSettingsFormat());
+        const SettingsFile settings(path);
         messageSound = settings.value(kMessageSoundKey, 1).toInt();
         disturbSound = settings.value(kDisturbSoundKey, 0).toInt();
     }

@@ -79,7 +79,7 @@ TLUpdataVersion *TLUpdateCilentInfo::DownloadWindow() const
 
 QString TLUpdateCilentInfo::InstallerAddress()
 {
-    QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
+    SettingsFile settings(GetGlobalUserIniPath());
     return settings.value(QStringLiteral("Update/ip_url")).toString().trimmed();
 }
 
@@ -119,7 +119,7 @@ void TLUpdateCilentInfo::onSigCallbackTolvarenNotification(CallbackTolvarenNotif
         dialog->RefreshContent();
         dialog->showNormal();
         dialog->activateWindow();
-        QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
+        SettingsFile settings(GetGlobalUserIniPath());
         settings.setValue(QStringLiteral("Update/type"), tag.type);
         settings.setValue(QStringLiteral("Update/title"), tag.title);
         settings.setValue(QStringLiteral("Update/info_list"), tag.summary);
@@ -154,7 +154,7 @@ void TLUpdateCilentInfo::OnUserAuthRes(CallbackUserAuthStateStructOut tag)
 void TLUpdateCilentInfo::onClientVersionInfo(QString version, QString url)
 {
     TL_LOG_INFO << "client info:" << version << UrlForLog(QUrl(url));
-    QSettings settings(GetGlobalUserIniPath(), IniSettingsFormat());
+    SettingsFile settings(GetGlobalUserIniPath());
     const QString previous = settings.value(QStringLiteral("Update/version_name"), QString()).toString();
     settings.setValue(QStringLiteral("Update/version_name"), version);
     if (version.trimmed().isEmpty() || version != previous) {

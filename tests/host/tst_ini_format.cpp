@@ -4,6 +4,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
+#include <sys/stat.h>
+
 // The client's settings files: Qt's INI reader and the client's read each
 // other's files alike, and a value holding a data stream is never decoded
 // (one claiming 2^31 - 1 entries once ended the client in std::bad_alloc).
@@ -21,13 +25,43 @@ private slots:
         const QString fixture = QStringLiteral(TL_FIXTURES_DIR "/settings/list_claiming_2g_entries.ini");
         const QString copy = path("stream.ini");
         QVERIFY(QFile::copy(fixture, copy));
-        QSettings settings(copy, IniSettingsFormat());
+        SettingsFile settings(copy);
         QVERIFY(!settings.contains(QStringLiteral("AutoAccount/arg_type")));
         QVERIFY(settings.value(QStringLiteral("AutoAccount/arg_type")).toStringList().isEmpty());
         // Writing over such a file keeps the rest and drops the stream.
         QVERIFY(WriteSetting(copy, QStringLiteral("AutoAccount/account"), QStringLiteral("alex.moreno")));
-        QSettings again(copy, IniSettingsFormat());
+        SettingsFile again(copy);
         QCOMPARE(again.allKeys(), QStringList{QStringLiteral("AutoAccount/account")});
+    }
+
+    // A FIFO in a settings file's place would hold its reader for ever; a
+    // device would be read without end.
+    void whatIsNotARegularFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("device") << QStringLiteral("device");
+    }
+
+    void whatIsNotARegularFileIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        const QString file = path("special.ini");
+        QFile::remove(file);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+        {
+            SettingsFile settings(file);
+            QVERIFY(settings.allKeys().isEmpty());
+            settings.setValue(QStringLiteral("Update/version_name"), QStringLiteral("6.4.0"));
+        }
+        QVERIFY(!WriteSetting(file, QStringLiteral("Update/version_name"), QStringLiteral("6.4.0")));
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(file).constData(), &status), 0);
+        QVERIFY(kind == QLatin1String("fifo") ? S_ISFIFO(status.st_mode) : S_ISLNK(status.st_mode));
+        QFile::remove(file);
     }
 
     void bothReadersReadWhatEitherWrites_data()
@@ -56,18 +90,24 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QVariant, value);
-        const QSettings::Format formats[] = {QSettings::IniFormat, IniSettingsFormat()};
-        for (const QSettings::Format writer : formats) {
-            for (const QSettings::Format reader : formats) {
+        // Qt's own reader and writer (false) or the client's (true).
+        const auto open = [](const QString &file, bool client) -> std::unique_ptr<QSettings> {
+            if (client)
+                return std::make_unique<SettingsFile>(file);
+            return std::make_unique<QSettings>(file, QSettings::IniFormat);
+        };
+        for (const bool writer : {false, true}) {
+            for (const bool reader : {false, true}) {
                 // A file name per pair: Qt keeps what it read of a file by name.
                 const QString file = m_dir.filePath(QStringLiteral("%1_%2_%3.ini").arg(QTest::currentDataTag())
                                                         .arg(int(writer)).arg(int(reader)));
                 {
-                    QSettings written(file, writer);
-                    written.setValue(key, value);
-                    written.setValue(QStringLiteral("Other/after"), QStringLiteral("kept"));
+                    const std::unique_ptr<QSettings> written = open(file, writer);
+                    written->setValue(key, value);
+                    written->setValue(QStringLiteral("Other/after"), QStringLiteral("kept"));
                 }
-                const QSettings read(file, reader);
+                const std::unique_ptr<QSettings> opened = open(file, reader);
+                const QSettings &read = *opened;
                 QCOMPARE(read.value(key).toString(), value.toString());
                 QCOMPARE(read.value(key).toStringList(), value.toStringList());
                 QCOMPARE(read.value(QStringLiteral("Other/after")).toString(), QStringLiteral("kept"));

@@ -10,7 +10,7 @@
 
 QString MapTileAddress()
 {
-    const QString address = QSettings(GetGlobalUserIniPath(), IniSettingsFormat())
+    const QString address = SettingsFile(GetGlobalUserIniPath())
                                 .value(QStringLiteral("map/tile_url"))
                                 .toString()
                                 .trimmed();

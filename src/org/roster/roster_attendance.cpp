@@ -158,7 +158,7 @@ void Roster::onInitTimer()
 {
     const QString path = GetUserIniPath();
     if (!path.isEmpty()) {
-        QSettings settings(path, IniSettingsFormat());
+        SettingsFile settings(path);
         const QString day = settings.value(kSelectDayKey, QString()).toString();
         // A day choice holds for the rest of the day it was made.
         if (settings.value(kSelectDateKey, QString()).toString() == TodayText())
@@ -172,7 +172,7 @@ void Roster::writeDayChoice()
     const QString path = GetUserIniPath();
     if (path.isEmpty())
         return;
-    QSettings settings(path, IniSettingsFormat());
+    SettingsFile settings(path);
     settings.setValue(kSelectDayKey, day_type_);
     settings.setValue(kSelectDateKey, TodayText());
 }
