@@ -1,5 +1,6 @@
 #include "tl_file_size_limit.h"
 #include "tl_secret_store.h"
+#include "tl_special_files.h"
 #include "tl_url_protocol_entry.h"
 
 #include <QDir>
@@ -7,8 +8,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 // The desktop's side of the link handler and of kept secrets, in a home of
 // the test's own where no secret service answers.
@@ -102,7 +101,7 @@ private slots:
         const QString list = MimeAppsListPath();
         QDir().mkpath(QFileInfo(list).absolutePath());
         QFile::remove(list);
-        QCOMPARE(mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+        QVERIFY(PlaceSpecialFile(QStringLiteral("fifo"), list));
         WriteUrlProtocolEntry(QStringLiteral("tolvaren"), QStringLiteral("tolvaren Protocol"), QStringLiteral("/p"));
         struct stat status {};
         QCOMPARE(::lstat(QFile::encodeName(list).constData(), &status), 0);

@@ -1,5 +1,6 @@
 #include "tl_ini_format.h"
 #include "tl_settings_file.h"
+#include "tl_special_files.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,10 +49,7 @@ private slots:
         QFETCH(QString, kind);
         const QString file = path("special.ini");
         QFile::remove(file);
-        if (kind == QLatin1String("fifo"))
-            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-        else
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+        QVERIFY(PlaceSpecialFile(kind, file));
         {
             SettingsFile settings(file);
             QVERIFY(settings.allKeys().isEmpty());

@@ -1,10 +1,9 @@
 #include "tl_regular_file.h"
 
-#include <QDir>
+#include "tl_special_files.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 // Files are read only when they are regular files: what stands in their
 // place (a FIFO without a writer, a device without end, a folder) is never
@@ -45,12 +44,8 @@ private slots:
             QVERIFY(QFile::rename(regular, path));
         else if (kind == QLatin1String("link"))
             QVERIFY(QFile::link(regular, path));
-        else if (kind == QLatin1String("fifo"))
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == QLatin1String("device"))
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        else if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkpath(path));
+        else if (kind != QLatin1String("missing"))
+            QVERIFY(PlaceSpecialFile(kind, path));
 
         QByteArray content("stale");
         QCOMPARE(ReadRegularFile(path, bound, &content), read);

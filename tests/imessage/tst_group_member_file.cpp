@@ -1,13 +1,12 @@
 // The group member file as every reader reads it, the deletion of a file
 // that did not parse, and the bound on asking for it again.
 #include "tl_group_member_file.h"
+#include "tl_special_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -144,14 +143,7 @@ private slots:
         QTemporaryDir cache;
         const QString path = cache.filePath(QStringLiteral("members.xml"));
         QString folder = cache.path();
-        if (kind == QLatin1String("fifo"))
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == QLatin1String("device"))
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        else if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkpath(path));
-        else
-            QVERIFY(QFile::copy(Fixture("duplicates.xml"), path));
+        QVERIFY(PlaceSpecialFile(kind, path) || QFile::copy(Fixture("duplicates.xml"), path));
         if (kind == QLatin1String("outside"))
             folder = kFixtures;
         else if (kind == QLatin1String("no cache"))

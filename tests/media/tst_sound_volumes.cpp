@@ -1,6 +1,7 @@
 #include "tl_alert_sound.h"
 #include "tl_audio_volumes.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_special_files.h"
 #include "tl_wav_header.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,6 @@
 #include <QtEndian>
 
 #include <QTest>
-
-#include <sys/stat.h>
 
 // A sound server whose steps can be made to fail.
 class FakeVolumes : public TLAudioVolumeHost
@@ -290,21 +289,19 @@ private slots:
 
     void unreadableFileHasAnEmptyHeader_data()
     {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("missing") << QStringLiteral("/nonexistent/sound.wav");
-        QTest::newRow("a device") << QStringLiteral("/dev/zero");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("a device") << QStringLiteral("device");
         QTest::newRow("a FIFO") << QStringLiteral("fifo");
     }
 
     void unreadableFileHasAnEmptyHeader()
     {
-        QFETCH(QString, path);
+        QFETCH(QString, kind);
         QTemporaryDir folder;
-        if (path == QLatin1String("fifo")) {
-            path = folder.filePath(QStringLiteral("sound.wav"));
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        }
+        const QString path = folder.filePath(QStringLiteral("sound.wav"));
         // A FIFO without a writer would hold a blocking open for ever.
+        QVERIFY(kind == QLatin1String("missing") || PlaceSpecialFile(kind, path));
         const WavHeader header = ReadWavHeader(path);
         QVERIFY(!IsRiffHeader(header));
         QCOMPARE(int(header.channels), 0);

@@ -15,6 +15,7 @@
 #include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
 #include "tl_signed_in_identity.h"
+#include "tl_special_files.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QButtonGroup>
@@ -27,8 +28,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 // The alert groups: the member file, the "Alert Group" tab and the editor,
 // through the real bridge against the stand-in's demo groups.
@@ -190,10 +189,8 @@ void TestOrgAlertGroups::readsOnlyRegularFilesInTheCache()
     QFETCH(QString, failure);
     QTemporaryDir cache;
     const QString path = cache.filePath("members.xml");
-    if (kind == "device")
-        QVERIFY(QFile::link("/dev/zero", path));
-    if (kind == "fifo")
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == "device" || kind == "fifo")
+        QVERIFY(PlaceSpecialFile(kind, path));
     if (kind == "outside" || kind == "deep") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
