@@ -22,13 +22,16 @@ ReadResult Read(const QString &path, QList<GroupMemberEntry> *members)
 
 ReadResult Read(const QString &path, const QString &cacheFolder, QList<GroupMemberEntry> *members)
 {
+    if (!QFileInfo::exists(path))
+        return ReadResult::NotOpened;
+    // A file that is there but may not be read is as useless as a broken one.
     if (!IsInsideFolder(path, cacheFolder)) {
         TL_LOG_WARN << "member file outside the library's cache not read:" << path;
-        return ReadResult::NotOpened;
+        return ReadResult::NotParsed;
     }
     QByteArray content;
     if (!ReadRegularFile(path, kMaxMemberFileBytes, &content))
-        return ReadResult::NotOpened;
+        return ReadResult::NotParsed;
     QDomDocument document;
     if (!ParseXmlDocument(content, &document, true))
         return ReadResult::NotParsed;

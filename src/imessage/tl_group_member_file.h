@@ -30,9 +30,10 @@ constexpr qint64 kMaxMemberFileBytes = 64 * 1024 * 1024;
 
 // Appends the members in document order (a later entry of an id already
 // listed comes again; a reader's table keyed by id keeps the later one).
-// Nothing is appended unless the whole file parses. Only a regular file
-// inside the library's cache folder, within the bound, is read (else
-// NotOpened); one outside the XML limits does not parse.
+// Nothing is appended unless the whole file parses. NotOpened: there is no
+// file. Only a regular file inside the library's cache folder, within the
+// bound, is read; any other file there, like one outside the XML limits,
+// does not parse.
 ReadResult Read(const QString &path, QList<GroupMemberEntry> *members);
 ReadResult Read(const QString &path, const QString &cacheFolder, QList<GroupMemberEntry> *members);
 

@@ -154,7 +154,7 @@ private slots:
         Entries entries;
         const int result = int(GroupMemberFile::Read(path, folder, &entries));
         QDir::setCurrent(previous);
-        QCOMPARE(result, int(GroupMemberFile::ReadResult::NotOpened));
+        QCOMPARE(result, int(GroupMemberFile::ReadResult::NotParsed));
         QVERIFY(entries.isEmpty());
     }
 
