@@ -96,9 +96,9 @@ void TolvarenApp::initApp()
 {
     TLOrgAlertInfo::GetInstance(this);
     TLMessageAlertInfo::GetInstance(this);
-    // The result is only logged: without the library every media call fails
-    // on its own.
-    X264Support::GetInstance()->ZR_InitEx(3, GetAppDataPath());
+    // Loaded by the first media call; without the library every media call
+    // fails on its own.
+    X264Support::GetInstance()->InitOnFirstUse(3, GetAppDataPath());
 
     TLTrayIcon *tray = TLTrayIcon::GetInstance();
     connect(tray, &TLTrayIcon::SigFastAlert, this, &TolvarenApp::onFastAlert);

@@ -1,6 +1,7 @@
 #include "tl_bubble_base.h"
 
 #include "tl_dpi_scale.h"
+#include "tl_shared_pictures.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -182,18 +183,30 @@ QPixmap LoadStatusPixmap(int state, StatusPictureFit fit, bool withNewMarker)
 
 QPixmap ScaledPicture(const QString &path, const QSize &size, Qt::AspectRatioMode mode)
 {
-    const QPixmap picture(path);
-    if (picture.isNull())
-        return QPixmap();
-    return picture.scaled(size, mode, Qt::SmoothTransformation);
+    const QString making = QStringLiteral("scaled %1x%2 %3").arg(size.width()).arg(size.height()).arg(int(mode));
+    return SharedPicture(path, making, [&] {
+        const QPixmap picture(path);
+        return picture.isNull() ? QPixmap() : picture.scaled(size, mode, Qt::SmoothTransformation);
+    });
 }
 
 QPixmap ScaledPictureToWidth(const QString &path, int width)
 {
-    const QPixmap picture(path);
-    if (picture.isNull())
-        return QPixmap();
-    return picture.scaledToWidth(width, Qt::SmoothTransformation);
+    return SharedPicture(path, QStringLiteral("width %1").arg(width), [&] {
+        const QPixmap picture(path);
+        return picture.isNull() ? QPixmap() : picture.scaledToWidth(width, Qt::SmoothTransformation);
+    });
+}
+
+QPixmap CoverAndCropFile(const QString &path, const QSize &size, const char *format)
+{
+    const QString making =
+        QStringLiteral("cover %1x%2 %3").arg(size.width()).arg(size.height()).arg(QLatin1String(format));
+    return SharedPicture(path, making, [&] {
+        QPixmap picture;
+        picture.load(path, format);
+        return CoverAndCrop(picture, size);
+    });
 }
 
 QPixmap CoverAndCrop(const QPixmap &picture, const QSize &size)

@@ -115,11 +115,14 @@ enum class StatusPictureFit { Cover, Fit, Width };
 // icon, else (withNewMarker) the unread marker; null otherwise.
 QPixmap LoadStatusPixmap(int state, StatusPictureFit fit, bool withNewMarker);
 
-// A resource picture scaled smoothly; a null pixmap when it does not load.
+// A picture file scaled smoothly; a null pixmap when it does not load. Made
+// once per file and size, then shared (tl_shared_pictures.h).
 QPixmap ScaledPicture(const QString &path, const QSize &size, Qt::AspectRatioMode mode);
 QPixmap ScaledPictureToWidth(const QString &path, int width);
 // A picture scaled to cover size and cut to it around its centre.
 QPixmap CoverAndCrop(const QPixmap &picture, const QSize &size);
+// The same of a file read in the given format (null: by its name), shared.
+QPixmap CoverAndCropFile(const QString &path, const QSize &size, const char *format = nullptr);
 
 inline int Trunc(double value)
 {

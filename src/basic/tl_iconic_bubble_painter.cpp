@@ -45,13 +45,12 @@ void IconicBubblePainter::SetImage(const QString &path, bool crop)
     imagePath = path;
     cropMode = crop;
     // Before any size is set the size is invalid and the picture stays null.
-    const QPixmap loaded(path);
-    if (!imageSize.isValid() || loaded.isNull())
+    if (!imageSize.isValid())
         image = QPixmap();
     else if (crop)
-        image = CoverAndCrop(loaded, imageSize);
+        image = CoverAndCropFile(path, imageSize);
     else
-        image = loaded.scaled(imageSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        image = ScaledPicture(path, imageSize, Qt::KeepAspectRatio);
 }
 
 void IconicBubblePainter::SetImageSize(int width, int height)

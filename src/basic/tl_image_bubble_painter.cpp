@@ -42,9 +42,7 @@ void ImageBubblePainter::SetPicture(const QString &value)
         return;
     const QByteArray head = file.read(4);
     file.close();
-    QPixmap loaded;
-    loaded.load(path, PictureFormatBySignature(head));
-    picture = CoverAndCrop(loaded, pictureSize);
+    picture = CoverAndCropFile(path, pictureSize, PictureFormatBySignature(head));
     ClearState(Placeholder);
 }
 

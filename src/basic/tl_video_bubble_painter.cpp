@@ -24,7 +24,7 @@ void VideoBubblePainter::SetThumbnail(const QString &value)
     if (value.isEmpty())
         return;
     path = value;
-    picture = CoverAndCrop(QPixmap(path), thumbnailSize);
+    picture = CoverAndCropFile(path, thumbnailSize);
     ClearState(Placeholder);
 }
 

@@ -59,6 +59,20 @@ QString LinkifyLine(const QString &part, int linkColour)
     return contribution;
 }
 
+// A word that names a scheme other than http or https ("ftp://", "file://")
+// is no web address, however its host or path ends.
+bool HasOtherScheme(const QString &word)
+{
+    static const QRegularExpression scheme(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*)://"));
+    auto matches = scheme.globalMatch(word);
+    while (matches.hasNext()) {
+        const QString name = matches.next().captured(1).toLower();
+        if (name != QLatin1String("http") && name != QLatin1String("https"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString TextToHtmlWithLinks(const QString &text, bool *rich, int linkColour)
@@ -86,6 +100,8 @@ QString TextToHtmlWithLinks(const QString &text, bool *rich, int linkColour)
 
 QString LinkifyWord(const QString &word, int linkColour)
 {
+    if (HasOtherScheme(word))
+        return word;
     QString matched;
     if (FindFromStart(word, kHttp, matched) || ContainsHttps(word, matched))
         return LinkifySchemeAddress(word, matched, linkColour);
@@ -122,7 +138,7 @@ QString LinkifyDomainAddress(const QString &word, const QString &suffix, int lin
 bool IsWebAddress(const QString &text)
 {
     static const QRegularExpression address(QRegularExpression::anchoredPattern(
-        QStringLiteral("(https?|ftp|file)://[-A-Za-z0-9+&@#/%?=~_|!:,.;]+[-A-Za-z0-9+&@#/%=~_|]")));
+        QStringLiteral("https?://[-A-Za-z0-9+&@#/%?=~_|!:,.;]+[-A-Za-z0-9+&@#/%=~_|]")));
     return address.match(text.trimmed()).hasMatch();
 }
 

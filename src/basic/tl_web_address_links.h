@@ -15,7 +15,8 @@ QString LinkifySchemeAddress(const QString &word, const QString &prefix, int lin
 QString LinkifyWwwAddress(const QString &word, const QString &www, int linkColour);
 QString LinkifyDomainAddress(const QString &word, const QString &suffix, int linkColour);
 
-// True when the trimmed text is one whole scheme address (case-sensitive).
+// True when the trimmed text is one whole http or https address
+// (case-sensitive).
 bool IsWebAddress(const QString &text);
 // Case-insensitive search; matched is the occurrence as written in the text.
 bool FindFromStart(const QString &text, const QString &fragment, QString &matched);

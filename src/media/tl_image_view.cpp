@@ -3,6 +3,7 @@
 #include "tl_file_opener.h"
 #include "tl_log_line.h"
 #include "tl_media_window_parts.h"
+#include "tl_message_boxes.h"
 #include "tl_scroll_area.h"
 
 #include <QCloseEvent>
@@ -119,7 +120,8 @@ bool TLImageView::onImageShow(const QString &path)
     // A picture that is null or has no area counts as not loaded.
     if (!loaded || picture.isNull()) {
         // The desktop may have a program for it, if it is safe to open.
-        OpenReceivedFile(QFileInfo(path).absoluteFilePath());
+        if (!OpenReceivedFile(QFileInfo(path).absoluteFilePath()))
+            ShowMessageBox(tr("Notification"), tr("Sorry, this file cannot be opened by Tolvaren."));
         return false;
     }
     picture_ = picture;

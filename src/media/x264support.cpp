@@ -65,8 +65,25 @@ void X264Support::Unload()
     library_ = nullptr;
 }
 
+void X264Support::InitOnFirstUse(int quality, const QString &dataDir)
+{
+    QMutexLocker lock(&load_mutex_);
+    pending_init_ = std::make_pair(quality, dataDir);
+}
+
+void X264Support::LoadIfPending()
+{
+    QMutexLocker lock(&load_mutex_);
+    if (!pending_init_)
+        return;
+    const auto [quality, dataDir] = *pending_init_;
+    ZR_InitEx(quality, dataDir);
+}
+
 bool X264Support::ZR_InitEx(int quality, const QString &dataDir)
 {
+    QMutexLocker lock(&load_mutex_);
+    pending_init_.reset();
     Unload();
     // The library's own threads may outlive an unload at exit, so it stays
     // mapped once loaded.
@@ -137,6 +154,7 @@ int X264Support::ZR_EnumCapDevice(int kind, QString *names)
 {
     TL_LOG_DEBUG << "ZR_EnumCapDevice";
     X264Support *self = GetInstance();
+    self->LoadIfPending();
     if (!self->enum_cap_device_) {
         if (names)
             names->clear();
@@ -209,6 +227,7 @@ void X264Support::ZR_SetVideoCapDevice()
 
 int X264Support::ZR_GetMp4FileDuration(const QString &path)
 {
+    LoadIfPending();
     if (!get_mp4_file_duration_)
         return 0;
     return WithGbkPaths({path}, [this](const QList<QByteArray> &paths) {
@@ -218,6 +237,7 @@ int X264Support::ZR_GetMp4FileDuration(const QString &path)
 
 bool X264Support::ZR_ExtractMp4FirstPic(const QString &video, const QString &picture)
 {
+    LoadIfPending();
     if (!extract_mp4_first_pic_)
         return false;
     return WithGbkPaths({video, picture}, [this](const QList<QByteArray> &paths) {
@@ -227,6 +247,7 @@ bool X264Support::ZR_ExtractMp4FirstPic(const QString &video, const QString &pic
 
 bool X264Support::ZR_ExtractMp4LastPic(const QString &video, const QString &picture)
 {
+    LoadIfPending();
     if (!extract_mp4_last_pic_)
         return false;
     return WithGbkPaths({video, picture}, [this](const QList<QByteArray> &paths) {
@@ -236,11 +257,13 @@ bool X264Support::ZR_ExtractMp4LastPic(const QString &video, const QString &pict
 
 int X264Support::SetVideoFormat(int width, int height, int fps, int kbitRate, int keyInterval, int unused)
 {
+    LoadIfPending();
     return set_video_format_ ? set_video_format_(width, height, fps, kbitRate, keyInterval, unused) : -1;
 }
 
 int X264Support::StartVideoPreview(WId window)
 {
+    LoadIfPending();
     return start_video_preview_ ? start_video_preview_(std::uintptr_t(window)) : -1;
 }
 
@@ -256,6 +279,7 @@ int X264Support::StopVideoPreview()
 
 bool X264Support::StartPlaySMS(const QString &path, WId window)
 {
+    LoadIfPending();
     return start_play_sms_ ? start_play_sms_(Wide(path).constData(), std::uintptr_t(window)) : false;
 }
 
@@ -303,12 +327,14 @@ bool X264Support::SeekMp4(int tenThousandths)
 
 int X264Support::StartRecordVideoSMS(const QString &path, WId window)
 {
+    LoadIfPending();
     return start_record_video_sms_ ? start_record_video_sms_(Wide(path).constData(), std::uintptr_t(window))
                                    : kZrPipelineFailed;
 }
 
 int X264Support::StartRecordAudioSMS(const QString &path)
 {
+    LoadIfPending();
     return start_record_audio_sms_ ? start_record_audio_sms_(Wide(path).constData()) : -1;
 }
 

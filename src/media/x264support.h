@@ -2,16 +2,20 @@
 
 #include "zr_stream_exports.h"
 
+#include <QRecursiveMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 class QLibrary;
 
 // The client's one door to the streaming library (capture, preview,
 // recording, playback, durations and thumbnails). It loads the library by
-// name from the program folder at start. Every export is reached through a
+// name from the program folder on the first call that needs it. Every export is reached through a
 // guard: without the library or the export the caller gets the failure value
 // (false, 0 or -1) and nothing is called.
 class X264Support : public QObject
@@ -24,6 +28,10 @@ public:
     // Loads (or reloads) and initialises the library with the data folder;
     // quality 0, 1 or 2 also applies that video quality.
     bool ZR_InitEx(int quality, const QString &dataDir);
+    // The same, done by the first call that needs the library (a device list,
+    // a capture, a playback or a file's duration or picture), so that start-up
+    // does not load the streaming libraries.
+    void InitOnFirstUse(int quality, const QString &dataDir);
     bool IsLoaded() const { return library_ != nullptr; }
     void ZR_SetVideoQuality(int level);
     int ZR_GetCapDeviceCount(int kind);
@@ -62,12 +70,18 @@ private:
     ~X264Support() override;
     void ResolveExports();
     void Unload();
+    // Runs the load InitOnFirstUse put off, once; the first caller may be a
+    // worker thread (thumbnails).
+    void LoadIfPending();
     // Calls the export with the paths as GBK text, the locale codec switched
     // for the call and set back to UTF-8 afterwards.
     template <typename Call>
     auto WithGbkPaths(const QStringList &paths, Call call);
 
     QLibrary *library_ = nullptr;
+
+    QRecursiveMutex load_mutex_;
+    std::optional<std::pair<int, QString>> pending_init_;
 
     ZrStreamInit stream_init_ = nullptr;
     ZrStreamUnInit stream_uninit_ = nullptr;

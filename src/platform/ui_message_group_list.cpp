@@ -63,7 +63,7 @@ void UIMessageGroupList::onAppendGroupItem(UIMessageGroupItem *item)
         onInsertGroupItem(-1, item);
 }
 
-void UIMessageGroupList::onCopyAndAppendGroupItem(UIMessageGroupItem *item)
+void UIMessageGroupList::onCopyAndAppendGroupItem(QPointer<UIMessageGroupItem> item)
 {
     if (item)
         onInsertGroupItem(-1, item->CloneForSearch());
@@ -89,7 +89,7 @@ void UIMessageGroupList::onClearAllGroupItem()
     m_items.clear();
 }
 
-void UIMessageGroupList::onDeleteGroupItem(UIMessageGroupItem *item)
+void UIMessageGroupList::onDeleteGroupItem(QPointer<UIMessageGroupItem> item)
 {
     if (item == m_selected)
         m_selected = nullptr;
@@ -122,7 +122,7 @@ QList<UIMessageGroupItem *> UIMessageGroupList::FindItemsByName(const QString &p
 {
     const QRegularExpression expression(pattern, QRegularExpression::CaseInsensitiveOption);
     QList<UIMessageGroupItem *> found;
-    for (UIMessageGroupItem *item : m_content->findChildren<UIMessageGroupItem *>(QString(), Qt::FindDirectChildrenOnly))
+    for (UIMessageGroupItem *item : m_items)
         if (expression.match(item->objectName()).hasMatch())
             found.append(item);
     std::sort(found.begin(), found.end(), &UIMessageGroupList::SortOrderCodeLess);

@@ -5,13 +5,15 @@
 #include "ui_message_group_item.h"
 
 #include <QList>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
 // The scrolling column of group lines: the Message tab's main list and its
 // search results. Every change is a request that runs later in the event
-// loop, in the order asked.
+// loop, in the order asked; a line that travels to such a request goes as a
+// guarded pointer, so one deleted meanwhile is skipped.
 class UIMessageGroupList : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
@@ -20,7 +22,8 @@ public:
     explicit UIMessageGroupList(QWidget *parent = nullptr);
     ~UIMessageGroupList() override;
 
-    // The direct lines whose name matches the pattern (case aside), in sort order.
+    // The lines of the list whose name matches the pattern (case aside), in
+    // sort order; a line already taken out is not among them.
     QList<UIMessageGroupItem *> FindItemsByName(const QString &pattern) const;
     // The lines in layout order.
     QList<UIMessageGroupItem *> ItemsInLayoutOrder() const;
@@ -29,9 +32,9 @@ public:
 
 signals:
     void AppendGroupItem(UIMessageGroupItem *item);
-    void CopyAndAppendGroupItem(UIMessageGroupItem *item);
+    void CopyAndAppendGroupItem(QPointer<UIMessageGroupItem> item);
     void ClearAllGroupItem();
-    void DeleteGroupItem(UIMessageGroupItem *item);
+    void DeleteGroupItem(QPointer<UIMessageGroupItem> item);
     void HighlightStringInAllGroupsName(const QString &text);
     void SortItemsList();
 
@@ -44,9 +47,9 @@ public slots:
 
 private slots:
     void onAppendGroupItem(UIMessageGroupItem *item);
-    void onCopyAndAppendGroupItem(UIMessageGroupItem *item);
+    void onCopyAndAppendGroupItem(QPointer<UIMessageGroupItem> item);
     void onClearAllGroupItem();
-    void onDeleteGroupItem(UIMessageGroupItem *item);
+    void onDeleteGroupItem(QPointer<UIMessageGroupItem> item);
     void onHighlightStringInAllGroupsName(const QString &text);
     void onSortItemList();
 

@@ -46,7 +46,8 @@ ChooseCountryCode::ChooseCountryCode(QWidget *parent)
     SetMinButtonVisible(false);
     HideMaxButton();
     SetTitle(tr("Choose Region"));
-    resize(400, 607);
+    // Scaled like every length of the chooser, and not resizable.
+    setFixedSize(ScaleSize(QSize(400, 607), dpi_scale_));
     tree_->setHeaderHidden(true);
     tree_->setFocusPolicy(Qt::NoFocus);
     tree_->setColumnCount(2);

@@ -1,6 +1,7 @@
 #include "ui_account_manager.h"
 
 #include "bridge/tl_bllcontroller.h"
+#include "tl_basic_button.h"
 #include "tl_log_line.h"
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
@@ -29,9 +30,14 @@ UI_AccountManager::UI_AccountManager(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addSpacing(ScaleRounded(30, GetDpiScale()));
     layout->addWidget(label_);
+    // The button the text names.
+    auto *button = new BasicButton(tr("Delete Account"), 3, 0, this);
+    layout->addSpacing(ScaleRounded(10, GetDpiScale()));
+    layout->addWidget(button, 0, Qt::AlignLeft);
     layout->setAlignment(Qt::AlignTop);
 
     connect(label_, &UILabel::clicked, this, &UI_AccountManager::onDeleteCount);
+    connect(button, &QPushButton::clicked, this, &UI_AccountManager::onDeleteCount);
 }
 
 UI_AccountManager::~UI_AccountManager() = default;

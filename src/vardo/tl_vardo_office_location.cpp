@@ -26,6 +26,8 @@ bool TLVardoOfficeLocation::HasInstance()
 TLVardoOfficeLocation::TLVardoOfficeLocation(QWidget *parent)
     : TLVardoPage(parent)
 {
+    // For the window manager's lists; the title bar itself stays without text.
+    setWindowTitle(tr("My Office(s)"));
     addWebUI(new VardoOfficeLocationWebChannel(this));
 }
 

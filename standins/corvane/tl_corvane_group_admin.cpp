@@ -301,8 +301,12 @@ private:
             aliases.insert(account, call.request.value(QLatin1String("nick_name")).toString());
             keys.insert(QStringLiteral("nick_names"), aliases);
         }
+        const QJsonObject answer = result(call, 1);
+        if (answer.value(QLatin1String("result")).toInt() != 1)
+            return Outcome{QJsonObject(), {Event{kNoticeGroupSettingResSlot, compactText(answer), 0}}};
         change(id, keys);
-        return Outcome{QJsonObject(), {Event{kNoticeGroupSettingResSlot, compactText(result(call, 1)), 0}}};
+        // The group's lines follow the change, as they do after an edit.
+        return Outcome{QJsonObject(), {Event{kNoticeGroupSettingResSlot, compactText(answer), 0}, modifyInfo(id)}};
     }
 
     Outcome vipList(const Call &call)

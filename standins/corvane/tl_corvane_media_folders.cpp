@@ -6,8 +6,14 @@ namespace corvane {
 
 bool isBareFileName(const QString &fileName)
 {
-    return !fileName.isEmpty() && !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\')) &&
-           !fileName.startsWith(QLatin1Char('.'));
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||
+        fileName.startsWith(QLatin1Char('.')))
+        return false;
+    // Control characters (a line break, ...) make no file name either.
+    for (const QChar c : fileName)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return true;
 }
 
 QString groupMediaPath(const ServiceState &state, qint64 groupId, const QString &fileName)

@@ -13,7 +13,8 @@
 #include <QtTest>
 
 // What the application object does with the media layer: the streaming
-// library loaded and initialised at start (or its absence only logged), and
+// library loaded and initialised by its first use, not at start (its absence
+// only logged, once), and
 // the orderly exit stopping a playing alert with every volume put back.
 class TstAppMedia : public QObject
 {
@@ -29,10 +30,17 @@ private slots:
         QDir::setCurrent(QCoreApplication::applicationDirPath());
     }
 
-    void startLoadsTheStreamingLibrary()
+    void startLeavesTheStreamingLibraryToItsFirstUse()
     {
         LogCapture log;
         TolvarenApp::GetInstance()->initApp();
+        QVERIFY(!X264Support::GetInstance()->IsLoaded());
+        QVERIFY(log.linesOf(QStringLiteral("X264Support::ZR_InitEx")).isEmpty());
+        QVERIFY(!MappedFiles().contains(QStringLiteral("ZR_Stream_Dll")));
+
+        // The first device count loads and initialises it, once.
+        const int cameras = X264Support::GetInstance()->ZR_GetCapDeviceCount(2);
+        const int microphones = X264Support::GetInstance()->ZR_GetCapDeviceCount(1);
         const QStringList lines = log.linesOf(QStringLiteral("X264Support::ZR_InitEx"));
 #ifdef TL_WITH_STREAMING_LIBRARY
         QVERIFY(X264Support::GetInstance()->IsLoaded());
@@ -41,12 +49,16 @@ private slots:
         ZrStreamStandIn stream;
         QCOMPARE(stream.calls("Stream_Init"), QStringList{"Stream_Init(" + GetAppDataPath() + ")"});
         QVERIFY(stream.calls("SetVideoFormat").isEmpty());
+        QCOMPARE(stream.calls("EnumCapDevice"), QStringList({"EnumCapDevice(2)", "EnumCapDevice(1)"}));
+        QVERIFY(cameras >= 0 && microphones >= 0);
 #else
         QVERIFY(!X264Support::GetInstance()->IsLoaded());
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines.last().contains(QStringLiteral("load ZR_Stream_Dll.dll failed.")));
-        QCOMPARE(X264Support::GetInstance()->ZR_GetCapDeviceCount(2), 0);
+        QCOMPARE(cameras, 0);
+        QCOMPARE(microphones, 0);
         QVERIFY(!X264Support::GetInstance()->StartPlaySMS(QStringLiteral("a.mp4"), 0));
+        QCOMPARE(log.linesOf(QStringLiteral("X264Support::ZR_InitEx")).size(), 2);
 #endif
     }
 
@@ -67,6 +79,14 @@ private slots:
     }
 
     void cleanupTestCase() { pulse_.Stop(); }
+
+private:
+    // The files mapped into this process.
+    static QString MappedFiles()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
+    }
 };
 
 QTEST_MAIN(TstAppMedia)

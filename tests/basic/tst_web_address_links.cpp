@@ -40,6 +40,12 @@ private slots:
                                                   << true;
         QTest::newRow("empty first line becomes a blank") << "\nhttp://x.org" << " \n" + BlueAnchor("http://x.org", "http://x.org")
                                                            << true;
+        // Another scheme never becomes an http link to its scheme or host.
+        QTest::newRow("ftp address") << "get ftp://ftp.example.com/f" << "get ftp://ftp.example.com/f" << true;
+        QTest::newRow("file address") << "file:///etc/passwd.com" << "file:///etc/passwd.com" << true;
+        QTest::newRow("ftp www address") << "ftp://www.example.org" << "ftp://www.example.org" << true;
+        QTest::newRow("http beside ftp") << "ftp://a.org http://b.org"
+                                         << "ftp://a.org " + BlueAnchor("http://b.org", "http://b.org") << true;
         QTest::newRow("short text is padded") << "ok" << "ok " << false;
         QTest::newRow("three characters unchanged") << "abc" << "abc" << false;
     }
@@ -77,7 +83,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("address");
         QTest::newRow("https") << "https://a.b/c" << true;
-        QTest::newRow("ftp") << "ftp://host/file" << true;
+        QTest::newRow("ftp") << "ftp://host/file" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
         QTest::newRow("trimmed") << "  http://a.org  " << true;
         QTest::newRow("ends in comma") << "http://a.org," << false;
         QTest::newRow("upper case scheme") << "HTTP://a.org" << false;

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 // Send results, incoming text, media and location notices, upload progress,
 // download completion and the receiver counts of an SMS or e-mail send.
 class TstNoticeEvents : public QObject
@@ -98,6 +100,11 @@ private slots:
         QCOMPARE(location.longtitude, 0.0); // only the library's spelling is read
         QVERIFY(decodeCallbackLocationInfoStructOut(R"({"longtitude":-122.25,"recver_list":[]})", &location));
         QCOMPARE(location.longtitude, -122.25);
+        // Coordinates as text: a number reads as one, anything else as no number, never as 0 degrees.
+        QVERIFY(decodeCallbackLocationInfoStructOut(R"({"latitude":"47.25","longtitude":"abc","recver_list":[]})",
+                                                    &location));
+        QCOMPARE(location.latitude, 47.25);
+        QVERIFY(std::isnan(location.longtitude));
     }
 
     void progressAndMediaInfo()

@@ -38,6 +38,14 @@ QList<qint64> days(int first, int last)
     return list;
 }
 
+QLabel *label(const TLChannelFrame &frame, const char *text)
+{
+    for (QLabel *shown : frame.findChildren<QLabel *>())
+        if (shown->text() == QLatin1String(text))
+            return shown;
+    qFatal("no label %s", text);
+}
+
 // The channel page once every post it asked for is shown.
 bool settled(TLChannelFrame &frame, int posts)
 {
@@ -110,17 +118,31 @@ private slots:
                  QStringList{QStringLiteral("{\"channel_id\":\"830001\",\"last_news_time\":\"%1\"}").arg(day(17))});
         QCOMPARE(times(frame), days(0, 4) + days(7, 21));
 
-        // Nothing older: the page ends with time 0, so the next asks for the
-        // newest page again, whose posts are refreshed where they stand.
+        // Nothing older: the page ends with time 0, after which neither
+        // "Show More" nor scrolling past the top asks again.
+        QVERIFY(!label(frame, "Show More")->isHidden());
         frame.onShowNormore();
         QTRY_COMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 3);
-        QTest::qWait(200);
+        QTRY_VERIFY(label(frame, "Show More")->isHidden());
         frame.onShowNormore();
-        QTRY_COMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).last(),
-                     QStringLiteral("{\"channel_id\":\"830001\",\"last_news_time\":\"0\"}"));
         QTest::qWait(300);
+        QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 3);
         QCOMPARE(times(frame), days(0, 4) + days(7, 21));
         QCOMPARE(frame.Posts().mid(5), before);
+        QVERIFY(label(frame, "No posts found.")->isHidden());
+    }
+
+    void channelWithoutPostsSaysSo()
+    {
+        TLChannelFrame frame;
+        frame.SetChannelInfo(830002, QStringLiteral("County Weather Service"));
+        QTRY_VERIFY(!label(frame, "No posts found.")->isHidden());
+        QVERIFY(label(frame, "Show More")->isHidden());
+        QVERIFY(frame.Posts().isEmpty());
+        frame.onShowNormore();
+        QTest::qWait(200);
+        QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")),
+                 QStringList{"{\"channel_id\":\"830002\",\"last_news_time\":\"0\"}"});
     }
 
     void deletingTheNewestShowsTheNextNewest()

@@ -19,6 +19,8 @@
 #include "x264support.h"
 
 #include <QDesktopServices>
+#include <QSemaphore>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -27,6 +29,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace conversation_samples;
 
@@ -154,7 +163,7 @@ private slots:
         BllNoticeGroupMediaFilePathStructOut named;
         controller_->BllGetNoticeGroupMediaFilePath(810001, QStringLiteral("photo.jpg"), &named);
         QCOMPARE(named.file_path, folder.file_path + QStringLiteral("/photo.jpg"));
-        for (const char *unsafe : {"../photo.jpg", "a/b.jpg", ".hidden", "a\\b.jpg"}) {
+        for (const char *unsafe : {"../photo.jpg", "a/b.jpg", ".hidden", "a\\b.jpg", "a\nb.jpg"}) {
             BllNoticeGroupMediaFilePathStructOut refused;
             controller_->BllGetNoticeGroupMediaFilePath(810001, QLatin1String(unsafe), &refused);
             QVERIFY2(refused.file_path.isEmpty(), unsafe);
@@ -181,7 +190,23 @@ private slots:
         n.file_path = inside.file_path;
         list.onAddFileInfo(false, 1, n);
         list.Row(91)->onOpenFolderFile();
-        QCOMPARE(shown, QStringList{QUrl::fromLocalFile(QFileInfo(inside.file_path).canonicalFilePath()).toString()});
+        const QString canonical = QUrl::fromLocalFile(QFileInfo(inside.file_path).canonicalFilePath()).toString();
+        QCOMPARE(shown, QStringList{canonical});
+        // Inside, though named through a link and a climb back in.
+        QTemporaryDir links;
+        const QString folder = QFileInfo(inside.file_path).absolutePath();
+        QVERIFY(QFile::link(folder, links.filePath(QStringLiteral("media"))));
+        NoticeInfoStruct linked = n;
+        linked.sql_id = 94;
+        linked.file_path = links.filePath(QStringLiteral("media/drill_schedule.txt"));
+        list.onAddFileInfo(false, 1, linked);
+        list.Row(94)->onOpenFolderFile();
+        linked.sql_id = 95;
+        linked.file_path = folder + QStringLiteral("/../") + QFileInfo(folder).fileName() + QStringLiteral("/drill_schedule.txt");
+        list.onAddFileInfo(false, 1, linked);
+        list.Row(95)->onOpenFolderFile();
+        QCOMPARE(shown, (QStringList{canonical, canonical, canonical}));
+        shown.clear();
         // A file elsewhere, also through a path that climbs out.
         NoticeInfoStruct outside = n;
         outside.sql_id = 92;
@@ -192,7 +217,7 @@ private slots:
         outside.file_path = QFileInfo(inside.file_path).absolutePath() + QStringLiteral("/../../drill_schedule.txt");
         list.onAddFileInfo(false, 1, outside);
         list.Row(93)->onOpenFolderFile();
-        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.size(), 0);
         QVERIFY(log.lines().filter(QStringLiteral("refused to show a file outside")).size() >= 2);
         SetFileManagerShowItems({});
         QFile::remove(inside.file_path);
@@ -222,6 +247,44 @@ private slots:
         list.onAddVideoInfo(false, 1, n);
         QTRY_COMPARE_WITH_TIMEOUT(list.Row(303)->BubbleState().picture, TLVideoThumbnails::ThumbnailPath(303), 15000);
         QVERIFY(!QImage(TLVideoThumbnails::ThumbnailPath(303)).isNull());
+    }
+
+    void closingWaitsForNoThumbnailExtraction()
+    {
+        QVERIFY(X264Support::GetInstance()->ZR_InitEx(3, data_.path()));
+        QTemporaryDir folder;
+        // A video that is a named pipe: its extraction blocks on reading until
+        // the writer goes.
+        const QString video = folder.filePath(QStringLiteral("held.mp4"));
+        QCOMPARE(mkfifo(QFile::encodeName(video).constData(), 0600), 0);
+        std::atomic<bool> reading{false};
+        std::atomic<bool> released{false};
+        QSemaphore release;
+        std::thread holder([&] {
+            int writer = -1;
+            for (int attempt = 0; attempt < 1000 && writer < 0; ++attempt) {
+                writer = ::open(QFile::encodeName(video).constData(), O_WRONLY | O_NONBLOCK);
+                if (writer < 0)
+                    QThread::msleep(10);
+            }
+            reading = writer >= 0;
+            release.tryAcquire(1, 10000);
+            if (writer >= 0)
+                ::close(writer);
+            released = true;
+        });
+        auto list = std::make_unique<TLMessageChatInfo>();
+        NoticeInfoStruct n = Notice(311, 3, false);
+        n.file_path = video;
+        n.file_downloaded = 1;
+        QFile::remove(TLVideoThumbnails::ThumbnailPath(311));
+        list->onAddVideoInfo(false, 1, n);
+        QTRY_VERIFY_WITH_TIMEOUT(reading, 10000);
+        list.reset();
+        const bool closedWhileRunning = !released;
+        release.release();
+        holder.join();
+        QVERIFY(closedWhileRunning);
     }
 
     void membersInPanicGetThePanicBadge_data()

@@ -692,6 +692,13 @@ private slots:
         QCOMPARE(list.NoticeCount(), rows);
         // The hash keeps the newer row.
         QCOMPARE(list.Row(1) == first, rows == 1);
+        // Deleting the notice takes every row of it.
+        const NoticeInfoStruct other = Notice(2, type, true);
+        build(list, other);
+        list.RemoveRow(1);
+        QCOMPARE(list.NoticeCount(), 1);
+        QVERIFY(!list.Row(1));
+        QVERIFY(list.Row(2));
     }
 
     void liveOwnFeatureRowsFollowTheListDown_data()

@@ -28,6 +28,9 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include <cmath>
+#include <limits>
+
 using namespace conversation_samples;
 using Item = TLMessageChatInfoItem;
 namespace bubble = tolvaren::basic::bubble;
@@ -325,6 +328,30 @@ private slots:
         document.setHtml(html);
         for (const char *refused : {"javascript:", "file:"})
             QVERIFY(!html.contains(QStringLiteral("href=\"%1").arg(QLatin1String(refused))));
+    }
+
+    void theSelectableTextStaysOverItsRow()
+    {
+        ShownList shown;
+        // The view is made for a text of two lines: it never had that width before.
+        shown.list.onAddMsgInfo(false, 1,
+                                Text(2, QStringLiteral("Two lines here with a link https://example.org/page and some "
+                                                       "more words to wrap around the bubble width")));
+        QTest::mouseMove(shown.list.Canvas(), shown.PointOf(shown.list.Row(2), RowTarget::Text));
+        QTRY_VERIFY(shown.list.Canvas()->SelectionView() && shown.list.Canvas()->SelectionView()->isVisible());
+        TLTextHighlyAdaptive *view = shown.list.Canvas()->SelectionView();
+        QVERIFY(view->document()->size().height() > QFontMetrics(view->font()).height() * 1.5);
+        // The whole text fits: nothing to scroll away under a click, a link or a menu.
+        QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+        QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, view->height() - 5));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, view->height() - 5));
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        QVERIFY(view->isVisible());
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->inherits("BasicPopTextMenu"))
+                window->close();
+        // The pointer leaves, so that the next hover is a move again.
+        QTest::mouseMove(shown.list.Canvas(), QPoint(1, 1));
     }
 
     void receiverMarksAreEscaped()
@@ -663,6 +690,28 @@ private slots:
         QCOMPARE(save.count(), 1);
     }
 
+    void fileRowsShowTheRealSuffix_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "drill_schedule.txt" << "drill_schedule.txt";
+        QTest::newRow("right-to-left override") << QStringLiteral("invoice_\u202Efdp.sh") << "invoice_fdp.sh";
+        QTest::newRow("isolates and marks") << QStringLiteral("a\u2067b\u2069\u200F.pdf\u200E.exe") << "ab.pdf.exe";
+        QTest::newRow("embedding") << QStringLiteral("\u202Bnotes\u202C.txt") << "notes.txt";
+    }
+
+    void fileRowsShowTheRealSuffix()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        TLMessageChatInfo list;
+        NoticeInfoStruct n = Notice(1, 5, false);
+        n.file_name = name;
+        list.onAddFileInfo(false, 1, n);
+        TLPackageContent content(list.Row(1)->PackageState());
+        QCOMPARE(content.FileFrame()->Text(), shown);
+    }
+
     void externalMessagesTakeTheirColoursAndOnlyTheirIcon()
     {
         TLMessageChatInfo list;
@@ -961,6 +1010,44 @@ private slots:
         QCOMPARE(jump.count(), 1);
     }
 
+    void aLocationWithoutAKnownPositionOpensNoMap_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a place") << 47.6104 << -122.3345 << true;
+        QTest::newRow("the edges") << -90.0 << 180.0 << true;
+        QTest::newRow("latitude 999") << 999.0 << -122.3345 << false;
+        QTest::newRow("longitude beyond 180") << 47.6 << 180.5 << false;
+        QTest::newRow("not a number") << std::nan("") << -122.3345 << false;
+        QTest::newRow("infinite") << 47.6 << std::numeric_limits<double>::infinity() << false;
+        QTest::newRow("unreadable, read as zero") << 0.0 << 0.0 << false;
+        QTest::newRow("the lost mark") << 255.0 << 255.0 << false;
+    }
+
+    void aLocationWithoutAKnownPositionOpensNoMap()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(bool, shown);
+        RecordingMapPages pages;
+        TLMessageChatInfo list;
+        list.onShowLocationInfo(longitude, latitude, QStringLiteral("Main Building"));
+        QCOMPARE(pages.count(), shown ? 1 : 0);
+        QStringList boxes;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->inherits("UI_MessageBox")) {
+                const auto *view = window->findChild<TLTextHighlyAdaptive *>();
+                boxes << window->windowTitle() + QStringLiteral(": ") + (view ? view->toPlainText() : QString());
+                window->close();
+            }
+        }
+        QCOMPARE(boxes, shown ? QStringList() : QStringList{QStringLiteral("Notification: Location Unknown")});
+        if (shown)
+            TLLocationShow::GetInstance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void alertLocationsBecomeTheWindowsBuildings()
     {
         RecordingMapPages pages;
@@ -1026,9 +1113,17 @@ private slots:
         for (qint64 id = 1; id <= 300; ++id)
             shown.list.onAddMsgInfo(false, 1, Text(id, QStringLiteral("line %1 of the long conversation").arg(id)));
         shown.Settle();
-        QTest::qWait(20);
-        QVERIFY2(shown.list.Canvas()->RowsWithPainters() < 60,
-                 qPrintable(QString::number(shown.list.Canvas()->RowsWithPainters())));
+        // Only the rows within one view height of the view keep painters,
+        // however many rows a layout slice measured.
+        TLMessageChatCanvas *canvas = shown.list.Canvas();
+        const int viewTop = shown.list.ScrollArea()->verticalScrollBar()->value();
+        const int viewHeight = shown.list.ScrollArea()->viewport()->height();
+        const QRect kept(0, viewTop - viewHeight, canvas->width(), 3 * viewHeight);
+        QVERIFY(canvas->RowsWithPainters() > 0);
+        for (int index = 0; index < canvas->RowCount(); ++index) {
+            if (canvas->RowAt(index)->HasPainters())
+                QVERIFY2(canvas->RowRect(index).intersects(kept), qPrintable(QString::number(index)));
+        }
         // A width change lays the rows out again in slices; the view stays.
         shown.list.resize(450, 400);
         QTRY_VERIFY(shown.list.Canvas()->RowRect(299).height() > 0);

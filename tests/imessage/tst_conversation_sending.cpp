@@ -542,6 +542,27 @@ private slots:
         emit smsWindow->SigSendSMS(QStringLiteral("t"), 1);
         QCOMPARE(sms.count(), 1);
     }
+
+    void oneSmsWindowAtATimeReleasedWhenClosed()
+    {
+        auto pane = Pane();
+        QPushButton *button = nullptr;
+        for (TLQPushButton *tool : pane->ToolButtons())
+            if (tool->toolTip().contains(QStringLiteral("Send SMS")))
+                button = tool->findChild<QPushButton *>();
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(pane->findChildren<TLMessageSmSInfo *>().size(), 1);
+        QPointer<TLMessageSmSInfo> first = pane->findChild<TLMessageSmSInfo *>();
+        first->close(); // as from its title bar
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QTest::mouseClick(button, Qt::LeftButton);
+        const auto windows = pane->findChildren<TLMessageSmSInfo *>();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.first()->isVisible());
+    }
 };
 
 QTEST_MAIN(TstConversationSending)

@@ -1,6 +1,7 @@
 // Downloads and save-as of a group's notices against the real bridge and the
 // stand-in: the requests, the progress on every row of the notice, the end,
 // opening what was asked for, and the save dialog's proposals and checks.
+#include "message/tl_save_file_choice.h"
 #include "message/tl_video_thumbnails.h"
 #include "tl_basic_button.h"
 #include "tl_bubble_base.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -166,6 +168,34 @@ private slots:
         QVERIFY(WaitForTheEnd());
     }
 
+    void aFileWhoseNameCannotBeSavedSaysSo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("climbs out") << "../../x.sh";
+        QTest::newRow("a line break") << "a\nb.pdf";
+        QTest::newRow("300 characters") << QString(296, QLatin1Char('n')) + QStringLiteral(".pdf");
+    }
+
+    void aFileWhoseNameCannotBeSavedSaysSo()
+    {
+        QFETCH(QString, name);
+        const QJsonObject reply = session_.stand_in.control(QJsonObject{{"op", "peer"},
+                                                                         {"action", "file"},
+                                                                         {"group_id", double(kGroup)},
+                                                                         {"account", "jamie.chen"},
+                                                                         {"file_name", name}});
+        QVERIFY(reply.value(QLatin1String("ok")).toBool());
+        const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
+        QTRY_VERIFY(Row(-1, sql));
+        TakeShownBoxes();
+        emit frame_->ChatFrame(-1)->SigDownlodeMidea(0, sql);
+        QVERIFY(WaitForTheEnd());
+        QCOMPARE(Row(-1, sql)->PackageState().download_state, 1);
+        QVERIFY(Row(-1, sql)->NoticeInfo().file_path.isEmpty());
+        QCOMPARE(TakeShownBoxes(),
+                 QStringList{QStringLiteral("Notification: Network unavailable, please check your network settings.")});
+    }
+
     void aFileIsNotOpenedAfterItsDownload()
     {
         const qint64 sql = Sent(-1, QStringLiteral("agenda.txt"), 5);
@@ -197,20 +227,24 @@ private slots:
 
     void saveAsKeepsTheNoticesSuffix_data()
     {
+        QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("no suffix") << "copy" << "copy.pdf";
-        QTest::newRow("a bare dot") << "copy." << "copy.pdf";
-        QTest::newRow("another suffix") << "copy.txt" << "copy.txt.pdf";
-        QTest::newRow("other letter case") << "copy.PDF" << "copy.PDF.pdf";
-        QTest::newRow("the same suffix") << "copy.pdf" << "copy.pdf";
+        QTest::newRow("no suffix") << "report.pdf" << "copy" << "copy.pdf";
+        QTest::newRow("a bare dot") << "report.pdf" << "copy." << "copy.pdf";
+        QTest::newRow("another suffix") << "report.pdf" << "copy.txt" << "copy.txt.pdf";
+        QTest::newRow("other letter case") << "report.pdf" << "copy.PDF" << "copy.PDF.pdf";
+        QTest::newRow("the same suffix") << "report.pdf" << "copy.pdf" << "copy.pdf";
+        QTest::newRow("a name without extension, kept") << "passwd" << "passwd" << "passwd";
+        QTest::newRow("a name without extension, renamed") << "passwd" << "copy" << "copy";
     }
 
     void saveAsKeepsTheNoticesSuffix()
     {
+        QFETCH(QString, notice);
         QFETCH(QString, chosen);
         QFETCH(QString, saved);
-        const qint64 sql = Sent(-1, QStringLiteral("report.pdf"), 5);
+        const qint64 sql = Sent(-1, notice, 5);
         QTemporaryDir target;
         answer_ = target.path() + QLatin1Char('/') + chosen;
         emit frame_->ChatFrame(-1)->SigSaveAsFile(0, sql);
@@ -222,6 +256,31 @@ private slots:
         QVERIFY(WaitForTheEnd());
         QVERIFY(QFile::exists(target.path() + QLatin1Char('/') + saved));
         QCOMPARE(TLMessageNoticeInfoFrame::LastSaveDir(), target.path());
+    }
+
+    void theSaveDialogShowsTheFilesOfTheNamesKind_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("filters");
+        QTest::newRow("with an extension") << "report.pdf" << QStringList{"*.pdf (*.pdf)", "All files (*)"};
+        QTest::newRow("without") << "passwd" << QStringList{"All files (*)"};
+    }
+
+    void theSaveDialogShowsTheFilesOfTheNamesKind()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, filters);
+        QTemporaryDir folder;
+        QVERIFY(WriteFileIn(folder, QStringLiteral("existing.pdf"), "x") != QString());
+        QFileDialog dialog;
+        PrepareSaveFileDialog(&dialog, folder.path() + QLatin1Char('/') + name);
+        QCOMPARE(dialog.nameFilters(), filters);
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
+        QVERIFY(!dialog.testOption(QFileDialog::ShowDirsOnly));
+        QCOMPARE(QFileInfo(dialog.directory().absolutePath()).canonicalFilePath(),
+                 QFileInfo(folder.path()).canonicalFilePath());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Save File"));
     }
 
     void saveAsProposesTheDesktopThenTheLastFolder()

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTextEdit>
 
@@ -136,20 +137,22 @@ private slots:
 
     void closingAsksOnlyWhenTextWouldBeLost()
     {
-        auto window = Window();
-        window->TextEdit()->setPlainText(QStringLiteral("  "));
-        window->onCloseUI();
-        QVERIFY(window->isHidden());
-        QVERIFY(QApplication::topLevelWidgets().size() > 0);
         const auto boxes = [] {
             int shown = 0;
             for (QWidget *widget : QApplication::topLevelWidgets())
                 shown += widget->isVisible() && qobject_cast<UI_MessageBoxModal *>(widget) ? 1 : 0;
             return shown;
         };
+        QPointer<TLMessageSmSInfo> window = Window().release();
+        window->TextEdit()->setPlainText(QStringLiteral("  "));
+        window->onCloseUI();
+        QVERIFY(window->isHidden());
         QCOMPARE(boxes(), 0);
+        // A closed window is released, not kept hidden.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
 
-        window->show();
+        window = Window().release();
         window->TextEdit()->setPlainText(QStringLiteral("Keep this"));
         window->onCloseUI();
         QCOMPARE(boxes(), 1);
@@ -160,6 +163,8 @@ private slots:
         for (QWidget *widget : QApplication::topLevelWidgets())
             if (qobject_cast<UI_MessageBoxModal *>(widget))
                 widget->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
     }
 
     void smsViewShowsItsReceivers_data()

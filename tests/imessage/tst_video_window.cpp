@@ -1,7 +1,9 @@
 #include "channel/tl_web_vedio_play.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -76,7 +78,9 @@ private slots:
         window->onLoadingWebUrl(m_server->address());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->size(), QSize(800, 600));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Windows Media Player"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Video Player"));
+        QVERIFY(window->screen()->availableGeometry().contains(window->geometry()));
+        QVERIFY(window->FailureLabel()->isHidden());
         QSignalSpy positions(window->Player(), &QMediaPlayer::positionChanged);
         QVERIFY2(playsUntilTheEnd(window->Player()), qPrintable(window->Player()->errorString()));
         QCOMPARE(window->Player()->error(), QMediaPlayer::NoError);
@@ -102,6 +106,27 @@ private slots:
         QCOMPARE(second->size(), QSize(800, 600));
         QVERIFY(playsUntilTheEnd(second->Player()));
         second->close();
+        QTRY_VERIFY(!TLWebVedioPlay::HasInstance());
+    }
+
+    void saysWhenTheVideoCannotBeReached()
+    {
+        // A port nobody listens on.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString address = QStringLiteral("http://127.0.0.1:%1/clip.mp4").arg(closed.serverPort());
+        closed.close();
+        TLWebVedioPlay *window = TLWebVedioPlay::GetInstance();
+        window->onLoadingWebUrl(address);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->FailureLabel()->isHidden(), 30000);
+        QVERIFY(window->FailureLabel()->text().startsWith(QStringLiteral("Sorry, the video cannot be played.")));
+
+        // A video that plays again takes the picture back.
+        window->onLoadingWebUrl(m_server->address());
+        QVERIFY(window->FailureLabel()->isHidden());
+        QVERIFY(playsUntilTheEnd(window->Player()));
+        window->close();
         QTRY_VERIFY(!TLWebVedioPlay::HasInstance());
     }
 

@@ -1,9 +1,12 @@
 #include "tl_file_opener.h"
 #include "tl_image_view.h"
+#include "tl_message_box.h"
 #include "tl_opened_files.h"
 #include "tl_paths.h"
 #include "tl_scroll_area.h"
+#include "tl_text_highly_adaptive.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFile>
@@ -31,6 +34,14 @@ class TstPictureViewer : public QObject
         const QString path = data_.filePath(QLatin1String(name));
         picture.save(path, format);
         return path;
+    }
+
+    // A file of the bytes in the data folder; empty when it cannot be written.
+    QString Written(const char *name, const QByteArray &bytes)
+    {
+        const QString path = data_.filePath(QLatin1String(name));
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
     }
 
     static void FlushDeletions()
@@ -228,15 +239,29 @@ private slots:
         QVERIFY(!TLImageDialog::IsCreated());
 
         // A broken picture goes to the desktop's application, if it may.
-        const QString broken = data_.filePath(QStringLiteral("broken.png"));
-        QFile file(broken);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-        file.close();
+        const QString broken = Written("broken.png", "not a picture");
+        QVERIFY(!broken.isEmpty());
         TLImageDialog::GetInstance()->ShowImage(broken);
         FlushDeletions();
         QVERIFY(!TLImageDialog::IsCreated());
         QCOMPARE(opened_.urls, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(broken).canonicalFilePath())});
+
+        // One the desktop may not have is refused with a message.
+        const QString script = Written("script.png", "#!/bin/sh\n");
+        QVERIFY(!script.isEmpty());
+        TLImageDialog::GetInstance()->ShowImage(script);
+        FlushDeletions();
+        QVERIFY(!TLImageDialog::IsCreated());
+        QCOMPARE(opened_.urls.size(), 1);
+        QStringList boxes;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && qobject_cast<UI_MessageBox *>(window)) {
+                const auto *text = window->findChild<TLTextHighlyAdaptive *>();
+                boxes << window->windowTitle() + QStringLiteral(": ") + (text ? text->toPlainText() : QString());
+                window->close();
+            }
+        }
+        QCOMPARE(boxes, QStringList{QStringLiteral("Notification: Sorry, this file cannot be opened by Tolvaren.")});
 
         // Bytes that are no picture open nothing.
         TLImageDialog::GetInstance()->ShowImageBytes("no picture");

@@ -12,6 +12,7 @@
 #include "tl_tray_flags.h"
 #include "tl_basic_button.h"
 #include "ui_bottombar.h"
+#include "group_admin/tl_message_group_info_process.h"
 #include "group_admin/ui_create_circle_group.h"
 #include "ui_map_download_guide.h"
 #include "ui_message_function_widget.h"
@@ -215,6 +216,19 @@ private slots:
         tab()->onSigCallbackVipLogoUpdate(CallbackVipLogoUpdateStructOut{QString(), QStringLiteral("x.png")});
         QTest::qWait(1100);
         QCOMPARE(tab()->Line(QStringLiteral("810001_1"))->Icon().cacheKey(), before.cacheKey());
+    }
+
+    void muteAndUnmuteShowOnTheLine()
+    {
+        ModalAnswerer answerer(ModalAnswerer::Right, true);
+        UIMessageGroupItem *line = tab()->Line(QStringLiteral("810001_1"));
+        QVERIFY(line && line->MuteMark()->isHidden());
+        TLMessageGroupInfoProcess::GetInstance()->onGroupInfoProcess(810001, 4);
+        QTRY_VERIFY(!line->MuteMark()->isHidden());
+        QVERIFY(line->IsMuted());
+        TLMessageGroupInfoProcess::GetInstance()->onGroupInfoProcess(810001, 5);
+        QTRY_VERIFY(line->MuteMark()->isHidden());
+        QVERIFY(answerer.seen.isEmpty());
     }
 
     void openingGroupsSendsTheReadState()

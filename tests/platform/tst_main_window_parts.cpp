@@ -254,6 +254,37 @@ private slots:
         qDeleteAll(lines);
     }
 
+    void searchNeverReachesARemovedLine()
+    {
+        UIMessageGroupList list;
+        const auto line = [](const QString &name) {
+            auto *item = new UIMessageGroupItem(nullptr, true);
+            item->SetGroupName(name);
+            return item;
+        };
+        UIMessageGroupItem *office = line(QStringLiteral("Front Office"));
+        UIMessageGroupItem *desk = line(QStringLiteral("Front Desk"));
+        emit list.AppendGroupItem(office);
+        emit list.AppendGroupItem(desk);
+        QCoreApplication::processEvents();
+        QCOMPARE(list.FindItemsByName(QStringLiteral(".*front.*")).size(), 2);
+        // Taken out and waiting for its deletion: no longer found.
+        emit list.DeleteGroupItem(desk);
+        QCoreApplication::sendPostedEvents(&list);
+        QCOMPARE(list.FindItemsByName(QStringLiteral(".*front.*")), QList<UIMessageGroupItem *>{office});
+
+        // A line deleted before its copy is made is skipped.
+        UIMessageGroupList results;
+        emit results.CopyAndAppendGroupItem(office);
+        emit results.CopyAndAppendGroupItem(desk);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QStringList copied;
+        for (const UIMessageGroupItem *item : results.ItemsInLayoutOrder())
+            copied << item->GroupName();
+        QCOMPARE(copied, QStringList{QStringLiteral("Front Office")});
+    }
+
     void lineNamesAndBadges()
     {
         UIMessageGroupItem line(nullptr, true);

@@ -386,6 +386,15 @@ private slots:
         QTest::mouseClick(page.findChild<UILabel *>(), Qt::LeftButton, {}, QPoint(3, 3));
         UI_MessageBoxModal *box = page.findChild<UI_MessageBoxModal *>();
         QVERIFY(box);
+        box->CancelButton()->click();
+        QTRY_VERIFY(!page.findChild<UI_MessageBoxModal *>());
+        // So does the button the text names.
+        QPushButton *button = page.findChild<QPushButton *>();
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Delete Account"));
+        button->click();
+        box = page.findChild<UI_MessageBoxModal *>();
+        QVERIFY(box);
         QCOMPARE(box->findChild<TLTextHighlyAdaptive *>()->toPlainText(),
                  QStringLiteral("Are you sure you want to delete your account?"));
         (yes ? box->OkButton() : box->CancelButton())->click();

@@ -5,6 +5,7 @@
 #include "tl_demo_sign_in.h"
 #include "tl_loopback_https_server.h"
 #include "tl_message_box.h"
+#include "tl_opened_urls.h"
 #include "tl_paths.h"
 #include "tl_scripted_https_server.h"
 #include "tl_updata_version.h"
@@ -401,6 +402,32 @@ private slots:
         QCOMPARE(TLUpdateCilentInfo::IsUpdaterDownload(name), own);
     }
 
+    // "Update" closes the dialog and downloads the notice's package.
+    void theUpdateButtonHandsOver()
+    {
+        const QByteArray package = QByteArray("!<arch>\ndebian-binary   ").repeated(200);
+        ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
+        server.script("/pkg/TolvarenSetup.deb", package);
+        server.script("/pkg/TolvarenSetup.deb.sig", Signed(package));
+        UpdateNotice = UpdateNoticeInfo();
+        UpdateNotice.type = QStringLiteral("client_update");
+        UpdateNotice.url = QStringLiteral("https://no-such-host.invalid/pkg/TolvarenSetup.deb");
+        UpdateNotice.ip_url = server.origin() + QStringLiteral("/pkg/TolvarenSetup.deb");
+        UI_Update *dialog = UI_Update::getInstance();
+        dialog->RefreshContent();
+        HandedOver desktop;
+        TLUpdateCilentInfo *updater = TLUpdateCilentInfo::GetInstance();
+        dialog->UpdateButton()->click();
+        QVERIFY(!UI_Update::HasInstance());
+        QVERIFY(updater->DownloadWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), 15000);
+        // The first address failed, the second served the package.
+        QTRY_COMPARE(desktop.urls.size(), 1);
+        const QString path = m_cache + QStringLiteral("TolvarenSetup_1.deb");
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral(".sig"));
+    }
+
     // The dialog's two pages, its growth and its version message.
     void theDialog()
     {
@@ -412,6 +439,8 @@ private slots:
         UI_Update *latest = UI_Update::getInstance();
         QCOMPARE(latest->CurrentPage(), 1);
         QCOMPARE(latest->findChildren<QLabel *>().size() > 0, true);
+        // Without an update notice the dialog keeps one size.
+        QCOMPARE(latest->minimumSize(), latest->maximumSize());
         UI_Update::getUnInstance();
         QTest::qWait(10);
 
@@ -420,6 +449,11 @@ private slots:
         for (int i = 0; i < 60; ++i)
             UpdateNotice.info_list << QStringLiteral("A long line of the notice");
         UI_Update *dialog = UI_Update::getInstance();
+        // With one its width is fixed and its height grows with the notice.
+        const QWidget *frame = dialog->GetContentWidget()->parentWidget();
+        QCOMPARE(frame->minimumWidth(), 500);
+        QCOMPARE(frame->maximumWidth(), 500);
+        QVERIFY(dialog->minimumHeight() < dialog->maximumHeight());
         dialog->RefreshContent();
         QCOMPARE(dialog->CurrentPage(), 0);
         QVERIFY(dialog->height() <= dialog->maximumHeight());
@@ -427,6 +461,14 @@ private slots:
         QCOMPARE(dialog->VersionMessage()->text(),
                  QStringLiteral("The new version <a href=\"https://example.org/?a=1&amp;b=&quot;x&quot;\"style=\"text-"
                                 "decoration:none; color:rgb(14, 113, 255);\">6.5.0</a> is available for updating."));
+        // The version's link opens in the browser; only web addresses do.
+        {
+            OpenedUrls opened;
+            emit dialog->VersionMessage()->linkActivated(QStringLiteral("https://example.org/?a=1"));
+            emit dialog->VersionMessage()->linkActivated(QStringLiteral("javascript:alert(1)"));
+            emit dialog->VersionMessage()->linkActivated(QString());
+            QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("https://example.org/?a=1"))});
+        }
         dialog->onSigClientVersionInfo(QString(), QString());
         QVERIFY(!dialog->UpdateButton()->isEnabled());
         UI_Update::getUnInstance();

@@ -224,6 +224,7 @@ private slots:
         QVERIFY(Loaded(office->Page()));
         QCOMPARE(office->Page()->View()->Url(), QUrl(myOfficeUrl));
         QCOMPARE(TLVardoOfficeLocation::GetInstance(), office);
+        QCOMPARE(office->windowTitle(), QStringLiteral("My Office(s)"));
 
         QVERIFY(MovedToTheOtherOrigin(office->Page()));
         Click(office->Page(), "directions");

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -48,6 +49,7 @@ public:
     qint64 toLongLong(const char *key) const { return longLongOf(value(key)); }
     quint64 toULongLong(const char *key) const { return variantOf(value(key)).toULongLong(); }
     double toDouble(const char *key) const { return doubleOf(value(key)); }
+    double toCoordinate(const char *key) const { return coordinateOf(value(key)); }
     bool toBool(const char *key) const { return boolOf(value(key)); }
     QString toString(const char *key) const { return stringOf(value(key)); }
     // Small kind codes and flags keep the low 8 bits of the integer.
@@ -70,6 +72,16 @@ public:
     // variant; the result is the variant's.
     static qint64 longLongOf(const QJsonValue &value);
     static double doubleOf(const QJsonValue &value) { return value.isDouble() ? value.toDouble() : variantOf(value).toDouble(); }
+    // A coordinate given as something that reads as no number ("abc") is
+    // NaN, so that it never passes for 0 degrees; a missing one is 0.
+    static double coordinateOf(const QJsonValue &value)
+    {
+        if (value.isDouble() || value.isUndefined() || value.isNull())
+            return value.toDouble();
+        bool number = false;
+        const double degrees = variantOf(value).toDouble(&number);
+        return number ? degrees : std::numeric_limits<double>::quiet_NaN();
+    }
     static bool boolOf(const QJsonValue &value) { return value.isBool() ? value.toBool() : variantOf(value).toBool(); }
     static QString stringOf(const QJsonValue &value) { return value.isString() ? value.toString() : variantOf(value).toString(); }
     static uint uintOf(const QJsonValue &value) { return variantOf(value).toUInt(); }

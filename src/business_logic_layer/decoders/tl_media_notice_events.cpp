@@ -25,8 +25,8 @@ bool decodeCallbackLocationInfoStructOut(const char *json, CallbackLocationInfoS
         o->group_id = r.toLongLong("group_id");
         o->notice_id = r.toLongLong("notice_id");
         o->msg = r.toString("msg");
-        o->latitude = r.toDouble("latitude");
-        o->longtitude = r.toDouble("longtitude"); // the library's spelling
+        o->latitude = r.toCoordinate("latitude");
+        o->longtitude = r.toCoordinate("longtitude"); // the library's spelling
         readReceiverKinds(r, o);
         if (!readReceiversAndSender(r, o))
             return false;

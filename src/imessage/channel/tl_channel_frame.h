@@ -17,6 +17,7 @@ class QLabel;
 class QMovie;
 class QTimer;
 class QVBoxLayout;
+class TLLabel;
 class TLNewsItemFrame;
 
 // The page of one subscribed safety channel: its news posts oldest at the
@@ -69,6 +70,9 @@ private:
     void BuildContent();
     void SetSpinnerPlaying(bool playing);
     void TakeOldestTime(qint64 time);
+    // "Show More" while older posts may exist, the empty-state text when the
+    // channel has no post at all.
+    void UpdatePagingState();
     // Keeps the view on the posts it showed before older ones came in above.
     void RestoreScrollPosition();
     void EmitNewestTime();
@@ -85,6 +89,8 @@ private:
     qint64 oldest_time_ = 0;
     bool loading_ = false;
     bool first_page_ = false;
+    // The server answered a page with nothing older than the cursor.
+    bool reached_oldest_ = false;
     int content_height_ = 0;
     int previous_content_height_ = 0;
     QList<CallbackSafetyNewsInfoStructOut> history_;
@@ -98,5 +104,7 @@ private:
     BasicVerticalScrollArea *scroll_area_;
     QLabel *spinner_label_;
     QMovie *spinner_;
+    TLLabel *show_more_;
+    QLabel *no_posts_;
     QVBoxLayout *post_column_;
 };

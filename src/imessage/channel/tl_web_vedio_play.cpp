@@ -2,12 +2,14 @@
 
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
+#include "tl_move_widget_to_screen_center.h"
 #include "tl_online_state.h"
 #include "tl_url_for_log.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -37,11 +39,12 @@ TLWebVedioPlay::TLWebVedioPlay(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , player_(new QMediaPlayer(this, QMediaPlayer::StreamPlayback))
     , video_(new QVideoWidget(this))
+    , failure_(new QLabel(this))
 {
     setWindowFlag(Qt::Window);
     // Device pixels, as the player's own window had.
     resize(800, 600);
-    setWindowTitle(tr("Windows Media Player"));
+    setWindowTitle(tr("Video Player"));
     setWindowIcon(QIcon(QStringLiteral(" ")));
     // The picture fills the window, keeping its proportions.
     video_->setAspectRatioMode(Qt::KeepAspectRatio);
@@ -51,6 +54,12 @@ TLWebVedioPlay::TLWebVedioPlay(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(video_, 1);
+    failure_->setTextFormat(Qt::PlainText);
+    failure_->setWordWrap(true);
+    failure_->setAlignment(Qt::AlignCenter);
+    failure_->setStyleSheet(QStringLiteral("background-color: black; color: white; font-size: 14px;"));
+    failure_->hide();
+    layout->addWidget(failure_, 1);
     auto *controls = new QWidget(this);
     BuildControls(controls);
     layout->addWidget(controls);
@@ -85,6 +94,7 @@ void TLWebVedioPlay::BuildControls(QWidget *row)
             player_->play();
     });
     connect(player_, &QMediaPlayer::stateChanged, this, &TLWebVedioPlay::onStateChanged);
+    connect(player_, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &TLWebVedioPlay::onError);
     connect(player_, &QMediaPlayer::durationChanged, position_, [this](qint64 duration) {
         position_->setRange(0, static_cast<int>(duration));
     });
@@ -102,6 +112,16 @@ void TLWebVedioPlay::onStateChanged(QMediaPlayer::State state)
                                                                                    : QStyle::SP_MediaPlay));
 }
 
+void TLWebVedioPlay::onError(QMediaPlayer::Error error)
+{
+    if (error == QMediaPlayer::NoError)
+        return;
+    TL_LOG_WARN << "video cannot be played:" << error << player_->errorString();
+    video_->hide();
+    failure_->setText(tr("Sorry, the video cannot be played.") + QLatin1Char('\n') + player_->errorString());
+    failure_->show();
+}
+
 void TLWebVedioPlay::onLoadingWebUrl(QString url)
 {
     TL_LOG_INFO << "onLoadingWebUrl: " << UrlForLog(url);
@@ -112,8 +132,14 @@ void TLWebVedioPlay::onLoadingWebUrl(QString url)
         TL_LOG_WARN << "not a web address; nothing is played";
         return;
     }
+    failure_->hide();
+    video_->show();
     player_->setMedia(address);
     player_->play();
+    // A new window opens whole on the screen, not where the window manager
+    // would cut it off.
+    if (isHidden())
+        MoveWidgetToScreenCenter(this);
     showNormal();
     activateWindow();
 }

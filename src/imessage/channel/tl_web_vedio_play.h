@@ -5,6 +5,7 @@
 #include <QMediaPlayer>
 #include <QWidget>
 
+class QLabel;
 class QSlider;
 class QToolButton;
 class QVideoWidget;
@@ -22,6 +23,8 @@ public:
     static bool HasInstance();
 
     QMediaPlayer *Player() const { return player_; }
+    // Says why the video cannot be played; hidden while it plays.
+    QLabel *FailureLabel() const { return failure_; }
 
 public slots:
     // Plays an http or https address with a host in the window and raises it;
@@ -38,9 +41,11 @@ private:
 
     void BuildControls(QWidget *row);
     void onStateChanged(QMediaPlayer::State state);
+    void onError(QMediaPlayer::Error error);
 
     QMediaPlayer *player_;
     QVideoWidget *video_;
+    QLabel *failure_;
     QToolButton *play_button_;
     QSlider *position_;
     QSlider *volume_;

@@ -11,6 +11,7 @@
 #include "tl_log_line.h"
 #include "tl_online_state.h"
 #include "tl_subscribe_searching_ui.h"
+#include "tl_tick_budget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int kPageSize = 50;
-constexpr int kRowsPerTick = 5;
 
 QScrollArea *ListArea(QWidget *content, QWidget *parent)
 {
@@ -411,8 +411,10 @@ void TLMessageCheckinUnreportedFrame::onCallbackCheckInUnreportedMemberSearchRes
 
 void TLMessageCheckinUnreportedFrame::onShowUnreportedMutli()
 {
-    for (int i = 0; i < kRowsPerTick && !waiting_.isEmpty(); ++i)
+    const TickBudget tick;
+    do
         AddMultiMemberItem(waiting_.takeFirst());
+    while (!waiting_.isEmpty() && tick.Left());
     if (!waiting_.isEmpty())
         return;
     fill_timer_.stop();

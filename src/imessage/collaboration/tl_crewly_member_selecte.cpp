@@ -181,10 +181,17 @@ void TLCrewlyMemberSelecte::ReadMemberXml(const QString &path)
     m_rows.clear();
     m_memberTable.clear();
     setCursor(Qt::WaitCursor);
+    // Built apart from the tree and added at once: each item added to the
+    // tree's model one by one would tell the view of every change.
     m_managers = NewHeading(tr("Manager"));
     m_members = NewHeading(tr("Member"));
+    QList<QTreeWidgetItem *> managers;
+    QList<QTreeWidgetItem *> members;
     for (const GroupMemberEntry &entry : entries)
-        AddMemberRow(entry);
+        (entry.type != 0 ? managers : members) << NewMemberRow(entry);
+    m_managers->addChildren(managers);
+    m_members->addChildren(members);
+    m_tree->addTopLevelItems({m_managers, m_members});
     m_tree->sortItems(kSortKey, Qt::AscendingOrder);
     m_managers->setExpanded(true);
     m_members->setExpanded(true);
@@ -194,7 +201,7 @@ void TLCrewlyMemberSelecte::ReadMemberXml(const QString &path)
 
 QTreeWidgetItem *TLCrewlyMemberSelecte::NewHeading(const QString &text)
 {
-    auto *heading = new QTreeWidgetItem(m_tree);
+    auto *heading = new QTreeWidgetItem;
     heading->setText(kName, text);
     heading->setText(kSortKey, text);
     heading->setData(kName, Qt::UserRole, kHeadingRole);
@@ -202,7 +209,7 @@ QTreeWidgetItem *TLCrewlyMemberSelecte::NewHeading(const QString &text)
     return heading;
 }
 
-void TLCrewlyMemberSelecte::AddMemberRow(const GroupMemberEntry &entry)
+QTreeWidgetItem *TLCrewlyMemberSelecte::NewMemberRow(const GroupMemberEntry &entry)
 {
     const quint64 id = quint64(entry.id);
     SupGroupMember record;
@@ -216,7 +223,7 @@ void TLCrewlyMemberSelecte::AddMemberRow(const GroupMemberEntry &entry)
     const double scale = GetDpiScale();
     QFont font = m_tree->font();
     font.setPixelSize(ScaleTruncated(14, scale));
-    auto *row = new QTreeWidgetItem(entry.type != 0 ? m_managers : m_members);
+    auto *row = new QTreeWidgetItem;
     row->setFont(kName, font);
     row->setText(kName, ElideTextToWidth(entry.name.simplified(), ScaleTruncated(300, scale), font));
     row->setToolTip(kName, entry.name);
@@ -225,6 +232,7 @@ void TLCrewlyMemberSelecte::AddMemberRow(const GroupMemberEntry &entry)
     row->setData(kName, Qt::UserRole, kMemberRole);
     row->setCheckState(kName, Qt::Unchecked);
     m_rows.insert(id, row);
+    return row;
 }
 
 void TLCrewlyMemberSelecte::SetHeadingCount(QTreeWidgetItem *heading, int count)

@@ -60,8 +60,9 @@ protected:
 private:
     BllGetNoticeGroupMembersFilePathStructIn MemberFileRequest() const;
     void RequestMemberFile();
+    // Items not yet in the tree.
     QTreeWidgetItem *NewHeading(const QString &text);
-    void AddMemberRow(const GroupMemberEntry &entry);
+    QTreeWidgetItem *NewMemberRow(const GroupMemberEntry &entry);
     void SetHeadingCount(QTreeWidgetItem *heading, int count);
 
     qint64 m_groupId = 0;

@@ -29,6 +29,19 @@ QString IndicatorStyle(const QString &objectName, double scale)
         .arg(ScaleTruncated(14, scale));
 }
 
+const QString kRowCheckName = QStringLiteral("common_check_box_disabled");
+const QString kRowNameName = QStringLiteral("fast_alert_group_name");
+const QString kRowLineName = QStringLiteral("fast_alert_group_line");
+
+// The rows' look, given once to the list they are in: a style sheet on each
+// of a thousand rows' widgets would be parsed and applied a thousand times.
+QString RowsStyle(double scale)
+{
+    return QStringLiteral("* { background-color: white; } #%1 { color: #545454; } #%2 { %3 } ")
+               .arg(kRowNameName, kRowLineName, kSeparatorStyle) +
+           IndicatorStyle(kRowCheckName, scale);
+}
+
 } // namespace
 
 TLFastAlertGroupListItem::TLFastAlertGroupListItem(QWidget *parent)
@@ -39,11 +52,10 @@ TLFastAlertGroupListItem::TLFastAlertGroupListItem(QWidget *parent)
     name_label_->setFixedHeight(ScaleRounded(35, dpi_scale_));
     name_label_->setFixedWidth(ScaleRounded(368, dpi_scale_));
     name_label_->setAlignment(Qt::AlignVCenter);
-    name_label_->setStyleSheet(QStringLiteral("color: #545454;"));
+    name_label_->setObjectName(kRowNameName);
     check_box_->setCursor(Qt::PointingHandCursor);
     check_box_->setFixedWidth(ScaleRounded(20, dpi_scale_));
-    check_box_->setObjectName(QStringLiteral("common_check_box_disabled"));
-    check_box_->setStyleSheet(IndicatorStyle(check_box_->objectName(), dpi_scale_));
+    check_box_->setObjectName(kRowCheckName);
     SetCheck(check_box_);
 
     auto *line = new QHBoxLayout;
@@ -52,7 +64,10 @@ TLFastAlertGroupListItem::TLFastAlertGroupListItem(QWidget *parent)
     line->addWidget(name_label_);
     line->addStretch();
     line->addWidget(check_box_);
-    LayListRow(this, line, ViewLine(this, dpi_scale_, kSeparatorStyle), 20, dpi_scale_);
+    auto *separator = new QWidget(this);
+    separator->setObjectName(kRowLineName);
+    separator->setFixedHeight(ScaleRounded(1, dpi_scale_));
+    LayListRow(this, line, separator, 20, dpi_scale_);
 }
 
 TLFastAlertGroupListItem::~TLFastAlertGroupListItem() = default;
@@ -65,7 +80,7 @@ TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
     , select_all_(new BasicDpiAwareWidget<QCheckBox>(select_all_row_))
     , count_label_(new TLLabel(this))
     , no_match_(new BasicDpiAwareWidget<QLabel>(tr("No matching data found.")))
-    , scroll_(RowsScrollArea(this, rows_layout_, QStringLiteral("background-color: white;"), 0))
+    , scroll_(RowsScrollArea(this, rows_layout_, RowsStyle(dpi_scale_), 0))
     , back_(new BasicButton(tr("Back"), 2, 4, this))
     , next_(new BasicButton(tr("Next"), 0, 4, this))
 {

@@ -6,6 +6,7 @@
 #include "tl_line_edit.h"
 #include "tl_log_line.h"
 #include "tl_rich_text_tool_tip.h"
+#include "tl_shared_pictures.h"
 #include "tl_text_helpers.h"
 
 #include <QHBoxLayout>
@@ -166,7 +167,7 @@ int TLGroupPeoplePage::AppendRow(const QString &name, int nameColumn, int elideW
     font.setPixelSize(elidePixelSize);
     QTableWidgetItem *item = m_table->item(row, nameColumn);
     item->setText(ElideTextToWidth(name, elideWidth, font));
-    item->setIcon(QIcon(QStringLiteral(":/group_member_header.png")));
+    item->setIcon(SharedIcon(QStringLiteral(":/group_member_header.png")));
     item->setToolTip(name.toHtmlEscaped());
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return row;
@@ -185,8 +186,8 @@ QString TLGroupPeoplePage::CellText(int row, int column) const
 
 void TLGroupPeoplePage::SetCheckIcon(int row, bool checked)
 {
-    m_table->item(row, 0)->setIcon(QIcon(checked ? QStringLiteral(":/common/checkbox_checked.png")
-                                                 : QStringLiteral(":/common/checkbox_uncheck.png")));
+    m_table->item(row, 0)->setIcon(SharedIcon(checked ? QStringLiteral(":/common/checkbox_checked.png")
+                                                      : QStringLiteral(":/common/checkbox_uncheck.png")));
 }
 
 void TLGroupPeoplePage::OpenContactFrame(const QString &title, const SupGroupMemberMap &current, bool membersMode)

@@ -2,6 +2,7 @@
 
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_group_member_file.h"
+#include "tl_tick_budget.h"
 #include "directory/tl_sup_group_member.h"
 
 #include <QList>
@@ -70,8 +71,8 @@ protected:
     static SupGroupMember WithType(const SupGroupMember &person, int type);
     // Empties the table and the queue; a load is under way until its last tick.
     void StartLoad();
-    // Builds the next batch of at most 100 queued rows; false when none were
-    // left, and the load is then over.
+    // Builds the queued rows one tick's budget holds, at least one; false when
+    // none were left, and the load is then over.
     template <typename Build>
     bool BuildBatch(Build build)
     {
@@ -82,10 +83,10 @@ protected:
             batchTimer.stop();
             return false;
         }
-        const int end = qMin(nextPending + 100, pending.size());
-        for (int index = nextPending; index < end; ++index)
-            build(pending.at(index));
-        nextPending = end;
+        const TickBudget tick;
+        do
+            build(pending.at(nextPending++));
+        while (nextPending < pending.size() && tick.Left());
         return true;
     }
     // Flips a row's check box; the checked hash follows the current one.

@@ -3,6 +3,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "directory/tl_contact.h"
 #include "tl_log_line.h"
+#include "tl_shared_pictures.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -97,7 +98,8 @@ void TLMessageEditManagerInfo::AddManagerRow(const SupGroupMember &person, const
 void TLMessageEditManagerInfo::SetEditRight(int row, bool allowed)
 {
     QTableWidgetItem *item = m_table->item(row, EditRight);
-    item->setIcon(QIcon(allowed ? QStringLiteral(":/message/group_edit.png") : QStringLiteral(":/message/group_no_edit.png")));
+    item->setIcon(SharedIcon(allowed ? QStringLiteral(":/message/group_edit.png")
+                                     : QStringLiteral(":/message/group_no_edit.png")));
     item->setToolTip(allowed ? tr("Change to non-editor") : tr("Change to editor"));
     SetCell(row, EditState, allowed ? QStringLiteral("1") : QStringLiteral("0"));
     m_table->item(row, Role)->setText(allowed ? tr("Allowed to edit group") : tr("Not allowed to edit group"));

@@ -3,9 +3,27 @@
 #include "map_position/tl_get_location_info.h"
 #include "map_position/tl_locationshow.h"
 #include "tl_log_line.h"
+#include "tl_message_boxes.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+bool IsKnownPosition(double latitude, double longitude)
+{
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90 || std::abs(longitude) > 180)
+        return false;
+    return !((latitude == 0 && longitude == 0) || (latitude == 255 && longitude == 255));
+}
 
 void ShowLocationWindow(const LocationShowInfo &info)
 {
+    if (info.kind != 1 && !IsKnownPosition(info.latitude, info.longitude)) {
+        TL_LOG_WARN << "location without a known position, no map shown";
+        ShowMessageBox(QCoreApplication::translate("TLLocationShow", "Notification"),
+                       QCoreApplication::translate("TLLocationShow", "Location Unknown"));
+        return;
+    }
     TLLocationShow *window = TLLocationShow::GetInstance();
     window->SetLocationInfo(info);
     window->showNormal();

@@ -1,5 +1,6 @@
 #include "tl_checkin_item_frame.h"
 
+#include "tl_bubble_base.h"
 #include "tl_message_frame_outline.h"
 #include "tl_message_row_metrics.h"
 #include "tl_text_helpers.h"
@@ -25,9 +26,8 @@ TLCheckinItemFrame::TLCheckinItemFrame()
     const double s = GetDpiScaleFactor();
     subject_.setDefaultFont(ScaledPixelFont(15));
     subject_.setTextWidth(ScaleTruncated(276, s));
-    const QPixmap radio(QStringLiteral(":/common/radio_btn_no_check.png"));
-    if (!radio.isNull())
-        radio_ = radio.scaled(qRound(14 * s), qRound(14 * s), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    radio_ = tolvaren::basic::bubble::ScaledPicture(QStringLiteral(":/common/radio_btn_no_check.png"),
+                                                    QSize(qRound(14 * s), qRound(14 * s)), Qt::KeepAspectRatio);
     Layout();
 }
 
@@ -36,10 +36,8 @@ void TLCheckinItemFrame::SetSide(int side)
     side_ = side;
     if (side == 1 || side == 2) {
         const double s = GetDpiScaleFactor();
-        const QPixmap picture(QStringLiteral(":/common/check_in_red.png"));
-        icon_ = picture.isNull() ? QPixmap()
-                                 : picture.scaled(qRound(28 * s), qRound(28 * s), Qt::KeepAspectRatio,
-                                                  Qt::SmoothTransformation);
+        icon_ = tolvaren::basic::bubble::ScaledPicture(QStringLiteral(":/common/check_in_red.png"),
+                                                       QSize(qRound(28 * s), qRound(28 * s)), Qt::KeepAspectRatio);
     }
     Layout();
 }

@@ -83,7 +83,11 @@ void TLMessageChatCanvas::InsertRow(int index, TLMessageChatInfoItem *row, bool 
     }
     // Laid out now, also while hidden: a page of history then shows at once.
     LayOut(entries_[static_cast<size_t>(index)]);
-    UpdateOffsets();
+    // Only the rows from here down move. The canvas takes its new size once
+    // the events in hand are done: a burst of rows resizes it once, not once
+    // a row.
+    PlaceRowsFrom(index);
+    ScheduleSync();
 }
 
 void TLMessageChatCanvas::TakeRow(TLMessageChatInfoItem *row)
@@ -173,24 +177,38 @@ void TLMessageChatCanvas::LayOut(Entry &entry)
 
 void TLMessageChatCanvas::UpdateOffsets()
 {
+    PlaceRowsFrom(0);
+    ApplySize();
+    ScheduleSync();
+}
+
+void TLMessageChatCanvas::PlaceRowsFrom(int first)
+{
     const int spacing = Scaled(20);
     int y = Scaled(20);
-    if (show_more_->isVisibleTo(this)) {
+    if (first == 0 && show_more_->isVisibleTo(this)) {
         show_more_->move((width_ - show_more_->width()) / 2, y);
         y += show_more_->height() + spacing;
     }
-    for (Entry &entry : entries_) {
-        entry.top = y;
-        if (entry.visible)
-            y += entry.height + spacing;
+    if (first > 0) {
+        const Entry &previous = entries_[static_cast<size_t>(first - 1)];
+        y = previous.top + (previous.visible ? previous.height + spacing : 0);
+    }
+    for (auto entry = entries_.begin() + first; entry != entries_.end(); ++entry) {
+        entry->top = y;
+        if (entry->visible)
+            y += entry->height + spacing;
     }
     content_height_ = std::max(y, 2 * Scaled(20));
+    update();
+}
+
+void TLMessageChatCanvas::ApplySize()
+{
     const int viewport = scroll_area_->viewport()->height();
     const QSize size(width_, std::max(content_height_, viewport));
     if (size != this->size())
         resize(size);
-    update();
-    ScheduleSync();
 }
 
 void TLMessageChatCanvas::SetLayoutWidth(int width)
@@ -233,6 +251,8 @@ void TLMessageChatCanvas::LayOutSlice()
     });
     if (!waiting)
         slice_timer_->stop();
+    // Measuring a row gives it painters; only the rows near the view keep them.
+    ReleaseFarPainters();
     ScheduleSync();
 }
 
@@ -249,6 +269,7 @@ void TLMessageChatCanvas::FinishLayout()
     }
     slice_timer_->stop();
     UpdateOffsets();
+    ReleaseFarPainters();
 }
 
 void TLMessageChatCanvas::KeepViewWhile(const std::function<void()> &change)
@@ -260,6 +281,7 @@ void TLMessageChatCanvas::KeepViewWhile(const std::function<void()> &change)
     const int anchorOffset = anchor >= 0 ? entries_[static_cast<size_t>(anchor)].top - value : 0;
     const TLMessageChatInfoItem *anchorRow = anchor >= 0 ? entries_[static_cast<size_t>(anchor)].row : nullptr;
     change();
+    ApplySize();
     if (atBottom || value == 0)
         return; // the scroll area follows the bottom, or keeps the top, itself
     const int index = IndexOf(anchorRow);
@@ -327,6 +349,7 @@ void TLMessageChatCanvas::ScheduleSync()
 void TLMessageChatCanvas::Sync()
 {
     sync_scheduled_ = false;
+    ApplySize();
     SyncPostFrames();
     ReleaseFarPainters();
     UpdateAnimations();
@@ -478,12 +501,14 @@ void TLMessageChatCanvas::PlaceOverlay(int index)
         overlay_->viewport()->installEventFilter(this);
     }
     overlay_->setFont(font);
+    // Width first: the view takes the height of the text laid out at the
+    // row's width, so it never scrolls its text away under a click or a menu.
+    overlay_->setFixedWidth(std::max(1, rect.width()));
+    overlay_->document()->setTextWidth(rect.width());
     if (rich)
         overlay_->setHtml(text);
     else
         overlay_->setPlainText(text);
-    overlay_->setFixedWidth(std::max(1, rect.width()));
-    overlay_->document()->setTextWidth(rect.width());
     overlay_->move(rect.topLeft() + RowRect(index).topLeft());
     overlay_row_ = row;
     row->SetSelectionView(overlay_);

@@ -80,7 +80,11 @@ private:
 
     void onRowChanged(bool geometry);
     void LayOut(Entry &entry);
+    // Places every row and gives the canvas its size.
     void UpdateOffsets();
+    // Places the rows from that index on; the size follows in ApplySize.
+    void PlaceRowsFrom(int first);
+    void ApplySize();
     int FirstEntryAt(int y) const;
     QRect ViewRect() const;
     void LayOutSlice();

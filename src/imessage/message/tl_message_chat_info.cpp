@@ -508,11 +508,16 @@ int TLMessageChatInfo::RowHeight(int index) const
 
 void TLMessageChatInfo::RemoveRow(qint64 sqlId)
 {
-    TLMessageChatInfoItem *row = rows_.take(sqlId);
-    if (!row)
+    if (!rows_.remove(sqlId))
         return;
-    canvas_->TakeRow(row);
-    row->deleteLater();
+    // Feature rows repeat per delivery: every row of the notice goes.
+    for (int index = canvas_->RowCount() - 1; index >= 0; --index) {
+        TLMessageChatInfoItem *row = canvas_->RowAt(index);
+        if (row->NoticeInfo().sql_id != sqlId)
+            continue;
+        canvas_->TakeRow(row);
+        row->deleteLater();
+    }
 }
 
 void TLMessageChatInfo::ClearRows()

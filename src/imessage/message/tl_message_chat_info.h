@@ -109,7 +109,7 @@ public:
     bool IsRowShown(qint64 sqlId) const;
     // The row's height as laid out (hidden rows 0).
     int RowHeight(int index) const;
-    // Takes the notice's row out (deleted later); nothing when it has none.
+    // Takes every row of the notice out (deleted later); nothing when it has none.
     void RemoveRow(qint64 sqlId);
     // Every row out; the tips and "Show More" hidden; pending keys stay.
     void ClearRows();

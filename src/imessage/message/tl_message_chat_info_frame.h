@@ -28,6 +28,7 @@ class MTextEdit;
 class QLabel;
 class TLAudioRecord;
 class TLMessageChatInfo;
+class TLMessageSmSInfo;
 class TLQPushButton;
 
 // A member of a conversation's group as the pane knows it.
@@ -290,6 +291,8 @@ private:
 
     QPointer<TLPhotograph> photo_window_;
     QPointer<TLVedioRecord> video_window_;
+    // One SMS window at a time; it deletes itself when closed.
+    QPointer<TLMessageSmSInfo> sms_window_;
 
     TLMessageChatInfo *chat_info_ = nullptr;
     BasicDpiAwareWidget<QWidget> *list_container_;

@@ -334,10 +334,15 @@ void TLMessageChatInfoFrame::onSendEmail()
 
 void TLMessageChatInfoFrame::onSendSMS()
 {
-    auto *window = new TLMessageSmSInfo(this);
-    connect(window, &TLMessageSmSInfo::SigSendSMS, this, &TLMessageChatInfoFrame::SigSendSMS);
-    window->SetGroupId(group_id_);
-    window->show();
-    MoveWidgetToScreenCenter(window);
-    window->showGroupMemberNumber();
+    if (sms_window_) {
+        sms_window_->raise();
+        sms_window_->activateWindow();
+        return;
+    }
+    sms_window_ = new TLMessageSmSInfo(this);
+    connect(sms_window_, &TLMessageSmSInfo::SigSendSMS, this, &TLMessageChatInfoFrame::SigSendSMS);
+    sms_window_->SetGroupId(group_id_);
+    sms_window_->show();
+    MoveWidgetToScreenCenter(sms_window_);
+    sms_window_->showGroupMemberNumber();
 }

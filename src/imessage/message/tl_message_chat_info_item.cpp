@@ -3,6 +3,7 @@
 #include "records/tl_conversation_record_types.h"
 #include "tl_basic_pop_text_menu.h"
 #include "tl_basic_pop_text_menu_item.h"
+#include "tl_bubble_base.h"
 #include "tl_log_line.h"
 #include "tl_message_e911_frame.h"
 #include "tl_message_row_metrics.h"
@@ -617,16 +618,15 @@ void TLMessageChatInfoItem::EnsurePainters()
     }
     const double s = GetDpiScaleFactor();
     if (!member_icon_path_.isEmpty()) {
-        const QPixmap icon(member_icon_path_);
         const int side = qRound(member_icon_side_ * s);
-        if (!icon.isNull())
-            painters_->member_icon = icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painters_->member_icon =
+            tolvaren::basic::bubble::ScaledPicture(member_icon_path_, QSize(side, side), Qt::KeepAspectRatio);
     }
     if (status_widget_visible_) {
-        const QPixmap icon(QStringLiteral(":./common/failed_bar.png"));
         const int side = qRound(18 * s);
-        if (!icon.isNull())
-            painters_->resend_icon = icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painters_->resend_icon =
+            tolvaren::basic::bubble::ScaledPicture(QStringLiteral(":./common/failed_bar.png"), QSize(side, side),
+                                                   Qt::KeepAspectRatio);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tl_message_e911_frame.h"
 
 #include "bridge/tl_bllcontroller.h"
+#include "tl_bubble_base.h"
 #include "tl_log_line.h"
 #include "tl_message_frame_outline.h"
 #include "tl_message_row_metrics.h"
@@ -24,10 +25,9 @@ QColor ColourOf(const MessageE911Color &colour)
 QPixmap IconPicture(const QString &path)
 {
     const int side = qRound(36 * GetDpiScaleFactor());
-    QImage image;
-    if (path.isEmpty() || !image.load(path))
+    if (path.isEmpty())
         return QPixmap();
-    return QPixmap::fromImage(image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return tolvaren::basic::bubble::ScaledPicture(path, QSize(side, side), Qt::IgnoreAspectRatio);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "tl_message_frame_outline.h"
 #include "tl_message_row_metrics.h"
+#include "tl_shown_file_name.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -40,7 +41,7 @@ void TLMessageFileFrame::SetSide(int side)
 
 void TLMessageFileFrame::SetText(const QString &text)
 {
-    name_.setPlainText(text);
+    name_.setPlainText(ShownFileName(text));
     Layout();
 }
 

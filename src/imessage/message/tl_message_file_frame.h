@@ -20,7 +20,7 @@ public:
     TLMessageFileFrame();
 
     void SetSide(int side);
-    // The file name, shown as it is.
+    // The file name, shown as plain text without bidirectional controls.
     void SetText(const QString &text);
     void SetDownloadState(int state);
     void SetDownloadProgress(double percentage);

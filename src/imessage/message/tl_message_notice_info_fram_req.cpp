@@ -1209,8 +1209,11 @@ void TLMessageNoticeInfoFrame::onSigCallbackNoticeDownloadState(DownloadNoticeCo
     const DownloadNoticeStruct entry = *pending;
     onDownloadStateSynchronize(info.result, entry);
     pending_downloads_.remove(info.sql_id);
-    if (info.result != 1)
+    if (info.result != 1) {
+        // The rows are back where they can be asked again; the user is told why nothing came.
+        ShowNetworkError();
         return;
+    }
     for (auto view = chat_frames_.cbegin(); view != chat_frames_.cend(); ++view)
         if (TLMessageChatInfoItem *row = Row(view.key(), info.sql_id))
             onPrivateSynchronize(view.key(), info.sql_id, info.file_path, info.file_name, row->NoticeInfo().notice_type);

@@ -70,6 +70,8 @@ TLMessageSmSInfo::TLMessageSmSInfo(QWidget *parent)
 {
     const double s = dpi_scale_;
     setWindowFlags(windowFlags() | Qt::Window);
+    // Closed from its title bar or after sending, it is gone with its connections.
+    setAttribute(Qt::WA_DeleteOnClose);
     SetModality(Qt::WindowModal);
     SetFrameFixedSize(500, 544);
     SetTitle(tr("Send SMS"));
@@ -293,7 +295,6 @@ void TLMessageSmSInfo::onSendInfo()
     emit SigSendSMS(text, choice_);
     Reset();
     close();
-    deleteLater();
 }
 
 void TLMessageSmSInfo::Reset()

@@ -1,5 +1,6 @@
 #include "tl_message_text_frame.h"
 
+#include "tl_bubble_base.h"
 #include "tl_message_frame_outline.h"
 #include "tl_message_row_metrics.h"
 #include "tl_text_helpers.h"
@@ -131,10 +132,8 @@ void TLMessageTextFrame::SetRowKind(int rowKind)
     for (const KindIcon &entry : kKindIcons) {
         if (entry.kinds[0] != rowKind && entry.kinds[1] != rowKind)
             continue;
-        const QPixmap picture(QString::fromLatin1(entry.path));
-        icon_ = picture.isNull() ? QPixmap()
-                                 : picture.scaled(qRound(entry.width * s), qRound(entry.height * s),
-                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QSize size(qRound(entry.width * s), qRound(entry.height * s));
+        icon_ = tolvaren::basic::bubble::ScaledPicture(QString::fromLatin1(entry.path), size, Qt::KeepAspectRatio);
         // A missing picture leaves the icon's place empty but taken.
         icon_width_ = 33;
         break;

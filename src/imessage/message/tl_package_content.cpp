@@ -1,5 +1,6 @@
 #include "tl_package_content.h"
 
+#include "tl_bubble_base.h"
 #include "tl_checkin_item_frame.h"
 #include "tl_message_e911_frame.h"
 #include "tl_message_email_sms_frame.h"
@@ -16,10 +17,8 @@ namespace {
 QPixmap Picture(const char *path, int width, int height)
 {
     const double s = GetDpiScaleFactor();
-    const QPixmap picture(QString::fromLatin1(path));
-    if (picture.isNull())
-        return QPixmap();
-    return picture.scaled(qRound(width * s), qRound(height * s), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize size(qRound(width * s), qRound(height * s));
+    return tolvaren::basic::bubble::ScaledPicture(QString::fromLatin1(path), size, Qt::KeepAspectRatio);
 }
 
 } // namespace

@@ -11,15 +11,37 @@ namespace {
 SaveFileAsker &saveFileAsker()
 {
     static SaveFileAsker asker = [](QWidget *parent, const QString &proposed) {
-        QString selected = QStringLiteral("**");
-        return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("TLMessageNoticeInfoFrame", "Save File"),
-                                            proposed, QStringLiteral("(**);;"), &selected,
-                                            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        QFileDialog dialog(parent);
+        PrepareSaveFileDialog(&dialog, proposed);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
     };
     return asker;
 }
 
 } // namespace
+
+QStringList SaveFileFilters(const QString &fileName)
+{
+    const QString allFiles = QCoreApplication::translate("TLMessageNoticeInfoFrame", "All files (*)");
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (suffix.isEmpty())
+        return {allFiles};
+    return {QStringLiteral("*.%1 (*.%1)").arg(suffix), allFiles};
+}
+
+void PrepareSaveFileDialog(QFileDialog *dialog, const QString &proposed)
+{
+    dialog->setWindowTitle(QCoreApplication::translate("TLMessageNoticeInfoFrame", "Save File"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontResolveSymlinks);
+    const QFileInfo info(proposed);
+    dialog->setDirectory(info.absolutePath());
+    dialog->setNameFilters(SaveFileFilters(info.fileName()));
+    dialog->selectFile(info.fileName());
+}
 
 void SetSaveFileAsker(SaveFileAsker asker)
 {
@@ -41,8 +63,11 @@ QString WithFileSuffix(const QString &chosenPath, const QString &fileName)
 {
     const QString chosen = chosenPath.mid(chosenPath.lastIndexOf(QLatin1Char('/')) + 1);
     const int fileDot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString suffix = fileDot < 0 ? fileName : fileName.mid(fileDot + 1);
-    const QString tail = fileDot < 0 ? fileName : fileName.mid(fileDot);
+    // A name without an extension has nothing to keep.
+    if (fileDot < 0)
+        return chosenPath;
+    const QString suffix = fileName.mid(fileDot + 1);
+    const QString tail = fileName.mid(fileDot);
     const int chosenDot = chosen.lastIndexOf(QLatin1Char('.'));
     if (chosenDot < 0)
         return chosenPath + tail;

@@ -12,11 +12,6 @@ TLVideoThumbnails::TLVideoThumbnails(QObject *parent) : QObject(parent)
     connect(&watcher_, &QFutureWatcher<bool>::finished, this, &TLVideoThumbnails::onFinished);
 }
 
-TLVideoThumbnails::~TLVideoThumbnails()
-{
-    watcher_.waitForFinished();
-}
-
 QString TLVideoThumbnails::ThumbnailPath(qint64 sqlId)
 {
     QString folder;

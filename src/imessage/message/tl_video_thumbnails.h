@@ -7,14 +7,15 @@
 
 // The thumbnails of video notices: one picture per notice in the library's
 // cache folder ("VideoImage_<sql_id>.jpg"), reused when it is there, else
-// taken from the video's last frame off the GUI thread, one at a time.
+// taken from the video's last frame off the GUI thread, one at a time. A
+// running extraction works on copies of its paths only, so the owner is
+// destroyed at once while it finishes in the thread pool.
 class TLVideoThumbnails : public QObject
 {
     Q_OBJECT
 
 public:
     explicit TLVideoThumbnails(QObject *parent = nullptr);
-    ~TLVideoThumbnails() override;
 
     // The thumbnail's path for the notice; empty without a cache folder.
     static QString ThumbnailPath(qint64 sqlId);
