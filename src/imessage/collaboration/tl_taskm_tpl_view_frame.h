@@ -12,8 +12,6 @@
 
 #include <memory>
 
-struct ReportPanelBudget;
-
 struct ReportXmlElement;
 class TLTaskDetailsReportUI;
 class TLTaskmPrevieAttachment;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QVBoxLayout;
 class TLMessageReportTipPreviewTextbox;
 class TLReportTipPrevieAttachment;
@@ -61,4 +63,7 @@ protected:
 private:
     int FieldWidth() const; // logical pixels
     void AddField(QWidget *field);
+
+    // Of the report as last shown.
+    std::shared_ptr<ReportPanelBudget> panel_budget_;
 };

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QVBoxLayout;
 class TLMessageReportTipPreviewTextbox;
 class TLSelectionChoice;
@@ -30,6 +32,9 @@ public:
     QString item_id;
     QList<TLTextHighlyAdaptive *> option_lines; // each keeps its option's item-id
     QList<TLSelectionChoice *> nested_choices;
+    // Shared by every answer of one report; the view sets it on its own
+    // choices, and nested choices take their parent's.
+    std::shared_ptr<ReportPanelBudget> panel_budget = std::make_shared<ReportPanelBudget>();
 
 protected:
     TLReportTipChoiceAnswer(QWidget *parent, int depth);

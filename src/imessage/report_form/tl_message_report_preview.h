@@ -11,8 +11,6 @@
 
 #include <memory>
 
-struct ReportPanelBudget;
-
 struct ReportXmlElement;
 class TLReportPrevieAnonymous;
 class TLReportPrevieAttachment;

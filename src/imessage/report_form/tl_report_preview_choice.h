@@ -59,18 +59,6 @@ protected:
 
 // What a top-level question and a question among dependent items share: the
 // title, the rows or the drop-down box with its picker, the chosen text.
-// The dependent panels one form has open. Panels nest only so deep, but a
-// template can make every level open several (a pre-chosen option whose
-// group holds questions that open that group again), so a form also stops
-// opening panels past a total that no real template reaches; it shows what
-// it has opened.
-struct ReportPanelBudget
-{
-    static constexpr int kMaxPanels = 256;
-    int open = 0;
-    bool logged = false;
-};
-
 class TLReportChoiceField : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
