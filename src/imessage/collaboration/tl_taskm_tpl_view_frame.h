@@ -4,6 +4,7 @@
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_taskm_preview_fields.h"
 #include "tl_taskm_report_records.h"
+#include "report_form/tl_report_panel_budget.h"
 
 #include <QList>
 #include <QScrollArea>

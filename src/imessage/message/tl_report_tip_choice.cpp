@@ -71,14 +71,8 @@ void TLReportTipChoiceAnswer::ShowSelectionItems(const SelectionGroupRecord &gro
         TL_LOG_INFO << "dependent answers deeper than" << kMaxReportPanelDepth << "levels are not shown:" << item_id;
         return;
     }
-    if (panel_budget->open >= ReportPanelBudget::kMaxPanels) {
-        if (!panel_budget->logged)
-            TL_LOG_WARN << "the report shows no more than" << ReportPanelBudget::kMaxPanels
-                        << "groups of dependent answers; the rest are not shown";
-        panel_budget->logged = true;
+    if (!panel_budget->Take())
         return;
-    }
-    ++panel_budget->open;
     for (int position = 1; position <= group.count; ++position) {
         for (const SelectionTextRecord &text : group.texts)
             if (text.position == position)

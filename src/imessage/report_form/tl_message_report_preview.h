@@ -3,6 +3,7 @@
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_report_form_records.h"
+#include "tl_report_panel_budget.h"
 
 #include <QList>
 #include <QScrollArea>

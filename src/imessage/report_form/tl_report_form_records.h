@@ -11,18 +11,6 @@
 // Every attribute of an element as (name, value), in document order.
 using ReportAttributes = QList<QPair<QString, QString>>;
 
-// The dependent panels one form has open. Panels nest only so deep, but a
-// template can make every level open several (a pre-chosen option whose
-// group holds questions that open that group again), so a form also stops
-// opening panels past a total that no real template reaches; it shows what
-// it has opened.
-struct ReportPanelBudget
-{
-    static constexpr int kMaxPanels = 256;
-    int open = 0;
-    bool logged = false;
-};
-
 // One numbered item, option or child element.
 struct ReportItemRecord
 {

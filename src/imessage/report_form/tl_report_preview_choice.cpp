@@ -271,14 +271,8 @@ TLSelectItem *TLReportChoiceField::NewPanel(const SelectionGroupRecord &group, c
         TL_LOG_INFO << "dependent items deeper than" << kMaxReportPanelDepth << "levels are not shown:" << item_id;
         return nullptr;
     }
-    if (panel_budget->open >= ReportPanelBudget::kMaxPanels) {
-        if (!panel_budget->logged)
-            TL_LOG_WARN << "the form opens no more than" << ReportPanelBudget::kMaxPanels
-                        << "panels of dependent items; the rest are not shown";
-        panel_budget->logged = true;
+    if (!panel_budget->Take())
         return nullptr;
-    }
-    ++panel_budget->open;
     auto *panel = new TLSelectItem(this, editable, selections, panel_depth_);
     panel->panel_budget = panel_budget;
     panel->values_are_answers = values_are_answers;
@@ -292,7 +286,7 @@ void TLReportChoiceField::RemovePanel(TLSelectItem *panel)
 {
     if (!panel)
         return;
-    --panel_budget->open;
+    panel_budget->GiveBack();
     field_layout->removeWidget(panel);
     panel->hide();
     panel->deleteLater();

@@ -2,6 +2,7 @@
 
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_report_form_records.h"
+#include "tl_report_panel_budget.h"
 
 #include <QCheckBox>
 #include <QHash>
