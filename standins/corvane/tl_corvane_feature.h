@@ -62,9 +62,13 @@ struct ServiceState
     // (report_state, report_details_xml_url, report_tpl_type, last_op_time);
     // empty for a report it does not hold. Set by that area.
     std::function<QJsonObject(qint64 groupId, qint64 reportId)> tipReportDetails;
-    // The run's task model, kept by the tasks area: the ongoing task holding
-    // a sub-task, with that sub-task under "subtask"; empty when none.
-    std::function<QJsonObject(qint64 groupId, qint64 subtaskId)> ongoingSubtask;
+    // The run's task model, kept by the tasks area: the task holding a
+    // sub-task, ongoing or completed, with that sub-task under "subtask" and
+    // "completed" true for a completed task; empty when none.
+    std::function<QJsonObject(qint64 groupId, qint64 subtaskId)> taskOfSubtask;
+    // Files attached to task reports submitted in this run, by the download
+    // address the service gave them.
+    QHash<QString, QByteArray> uploadedReportFiles;
     // The report the task-reports area stored for a sub-task (reportUserId,
     // reportUserName, reportTime, reportContent); empty when none.
     std::function<QJsonObject(qint64 subtaskId)> taskReportOf;

@@ -73,8 +73,12 @@ public:
             state().notices.markRead(groupId, state().account());
             return Outcome();
         };
-        // Only recorded: the client keeps its own counter.
-        handlers["SetUnReadCounterForGroup"] = [](const Call &) { return Outcome(); };
+        // Set while the client shows the group: what arrives then is read.
+        handlers["SetUnReadCounterForGroup"] = [this](const Call &call) {
+            state().notices.setBeingRead(idValue(call.request.value(QLatin1String("group_id"))), state().account(),
+                                         call.request.value(QLatin1String("is_set")).toBool());
+            return Outcome();
+        };
     }
 
     void initialised() override { load(); }
@@ -90,6 +94,8 @@ public:
             if (count > 0 && !visible.empty()) {
                 const QJsonObject &furthest = visible.at(std::min<size_t>(count, visible.size()) - 1);
                 unread.insert(group.key(), Unread{count, idValue(furthest.value(QLatin1String("notice_id")))});
+                // The group list's badge counts what the conversation opens on.
+                state().notices.setSummaryUnreadCount(group.key(), count);
             }
         }
     }

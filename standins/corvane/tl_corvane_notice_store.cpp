@@ -70,6 +70,22 @@ void NoticeStore::markRead(qint64 groupId, const QString &account)
         return;
     for (Entry &entry : m_groups[groupId])
         entry.readBy.insert(account);
+    if (m_summaries.contains(groupId))
+        setSummaryUnreadCount(groupId, 0);
+}
+
+void NoticeStore::setBeingRead(qint64 groupId, const QString &account, bool reading)
+{
+    if (reading)
+        m_beingRead[account].insert(groupId);
+    else
+        m_beingRead[account].remove(groupId);
+}
+
+void NoticeStore::setSummaryUnreadCount(qint64 groupId, int count)
+{
+    QJsonObject &summary = m_summaries[groupId];
+    summary.insert(QStringLiteral("unread_count"), count);
 }
 
 int NoticeStore::unreadCount(qint64 groupId, const QString &account) const
@@ -85,6 +101,7 @@ void NoticeStore::clear()
 {
     m_groups.clear();
     m_summaries.clear();
+    m_beingRead.clear();
     m_lastNoticeId = 0;
     m_pinnedTime = 0;
 }

@@ -49,8 +49,16 @@ public:
     // The group's notices, oldest first.
     QList<Entry> notices(qint64 groupId) const { return m_groups.value(groupId); }
 
-    // Every notice of the group counts as read by the account.
+    // Every notice of the group counts as read by the account, and its
+    // unread summary counts none.
     void markRead(qint64 groupId, const QString &account);
+    // The group the account is reading now (the client's unread counter set
+    // for it): what arrives there counts as read.
+    void setBeingRead(qint64 groupId, const QString &account, bool reading);
+    bool isBeingRead(qint64 groupId, const QString &account) const
+    {
+        return m_beingRead.value(account).contains(groupId);
+    }
     // Notices of the group the account neither sent nor read.
     int unreadCount(qint64 groupId, const QString &account) const;
 
@@ -58,12 +66,15 @@ public:
     // latest notice or event of another member); empty when none.
     QJsonObject unreadSummary(qint64 groupId) const { return m_summaries.value(groupId); }
     void setUnreadSummary(qint64 groupId, const QJsonObject &summary) { m_summaries.insert(groupId, summary); }
+    // The summary's unread count alone, as the account's sign-in finds it.
+    void setSummaryUnreadCount(qint64 groupId, int count);
 
     void clear();
 
 private:
     QHash<qint64, QList<Entry>> m_groups;
     QHash<qint64, QJsonObject> m_summaries;
+    QHash<QString, QSet<qint64>> m_beingRead; // account -> groups
     qint64 m_lastNoticeId = 0;
     qint64 m_pinnedTime = 0;
 };

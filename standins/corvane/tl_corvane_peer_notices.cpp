@@ -15,15 +15,15 @@ struct NoticeAction
     const char *name;
     int slot;
     int noticeType;
-    const char *demoFile; // a media action's file in the demo's peer_media folder
+    const char *demoFile; // a media action's file, in the demo's asset folder
 };
 
 constexpr NoticeAction kNoticeActions[] = {
     {"text", 84, 1, nullptr},
-    {"audio", 87, 2, "chime.wav"},
-    {"video", 90, 3, nullptr},
-    {"picture", 93, 4, "harbour.png"},
-    {"file", 96, 5, "evacuation_map.pdf"},
+    {"audio", 87, 2, "peer_media/chime.wav"},
+    {"video", 90, 3, "notice_media/drill_walkthrough.mp4"},
+    {"picture", 93, 4, "peer_media/harbour.png"},
+    {"file", 96, 5, "peer_media/evacuation_map.pdf"},
     {"location", 80, 7, nullptr},
     {"sms", 157, 19, nullptr},       // the member's own, sent from another device
     {"email", 158, 20, nullptr},     // likewise
@@ -87,11 +87,10 @@ public:
                               .toString(QStringLiteral("Hello from the %1.").arg(demoGroupName(state(), group))));
         QString storedFile;
         if (action->demoFile) {
-            storedFile = state().organisation.assetFolder() + QStringLiteral("/peer_media/") +
-                         QLatin1String(action->demoFile);
-            notice.insert(QStringLiteral("file_name"), QLatin1String(action->demoFile));
-            notice.insert(QStringLiteral("file_url"),
-                          QStringLiteral("https://demo.tolvaren.example/media/") + QLatin1String(action->demoFile));
+            storedFile = state().organisation.assetFolder() + QLatin1Char('/') + QLatin1String(action->demoFile);
+            const QString fileName = QFileInfo(storedFile).fileName();
+            notice.insert(QStringLiteral("file_name"), fileName);
+            notice.insert(QStringLiteral("file_url"), QStringLiteral("https://demo.tolvaren.example/media/") + fileName);
             notice.insert(QStringLiteral("file_size"), QFileInfo(storedFile).size());
             if (action->noticeType == 2)
                 notice.insert(QStringLiteral("file_duration"), 1);

@@ -66,8 +66,12 @@ Event peerUnreadSummary(ServiceState &state, const PeerMember &member, qint64 gr
     summary.insert(QStringLiteral("sender_id"), QJsonValue(member.userId));
     summary.insert(QStringLiteral("sender_name"), member.name);
     summary.insert(QStringLiteral("last_timestamp"), QJsonValue(time));
+    // What arrives in the group the client shows counts as read there.
+    const bool read = state.notices.isBeingRead(groupId, state.account());
+    if (read)
+        state.notices.markRead(groupId, state.account());
     summary.insert(QStringLiteral("unread_count"),
-                   state.notices.unreadSummary(groupId).value(QLatin1String("unread_count")).toInt() + 1);
+                   read ? 0 : state.notices.unreadSummary(groupId).value(QLatin1String("unread_count")).toInt() + 1);
     summary.insert(QStringLiteral("new_notice_count"), 1);
     state.notices.setUnreadSummary(groupId, summary);
     return Event{UnreadStatusSlot, compactText(summary), 0};

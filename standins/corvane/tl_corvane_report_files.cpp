@@ -18,7 +18,8 @@ constexpr int kTaskReportAttachPercentageSlot = 184;
 constexpr int kStepMs = 40;
 
 // The files of submitted reports: the demo data names, by download address,
-// which asset of its folder stands for the file. A download copies the asset
+// which asset of its folder stands for the file; files attached in this run
+// are kept by the task reports area. A download copies the asset
 // into the library's cache folder under the answered form's bare file name;
 // a look-up finds it there. Tip and task reports differ in their ids, their
 // events and the status that means success (a tip's 0, a task's 1).
@@ -104,16 +105,25 @@ private:
         return Outcome{reply, {}};
     }
 
-    // Copies the asset without any execute bit; false when there is none.
+    // Copies the asset, or a file a report submitted in this run attached,
+    // without any execute bit; false when there is none.
     bool fetch(const QString &url, const QString &target) const
     {
+        if (target.isEmpty())
+            return false;
+        const auto uploaded = state().uploadedReportFiles.constFind(url);
         const QString asset = assetOf(url);
-        if (asset.isEmpty() || target.isEmpty() || !QFileInfo(asset).isFile())
+        if (uploaded == state().uploadedReportFiles.cend() && (asset.isEmpty() || !QFileInfo(asset).isFile()))
             return false;
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::remove(target);
-        if (!QFile::copy(asset, target))
+        if (uploaded != state().uploadedReportFiles.cend()) {
+            QFile file(target);
+            if (!file.open(QIODevice::WriteOnly) || file.write(uploaded.value()) != uploaded.value().size())
+                return false;
+        } else if (!QFile::copy(asset, target)) {
             return false;
+        }
         return QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                                  QFile::ReadOther);
     }

@@ -3,7 +3,10 @@
 
 #include <QDateTime>
 #include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QUrl>
 
 namespace corvane {
 
@@ -23,9 +26,12 @@ QJsonObject envelope(int code, const QJsonObject &data = QJsonObject())
 }
 
 // The reports of the demo's sub-tasks, from the "task_reports" section: the
-// template every sub-task is reported with, and the reports already
-// submitted. A submission keeps the answered XML as it was sent; the sub-task
-// and its task come from the "tasks" section.
+// template every sub-task is reported with, the reports already submitted,
+// and the answered form of the safety walks, which stands for the reports the
+// demo's completed tasks name without a text. A submission keeps the answered
+// XML as it was sent, except that the service takes in the files it attaches
+// and writes their names, sizes and download addresses; the sub-task and its
+// task come from the "tasks" section.
 class TaskReportsFeature : public Feature
 {
 public:
@@ -42,7 +48,10 @@ public:
     {
         const QJsonObject section = state().organisation.section(QStringLiteral("task_reports")).toObject();
         m_template = section.value(QLatin1String("template")).toString();
+        m_walkReport = section.value(QLatin1String("walk_report")).toString();
         m_reports.clear();
+        state().uploadedReportFiles.clear();
+        m_nextUpload = 0;
         for (const QJsonValue &report : section.value(QLatin1String("reports")).toArray())
             m_reports.insert(idOf(report[QLatin1String("subtaskId")]), report.toObject());
     }
@@ -62,9 +71,19 @@ public:
         handlers["taskM/getSubtaskReportDetail"] = [this](const Call &call) {
             const QJsonObject subtask = subtaskOf(call.request);
             const qint64 id = idOf(subtask.value(QLatin1String("subTaskId")));
-            if (subtask.isEmpty() || !m_reports.contains(id))
+            if (subtask.isEmpty())
                 return Outcome{envelope(0), {}};
-            return Outcome{envelope(1, m_reports.value(id)), {}};
+            if (m_reports.contains(id))
+                return Outcome{envelope(1, m_reports.value(id)), {}};
+            const QJsonObject own = subtask.value(QLatin1String("report")).toObject();
+            if (own.isEmpty())
+                return Outcome{envelope(0), {}};
+            return Outcome{envelope(1, {{"subtaskId", QJsonValue(id)},
+                                        {"reportUserName", own.value(QLatin1String("userName"))},
+                                        {"reportUserId", QJsonValue(idOf(own.value(QLatin1String("userId"))))},
+                                        {"reportTime", QJsonValue(idOf(own.value(QLatin1String("time"))))},
+                                        {"reportContent", m_walkReport}}),
+                           {}};
         };
         handlers["SubmitTaskMReport"] = [this](const Call &call) { return submit(call.request); };
     }
@@ -81,12 +100,13 @@ private:
         return state().organisation.section(QStringLiteral("tasks")).toObject().value(QString::number(groupId)).toObject();
     }
 
-    // The ongoing task holding the sub-task, with the sub-task; empty when
-    // none. The tasks area's model knows the sub-tasks the run added.
+    // The task holding the sub-task ("completed" true when it is), with the
+    // sub-task; empty when none. The tasks area's model knows the sub-tasks
+    // the run added and the demo's completed tasks.
     QPair<QJsonObject, QJsonObject> find(qint64 groupId, qint64 subtaskId) const
     {
-        if (state().ongoingSubtask) {
-            const QJsonObject task = state().ongoingSubtask(groupId, subtaskId);
+        if (state().taskOfSubtask) {
+            const QJsonObject task = state().taskOfSubtask(groupId, subtaskId);
             return {task, task.value(QLatin1String("subtask")).toObject()};
         }
         for (const QJsonValue &task : groupTasks(groupId).value(QLatin1String("ongoing")).toArray())
@@ -120,7 +140,7 @@ private:
         const auto found = find(groupId, subtaskId);
         if (state().signedIn.isEmpty()) {
             result = 0;
-        } else if (completed(groupId, taskId)) {
+        } else if (completed(groupId, taskId) || found.first.value(QLatin1String("completed")).toBool()) {
             result = kTaskAlreadyCompleted;
         } else if (!found.first.isEmpty() && idOf(found.first.value(QLatin1String("taskMId"))) == taskId &&
                    QDomDocument().setContent(xml, true)) {
@@ -134,7 +154,7 @@ private:
                                                               .toObject()
                                                               .value(QLatin1String("user_id"))},
                                          {"reportTime", QJsonValue(QDateTime::currentMSecsSinceEpoch())},
-                                         {"reportContent", xml}});
+                                         {"reportContent", withUploadedFiles(xml)}});
             result = 1;
         }
         const QJsonObject event{{"group_id", QJsonValue(groupId)},
@@ -144,8 +164,47 @@ private:
         return Outcome{QJsonObject(), {Event{kSubmitTaskReportSlot, compactText(event), 0}}};
     }
 
+    // The answered form with every attached local file taken in: its File
+    // element gets the file's name, size and download address. A file that
+    // cannot be read is left out.
+    QString withUploadedFiles(const QString &xml)
+    {
+        QDomDocument document;
+        document.setContent(xml, true);
+        const QDomNodeList files = document.elementsByTagName(QStringLiteral("File"));
+        QList<QDomElement> unreadable;
+        bool changed = false;
+        for (int i = 0; i < files.size(); ++i) {
+            QDomElement file = files.at(i).toElement();
+            const QString value = file.attribute(QStringLiteral("value"));
+            if (file.parentNode().toElement().tagName() != QLatin1String("Attachment") ||
+                value.startsWith(QLatin1String("https://")) || value.startsWith(QLatin1String("http://")))
+                continue;
+            QFile local(value);
+            if (!local.open(QIODevice::ReadOnly)) {
+                unreadable.append(file);
+                continue;
+            }
+            changed = true;
+            const QByteArray content = local.readAll();
+            const QString name = QFileInfo(value).fileName();
+            const QString url = QStringLiteral("https://api.demo.tolvaren.example/report-files/uploaded/%1/%2")
+                                    .arg(++m_nextUpload)
+                                    .arg(QString::fromUtf8(QUrl::toPercentEncoding(name)));
+            state().uploadedReportFiles.insert(url, content);
+            file.setAttribute(QStringLiteral("name"), name);
+            file.setAttribute(QStringLiteral("length"), QString::number(content.size()));
+            file.setAttribute(QStringLiteral("value"), url);
+        }
+        for (QDomElement &file : unreadable)
+            file.parentNode().removeChild(file);
+        return changed || !unreadable.isEmpty() ? document.toString(4) : xml;
+    }
+
     QString m_template;
+    QString m_walkReport;
     QHash<qint64, QJsonObject> m_reports; // sub-task id -> its report
+    int m_nextUpload = 0;
 };
 
 CORVANE_FEATURE(TaskReportsFeature);

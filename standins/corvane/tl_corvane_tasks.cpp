@@ -1,4 +1,5 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_group_settings.h"
 #include "tl_corvane_json.h"
 #include "tl_corvane_service.h"
 #include "tl_corvane_web_host.h"
@@ -51,10 +52,10 @@ class TasksFeature : public Feature
 public:
     explicit TasksFeature(ServiceState &state) : Feature(state)
     {
-        state.ongoingSubtask = [this](qint64 groupId, qint64 subtaskId) { return ongoingSubtask(groupId, subtaskId); };
+        state.taskOfSubtask = [this](qint64 groupId, qint64 subtaskId) { return taskWithSubtask(groupId, subtaskId); };
     }
 
-    ~TasksFeature() override { state().ongoingSubtask = nullptr; }
+    ~TasksFeature() override { state().taskOfSubtask = nullptr; }
 
     void initialised() override { reset(); }
 
@@ -139,12 +140,12 @@ private:
         return groupEntry(groupId).value(QLatin1String("members")).toArray().contains(state().account());
     }
 
-    // Everyone the group's member file names, and the demo accounts.
+    // Everyone the group's member file names (as the member lists serve it,
+    // with this run's changes), and the demo accounts.
     QHash<qint64, QString> people(qint64 groupId) const
     {
         QHash<qint64, QString> names;
-        const QJsonArray members =
-            groupEntry(groupId).value(QLatin1String("member_file")).toObject().value(QLatin1String("members")).toArray();
+        const QJsonArray members = groupPeople(groupSettings(state(), groupEntry(groupId)));
         for (const QJsonValue &member : members)
             names.insert(idOf(member[QLatin1String("id")]), member[QLatin1String("name")].toString());
         const QJsonArray accounts = state().organisation.section(QStringLiteral("accounts")).toArray();
@@ -396,14 +397,15 @@ private:
         return subtask.contains(QLatin1String("sqe")) ? idOf(subtask.value(QLatin1String("sqe"))) : index + 1;
     }
 
-    QJsonObject ongoingSubtask(qint64 groupId, qint64 subtaskId) const
+    QJsonObject taskWithSubtask(qint64 groupId, qint64 subtaskId) const
     {
         int index = -1;
         bool completed = false;
         QJsonObject task = taskOfSubtask(m_groups.value(QString::number(groupId)).toObject(), subtaskId, &index, &completed);
-        if (task.isEmpty() || completed)
+        if (task.isEmpty())
             return QJsonObject();
         task.insert(QStringLiteral("subtask"), subtaskAt(task, index));
+        task.insert(QStringLiteral("completed"), completed);
         return task;
     }
 
@@ -1076,13 +1078,17 @@ private:
             return envelope(20514);
         const qint64 taskId = m_nextId++;
         QJsonArray subtasks;
+        // The sub-tasks keep the order, report forms and links they came with.
         for (const QJsonValue &subtask : in)
             subtasks.append(QJsonObject{{"subTaskId", QJsonValue(m_nextId++)},
                                         {"subtaskUuid", subtask[QLatin1String("subtaskUuid")]},
                                         {"subTaskName", subtask[QLatin1String("subtaskName")]},
                                         {"assignees", idArray(subtask[QLatin1String("subtaskAssgineeIds")])},
                                         {"state", 0},
-                                        {"dueTime", QJsonValue(idOf(subtask[QLatin1String("dueTime")]))}});
+                                        {"dueTime", QJsonValue(idOf(subtask[QLatin1String("dueTime")]))},
+                                        {"reportTplId", QJsonValue(idOf(subtask[QLatin1String("reportTplId")]))},
+                                        {"pre", subtask[QLatin1String("preSubtaskUuids")].toArray()},
+                                        {"next", subtask[QLatin1String("nextSubtaskUuids")].toArray()}});
         const QString name = body.value(QLatin1String("taskMName")).toString();
         const QJsonObject task{{"taskMId", QJsonValue(taskId)},       {"taskMName", name},
                                {"startUserId", QJsonValue(myId())},   {"startUserName", myName()},

@@ -166,6 +166,29 @@ private slots:
         picker->close();
     }
 
+    // A click on a row's text ticks or unticks it as a click on its box does:
+    // a heading with some members ticked ticks the rest, never unticks them.
+    void clicksOnTheTextTickTheRow()
+    {
+        serveMembers("ready", Team());
+        auto *picker = open({{100002, "Jamie Chen"}});
+        QVERIFY(loaded(picker));
+        QTreeWidget *tree = picker->Tree();
+        const auto clickText = [tree](QTreeWidgetItem *row) {
+            const QRect rect = tree->visualItemRect(row);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + rect.width() / 2, rect.center().y()));
+        };
+        QTreeWidgetItem *members = picker->MemberHeading();
+        clickText(members);
+        QCOMPARE(members->checkState(0), Qt::Checked);
+        QCOMPARE(picker->GetSelectedMembers().keys(), (QList<quint64>{100002, 100003, 100004}));
+        clickText(RowOf(members, "Riley Park"));
+        QCOMPARE(RowOf(members, "Riley Park")->checkState(0), Qt::Unchecked);
+        QCOMPARE(picker->GetSelectedMembers().keys(), (QList<quint64>{100002, 100004}));
+        QCOMPARE(members->checkState(0), Qt::Unchecked);
+        picker->close();
+    }
+
     // Case-insensitive substring search; a tick in the results ticks the
     // tree row; an empty search brings the tree back.
     void searchTicksTheTree()

@@ -370,6 +370,52 @@ private slots:
         QVERIFY(!shell.HelpReport());
     }
 
+    // After a new group record a row offers "Private Chat" by the rule it was
+    // made with: never on an ended check-in, never to the user or to a member
+    // of another type, only while the user has no alias in the group.
+    void anOptionsPrivateChatAfterAGroupRefresh_data()
+    {
+        QTest::addColumn<int>("ended");
+        QTest::addColumn<QString>("alias");
+        QTest::addColumn<QList<bool>>("shown"); // the user, a member, a member of type 1
+        QTest::newRow("running") << 0 << QString() << QList<bool>{false, true, false};
+        QTest::newRow("running, with an alias") << 0 << QStringLiteral("Coach") << QList<bool>{false, false, false};
+        QTest::newRow("ended") << 1 << QString() << QList<bool>{false, false, false};
+    }
+    void anOptionsPrivateChatAfterAGroupRefresh()
+    {
+        QFETCH(int, ended);
+        QFETCH(QString, alias);
+        QFETCH(QList<bool>, shown);
+        constexpr qint64 kCheckIn = 990001;
+        constexpr qint64 kOption = 9900011;
+        TLMessageCheckinOptionDetailsFrame details;
+        MessageGroupStateInfoStruct group;
+        group.group_id = kSafetyTeam;
+        details.SetUserId(kAlex);
+        details.SetGroupInfo(group);
+        details.SetCheckinEnded(ended);
+        details.SetOptionRequest(kSafetyTeam, kCheckIn, kOption, 0, 50);
+        CallbackCheckInReportInfoStructOut report;
+        report.group_id = kSafetyTeam;
+        report.report.check_in_id = kCheckIn;
+        report.report.check_in_option_id = kOption;
+        report.member.report_users = {CheckInReportUserInfo{kAlex, QStringLiteral("Alex Moreno"), 0},
+                                      CheckInReportUserInfo{100002, QStringLiteral("Jamie Chen"), 0},
+                                      CheckInReportUserInfo{100003, QStringLiteral("Visitor"), 1}};
+        details.onCheckInReportInfo(report);
+        QCOMPARE(details.Rows().size(), 3);
+        group.member_alias = alias;
+        details.SetGroupInfo(group);
+        details.RefreshMemberRows();
+        QList<bool> offered;
+        for (qint64 id : {kAlex, qint64(100002), qint64(100003)})
+            for (CheckinOptionDetailsItem *row : details.Rows())
+                if (row->Member().member_id == id)
+                    offered << !row->ChatButton()->isHidden();
+        QCOMPARE(offered, shown);
+    }
+
     void anOptionsMembersArriveInPages()
     {
         QJsonArray reports;

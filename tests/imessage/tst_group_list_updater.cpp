@@ -118,6 +118,37 @@ private slots:
         QVERIFY(!status.reserved_flag);
     }
 
+    // The unread counts of the group status follow what the user read: the
+    // demo history's unread at sign-in, the peers' notices, reading the
+    // group, and notices arriving while the group is shown.
+    void unreadCountsFollowReading()
+    {
+        constexpr qint64 kFrontOffice = 810001;
+        auto peerNotice = [this] {
+            QVERIFY(session_.stand_in.control({{"op", "peer"}, {"account", "jamie.chen"}, {"action", "text"},
+                                                {"group_id", double(kFrontOffice)}})
+                        .value(QLatin1String("ok"))
+                        .toBool());
+        };
+        QCOMPARE(updater_->GroupStatus(kFrontOffice).unread_count, 12);
+        for (int n = 0; n < 3; ++n)
+            peerNotice();
+        QCOMPARE(updater_->GroupStatus(kFrontOffice).unread_count, 15);
+        session_.controller->BllSetNoticeReadState(kFrontOffice);
+        QCOMPARE(updater_->GroupStatus(kFrontOffice).unread_count, 0);
+
+        session_.controller->BllSetUnReadCounterForGroup(BllSetUnReadCounterForGroupStructIn{kFrontOffice, true});
+        peerNotice();
+        QCOMPARE(updater_->GroupStatus(kFrontOffice).unread_count, 0);
+        session_.controller->BllSetUnReadCounterForGroup(BllSetUnReadCounterForGroupStructIn{kFrontOffice, false});
+        peerNotice();
+        peerNotice();
+        QCOMPARE(updater_->GroupStatus(kFrontOffice).unread_count, 2);
+        session_.controller->BllSetNoticeReadState(kFrontOffice);
+        session_.stand_in.drain();
+        Settle();
+    }
+
     void ownPanicCountsOnlyWherePanicsAreOn()
     {
         CallbackPanicStatusInGroupStructOut own;

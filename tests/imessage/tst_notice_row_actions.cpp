@@ -4,6 +4,7 @@
 // with a row's sender.
 #include "channel/tl_channel_forward_group.h"
 #include "channel/tl_channel_forward_group_item.h"
+#include "message/tl_message_frame.h"
 #include "message/tl_message_notice_forward.h"
 #include "tl_notice_frame_test_support.h"
 
@@ -213,6 +214,63 @@ private slots:
         QTRY_VERIFY(picker.isNull());
         QCOMPARE(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore);
         QCOMPARE(toOtherGroups.size(), 0);
+    }
+
+    // What a report conversation forwards into another group reaches the
+    // messaging window through the library's bridge signals.
+    void forwardsFromAReportReachTheirGroup_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("exportName");
+        QTest::newRow("text") << "text" << "TextNoticeSend";
+        QTest::newRow("calendar item") << "calendar" << "ForwardCalendar";
+    }
+
+    void forwardsFromAReportReachTheirGroup()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, exportName);
+        TLMessageFrame *window = TLMessageFrame::getInstance();
+        const int sentBefore = session_.CountOf(exportName);
+        if (kind == QLatin1String("text")) {
+            NoticeToForwardStruct text;
+            text.kind = 1;
+            text.group_id = kSafetyTeam;
+            text.msg = QStringLiteral("From the report");
+            BLLController::EmitNoticeForwardInfoReq(text);
+        } else {
+            BLLForwardCalendarInfoStructOut calendar;
+            calendar.group_id = kSafetyTeam;
+            calendar.sql_id = 4402;
+            calendar.event_id = 77;
+            calendar.subject = QStringLiteral("Drill day");
+            BLLController::EmitForwardCalendarInfoReq(calendar);
+        }
+        QTRY_COMPARE(session_.CountOf(exportName), sentBefore + 1);
+        QCOMPARE(session_.LastOf(exportName).value(QLatin1String("group_id")).toVariant().toLongLong(), kSafetyTeam);
+        QVERIFY(window->Tab(kSafetyTeam, 1));
+        window->onCloseUI();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void aForwardIntoAnUnknownGroupOpensNothing()
+    {
+        TLMessageFrame *window = TLMessageFrame::getInstance();
+        const QStringList tabsBefore = window->TabOrder();
+        NoticeToForwardStruct text;
+        text.kind = 1;
+        text.group_id = 870099;
+        text.msg = QStringLiteral("Nowhere");
+        const int sentBefore = session_.CountOf(QStringLiteral("TextNoticeSend"));
+        BLLController::EmitNoticeForwardInfoReq(text);
+        QStringList shown;
+        QVERIFY(QTest::qWaitFor([&] { return !(shown = TakeShownBoxes()).isEmpty(); }, 3000));
+        QCOMPARE(shown, QStringList{"Notification: Network unavailable, please check your network settings."});
+        QCOMPARE(window->TabOrder(), tabsBefore);
+        QVERIFY(!window->Tab(0, 1));
+        QCOMPARE(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore);
+        window->onCloseUI();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void sharesAChannelPost_data()

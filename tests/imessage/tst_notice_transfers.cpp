@@ -168,6 +168,47 @@ private slots:
         QVERIFY(WaitForTheEnd());
     }
 
+    void aMediaDownloadThatFailsShowsItAndCanBeAskedAgain_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("voice message") << 2;
+        QTest::newRow("video") << 3;
+        QTest::newRow("picture") << 4;
+    }
+
+    void aMediaDownloadThatFailsShowsItAndCanBeAskedAgain()
+    {
+        QFETCH(int, kind);
+        NoticeInfoStruct unknown;
+        unknown.group_id = kGroup;
+        unknown.notice_type = kind;
+        unknown.sql_id = 4300 + kind;
+        unknown.sender_id = 100002;
+        unknown.file_name = QStringLiteral("lost.bin");
+        TLMessageChatInfo *list = frame_->ChatFrame(-1)->ChatInfo();
+        if (kind == 2)
+            list->onAddAudioInfo(false, 1, unknown);
+        else if (kind == 3)
+            list->onAddVideoInfo(false, 1, unknown);
+        else
+            list->onAddPictureInfo(false, 1, unknown);
+        TLMessageChatInfoItem *row = Row(-1, unknown.sql_id);
+        QVERIFY(row);
+        emit frame_->ChatFrame(-1)->SigDownlodeMidea(0, unknown.sql_id);
+        QVERIFY(!(row->BubbleState().state & bubble::Failed));
+        QVERIFY(WaitForTheEnd());
+        QVERIFY(row->BubbleState().state & bubble::Failed);
+        QCOMPARE(row->BubbleState().progress, 0.0);
+
+        // Asked again: the mark goes while it downloads.
+        const int asked = session_.CountOf(QStringLiteral("StartDownloadNotice"));
+        emit frame_->ChatFrame(-1)->SigDownlodeMidea(0, unknown.sql_id);
+        QCOMPARE(session_.CountOf(QStringLiteral("StartDownloadNotice")), asked + 1);
+        QVERIFY(!(row->BubbleState().state & bubble::Failed));
+        QVERIFY(WaitForTheEnd());
+        QVERIFY(row->BubbleState().state & bubble::Failed);
+    }
+
     void aFileWhoseNameCannotBeSavedSaysSo_data()
     {
         QTest::addColumn<QString>("name");

@@ -2,9 +2,14 @@
 #include "channel/tl_calendar_item_frame.h"
 #include "channel/tl_news_item_frame.h"
 #include "channel/tl_post_bubble_parts.h"
+#include "message/tl_message_chat_canvas.h"
+#include "message/tl_message_chat_info.h"
+#include "message/tl_message_chat_info_item.h"
+#include "message/tl_message_post_frames.h"
 #include "tl_basic_pop_text_menu.h"
 #include "tl_basic_pop_text_menu_item.h"
 #include "tl_channel_test_support.h"
+#include "tl_conversation_samples.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_fake_dpi.h"
 #include "tl_label.h"
@@ -108,6 +113,44 @@ CallbackSafetyNewsInfoStructOut post(int type, const QString &preview, const QSt
     return info;
 }
 
+// A conversation showing posts, built as the program builds them.
+struct ShownConversation
+{
+    ShownConversation()
+    {
+        list.resize(600, 800);
+        list.show();
+        QCoreApplication::processEvents();
+    }
+    TLMessageChatInfoItem *AddNews(qint64 sqlId, qint64 groupId, const CallbackSafetyNewsInfoStructOut &news)
+    {
+        NoticeInfoStruct notice = conversation_samples::Notice(sqlId, 1, false);
+        notice.group_id = groupId;
+        notice.status_code = 19;
+        notice.news_share = news;
+        list.onAddNewsInfo(false, 1, notice);
+        return list.Row(sqlId);
+    }
+    TLMessageChatInfoItem *AddCalendar(qint64 sqlId, const NewCalendarInfoStruct &calendar)
+    {
+        NoticeInfoStruct notice = conversation_samples::Notice(sqlId, 1, false);
+        notice.group_id = calendar.group_id;
+        notice.status_code = 18;
+        notice.calendar = calendar;
+        list.onAddCalendarInfo(false, 1, notice);
+        return list.Row(sqlId);
+    }
+    // The frame the canvas shows for the row once it has laid out; null when none comes.
+    TLPostItemFrame *FrameOf(const TLMessageChatInfoItem *row)
+    {
+        list.Canvas()->FinishLayout();
+        (void)QTest::qWaitFor([&] { return list.Canvas()->PostFrame(row) != nullptr; }, 3000);
+        return qobject_cast<TLPostItemFrame *>(list.Canvas()->PostFrame(row));
+    }
+    int HeightOf(const TLMessageChatInfoItem *row) const { return list.Canvas()->RowRect(list.Canvas()->IndexOf(row)).height(); }
+    TLMessageChatInfo list;
+};
+
 } // namespace
 
 class TstPostBubbles : public QObject
@@ -136,6 +179,8 @@ private slots:
     void blankOrganisationHidesItsLabel();
     void conversationAsksForMissingPictures();
     void downloadResultOfAnotherPostIsIgnored();
+    void postRowsKeepTheirDownloadedPictures_data();
+    void postRowsKeepTheirDownloadedPictures();
     void calendarDownloadUpdatesRecord();
     void sponsorLogoThatIsNoPicture();
     void postMenu_data();
@@ -304,13 +349,14 @@ void TstPostBubbles::forwardMessageCut()
 
 void TstPostBubbles::forwardLinkShowsWholeText()
 {
-    TLNewsItemFrame item;
-    item.SetDisplayMode(1);
-    item.SetNominalWidth(335);
     const QString text = QStringLiteral("Please share <this> with every bus driver & aide before the morning run.\n"
                                         "Routes 4 and 7 start twenty minutes early because of the storm.");
-    item.SetNewsInfo(post(1, QString(), QString()));
-    item.FillInConversation(text);
+    CallbackSafetyNewsInfoStructOut info = post(1, QString(), QString());
+    info.forward_info = text;
+    ShownConversation shown;
+    auto *frame = qobject_cast<TLNewsItemFrame *>(shown.FrameOf(shown.AddNews(31, 810002, info)));
+    QVERIFY(frame);
+    TLNewsItemFrame &item = *frame;
     TLTextHighlyAdaptive *forward = textView(&item, 0);
     QVERIFY(!forward->isHidden());
     QVERIFY(forward->toPlainText().endsWith(QStringLiteral("...See More")));
@@ -431,64 +477,112 @@ void TstPostBubbles::blankOrganisationHidesItsLabel()
 
 void TstPostBubbles::conversationAsksForMissingPictures()
 {
-    TLNewsItemFrame news;
-    news.SetDisplayMode(1);
-    news.SetNominalWidth(335);
-    news.SetConversationGroupId(810002);
+    ShownConversation shown;
     CallbackSafetyNewsInfoStructOut info = post(2, QString(), m_missing);
-    info.sql_id = 77;
     info.cp_creator_image_path = m_wide;
-    news.SetNewsInfo(info);
-    news.FillInConversation(QString());
+    shown.AddNews(77, 810002, info);
+    QVERIFY(shown.FrameOf(shown.list.Row(77)));
     QCOMPARE(requestTexts(m_standIn, QStringLiteral("StartDownloadNewsImage")),
              QStringList{QStringLiteral("{\"group_id\":810002,\"sql_id\":77}")});
 
     // Every picture there: nothing is asked.
-    TLNewsItemFrame complete;
-    complete.SetDisplayMode(2);
-    complete.SetNominalWidth(335);
     info.media_image_path = m_wide;
-    complete.SetNewsInfo(info);
-    complete.FillInConversation(QString());
+    QVERIFY(shown.FrameOf(shown.AddNews(79, 810002, info)));
     QCOMPARE(requestTexts(m_standIn, QStringLiteral("StartDownloadNewsImage")).size(), 1);
 
-    TLCalendarItemFrame calendar;
-    calendar.SetDisplayMode(1);
-    calendar.SetNominalWidth(335);
     NewCalendarInfoStruct item;
     item.group_id = 810005;
-    item.sql_id = 78;
     item.calendar_type = 3;
-    calendar.SetCalendarInfo(item);
-    calendar.FillInConversation();
+    QVERIFY(shown.FrameOf(shown.AddCalendar(78, item)));
     QCOMPARE(requestTexts(m_standIn, QStringLiteral("StartDownloadCalendarImage")),
              QStringList{QStringLiteral("{\"group_id\":810005,\"sql_id\":78}")});
 }
 
 void TstPostBubbles::downloadResultOfAnotherPostIsIgnored()
 {
-    TLNewsItemFrame item;
-    item.SetDisplayMode(1);
-    item.SetNominalWidth(335);
-    CallbackSafetyNewsInfoStructOut info = post(1, m_missing, QString());
-    info.sql_id = 41;
-    item.SetNewsInfo(info);
-    item.FillInConversation(QString());
-    BasicSpeechBubble *picture = mediaBubble(&item, bubble::Image);
+    ShownConversation shown;
+    TLMessageChatInfoItem *row = shown.AddNews(41, 810002, post(1, m_missing, QString()));
+    BasicSpeechBubble *picture = mediaBubble(shown.FrameOf(row), bubble::Image);
     QCOMPARE(picture->size(), QSize(290, 116));
 
+    m_standIn.drain();
+    QTest::qWait(50);
     const auto result = [this](qint64 sqlId) {
         return compactJson(QJsonObject{{"sql_id", sqlId}, {"preview_image_path", m_wide}, {"cp_creator_image_path", m_wide}});
     };
     m_standIn.inject(kDownloadNewsImageSlot, {result(42)});
     m_standIn.drain();
     QTest::qWait(50);
-    QCOMPARE(picture->size(), QSize(290, 116));
-    QCOMPARE(item.NewsInfo().preview_image_path, m_missing);
+    QCOMPARE(mediaBubble(shown.FrameOf(row), bubble::Image)->size(), QSize(290, 116));
+    QCOMPARE(row->NewsInfo().preview_image_path, m_missing);
 
     m_standIn.inject(kDownloadNewsImageSlot, {result(41)});
-    QTRY_COMPARE(picture->size(), QSize(290, 72));
-    QCOMPARE(item.NewsInfo().preview_image_path, m_wide);
+    QTRY_COMPARE(row->NewsInfo().preview_image_path, m_wide);
+    QVERIFY(shown.FrameOf(row));
+    QCOMPARE(mediaBubble(shown.FrameOf(row), bubble::Image)->size(), QSize(290, 72));
+}
+
+void TstPostBubbles::postRowsKeepTheirDownloadedPictures_data()
+{
+    QTest::addColumn<bool>("news");
+    QTest::addColumn<QSize>("placeholder");
+    QTest::addColumn<QSize>("downloaded");
+    QTest::newRow("news picture") << true << QSize(290, 116) << QSize(290, 145);
+    QTest::newRow("calendar picture") << false << QSize(290, 116) << QSize(290, 145);
+}
+
+void TstPostBubbles::postRowsKeepTheirDownloadedPictures()
+{
+    QFETCH(bool, news);
+    QFETCH(QSize, placeholder);
+    QFETCH(QSize, downloaded);
+    ShownConversation shown;
+    TLMessageChatInfoItem *row = nullptr;
+    if (news) {
+        CallbackSafetyNewsInfoStructOut info = post(2, QString(), m_missing);
+        info.cp_creator_image_path = m_wide;
+        row = shown.AddNews(61, 810002, info);
+    } else {
+        NewCalendarInfoStruct info;
+        info.group_id = 810002;
+        info.calendar_type = 2;
+        info.media_image_path = m_missing;
+        row = shown.AddCalendar(61, info);
+    }
+    QCOMPARE(mediaBubble(shown.FrameOf(row), bubble::Image)->size(), placeholder);
+    const int heightBefore = shown.HeightOf(row);
+    const QString asked = news ? QStringLiteral("StartDownloadNewsImage") : QStringLiteral("StartDownloadCalendarImage");
+    QCOMPARE(requestTexts(m_standIn, asked).size(), 1);
+
+    // The stand-in's own answer (it has no such picture) goes first; the
+    // picture's comes while no frame is in view.
+    m_standIn.drain();
+    QTest::qWait(50);
+    shown.list.hide();
+    QCoreApplication::processEvents();
+    m_standIn.inject(news ? kDownloadNewsImageSlot : kDownloadCalendarImageSlot,
+                     {compactJson(QJsonObject{{"sql_id", 61}, {"group_id", 810002}, {"media_image_path", m_wide}})});
+    QTRY_COMPARE(news ? row->NewsInfo().media_image_path : row->CalendarInfo().media_image_path, m_wide);
+
+    // A frame built again shows the picture, the row takes its height, nothing is asked again.
+    shown.list.show();
+    QVERIFY(shown.FrameOf(row));
+    QCOMPARE(mediaBubble(shown.FrameOf(row), bubble::Image)->size(), downloaded);
+    QVERIFY(shown.HeightOf(row) != heightBefore);
+    QCOMPARE(requestTexts(m_standIn, asked).size(), 1);
+
+    // A later share carries the downloaded path.
+    if (news) {
+        QSignalSpy shared(&shown.list, &TLMessageChatInfo::SigNewShareInfo);
+        qobject_cast<TLNewsItemFrame *>(shown.FrameOf(row))->onShareButton();
+        QCOMPARE(shared.size(), 1);
+        QCOMPARE(shared.at(0).at(0).value<CallbackSafetyNewsInfoStructOut>().media_image_path, m_wide);
+    } else {
+        QSignalSpy shared(&shown.list, &TLMessageChatInfo::SigCalendarShareInfo);
+        qobject_cast<TLCalendarItemFrame *>(shown.FrameOf(row))->onShareButton();
+        QCOMPARE(shared.size(), 1);
+        QCOMPARE(shared.at(0).at(0).value<NewCalendarInfoStruct>().media_image_path, m_wide);
+    }
 }
 
 void TstPostBubbles::calendarDownloadUpdatesRecord()
@@ -502,7 +596,8 @@ void TstPostBubbles::calendarDownloadUpdatesRecord()
     info.media_image_path = m_missing;
     info.sponsor_logo_url = QStringLiteral("https://sponsor.example/logo.png");
     item.SetCalendarInfo(info);
-    item.FillInConversation();
+    item.CreateImageBubble();
+    item.CreateSponsorBubble();
     QSignalSpy shared(&item, &TLCalendarItemFrame::SigShareInfo);
     m_standIn.inject(kDownloadCalendarImageSlot,
                      {compactJson(QJsonObject{{"sql_id", 12}, {"media_image_path", m_wide}, {"sponsor_logo_path", m_wide}})});

@@ -1,6 +1,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "collaboration/tl_add_dependency_ui.h"
 #include "collaboration/tl_assignee_member_show_ui.h"
+#include "collaboration/tl_crewly_member_selecte.h"
 #include "collaboration/tl_collaboration_report_details_item.h"
 #include "collaboration/tl_compelete_box_ui.h"
 #include "collaboration/tl_message_collaboration_report_details.h"
@@ -431,6 +432,13 @@ private slots:
         QCOMPARE(page.AssigneeLabel()->text(), QStringLiteral("Jamie Chen (1)"));
         QCOMPARE(page.DependencyLabel()->text(),
                  QStringLiteral("2 (<font color=#FF0000>1 previous sub-task(s) uncompleted</font>)"));
+        // The captions show whole.
+        for (QLabel *caption : page.findChildren<QLabel *>()) {
+            if (caption->text() == QLatin1String("Dependency") || caption->text() == QLatin1String("Assignee") ||
+                caption->text() == QLatin1String("Due Time"))
+                QVERIFY2(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()),
+                         qPrintable(caption->text()));
+        }
         QVERIFY(page.ReportRow()->ReportedLabel()->isVisibleTo(page.ReportRow()));
         QCOMPARE(page.ReportRow()->ReporterLabel()->text(), QStringLiteral("Jamie Chen"));
         QCOMPARE(page.OwnUuid(), QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c72"));
@@ -454,6 +462,57 @@ private slots:
         QCOMPARE(ShownBoxes().first().text,
                  QStringLiteral("Notification: You cannot set the status for this sub-task until all previous "
                                 "sub-task(s) are completed."));
+    }
+
+    // The group's members as the member list shows them are assignees the
+    // service takes; a refused change says why and keeps the old ones.
+    void assigneeChanges_data()
+    {
+        QTest::addColumn<QList<qint64>>("assignees");
+        QTest::addColumn<QString>("shown");   // the assignee line after it
+        QTest::addColumn<QString>("message"); // empty when taken
+        QTest::newRow("not in the group") << QList<qint64>{kAlex, 424242} << QStringLiteral("Alex Moreno (1)")
+                                          << QStringLiteral("Notification: Some assignee(s) are no longer in this group.");
+        QTest::newRow("two members") << QList<qint64>{kAlex, 100008} << QStringLiteral("Alex Moreno, Jordan Avery (2)")
+                                     << QString();
+    }
+
+    void assigneeChanges()
+    {
+        QFETCH(QList<qint64>, assignees);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        TLMessageSubtaskDetails page(nullptr, 0);
+        openSubtask(page, 6101, 6001);
+        const auto pick = [this, &page](const QList<qint64> &ids) {
+            page.onSetAssignee();
+            const QList<TLCrewlyMemberSelecte *> pickers = page.findChildren<TLCrewlyMemberSelecte *>();
+            if (pickers.isEmpty())
+                return QJsonObject();
+            QPointer<TLCrewlyMemberSelecte> picker = pickers.last();
+            QList<SubtaskAssgineeInfo> picked;
+            for (qint64 id : ids)
+                picked.append(SubtaskAssgineeInfo{id, QString::number(id)});
+            picker->SetSelectedMembers(picked);
+            const int asked = bodiesOf(QStringLiteral("modifySubTaskAssignee")).size();
+            emit picker->SigOk();
+            if (picker)
+                picker->deleteLater();
+            return awaitBody(QStringLiteral("modifySubTaskAssignee"), asked);
+        };
+        QCOMPARE(pick(assignees).value(QLatin1String("subtaskAssgineeIds")).toArray().size(), assignees.size());
+        if (message.isEmpty()) {
+            QTRY_COMPARE(page.AssigneeLabel()->text(), shown);
+            QVERIFY(ShownBoxes().isEmpty());
+            pick({kAlex}); // as the other cases expect it
+            QTRY_COMPARE(page.AssigneeLabel()->text(), QStringLiteral("Alex Moreno (1)"));
+            return;
+        }
+        QTRY_COMPARE(ShownBoxes().size(), 1);
+        QCOMPARE(ShownBoxes().first().text, message);
+        CloseBoxes();
+        QVERIFY(page.ScrollArea()->isVisible());
+        QCOMPARE(page.AssigneeLabel()->text(), shown);
     }
 
     void theStatusConfirmations_data()

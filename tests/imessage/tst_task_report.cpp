@@ -10,8 +10,10 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_data_loading.h"
 #include "tl_demo_sign_in.h"
+#include "tl_file_dialog_answer.h"
 #include "tl_keep_screenshot.h"
 #include "tl_label.h"
+#include "message/tl_report_tip_attachment.h"
 #include "tl_line_edit.h"
 #include "tl_loopback_https_server.h"
 #include "tl_message_box_modal.h"
@@ -383,6 +385,76 @@ private slots:
         QVERIFY(!form.attachment->add_button->isEnabled());
     }
 
+    // A dependent text box shows its value whole: as the answer once a report
+    // exists, as a hint where one may type, and not at all in a read-only
+    // form without a report. A dependent time shows its stored text in every
+    // case; its calendar stays shut in a read-only form.
+    void dependentItemsFollowTheFormsState_data()
+    {
+        QTest::addColumn<int>("readOnly");
+        QTest::addColumn<int>("reportExists");
+        QTest::addColumn<bool>("asText");
+        QTest::addColumn<bool>("asHint");
+        QTest::newRow("to fill") << 0 << 0 << false << true;
+        QTest::newRow("filled, editable") << 0 << 1 << true << false;
+        QTest::newRow("read-only, no report") << 1 << 0 << false << false;
+        QTest::newRow("read-only, reported") << 1 << 1 << true << false;
+    }
+
+    void dependentItemsFollowTheFormsState()
+    {
+        QFETCH(int, readOnly);
+        QFETCH(int, reportExists);
+        QFETCH(bool, asText);
+        QFETCH(bool, asHint);
+        const QString value = QStringLiteral("Two pupils slipped on the wet stairs by the gym while the class was "
+                                             "leaving the building, and one of them hurt a wrist");
+        TLTaskmTplViewFrame form(2, nullptr);
+        form.readOnly = readOnly;
+        form.reportExists = reportExists;
+        QVERIFY(form.onReadReportFile(Fixture("dependent_items.xml")));
+        TLTaskmSelectItem *panel = form.choices.first()->inline_panels.value(form.choices.first()->rows.first());
+        QVERIFY(panel && panel->textboxes.size() == 1 && panel->times.size() == 1);
+        TLPainTextEdit *edit = panel->textboxes.first()->text_edit;
+        QCOMPARE(edit->toPlainText(), asText ? value : QString());
+        QCOMPARE(edit->placeholderText(), asHint ? value : QString());
+        QCOMPARE(edit->isReadOnly(), readOnly == 1);
+        QCOMPARE(panel->times.first()->line_edit->text(), QStringLiteral("during the drill"));
+        QCOMPARE(panel->times.first()->calendar_button->isEnabled(), readOnly == 0);
+    }
+
+    // Two items of a group at one position (no reader makes them) appear
+    // once per kind, in the kinds' order.
+    void aPositionHoldsOneItemOfEachKind()
+    {
+        const auto at0 = [](const char *name) {
+            SelectionFieldRecord record;
+            record.name = QLatin1String(name);
+            record.item_id = QLatin1String(name);
+            return record;
+        };
+        SelectionGroupRecord group;
+        group.count = 1;
+        SelectionTextRecord text;
+        static_cast<SelectionFieldRecord &>(text) = at0("note");
+        group.texts.append(text);
+        group.textboxes.append(at0("box"));
+        group.times.append(at0("when"));
+        group.anonymous.append(at0("anon"));
+        TLTaskmSelectItem panel(nullptr, true, {}, 1);
+        panel.task_form = true;
+        panel.Fill(group);
+        QCOMPARE(panel.texts.size(), 1);
+        QCOMPARE(panel.textboxes.size(), 1);
+        QCOMPARE(panel.times.size(), 1);
+        QCOMPARE(panel.anonymous.size(), 1);
+        QList<QWidget *> order;
+        for (int i = 0; i < panel.item_layout->count(); ++i)
+            order << panel.item_layout->itemAt(i)->widget();
+        QCOMPARE(order, (QList<QWidget *>{panel.texts.first(), panel.textboxes.first(), panel.times.first(),
+                                           panel.anonymous.first()}));
+    }
+
     // Task times keep the full 24-hour clock, dependent ones too; a stored
     // value shows as it was written. The tip forms keep their own format.
     void timesShowTheFullClock_data()
@@ -513,6 +585,20 @@ private slots:
         owner->textboxes.first()->text_edit->setPlainText(QStringLiteral("Caretaker"));
         form->choices.at(1)->rows.at(1)->check_box->click();
         form->anonymous->check_box->click();
+        // Two files from the disk.
+        QTemporaryDir picked;
+        QStringList files;
+        for (const auto &made : {qMakePair(QStringLiteral("plan.txt"), 700), qMakePair(QStringLiteral("list.csv"), 2048)}) {
+            QFile file(picked.filePath(made.first));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(made.second, 'p'));
+            files << file.fileName();
+        }
+        for (const QString &path : files) {
+            AnswerFileDialog(path);
+            form->attachment->onAddFile();
+        }
+        QCOMPARE(form->attachment->rows.size(), 2);
         KeepScreenshot(&page, QStringLiteral("task_report_filled"));
 
         submitConfirmed(page);
@@ -538,6 +624,20 @@ private slots:
         QCOMPARE(again.Form()->title->line_edit->text(), QStringLiteral("All clear"));
         QCOMPARE(again.Form()->textboxes.first()->text_edit->toPlainText(), QStringLiteral("Doors and stairs"));
         QVERIFY(again.Form()->choices.at(0)->rows.at(1)->IsChecked());
+        // Its files keep their names and sizes, and download.
+        TLTaskmPrevieAttachment *attached = again.Form()->attachment;
+        QTRY_COMPARE(attached->stored_rows.size(), 2);
+        QStringList shown;
+        for (const TLTaskmPrevieAttachmentItem *row : attached->stored_rows)
+            shown << row->file->entry.name + QLatin1Char('=') + row->file->size_label->text();
+        shown.sort();
+        QCOMPARE(shown, (QStringList{QStringLiteral("list.csv=2.00 KB"), QStringLiteral("plan.txt=700 B")}));
+        TLReportTipPrevieAttachmentItem *stored = attached->stored_rows.first()->file;
+        stored->onDownloadFile();
+        QTRY_VERIFY(!stored->local_path.isEmpty());
+        QFile copy(stored->local_path);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll().size(), stored->entry.name == QLatin1String("plan.txt") ? 700 : 2048);
         // ... and the sub-task's details count it as reported.
         TLMessageSubtaskDetails details(nullptr, 0);
         details.LoadSubtaskDetail(kSafetyTeam, kOpenSubtask, kDrillReview);
@@ -681,7 +781,35 @@ private slots:
             KeepScreenshot(&page, QStringLiteral("task_report_read_only_end"));
             page.onBackReportDetails();
             QCOMPARE(back.size(), 1);
+            return;
         }
+        // Only viewed: back asks nothing; changed: back asks first.
+        page.onBackReportDetails();
+        QCOMPARE(back.size(), 1);
+        QVERIFY(!OpenConfirmation());
+        page.Form()->title->line_edit->setText(QStringLiteral("Counted again"));
+        page.onBackReportDetails();
+        QCOMPARE(back.size(), 1);
+        UI_MessageBoxModal *box = OpenConfirmation();
+        QVERIFY(box);
+        box->close();
+    }
+
+    // A completed task's sub-task report opens read-only with its answers.
+    void aCompletedTasksReportOpens()
+    {
+        BllTaskMReportInfoStruct info;
+        info.group_id = kSafetyTeam;
+        info.taskm_id = 7045;
+        info.task_id = 704501;
+        info.task_name = QStringLiteral("Walk the corridors");
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QVERIFY(load(page, info, 1));
+        QCOMPARE(bodiesOf(QStringLiteral("getSubtaskReportDetail")).last().value(QLatin1String("subtaskId")).toVariant().toLongLong(),
+                 qint64(704501));
+        QCOMPARE(page.Form()->title->line_edit->text(), QStringLiteral("Safety walk done"));
+        QVERIFY(page.Form()->title->line_edit->isReadOnly());
+        QVERIFY(!page.SubmitButton()->isVisible());
     }
 
     // The road in the group's collaboration: sub-task details, its report

@@ -7,6 +7,7 @@
 #include "collaboration/tl_tip_template_dependency_ui.h"
 #include "collaboration/tl_tip_template_ui.h"
 #include "tl_basic_button.h"
+#include "tl_crewly_net_info.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_data_loading.h"
@@ -120,6 +121,23 @@ class TstTaskTemplateEditor : public QObject
     {
         const QStringList bodies = bodiesOf(method);
         return bodies.isEmpty() ? QJsonObject() : Object(bodies.last());
+    }
+
+    // The task API's answer to a request of the signed-in user in the group.
+    QByteArray askTaskApi(const char *method, QJsonObject body)
+    {
+        body.insert(QStringLiteral("groupId"), kSafetyTeam);
+        body.insert(QStringLiteral("userId"), kAlex);
+        TLCrewlyNetInfo *net = TLCrewlyNetInfo::GetInstance();
+        QSignalSpy replies(net, &TLCrewlyNetInfo::SigReplyRes);
+        const int seq = net->CrewlyNetInfoReq(QLatin1String(method), QJsonDocument(body).toJson(QJsonDocument::Compact));
+        for (int waited = 0; waited < 100; ++waited) {
+            for (const QList<QVariant> &reply : qAsConst(replies))
+                if (reply.at(1).toInt() == seq)
+                    return reply.at(0).toByteArray();
+            replies.wait(100);
+        }
+        return QByteArray();
     }
 
     // A page of the type given, loaded when it loads a template.
@@ -427,6 +445,32 @@ private slots:
         QCOMPARE(second.value(QLatin1String("subtaskAssgineeIds")).toArray(), (QJsonArray{kJamie}));
         QCOMPARE(second.value(QLatin1String("dueTime")).toVariant().toLongLong(),
                  QDateTime(QDate(2031, 3, 15), QTime(9, 30)).toMSecsSinceEpoch());
+        QStringList sentOrder;
+        for (const QJsonValue &value : body.value(QLatin1String("subtasks")).toArray())
+            sentOrder << value[QLatin1String("subtaskName")].toString();
+        const QStringList templateOrder{QStringLiteral("Collect attendance sheets"),
+                                        QStringLiteral("Report missing students"), QStringLiteral("File the drill report")};
+        QCOMPARE(sentOrder, templateOrder);
+
+        // The started task holds them so: in order, linked, with their forms.
+        const QJsonArray stored =
+            Object(QString::fromUtf8(askTaskApi("getSubTaskList", {{"taskMId", started.first().first().toLongLong()}})))
+                .value(QLatin1String("data"))[QLatin1String("subtasks")]
+                .toArray();
+        QStringList storedOrder;
+        QList<int> links;
+        for (const QJsonValue &subtask : stored) {
+            storedOrder << subtask[QLatin1String("subtaskName")].toString();
+            links << subtask[QLatin1String("dependenyNum")].toInt();
+        }
+        QCOMPARE(storedOrder, templateOrder);
+        QCOMPARE(links, (QList<int>{1, 2, 1}));
+        const QJsonObject detail =
+            Object(QString::fromUtf8(askTaskApi("getSubTaskDetail", {{"subTaskId", stored.at(1)[QLatin1String("subtaskId")]}})))
+                .value(QLatin1String("data"))
+                .toObject();
+        QCOMPARE(detail.value(QLatin1String("reportStatus")).toInt(), 0); // a form, not yet reported
+        QCOMPARE(detail.value(QLatin1String("preSubtasks")).toArray().size(), 1);
     }
 
     // Result codes of a start and a save, and what the user reads.

@@ -21,6 +21,7 @@
 #include "message/tl_tip_report_actions.h"
 #include "message/tl_tip_report_page.h"
 #include "message/tl_message_report_detail.h"
+#include "message/tl_report_tip_answer_fields.h"
 #include "tl_basic_badge_number.h"
 #include "tl_basic_button.h"
 #include "tl_busy_film.h"
@@ -59,6 +60,7 @@ constexpr qint64 kNewBully = 960102;
 constexpr qint64 kOpenTip = 960103;
 constexpr qint64 kClosedTip = 960104;
 constexpr qint64 kClosedBully = 960105;
+constexpr int kTipProcessInfoSlot = 77;
 
 MessageGroupStateInfoStruct GroupState(qint64 id)
 {
@@ -458,6 +460,103 @@ private slots:
         tag.tip_id = kNewTip;
         frame->open_view->onGetTipReportFile(tag);
         QVERIFY(frame->open_view->process_info.new_tip_process_record.isEmpty());
+    }
+
+    // A closed report opened after another one, by way of the filing list,
+    // shows its own form alone and fetches its files under its own id.
+    void eachClosedReportOpensInACleanView()
+    {
+        auto frame = Frame();
+        frame->list_frame->onCloseTipList();
+        TLMessageTipCloseView *view = nullptr;
+        const auto open = [&frame, &view](qint64 tip, int kind) {
+            frame->onShowTipCreateFrame();
+            frame->onShowTipCloseView(Report(tip, QStringLiteral("Safety Tip"), kind, 3));
+            view = frame->close_view;
+            return QTest::qWaitFor([&view] {
+                return view->report_view && view->content_stack->isVisibleTo(view) &&
+                       view->content_stack->currentWidget() == view->report_view;
+            });
+        };
+        QVERIFY(open(kClosedTip, 0));
+        const int fields = view->report_view->items_layout->count();
+        QVERIFY(fields > 0);
+        QVERIFY(open(kClosedBully, 1));
+        QCOMPARE(view->report_view->context.tip_id, kClosedBully);
+        QVERIFY(open(kClosedTip, 0));
+        QCOMPARE(view->report_view->context.tip_id, kClosedTip);
+        QCOMPARE(view->report_view->items_layout->count(), fields);
+        // Reopened straight away, without the list between: still one form.
+        view->onGetTipReportFile(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
+        QTRY_VERIFY(view->report_view && view->content_stack->isVisibleTo(view));
+        QCOMPARE(view->report_view->items_layout->count(), fields);
+    }
+
+    // Leaving a form nobody touched asks nothing; a touched one asks first.
+    void leavingAnUntouchedFormAsksNothing()
+    {
+        auto page = FilingPage("filing.xml");
+        QTRY_VERIFY(page->form && page->form->title);
+        QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
+        page->onSigBackToReportList();
+        QCOMPARE(back.size(), 1);
+        QVERIFY(TakeModalTexts().isEmpty());
+
+        auto touched = FilingPage("filing.xml");
+        QTRY_VERIFY(touched->form && touched->form->title);
+        QSignalSpy leftTouched(touched.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
+        QTest::keyClicks(touched->form->title->line_edit, QStringLiteral("G"));
+        touched->onSigBackToReportList();
+        QCOMPARE(leftTouched.size(), 0);
+        QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: Are you sure you want to quit without saving?")});
+    }
+
+    // A form that cannot be read is a failed load, offered again by Reload.
+    void anUnreadableFormShowsTheFailureLine()
+    {
+        auto frame = Frame();
+        stand_in_.control(QJsonObject{{"op", "script"},
+                                      {"export", "GetTipFileContent"},
+                                      {"reply", "{\"file_status\":0,\"file_content\":\"<Report><Title\"}"},
+                                      {"events", QJsonArray()}});
+        frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
+        TLMessageTipCloseView *view = frame->close_view;
+        QVERIFY(view->failure_label->isVisibleTo(view));
+        QVERIFY(!view->content_stack->isVisibleTo(view));
+        view->onRetryLoading();
+        QTRY_VERIFY(view->content_stack->isVisibleTo(view));
+        QCOMPARE(view->content_stack->currentWidget(), view->report_view.data());
+        QVERIFY(!view->failure_label->isVisibleTo(view));
+    }
+
+    // The history answer to a report shown before comes late: it is not
+    // shown under the report now shown.
+    void aLateHistoryAnswerOfAnotherReportIsDropped()
+    {
+        auto frame = Frame();
+        stand_in_.scriptEvents(QStringLiteral("TipProcessInfo"), QJsonArray()); // never answered
+        frame->onShowTipOpenView(Report(kOpenTip, QStringLiteral("Safety Tip"), 0, 2));
+        TLMessageTipOpenView *view = frame->open_view;
+        const qint64 earlier = view->process_request;
+        QVERIFY(earlier != 0);
+        frame->onShowTipListFrame();
+        frame->onShowTipOpenView(Report(kNewTip, QStringLiteral("Safety Tip"), 0, 2));
+        QTRY_COMPARE(view->process_request, qint64(0)); // answered
+        const QJsonObject late{{"seq", earlier},
+                               {"result", 1},
+                               {"ststus", 2},
+                               {"group_id", kFrontOffice},
+                               {"new_tip_process_record",
+                                QJsonArray{QJsonObject{{"process_member_name", "Alex Moreno"},
+                                                       {"process_comment", "About the other report"},
+                                                       {"process_status", 5},
+                                                       {"process_time", 1000}}}},
+                               {"new_tip_forward_record", QJsonArray()}};
+        stand_in_.inject(kTipProcessInfoSlot, {QString::fromUtf8(QJsonDocument(late).toJson(QJsonDocument::Compact))});
+        stand_in_.drain();
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        QVERIFY(view->process_info.new_tip_process_record.isEmpty());
     }
 
     void deletesTickedClosedReports()

@@ -13,6 +13,7 @@
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_pinyin.h"
+#include "tl_tray_icon.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -61,6 +62,8 @@ private slots:
     void listOrderAndTop();
     void listFromTheDemo();
     void readStateRequests();
+    void readingClosesItsTrayNotice_data();
+    void readingClosesItsTrayNotice();
     void eventHandlers();
     void deleteBySequenceId();
     void midnight();
@@ -319,6 +322,36 @@ void TestNoticeWindow::readStateRequests()
              (QStringList{R"(SetOrgMessageReadedState {"group_id":840002})",
                           R"(SetUnReadCounterForOrgGroup {"group_id":840002,"is_set":true})"}));
     QCOMPARE(LastReadNoticeGroupId(), qint64(-1));
+}
+
+void TestNoticeWindow::readingClosesItsTrayNotice_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("shownGroup");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("the group read") << 1 << kAllStaff << true;
+    QTest::newRow("another notice group") << 1 << kPrincipal << false;
+    QTest::newRow("a conversation with the same id") << 2 << kAllStaff << false;
+}
+
+void TestNoticeWindow::readingClosesItsTrayNotice()
+{
+    QFETCH(int, kind);
+    QFETCH(qint64, shownGroup);
+    QFETCH(bool, closed);
+    Notice *notice = Open();
+    TrayNotifyInfoStruct shown;
+    shown.kind = kind;
+    shown.id = shownGroup;
+    shown.title = "All Staff Notices";
+    TLTrayIcon *tray = TLTrayIcon::GetInstance();
+    tray->showTrayNotify(shown);
+    QVERIFY(tray->NoticeCard());
+
+    QTest::mousePress(notice->Page()->GroupList()->FindItem(kAllStaff), Qt::LeftButton);
+    QCOMPARE(tray->NoticeCard() == nullptr, closed);
+    tray->onTrayNotifyClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestNoticeWindow::eventHandlers()

@@ -110,7 +110,8 @@ private slots:
     void tabBarShowsBothSummaries()
     {
         QVERIFY(!m_window->TabBar()->isHidden());
-        QCOMPARE(tab()->LastStatus().unread_count, 0);
+        // Front Office's unread notices of the demo history.
+        QCOMPARE(tab()->LastStatus().unread_count, 12);
         QVERIFY(tab()->LastStatus().channel_unread);
         // An ongoing alert or panic shows on the tab in place of the dot.
         const MessageEmergencyStatus status = tab()->LastStatus();
@@ -118,7 +119,8 @@ private slots:
         QCOMPARE(!m_window->MessageAlertIcon()->isHidden(), status.is_alert_on);
         QCOMPARE(!m_window->MessagePanicIcon()->isHidden(), status.is_panic_on);
         QVERIFY(m_window->MessageDotBadge()->isHidden());
-        QVERIFY(m_window->MessageNumberBadge()->isHidden());
+        QVERIFY(!m_window->MessageNumberBadge()->isHidden());
+        QCOMPARE(m_window->MessageNumberBadge()->GetNumber(), 12);
         QCOMPARE(m_window->OrgPage()->Status().unread_count, 2);
         QVERIFY(m_window->OrgPage()->Status().need_update);
         QVERIFY(!m_window->OrgNumberBadge()->isHidden());

@@ -3,6 +3,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_label.h"
 #include "tl_log_line.h"
+#include "tl_post_downloaded_images.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QFileInfo>
@@ -53,39 +54,6 @@ TLCalendarItemFrame::~TLCalendarItemFrame() = default;
 void TLCalendarItemFrame::SetCalendarInfo(const NewCalendarInfoStruct &info)
 {
     calendar_info_ = info;
-}
-
-void TLCalendarItemFrame::FillInConversation()
-{
-    const NewCalendarInfoStruct &post = calendar_info_;
-    if (!post.forward_info.trimmed().isEmpty())
-        SetForwardText(post.forward_info.trimmed());
-    SetOrganizationName(post.cp_org_name);
-    SetCreatorName(post.cp_creator);
-    if (post.calendar_type == 0)
-        SetNotificationText();
-    SetSubjectText(post.subject);
-    PostMedia media;
-    media.preview_known = !post.top_image_path.isEmpty() || !post.top_image_url.isEmpty();
-    media.preview_path = post.top_image_path;
-    media.media_path = post.media_image_path;
-    media.has_sponsor = !post.sponsor_logo_url.isEmpty();
-    media.sponsor_logo_path = post.sponsor_logo_path;
-    FillMedia(media);
-    if (!HasAllPictures())
-        onDownLoadIcon();
-}
-
-bool TLCalendarItemFrame::HasAllPictures() const
-{
-    QStringList used;
-    if (picture_bubble_)
-        used << (calendar_info_.calendar_type == 2 ? calendar_info_.media_image_path : calendar_info_.top_image_path);
-    if (video_bubble_)
-        used << calendar_info_.top_image_path;
-    if (sponsor_bubble_)
-        used << calendar_info_.sponsor_logo_path;
-    return PostFilesPresent(used);
 }
 
 void TLCalendarItemFrame::SetForwardText(const QString &text)
@@ -179,28 +147,23 @@ void TLCalendarItemFrame::onSigCallbackDownloadCalendarImage(CallbackDownloadCal
     if (tag.sql_id != calendar_info_.sql_id)
         return;
     TL_LOG_INFO << "sql id:" << tag.sql_id;
+    ApplyDownloadedImages(&calendar_info_, tag);
     switch (calendar_info_.calendar_type) {
     case 1:
-        if (!tag.top_image_path.isEmpty()) {
-            calendar_info_.top_image_path = tag.top_image_path;
+        if (!tag.top_image_path.isEmpty())
             SetPicturePath(tag.top_image_path);
-        }
         break;
     case 2:
-        calendar_info_.media_image_path = tag.media_image_path;
         SetPicturePath(tag.media_image_path);
         break;
     case 3:
-        calendar_info_.top_image_path = tag.top_image_path;
         SetVideoCoverPath(tag.top_image_path);
         break;
     default:
         break;
     }
-    if (!tag.sponsor_logo_path.isEmpty()) {
-        calendar_info_.sponsor_logo_path = tag.sponsor_logo_path;
+    if (!tag.sponsor_logo_path.isEmpty())
         SetSponsorLogoPath(tag.sponsor_logo_path);
-    }
 }
 
 void TLCalendarItemFrame::onShareButton()

@@ -22,9 +22,6 @@ public:
     void SetCalendarInfo(const NewCalendarInfoStruct &info);
     const NewCalendarInfoStruct &CalendarInfo() const { return calendar_info_; }
 
-    // The conversation's fill order, from the bubble's own record.
-    void FillInConversation();
-
     void SetForwardText(const QString &text);
     void SetNotificationText();
     // Unlike the news bubble, a file that is no picture shows the placeholder.
@@ -50,8 +47,6 @@ protected:
     void onMediaRightClicked() override { emit SigCalendarItemRightClicked(); }
 
 private:
-    bool HasAllPictures() const;
-
     NewCalendarInfoStruct calendar_info_;
     QSpacerItem *header_spacer_;
     TLTextHighlyAdaptive *notification_view_;

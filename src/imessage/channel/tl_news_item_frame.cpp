@@ -5,6 +5,7 @@
 #include "tl_basic_pop_text_menu_item.h"
 #include "tl_label.h"
 #include "tl_log_line.h"
+#include "tl_post_downloaded_images.h"
 #include "tl_web_address_opener.h"
 
 #include <QCursor>
@@ -94,28 +95,6 @@ void TLNewsItemFrame::FillInFeed(const CallbackSafetyNewsInfoStructOut &post)
     FillFrom(post, !post.preview_image_path.isEmpty());
 }
 
-void TLNewsItemFrame::FillInConversation(const QString &forwardMessage)
-{
-    time_label_->hide();
-    if (!forwardMessage.trimmed().isEmpty())
-        SetForwardText(forwardMessage.trimmed());
-    FillFrom(news_info_, !news_info_.preview_image_path.isEmpty() || !news_info_.preview_image_url.isEmpty());
-    if (!HasAllPictures())
-        RequestNewsImages();
-}
-
-bool TLNewsItemFrame::HasAllPictures() const
-{
-    QStringList used{news_info_.cp_creator_image_path};
-    if (picture_bubble_)
-        used << (news_info_.news_type == 2 ? news_info_.media_image_path : news_info_.preview_image_path);
-    if (video_bubble_)
-        used << news_info_.preview_image_path;
-    if (sponsor_bubble_)
-        used << news_info_.sponsors.first().sponsor_logo_path;
-    return PostFilesPresent(used);
-}
-
 void TLNewsItemFrame::SetAvatarImage(const QString &path)
 {
     SetAvatar(path);
@@ -161,20 +140,17 @@ void TLNewsItemFrame::onSigCallbackDownloadNewsImage(CallbackDownloadNewsImageSt
     if (tag.sql_id != news_info_.sql_id)
         return;
     TL_LOG_INFO << "news type:" << news_info_.news_type;
+    ApplyDownloadedImages(&news_info_, tag);
     SetAvatarImage(tag.cp_creator_image_path);
     switch (news_info_.news_type) {
     case 1:
-        if (!tag.preview_image_path.isEmpty() || !tag.preview_image_url.isEmpty()) {
-            news_info_.preview_image_path = tag.preview_image_path;
+        if (!tag.preview_image_path.isEmpty() || !tag.preview_image_url.isEmpty())
             SetPicturePath(tag.preview_image_path);
-        }
         break;
     case 2:
-        news_info_.media_image_path = tag.media_image_path;
         SetPicturePath(tag.media_image_path);
         break;
     case 3:
-        news_info_.preview_image_path = tag.preview_image_path;
         SetVideoCoverPath(tag.preview_image_path);
         break;
     default:

@@ -26,12 +26,10 @@ public:
     const CallbackSafetyNewsInfoStructOut &NewsInfo() const { return news_info_; }
     QLabel *TimeLabel() const { return time_label_; }
 
-    // The fill order of the two containers. The feed fills from a post record
-    // (a post shown again refreshes the bubble from the new record, which the
-    // bubble does not keep); a conversation from the bubble's own record and
-    // the forward message of the notice that carries it.
+    // The feed's fill order, from a post record (a post shown again
+    // refreshes the bubble from the new record, which the bubble does not
+    // keep).
     void FillInFeed(const CallbackSafetyNewsInfoStructOut &post);
-    void FillInConversation(const QString &forwardMessage);
 
     void SetAvatarImage(const QString &path);
     // A file that is there is shown even when it is no picture.
@@ -63,8 +61,6 @@ protected:
 
 private:
     void FillFrom(const CallbackSafetyNewsInfoStructOut &post, bool previewKnown);
-    // Every picture file the bubble shows is there.
-    bool HasAllPictures() const;
     BasicPopTextMenu *NewMenu(int closeMode, int frameWidth, int sideMargin);
 
     CallbackSafetyNewsInfoStructOut news_info_;

@@ -179,15 +179,6 @@ QSize PostPlaceholderSize(int mediaWidth)
 const char kPostPicturePlaceholder[] = ":./message/image_group_gray.png";
 const char kPostVideoPlaceholder[] = ":./message/vedio_gray_200.png";
 
-bool PostFilesPresent(const QStringList &paths)
-{
-    for (const QString &path : paths) {
-        if (path.isEmpty() || !QFileInfo::exists(path))
-            return false;
-    }
-    return true;
-}
-
 QString PostAvatarPicture(const QString &path)
 {
     QImage image;

@@ -69,9 +69,6 @@ QSize PostPlaceholderSize(int mediaWidth);
 extern const char kPostPicturePlaceholder[];
 extern const char kPostVideoPlaceholder[];
 
-// Every path is set and its file is there.
-bool PostFilesPresent(const QStringList &paths);
-
 // The author's picture when the file loads, else the calendar avatar.
 QString PostAvatarPicture(const QString &path);
 

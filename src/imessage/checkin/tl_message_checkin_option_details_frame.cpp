@@ -268,9 +268,10 @@ void TLMessageCheckinOptionDetailsFrame::onCheckInReportInfo(CallbackCheckInRepo
 
 void TLMessageCheckinOptionDetailsFrame::RefreshMemberRows()
 {
-    const bool no_alias = group_info_.member_alias.trimmed().isEmpty();
-    for (auto it = row_hash_.cbegin(); it != row_hash_.cend(); ++it)
-        it.value()->ChatButton()->setVisible(it.key() != user_id_ && no_alias);
+    // The rule a row was made with, against the new group record: an ended
+    // check-in and members of another type never offer a private chat.
+    for (CheckinOptionDetailsItem *row : qAsConst(row_hash_))
+        row->ChatButton()->setVisible(ended_ != 1 && ChatAllowed(row->Member()));
 }
 
 void TLMessageCheckinOptionDetailsFrame::onVerticalValueChanged(int value)

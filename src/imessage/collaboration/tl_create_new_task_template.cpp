@@ -1,4 +1,5 @@
 #include "tl_create_new_task_template.h"
+#include "tl_task_details_texts.h"
 
 #include "checkin/tl_checkin_top_bar.h"
 #include "decoders/tl_task_collaboration_decoders.h"
@@ -486,7 +487,7 @@ void TLCreateNewTaskTemplate::onSaveClicked()
 void TLCreateNewTaskTemplate::onSaveSubmit()
 {
     QList<TaskMTplSubtaskStructIn> subtasks;
-    for (const TLTaskTemplateItem *row : m_rows)
+    for (const TLTaskTemplateItem *row : Rows())
         subtasks.append(TemplateEntry(row->Subtask()));
     QByteArray body;
     TLCrewlyNetInfo *net = TLCrewlyNetInfo::GetInstance();
@@ -557,13 +558,14 @@ void TLCreateNewTaskTemplate::onCompelete(QString info)
     in.taskMName = name;
     in.dueTime = m_dueTime->text().contains(QLatin1Char(':')) ? DueTimeMsecs(m_dueTime->text()) : 0;
     in.startInfo = info;
+    // The sub-tasks go in the order the list shows them.
+    const QList<TLTaskTemplateItem *> rows = Rows();
     if (m_type == 3) {
         // A started task never reuses the template's sub-task ids.
-        const QList<TLTaskTemplateItem *> rows = m_rows.values();
         for (const TLTaskTemplateItem *row : rows)
             updataDependecyUUid(row->Subtask().subtaskUuid);
     }
-    for (const TLTaskTemplateItem *row : m_rows)
+    for (const TLTaskTemplateItem *row : rows)
         in.subtasks.append(row->Subtask());
     QByteArray body;
     encodeBllStartTaskMReqStructIn(body, in);
@@ -627,9 +629,8 @@ QString TLCreateNewTaskTemplate::ResultText(Request request, int resultCode) con
     case 20515:
         return start ? QString() : tr("You've reached the limit for sub-tasks.");
     case 20516:
-        return tr("Some assignee(s) no longer exist.");
     case 20517:
-        return tr("Some assignee(s) are no longer in this group.");
+        return AssigneeRefusalText(resultCode);
     default:
         return QString();
     }

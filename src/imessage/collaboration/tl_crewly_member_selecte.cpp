@@ -96,7 +96,18 @@ TLCrewlyMemberSelecte::TLCrewlyMemberSelecte(QWidget *parent)
             &TLCrewlyMemberSelecte::onSigCallbackDownloadNoticeGroupMemberStatus);
     connect(m_results, &TLContactSearchUI::SigIsMemberChecked, this, &TLCrewlyMemberSelecte::onIsMemberChecked);
     connect(m_search, &TLSubscribeSearchingUI::SigSearchingInfo, this, &TLCrewlyMemberSelecte::onSearchingInfo);
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *row) { onItemClicked(row); });
+    // A click on a row's text leaves its check box as it was; the row is
+    // ticked or unticked all the same, as a click on the box does.
+    connect(m_tree, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem *row) {
+        m_pressed = row;
+        m_pressedState = row ? row->checkState(0) : Qt::Unchecked;
+    });
+    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *row) {
+        if (row && row == m_pressed && row->checkState(0) == m_pressedState)
+            row->setCheckState(0, m_pressedState == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        m_pressed = nullptr;
+        onItemClicked(row);
+    });
     connect(m_ok, &QPushButton::clicked, this, &TLCrewlyMemberSelecte::SigOk);
 }
 

@@ -76,4 +76,7 @@ private:
     BasicButton *m_ok;
     QTreeWidgetItem *m_managers = nullptr;
     QTreeWidgetItem *m_members = nullptr;
+    // The row a press began on and its check state then; only compared.
+    QTreeWidgetItem *m_pressed = nullptr;
+    Qt::CheckState m_pressedState = Qt::Unchecked;
 };

@@ -211,6 +211,7 @@ void TLMessageCollaborationReqFrame::setDataLoadingStatus()
 
 void TLMessageCollaborationReqFrame::ShowForm()
 {
+    m_openedAnswers.clear();
     if (m_form) {
         layout()->removeWidget(m_form);
         m_form->deleteLater();
@@ -232,6 +233,8 @@ void TLMessageCollaborationReqFrame::ShowForm()
     }
     SetDataLoadFail(false);
     m_submit->setVisible(editable);
+    // What a submitted report answers as it opens; leaving it unchanged asks nothing.
+    m_openedAnswers = editable && m_kind == 1 ? WriteAnswers(m_form, m_reportXml) : QString();
 }
 
 void TLMessageCollaborationReqFrame::SetDataLoadingVisibel(bool visible)
@@ -271,7 +274,8 @@ void TLMessageCollaborationReqFrame::onSubmit()
 
 void TLMessageCollaborationReqFrame::onBackReportDetails()
 {
-    if (!m_submit->isVisible() || m_info.pre_task_uncompleted_num >= 1) {
+    const bool unchanged = !m_openedAnswers.isEmpty() && WriteAnswers(m_form, m_reportXml) == m_openedAnswers;
+    if (!m_submit->isVisible() || m_info.pre_task_uncompleted_num >= 1 || unchanged) {
         emit SigBackReportDetails();
         return;
     }

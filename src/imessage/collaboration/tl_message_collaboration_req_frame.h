@@ -122,6 +122,7 @@ private:
     int m_taskStatus = 0;
     bool m_sendingNow = false;
     QString m_reportXml;
+    QString m_openedAnswers; // of a submitted report the user may change
     QDomDocument m_writing; // the report being written
     bool m_written = false;
     QMutex m_mutex;

@@ -284,11 +284,11 @@ void TLMessageCollaborationReqFrame::WriteDependentItems(TLSelectItem *container
             WriteSelectionChoiceAnswer(question);
             if (question->IsDropDown()) {
                 for (const ReportItemRecord &option : question->dropdown_options)
-                    if (TLSelectItem *nested = DropDownOptionPanels.value(question->PanelKey(option)))
+                    if (TLSelectItem *nested = question->DropDownPanel(option))
                         WriteDependentItems(nested, question->GetOptionItemCount(option));
             } else {
                 for (TLSelectItemChoiceItem *row : question->ChoiceRows())
-                    if (TLSelectItem *nested = InlineOptionPanels.value(row))
+                    if (TLSelectItem *nested = question->InlinePanel(row))
                         WriteDependentItems(nested, row->group.count);
             }
             break;

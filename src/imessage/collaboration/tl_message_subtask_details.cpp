@@ -25,6 +25,7 @@
 #include "tl_text_helpers.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -84,10 +85,14 @@ QHBoxLayout *FieldRow(const QString &icon, const QString &caption, int captionWi
     QFont font = label->font();
     font.setPixelSize(qRound(14 * s));
     label->setFont(font);
-    label->setFixedSize(qRound(captionWidth * s), qRound(30 * s));
+    // The caption is never cut: it takes what its text needs from the gap,
+    // so the values still line up.
+    const int wanted = qRound(captionWidth * s);
+    const int width = qMax(wanted, QFontMetrics(font).horizontalAdvance(caption) + qRound(2 * s));
+    label->setFixedSize(width, qRound(30 * s));
     label->setStyleSheet(QStringLiteral("color: #32383e;"));
     row->addWidget(label, 0, Qt::AlignVCenter);
-    row->addSpacing(qRound(gap * s));
+    row->addSpacing(qMax(0, wanted + qRound(gap * s) - width));
     row->addWidget(value, 0, Qt::AlignVCenter);
     row->addSpacing(qRound(2 * s));
     row->addWidget(edit, 0, Qt::AlignVCenter);
@@ -624,10 +629,13 @@ void TLMessageSubtaskDetails::onSetAssigneeReq()
 
 void TLMessageSubtaskDetails::onModifyAssigneeRes(const BllGetModifySubTaskAssigneeResStructOut &reply)
 {
-    if (reply.resultCode == 1)
+    if (reply.resultCode == 1) {
         LoadSubtaskDetail(m_groupId, m_subTaskId, m_taskId);
-    else
-        SetDataLoadingVisibel(false);
+        return;
+    }
+    // The old assignees stay; the user learns the change did not take.
+    SetDataLoadingVisibel(false);
+    ShowModalMessageBox(tr("Notification"), AssigneeRefusalText(reply.resultCode), QMessageBox::Ok, this);
 }
 
 void TLMessageSubtaskDetails::onShowDueTime()

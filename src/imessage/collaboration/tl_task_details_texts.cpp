@@ -64,3 +64,16 @@ QString SubtaskStatusText(int status)
         return QString();
     }
 }
+
+QString AssigneeRefusalText(int resultCode)
+{
+    const char *context = "TLMessageSubtaskDetails";
+    switch (resultCode) {
+    case 20516:
+        return QCoreApplication::translate(context, "Some assignee(s) no longer exist.");
+    case 20517:
+        return QCoreApplication::translate(context, "Some assignee(s) are no longer in this group.");
+    default:
+        return QCoreApplication::translate(context, "An error occurred. Please try again.");
+    }
+}

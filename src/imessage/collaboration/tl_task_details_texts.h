@@ -20,3 +20,6 @@ QString JoinedAssigneeNames(const QList<TaskAssigneeInfo> &assignees, qint64 my_
 
 // "Open", "In Progress", "Completed" (empty for another value).
 QString SubtaskStatusText(int status);
+
+// Why the service refused a change of assignees.
+QString AssigneeRefusalText(int resultCode);

@@ -35,8 +35,6 @@ TLTaskmTplViewFrame::TLTaskmTplViewFrame(int formMode, QWidget *parent)
     , field_layout(new BasicDpiAwareLayout<QVBoxLayout>())
     , mode(formMode)
 {
-    DropDownOptionPanels.clear();
-    InlineOptionPanels.clear();
     SetReportFieldLayout(field_layout);
     auto *inner = new BasicDpiAwareWidget<QWidget>();
     // White in any window, whatever the window's own sheet says.
@@ -215,6 +213,7 @@ void TLTaskmTplViewFrame::AddChoice(const ReportXmlElement &element, int index)
     question->values_are_answers = reportExists;
     question->time_format = TaskTimeFormat();
     question->task_picker = true;
+    question->task_form = true;
     choices.append(question);
     field_layout->addWidget(question);
     AddChoiceOptions(element, index, question, choices);

@@ -5,7 +5,9 @@
 #include "tl_basic_shadow_parameters.h"
 #include "tl_dpi_scale.h"
 #include "tl_log_line.h"
+#include "tl_rich_text_tool_tip.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -84,10 +86,10 @@ void TLAlertList::parseAlertXml()
     TL_LOG_DEBUG << "TLAlertList::parseAlertXml" << types.alert_type_arr.size();
     for (const AlertTypeInfo &type : qAsConst(types.alert_type_arr)) {
         auto *top = new QTreeWidgetItem(m_tree);
+        top->setFont(0, PixelFont(m_tree, 15, scale));
         top->setText(0, type.name);
         top->setText(kResultColumn, type.name);
-        top->setToolTip(0, type.name);
-        top->setFont(0, PixelFont(m_tree, 15, scale));
+        top->setToolTip(0, RichTextToolTip(type.name, QFontMetrics(top->font(0))));
         top->setSizeHint(0, QSize(ScaleTruncated(280, scale), ScaleTruncated(35, scale)));
         BllGetAlertActionStructOut actions;
         bll->BllGetAlertAction(type.id.toLocal8Bit(), &actions);
@@ -95,8 +97,8 @@ void TLAlertList::parseAlertXml()
             auto *child = new QTreeWidgetItem(top);
             child->setText(0, action);
             child->setText(kResultColumn, QStringLiteral("%1:%2").arg(type.name, action));
-            child->setToolTip(0, action);
             child->setFont(0, PixelFont(m_tree, 14, scale));
+            child->setToolTip(0, RichTextToolTip(action, QFontMetrics(child->font(0))));
             child->setForeground(0, QColor(102, 107, 113));
             child->setSizeHint(0, QSize(ScaleTruncated(280, scale), ScaleTruncated(35, scale)));
         }

@@ -121,6 +121,9 @@ void TLMessageGroupEdit::SetupFormByGivenGroupId(quint64 group_id)
     TL_LOG_INFO << "SetupFormByGivenGroupId";
     if (group_id != groupId)
         memberFileFailures = 0;
+    // A refill ends the busy state of a submission still waiting; its result
+    // is matched to its own group when it comes.
+    onCloseUIMessageSendingBox();
     groupId = group_id;
     form->SetTitle(tr("Edit Group"));
     form->SetSubmitText(tr("Submit"));
@@ -316,6 +319,11 @@ void TLMessageGroupEdit::onSigMemebrChange()
 
 void TLMessageGroupEdit::onCancel()
 {
+    BllNoticeGroupEditStructIn unused;
+    if (!BuildModifyRequest(&unused) && BuildMemberEdits().isEmpty()) {
+        onChooseOk();
+        return;
+    }
     form->AskQuitWithoutSaving(this, &TLMessageGroupEdit::onChooseOk);
 }
 
@@ -511,10 +519,13 @@ bool TLMessageGroupEdit::onGroupEditReq()
         return false;
     quint64 id = 0;
     BLLController::GetInstance()->BllNoticeGroupModify(in, &id);
-    if (id != 0)
+    if (id != 0) {
         pendingModifications.insert(groupId, id);
-    else
+        // The members follow the settings' result, which may come after the form shows another group.
+        membersAfterModification.insert(groupId, BuildMemberEdits());
+    } else {
         FailSubmit(tr(kFailed));
+    }
     return true;
 }
 
@@ -552,54 +563,72 @@ QList<NoticeGroupMemberEditInfo> TLMessageGroupEdit::BuildMemberEdits() const
 
 bool TLMessageGroupEdit::onGroupMemberReq()
 {
+    return SendMemberEdits(groupId, BuildMemberEdits());
+}
+
+bool TLMessageGroupEdit::SendMemberEdits(quint64 group_id, const QList<NoticeGroupMemberEditInfo> &edits)
+{
     TL_LOG_INFO << "onGroupMemberReq";
-    const QList<NoticeGroupMemberEditInfo> edits = BuildMemberEdits();
     if (edits.isEmpty()) {
         TL_LOG_INFO << "onGroupMemberReq: exit";
         return false;
     }
     BllNoticeGroupMemberEditStructIn in;
-    in.group_id = qint64(stored.group_id);
+    in.group_id = qint64(group_id);
     in.member_count = edits.size();
     in.member_arr = edits;
     quint64 id = 0;
     BLLController::GetInstance()->BllNoticeGroupMemberEdit(in, &id);
     if (id != 0)
-        pendingMemberEdits.insert(groupId, id);
+        pendingMemberEdits.insert(group_id, id);
     else
-        FailSubmit(tr(kFailed));
+        FinishSubmit(group_id, tr(kFailed), false);
     return true;
+}
+
+void TLMessageGroupEdit::FinishSubmit(quint64 group_id, const QString &text, bool done)
+{
+    // A submission of a group the form no longer shows only tells its outcome.
+    if (group_id != groupId) {
+        Notify(text);
+        return;
+    }
+    if (!done) {
+        FailSubmit(text);
+        return;
+    }
+    onCloseUIMessageSendingBox();
+    onChooseOk();
+    Notify(text);
 }
 
 void TLMessageGroupEdit::onGroupEditResult(CallbackNoticeGroupEditResStructOut result)
 {
-    if (!pendingModifications.contains(groupId) || pendingModifications.value(groupId) != quint64(result.res_seq_id))
+    const quint64 group = pendingModifications.key(quint64(result.res_seq_id));
+    if (result.res_seq_id == 0 || !pendingModifications.contains(group))
         return;
-    pendingModifications.remove(groupId);
+    pendingModifications.remove(group);
+    const QList<NoticeGroupMemberEditInfo> members = membersAfterModification.take(group);
     TL_LOG_INFO << "onGroupEditResult: " << result.result;
     if (result.result == 1) {
-        if (onGroupMemberReq())
-            return;
-        onCloseUIMessageSendingBox();
-        onChooseOk();
-        Notify(tr("Success."));
+        if (!SendMemberEdits(group, members))
+            FinishSubmit(group, tr("Success."), true);
     } else {
-        FailSubmit(result.result == 8 ? tr(kAlertLimit) : tr(kFailed));
+        FinishSubmit(group, result.result == 8 ? tr(kAlertLimit) : tr(kFailed), false);
     }
 }
 
 void TLMessageGroupEdit::onGroupMemberEditResult(tagCallbackCommonRes result)
 {
-    if (!pendingMemberEdits.contains(groupId) || pendingMemberEdits.value(groupId) != result.res_seq_id)
+    const quint64 group = pendingMemberEdits.key(result.res_seq_id);
+    if (result.res_seq_id == 0 || !pendingMemberEdits.contains(group))
         return;
-    pendingMemberEdits.remove(groupId);
+    pendingMemberEdits.remove(group);
     TL_LOG_INFO << "onGroupMemberEditResult: " << result.result;
-    onCloseUIMessageSendingBox();
-    onChooseOk();
     if (result.result == 1)
-        Notify(tr("Success."));
+        FinishSubmit(group, tr("Success."), true);
     else if (result.result == 3 || result.result == 5)
-        Notify(tr("Sorry,the number of VIP Group has reached the upper limit."));
+        FinishSubmit(group, tr("Sorry,the number of VIP Group has reached the upper limit."), true);
     else
-        Notify(tr(kFailed));
+        FinishSubmit(group, tr(kFailed), true);
 }

@@ -61,12 +61,18 @@ private:
     void FillVipFeatures();
     // Ends the submit with a message, the editor staying open.
     void FailSubmit(const QString &text);
+    // Sends a group's member edits; false when there are none.
+    bool SendMemberEdits(quint64 group_id, const QList<NoticeGroupMemberEditInfo> &edits);
+    // Ends a group's submission with its message: done closes the editor,
+    // else it stays open; a group no longer shown only gets the message.
+    void FinishSubmit(quint64 group_id, const QString &text, bool done);
 
     UIMessageGroupEditForm *form;
     MessageGroupStateInfoStruct stored;
     quint64 groupId = 0;
     QHash<quint64, quint64> pendingModifications;
     QHash<quint64, quint64> pendingMemberEdits;
+    QHash<quint64, QList<NoticeGroupMemberEditInfo>> membersAfterModification;
     bool submitting = false;
     bool vipCodeChanged = false;
     bool vipStatusArrived = false;

@@ -251,9 +251,14 @@ void TLVIPVerification::doVipVerification()
 
 void TLVIPVerification::onVipPasswordCursorPositionChanged(int x, int y)
 {
-    if (TextLength(m_password->text(), LengthUnit::Utf8Bytes) > kPasswordBytes) {
-        // What was typed or pasted keeps only what fits, once.
-        const FittedText fitted = FitChangedText(m_password->text(), x, y, kPasswordBytes, LengthUnit::Utf8Bytes);
+    const QString text = m_password->text();
+    if (TextLength(text, LengthUnit::Utf8Bytes) > kPasswordBytes) {
+        // A cut password is a wrong one: what was typed or pasted that would
+        // not fit is taken out whole.
+        FittedText fitted{text.left(x) + text.mid(y), x};
+        if (x < 0 || y <= x || y > text.length()
+            || TextLength(fitted.text, LengthUnit::Utf8Bytes) > kPasswordBytes)
+            fitted = FitChangedText(text, x, y, kPasswordBytes, LengthUnit::Utf8Bytes);
         const QSignalBlocker quiet(m_password);
         m_password->setText(fitted.text);
         m_password->setCursorPosition(fitted.cursor);

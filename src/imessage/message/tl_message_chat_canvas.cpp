@@ -73,13 +73,8 @@ void TLMessageChatCanvas::InsertRow(int index, TLMessageChatInfoItem *row, bool 
     connect(row, &TLMessageChatInfoItem::SigChanged, this, &TLMessageChatCanvas::onRowChanged);
     if (row->Content() == TLMessageChatInfoItem::ContentKind::News ||
         row->Content() == TLMessageChatInfoItem::ContentKind::Calendar) {
-        // The post's height is its frame's: measured once on a frame that
-        // lives only for that.
-        QWidget *frame = CreatePostFrame(row, this);
-        frame->adjustSize();
-        const int height = frame->hasHeightForWidth() ? frame->heightForWidth(frame->width()) : frame->sizeHint().height();
-        delete frame;
-        row->SetEmbeddedFrameHeight(height);
+        connect(row, &TLMessageChatInfoItem::SigPostImagesArrived, this, &TLMessageChatCanvas::onPostImagesArrived);
+        MeasurePost(row);
     }
     // Laid out now, also while hidden: a page of history then shows at once.
     LayOut(entries_[static_cast<size_t>(index)]);
@@ -140,6 +135,34 @@ int TLMessageChatCanvas::RowsWithPainters() const
 {
     return static_cast<int>(
         std::count_if(entries_.begin(), entries_.end(), [](const Entry &entry) { return entry.row->HasPainters(); }));
+}
+
+void TLMessageChatCanvas::MeasurePost(TLMessageChatInfoItem *row)
+{
+    // The post's height is its frame's, measured on a frame that lives only for that.
+    QWidget *frame = CreatePostFrame(row, this);
+    frame->adjustSize();
+    const int height = frame->hasHeightForWidth() ? frame->heightForWidth(frame->width()) : frame->sizeHint().height();
+    delete frame;
+    row->SetEmbeddedFrameHeight(height);
+}
+
+void TLMessageChatCanvas::onPostImagesArrived()
+{
+    auto *row = qobject_cast<TLMessageChatInfoItem *>(sender());
+    const int index = IndexOf(row);
+    if (index < 0)
+        return;
+    // The frame in view is built again from the row's record, at the height the pictures take.
+    Entry &entry = entries_[static_cast<size_t>(index)];
+    if (entry.frame) {
+        entry.frame->hide();
+        entry.frame->deleteLater();
+        entry.frame = nullptr;
+    }
+    MeasurePost(row);
+    update(RowRect(index));
+    ScheduleSync();
 }
 
 void TLMessageChatCanvas::onRowChanged(bool geometry)

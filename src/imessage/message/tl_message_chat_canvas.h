@@ -79,6 +79,8 @@ private:
     };
 
     void onRowChanged(bool geometry);
+    void onPostImagesArrived();
+    void MeasurePost(TLMessageChatInfoItem *row);
     void LayOut(Entry &entry);
     // Places every row and gives the canvas its size.
     void UpdateOffsets();

@@ -1,5 +1,7 @@
 #include "tl_message_chat_info_item.h"
 
+#include "bridge/tl_bllcontroller.h"
+#include "channel/tl_post_downloaded_images.h"
 #include "records/tl_conversation_record_types.h"
 #include "tl_basic_pop_text_menu.h"
 #include "tl_basic_pop_text_menu_item.h"
@@ -596,9 +598,33 @@ int TLMessageChatInfoItem::EmbeddedFrameWidth() const
 
 bool TLMessageChatInfoItem::TakeImageRequest()
 {
-    const bool first = !images_requested_;
+    if (images_requested_)
+        return false;
     images_requested_ = true;
-    return first;
+    // Frames come and go with scrolling; the answers are kept by the row.
+    BLLController *bll = BLLController::GetInstance();
+    if (content_ == ContentKind::News)
+        connect(bll, &BLLController::SigCallbackDownloadNewsImage, this, &TLMessageChatInfoItem::onNewsImagesDownloaded);
+    else if (content_ == ContentKind::Calendar)
+        connect(bll, &BLLController::SigCallbackDownloadCalendarImage, this,
+                &TLMessageChatInfoItem::onCalendarImagesDownloaded);
+    return true;
+}
+
+void TLMessageChatInfoItem::onNewsImagesDownloaded(CallbackDownloadNewsImageStructOut images)
+{
+    if (images.sql_id != news_.sql_id)
+        return;
+    ApplyDownloadedImages(&news_, images);
+    emit SigPostImagesArrived();
+}
+
+void TLMessageChatInfoItem::onCalendarImagesDownloaded(CallbackDownloadCalendarImageStructOut images)
+{
+    if (images.sql_id != calendar_.sql_id)
+        return;
+    ApplyDownloadedImages(&calendar_, images);
+    emit SigPostImagesArrived();
 }
 
 void TLMessageChatInfoItem::EnsurePainters()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decoders/tl_forwarded_news_calendar_events.h"
 #include "records/tl_notice_records.h"
 #include "tl_message_row_hit.h"
 #include "tl_package_content.h"
@@ -154,7 +155,8 @@ public:
     // The news or calendar frame's height, measured by the list.
     void SetEmbeddedFrameHeight(int height);
     int EmbeddedFrameWidth() const;
-    // Whether the frame still has to ask for its pictures (asked once).
+    // Whether the frame still has to ask for its pictures (asked once). The
+    // answer fills the row's own record, then SigPostImagesArrived.
     bool TakeImageRequest();
 
     // A text row's text for a selectable view laid over it: its place in the
@@ -166,6 +168,8 @@ public:
 signals:
     // The row's look changed; geometry: its size may have changed too.
     void SigChanged(bool geometry);
+    // The downloaded pictures of the row's post are in its record.
+    void SigPostImagesArrived();
 
     void SigPrivateChatMember(qlonglong id, QString name);
     void SigResendMsgInfo(ResendMsgInfoStruct tag);
@@ -241,6 +245,10 @@ public slots:
     void onHtmlLinkUrl(QUrl url);
     void onMessageHtmlForward();
     void onSigBubbleBodyRightClicked();
+
+private slots:
+    void onNewsImagesDownloaded(CallbackDownloadNewsImageStructOut images);
+    void onCalendarImagesDownloaded(CallbackDownloadCalendarImageStructOut images);
 
 private:
     struct Painters;

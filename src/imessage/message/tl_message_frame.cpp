@@ -156,6 +156,10 @@ TLMessageFrame::TLMessageFrame(QWidget *parent)
     connect(TLSafetyUnread::GetInstance(), &TLSafetyUnread::SigUnreadSubscription, this,
             &TLMessageFrame::onSigUnreadSubscription);
     connect(controller, &BLLController::SigForwardNewsInfoReq, this, &TLMessageFrame::onShareNewInfo, Qt::QueuedConnection);
+    connect(controller, &BLLController::SigForwardCalendarInfoReq, this, &TLMessageFrame::onShareCalendarInfo,
+            Qt::QueuedConnection);
+    connect(controller, &BLLController::SigNoticeForwardInfoReq, this, &TLMessageFrame::onNoticeForwardInfo,
+            Qt::QueuedConnection);
     connect(this, &BasicDialog::ShowFullScreen, this, &TLMessageFrame::onShowFullScreen);
     connect(this, &BasicDialog::CloseWnd, this, [] {
         if (g_messageFrame)
@@ -725,6 +729,12 @@ TLMessageGroupFrame *TLMessageFrame::bringUpGroup(quint64 group_id)
     } else {
         MessageGroupStateInfoStruct state;
         BLLController::GetInstance()->BllGetNoticeGroupStateInfo(group_id, &state);
+        if (state.group_id != group_id) {
+            // The library does not know the group (yet): nothing to open or send into.
+            TL_LOG_WARN << "no state for group" << group_id;
+            ShowMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."));
+            return nullptr;
+        }
         onAddGroup(state.group_id, state.group_name, 1);
     }
     return m_groupFrames.value(qint64(group_id));

@@ -1034,7 +1034,11 @@ void TLMessageNoticeInfoFrame::ShowDownloadStarted(TLMessageChatInfoItem *row)
 {
     if (!row)
         return;
-    switch (row->NoticeInfo().notice_type) {
+    const int kind = row->NoticeInfo().notice_type;
+    // Another try clears the mark of a failed one.
+    if (kind >= 2 && kind <= 4 && row->Side() == 1)
+        row->SetSendFailed(false);
+    switch (kind) {
     case 2:
         row->SetProgress(5);
         row->SetSending(true);
@@ -1066,8 +1070,13 @@ void TLMessageNoticeInfoFrame::ShowDownloadEnded(TLMessageChatInfoItem *row, int
     if (kind == 2)
         row->SetSending(false);
     row->SetProgress(100);
-    if (result != 1)
-        row->SetProgress(0);
+    if (result == 1)
+        return;
+    row->SetProgress(0);
+    // A received notice shows the failure; its placeholder still asks again. An own notice's
+    // failed mark would offer a resend, so it shows none.
+    if (row->Side() == 1)
+        row->SetSendFailed(true);
 }
 
 void TLMessageNoticeInfoFrame::RememberTransfer(qint64 chat_key, qint64 private_chat_id, qint64 sql)

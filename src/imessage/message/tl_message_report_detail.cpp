@@ -73,11 +73,11 @@ void TLMessageTipReportView::SetReportHeader(const QString &title, const QString
     task_header->SetTitleText(title);
 }
 
-void TLMessageTipReportView::ShowReport(const QString &xmlText)
+bool TLMessageTipReportView::ShowReport(const QString &xmlText)
 {
     ReportXmlElement root;
     if (!ParseReportXml(xmlText, &root))
-        return;
+        return false;
     panel_budget_ = std::make_shared<ReportPanelBudget>();
     const QString kName = QStringLiteral("name");
     const QString kValue = QStringLiteral("value");
@@ -161,6 +161,7 @@ void TLMessageTipReportView::ShowReport(const QString &xmlText)
         }
     }
     onReadSelectionList(selections);
+    return true;
 }
 
 void TLMessageTipReportView::AddLocation(const QString &name, const QString &address, const QString &latitude,

@@ -34,8 +34,8 @@ public:
     ~TLMessageTipReportView() override;
 
     // Once per view, after the owner has filled the context; an answered
-    // form that does not parse leaves the view empty.
-    void ShowReport(const QString &xmlText);
+    // form that does not parse leaves the view empty and gives false.
+    bool ShowReport(const QString &xmlText);
     void SetReportHeader(const QString &title, const QString &reportUser, qint64 reportTime);
 
     void AddLocation(const QString &name, const QString &address, const QString &latitude, const QString &longitude,

@@ -98,7 +98,14 @@ void TLMessageTipRoportFram::ClearOpenViewFlag()
 
 void TLMessageTipRoportFram::ShowListFrame()
 {
+    // Leaving a report by any road leaves nothing of it for the next one.
     ClearOpenViewFlag();
+    if (new_view)
+        new_view->DeleteTipReportView();
+    if (open_view)
+        open_view->DeleteTipReportView();
+    if (close_view)
+        close_view->DeleteTipReportView();
     if (list_frame)
         stack->setCurrentWidget(list_frame);
 }
@@ -324,9 +331,6 @@ void TLMessageTipRoportFram::ShowReportDetails(const BllCallbackReportDetailsRes
     switch (details.report_state) {
     case 1: {
         list_frame->onNewTipList();
-        if (new_view)
-            new_view->DeleteTipReportView();
-        ClearOpenViewFlag();
         TLMessageTipNewView *view = NewView();
         view->onGetTipReportFile(tag);
         stack->setCurrentWidget(view);
@@ -335,8 +339,6 @@ void TLMessageTipRoportFram::ShowReportDetails(const BllCallbackReportDetailsRes
     }
     case 2: {
         list_frame->onOpenTipList();
-        if (open_view)
-            open_view->DeleteTipReportView();
         TLMessageTipOpenView *view = OpenView();
         view->onGetTipReportFile(tag);
         view->onGetTipReportProcessInfo();
@@ -347,9 +349,6 @@ void TLMessageTipRoportFram::ShowReportDetails(const BllCallbackReportDetailsRes
     }
     case 3: {
         list_frame->onCloseTipList();
-        if (close_view)
-            close_view->DeleteTipReportView();
-        ClearOpenViewFlag();
         TLMessageTipCloseView *view = CloseView();
         view->onGetTipReportFile(tag);
         stack->setCurrentWidget(view);

@@ -258,16 +258,11 @@ void TLTipReportAnswers::WriteChoice(TLReportChoiceField *field, const ReportAtt
     if (!nested)
         return;
     if (field->editable && field->IsDropDown()) {
-        for (const ReportItemRecord &option : qAsConst(field->dropdown_options)) {
-            const QString key = nested->PanelKey(option);
-            if (DropDownOptionPanels.contains(key))
-                WritePanel(DropDownOptionPanels.value(key), nested->GetOptionItemCount(option), depth + 1);
-        }
+        for (const ReportItemRecord &option : qAsConst(field->dropdown_options))
+            WritePanel(nested->DropDownPanel(option), nested->GetOptionItemCount(option), depth + 1);
     } else {
-        for (TLSelectItemChoiceItem *row : nested->ChoiceRows()) {
-            if (InlineOptionPanels.contains(row))
-                WritePanel(InlineOptionPanels.value(row), row->group.count, depth + 1);
-        }
+        for (TLSelectItemChoiceItem *row : nested->ChoiceRows())
+            WritePanel(nested->InlinePanel(row), row->group.count, depth + 1);
     }
 }
 

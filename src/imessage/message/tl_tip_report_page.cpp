@@ -96,16 +96,16 @@ void TLTipReportPage::LayOutActionPage(QWidget *pageWidget, QWidget *header, QWi
 
 void TLTipReportPage::onGetTipReportFile(ChatTipEventViewStruct tag)
 {
+    // Every load starts from a clean view that knows its own report.
+    DropReportView();
     spinner->SetPlaying(true);
     spinner->show();
     failure_label->hide();
     loading_area->show();
-    if (!report_view) {
-        report_view = new TLMessageTipReportView(0, this);
-        report_view->context.group_id = tag.group_id;
-        report_view->context.tip_id = tag.tip_id;
-        content_stack->addWidget(report_view);
-    }
+    report_view = new TLMessageTipReportView(0, this);
+    report_view->context.group_id = tag.group_id;
+    report_view->context.tip_id = tag.tip_id;
+    content_stack->addWidget(report_view);
     report = tag;
     BllGetTipFilePathStructIn in;
     in.group_id = tag.group_id;
@@ -122,11 +122,25 @@ void TLTipReportPage::ShowReportContent(const QString &content)
 {
     if (!report_view)
         return;
+    if (!report_view->ShowReport(content)) {
+        // A form that cannot be read is a failed load: Reload fetches it again.
+        TL_LOG_WARN << "the report's form does not read";
+        ShowLoadingFailed();
+        return;
+    }
     spinner->SetPlaying(false);
     loading_area->hide();
     content_stack->show();
     content_stack->setCurrentWidget(report_view);
-    report_view->ShowReport(content);
+}
+
+void TLTipReportPage::ShowLoadingFailed()
+{
+    spinner->SetPlaying(false);
+    spinner->hide();
+    failure_label->show();
+    loading_area->show();
+    content_stack->hide();
 }
 
 void TLTipReportPage::onSigCallbackDownloadTipFileStatus(CallbackDownloadTipFileStatusStructOut tag)
@@ -138,9 +152,7 @@ void TLTipReportPage::onSigCallbackDownloadTipFileStatus(CallbackDownloadTipFile
         ShowReportContent(tag.file_content);
         return;
     }
-    spinner->SetPlaying(false);
-    spinner->hide();
-    failure_label->show();
+    ShowLoadingFailed();
 }
 
 void TLTipReportPage::onRetryLoading()
@@ -228,8 +240,10 @@ TLTipReportTabsPage::~TLTipReportTabsPage() = default;
 void TLTipReportTabsPage::onGetTipReportFile(ChatTipEventViewStruct tag)
 {
     // The history kept belongs to the report shown before.
-    if (tag.group_id != report.group_id || tag.tip_id != report.tip_id)
+    if (tag.group_id != report.group_id || tag.tip_id != report.tip_id) {
         process_info = CallbackTipProcessInfoResStructOut();
+        process_request = 0;
+    }
     TLTipReportPage::onGetTipReportFile(tag);
 }
 
@@ -240,7 +254,7 @@ void TLTipReportTabsPage::onGetTipReportProcessInfo()
     BLLController::GetInstance()->BllTipProcessInfo(report.group_id, report.tip_id, &id);
     TL_LOG_INFO << "onGetTipReportProcessInfo: " << id;
     if (id != 0) {
-        process_requests.append(static_cast<qint64>(id));
+        process_request = static_cast<qint64>(id);
         return;
     }
     if (process_view)
@@ -249,8 +263,9 @@ void TLTipReportTabsPage::onGetTipReportProcessInfo()
 
 void TLTipReportTabsPage::onSigCallbackTipProcessInfoRes(CallbackTipProcessInfoResStructOut res)
 {
-    if (!process_requests.removeOne(res.seq))
+    if (process_request == 0 || res.seq != process_request)
         return;
+    process_request = 0;
     TL_LOG_INFO << "onSigCallbackTipProcessInfoRes: " << res.result;
     if (res.group_id != report.group_id)
         return;
@@ -295,6 +310,7 @@ void TLTipReportTabsPage::onShowTipReportProcessInfo()
 void TLTipReportTabsPage::DeleteTipReportView()
 {
     DropReportView();
+    process_request = 0;
     details_tab->SetChecked(true);
     process_tab->SetChecked(false);
     if (process_view) {

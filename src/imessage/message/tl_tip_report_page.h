@@ -43,6 +43,8 @@ public slots:
 protected:
     explicit TLTipReportPage(QWidget *parent);
     void ShowReportContent(const QString &content);
+    // The failure line with its Reload link in place of the form.
+    void ShowLoadingFailed();
     // Drops the report view; the next report makes a new one.
     void DropReportView();
     // A page of a report with actions: header, the form or its loading
@@ -64,7 +66,8 @@ public:
     TLMessageReportOpenHeaderItem *process_tab;
     QPointer<TLMessageTipReportProcess> process_view;
     CallbackTipProcessInfoResStructOut process_info;
-    QList<qint64> process_requests;
+    // The history request of the shown report; answers to others are late.
+    qint64 process_request = 0;
 
 signals:
     void SigBackToReportList();

@@ -16,6 +16,7 @@
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"
 
+#include <QApplication>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -25,6 +26,8 @@ TLMessageReportPreview::TLMessageReportPreview(int formMode, QWidget *parent)
     , mode(formMode)
 {
     SetReportFieldLayout(field_layout);
+    if (IsEditable())
+        qApp->installEventFilter(this);
     auto *inner = new BasicDpiAwareWidget<QWidget>();
     auto *innerLayout = new QVBoxLayout(inner);
     innerLayout->setContentsMargins(0, 0, 0, 0);
@@ -37,10 +40,23 @@ TLMessageReportPreview::TLMessageReportPreview(int formMode, QWidget *parent)
 
 TLMessageReportPreview::~TLMessageReportPreview() = default;
 
+bool TLMessageReportPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (!touched_ && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::Drop)) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && !qobject_cast<QScrollBar *>(widget)) {
+            for (QWidget *up = widget; up && !touched_; up = up->parentWidget())
+                touched_ = up == this;
+        }
+    }
+    return BasicDpiAwareWidget<QWidget>::eventFilter(watched, event);
+}
+
 bool TLMessageReportPreview::ReadReportFile(QString source)
 {
     if (mode == 1)
-        DropDownOptionPanels.clear();
+        ForgetDropDownPanelsOf(this);
     ReportXmlElement root;
     bool parsed = false;
     if (mode == 3) {

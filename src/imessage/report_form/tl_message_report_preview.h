@@ -44,6 +44,9 @@ public:
     void AddTextbox(ReportItemRecord record, QString value, QString name, QString itemId);
 
     bool IsEditable() const { return mode == 1; }
+    // Whether the user has typed, clicked or dropped anything into a form to
+    // fill (or into a window it opened); scrolling does not count.
+    bool Touched() const { return touched_; }
 
     BasicDpiAwareWidget<QScrollArea> *scroll_area;
     BasicDpiAwareLayout<QVBoxLayout> *field_layout;
@@ -67,9 +70,11 @@ signals:
     void SigTextIsExist(bool exists);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool touched_ = false;
     void BuildItems(const ReportXmlElement &root);
     void AddChoice(const ReportXmlElement &element, int number);
     void AddMultimedia(const ReportXmlElement &element, int number);

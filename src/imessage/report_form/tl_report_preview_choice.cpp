@@ -13,6 +13,7 @@
 #include "tl_text_highly_adaptive.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -77,9 +78,23 @@ TLReportPreviewChoiceItem::TLReportPreviewChoiceItem(QWidget *parent)
     outer_layout->setSpacing(0);
     outer_layout->setContentsMargins(0, 0, 0, 0);
     outer_layout->addLayout(row);
+    label->viewport()->installEventFilter(this);
+    label->viewport()->setCursor(Qt::PointingHandCursor);
 }
 
 TLReportPreviewChoiceItem::~TLReportPreviewChoiceItem() = default;
+
+bool TLReportPreviewChoiceItem::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == label->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        QAbstractButton *button = check_box ? static_cast<QAbstractButton *>(check_box) : radio_button;
+        if (button)
+            button->click();
+        return true;
+    }
+    return BasicDpiAwareWidget<QWidget>::eventFilter(watched, event);
+}
 
 void TLReportPreviewChoiceItem::CreateButton(bool multiple, QString value)
 {
@@ -277,6 +292,7 @@ TLSelectItem *TLReportChoiceField::NewPanel(const SelectionGroupRecord &group, c
     panel->panel_budget = panel_budget;
     panel->values_are_answers = values_are_answers;
     panel->time_format = time_format;
+    panel->task_form = task_form;
     field_layout->addWidget(panel);
     panel->Fill(group);
     return panel;

@@ -55,6 +55,8 @@ signals:
     void SigChecked(bool result);
 
 protected:
+    // A click on the option's text is a click on its button.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 };
 
@@ -84,6 +86,9 @@ public:
     bool values_are_answers = false;
     // Of the times among dependent items; empty: the tip forms' format.
     QString time_format;
+    // In a task form, at any depth: its dependent items follow the task
+    // forms' rules (see TLSelectItem).
+    bool task_form = false;
     // The task forms' picker: a read-only question's picker shows its
     // answers, free texts read-only, and changes nothing.
     bool task_picker = false;

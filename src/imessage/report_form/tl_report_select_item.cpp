@@ -11,7 +11,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-QHash<QString, TLSelectItem *> DropDownOptionPanels;
+QMultiHash<QString, TLSelectItem *> DropDownOptionPanels;
 QHash<TLSelectItemChoiceItem *, TLSelectItem *> InlineOptionPanels;
 
 namespace {
@@ -47,6 +47,12 @@ void KeepRecord(Item *item, const SelectionFieldRecord &record)
 
 } // namespace
 
+void ForgetDropDownPanelsOf(const QWidget *form)
+{
+    for (auto it = DropDownOptionPanels.begin(); it != DropDownOptionPanels.end();)
+        it = form->isAncestorOf(it.value()) ? DropDownOptionPanels.erase(it) : std::next(it);
+}
+
 TLSelectItemText::TLSelectItemText(QWidget *parent) : TLReportPreviewTxte(parent) {}
 TLSelectItemText::~TLSelectItemText() = default;
 TLSelectItemTextBox::TLSelectItemTextBox(QWidget *parent) : TLReportPreviewTextbox(parent) {}
@@ -71,16 +77,17 @@ TLSelectItem::~TLSelectItem() = default;
 
 void TLSelectItem::Fill(const SelectionGroupRecord &group)
 {
+    // One item of each kind per position, as the answer writers read them.
     for (int order = 0; order < group.count; ++order) {
         if (const SelectionTextRecord *text = WithOrder(group.texts, order))
             AddText(*text);
-        else if (const SelectionFieldRecord *textbox = WithOrder(group.textboxes, order))
+        if (const SelectionFieldRecord *textbox = WithOrder(group.textboxes, order))
             AddTextBox(*textbox);
-        else if (const SelectionFieldRecord *time = WithOrder(group.times, order))
+        if (const SelectionFieldRecord *time = WithOrder(group.times, order))
             AddTime(*time);
-        else if (const SelectionFieldRecord *switched = WithOrder(group.anonymous, order))
+        if (const SelectionFieldRecord *switched = WithOrder(group.anonymous, order))
             AddAnonymous(*switched);
-        else if (const SelectionChoiceRecord *choice = WithOrder(group.choices, order))
+        if (const SelectionChoiceRecord *choice = WithOrder(group.choices, order))
             AddChoice(*choice);
     }
 }
@@ -102,8 +109,11 @@ void TLSelectItem::AddTextBox(SelectionFieldRecord record)
     if (const int limit = TextboxMaxLength(FirstAttribute(record.attributes, QStringLiteral("length"))))
         item->text_edit->SetMaxLength(limit);
     const QString value = LastAttribute(record.attributes, QStringLiteral("value"));
-    if (values_are_answers) {
-        item->text_edit->setPlainText(value);
+    if (task_form) {
+        if (values_are_answers)
+            item->text_edit->setPlainText(value);
+        else if (editable)
+            item->text_edit->setPlaceholderText(value);
     } else {
         const double s = GetDpiScaleFactor();
         QFont font = item->font();
@@ -122,9 +132,9 @@ void TLSelectItem::AddTime(SelectionFieldRecord record)
         item->SetTimeFormat(time_format);
     KeepRecord(item, record);
     const QString value = LastAttribute(record.attributes, QStringLiteral("value"));
-    if (values_are_answers && !value.isEmpty())
+    if (task_form && !value.isEmpty())
         item->line_edit->setText(value);
-    item->calendar_button->setEnabled(editable);
+    item->calendar_button->setEnabled(editable || !task_form);
     item_layout->addWidget(item);
     times.append(item);
 }
@@ -151,6 +161,7 @@ void TLSelectItem::AddChoice(SelectionChoiceRecord record)
     choice->panel_budget = panel_budget;
     choice->values_are_answers = values_are_answers;
     choice->time_format = time_format;
+    choice->task_form = task_form;
     choice->showmode = record.showmode;
     ShowReportText(choice->title, record.name);
     choice->type = record.type;
@@ -207,6 +218,22 @@ bool TLSelectItemChoice::IsMine(TLSelectItem *panel) const
     return panel && panel->parent() == this;
 }
 
+TLSelectItem *TLSelectItemChoice::DropDownPanel(const ReportItemRecord &option) const
+{
+    const QString key = PanelKey(option);
+    for (auto it = DropDownOptionPanels.constFind(key); it != DropDownOptionPanels.cend() && it.key() == key; ++it) {
+        if (IsMine(it.value()))
+            return it.value();
+    }
+    return nullptr;
+}
+
+TLSelectItem *TLSelectItemChoice::InlinePanel(TLSelectItemChoiceItem *row) const
+{
+    TLSelectItem *panel = InlineOptionPanels.value(row);
+    return IsMine(panel) ? panel : nullptr;
+}
+
 QList<TLSelectItemChoiceItem *> TLSelectItemChoice::ChoiceRows() const
 {
     QList<TLSelectItemChoiceItem *> list;
@@ -256,12 +283,11 @@ void TLSelectItemChoice::RemoveInlinePanel(TLSelectItemChoiceItem *row)
     }
 }
 
-void TLSelectItemChoice::RemoveDropDownPanel(const QString &key)
+void TLSelectItemChoice::RemoveDropDownPanel(const ReportItemRecord &option)
 {
-    const auto found = DropDownOptionPanels.find(key);
-    if (found != DropDownOptionPanels.end() && IsMine(found.value())) {
-        RemovePanel(found.value());
-        DropDownOptionPanels.erase(found);
+    if (TLSelectItem *panel = DropDownPanel(option)) {
+        DropDownOptionPanels.remove(PanelKey(option), panel);
+        RemovePanel(panel);
     }
 }
 
@@ -316,12 +342,12 @@ void TLSelectItemChoice::ShowChosenOptionItems()
         for (const ReportItemRecord &picked : chosen_options)
             chosen = chosen || picked.index == option.index;
         if (!chosen)
-            RemoveDropDownPanel(PanelKey(option));
+            RemoveDropDownPanel(option);
     }
     if (chosen_options.isEmpty())
         return;
     const ReportItemRecord &first = chosen_options.first();
-    if (!IsMine(DropDownOptionPanels.value(PanelKey(first))))
+    if (!DropDownPanel(first))
         ShowOptionItems(first);
 }
 

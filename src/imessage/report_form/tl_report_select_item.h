@@ -97,9 +97,15 @@ public:
     bool editable = false;
     QList<SelectionRecord> all_selections;
     int depth = 1;
-    bool values_are_answers = false; // set before Fill
-    QString time_format;             // of its times; set before Fill
-    std::shared_ptr<ReportPanelBudget> panel_budget; // the form's; set before Fill
+    // Set before Fill. A task form shows a text box's value whole (as its
+    // answer once a report exists, else as a hint, and nothing in a read-only
+    // form without a report) and a time's stored text; its read-only times
+    // keep their calendar shut. A tip form shows the value as an elided hint
+    // and its times start now, their calendar open in every mode.
+    bool values_are_answers = false;
+    QString time_format; // of its times
+    bool task_form = false;
+    std::shared_ptr<ReportPanelBudget> panel_budget; // the form's
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -143,6 +149,10 @@ public:
     int GetOptionItemCount(ReportItemRecord option);
     // The key of an option's panel in DropDownOptionPanels.
     QString PanelKey(const ReportItemRecord &option) const;
+    // This question's own panels; another form's under an equal key or row
+    // never.
+    TLSelectItem *DropDownPanel(const ReportItemRecord &option) const;
+    TLSelectItem *InlinePanel(TLSelectItemChoiceItem *row) const;
     QList<TLSelectItemChoiceItem *> ChoiceRows() const;
 
     int order = 0;
@@ -160,12 +170,16 @@ protected:
 private:
     bool IsMine(TLSelectItem *panel) const;
     void RemoveInlinePanel(TLSelectItemChoiceItem *row);
-    void RemoveDropDownPanel(const QString &key);
+    void RemoveDropDownPanel(const ReportItemRecord &option);
 };
 
-// Process-wide: the panel of a nested drop-down choice by
+// Process-wide: the panels of nested drop-down choices by
 // "<choice item-id>_<option item-id>_<option index>", and the panel of a
-// checked nested row. The form empties the first before it reads a template
-// to fill; an entry never outlives its panel.
-extern QHash<QString, TLSelectItem *> DropDownOptionPanels;
+// checked nested row. Two forms of one template may be open at once, so a key
+// may hold one panel per form; each question looks up only its own. An entry
+// never outlives its panel.
+extern QMultiHash<QString, TLSelectItem *> DropDownOptionPanels;
 extern QHash<TLSelectItemChoiceItem *, TLSelectItem *> InlineOptionPanels;
+
+// Drops the drop-down entries of panels inside the form.
+void ForgetDropDownPanelsOf(const QWidget *form);

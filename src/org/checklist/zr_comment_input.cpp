@@ -49,8 +49,10 @@ ZR_CommentInput::ZR_CommentInput(QWidget *parent)
     , edit_(new QTextEdit())
 {
     const double scale = GetDpiScaleFactor();
+    // Window-modal through the toolkit, which also takes the minimise button away.
+    SetModality(Qt::WindowModal);
     setWindowFlags(windowFlags() | Qt::Window);
-    setWindowModality(Qt::WindowModal);
+    HideMaxButton();
     SetScaledFixedSize(334, 240);
 
     QFont font = edit_->font();

@@ -7,6 +7,7 @@
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
 #include "tl_signed_in_identity.h"
+#include "tl_tray_icon.h"
 #include "ui_notice.h"
 #include "ui_notice_group_list.h"
 
@@ -22,6 +23,8 @@ qint64 g_lastReadGroupId = 0;
 
 constexpr int kNormalGroup = 1;
 constexpr int kSpecialGroup = 2;
+// The kind the tray's pop-up gives an organisation notice group.
+constexpr int kOrgNoticeTrayKind = 1;
 
 } // namespace
 
@@ -178,6 +181,10 @@ void Notice::setGroupUnreadCount(qint64 group_id)
         reading.is_set = false;
         controller->BllSetUnReadCounterForOrgGroup(reading);
     }
+    TrayNotifyInfoStruct read;
+    read.kind = kOrgNoticeTrayKind;
+    read.id = group_id;
+    TLTrayIcon::GetInstance()->IsCloseTrayNotify(read);
     g_lastReadGroupId = group_id;
     if (group_id > 0)
         emit UnreadCount();

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -92,6 +93,7 @@ UINoticeView::UINoticeView(QWidget *parent)
     scrollArea->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     scrollArea->setAutoFillBackground(true);
     scrollArea->setStyleSheet(QStringLiteral("background-color: white; border: none;"));
+    scrollArea->verticalScrollBar()->setSingleStep(ScaleTruncated(30, scale));
     auto *content = new QWidget;
     contentLayout = new QVBoxLayout(content);
     contentLayout->setSpacing(ScaleTruncated(20, scale));

@@ -18,10 +18,12 @@
 #include "tl_pulse_audio_fixture.h"
 
 #include <QCheckBox>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -484,6 +486,34 @@ private slots:
         QSignalSpy plain(picker, &TLAlertList::OnAlertNameSelected);
         picker->onAlertTree(picker->Tree()->topLevelItem(0), 0);
         QCOMPARE(plain.first().first().toString(), QString("Evacuation"));
+    }
+
+    void pickerToolTipsShowServerTextsAsTheyAre()
+    {
+        const QString type = QStringLiteral("<b>Lock</b> & <a href='x'>co</a>");
+        const QString action = QStringLiteral("<i>Hold</i>");
+        TLEditAlertType *editor = newEditor(true);
+        const auto text = [](const QJsonObject &reply) {
+            return QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact));
+        };
+        session_.stand_in.scriptReply(
+            "GetAlertType", text({{"workspace", "harbour-valley"},
+                                  {"alert_type_arr", QJsonArray{QJsonObject{{"id", "9"}, {"name", type}}}}}));
+        session_.stand_in.scriptReply(
+            "GetAlertAction", text({{"workspace", "harbour-valley"}, {"id", "9"}, {"action_arr", QJsonArray{action}}}));
+        editor->PickerArrow()->click();
+        TLAlertList *picker = editor->Picker();
+        QVERIFY(picker);
+        const QTreeWidgetItem *top = picker->Tree()->topLevelItem(0);
+        QCOMPARE(top->text(0), type);
+        const QList<QPair<QString, QString>> tips{{top->toolTip(0), type}, {top->child(0)->toolTip(0), action}};
+        for (const auto &tip : tips) {
+            // A tool tip is shown as rich text exactly when it looks like it.
+            QVERIFY(Qt::mightBeRichText(tip.first));
+            QTextDocument shown;
+            shown.setHtml(tip.first);
+            QCOMPARE(shown.toPlainText(), tip.second);
+        }
     }
 
     void noOrganisationTypesHidesTheArrow()

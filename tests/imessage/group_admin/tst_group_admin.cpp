@@ -42,6 +42,8 @@ namespace {
 
 constexpr quint64 kGradeFour = 810006; // no VIP, alex.moreno manages it
 constexpr quint64 kSafetyTeam = 810002;
+constexpr quint64 kFrontOffice = 810001;
+constexpr quint64 kLeadership = 810005;
 constexpr quint64 kAlex = 100001;
 constexpr quint64 kJamie = 100002;
 constexpr quint64 kRiley = 100003;
@@ -102,6 +104,11 @@ private slots:
     void editFill_data();
     void editFill();
     void editSubmission();
+    void unchangedSubmitKeepsEverySetting_data();
+    void unchangedSubmitKeepsEverySetting();
+    void cancelAsksOnlyAfterAChange_data();
+    void cancelAsksOnlyAfterAChange();
+    void resultsFollowTheirOwnGroup();
     void editDiffs_data();
     void editDiffs();
     void editRefusals_data();
@@ -405,7 +412,10 @@ void TestGroupAdmin::passwordKeepsWhatFits_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("insert");
     QTest::addColumn<QString>("after");
-    QTest::newRow("paste of 40 keeps 32") << QString() << QString(40, 'a') << QString(32, 'a');
+    // A paste that would not fit is taken out whole: a cut password is a wrong one.
+    QTest::newRow("paste of 40 taken out") << QString() << QString(40, 'a') << QString();
+    QTest::newRow("paste past 32 after some") << "pass" << QString(30, 'a') << "pass";
+    QTest::newRow("paste of 32 kept") << QString() << QString(32, 'a') << QString(32, 'a');
     QTest::newRow("33rd character") << QString(32, 'b') << "c" << QString(32, 'b');
     QTest::newRow("17th two-byte character") << QString(16, QChar(0xe9)) << QString(QChar(0xe9))
                                              << QString(16, QChar(0xe9));
@@ -685,6 +695,93 @@ void TestGroupAdmin::editSubmission()
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).first(),
              Json(R"({"group_id":810006,"member_count":1,
                  "member_arr":[{"member_uid":100003,"operation_type":3,"member_role":3}]})"));
+    QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 3000));
+    QCOMPARE(answerer.seen.last(), QStringLiteral("Notification: Success."));
+    QVERIFY(!TLMessageGroupEdit::HasInstance());
+}
+
+void TestGroupAdmin::unchangedSubmitKeepsEverySetting_data()
+{
+    QTest::addColumn<quint64>("group");
+    QTest::addColumn<QList<bool>>("checked"); // Panic, Email, SMS
+    QTest::newRow("Front Office") << kFrontOffice << QList<bool>{true, true, true};
+    QTest::newRow("District Leadership") << kLeadership << QList<bool>{true, false, false};
+    QTest::newRow("Safety Team") << kSafetyTeam << QList<bool>{true, true, false};
+    QTest::newRow("no VIP") << kGradeFour << QList<bool>{true, false, false};
+}
+
+void TestGroupAdmin::unchangedSubmitKeepsEverySetting()
+{
+    QFETCH(quint64, group);
+    QFETCH(QList<bool>, checked);
+    ModalAnswerer answerer(ModalAnswerer::Right, true);
+    UIMessageGroupEditForm *form = OpenEditor(group);
+    QCOMPARE((QList<bool>{form->panicSwitch->isChecked(), form->emailSwitch->isChecked(), form->smsSwitch->isChecked()}),
+             checked);
+    QVERIFY(form->panicBlock->isEnabled());
+    form->submitButton->click();
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 2000));
+    QCOMPARE(answerer.seen, QStringList{"Notification: Nothing Changed."});
+    QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).isEmpty());
+}
+
+void TestGroupAdmin::cancelAsksOnlyAfterAChange_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("nothing") << QString() << QStringList();
+    QTest::newRow("renamed") << "name" << QStringList{"Notification: Are you sure you want to quit without saving?"};
+    QTest::newRow("member made a manager")
+        << "member" << QStringList{"Notification: Are you sure you want to quit without saving?"};
+}
+
+void TestGroupAdmin::cancelAsksOnlyAfterAChange()
+{
+    QFETCH(QString, edit);
+    QFETCH(QStringList, asked);
+    ModalAnswerer answerer(ModalAnswerer::Right, true);
+    UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
+    if (edit == QLatin1String("name"))
+        form->groupNameEdit->setText(QStringLiteral("Grade Four"));
+    if (edit == QLatin1String("member")) {
+        form->membersPage->onMembersItemClicked(form->membersPage->Table()->item(0, 0));
+        form->membersPage->onSetManager();
+    }
+    form->cancelButton->click();
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupEdit::HasInstance(); }, 3000));
+    Settle();
+    QCOMPARE(answerer.seen, asked);
+}
+
+void TestGroupAdmin::resultsFollowTheirOwnGroup()
+{
+    ModalAnswerer answerer(ModalAnswerer::Right, true);
+    UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
+    form->groupNameEdit->setText(QStringLiteral("Grade Four"));
+    form->membersPage->onMembersItemClicked(form->membersPage->Table()->item(0, 0));
+    form->membersPage->onSetManager();
+    m_standIn.control(QJsonObject{{"op", "group_admin.hold"}, {"export", "NoticeGroupModify"}});
+    form->submitButton->click();
+    WaitForRequest(QStringLiteral("NoticeGroupModify"));
+    QVERIFY(form->busyOverlay->isVisibleTo(form));
+
+    // Reopened for another group while the first one's result is still out.
+    form = OpenEditor(kSafetyTeam);
+    QVERIFY(!form->busyOverlay->isVisibleTo(form));
+    m_standIn.control(QJsonObject{{"op", "group_admin.release"}});
+    // The first group's members follow its settings, and its outcome is told.
+    WaitForRequest(QStringLiteral("NoticeGroupMemberEdit"));
+    QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).first(),
+             Json(R"({"group_id":810006,"member_count":1,
+                 "member_arr":[{"member_uid":100003,"operation_type":3,"member_role":3}]})"));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 3000));
+    QCOMPARE(answerer.seen, QStringList{"Notification: Success."});
+    // The editor stays on the group it shows, and its own Submit goes out.
+    QVERIFY(TLMessageGroupEdit::HasInstance());
+    QCOMPARE(TLMessageGroupEdit::getInstance()->EditedGroupId(), kSafetyTeam);
+    form->groupNameEdit->setText(QStringLiteral("Safety"));
+    form->submitButton->click();
+    WaitForRequest(QStringLiteral("NoticeGroupModify"), 2);
     QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 3000));
     QCOMPARE(answerer.seen.last(), QStringLiteral("Notification: Success."));
     QVERIFY(!TLMessageGroupEdit::HasInstance());

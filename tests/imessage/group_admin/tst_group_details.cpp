@@ -7,6 +7,7 @@
 #include "tl_line_edit_ex.h"
 #include "group_admin/tl_message_details_circel.h"
 #include "group_admin/tl_message_details_group.h"
+#include "group_admin/tl_message_group_edit.h"
 #include "tl_notice_frame_test_support.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ namespace {
 constexpr qint64 kTestGroup = 870001;
 constexpr qint64 kLunchDuty = 810010;
 constexpr qint64 kBusDuty = 810004;
+constexpr qint64 kGrade4 = 810006; // alex.moreno manages it
 constexpr int kSettingResultSlot = 33;
 const QString kSetting = QStringLiteral("NoticeGroupSetting");
 const QString kDelete = QStringLiteral("NoticeGroupDelete");
@@ -392,6 +394,62 @@ private slots:
             QVERIFY(!dialog.isNull());
             QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, failed to delete the group."});
         }
+    }
+
+    // "Delete Group" asks first; Cancel sends nothing, Delete sends one
+    // request, a second click while it is on its way asks nothing, and the
+    // result is said.
+    void deletingAGroup()
+    {
+        QPointer<TLMessageDetailsGroup> dialog = openGroup(session_.DemoState(kGrade4));
+        QVERIFY(dialog->DeleteButton()->isEnabled());
+        const int before = requestsOf(standIn(), kDelete).size();
+        dialog->DeleteButton()->click();
+        auto *box = dialog->findChild<UI_MessageBoxModal *>();
+        QVERIFY(box);
+        QCOMPARE(box->findChild<TLTextHighlyAdaptive *>()->toPlainText(),
+                 QStringLiteral("Once the group is deleted, all group users will not be able to use the group. "
+                                "Are you sure you want to delete this group?"));
+        QCOMPARE(box->CancelButton()->text(), QStringLiteral("Cancel"));
+        QCOMPARE(box->OkButton()->text(), QStringLiteral("Delete"));
+        box->CancelButton()->click();
+        QCOMPARE(requestsOf(standIn(), kDelete).size(), before);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QSignalSpy results(BLLController::GetInstance(), &BLLController::SigCallbackNoticeGroupDeleteRes);
+        dialog->DeleteButton()->click();
+        box = dialog->findChild<UI_MessageBoxModal *>();
+        QVERIFY(box);
+        box->OkButton()->click();
+        QCOMPARE(requestsOf(standIn(), kDelete).size(), before + 1);
+        QCOMPARE(requestsOf(standIn(), kDelete).last().value("group_id").toVariant().toLongLong(), kGrade4);
+        dialog->onDeleteGroup();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog.isNull() || !dialog->findChild<UI_MessageBoxModal *>());
+        QVERIFY(QTest::qWaitFor([&] { return !results.isEmpty(); }));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The demo service keeps its ordinary groups: the refusal is said and
+        // the window stays (the circle test covers a deletion that is done).
+        QVERIFY(!dialog.isNull());
+        QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, failed to delete the group."});
+        QCOMPARE(requestsOf(standIn(), kDelete).size(), before + 1);
+        QCOMPARE(dialog->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // "Edit Group" hands the group to the editor and closes the details.
+    void editGroupOpensTheEditor()
+    {
+        QPointer<TLMessageDetailsGroup> dialog = openGroup(session_.DemoState(kGrade4));
+        QVERIFY(dialog->EditButton()->isEnabled());
+        dialog->EditButton()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog.isNull());
+        QVERIFY(TLMessageGroupEdit::HasInstance());
+        QCOMPARE(TLMessageGroupEdit::getInstance()->EditedGroupId(), quint64(kGrade4));
+        TLMessageGroupEdit::getInstance()->onChooseOk();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TakeShownBoxes();
     }
 
     // Refilled for another circle, "Delete Circle" follows the role again;

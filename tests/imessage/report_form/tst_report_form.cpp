@@ -5,6 +5,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
+#include "tl_file_dialog_answer.h"
 #include "tl_last_file_folder.h"
 #include "tl_line_edit.h"
 #include "report_form/tl_message_report_preview.h"
@@ -25,7 +26,11 @@
 #include "tl_zr_stream_stand_in.h"
 #include "x264support.h"
 #include "tl_label.h"
+#include "collaboration/tl_message_collaboration_req_frame.h"
+#include "collaboration/tl_taskm_tpl_view_frame.h"
+#include "message/tl_tip_report_answers.h"
 
+#include <QDomDocument>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -54,26 +59,6 @@ std::unique_ptr<TLMessageReportPreview> Form(int mode, const char *fixture)
     auto form = std::make_unique<TLMessageReportPreview>(mode, nullptr);
     form->ReadReportFile(mode == 3 ? FixtureText(fixture) : Fixture(fixture));
     return form;
-}
-
-// Answers the next file dialog with the path (or cancels it for an empty one).
-void AnswerFileDialog(const QString &path)
-{
-    QTimer::singleShot(50, [path]() {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return AnswerFileDialog(path);
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->selectFile(path);
-        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-        if (dialog->isVisible()) // not taken: a name the dialog cannot hold
-            dialog->reject();
-    });
 }
 
 QString MakeFile(const QString &path, qint64 size)
@@ -316,6 +301,22 @@ private slots:
         QVERIFY(OpenPanelOptions(where).isEmpty());
     }
 
+    // A click on an option's text chooses it as its button does.
+    void clickingAnOptionsTextChoosesIt()
+    {
+        auto form = Form(1, "every_field.xml");
+        form->show();
+        TLReportPreviewChoice *where = form->choices.at(0);
+        TLReportPreviewChoiceItem *bus = RowNamed(where, QStringLiteral("o2"));
+        QTest::mouseClick(bus->label->viewport(), Qt::LeftButton);
+        QVERIFY(bus->IsChecked());
+        QCOMPARE(OpenPanelOptions(where), QStringList{QStringLiteral("o2")});
+        // Again: cleared, as a second click on the button clears it.
+        QTest::mouseClick(bus->label->viewport(), Qt::LeftButton);
+        QVERIFY(!bus->IsChecked());
+        QVERIFY(OpenPanelOptions(where).isEmpty());
+    }
+
     void nestedPanelsStopAtTheDepthLimit()
     {
         auto form = Form(1, "self_selection.xml");
@@ -368,6 +369,74 @@ private slots:
             QVERIFY(second->isAncestorOf(registered));
         for (TLSelectItem *registered : DropDownOptionPanels)
             QVERIFY(second->isAncestorOf(registered));
+    }
+
+    // A tip form and a task form of the same template open at once: each
+    // keeps its nested panels, and each writes its own answers once.
+    void twoOpenFormsKeepTheirOwnNestedAnswers()
+    {
+        auto tip = Form(1, "nested_panels.xml");
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        TLTaskmTplViewFrame task(2, nullptr);
+        const QString xml = FixtureText("nested_panels.xml");
+        QVERIFY(task.onReadReportFile(xml));
+        const auto fill = [](QWidget *form, const QString &prefix) {
+            const QList<TLSelectItemTextBox *> boxes = form->findChildren<TLSelectItemTextBox *>();
+            QCOMPARE(boxes.size(), 2);
+            for (TLSelectItemTextBox *box : boxes)
+                box->text_edit->setPlainText(prefix + box->item_id);
+        };
+        fill(tip.get(), QStringLiteral("tip "));
+        fill(&task, QStringLiteral("task "));
+
+        BllTipReportStructIn request;
+        TLTipReportAnswers(tip.get(), &request).Collect();
+        QStringList written;
+        for (const TipReportNodeInfo &box : request.Textbox)
+            for (const auto &pair : box.attribute)
+                if (pair.first == QLatin1String("value"))
+                    written << pair.second;
+        written.sort();
+        QCOMPARE(written, (QStringList{QStringLiteral("tip d1"), QStringLiteral("tip d2")}));
+
+        QDomDocument answered;
+        QVERIFY(answered.setContent(page.WriteAnswers(&task, xml)));
+        QStringList taskWritten;
+        const QDomNodeList boxes = answered.elementsByTagName(QStringLiteral("Textbox"));
+        for (int i = 0; i < boxes.size(); ++i)
+            taskWritten << boxes.at(i).toElement().attribute(QStringLiteral("value"));
+        taskWritten.sort();
+        QCOMPARE(taskWritten, (QStringList{QStringLiteral("task d1"), QStringLiteral("task d2")}));
+
+        // Choosing again in the tip form replaces its panel, never doubles it.
+        TLSelectItemChoice *area = tip->findChild<TLSelectItemChoice *>();
+        QVERIFY(area && area->item_id == QLatin1String("c2"));
+        TLSelectItemChoiceItem *field = area->ChoiceRows().at(1);
+        TLSelectItemChoiceItem *swings = area->ChoiceRows().at(0);
+        field->radio_button->click();
+        swings->radio_button->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(area->findChildren<TLSelectItem *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    }
+
+    // A tip form's dependent time starts now, its calendar open in every
+    // mode (a read-only tip form is a preview: nothing it shows is stored).
+    void dependentTimesOpenTheirCalendarInEveryMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("to fill") << 1;
+        QTest::newRow("preview") << 0;
+        QTest::newRow("preview of a text") << 3;
+    }
+
+    void dependentTimesOpenTheirCalendarInEveryMode()
+    {
+        QFETCH(int, mode);
+        auto form = Form(mode, "nested_panels.xml");
+        TLSelectItemTime *time = form->findChild<TLSelectItemTime *>();
+        QVERIFY(time);
+        QVERIFY(time->calendar_button->isEnabled());
+        QVERIFY(time->line_edit->text() != QLatin1String("not a date"));
     }
 
     void titleDropsEmojiAndLineBreaksAndKeepsItsLimit()
