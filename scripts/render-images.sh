@@ -40,7 +40,7 @@ common/failed_bar.png                filled/alert-circle      #d72222  60  60
 platform/searching_icon.png          outline/search           #9b9b9b  38  38
 message/close_icon.png               outline/chevron-right    #8b98ab  12  12
 message/open_icon.png                outline/chevron-down     #8b98ab  12  12
-common/panic_send.png                outline/urgent           #d72222  50  50
+common/panic_send.png                outline/urgent           #ffffff  50  50
 common/panic_send_red.png            outline/urgent           #ff5a5a  50  50
 common/panic_quit.png                outline/shield-check     #4caf50  50  50
 common/alert_send.png                filled/alert-triangle    #ffffff  50  50

@@ -26,6 +26,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 void PrintAppInfo()
@@ -38,6 +40,9 @@ void PrintAppInfo()
 
 int main(int argc, char *argv[])
 {
+    // The client's files hold personal data: whatever it makes under the
+    // user's folders only the user may read.
+    ::umask(077);
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     if (argc < 1) {
         TL_LOG_CRITICAL << "Tolvaren should has one setup argument at least.";

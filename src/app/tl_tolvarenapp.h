@@ -130,6 +130,8 @@ private:
     ~TolvarenApp() override;
 
     void connectLibraryEvents();
+    // A link signs in only with login type 2; any other is logged and ignored.
+    bool linkSignsIn(const DeepLinkSignIn &link);
     // A link that carries a sign-in token is followed only when the user
     // confirms the account it names.
     bool userAcceptsLink(const DeepLinkSignIn &link);

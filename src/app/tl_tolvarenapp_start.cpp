@@ -133,7 +133,7 @@ void TolvarenApp::loadLastLoginFromLocal(const QStringList &arguments)
     if (link) {
         LoadLoginWidget();
         // Nothing this process started is waiting for a link yet.
-        if (userAcceptsLink(*link))
+        if (linkSignsIn(*link) && userAcceptsLink(*link))
             m_loginWidget->UnLoginWebProcessing(link->account, link->token, link->loginType);
         return;
     }
@@ -168,6 +168,16 @@ void TolvarenApp::loadLastLoginFromLocal(const QStringList &arguments)
     LoadLoginWidget();
 }
 
+bool TolvarenApp::linkSignsIn(const DeepLinkSignIn &link)
+{
+    // Only the single sign-on's login type signs in; the dialog would do
+    // nothing with another, so the user is not asked about it.
+    if (link.loginType.toInt() == 2)
+        return true;
+    TL_LOG_INFO << "sign-in link ignored: its login type is not 2:" << link.loginType.left(16);
+    return false;
+}
+
 bool TolvarenApp::userAcceptsLink(const DeepLinkSignIn &link)
 {
     // Any page can open a link: one that signs in is not followed unasked.
@@ -200,7 +210,7 @@ void TolvarenApp::onSingleApplicationMessage(quint32 instanceId, QByteArray mess
     m_loginWidget->activateWindow();
     for (const QString &text : texts) {
         if (const std::optional<DeepLinkSignIn> link = ParseDeepLink(text)) {
-            if (m_loginWidget->IsBrowserSignOnPending() || userAcceptsLink(*link))
+            if (linkSignsIn(*link) && (m_loginWidget->IsBrowserSignOnPending() || userAcceptsLink(*link)))
                 m_loginWidget->LoginWithLinkToken(link->account, link->token, link->loginType);
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "tl_basic_dpi_aware_layout.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -116,6 +117,10 @@ QIcon BasicBadgeNumber::PaintBadgeIcon(const QString &text) const
     if (!text.isEmpty()) {
         QFont font = painter.font();
         font.setPixelSize(ScaleTruncated(12, factor));
+        // A number wider than its circle or pill is drawn smaller, never cut.
+        const int room = area.width() - h / 4;
+        while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+            font.setPixelSize(font.pixelSize() - 1);
         painter.setFont(font);
         painter.setPen(Qt::white);
         painter.drawText(area, Qt::AlignCenter, text);

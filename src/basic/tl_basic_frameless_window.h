@@ -3,10 +3,12 @@
 #include "tl_basic_compositing.h"
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_basic_dpi_aware_widget.h"
+#include "tl_basic_main_window.h"
 #include "tl_basic_shadow_parameters.h"
 #include "tl_basic_standalone_shadow.h"
 #include "tl_basic_title_bar.h"
 #include "tl_basic_window_outline.h"
+#include "tl_basic_window_owner.h"
 #include "tl_basic_window_position.h"
 
 #include <QBitmap>
@@ -109,6 +111,17 @@ public:
             title_bar_->SetMinButtonVisible(false);
     }
 
+    // A box that is not modal but must not sink below the window it
+    // belongs to (modal windows always keep above theirs).
+    void KeepAboveOwner() { above_owner_ = true; }
+
+    void setVisible(bool visible) override
+    {
+        if (visible && (this->isModal() || above_owner_))
+            BecomeOwnedDialog(this);
+        T::setVisible(visible);
+    }
+
     void ApplyRoundedMask()
     {
         if (this->size().isEmpty())
@@ -166,6 +179,7 @@ protected:
     {
         ApplyRoundedMask();
         FollowCompositing();
+        AttachToOwner(this);
         if (QWindow *native = this->windowHandle())
             native->installEventFilter(this);
     }
@@ -196,7 +210,7 @@ protected:
     }
 
     // Centred horizontally; above the window is three quarters of the room
-    // that centring would leave.
+    // that centring would leave. Beside the main window where there is room.
     void resizeEvent(QResizeEvent *event) override
     {
         ApplyRoundedMask();
@@ -208,8 +222,9 @@ protected:
             return;
         centring_pending_ = false;
         const QSize available = QGuiApplication::primaryScreen()->availableSize();
-        this->move((available.width() - this->width()) / 2,
-                   ((available.height() - this->height()) / 2) * 3 / 4);
+        const QPoint centred((available.width() - this->width()) / 2,
+                             ((available.height() - this->height()) / 2) * 3 / 4);
+        this->move(ClearOfMainWindow(this, centred));
     }
 
     void keyPressEvent(QKeyEvent *event) override
@@ -222,6 +237,7 @@ protected:
     bool centring_pending_ = true;
     bool escape_passes_;
     bool veiled_ = false;
+    bool above_owner_ = false;
     QPointer<BasicStandaloneShadow> shadow_;
     BasicWindowOutline *outline_ = nullptr;
     BasicDpiAwareLayout<QVBoxLayout> *outer_layout_;

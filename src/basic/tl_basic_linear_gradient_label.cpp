@@ -4,6 +4,8 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
+#include <QStyle>
 
 BasicLinearGradientLabel::BasicLinearGradientLabel(const QString &text, QWidget *parent)
     : BasicDpiAwareWidget<QLabel>(text, parent)
@@ -39,20 +41,29 @@ void BasicLinearGradientLabel::UpdateToolTip(const QString &text)
 
 void BasicLinearGradientLabel::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
-    if (!IsTextOutOfBoundary())
+    if (!IsTextOutOfBoundary()) {
+        QLabel::paintEvent(event);
         return;
-    const QColor background = palette().color(QPalette::Window);
+    }
+    // The text itself fades out, so that whatever lies beneath it (a row's
+    // hover or selection colour) shows through the fade.
+    QFrame::paintEvent(event);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap faded(size() * ratio);
+    faded.setDevicePixelRatio(ratio);
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setFont(font());
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), text(), foregroundRole());
     const int w = width();
     QLinearGradient fade(0.85 * w, 0, w, 0);
-    QColor clear = background;
-    clear.setAlpha(0);
-    QColor solid = background;
-    solid.setAlpha(255);
-    fade.setColorAt(0, clear);
-    fade.setColorAt(0.95, solid);
-    QPainter painter(this);
-    painter.fillRect(static_cast<int>(0.85 * w), 0, static_cast<int>(0.15 * w) + 1, height(), fade);
+    fade.setColorAt(0, Qt::black);
+    fade.setColorAt(0.95, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.fillRect(rect(), fade);
+    painter.end();
+    QPainter(this).drawPixmap(0, 0, faded);
 }
 
 void BasicLinearGradientLabel::resizeEvent(QResizeEvent *event)

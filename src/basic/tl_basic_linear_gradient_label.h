@@ -5,7 +5,7 @@
 #include <QLabel>
 
 // A one-line label whose text, when too long, fades out towards the right
-// edge and is offered whole as a tooltip. Shows its text as plain text.
+// edge over whatever lies beneath it and is offered whole as a tooltip. Shows its text as plain text.
 class BasicLinearGradientLabel : public BasicDpiAwareWidget<QLabel>
 {
     Q_OBJECT

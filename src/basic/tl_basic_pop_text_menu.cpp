@@ -2,6 +2,8 @@
 
 #include "tl_basic_pop_text_menu_item.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 
 BasicPopTextMenu::BasicPopTextMenu(QWidget *parent, bool autoClose)
@@ -9,8 +11,11 @@ BasicPopTextMenu::BasicPopTextMenu(QWidget *parent, bool autoClose)
     , auto_close_(autoClose)
     , items_layout_(new BasicDpiAwareLayout<QVBoxLayout>(GetContentWidget()))
 {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    // Clicking elsewhere takes the focus away, which closes the menu.
+    // A popup: the window manager cannot stack it under a window that stays
+    // on top, and a click elsewhere closes it.
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    // Its owner places it at the button or the cursor.
+    centring_pending_ = false;
     setFocus(Qt::OtherFocusReason);
     items_layout_->SetScaledContentsMargins(0, 10, 0, 10);
     items_layout_->setSpacing(ScaleTruncated(5, items_layout_->GetDpiScale()));
@@ -99,10 +104,33 @@ void BasicPopTextMenu::onItemClicked()
         emit SigFocusOutEvent();
 }
 
-void BasicPopTextMenu::focusOutEvent(QFocusEvent *)
+void BasicPopTextMenu::Dismiss()
 {
+    // A popup closed by a click elsewhere may lose the focus afterwards too.
+    if (isHidden())
+        return;
     hide();
     onItemClicked();
+}
+
+void BasicPopTextMenu::focusOutEvent(QFocusEvent *)
+{
+    Dismiss();
+}
+
+void BasicPopTextMenu::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Dismiss();
+}
+
+void BasicPopTextMenu::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    BasicDialog::keyPressEvent(event);
 }
 
 void BasicPopTextMenu::resizeEvent(QResizeEvent *event)

@@ -6,9 +6,10 @@
 
 class BasicPopTextMenuItem;
 
-// A small frameless, shadowed menu of clickable text rows. With auto close on
-// it closes itself when it loses the focus or a row is clicked: close mode 0
-// deletes it later, close mode 1 signals SigFocusOutEvent() instead.
+// A small frameless, shadowed popup menu of clickable text rows. With auto
+// close on it closes itself when a row is clicked, or when it loses the
+// focus, is clicked beside or gets Escape: close mode 0 deletes it later,
+// close mode 1 signals SigFocusOutEvent() instead.
 class BasicPopTextMenu : public BasicDialog
 {
     Q_OBJECT
@@ -34,9 +35,13 @@ public slots:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Hides the menu, then closes it as a row click would.
+    void Dismiss();
     QList<BasicPopTextMenuItem *> Items() const;
     void ApplyItemHeight(BasicPopTextMenuItem *item) const;
     void ApplyItemFont(BasicPopTextMenuItem *item) const;

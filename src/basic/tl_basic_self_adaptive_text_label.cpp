@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <cmath>
+
 BasicSelfAdaptiveTextLabel::BasicSelfAdaptiveTextLabel(QWidget *parent)
     : BasicDpiAwareWidget<QTextEdit>(parent)
 {
@@ -28,7 +30,12 @@ void BasicSelfAdaptiveTextLabel::SetText(const QString &text)
 
 QSize BasicSelfAdaptiveTextLabel::sizeHint() const
 {
-    const int textWidth = fontMetrics().horizontalAdvance(text_);
+    // The document lays a line out in fractional advances, which can come
+    // to a little more than the font metrics' whole pixels: narrower than
+    // that, a one-line text would wrap.
+    document()->setTextWidth(-1);
+    const int textWidth =
+        qMax(fontMetrics().horizontalAdvance(text_), static_cast<int>(std::ceil(document()->idealWidth())));
     int w = minimumWidth();
     if (w == 0)
         w = qMin(maximumWidth(), textWidth);

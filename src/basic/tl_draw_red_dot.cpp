@@ -31,6 +31,10 @@ TLDrawRedDot::TLDrawRedDot(QWidget *parent) : BasicDpiAwareWidget<QWidget>(paren
         QStringLiteral("border:none;background-color:transparent;color: rgb(255, 255, 255)"));
     number_label_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     number_label_->setFixedHeight(ScaleTruncated(16, dpi_scale_));
+    // Small enough for "99+" and four digits in their pills.
+    QFont numberFont = number_label_->font();
+    numberFont.setPixelSize(11);
+    number_label_->SetScaledFont(numberFont);
     auto *layout = new BasicDpiAwareLayout<QHBoxLayout>(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -57,8 +61,13 @@ void TLDrawRedDot::ShowCount(int count, bool capped)
         SetScaledFixedSize(9, 9);
         show();
     } else if (count > 0) {
-        number_label_->setText(capped && count > 99 ? tr("99+") : tr("%1").arg(count, 0, 10, QLatin1Char(' ')));
+        const QString text = capped && count > 99 ? tr("99+") : tr("%1").arg(count, 0, 10, QLatin1Char(' '));
+        number_label_->setText(text);
         SetScaledFixedSize(PillWidth(count, capped), 16);
+        // In a wider font the pill grows to hold the whole number.
+        const int needed = number_label_->fontMetrics().horizontalAdvance(text) + ScaleTruncated(2, dpi_scale_);
+        if (needed > width())
+            setFixedWidth(needed);
         show();
     } else {
         number_label_->clear();

@@ -2,7 +2,9 @@
 
 #include "tl_inside_folder.h"
 #include "tl_log_line.h"
+#include "tl_nothing_could_open.h"
 #include "tl_paths.h"
+#include "tl_shown_file_name.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -91,7 +93,10 @@ QStringList ReceivedFolders()
 bool OpenLocalFile(const QString &path)
 {
     TL_LOG_INFO << "open file" << QFileInfo(path).fileName();
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
+        return true;
+    TellNothingCouldOpen(ShownFileName(QFileInfo(path).fileName()));
+    return false;
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 // Files handed to the desktop's default application. A received or
 // downloaded file opens only from inside the client's own folders and only
 // when it is nothing that runs; a file the user chose himself only needs the
-// second test. A refused file is logged and not opened.
+// second test. A refused file is logged and not opened; when the desktop has
+// no application for an allowed one, the user is told.
 
 // Adds a folder in which received files may lie (the business library's
 // cache and media folders); the application data and cache folders always

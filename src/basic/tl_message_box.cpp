@@ -46,6 +46,7 @@ UI_MessageBox::UI_MessageBox(const QString &title, const QString &text, QMessage
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowStaysOnTopHint);
+    KeepAboveOwner();
 }
 
 UI_MessageBox::~UI_MessageBox()

@@ -1,14 +1,26 @@
 #include "tl_message_box_parts.h"
 
+#include "tl_dpi_scale.h"
 #include "tl_text_highly_adaptive.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextOption>
 
+namespace {
+
+// The title bar, the button row and some room around the box.
+constexpr int kBoxOutsideText = 40 + 44 + 40;
+
+} // namespace
+
 TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text)
 {
     auto *view = new TLTextHighlyAdaptive(nullptr);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        view->SetScrollHeight(screen->availableGeometry().height() - ScaleTruncated(kBoxOutsideText, GetDpiScaleFactor()));
     view->SetFontPixelSizeScaled(14);
     view->SetFixedWidthScaled(240, false);
     view->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));

@@ -12,7 +12,8 @@ class TLTextHighlyAdaptive;
 
 // The pieces every message box is built of.
 
-// The 240 px wide, centred text of a box.
+// The 240 px wide, centred text of a box; a text too tall for the screen
+// scrolls.
 TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text);
 // The 44 px high row that holds the buttons, centred.
 BasicDpiAwareWidget<QWidget> *MakeMessageBoxButtonRow(BasicDpiAwareLayout<QHBoxLayout> *&rowLayout);

@@ -1,6 +1,7 @@
 #include "tl_move_widget_to_screen_center.h"
 
 #include "tl_basic_dialog.h"
+#include "tl_basic_main_window.h"
 #include "tl_basic_widget.h"
 
 #include <QGuiApplication>
@@ -13,14 +14,15 @@ void MoveWidgetToScreenCenter(QWidget *widget)
         return;
     const QRect available = screen->availableGeometry();
     const QRect frame = widget->geometry();
-    const int x = ((available.right() - available.left()) - (frame.right() - frame.left())) / 2;
-    const int y = ((available.bottom() - available.top()) - (frame.bottom() - frame.top())) / 2;
+    const QPoint at = ClearOfMainWindow(
+        widget, QPoint(((available.right() - available.left()) - (frame.right() - frame.left())) / 2,
+                       ((available.bottom() - available.top()) - (frame.bottom() - frame.top())) / 2));
     // The toolkit's windows would otherwise centre themselves again on
     // their first resize.
     if (auto *window = qobject_cast<BasicWidget *>(widget))
-        window->MoveTo(QPoint(x, y));
+        window->MoveTo(at);
     else if (auto *dialog = qobject_cast<BasicDialog *>(widget))
-        dialog->MoveTo(x, y);
+        dialog->MoveTo(at.x(), at.y());
     else
-        widget->move(x, y);
+        widget->move(at);
 }

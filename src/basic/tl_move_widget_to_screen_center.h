@@ -4,5 +4,6 @@ class QWidget;
 
 // Places a newly shown top-level window at half the difference between the
 // default screen's available size and the window's size. Only the sizes
-// count: the available area's own origin is not added.
+// count: the available area's own origin is not added. Beside the main
+// window where the screen has room for both.
 void MoveWidgetToScreenCenter(QWidget *widget);

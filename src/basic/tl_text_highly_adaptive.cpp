@@ -73,6 +73,12 @@ void TLTextHighlyAdaptive::SetElideHeight(bool on, int height)
     ontextAreaChanged();
 }
 
+void TLTextHighlyAdaptive::SetScrollHeight(int height)
+{
+    scroll_height_ = height;
+    ontextAreaChanged();
+}
+
 void TLTextHighlyAdaptive::SetLinksOpenOutside(bool outside)
 {
     links_open_outside_ = outside;
@@ -84,7 +90,9 @@ void TLTextHighlyAdaptive::ontextAreaChanged()
         return;
     const int height = static_cast<int>(document()->size().height());
     if (!elide_on_ || height <= elide_height_) {
-        setFixedHeight(height + 3);
+        const bool scrolls = scroll_height_ > 0 && height + 3 > scroll_height_;
+        setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        setFixedHeight(scrolls ? scroll_height_ : height + 3);
         return;
     }
     // Shortened on a copy of the document, then shown once.

@@ -4,8 +4,8 @@
 
 class QTextDocument;
 
-// A transparent read-only text view without scroll bars whose height follows
-// its text, optionally cut with "..." beyond a height. Shown texts are never
+// A transparent read-only text view whose height follows its text,
+// optionally cut with "..." beyond a height, or scrolled beyond another. Shown texts are never
 // read as markup; only the web addresses found in them become links.
 class TLTextHighlyAdaptive : public QTextBrowser
 {
@@ -22,6 +22,8 @@ public:
     void SetFixedWidthScaled(int width, bool narrower);
     // height in pixels, already scaled by the caller.
     void SetElideHeight(bool on, int height);
+    // height in pixels, already scaled: a taller text scrolls within it.
+    void SetScrollHeight(int height);
     // A clicked link goes to the desktop's browser (web addresses only).
     void SetLinksOpenOutside(bool outside);
 
@@ -34,6 +36,7 @@ private:
     int font_pixel_size_ = 0;
     bool elide_on_ = false;
     int elide_height_ = 0;
+    int scroll_height_ = 0;
     bool links_open_outside_ = false;
     bool shortening_ = false;
 };

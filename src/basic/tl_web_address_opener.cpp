@@ -1,6 +1,7 @@
 #include "tl_web_address_opener.h"
 
 #include "tl_log_line.h"
+#include "tl_nothing_could_open.h"
 #include "tl_url_for_log.h"
 
 #include <QDesktopServices>
@@ -23,5 +24,8 @@ bool OpenWebAddressOutside(const QUrl &url)
         return false;
     }
     TL_LOG_INFO << "open" << UrlForLog(url);
-    return QDesktopServices::openUrl(url);
+    if (QDesktopServices::openUrl(url))
+        return true;
+    TellNothingCouldOpen(UrlForLog(url));
+    return false;
 }

@@ -6,5 +6,6 @@ class QUrl;
 // browser only when it is http or https with a host, or a mailto: address.
 bool MayOpenOutside(const QUrl &url);
 // Opens the address when MayOpenOutside allows it; logs and ignores it
-// otherwise. Returns whether it was handed to the desktop.
+// otherwise. When the desktop has nothing to open it with, the user is told.
+// Returns whether it was handed to the desktop.
 bool OpenWebAddressOutside(const QUrl &url);

@@ -8,6 +8,8 @@
 #include <QOpenGLContext>
 #include <QVBoxLayout>
 
+#include <unistd.h>
+
 QT_BEGIN_NAMESPACE
 // Qt's own global share context, which Qt WebEngine draws with; exported by
 // Qt GUI for exactly this use.
@@ -38,10 +40,22 @@ void ProvideShareContext()
     qt_gl_set_global_share_context(context);
 }
 
+// The engine refuses to start its sandbox as root and ends the whole
+// process; containers often run as root, so there it starts without one.
+void AllowEngineStartAsRoot()
+{
+    static const char kDisableSandbox[] = "QTWEBENGINE_DISABLE_SANDBOX";
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet(kDisableSandbox))
+        return;
+    TL_LOG_WARN << "running as root: the web engine starts without its sandbox, which it cannot use as root";
+    qputenv(kDisableSandbox, "1");
+}
+
 // Loaded from the program folder on first use and kept for the run.
 const WebEngineModule &Module()
 {
     static const WebEngineModule module = [] {
+        AllowEngineStartAsRoot();
         ProvideShareContext();
         WebEngineModule loaded;
         QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/tolvaren_web_engine"));

@@ -34,9 +34,11 @@ bool isWritten(QtMsgType type, int level)
 
 // The log file, or -1: a link is never followed and only a regular file of
 // the user's own is written, so that nobody can point the log at another file.
+// It holds personal data: only its owner may read it, also when an earlier
+// run left it readable to others.
 int openLogFile(const QByteArray &path)
 {
-    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
         return -1;
     struct stat status;
@@ -44,6 +46,8 @@ int openLogFile(const QByteArray &path)
         ::close(fd);
         return -1;
     }
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::fchmod(fd, status.st_mode & S_IRWXU);
     return fd;
 }
 
@@ -91,6 +95,7 @@ int GetLogLevel()
 void StartLogFile(const QString &folder)
 {
     QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     SetLogFilePath(folder + QStringLiteral("/Tolvaren.txt"));
     SetLogLevel(2);
     qInstallMessageHandler(LogMessageHandler);

@@ -14,6 +14,10 @@ const QString kProxyPasswordSecretKey = QStringLiteral("ProxyServer/verify_info"
 
 namespace {
 
+// Settings saved in this run that did not reach the disk: they are the ones
+// in force until the next save, so whoever reads the settings sees them.
+std::optional<ProxyServerSettings> g_unsaved;
+
 // The password an earlier client kept as plain Base64 of its UTF-8 text; a
 // value that is not exactly that is no password of ours.
 std::optional<QString> legacyPassword(const QByteArray &stored)
@@ -36,6 +40,8 @@ std::optional<QString> legacyPassword(const QByteArray &stored)
 
 ProxyServerSettings ReadProxyServerSettings()
 {
+    if (g_unsaved)
+        return *g_unsaved;
     SettingsFile settings(GetGlobalUserIniPath());
     ProxyServerSettings proxy;
     proxy.select_proxy_type = settings.value(QStringLiteral("ProxyServer/select_proxy_type")).toInt();
@@ -68,7 +74,7 @@ ProxyServerSettings ReadProxyServerSettings()
 
 bool WriteProxyServerSettings(const ProxyServerSettings &proxy)
 {
-    WriteSettings(GetGlobalUserIniPath(), [&proxy](QSettings &settings) {
+    const bool written = WriteSettings(GetGlobalUserIniPath(), [&proxy](QSettings &settings) {
         settings.setValue(QStringLiteral("ProxyServer/select_proxy_type"), proxy.select_proxy_type);
         settings.setValue(QStringLiteral("ProxyServer/proxy_server_type"), proxy.proxy_server_type);
         settings.setValue(QStringLiteral("ProxyServer/host_name"), proxy.host_name);
@@ -78,5 +84,10 @@ bool WriteProxyServerSettings(const ProxyServerSettings &proxy)
         // The plain copy goes whatever happens: it is out of date from now on.
         settings.remove(QStringLiteral("ProxyServer/verify_info"));
     });
-    return WriteSecret(kProxyPasswordSecretKey, proxy.password);
+    const bool kept = WriteSecret(kProxyPasswordSecretKey, proxy.password) && written;
+    if (kept)
+        g_unsaved.reset();
+    else
+        g_unsaved = proxy;
+    return kept;
 }

@@ -23,8 +23,9 @@ ProxyServerSettings ReadProxyServerSettings();
 
 // Stores every key of the choice, the user name and password whatever the
 // authentication flag says. The password goes only to the protected store
-// and an older copy in the settings is removed. False when the protected
-// store could not keep the password.
+// and an older copy in the settings is removed. False when the settings file
+// or the protected store could not keep them: they are then what
+// ReadProxyServerSettings returns for the rest of the run.
 bool WriteProxyServerSettings(const ProxyServerSettings &proxy);
 
 // The protected store's key of the proxy password.

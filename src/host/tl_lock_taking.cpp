@@ -2,12 +2,14 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -41,16 +43,31 @@ bool ownerReadable(const QLockFile &lock)
     return lock.getLockInfo(&pid, &host, &program);
 }
 
-QString lockErrorText(QLockFile::LockError error)
+// Why nothing could be made in the lock's folder, as far as its file system
+// tells (a read-only one is not mistaken for a full one); empty when it
+// tells nothing.
+QString folderProblem(const QString &lockPath)
 {
-    switch (error) {
-    case QLockFile::PermissionError:
-        return QStringLiteral("no permission to create it");
-    case QLockFile::UnknownError:
-        return QStringLiteral("it could not be written (is the folder full?)");
-    default:
+    const QFileInfo folder(QFileInfo(lockPath).absolutePath());
+    struct statvfs system {};
+    if (!folder.isDir() || ::statvfs(QFile::encodeName(folder.absoluteFilePath()).constData(), &system) != 0)
+        return QStringLiteral("its folder is missing and could not be made");
+    if (system.f_flag & ST_RDONLY)
+        return QStringLiteral("its file system is read-only");
+    if (system.f_bavail == 0)
+        return QStringLiteral("its folder is full");
+    return QString();
+}
+
+QString lockErrorText(QLockFile::LockError error, const QString &lockPath)
+{
+    if (error == QLockFile::LockFailedError)
         return QStringLiteral("it is held");
-    }
+    const QString problem = folderProblem(lockPath);
+    if (!problem.isEmpty())
+        return problem;
+    return error == QLockFile::PermissionError ? QStringLiteral("no permission to create it")
+                                               : QStringLiteral("it could not be written");
 }
 
 } // namespace
@@ -70,7 +87,7 @@ LockTaking TakeLock(QLockFile &lock, const QString &path, int waitMs, QString *p
         if (lock.tryLock(0))
             return LockTaking::Taken;
         if (lock.error() != QLockFile::LockFailedError)
-            return fail(lockErrorText(lock.error()));
+            return fail(lockErrorText(lock.error(), path));
         // With a readable owner the lock file itself has found it alive.
         if (!ownerReadable(lock)) {
             QThread::msleep(kOwnerWriteGraceMs);

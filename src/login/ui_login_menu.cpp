@@ -9,8 +9,6 @@
 UI_LoginMenu::UI_LoginMenu(QWidget *parent)
     : BasicPopTextMenu(parent, true)
 {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFocus(Qt::OtherFocusReason);
     // A picked entry and a lost focus both close the menu, through the
     // signal, so that it is deleted after the click or focus handler that
     // closed it has returned.

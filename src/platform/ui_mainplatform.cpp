@@ -4,6 +4,7 @@
 #include "checklist/checklist.h"
 #include "online_status_loading_widget.h"
 #include "tl_basic_badge_number.h"
+#include "tl_basic_main_window.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_checklist_opener.h"
 #include "tl_ini_format.h"
@@ -75,6 +76,7 @@ UI_MainPlatform::UI_MainPlatform(QWidget *parent, int mode)
 {
     Q_UNUSED(mode);
     setWindowFlags(windowFlags() | Qt::Tool | Qt::WindowStaysOnTopHint);
+    SetMainWindow(this);
     SetMinButtonVisible(false);
 
     m_sessionWatch = new TLSessionLockWatch(this);

@@ -24,8 +24,6 @@ void Present(Window *window)
 UI_PlatformMenu::UI_PlatformMenu(QWidget *parent)
     : BasicPopTextMenu(parent, true)
 {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFocus(Qt::OtherFocusReason);
     QFont font = QApplication::font();
     font.setPixelSize(14);
     SetItemFont(font);

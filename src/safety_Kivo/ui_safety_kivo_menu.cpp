@@ -8,8 +8,6 @@
 UISafetyKivoMenu::UISafetyKivoMenu(QWidget *parent)
     : BasicPopTextMenu(parent, true)
 {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFocus(Qt::OtherFocusReason);
     SetScaledFixedSize(263, 136);
     SetItemContentsMargins(20, 0, 0, 0);
     SetItemHeight(30);

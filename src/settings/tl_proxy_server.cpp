@@ -293,9 +293,12 @@ bool TLProxyServer::SaveSettings()
 
 void TLProxyServer::onSave()
 {
-    if (!SaveSettings())
-        TL_LOG_INFO << "the proxy password could not be kept; it applies to this run only";
-    // The working copy holds the password whether or not it was kept.
+    // Settings that did not reach the disk still apply for this run, and the
+    // dialog opens on them again; the user knows they will not last.
+    if (!SaveSettings()) {
+        TL_LOG_INFO << "the proxy settings could not be saved; they apply to this run only";
+        ShowMessageBox(tr("Notification"), tr("Sorry, your settings could not be saved."));
+    }
     ApplyProxyServerSettings(working_);
     close();
 }
@@ -344,6 +347,9 @@ void TLProxyServer::onTestProxyServer()
     request.setSslConfiguration(tls);
     auto *manager = new QNetworkAccessManager(this);
     connect(manager, &QNetworkAccessManager::authenticationRequired, this, &TLProxyServer::onAuthenticationRequired);
+    connect(manager, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+            &TLProxyServer::onProxyAuthenticationRequired);
+    test_end_ = TestEnd::Reply;
     connect(manager, &QNetworkAccessManager::finished, this, &TLProxyServer::onPostReply);
     manager->setProxy(proxy);
     pending_reply_ = manager->get(request);
@@ -361,9 +367,51 @@ void TLProxyServer::onPostReply(QNetworkReply *reply)
     // Each test's manager goes with its result.
     reply->manager()->deleteLater();
     reply->deleteLater();
-    ShowModalMessageBox(tr("Notification"),
-                        failed ? tr("Failed to connect to the proxy server.") : tr("Successfully connected."),
-                        QMessageBox::Ok, this);
+    const QString text = failed ? tr("Failed to connect to the proxy server.") + FailureReason(reply->error())
+                                : tr("Successfully connected.");
+    ShowModalMessageBox(tr("Notification"), text, QMessageBox::Ok, this);
+}
+
+QString TLProxyServer::FailureReason(QNetworkReply::NetworkError error) const
+{
+    if (test_end_ == TestEnd::CredentialsRefused)
+        return QLatin1Char(' ') + tr("The proxy server refused the user name or password.");
+    if (test_end_ == TestEnd::TimedOut)
+        return QLatin1Char(' ') + tr("The proxy server did not answer in time.");
+    switch (error) {
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QLatin1Char(' ') + tr("The proxy server refused the user name or password.");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::UnknownProxyError:
+    // The proxy is the first hop: a refused connection to it is reported as no more than this.
+    case QNetworkReply::UnknownNetworkError:
+        return QLatin1Char(' ') + tr("The proxy server could not be reached or refused the connection.");
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TimeoutError:
+        return QLatin1Char(' ') + tr("The proxy server could not reach the service.");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QLatin1Char(' ') + tr("The service's certificate is not trusted.");
+    default:
+        return QString();
+    }
+}
+
+// Asked only when the proxy refused what the form gave (or nothing was
+// given): the test ends now, rather than when a proxy that closed its
+// connection leaves the request waiting for the timer.
+void TLProxyServer::onProxyAuthenticationRequired(const QNetworkProxy &, QAuthenticator *)
+{
+    TL_LOG_INFO << "the proxy asks for other credentials";
+    test_end_ = TestEnd::CredentialsRefused;
+    QMetaObject::invokeMethod(this, [this] {
+        if (pending_reply_)
+            pending_reply_->abort();
+    }, Qt::QueuedConnection);
 }
 
 void TLProxyServer::onAuthenticationRequired(QNetworkReply *, QAuthenticator *authenticator)
@@ -373,6 +421,7 @@ void TLProxyServer::onAuthenticationRequired(QNetworkReply *, QAuthenticator *au
 
 void TLProxyServer::onNetTimerOut()
 {
+    test_end_ = TestEnd::TimedOut;
     if (pending_reply_)
         pending_reply_->abort();
 }

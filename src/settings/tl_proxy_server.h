@@ -3,13 +3,14 @@
 #include "tl_basic_dialog.h"
 #include "tl_proxy_settings.h"
 
+#include <QNetworkReply>
 #include <QPointer>
 
 class BasicButton;
 class QAuthenticator;
 class QCheckBox;
 class QComboBox;
-class QNetworkReply;
+class QNetworkProxy;
 class QRadioButton;
 class QTimer;
 class TLLineEdit;
@@ -46,12 +47,19 @@ public slots:
     void onPostReply(QNetworkReply *reply);
     void onAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
     void onNetTimerOut();
+    void onProxyAuthenticationRequired(const QNetworkProxy &proxy, QAuthenticator *authenticator);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // How a connection test ended when its reply did not say it all.
+    enum class TestEnd { Reply, CredentialsRefused, TimedOut };
+
     void UpdateSaveEnabled();
+    // What failed, said after the failure text: the proxy, its
+    // authentication, the service's host or its certificate.
+    QString FailureReason(QNetworkReply::NetworkError error) const;
 
     QRadioButton *direct_button_;
     QRadioButton *manual_button_;
@@ -67,5 +75,6 @@ private:
     BasicButton *save_button_;
     QTimer *test_timer_;
     QPointer<QNetworkReply> pending_reply_;
+    TestEnd test_end_ = TestEnd::Reply;
     ProxyServerSettings working_;
 };

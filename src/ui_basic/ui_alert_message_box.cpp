@@ -5,10 +5,20 @@
 #include "tl_log_line.h"
 #include "tl_text_highly_adaptive.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
+
+namespace {
+
+// The pop-up's title bar, the title row, the buttons, spacings and margins.
+constexpr int kBoxOutsideTexts = 220;
+constexpr int kElidedMessageHeight = 75;
+
+} // namespace
 
 UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &detail, int, QWidget *parent,
                                        bool elide, DetailFormat format)
@@ -24,8 +34,15 @@ UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &de
     messageView->setContextMenuPolicy(Qt::NoContextMenu);
     messageView->SetFontPixelSizeScaled(15);
     messageView->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    // The texts share what the screen leaves; beyond it they scroll.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().height() - ScaleTruncated(kBoxOutsideTexts, dpi_scale_) : 0;
+    const int elidedHeight = ScaleTruncated(kElidedMessageHeight, dpi_scale_);
+    const int messageRoom = elide ? elidedHeight : room / 2;
     if (elide)
-        messageView->SetElideHeight(true, ScaleTruncated(75, dpi_scale_));
+        messageView->SetElideHeight(true, elidedHeight);
+    else
+        messageView->SetScrollHeight(messageRoom);
     messageView->SetShowText(message);
     messageView->setVisible(!message.isEmpty());
     messageView->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -36,6 +53,7 @@ UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &de
     detailView->setContextMenuPolicy(Qt::NoContextMenu);
     detailView->SetFontPixelSizeScaled(14);
     detailView->setStyleSheet(QStringLiteral("border:none;background-color:transparent;color: rgb(84,84,84);"));
+    detailView->SetScrollHeight(qMax(elidedHeight, room - messageRoom));
     if (format == DetailFormat::ClientHtml)
         detailView->setHtml(detail);
     else

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -22,6 +24,17 @@ bool AddEntry(zipFile archive, const QString &name, const QByteArray &bytes)
         return false;
     const bool written = zipWriteInFileInZip(archive, bytes.constData(), static_cast<unsigned>(bytes.size())) == ZIP_OK;
     return zipCloseFileInZip(archive) == ZIP_OK && written;
+}
+
+// The archive holds the logs' personal data: it is made as a new file only
+// its owner may read, which the archive writer then fills.
+bool createOwnerOnly(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 // The file of the folder with this name, whatever its case.
@@ -111,7 +124,7 @@ void TLLogFileZipThread::run()
     }
 
     const QByteArray nativePath = QFile::encodeName(path);
-    zipFile archive = folder.exists() ? zipOpen(nativePath.constData(), APPEND_STATUS_CREATE) : nullptr;
+    zipFile archive = folder.exists() && createOwnerOnly(nativePath) ? zipOpen(nativePath.constData(), APPEND_STATUS_CREATE) : nullptr;
     if (archive) {
         for (const QString &name : names) {
             QFile copy(folderPath + name + QLatin1Char('2'));

@@ -17,6 +17,7 @@ TLWebEnginePage::TLWebEnginePage(TLWebEngineHost *host, QObject *parent)
 {
     connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
             &TLWebEnginePage::slotProxyAuthenticationRequired, Qt::DirectConnection);
+    connect(this, &QWebEnginePage::loadStarted, this, [this] { refusedHosts_.clear(); });
 }
 
 TLWebEnginePage::~TLWebEnginePage() = default;
@@ -42,7 +43,13 @@ bool TLWebEnginePage::certificateError(const QWebEngineCertificateError &error)
         TL_LOG_INFO << "certificate verified against the program's trust anchors:" << UrlForLog(error.url());
         return true;
     }
-    QMessageBox::critical(view(), tr("Certificate Error"), error.errorDescription(), QMessageBox::Ok);
+    // Every resource of a page may come from the refused host: the user is
+    // told once per host and page load, not once per request.
+    const QString host = error.url().host();
+    if (!refusedHosts_.contains(host)) {
+        refusedHosts_.insert(host);
+        QMessageBox::critical(view(), tr("Certificate Error"), error.errorDescription(), QMessageBox::Ok);
+    }
     return false;
 }
 

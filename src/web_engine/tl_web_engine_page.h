@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+#include <QString>
 #include <QUrl>
 #include <QWebEnginePage>
 
@@ -30,4 +32,5 @@ protected:
 
 private:
     TLWebEngineHost *host_;
+    QSet<QString> refusedHosts_; // told of a refused certificate since the page load began
 };

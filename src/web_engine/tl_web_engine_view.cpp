@@ -1,7 +1,10 @@
 #include "tl_web_engine_view.h"
 
+#include "tl_log_line.h"
+#include "tl_proxy_sign_in.h"
 #include "tl_web_engine_page.h"
 
+#include <QPointer>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -27,6 +30,14 @@ TLWebEngineView::TLWebEngineView(QWidget *parent, TLWebEngineHost *host)
     connect(this, &QWebEngineView::loadProgress, this, [host](int percent) { host->LoadProgress(percent); });
     connect(this, &QWebEngineView::loadFinished, this, [host](bool ok) { host->LoadFinished(ok); });
     connect(this, &QWebEngineView::urlChanged, this, [host](const QUrl &url) { host->UrlChanged(url); });
+    // A page whose engine process could not start or died shows the view's failure, as a failed load does.
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this,
+            [host](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                if (status == QWebEnginePage::NormalTerminationStatus)
+                    return;
+                TL_LOG_WARN << "the web engine's page process ended:" << status << exitCode;
+                host->LoadFinished(false);
+            });
     connect(page_, &TLWebEnginePage::navigationFormSubmitted, this,
             [host](const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
                 host->NavigationRequested(url, type, isMainFrame);
@@ -37,7 +48,11 @@ TLWebEngineView::~TLWebEngineView() = default;
 
 void TLWebEngineView::Load(const QUrl &url)
 {
-    load(url);
+    const QPointer<TLWebEngineView> self(this);
+    SignInToProxyThen(page_->profile(), [self, url] {
+        if (self)
+            self->load(url);
+    });
 }
 
 QUrl TLWebEngineView::Url() const

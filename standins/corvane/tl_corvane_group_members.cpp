@@ -1,9 +1,8 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_folder_file.h"
 #include "tl_corvane_group_settings.h"
 #include "tl_corvane_json.h"
 
-#include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 
@@ -124,11 +123,8 @@ private:
             reply.insert(QStringLiteral("file_status"), 2);
             return Outcome{reply, {}};
         }
-        QDir().mkpath(folder);
         const QString path = QStringLiteral("%1members_%2.xml").arg(folder).arg(id);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(malformed ? QByteArray("<members><us><u id=\"1\"") : document(entry.value(QLatin1String("members")).toArray()));
+        WriteFolderFile(path, malformed ? QByteArray("<members><us><u id=\"1\"") : document(entry.value(QLatin1String("members")).toArray()));
         reply.insert(QStringLiteral("file_path"), byDownload ? QString() : path);
         reply.insert(QStringLiteral("file_status"), byDownload ? 1 : 0);
         if (!byDownload)

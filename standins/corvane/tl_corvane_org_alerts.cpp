@@ -1,8 +1,7 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_folder_file.h"
 #include "tl_corvane_json.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QMap>
 #include <QSet>
@@ -191,13 +190,10 @@ private:
     QString writeMemberFile(const AlertGroup &group) const
     {
         const QString folder = state().cacheFolder() + QStringLiteral("alert_groups");
-        QDir().mkpath(folder);
         const QString path = QStringLiteral("%1/%2_%3.xml").arg(folder).arg(group.group_id).arg(group.member_timestamp);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return QString();
         const auto names = directoryNames();
-        QXmlStreamWriter xml(&file);
+        QByteArray content;
+        QXmlStreamWriter xml(&content);
         xml.setAutoFormatting(true);
         xml.writeStartDocument();
         xml.writeStartElement(QStringLiteral("users"));
@@ -210,7 +206,7 @@ private:
         }
         xml.writeEndElement();
         xml.writeEndDocument();
-        return path;
+        return WriteFolderFile(path, content) ? path : QString();
     }
 
     Outcome memberFile(const QJsonObject &request)

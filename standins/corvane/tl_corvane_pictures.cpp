@@ -2,9 +2,10 @@
 
 #include "tl_corvane_demo_assets.h"
 #include "tl_corvane_feature.h"
+#include "tl_corvane_folder_file.h"
 
+#include <QBuffer>
 #include <QColor>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -23,14 +24,9 @@ QString demoPicture(const ServiceState &state, const QString &name)
     const QString path = folder + name;
     if (QFile::exists(path))
         return path;
-    QDir().mkpath(folder);
     const QJsonValue size = state.organisation.section(QStringLiteral("safety_pictures")).toObject().value(name);
-    if (size.isString()) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("not a picture\n");
-        return path;
-    }
+    if (size.isString())
+        return WriteFolderFile(path, "not a picture\n") ? path : QString();
     const QJsonArray dimensions = size.toArray();
     QImage image(qMax(1, dimensions.at(0).toInt(200)), qMax(1, dimensions.at(1).toInt(100)), QImage::Format_RGB32);
     // A colour of its own per name, with a darker disc in the middle.
@@ -41,8 +37,11 @@ QString demoPicture(const ServiceState &state, const QString &name)
     painter.setBrush(QColor::fromHsv(hue, 140, 160));
     painter.drawEllipse(image.rect().adjusted(image.width() / 4, image.height() / 4, -image.width() / 4, -image.height() / 4));
     painter.end();
-    image.save(path, "PNG");
-    return path;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return WriteFolderFile(path, png) ? path : QString();
 }
 
 } // namespace corvane

@@ -1,12 +1,10 @@
 #include "tl_corvane_remembered_sign_in.h"
 
+#include "tl_corvane_folder_file.h"
 #include "tl_secret_store.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace corvane {
 
@@ -37,16 +35,10 @@ void RememberedSignIn::Save(const QString &dataFolder, const Record &record)
 {
     if (dataFolder.isEmpty())
         return;
-    const QString path = recordPath(dataFolder);
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QJsonObject saved;
     saved.insert(QStringLiteral("last_login"), record.lastLogin);
     saved.insert(QStringLiteral("user_config"), record.userConfig);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(saved).toJson(QJsonDocument::Compact));
-        file.commit();
-    }
+    WriteFolderFile(recordPath(dataFolder), QJsonDocument(saved).toJson(QJsonDocument::Compact));
 }
 
 void RememberedSignIn::Forget(const QString &dataFolder)

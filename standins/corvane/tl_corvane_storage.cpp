@@ -1,9 +1,9 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_folder_file.h"
 #include "tl_corvane_json.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QJsonArray>
 
 namespace corvane {
@@ -42,9 +42,7 @@ public:
             const QString folder = state().groupMediaFolder(idValue(group.value(QLatin1String("group_id"))));
             if (folder.isEmpty() || !QDir().mkpath(folder))
                 continue;
-            QFile file(folder + QStringLiteral("demo-media.bin"));
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                file.write(QByteArray(group.value(QLatin1String("file_size")).toInt(), 'm'));
+            WriteFolderFile(folder + QStringLiteral("demo-media.bin"), QByteArray(group.value(QLatin1String("file_size")).toInt(), 'm'));
         }
     }
 

@@ -1,7 +1,7 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_folder_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 
 #include <cmath>
@@ -77,8 +77,7 @@ private:
             for (const QJsonValue &pitch : sound.value(QLatin1String("pitches")).toArray())
                 pitches << pitch.toInt();
             const QString path = folder + QLatin1Char('/') + sound.value(QLatin1String("file")).toString();
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(ToneWav(pitches)) < 0)
+            if (!WriteFolderFile(path, ToneWav(pitches)))
                 continue;
             out.append(QJsonObject{{"sound_name", sound.value(QLatin1String("sound_name"))},
                                    {"sound_file_path", path}});

@@ -206,6 +206,28 @@ private slots:
         QVERIFY(!log.matching({"token=***"}).isEmpty());
     }
 
+    // Only login type 2 signs in: any other link is neither asked about nor followed.
+    void aLinkOfAnotherLoginTypeIsIgnored_data()
+    {
+        QTest::addColumn<QString>("loginType");
+        QTest::newRow("type 1") << "&logintype=1";
+        QTest::newRow("no type") << "";
+    }
+    void aLinkOfAnotherLoginTypeIsIgnored()
+    {
+        QFETCH(QString, loginType);
+        const QString link = QStringLiteral("tolvaren://login/open?account=alex.moreno&token=s3cret") + loginType;
+        LogCapture log;
+        ModalAnswerer user(ModalAnswerer::Right);
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({link}));
+        QVERIFY(m_app->LoginWidget());
+        m_app->onSingleApplicationMessage(2, QJsonDocument(QJsonArray{link}).toJson(QJsonDocument::Compact));
+        QVERIFY(user.seen.isEmpty());
+        QVERIFY(!exportsCalled().contains(QStringLiteral("Login")));
+        QCOMPARE(log.matching({"sign-in link ignored: its login type is not 2"}).size(), 2);
+        QVERIFY(log.matching({"s3cret"}).isEmpty());
+    }
+
     void aLinkWithoutTokenNeedsNoConfirmation()
     {
         ModalAnswerer user;

@@ -221,6 +221,25 @@ private slots:
         QCOMPARE(painter.GetChromeWidth(), 25 + 5 + 26 + 14 + 10);
     }
 
+    // On the red panic bubble its icon shows: light on red, not red on red.
+    void panicIconShowsOnTheRedBubble()
+    {
+        TextBubblePainter painter;
+        painter.SetColorScheme(Red);
+        painter.SetContentType(1);
+        painter.SetDirection(Received);
+        painter.SetText(QStringLiteral("Panic"), false);
+        Canvas canvas;
+        canvas.image.fill(Qt::white);
+        painter.Paint(canvas.painter, BubbleFont(), 300);
+        int light = 0;
+        // The icon's 25 px square, 5 px inside the body's left edge.
+        for (int y = 9; y < 34; ++y)
+            for (int x = 15; x < 40; ++x)
+                light += canvas.image.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+        QVERIFY2(light > 40, qPrintable(QString::number(light)));
+    }
+
     void failedIconIsTheStatusArea()
     {
         TextBubblePainter painter;

@@ -175,6 +175,29 @@ private slots:
         QCOMPARE(WhitePixels(image) > 0, text);
     }
 
+    // "99+" and two digits keep clear of the rounded ends.
+    void numbersShowWhole_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("99+") << 150;
+        QTest::newRow("two digits") << 62;
+    }
+
+    void numbersShowWhole()
+    {
+        QFETCH(int, count);
+        FakeDpi screen(96);
+        BasicBadgeNumber badge(1, 0, nullptr);
+        badge.SetBadgeSize(16);
+        badge.SetNumber(count);
+        const QImage image = Painted(badge);
+        const int left = count > 99 ? 0 : 8;
+        for (int x : {left, left + 1, image.width() - 2, image.width() - 1}) {
+            for (int y = 0; y < image.height(); ++y)
+                QVERIFY2(image.pixelColor(x, y).lightness() <= 200, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+
     void circleCanSitAtTheLeft()
     {
         FakeDpi screen(96);

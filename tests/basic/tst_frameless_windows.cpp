@@ -1,13 +1,18 @@
 #include "tl_basic_dialog.h"
+#include "tl_basic_main_window.h"
 #include "tl_basic_widget.h"
 #include "tl_fake_dpi.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -81,6 +86,81 @@ private slots:
         widget.MoveTo(QPoint(20, 30));
         ShowAndWait(&widget);
         QCOMPARE(widget.pos(), QPoint(20, 30));
+    }
+
+    // A 1600 x 1000 work area with the main window near its right edge.
+    void besideTheCoveringWindow_data()
+    {
+        QTest::addColumn<QRect>("planned");
+        QTest::addColumn<QRect>("covering");
+        QTest::addColumn<QPoint>("placed");
+        const QRect mainWindow(1260, 100, 310, 750);
+        QTest::newRow("clear already") << QRect(100, 80, 800, 600) << mainWindow << QPoint(100, 80);
+        QTest::newRow("left has more room") << QRect(250, 80, 1100, 700) << mainWindow << QPoint(80, 80);
+        QTest::newRow("right has more room")
+            << QRect(300, 80, 800, 600) << QRect(30, 100, 310, 750) << QPoint(340 + (1260 - 800) / 2, 80);
+        QTest::newRow("fits on neither side") << QRect(235, 80, 1300, 700) << mainWindow << QPoint(235, 80);
+    }
+
+    void besideTheCoveringWindow()
+    {
+        QFETCH(QRect, planned);
+        QFETCH(QRect, covering);
+        QFETCH(QPoint, placed);
+        QCOMPARE(BesideCoveringWindow(planned, covering, QRect(0, 0, 1600, 1000)), placed);
+    }
+
+    void firstCentringKeepsClearOfTheMainWindow()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        BasicWidget mainWindow;
+        mainWindow.SetFrameFixedSize(200, 300);
+        mainWindow.MoveTo(QPoint(available.width() / 2, 50));
+        SetMainWindow(&mainWindow);
+        ShowAndWait(&mainWindow);
+        BasicDialog dialog;
+        dialog.SetScaledFixedSize(200, 150);
+        ShowAndWait(&dialog);
+        QVERIFY(!dialog.frameGeometry().intersects(mainWindow.frameGeometry()));
+        QCOMPARE(dialog.y(), ((available.height() - 150) / 2) * 3 / 4);
+        SetMainWindow(nullptr);
+    }
+
+    // The window system keeps a dialog above the window it is transient for;
+    // a plain window it would let sink.
+    void modalWindowsAreDialogsOfTheirOwner_data()
+    {
+        QTest::addColumn<bool>("widget");
+        QTest::newRow("frameless widget") << true;
+        QTest::newRow("frameless dialog") << false;
+    }
+
+    void modalWindowsAreDialogsOfTheirOwner()
+    {
+        QFETCH(bool, widget);
+        BasicWidget owner;
+        owner.SetFrameFixedSize(400, 300);
+        ShowAndWait(&owner);
+        std::unique_ptr<QWidget> box;
+        if (widget) {
+            auto *modal = new BasicWidget(&owner);
+            modal->setWindowFlags(modal->windowFlags() | Qt::Window);
+            modal->SetModality(Qt::WindowModal);
+            modal->MoveTo(QPoint(30, 40));
+            box.reset(modal);
+        } else {
+            // No owner of its own: the active window is its owner.
+            auto *modal = new BasicDialog;
+            modal->SetModal(true);
+            modal->MoveTo(30, 40);
+            box.reset(modal);
+            owner.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &owner);
+        }
+        ShowAndWait(box.get());
+        QCOMPARE(box->windowType(), Qt::Dialog);
+        QCOMPARE(box->windowHandle()->transientParent(), owner.windowHandle());
+        QCOMPARE(box->pos(), QPoint(30, 40));
     }
 
     void sizesFollowTheFakedFactor()

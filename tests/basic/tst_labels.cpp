@@ -6,6 +6,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QHBoxLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextDocument>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -91,6 +95,27 @@ private slots:
         QVERIFY(label.toolTip().isEmpty());
     }
 
+    // A hovered row's colour, not a patch of the label's own, shows where
+    // the text fades.
+    void fadeShowsWhatLiesBeneath()
+    {
+        QWidget row;
+        row.setFixedSize(100, 30);
+        row.setAttribute(Qt::WA_StyledBackground);
+        row.setStyleSheet(QStringLiteral("QWidget { background-color: rgb(5, 153, 233); }"
+                                         "BasicLinearGradientLabel { background-color: none; color: black; }"));
+        auto *label = new BasicLinearGradientLabel(QString(), &row);
+        label->setFixedSize(100, 30);
+        label->SetText(QStringLiteral("MMMMMMMMMMMMMMMMMMMM"));
+        QVERIFY(label->IsTextOutOfBoundary());
+        const QImage image = row.grab().toImage();
+        for (int x = 98; x < 100; ++x) {
+            const QColor shown = image.pixelColor(x, 15);
+            QVERIFY2(qAbs(shown.red() - 5) <= 12 && qAbs(shown.green() - 153) <= 12 && qAbs(shown.blue() - 233) <= 12,
+                     qPrintable(shown.name()));
+        }
+    }
+
     void toolTipWrapsAfterAbout400Pixels()
     {
         QWidget widget;
@@ -126,7 +151,9 @@ private slots:
         label.SetText(QStringLiteral("Short line"));
         const int textWidth = label.fontMetrics().horizontalAdvance(QStringLiteral("Short line"));
         const QSize oneLine = label.sizeHint();
-        QCOMPARE(oneLine.width(), textWidth);
+        // The text's width, or the pixel more its laid-out line can take.
+        QVERIFY2(oneLine.width() >= textWidth && oneLine.width() <= textWidth + 1,
+                 qPrintable(QStringLiteral("%1 for %2").arg(oneLine.width()).arg(textWidth)));
         QCOMPARE(label.minimumSizeHint(), oneLine);
 
         const QString longText = QStringLiteral("many words ").repeated(30);
@@ -137,6 +164,37 @@ private slots:
 
         label.setMaximumHeight(oneLine.height());
         QCOMPARE(label.sizeHint().height(), oneLine.height());
+    }
+
+    // A text that fits the label's maximum width keeps to one line at the
+    // width the label asks for.
+    void selfAdaptiveLabelKeepsAShortTextOnOneLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("alias") << "Alex Moreno" << 12;
+        QTest::newRow("accented") << "Alexandrína-Josefina Moreno" << 12;
+        QTest::newRow("larger") << "Jordan Whitfield" << 14;
+        QTest::newRow("narrow letters") << "Ill. Jill Li" << 13;
+    }
+
+    void selfAdaptiveLabelKeepsAShortTextOnOneLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pixelSize);
+        QWidget row;
+        auto *layout = new QHBoxLayout(&row);
+        auto *label = new BasicSelfAdaptiveTextLabel;
+        QFont font = label->font();
+        font.setPixelSize(pixelSize);
+        label->setFont(font);
+        label->setMaximumWidth(280);
+        layout->addWidget(label);
+        layout->addStretch();
+        label->SetText(text);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QCOMPARE(label->document()->firstBlock().layout()->lineCount(), 1);
     }
 
     void selfAdaptiveLabelShowsPlainText()

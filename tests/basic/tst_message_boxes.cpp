@@ -7,6 +7,10 @@
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -70,6 +74,38 @@ private slots:
         box->OkButton()->click();
         FlushDeletions();
         QVERIFY(box.isNull());
+    }
+
+    // A text taller than the screen scrolls; the box and its buttons fit.
+    void longTextScrollsWithinTheScreen_data()
+    {
+        QTest::addColumn<bool>("confirmation");
+        QTest::newRow("notice") << false;
+        QTest::newRow("confirmation") << true;
+    }
+
+    void longTextScrollsWithinTheScreen()
+    {
+        QFETCH(bool, confirmation);
+        const QString text = QStringLiteral("account ").repeated(15000);
+        QWidget *box = nullptr;
+        if (confirmation) {
+            box = ShowModalMessageBox(QStringLiteral("Notification"), text, QMessageBox::Ok | QMessageBox::Cancel,
+                                      nullptr);
+        } else {
+            ShowMessageBox(QStringLiteral("Notification"), text);
+            box = OnlyOpenBox<UI_MessageBox>();
+        }
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(box->height() <= screen.height(), qPrintable(QString::number(box->height())));
+        auto *view = box->findChild<TLTextHighlyAdaptive *>();
+        QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        for (QPushButton *button : box->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+            QVERIFY(box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())));
+        }
     }
 
     void noticeTextIsNeverMarkup()

@@ -135,6 +135,42 @@ private slots:
         QVERIFY(!menu);
     }
 
+    // Qt closes a popup that is clicked beside.
+    void escapeOrAClickBesideClosesTheMenu_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("click beside") << false;
+    }
+
+    void escapeOrAClickBesideClosesTheMenu()
+    {
+        QPointer<BasicPopTextMenu> menu = new BasicPopTextMenu(nullptr, true);
+        QCOMPARE(menu->windowType(), Qt::Popup);
+        menu->SetScaledFixedSize(110, 60);
+        menu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QFETCH(bool, escape);
+        if (escape)
+            QTest::keyClick(menu, Qt::Key_Escape);
+        else
+            menu->close();
+        QVERIFY(menu->isHidden());
+        LoseFocus(menu);
+        FlushDeferredDeletes();
+        QVERIFY(!menu);
+    }
+
+    void opensWhereItsOwnerPutsIt()
+    {
+        BasicPopTextMenu menu(nullptr, true);
+        menu.SetScaledFixedSize(110, 60);
+        menu.move(40, 30);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QCOMPARE(menu.pos(), QPoint(40, 30));
+    }
+
     void withoutAutoCloseTheMenuOnlyHides()
     {
         QPointer<BasicPopTextMenu> menu = new BasicPopTextMenu(nullptr, false);

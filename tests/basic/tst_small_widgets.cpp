@@ -166,6 +166,9 @@ private slots:
             dot->SetCount(count);
         QCOMPARE(dot->Text(), text);
         QCOMPARE(dot->size(), size);
+        // The whole number shows inside the pill.
+        const QLabel *number = dot->findChild<QLabel *>();
+        QVERIFY(number->fontMetrics().horizontalAdvance(text) < dot->width());
         QVERIFY(dot->isVisibleTo(&parent));
         dot->SetCount(0);
         QVERIFY(!dot->isVisibleTo(&parent));

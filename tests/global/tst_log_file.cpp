@@ -1,5 +1,6 @@
 #include "tl_log.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -197,6 +198,40 @@ private slots:
         const QRegularExpression whole(QStringLiteral("^ \\d\\d \\d\\d:\\d\\d:\\d\\d \\d\\d\\d -- thread \\d record \\d+ z{40}\r$"));
         for (int i = 0; i < lines.size() - 1; ++i)
             QVERIFY2(whole.match(QString::fromUtf8(lines.at(i))).hasMatch(), lines.at(i).constData());
+    }
+
+    // The log holds personal data: the file and its folder are the owner's
+    // alone, whatever the umask and whatever an earlier run left.
+    void theLogAndItsFolderAreOwnerOnly_data()
+    {
+        QTest::addColumn<bool>("leftReadable");
+        QTest::newRow("new log") << false;
+        QTest::newRow("log left readable to all") << true;
+    }
+    void theLogAndItsFolderAreOwnerOnly()
+    {
+        QFETCH(bool, leftReadable);
+        const mode_t previous = ::umask(022);
+        const QString folder = m_dir.path() + QStringLiteral("/TolvarenLog");
+        QDir().mkpath(folder);
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        m_path = folder + QStringLiteral("/Tolvaren.txt");
+        if (leftReadable) {
+            QFile old(m_path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.setPermissions(QFile::Permissions(0x6444));
+        }
+        StartLogFile(folder);
+        qInstallMessageHandler(nullptr);
+        write(QtCriticalMsg, QStringLiteral("phone 555-0100"));
+        ::umask(previous);
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(m_path).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 0777), 0600);
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 0777), 0700);
+        QVERIFY(contents().contains("phone 555-0100"));
+        QFile::remove(m_path);
     }
 };
 

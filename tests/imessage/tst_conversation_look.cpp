@@ -9,6 +9,9 @@
 #include "tl_rows_on_screen.h"
 #include "tl_screen_looks.h"
 
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 using namespace conversation_samples;
@@ -65,6 +68,24 @@ private slots:
         SaveForLooking(screen, QStringLiteral("conversation_bottom_narrow"));
         QVERIFY(list->ScrollArea()->verticalScrollBar()->value() > 0);
         QVERIFY(InkIn(screen, QRect(0, 0, screen.width(), screen.height() / 2)) > 1000);
+        // The scroll bar's handle stands out from its groove.
+        QScrollBar *bar = list->ScrollArea()->verticalScrollBar();
+        const QImage barImage = GrabScreen(bar);
+        SaveForLooking(barImage, QStringLiteral("conversation_scroll_bar"));
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        const QColor handleColour = barImage.pixelColor(handle.center());
+        const QColor grooveColour = barImage.pixelColor(handle.center().x(), bar->width() + 5);
+        QVERIFY2(qAbs(handleColour.lightness() - grooveColour.lightness()) > 10,
+                 qPrintable(handleColour.name() + QLatin1Char(' ') + grooveColour.name()));
     }
 };
 

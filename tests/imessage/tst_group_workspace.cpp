@@ -61,6 +61,19 @@ class TestGroupWorkspace : public QObject
 
     MessageGroupStateInfoStruct Group(quint8 role) { return NoticeAreaSession::State(kGroup, role); }
 
+    // A group with every tab of the strip.
+    MessageGroupStateInfoStruct EveryTab()
+    {
+        MessageGroupStateInfoStruct state = Group(1);
+        state.vip_id = kVip;
+        state.msg_type_arr = {7, 9, 12, 13};
+        state.collaborate_report_switch = 1;
+        state.checkin_switch = true;
+        state.private_web_switch = 1;
+        state.threat_assessment_switch = 1;
+        return state;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(session.Start()); }
 
@@ -551,18 +564,30 @@ private slots:
         QVERIFY(workspace->TabItem(Tab::ChatTab)->IsSelected());
     }
 
+    // At every width the last tab shows whole, or the right arrow offers
+    // the rest of the strip.
+    void lastTabIsWholeOrReachable()
+    {
+        auto workspace = session.Workspace(EveryTab());
+        workspace->show();
+        MessageInfoScrollBar *strip = workspace->TabStrip();
+        QWidget *viewport = strip->ScrollArea()->viewport();
+        UI_MainTabItem *settings = workspace->TabItem(Tab::SettingsTab);
+        const int full = strip->ScrollArea()->widget()->sizeHint().width();
+        for (int cut = 0; cut <= 40; ++cut) {
+            workspace->resize(workspace->width() - strip->ScrollArea()->width() + full - cut, 400);
+            QCoreApplication::processEvents();
+            const int right = settings->mapTo(viewport, QPoint(settings->width(), 0)).x();
+            QVERIFY2(strip->RightButton()->isVisible() || right <= viewport->width(),
+                     qPrintable(QStringLiteral("%1 px short, tab ends at %2 of %3").arg(cut).arg(right).arg(viewport->width())));
+        }
+    }
+
     // Wider than the window, the strip offers only the right arrow; pressing
     // it jumps to the end, and a second press within 20 ms does nothing.
     void stripJumpsBetweenItsEnds()
     {
-        MessageGroupStateInfoStruct state = Group(1);
-        state.vip_id = kVip;
-        state.msg_type_arr = {7, 9, 12, 13};
-        state.collaborate_report_switch = 1;
-        state.checkin_switch = true;
-        state.private_web_switch = 1;
-        state.threat_assessment_switch = 1;
-        auto workspace = session.Workspace(state);
+        auto workspace = session.Workspace(EveryTab());
         workspace->resize(300, 400);
         MessageInfoScrollBar *strip = workspace->TabStrip();
         QTRY_VERIFY(strip->RightButton()->isVisible());

@@ -152,6 +152,8 @@ private slots:
         QVERIFY(own->ReceiversLink().IsVisible());
         QVERIFY(own->ChecklistLink().IsVisible());
         QVERIFY(!own->LinkSeparator()->isHidden());
+        // The three links fit the row's 260 px column, "Checklist" whole.
+        QVERIFY2(own->minimumSizeHint().width() <= 5 + 25 + 260 + 10, qPrintable(QString::number(own->minimumSizeHint().width())));
         QVERIFY(!own->GroupsLine()->isHidden());
         QVERIFY(own->GroupsLine()->toPlainText().contains(QLatin1String("(7)")));
         QVERIFY(own->GroupsLine()->toPlainText().endsWith(QLatin1String("...See More")));

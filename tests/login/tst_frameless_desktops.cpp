@@ -10,6 +10,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_paths.h"
 #include "tl_probe_main.h"
+#include "tl_test_desktop.h"
 #include "ui_login.h"
 
 #include <QDir>
@@ -21,7 +22,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 
 #include <QX11Info>
@@ -30,20 +30,6 @@
 namespace {
 
 const char kProbeSetup[] = "TL_DESKTOP_PROBE_SETUP";
-const char kCompositor[] = "picom";
-const QStringList kCompositorArguments = {QStringLiteral("--backend"), QStringLiteral("xrender")};
-
-// The whole screen: under a window manager a grab of a small area can miss
-// what the server composes into it.
-QColor ScreenPixel(const QPoint &at)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixelColor(at);
-}
-
-bool Near(const QColor &a, const QColor &b)
-{
-    return qAbs(a.red() - b.red()) <= 6 && qAbs(a.green() - b.green()) <= 6 && qAbs(a.blue() - b.blue()) <= 6;
-}
 
 // A point just outside the window's lower edge, where its drop shadow is
 // darkest, against one far below, beyond the shadow's reach.
@@ -65,13 +51,6 @@ QRect OnScreen(QWidget *window)
             nullptr),
         &std::free);
     return reply ? QRect(QPoint(reply->dst_x, reply->dst_y), window->size()) : QRect();
-}
-
-void ClickThroughTheServer(const QPoint &at)
-{
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                   QString::number(at.y()), QStringLiteral("click"),
-                                                   QStringLiteral("1")});
 }
 
 } // namespace
@@ -162,7 +141,7 @@ private slots:
         QVERIFY(!shadow->isVisible());
 
         QProcess compositor;
-        compositor.start(QString::fromLatin1(kCompositor), kCompositorArguments);
+        compositor.start(QString::fromLatin1(CompositorProgram()), CompositorArguments());
         QVERIFY(compositor.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(shadow->isVisible(), 10000);
         QTRY_VERIFY(ShadowRingIsTranslucent(OnScreen(&widget)));
@@ -181,85 +160,6 @@ private:
     QTemporaryDir m_home;
     CorvaneStandIn m_standIn;
     BLLController *m_controller = nullptr;
-};
-
-// An X server of the test's own with what runs on it; all of it ends with it.
-class TestDesktop
-{
-public:
-    ~TestDesktop()
-    {
-        for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) {
-            (*it)->terminate();
-            if (!(*it)->waitForFinished(5000))
-                (*it)->kill();
-            (*it)->waitForFinished(5000);
-        }
-    }
-
-    // The server picks a free display itself and names it once it takes
-    // connections.
-    bool StartServer()
-    {
-        auto server = std::make_unique<QProcess>();
-        server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                               QStringLiteral("0"), QStringLiteral("1280x800x24"),
-                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!server->waitForStarted())
-            return false;
-        QProcess *started = server.get();
-        m_processes.push_back(std::move(server));
-        if (!QTest::qWaitFor([started] { return started->canReadLine(); }, 10000))
-            return false;
-        bool ok = false;
-        const int number = started->readLine().trimmed().toInt(&ok);
-        m_display = QStringLiteral(":%1").arg(number);
-        return ok;
-    }
-
-    // Ready once it announces itself on the root window.
-    bool StartWindowManager()
-    {
-        if (!Start(QStringLiteral("openbox"), {}))
-            return false;
-        return QTest::qWaitFor(
-            [this] {
-                QProcess query;
-                query.setProcessEnvironment(Environment());
-                query.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-                return query.waitForFinished() && query.readAll().contains("window id");
-            },
-            10000);
-    }
-
-    bool StartCompositingManager() { return Start(QString::fromLatin1(kCompositor), kCompositorArguments); }
-
-    QProcessEnvironment Environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        env.remove(QStringLiteral("XAUTHORITY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        return env;
-    }
-
-private:
-    QProcess *Start(const QString &program, const QStringList &arguments)
-    {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(Environment());
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->setStandardOutputFile(QProcess::nullDevice());
-        process->start(program, arguments);
-        if (!process->waitForStarted())
-            return nullptr;
-        m_processes.push_back(std::move(process));
-        return m_processes.back().get();
-    }
-
-    QString m_display;
-    std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 
 class TestFramelessDesktops : public QObject
@@ -290,17 +190,7 @@ private slots:
         if (compositor)
             QVERIFY(desktop.StartCompositingManager());
 
-        QProcess probe;
-        QProcessEnvironment env = desktop.Environment();
-        env.insert(QString::fromLatin1(kProbeSetup), setup);
-        probe.setProcessEnvironment(env);
-        probe.setProcessChannelMode(QProcess::MergedChannels);
-        probe.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY(probe.waitForFinished(180000));
-        const bool passed = probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-        if (!passed)
-            std::fputs(probe.readAll().constData(), stdout);
-        QVERIFY2(passed, "the probe failed on this desktop (its output is above)");
+        QVERIFY2(desktop.RunProbe(kProbeSetup, setup), "the probe failed on this desktop (its output is above)");
     }
 };
 

@@ -4,6 +4,7 @@
 // secret store keeps the password in its owner-only file.
 #include "bridge/tl_bllcontroller.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_file_size_limit.h"
 #include "tl_paths.h"
 #include "tl_probe_main.h"
 #include "tl_secret_store.h"
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -38,6 +40,9 @@ class SignInStart : public QObject
 private slots:
     void initTestCase()
     {
+        // A full disk: no file may grow from here on.
+        if (step() == "restart on a full disk")
+            m_fullDisk.emplace(0);
         SetAppDataPath(QDir::homePath() + QStringLiteral("/data"));
         m_controller = BLLController::GetInstance();
         QVERIFY(m_standIn.isLoaded());
@@ -67,7 +72,7 @@ private slots:
             QSignalSpy authIn(&dialog, &UILogin::AuthIn);
             QTest::mouseClick(signIn, Qt::LeftButton);
             QVERIFY(authIn.wait());
-        } else if (step() == "restart") {
+        } else if (step() == "restart" || step() == "restart on a full disk") {
             QCOMPARE(account->text(), kAccount);
             QCOMPARE(password->text(), kPassword);
             QVERIFY(remember->isChecked());
@@ -83,6 +88,7 @@ private slots:
     }
 
 private:
+    std::optional<FileSizeLimit> m_fullDisk;
     CorvaneStandIn m_standIn;
     BLLController *m_controller = nullptr;
 };
@@ -139,6 +145,12 @@ class TestRememberedSignIn : public QObject
         return found;
     }
 
+    static QByteArray fileContent(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -152,6 +164,18 @@ private slots:
         QVERIFY(run("sign in"));
         QVERIFY(run("restart"));
         QCOMPARE(filesHoldingThePassword(), QStringList());
+    }
+
+    // A start that cannot write keeps the stored sign-in whole for the next.
+    void aFullDiskKeepsTheStoredSignIn()
+    {
+        QVERIFY(run("sign in"));
+        const QString record = m_home.filePath("data/Corvane/last_sign_in.json");
+        const QByteArray saved = fileContent(record);
+        QVERIFY(!saved.isEmpty());
+        QVERIFY(run("restart on a full disk"));
+        QCOMPARE(fileContent(record), saved);
+        QVERIFY(run("restart"));
     }
 
     void clearingTheBoxForgetsThePassword()

@@ -9,7 +9,9 @@
 #include "tl_busy_film.h"
 #include "directory/tl_contact.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_data_loading.h"
 #include "tl_demo_session.h"
+#include "tl_label.h"
 #include "tl_library_cache_copy.h"
 #include "tl_message_box_modal.h"
 #include "tl_org_alert_test_support.h"
@@ -19,7 +21,9 @@
 #include "tl_text_highly_adaptive.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,9 +99,13 @@ private slots:
     void editWithoutMemberFile();
     void deleteGroup();
     void deleteAfterRebuild();
+    void aPlantedLinkIsReplacedNotFollowed();
+    void anUnwritableMemberFileShowsReload();
 
 private:
     void openGroupTab();
+    // Where the library writes the group's member file.
+    QString memberFilePath(qint64 groupId);
 
     QTemporaryDir m_home;
     CorvaneStandIn m_standIn;
@@ -142,6 +150,16 @@ void TestOrgAlertGroups::openGroupTab()
     emit m_window->Ui()->tabGroup->idClicked(1);
 }
 
+
+QString TestOrgAlertGroups::memberFilePath(qint64 groupId)
+{
+    BllGetAlertGroupListStructOut list;
+    m_controller->BllGetAlertGroupList(&list);
+    for (const AlertGroupInfo &group : qAsConst(list.alert_group_arr))
+        if (group.group_id == groupId)
+            return AskAlertGroupMemberFile(group).file_path;
+    return QString();
+}
 
 void TestOrgAlertGroups::readsMemberFiles_data()
 {
@@ -466,6 +484,51 @@ void TestOrgAlertGroups::deleteAfterRebuild()
     m_window->loadAlertGroupList();
     OpenConfirmation()->OkButton()->click();
     QVERIFY(RequestTexts(m_standIn, "AlertGroupDeleteReq").isEmpty());
+}
+
+void TestOrgAlertGroups::aPlantedLinkIsReplacedNotFollowed()
+{
+    const QString path = memberFilePath(kCrisisTeam);
+    QVERIFY(!path.isEmpty());
+    const QString victim = m_home.filePath("victim.txt");
+    QFile planted(victim);
+    QVERIFY(planted.open(QIODevice::WriteOnly));
+    planted.write("precious\n");
+    planted.close();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::link(victim, path));
+    openGroupTab();
+    UI_Alert *ui = m_window->Ui();
+    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
+    QTRY_COMPARE(ui->memberTable->rowCount(), 4);
+    QVERIFY(planted.open(QIODevice::ReadOnly));
+    QCOMPARE(planted.readAll(), QByteArray("precious\n"));
+    QVERIFY(!QFileInfo(path).isSymLink());
+}
+
+void TestOrgAlertGroups::anUnwritableMemberFileShowsReload()
+{
+    // A file where the library's folder should be: the member file cannot be written.
+    const QString folder = QFileInfo(memberFilePath(kCrisisTeam)).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    openGroupTab();
+    UI_Alert *ui = m_window->Ui();
+    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
+    QCOMPARE(ui->memberStack->currentIndex(), 0);
+    QVERIFY(ui->memberLoading->FailureLine()->isVisibleTo(m_window));
+    QVERIFY(ui->memberLoading->FailureLine()->text().contains("Reload"));
+    QVERIFY(ui->editGroupBtn->isHidden());
+    // Reload asks again, and the file now written fills the table.
+    QVERIFY(blocker.remove());
+    const int asked = RequestTexts(m_standIn, "GetAlertGroupMembersFilePath").size();
+    emit ui->memberLoading->FailureLine()->clicked();
+    QCOMPARE(RequestTexts(m_standIn, "GetAlertGroupMembersFilePath").size(), asked + 1);
+    QTRY_COMPARE(ui->memberTable->rowCount(), 4);
+    QCOMPARE(ui->memberStack->currentIndex(), 1);
+    QVERIFY(!ui->memberLoading->FailureLine()->isVisibleTo(m_window));
 }
 
 QTEST_MAIN(TestOrgAlertGroups)

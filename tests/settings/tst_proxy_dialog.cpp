@@ -9,12 +9,13 @@
 #include "tl_proxy_settings.h"
 #include "tl_secret_store.h"
 #include "tl_settings_test_support.h"
+#include "tl_shown_notices.h"
 #include "tl_test_proxies.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QNetworkProxy>
 #include <QRadioButton>
 #include <QSettings>
@@ -280,6 +281,26 @@ private slots:
         QVERIFY(log.matching({"old-password"}).isEmpty());
     }
 
+    // A folder where the settings file should be: the save is said to have
+    // failed, and the dialog opens again on what is in force for the run.
+    void aSaveThatDoesNotReachTheDiskIsSaidAndShown()
+    {
+        QVERIFY(QDir().mkpath(GetGlobalUserIniPath()));
+        save({2, 0, "10.9.9.9", "3128", false, "", ""});
+        QCOMPARE(TakeShownNotices(), QStringList{"Notification: Sorry, your settings could not be saved."});
+        QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("10.9.9.9"));
+        {
+            TLProxyServer dialog(nullptr);
+            QVERIFY(choice(&dialog, 1)->isChecked());
+            QCOMPARE(field(&dialog, "Enter host")->text(), QStringLiteral("10.9.9.9"));
+        }
+        // Once a save reaches the disk again, the file is what is in force.
+        QVERIFY(QDir(GetGlobalUserIniPath()).removeRecursively());
+        save({0, 0, "", "", false, "", ""});
+        QVERIFY(TakeShownNotices().isEmpty());
+        QCOMPARE(ReadProxyServerSettings().select_proxy_type, 0);
+    }
+
     void savingDirectAppliesNoProxy()
     {
         save({2, 0, "127.0.0.1", "3128", false, "", ""});
@@ -342,14 +363,17 @@ private slots:
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<bool>("credentialsSent");
         const QString ok = QStringLiteral("Successfully connected.");
-        const QString failed = QStringLiteral("Failed to connect to the proxy server.");
+        // The proxy closes its connection after each refusal: the result names
+        // the refusal at once, never the time-out.
+        const QString refused =
+            QStringLiteral("Failed to connect to the proxy server. The proxy server refused the user name or password.");
         QTest::newRow("HTTP, right credentials") << 0 << "ann" << true << "ann" << "s3cret" << ok << true;
-        QTest::newRow("HTTP, wrong credentials") << 0 << "ann" << true << "ann" << "wrong" << failed << true;
-        QTest::newRow("HTTP, authentication unticked") << 0 << "ann" << false << "ann" << "s3cret" << failed << false;
+        QTest::newRow("HTTP, wrong credentials") << 0 << "ann" << true << "ann" << "wrong" << refused << true;
+        QTest::newRow("HTTP, authentication unticked") << 0 << "ann" << false << "ann" << "s3cret" << refused << false;
         QTest::newRow("HTTP, none needed") << 0 << "" << false << "" << "" << ok << false;
         QTest::newRow("SOCKS5, right credentials") << 1 << "ann" << true << "ann" << "s3cret" << ok << true;
-        QTest::newRow("SOCKS5, wrong credentials") << 1 << "ann" << true << "ann" << "wrong" << failed << true;
-        QTest::newRow("SOCKS5, authentication unticked") << 1 << "ann" << false << "ann" << "s3cret" << failed << false;
+        QTest::newRow("SOCKS5, wrong credentials") << 1 << "ann" << true << "ann" << "wrong" << refused << true;
+        QTest::newRow("SOCKS5, authentication unticked") << 1 << "ann" << false << "ann" << "s3cret" << refused << false;
         QTest::newRow("SOCKS5, none needed") << 1 << "" << false << "" << "" << ok << false;
     }
 
@@ -392,30 +416,32 @@ private slots:
 
     void testConnectionFailures_data()
     {
-        QTest::addColumn<bool>("silentProxy");
-        QTest::newRow("closed port") << false;
-        QTest::newRow("proxy that never answers") << true;
+        QTest::addColumn<QString>("proxy"); // closed, silent or relaying
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("closed port") << "closed" << "The proxy server could not be reached or refused the connection.";
+        QTest::newRow("proxy that never answers") << "silent" << "The proxy server did not answer in time.";
+        QTest::newRow("service with an untrusted certificate") << "relaying" << "The service's certificate is not trusted.";
     }
 
     void testConnectionFailures()
     {
-        QFETCH(bool, silentProxy);
+        QFETCH(QString, proxy);
+        QFETCH(QString, reason);
+        TestCertificates stranger;
+        QVERIFY(stranger.isValid());
+        LoopbackHttpsServer untrusted(stranger.stranger(), stranger.strangerKey());
+        TestHttpProxy relaying(untrusted.serverPort());
         TestHttpProxy silent(m_service->serverPort());
         silent.answers = false;
-        quint16 port = silent.serverPort();
-        if (!silentProxy) {
-            QTcpServer closed;
-            closed.listen(QHostAddress::LocalHost);
-            port = closed.serverPort();
-        }
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost);
+        const quint16 port = proxy == "closed" ? closed.serverPort()
+            : proxy == "silent"                ? silent.serverPort()
+                                               : relaying.serverPort();
+        closed.close();
         TLProxyServer dialog(nullptr);
         fill(&dialog, {2, 0, "127.0.0.1", QString::number(port), false, "", ""});
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(testConnection(&dialog), QStringLiteral("Failed to connect to the proxy server."));
-        // The silent proxy ends at the test's timer (shortened to 1.5 s here).
-        if (silentProxy)
-            QVERIFY(clock.elapsed() >= 1400);
+        QCOMPARE(testConnection(&dialog), QStringLiteral("Failed to connect to the proxy server. ") + reason);
     }
 
     void closingDuringATestShowsNothing()

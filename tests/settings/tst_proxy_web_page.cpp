@@ -61,7 +61,8 @@ private slots:
         QVERIFY2(html.contains(QStringLiteral("Reached through the proxy")), qPrintable(html));
         bool authorised = false;
         for (const ProxyTunnel &tunnel : proxy.tunnels) {
-            if (tunnel.accepted) {
+            // The engine's own sign-in to the proxy aside.
+            if (tunnel.accepted && !tunnel.target.startsWith(QLatin1String("proxy-sign-in."))) {
                 QCOMPARE(tunnel.target, QStringLiteral("page.test:%1").arg(site.serverPort()));
                 QCOMPARE(tunnel.user, QStringLiteral("ann"));
                 QCOMPARE(tunnel.password, QStringLiteral("s3cret"));

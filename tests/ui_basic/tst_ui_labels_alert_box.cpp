@@ -3,7 +3,9 @@
 #include "ui_alert_message_box.h"
 #include "ui_label.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -88,6 +90,26 @@ private slots:
         TLTextHighlyAdaptive *full = whole.findChildren<TLTextHighlyAdaptive *>().first();
         QCOMPARE(full->toPlainText(), message);
         QVERIFY(full->height() > 78);
+    }
+
+    void longTextsStayWithinTheScreen_data()
+    {
+        QTest::addColumn<bool>("elide");
+        QTest::newRow("message cut") << true;
+        QTest::newRow("message whole") << false;
+    }
+
+    // The buttons stay on the screen; the texts scroll or are cut.
+    void longTextsStayWithinTheScreen()
+    {
+        QFETCH(bool, elide);
+        const QString text = QStringLiteral("Evacuate ").repeated(1200);
+        UI_AlertMessageBox box(text, text, 1, nullptr, elide);
+        box.adjustSize();
+        const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
+        QVERIFY2(box.height() <= screenHeight, qPrintable(QString::number(box.height())));
+        TLTextHighlyAdaptive *detail = box.findChildren<TLTextHighlyAdaptive *>().last();
+        QCOMPARE(detail->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     }
 
     void detailAddressesBecomeLinks()

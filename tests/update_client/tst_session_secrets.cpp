@@ -14,10 +14,13 @@
 #include "tl_zip_entries.h"
 #include "ui_feedback.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 // A whole signed-in session with every kind of secret passing through the
 // client, logged at its most talkative level; then the feedback archive,
@@ -103,6 +106,7 @@ private slots:
 
     void theArchiveHoldsNoneOfThem()
     {
+        ::umask(022);
         TLLogFileZipThread worker(QStringLiteral("alex.moreno"));
         QSignalSpy done(&worker, &TLLogFileZipThread::finishZipFile);
         worker.start();
@@ -121,6 +125,8 @@ private slots:
                 for (const QByteArray &form : forms)
                     QVERIFY2(!contents.value(entry).contains(form), qPrintable(entry + " holds " + form));
         }
+        // The archive is the owner's alone, whatever the umask.
+        QCOMPARE(QFileInfo(done.first().first().toString()).permissions() & 0x0077, QFile::Permissions());
         QFile::remove(done.first().first().toString());
     }
 };

@@ -5,6 +5,7 @@
 #include <QAuthenticator>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -44,6 +45,27 @@ QByteArray ReadBuilt(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Accepts every certificate box the page opens, keeping their titles.
+class CertificateBoxes
+{
+public:
+    CertificateBoxes()
+    {
+        QObject::connect(&m_answerer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                titles << box->windowTitle();
+                box->accept();
+            }
+        });
+        m_answerer.start(20);
+    }
+
+    QStringList titles;
+
+private:
+    QTimer m_answerer;
+};
+
 } // namespace
 
 // The page class every embedded view uses.
@@ -57,6 +79,7 @@ private slots:
     void proxyCredentials();
     void certificates_data();
     void certificates();
+    void aRefusedHostIsToldOncePerLoad();
 };
 
 void TestWebEnginePage::everyNavigationIsAllowed()
@@ -116,15 +139,8 @@ void TestWebEnginePage::certificates()
     LoopbackHttpsServer server(certificate, key);
     server.replyContentType = "text/html";
     server.replyBody = "<!DOCTYPE html><title>served</title>";
-    QStringList refusals;
-    QTimer answerer;
-    connect(&answerer, &QTimer::timeout, [&refusals] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            refusals << box->windowTitle();
-            box->accept();
-        }
-    });
-    answerer.start(20);
+    CertificateBoxes boxes;
+    const QStringList &refusals = boxes.titles;
     FakeHost host;
     TLWebEnginePage page(&host);
     QSignalSpy finished(&page, &QWebEnginePage::loadFinished);
@@ -133,6 +149,29 @@ void TestWebEnginePage::certificates()
     QCOMPARE(finished.first().at(0).toBool(), loads);
     QCOMPARE(page.title() == QLatin1String("served"), loads);
     QCOMPARE(refusals, loads ? QStringList() : QStringList{QStringLiteral("Certificate Error")});
+}
+
+// A page whose many resources come from a host with an untrusted
+// certificate: each is refused, and the user is told once per page load.
+void TestWebEnginePage::aRefusedHostIsToldOncePerLoad()
+{
+    TestCertificates stranger;
+    QVERIFY(stranger.isValid());
+    LoopbackHttpsServer server(stranger.stranger(), stranger.strangerKey());
+    CertificateBoxes boxes;
+    const QStringList &refusals = boxes.titles;
+    QString html = QStringLiteral("<!DOCTYPE html><title>tiles</title>");
+    for (int tile = 0; tile < 8; ++tile)
+        html += QStringLiteral("<img src=\"https://127.0.0.1:%1/tile-%2.png\">").arg(server.serverPort()).arg(tile);
+    FakeHost host;
+    TLWebEnginePage page(&host);
+    QSignalSpy finished(&page, &QWebEnginePage::loadFinished);
+    for (int load = 1; load <= 2; ++load) {
+        page.setHtml(html);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(refusals.size(), load);
+    }
+    QCOMPARE(refusals.first(), QStringLiteral("Certificate Error"));
 }
 
 QTEST_MAIN(TestWebEnginePage)

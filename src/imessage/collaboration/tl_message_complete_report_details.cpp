@@ -16,8 +16,8 @@
 #include "tl_task_row_parts.h"
 #include "tl_task_time_text.h"
 #include "tl_text_helpers.h"
+#include "tl_web_address_opener.h"
 
-#include <QDesktopServices>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -192,7 +192,7 @@ void TLMessageCompleteReportDetails::onVerticalValueChanged(int)
 }
 
 // The address carries the sign-in token: it goes to the browser only as
-// https with a host, and is never logged.
+// https with a host, and is logged only without its query.
 void TLMessageCompleteReportDetails::onEportReport()
 {
     QUrl url(m_exportUrl, QUrl::StrictMode);
@@ -204,7 +204,7 @@ void TLMessageCompleteReportDetails::onEportReport()
     query.addQueryItem(QStringLiteral("token"), addresses.online_token);
     query.addQueryItem(QStringLiteral("timeZone"), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
     url.setQuery(query);
-    QDesktopServices::openUrl(url);
+    OpenWebAddressOutside(url);
 }
 
 void TLMessageCompleteReportDetails::onBackCompletedList()

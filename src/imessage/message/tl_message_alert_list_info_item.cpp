@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -17,6 +18,9 @@
 #include <algorithm>
 
 namespace {
+
+// The width of the row's column of lines and links.
+constexpr int kTextColumnWidth = 260;
 
 const QString kLineStyle = QStringLiteral("border:none;background-color:transparent;color: rgb(84,84,84);");
 
@@ -77,7 +81,7 @@ TLMessageAlertListInfoItem::TLMessageAlertListInfoItem(QWidget *parent)
     checkLine->setContentsMargins(0, 0, ScaleRounded(10, s), 0);
     checkLine->addWidget(check_box_);
 
-    sender_line_->SetFixedWidthScaled(260, false);
+    sender_line_->SetFixedWidthScaled(kTextColumnWidth, false);
     groups_line_->SetFixedWidthScaled(210, false);
     escalation_line_->SetFixedWidthScaled(210, false);
     time_line_->SetFixedWidthScaled(210, false);
@@ -178,6 +182,31 @@ void TLMessageAlertListInfoItem::UpdateLinkSeparator()
 {
     link_separator_->setVisible(checklist_link_.IsVisible() || location_link_.IsVisible() ||
                                 receivers_link_.IsVisible());
+    FitLinkCaptions();
+}
+
+// The links share the row's text column; in a wide font their captions are
+// set smaller until the shown links fit it, so that none is cut.
+void TLMessageAlertListInfoItem::FitLinkCaptions()
+{
+    const double s = dpi_scale_;
+    const int room = ScaleTruncated(kTextColumnWidth, s);
+    QFont font = QApplication::font();
+    for (int pixels = 14; pixels >= 10; --pixels) {
+        font.setPixelSize(ScaleTruncated(pixels, s));
+        const QFontMetrics metrics(font);
+        int needed = 0;
+        for (const AlertRowLink *link : {&location_link_, &receivers_link_, &checklist_link_}) {
+            if (!link->IsVisible())
+                continue;
+            needed += (needed > 0 ? ScaleRounded(6, s) : 0) + link->button->width() + ScaleRounded(2, s) +
+                      metrics.horizontalAdvance(link->label->text());
+        }
+        if (needed <= room || pixels == 10)
+            break;
+    }
+    for (const AlertRowLink *link : {&location_link_, &receivers_link_, &checklist_link_})
+        link->label->setFont(font);
 }
 
 QString TLMessageAlertListInfoItem::LineHeader(const QString &label) const
@@ -208,7 +237,7 @@ void TLMessageAlertListInfoItem::SetSendTime(qint64 msecsSinceEpoch)
 void TLMessageAlertListInfoItem::SetAlertType(const QString &type)
 {
     const QString label = record_.drill ? tr("Drill Type:") : tr("Alert Type:");
-    type_line_->SetFixedWidthScaled(260, false);
+    type_line_->SetFixedWidthScaled(kTextColumnWidth, false);
     type_line_->setHtml(LineHeader(label) + EscapedKeepingBreaks(type));
 }
 
@@ -217,7 +246,7 @@ void TLMessageAlertListInfoItem::SetAlertInformation(const QString &information)
     if (information.trimmed().isEmpty())
         return;
     information_line_->show();
-    information_line_->SetFixedWidthScaled(260, false);
+    information_line_->SetFixedWidthScaled(kTextColumnWidth, false);
     bool rich = false;
     information_line_->setHtml(LineHeader(tr("Information:")) +
                                TextToHtmlWithLinks(information.toHtmlEscaped(), &rich, 0));
@@ -228,7 +257,7 @@ void TLMessageAlertListInfoItem::SetLocationDetails(const QString &name)
     if (name.trimmed().isEmpty())
         return;
     location_line_->show();
-    location_line_->SetFixedWidthScaled(260, false);
+    location_line_->SetFixedWidthScaled(kTextColumnWidth, false);
     location_line_->setHtml(LineHeader(tr("Location Details:")) + name.toHtmlEscaped());
 }
 
@@ -242,7 +271,7 @@ QString TLMessageAlertListInfoItem::FittedGroupNames(const QList<AlertGroupItem>
     font.setPixelSize(ScaleTruncated(14, dpi_scale_));
     const QString suffix = tr("...See More");
     bool cut = false;
-    const QString fitted = FitTextToThreeLines(names.join(QStringLiteral(", ")), ScaleTruncated(260, dpi_scale_), font,
+    const QString fitted = FitTextToThreeLines(names.join(QStringLiteral(", ")), ScaleTruncated(kTextColumnWidth, dpi_scale_), font,
                                                suffix, cut);
     QString html = fitted.toHtmlEscaped();
     if (cut)
@@ -259,7 +288,7 @@ void TLMessageAlertListInfoItem::SetAlertGroups()
         return;
     }
     groups_line_->show();
-    groups_line_->SetFixedWidthScaled(260, false);
+    groups_line_->SetFixedWidthScaled(kTextColumnWidth, false);
     saved_groups_html_ = GroupsDiv(tr("Alert to More Groups: </div>")) +
                          tr("(%1)<br>").arg(record_.alert_scope.size()) + FittedGroupNames(record_.alert_scope);
     groups_line_->setHtml(saved_groups_html_);
@@ -268,7 +297,7 @@ void TLMessageAlertListInfoItem::SetAlertGroups()
 void TLMessageAlertListInfoItem::SetEscalationGroups()
 {
     escalation_line_->show();
-    escalation_line_->SetFixedWidthScaled(260, false);
+    escalation_line_->SetFixedWidthScaled(kTextColumnWidth, false);
     saved_escalation_html_ = GroupsDiv(tr("Escalation from: </div>")) + FittedGroupNames(record_.escalation_groups);
     escalation_line_->setHtml(saved_escalation_html_);
 }

@@ -55,6 +55,8 @@ public:
     const AlertRowLink &ChecklistLink() const { return checklist_link_; }
     QWidget *LinkSeparator() const { return link_separator_; }
     // Shows or hides the separator: shown while any link is.
+    // After the links were shown or hidden: the separator above them, and
+    // captions small enough for the shown links to fit the text column.
     void UpdateLinkSeparator();
 
     TLTextHighlyAdaptive *TypeLine() const { return type_line_; }
@@ -81,6 +83,7 @@ public slots:
     void onEscalationAnchorClicked(QUrl url);
 
 private:
+    void FitLinkCaptions();
     QString LineHeader(const QString &label) const;
     QString GroupsDiv(const QString &label) const;
     // The names in pinyin order, joined and cut after three lines with a "...See More" link.

@@ -51,7 +51,9 @@ TLMessageChatInfo::TLMessageChatInfo(QWidget *parent)
     scroll_area_->setWidget(canvas_);
     scroll_area_->setWidgetResizable(false);
     scroll_area_->setAutoFillBackground(true);
-    scroll_area_->setStyleSheet(QStringLiteral("background-color: white; border: none;"));
+    // White behind the rows only: on the scroll bar itself it hid the handle.
+    scroll_area_->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget { background-color: white; border: none; }"));
     scroll_area_->verticalScrollBar()->setSingleStep(ScaleTruncated(30, s));
     scroll_area_->viewport()->installEventFilter(this);
 

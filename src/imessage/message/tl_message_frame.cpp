@@ -819,8 +819,9 @@ void TLMessageFrame::onSigMediaPlayinfo(MediaPlayInfo info)
         TLImageDialog::GetInstance()->ShowImage(info.file_path);
         break;
     case 5:
-        // A received file opens only from the client's own folders and when it runs nothing.
-        if (!OpenReceivedFile(QFileInfo(info.file_path).absoluteFilePath()))
+        // A received file opens only from the client's own folders and when it runs nothing;
+        // a desktop with nothing to open it tells the user itself.
+        if (!OpenReceivedFile(QFileInfo(info.file_path).absoluteFilePath()) && !MayOpenReceivedFile(info.file_path))
             ShowMessageBox(tr("Notification"), tr("Sorry, this file cannot be opened by Tolvaren."));
         break;
     default:

@@ -7,8 +7,10 @@
 namespace {
 
 constexpr int kJumpSettleMs = 20;
-// The right arrow appears only for an overflow beyond this slack.
-constexpr int kRightSlack = 25;
+// The right arrow appears only for an overflow beyond this slack: no more
+// than the empty room the workspace leaves after its last tab, so that what
+// the slack hides is never a tab.
+constexpr int kRightSlack = 20;
 
 } // namespace
 

@@ -135,7 +135,8 @@ void TLReportPrevieAttachmentItem::onViewFile()
         Tell(tr("Sorry, the file does not exist."));
         return;
     }
-    if (!OpenChosenFile(QFileInfo(path).absoluteFilePath()))
+    // A desktop with nothing to open it tells the user itself.
+    if (!OpenChosenFile(QFileInfo(path).absoluteFilePath()) && IsRunnableFile(path))
         Tell(tr("Sorry, this file cannot be opened by Tolvaren."));
 }
 

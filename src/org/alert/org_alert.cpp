@@ -5,9 +5,9 @@
 #include "tl_alert_group_member_file.h"
 #include "tl_alert_sound.h"
 #include "tl_basic_button.h"
-#include "tl_basic_moive.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_busy_film.h"
+#include "tl_data_loading.h"
 #include "tl_dpi_scale.h"
 #include "tl_log_line.h"
 #include "tl_message_box_modal.h"
@@ -134,6 +134,7 @@ OrgAlert::OrgAlert(QWidget *parent)
     alertGroupPermission = MayManageGroups();
     memberTimer->setInterval(kMemberTickMs);
     connect(memberTimer, &QTimer::timeout, this, &OrgAlert::onAlertGroupMemberTimer);
+    connect(ui->memberLoading, &TLDataLoading::SigRetryLoading, this, &OrgAlert::retryMemberFile);
 }
 
 OrgAlert::~OrgAlert()
@@ -500,11 +501,32 @@ void OrgAlert::requestMemberFile(const AlertGroupInfo &group)
     const BllGetAlertGroupMembersFilePathStructOut answer = AskAlertGroupMemberFile(group);
     TL_LOG_INFO << "alert group member file:" << group.group_id << answer.file_status;
     if (answer.file_status != 0) {
-        ui->memberLoading->SetPlaying(true);
+        ui->memberLoading->ShowLoadFailed(false);
+        ui->memberLoading->SetSpinnerPlaying(true);
         ui->memberStack->setCurrentIndex(0);
     } else {
-        loadAlertGroupMemberList(answer.file_path);
+        showMemberFile(answer.file_path);
     }
+}
+
+void OrgAlert::showMemberFile(const QString &path)
+{
+    if (!loadAlertGroupMemberList(path))
+        showMemberFailure();
+}
+
+void OrgAlert::showMemberFailure()
+{
+    ui->memberLoading->SetSpinnerPlaying(false);
+    ui->memberLoading->ShowLoadFailed(true);
+    ui->memberStack->setCurrentIndex(0);
+}
+
+void OrgAlert::retryMemberFile()
+{
+    AlertGroupInfo group;
+    if (selectedGroup(&group))
+        requestMemberFile(group);
 }
 
 void OrgAlert::onAlertGroupTreeItemClicked(QTreeWidgetItem *item, int)
@@ -526,10 +548,10 @@ void OrgAlert::onDownloadAlertGroupMemberStatus(CallbackDownloadAlertGroupMember
         return;
     TL_LOG_INFO << "member file of the selected group:" << tag.group_id;
     if (tag.status == 0)
-        loadAlertGroupMemberList(tag.file_path);
+        showMemberFile(tag.file_path);
 }
 
-void OrgAlert::loadAlertGroupMemberList(const QString &path)
+bool OrgAlert::loadAlertGroupMemberList(const QString &path)
 {
     showGroupButtons(false);
     AlertGroupInfo group;
@@ -543,7 +565,7 @@ void OrgAlert::loadAlertGroupMemberList(const QString &path)
     const AlertGroupMemberFile file = ReadAlertGroupMemberFile(path);
     if (!file.ok) {
         TL_LOG_INFO << file.failure;
-        return;
+        return false;
     }
     TL_LOG_INFO << "member rows:" << memberRows.size();
     QStringList names;
@@ -566,11 +588,12 @@ void OrgAlert::loadAlertGroupMemberList(const QString &path)
         memberRows << row;
     }
     showGroupButtons(alertGroupPermission);
-    ui->memberLoading->SetPlaying(false);
+    ui->memberLoading->SetSpinnerPlaying(false);
     ui->memberStack->setCurrentIndex(1);
     TL_LOG_INFO << "member rows:" << memberRows.size();
     if (!memberRows.isEmpty())
         memberTimer->start();
+    return true;
 }
 
 void OrgAlert::onAlertGroupMemberTimer()

@@ -34,7 +34,8 @@ public:
     void CheckOngoingAlert();
     void loadAlertList();
     void loadAlertGroupList();
-    void loadAlertGroupMemberList(const QString &path);
+    // False when the file at the path cannot be read.
+    bool loadAlertGroupMemberList(const QString &path);
 
     UI_Alert *Ui() const { return ui; }
     // The ongoing items from the top of the list down.
@@ -93,6 +94,11 @@ private:
     void showGroupButtons(bool visible);
     // Asks for the group's member file and shows it or the loading page.
     void requestMemberFile(const AlertGroupInfo &group);
+    // A member file asked for the selected group that cannot be read shows
+    // the failure line, whose Reload asks again.
+    void showMemberFile(const QString &path);
+    void showMemberFailure();
+    void retryMemberFile();
     // Refreshes the selected group's record from the list and its members.
     void refreshSelectedGroup();
     bool selectedGroup(AlertGroupInfo *group) const;

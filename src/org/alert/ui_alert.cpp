@@ -2,10 +2,10 @@
 
 #include "org_middle_space_line.h"
 #include "tl_basic_button.h"
-#include "tl_basic_moive.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_busy_film.h"
+#include "tl_data_loading.h"
 #include "tl_dpi_scale.h"
 #include "tl_rich_text_tool_tip.h"
 
@@ -164,8 +164,8 @@ UI_Alert::UI_Alert(QWidget *content, QObject *parent)
     detailsRow->addSpacing(ScaleTruncated(6, scale));
     detailsRow->addWidget(deleteGroupBtn);
     detailsRow->addSpacing(ScaleTruncated(10, scale));
-    memberLoading = new TLBasicMoive;
     auto *loadingPage = new QWidget;
+    memberLoading = new TLDataLoading(0, 0, 60, 60, loadingPage, false);
     auto *loadingLayout = new QVBoxLayout(loadingPage);
     loadingLayout->addWidget(memberLoading, 0, Qt::AlignCenter);
     memberTable = new BasicDpiAwareWidget<QTableWidget>;

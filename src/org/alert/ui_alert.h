@@ -12,7 +12,7 @@ class QButtonGroup;
 class QPushButton;
 class QStackedLayout;
 class QVBoxLayout;
-class TLBasicMoive;
+class TLDataLoading;
 class TLMessageTipRoportFramShadow;
 
 // The widgets of the Alert window, built into its content widget: the
@@ -38,7 +38,8 @@ public:
     BasicButton *deleteGroupBtn;
     BasicDpiAwareWidget<QTableWidget> *memberTable;
     QStackedLayout *memberStack;
-    TLBasicMoive *memberLoading;
+    // The loading page of memberStack: its spinner, or the failure line with Reload.
+    TLDataLoading *memberLoading;
     TLMessageTipRoportFramShadow *sendingShadow;
     QLabel *ongoingLabel;
     QLabel *detailsLabel;

@@ -425,6 +425,14 @@ void TestBllCallbacks::records_data()
     QTest::newRow("special download, on the organisation signal") << 263 << R"({"http_id":22,"result":1,"file_path":"/m/b"})"
                                                                   << QStringList{"org download 22 1 /m/b"};
     QTest::newRow("registration that failed is not announced") << 1 << R"({"result":0})" << QStringList();
+    QTest::newRow("a group's alert state event carries its sound")
+        << 37 << R"({"group_id":810002,"alert_info":[{"alert_id":3,"need_play":true,"sound_type":2,"custom_sound_file_path":"/s/a.wav"}]})"
+        << QStringList{"alert state 810002 3 1 2 /s/a.wav"};
+    QTest::newRow("a tip report result names the tip's group") << 64 << R"({"res_seq_id":8,"result":1,"group_id":810001})"
+                                                               << QStringList{"tip reported 8 1 810001"};
+    QTest::newRow("a tip delete result, not JSON") << 69 << "x" << QStringList{"tip deleted -1 0"};
+    QTest::newRow("a service subscription result, not JSON") << 110 << "x" << QStringList{"subscribed -1 0"};
+    QTest::newRow("leaving a service group, not JSON") << 111 << "x" << QStringList{"unsubscribed -1 0"};
 }
 
 void TestBllCallbacks::records()
@@ -486,6 +494,20 @@ void TestBllCallbacks::records()
         add(QStringLiteral("org download %1 %2 %3").arg(t.http_id).arg(t.result).arg(t.file_path));
     });
     connect(c, &BLLController::SigCallbackRegisterApiRes, &receiver, [&] { add(QStringLiteral("registered")); });
+    connect(c, &BLLController::SigCallbackNoticeGroupAlertStatusUpdate, &receiver, [&](BllGetNoticeGroupAlertInfoStructOut t) {
+        const NoticeGroupAlertItemInfo alert = t.alert_info.value(0);
+        add(QStringLiteral("alert state %1 %2 %3 %4 %5")
+                .arg(t.group_id).arg(alert.alert_id).arg(alert.need_play).arg(alert.sound_type).arg(alert.custom_sound_file_path));
+    });
+    connect(c, &BLLController::SigCallbackTipReportRes, &receiver, [&](CallbackNoticeSendResStructOut t) {
+        add(QStringLiteral("tip reported %1 %2 %3").arg(t.res_seq_id).arg(t.result).arg(t.group_id));
+    });
+    const auto common = [&](const char *what) {
+        return [&, what](tagCallbackCommonRes t) { add(QStringLiteral("%1 %2 %3").arg(what).arg(t.result).arg(t.res_seq_id)); };
+    };
+    connect(c, &BLLController::SigCallbackTipDeleteRes, &receiver, common("tip deleted"));
+    connect(c, &BLLController::SigCallbackServiceSubscribRes, &receiver, common("subscribed"));
+    connect(c, &BLLController::SigCallbackServiceSubscribDeleteRes, &receiver, common("unsubscribed"));
 
     SignalWatcher watcher(m_controller);
     deliver(slot, text, watcher);
@@ -507,6 +529,7 @@ void TestBllCallbacks::departures_data()
     row("the shape: its result", 69, "callbackTipDeleteRes", "{}", {"info true"});
     row("a text that does not decode", 69, "callbackTipDeleteRes", "x", {"info false"});
     row("an assignee edit writes nothing", 179, "callbackTaskMTaskAssigneeEditInfo", "{}", {});
+    row("an assignee edit that does not decode writes nothing", 179, "callbackTaskMTaskAssigneeEditInfo", "x", {});
     row("the organisation unread count, its name alone", 254, "callbackOrgUnreadCountUpdateInfo", R"({"unread_count":1})",
         {"info"});
     row("a news image, its name alone", 103, "callbackDownloadNewsImage", "{}", {"info"});
@@ -529,6 +552,10 @@ void TestBllCallbacks::departures_data()
     row("a history page: the text first, then the result", 148, "callbackHistoryNoticeUpdate", "x",
         {"debug <text>", "info false"});
     row("a group modify result shows its text", 30, "callbackNoticeGroupModifyRes", "{}", {"debug <text>", "info"});
+    row("a group create result shows its text and its result", 28, "callbackNoticeGroupCreateRes", "x",
+        {"debug <text>", "info false"});
+    row("a group delete result shows its text and its result", 29, "callbackNoticeGroupDeleteRes", "{}",
+        {"debug <text>", "info true"});
     row("a failed registration", 1, "callbackRegisterApiRes", R"({"result":0,"registered_url":"https://demo.example/r"})",
         {"info", R"(info true 0 "https://demo.example/r")"});
 }

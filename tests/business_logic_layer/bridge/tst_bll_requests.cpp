@@ -359,6 +359,13 @@ void TestBllRequests::requests_data()
     row("group alert state", read<BllGetNoticeGroupAlertInfoStructOut>(&C::BllGetNoticeGroupAlertInfo,
             [](const BllGetNoticeGroupAlertInfoStructOut &out) { return number(out.group_id); }, qint64(810002)),
         "GetNoticeGroupAlertInfo", R"({"group_id":810002})", R"({"group_id":810002,"alert_info":[]})", "810002");
+    row("group alert state leaves the event's sound fields alone", read<BllGetNoticeGroupAlertInfoStructOut>(&C::BllGetNoticeGroupAlertInfo,
+            [](const BllGetNoticeGroupAlertInfoStructOut &out) {
+                const NoticeGroupAlertItemInfo alert = out.alert_info.value(0);
+                return QStringLiteral("%1|%2|%3|%4").arg(alert.alert_id).arg(alert.need_play).arg(alert.sound_type).arg(alert.custom_sound_file_path);
+            }, qint64(810002)),
+        "GetNoticeGroupAlertInfo", R"({"group_id":810002})",
+        R"({"group_id":810002,"alert_info":[{"alert_id":3,"need_play":true,"sound_type":2,"custom_sound_file_path":"/s/a.wav"}]})", "3|0|0|");
     row("group panic state", read<BllGetNoticeGroupPanicInfoStructOut>(&C::BllGetNoticeGroupPanicInfo,
             [](const BllGetNoticeGroupPanicInfoStructOut &out) { return number(out.group_id); }, qint64(810002)),
         "GetNoticeGroupPanicInfo", R"({"group_id":810002})", R"({"group_id":810002,"panic_info":[]})", "810002");
@@ -906,6 +913,9 @@ void TestBllRequests::departures_data()
         "BllGetAllGroupList", QJsonValue("oops"), {});
     row("fast alerts leave no trace", [](C *c) { BllFastAlertListStructOut out; c->BllGetFastAlertList(&out); },
         "BllGetFastAlertList", QJsonValue("oops"), {});
+    row("fast alert resources leave no trace",
+        [](C *c) { BllCallbackFastAlertResourceUpdateStructOut out; c->BllGetFastAlertResource(1, &out); },
+        "BllGetFastAlertResource", QJsonValue("oops"), {});
     row("saving a file logs at info level",
         [](C *c) { quint64 id; c->BllSaveAsFileNotice(BllSaveAsFileNoticeStructIn(), &id); }, "BllSaveAsFileNotice", natural,
         {"info true"});

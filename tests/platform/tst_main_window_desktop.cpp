@@ -1,0 +1,263 @@
+// The signed-in main window on a desktop with a window manager (and with a
+// compositing manager too). The main window stays on top of every other
+// window, so the client's menus, windows and questions must still be where
+// the user can see and reach them. The test starts each desktop itself and
+// runs this same program on it as a probe.
+#include "bridge/tl_bllcontroller.h"
+#include "group_admin/ui_message_group_menu.h"
+#include "notice/notice.h"
+#include "tl_app_test_environment.h"
+#include "tl_basic_button.h"
+#include "tl_basic_widget.h"
+#include "tl_basic_window_position.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_demo_sign_in.h"
+#include "tl_message_box.h"
+#include "tl_message_box_modal.h"
+#include "tl_message_boxes.h"
+#include "tl_online_state.h"
+#include "tl_probe_main.h"
+#include "tl_test_desktop.h"
+#include "ui_bottombar.h"
+#include "ui_mainplatform.h"
+#include "ui_message_function_widget.h"
+#include "ui_orgfunctionwidget.h"
+#include "ui_platform_menu.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char kProbeSetup[] = "TL_MAIN_WINDOW_DESKTOP_PROBE";
+
+QRect OnScreen(QWidget *window)
+{
+    return QRect(WindowSystemPosition(window).value_or(window->pos()), window->size());
+}
+
+QRect ScreenArea()
+{
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
+void MovePointerThroughTheServer(const QPoint &at)
+{
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+}
+
+// The window shows on top where it differs from what lay beneath: at every
+// point of a grid over its inside (clear of its rounded corners) whose own
+// colour differs from the screen before it opened, the screen now has the
+// window's colour.
+bool ShowsOnTop(QWidget *window, const QImage &before)
+{
+    const QRect area = OnScreen(window);
+    const QImage own = window->grab().toImage();
+    const QImage now = GrabWholeScreen();
+    int telling = 0;
+    for (int y = 12; y < area.height() - 12; y += 4) {
+        for (int x = 12; x < area.width() - 12; x += 4) {
+            const QColor mine = own.pixelColor(x, y);
+            if (Near(mine, before.pixelColor(area.topLeft() + QPoint(x, y))))
+                continue;
+            ++telling;
+            if (!Near(mine, now.pixelColor(area.topLeft() + QPoint(x, y))))
+                return false;
+        }
+    }
+    return telling > 0;
+}
+
+template <typename Window>
+Window *ShownTopLevel()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// The title bar's close button: its rightmost button that shows.
+QPushButton *CloseButton(QWidget *window)
+{
+    QPushButton *rightmost = nullptr;
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(window) || button->mapTo(window, QPoint(0, 0)).y() > 40)
+            continue;
+        if (!rightmost || button->mapTo(window, QPoint(0, 0)).x() > rightmost->mapTo(window, QPoint(0, 0)).x())
+            rightmost = button;
+    }
+    return rightmost;
+}
+
+} // namespace
+
+// Runs on one desktop; TL_MAIN_WINDOW_DESKTOP_PROBE names which.
+class MainWindowProbe : public QObject
+{
+    Q_OBJECT
+
+    AppTestEnvironment m_environment;
+    CorvaneStandIn m_standIn;
+    UI_MainPlatform *m_window = nullptr;
+
+    QRect mainWindowArea() const { return OnScreen(m_window); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_standIn.isLoaded());
+        SetOnlineCheck([] { return true; });
+        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        m_window = new UI_MainPlatform(nullptr, 2);
+        QVERIFY(QTest::qWaitFor([this] { return m_window->MessagePage()->IsLoaded(); }, 5000));
+        m_window->show();
+        // Where the application object puts it: near the right edge.
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        m_window->MoveTo(available.width() - m_window->width() - 30,
+                         (available.height() - m_window->height()) / 2 * 3 / 4);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_COMPARE(mainWindowArea().topLeft(), m_window->pos());
+        QTest::qWait(300);
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_window;
+        BLLController::GetInstance()->BllTLLogicUninit();
+        BLLController::GetUnInstance();
+    }
+
+    void menusOpenAboveTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("mainMenu");
+        QTest::newRow("main menu") << true;
+        QTest::newRow("group menu") << false;
+    }
+
+    void menusOpenAboveTheMainWindow()
+    {
+        QFETCH(bool, mainMenu);
+        // A right-click menu opens at the pointer, here over the group list.
+        MovePointerThroughTheServer(mainWindowArea().topLeft() + QPoint(60, 260));
+        QTRY_VERIFY(mainWindowArea().contains(QCursor::pos()));
+        const QImage before = GrabWholeScreen();
+        BasicPopTextMenu *menu = nullptr;
+        if (mainMenu) {
+            m_window->BottomBar()->onMenuBtnClicked();
+            menu = ShownTopLevel<UI_PlatformMenu>();
+        } else {
+            UIMessageGroupItem::GroupItemInfo info;
+            info.group_id = 810002;
+            info.group_type = 1;
+            info.group_name = QStringLiteral("Safety Team");
+            m_window->MessagePage()->onGroupItemRightClicked(info);
+            menu = ShownTopLevel<UIMessageGroupMenu>();
+        }
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(mainWindowArea().intersects(OnScreen(menu)));
+        QTRY_VERIFY(ShowsOnTop(menu, before));
+        menu->close();
+    }
+
+    void windowFromTheOrganizationTabIsClearOfTheMainWindow()
+    {
+        m_window->OrgPage()->onNoticeBtnClicked();
+        QWidget *notice = nullptr;
+        QTRY_VERIFY((notice = ShownTopLevel<Notice>()));
+        QVERIFY(QTest::qWaitForWindowExposed(notice));
+        QPushButton *close = CloseButton(notice);
+        QVERIFY(close);
+        QTest::qWait(200);
+        const QRect cross(OnScreen(notice).topLeft() + close->mapTo(notice, QPoint(0, 0)), close->size());
+        QVERIFY2(ScreenArea().contains(cross), qPrintable(QStringLiteral("x at %1,%2").arg(cross.x()).arg(cross.y())));
+        QVERIFY(!cross.intersects(mainWindowArea()));
+        notice->close();
+    }
+
+    void modalQuestionStaysAboveItsOwner()
+    {
+        BasicWidget owner;
+        owner.SetTitle(QStringLiteral("Owner"));
+        owner.SetFrameFixedSize(700, 500);
+        owner.GetContentWidget()->setStyleSheet(QStringLiteral("background-color: rgb(30, 90, 200);"));
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        UI_MessageBoxModal *question =
+            ShowModalMessageBox(QStringLiteral("Notification"), QStringLiteral("Are you sure you want to quit without saving?"),
+                                QMessageBox::Ok | QMessageBox::Cancel, &owner);
+        QVERIFY(QTest::qWaitForWindowExposed(question));
+        const QRect asked = OnScreen(question);
+        QVERIFY(OnScreen(&owner).contains(asked));
+        const QPoint inside = asked.topLeft() + QPoint(12, asked.height() / 2);
+        QTRY_VERIFY(Near(ScreenPixel(inside), Qt::white));
+
+        // A pop-up comes and goes; then the user clicks the owner, which the
+        // window manager raises.
+        ShowMessageBox(QStringLiteral("Check In"), QStringLiteral("Please check in."));
+        UI_MessageBox *popUp = ShownTopLevel<UI_MessageBox>();
+        QVERIFY(popUp);
+        QVERIFY(QTest::qWaitForWindowExposed(popUp));
+        popUp->close();
+        QTRY_VERIFY(!ShownTopLevel<UI_MessageBox>());
+        ClickThroughTheServer(OnScreen(&owner).topLeft() + QPoint(40, 100));
+        QTest::qWait(300);
+        QTRY_VERIFY(Near(ScreenPixel(inside), Qt::white));
+        question->onSigCancel();
+    }
+
+    void longMessageBoxFitsTheScreen()
+    {
+        // 120,000 characters.
+        ShowMessageBox(QStringLiteral("Notification"), QStringLiteral("account ").repeated(15000));
+        UI_MessageBox *box = ShownTopLevel<UI_MessageBox>();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QRect shown = OnScreen(box);
+        QVERIFY2(ScreenArea().contains(shown),
+                 qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(shown.width()).arg(shown.height()).arg(shown.x()).arg(shown.y())));
+        QVERIFY(box->OkButton()->isVisible());
+        box->close();
+    }
+};
+
+class TstMainWindowDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onTheDesktop_data()
+    {
+        QTest::addColumn<bool>("compositor");
+        QTest::newRow("window manager") << false;
+        QTest::newRow("window manager and compositor") << true;
+    }
+
+    void onTheDesktop()
+    {
+        QFETCH(bool, compositor);
+        TestDesktop desktop;
+        // Room for the main window and a wide window beside it.
+        QVERIFY(desktop.StartServer(QStringLiteral("1600x1000x24")));
+        QVERIFY(desktop.StartWindowManager());
+        if (compositor)
+            QVERIFY(desktop.StartCompositingManager());
+        QVERIFY2(desktop.RunProbe(kProbeSetup, QString::fromLatin1(QTest::currentDataTag())),
+                 "the probe failed on this desktop (its output is above)");
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return RunTestOrProbe<MainWindowProbe, TstMainWindowDesktop>(argc, argv, kProbeSetup);
+}
+
+#include "tst_main_window_desktop.moc"
