@@ -1,11 +1,12 @@
 #include "tl_provisioning_parameters.h"
 
 #include "tl_deep_link.h"
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
+#include "tl_settings_file.h"
 #include "tl_text_for_log.h"
 #include "tl_url_for_log.h"
-#include "tl_settings_file.h"
 
 #include <QSettings>
 
@@ -64,7 +65,7 @@ ProvisioningParameters ParseProvisioningSwitches(const QStringList &arguments)
 
 ProvisioningParameters ReadStoredProvisioning()
 {
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    SettingsFile settings(GetGlobalUserIniPath());
     ProvisioningParameters parameters;
     const int type = settings.value(QStringLiteral("AutoAccount/arg_type"), 0).toInt();
     parameters.type = type >= 0 && type <= 0xff ? static_cast<quint8>(type) : 0;

@@ -1,5 +1,6 @@
 #include "tl_tolvarenapp.h"
 
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
 #include "tl_process_info.h"
@@ -34,7 +35,7 @@ void TolvarenApp::setNormalExit(bool normal)
 bool TolvarenApp::IsTolvarenServiceRunning() const
 {
     const qint64 pid =
-        QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).value(QStringLiteral("Service/ServicePID"), 0).toLongLong();
+        SettingsFile(GetGlobalUserIniPath()).value(QStringLiteral("Service/ServicePID"), 0).toLongLong();
     if (pid == 0)
         return false;
     const QString program = ProcessExecutablePath(pid);

@@ -4,6 +4,7 @@
 #include "tl_auto_account_provisioning.h"
 #include "tl_autostart.h"
 #include "tl_deep_link.h"
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
 #include "tl_paths.h"
@@ -146,7 +147,7 @@ void TolvarenApp::loadLastLoginFromLocal(const QStringList &arguments)
     QString account = last.user;
     QString password = last.pwd;
     const QString provisioned =
-        QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).value(QStringLiteral("AutoAccount/account")).toString().trimmed();
+        SettingsFile(GetGlobalUserIniPath()).value(QStringLiteral("AutoAccount/account")).toString().trimmed();
     if (!provisioned.isEmpty() && provisioned == account) {
         // A provisioned account never signs in from the library's memory.
         TL_LOG_INFO << "ADFS account dismiss:" << provisioned;

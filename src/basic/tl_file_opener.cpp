@@ -1,5 +1,6 @@
 #include "tl_file_opener.h"
 
+#include "tl_inside_folder.h"
 #include "tl_log_line.h"
 #include "tl_nothing_could_open.h"
 #include "tl_paths.h"
@@ -87,14 +88,6 @@ QStringList ReceivedFolders()
     QMutexLocker locker(&g_foldersLock);
     folders << g_extraFolders;
     return folders;
-}
-
-bool IsInsideFolder(const QString &canonicalFile, const QString &folder)
-{
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    if (root.isEmpty())
-        return false;
-    return canonicalFile.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
 }
 
 bool OpenLocalFile(const QString &path)

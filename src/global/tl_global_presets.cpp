@@ -1,5 +1,6 @@
 #include "tl_global_presets.h"
 
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ GlobalSettingsPresets::GlobalSettingsPresets(MissingFile missingFile)
             TL_LOG_INFO << "global-settings.ini file does not exist";
         return;
     }
-    file_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    file_ = std::make_unique<SettingsFile>(path);
     if (!file_->contains(kEnableKey)) {
         TL_LOG_INFO << "enable-global-settings does not exist";
         return;
@@ -54,7 +55,7 @@ QString GlobalSettingsPresets::ReadValue(const QString &key)
     const QString path = FilePath();
     if (!QFile::exists(path))
         return QString();
-    return QSettings(path, QSettings::IniFormat).value(key).toString();
+    return SettingsFile(path).value(key).toString();
 }
 
 QString GlobalSettingsPresets::FilePath()

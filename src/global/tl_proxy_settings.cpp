@@ -1,5 +1,6 @@
 #include "tl_proxy_settings.h"
 
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
 #include "tl_secret_store.h"
@@ -41,7 +42,7 @@ ProxyServerSettings ReadProxyServerSettings()
 {
     if (g_unsaved)
         return *g_unsaved;
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    SettingsFile settings(GetGlobalUserIniPath());
     ProxyServerSettings proxy;
     proxy.select_proxy_type = settings.value(QStringLiteral("ProxyServer/select_proxy_type")).toInt();
     proxy.proxy_server_type = settings.value(QStringLiteral("ProxyServer/proxy_server_type")).toInt();

@@ -1,5 +1,6 @@
 #include "tl_autostart_entry.h"
 
+#include "tl_regular_file.h"
 #include "tl_whole_file.h"
 
 #include <QFile>
@@ -34,8 +35,8 @@ void RemoveAutoStartEntry(const QString &name)
 
 QString ReadAutoStartEntry(const QString &name)
 {
-    QFile file(entryPath(name));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!OpenRegularFile(&file, entryPath(name), QIODevice::Text))
         return QString();
     QTextStream in(&file);
     in.setCodec("UTF-8");

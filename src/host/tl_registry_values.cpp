@@ -1,5 +1,6 @@
 #include "tl_registry_values.h"
 
+#include "tl_ini_format.h"
 #include "tl_settings_file.h"
 
 #include <QSettings>
@@ -17,7 +18,7 @@ QString registryFile()
 
 QVariant RegistryValue(const QString &key, const QVariant &fallback)
 {
-    QSettings settings(registryFile(), QSettings::IniFormat);
+    SettingsFile settings(registryFile());
     return settings.value(key, fallback);
 }
 

@@ -1,5 +1,6 @@
 #include "tl_secret_store.h"
 
+#include "tl_ini_format.h"
 #include "tl_settings_file.h"
 
 #include <qt5keychain/keychain.h>
@@ -33,7 +34,7 @@ void runToEnd(QKeychain::Job &job)
 
 QString readFallback(const QString &key)
 {
-    QSettings file(fallbackFile(), QSettings::IniFormat);
+    SettingsFile file(fallbackFile());
     return file.value(key).toString();
 }
 
@@ -49,7 +50,7 @@ bool writeFallback(const QString &key, const QString &secret)
 
 void removeFallback(const QString &key)
 {
-    if (QSettings(fallbackFile(), QSettings::IniFormat).contains(key))
+    if (SettingsFile(fallbackFile()).contains(key))
         WriteSettings(fallbackFile(), [&key](QSettings &file) { file.remove(key); });
 }
 

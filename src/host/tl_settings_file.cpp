@@ -1,5 +1,6 @@
 #include "tl_settings_file.h"
 
+#include "tl_ini_format.h"
 #include "tl_lock_taking.h"
 #include "tl_log_line.h"
 #include "tl_whole_file.h"
@@ -39,7 +40,7 @@ QMap<QString, QVariant> valuesOf(const QSettings &settings)
 
 bool readsBackComplete(const QString &path, const QMap<QString, QVariant> &expected)
 {
-    const QSettings check(path, QSettings::IniFormat);
+    const SettingsFile check(path);
     const QMap<QString, QVariant> found = valuesOf(check);
     if (check.status() == QSettings::AccessError || found.keys() != expected.keys())
         return false;
@@ -78,7 +79,7 @@ bool changeThroughCopy(const QString &path, const std::function<void(QSettings &
     QMap<QString, QVariant> expected;
     bool written = false;
     if (copied) {
-        QSettings settings(copy, QSettings::IniFormat);
+        SettingsFile settings(copy);
         change(settings);
         settings.sync();
         // A format error only says the old content was not all understood.
@@ -100,6 +101,11 @@ bool changeThroughCopy(const QString &path, const std::function<void(QSettings &
 
 bool WriteSettings(const QString &path, const std::function<void(QSettings &)> &change)
 {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        TL_LOG_PROBLEM << "settings not written, not a regular file:" << path;
+        return false;
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString lockPath = path + QStringLiteral(".lock");
     QLockFile lock(lockPath);

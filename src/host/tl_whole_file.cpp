@@ -1,6 +1,7 @@
 #include "tl_whole_file.h"
 
 #include "tl_log_line.h"
+#include "tl_regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,8 @@
 
 QByteArray ReadWholeFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile file;
+    return OpenRegularFile(&file, path) ? file.readAll() : QByteArray();
 }
 
 bool WriteWholeFile(const QString &path, const QByteArray &content)
@@ -18,6 +19,11 @@ bool WriteWholeFile(const QString &path, const QByteArray &content)
     const QFileInfo info(path);
     if (info.isFile() && info.size() == content.size() && ReadWholeFile(path) == content)
         return true;
+    // A FIFO or device in the file's place is the user's: neither written nor replaced.
+    if (info.exists() && !info.isFile()) {
+        TL_LOG_PROBLEM << "not written, not a regular file:" << path;
+        return false;
+    }
     QDir().mkpath(info.absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

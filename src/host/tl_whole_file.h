@@ -7,8 +7,10 @@
 // flush are checked, and on any failure (a full disk, say) the save is
 // cancelled and logged, so the file keeps its old content whole. A file
 // that already holds exactly this content is left untouched. The folder is
-// made when missing. False when the file does not hold the content.
+// made when missing. Something other than a regular file in its place (a
+// FIFO, say) is left alone. False when the file does not hold the content.
 bool WriteWholeFile(const QString &path, const QByteArray &content);
 
-// The file's content, or an empty array when it cannot be read.
+// The file's content, or an empty array when it cannot be read or is not a
+// regular file (a FIFO or device there is left alone and logged).
 QByteArray ReadWholeFile(const QString &path);

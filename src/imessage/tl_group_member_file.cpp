@@ -1,11 +1,14 @@
 #include "tl_group_member_file.h"
 
 #include "bridge/tl_bllcontroller.h"
+#include "bridge/tl_library_cache.h"
+#include "tl_inside_folder.h"
 #include "tl_log_line.h"
+#include "tl_regular_file.h"
+#include "tl_xml_document.h"
 
 #include <QDateTime>
 
-#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -14,11 +17,23 @@ namespace GroupMemberFile {
 
 ReadResult Read(const QString &path, QList<GroupMemberEntry> *members)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    return Read(path, LibraryCacheFolder(), members);
+}
+
+ReadResult Read(const QString &path, const QString &cacheFolder, QList<GroupMemberEntry> *members)
+{
+    if (!QFileInfo::exists(path))
         return ReadResult::NotOpened;
+    // A file that is there but may not be read is as useless as a broken one.
+    if (!IsInsideFolder(path, cacheFolder)) {
+        TL_LOG_WARN << "member file outside the library's cache not read:" << path;
+        return ReadResult::NotParsed;
+    }
+    QByteArray content;
+    if (!ReadRegularFile(path, kMaxMemberFileBytes, &content))
+        return ReadResult::NotParsed;
     QDomDocument document;
-    if (!document.setContent(&file, true))
+    if (!ParseXmlDocument(content, &document, true))
         return ReadResult::NotParsed;
     for (QDomNode list = document.documentElement().firstChild(); !list.isNull(); list = list.nextSibling()) {
         const QDomElement entries = list.toElement();
@@ -40,14 +55,11 @@ ReadResult Read(const QString &path, QList<GroupMemberEntry> *members)
 bool DeleteUnparsed(const QString &path, const QString &cacheFolder)
 {
     const QFileInfo file(path);
-    const QString folder = QDir(cacheFolder).canonicalPath();
-    const QString canonical = file.canonicalFilePath();
-    const bool inside = !folder.isEmpty() && !canonical.isEmpty() && canonical.startsWith(folder + QLatin1Char('/'));
-    if (file.isSymLink() || !file.isFile() || !inside) {
+    if (file.isSymLink() || !file.isFile() || !IsInsideFolder(path, cacheFolder)) {
         TL_LOG_WARN << "member file left in place:" << path;
         return false;
     }
-    return QFile::remove(canonical);
+    return QFile::remove(file.canonicalFilePath());
 }
 
 } // namespace GroupMemberFile
@@ -69,9 +81,7 @@ void AskAgainForUnparsedMemberFile(GroupMemberFileRetry *retry, const QString &p
         return;
     }
     BLLController *controller = BLLController::GetInstance();
-    QString cacheFolder;
-    controller->BllGetCacheFolderPath(&cacheFolder);
-    GroupMemberFile::DeleteUnparsed(path, cacheFolder);
+    GroupMemberFile::DeleteUnparsed(path, LibraryCacheFolder());
     BllNoticeGroupMembersFilePathStructOut again;
     controller->BllGetNoticeGroupMembersFilePath(request, &again);
 }

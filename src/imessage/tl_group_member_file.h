@@ -25,10 +25,17 @@ namespace GroupMemberFile {
 
 enum class ReadResult { Read, NotOpened, NotParsed };
 
+// No real group's file comes near this size.
+constexpr qint64 kMaxMemberFileBytes = 64 * 1024 * 1024;
+
 // Appends the members in document order (a later entry of an id already
 // listed comes again; a reader's table keyed by id keeps the later one).
-// Nothing is appended unless the whole file parses.
+// Nothing is appended unless the whole file parses. NotOpened: there is no
+// file. Only a regular file inside the library's cache folder, within the
+// bound, is read; any other file there, like one outside the XML limits,
+// does not parse.
 ReadResult Read(const QString &path, QList<GroupMemberEntry> *members);
+ReadResult Read(const QString &path, const QString &cacheFolder, QList<GroupMemberEntry> *members);
 
 // Deletes a file that did not parse, but only a regular file (not a link)
 // whose canonical path lies inside the library's cache folder; anything else

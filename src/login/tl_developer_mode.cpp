@@ -1,6 +1,7 @@
 #include "tl_developer_mode.h"
 
 #include "tl_global_presets.h"
+#include "tl_ini_format.h"
 #include "tl_paths.h"
 #include "tl_settings_file.h"
 
@@ -25,7 +26,7 @@ bool IsDeveloperAccessCode(const QString &typed)
 
 bool IsDeveloperModeOn()
 {
-    const QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    const SettingsFile settings(GetGlobalUserIniPath());
     return settings.value(kDevelopModeKey, false).toBool();
 }
 

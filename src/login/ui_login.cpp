@@ -1,14 +1,15 @@
 #include "ui_login.h"
 
 #include "bridge/tl_auth_state_codes.h"
-#include "online_status_loading_widget.h"
 #include "bridge/tl_bllcontroller.h"
+#include "online_status_loading_widget.h"
 #include "tl_account_item.h"
 #include "tl_basic_button.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_combox_popup.h"
 #include "tl_developer_mode.h"
 #include "tl_dropdown_box.h"
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_login_server.h"
 #include "tl_message_boxes.h"
@@ -876,7 +877,7 @@ void UILogin::loadUserData()
     TL_LOG_INFO << "last login is adfs:" << (last.auth_type == QLatin1String("YES"));
     TL_LOG_INFO << last.not_disturb << last.login_status << UrlForLog(serverHost) << last.is_remember_pwd;
 
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    SettingsFile settings(GetGlobalUserIniPath());
     const QString provisioned = settings.value(QStringLiteral("AutoAccount/account")).toString().trimmed();
     if (!provisioned.isEmpty() && provisioned == account) {
         TL_LOG_INFO << "ADFS account dismiss:" << provisioned;

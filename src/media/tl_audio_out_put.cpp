@@ -3,11 +3,11 @@
 #include "tl_audio_volumes.h"
 #include "tl_io_device.h"
 #include "tl_log_line.h"
+#include "tl_regular_file.h"
 #include "tl_wav_header.h"
 
 #include <QAudioOutput>
 #include <QDateTime>
-#include <QFile>
 #include <QMutexLocker>
 
 namespace {
@@ -115,6 +115,10 @@ void TLAudioOutPut::onMultipleOutputDevice(const QString &path, QList<int> *ids)
         TL_LOG_INFO << "Not Wav File: " << path;
         return;
     }
+    QByteArray content;
+    if (!ReadRegularFile(path, kMaxWavFileBytes, &content))
+        return;
+    const QByteArray samples = content.mid(kWavSampleOffset);
     const QAudioFormat format = WavHeaderToFormat(header);
     for (const QAudioDeviceInfo &info : OutputDevices()) {
         TL_LOG_INFO << "onMultipleOutputDevice Device name: " << info.deviceName();
@@ -122,12 +126,6 @@ void TLAudioOutPut::onMultipleOutputDevice(const QString &path, QList<int> *ids)
             TL_LOG_INFO << "Raw audio format not supported by backend, cannot play audio.";
             continue;
         }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(kWavSampleOffset))
-            continue;
-        const QByteArray samples = file.readAll();
-        file.close();
-
         auto *device = new TLIODevice(samples);
         connect(device, &TLIODevice::SigAudioEndPlay, this, &TLAudioOutPut::onAudioEndPlay);
         auto *output = new QAudioOutput(info, format, this);

@@ -1,5 +1,6 @@
 #include "tl_sound_settings.h"
 
+#include "tl_ini_format.h"
 #include "tl_paths.h"
 
 #include <QSettings>
@@ -11,7 +12,7 @@ int AccountValue(const char *key, int missing)
     const QString path = GetUserIniPath();
     if (path.isEmpty())
         return missing;
-    QSettings settings(path, QSettings::IniFormat);
+    SettingsFile settings(path);
     return settings.value(QLatin1String(key), missing).toInt();
 }
 

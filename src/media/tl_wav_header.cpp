@@ -1,15 +1,18 @@
 #include "tl_wav_header.h"
 
+#include "tl_regular_file.h"
+
 #include <QFile>
 #include <QtEndian>
 
 #include <cstring>
+#include <limits>
 
 WavHeader ReadWavHeader(const QString &path)
 {
     WavHeader header;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(&file, path))
         return header;
     QByteArray bytes = file.read(kWavSampleOffset);
     header.fileSize = file.size();
@@ -25,7 +28,12 @@ WavHeader ReadWavHeader(const QString &path)
 
 bool IsRiffHeader(const WavHeader &header)
 {
-    return std::memcmp(header.chunkId, "RIFF", 4) == 0 && header.fileSize > kWavSampleOffset;
+    // A frame of whole bytes, at least one channel and a rate: a format that
+    // lacks one of them gives frames of no length and no time.
+    const bool playable = header.channels > 0 && header.bitsPerSample >= 8 && header.bitsPerSample % 8 == 0
+        && header.sampleRate > 0 && header.sampleRate <= quint32(std::numeric_limits<int>::max());
+    return std::memcmp(header.chunkId, "RIFF", 4) == 0 && header.fileSize > kWavSampleOffset
+        && header.fileSize <= kMaxWavFileBytes && playable;
 }
 
 QAudioFormat WavHeaderToFormat(const WavHeader &header)

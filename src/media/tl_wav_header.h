@@ -14,10 +14,13 @@ struct WavHeader {
 };
 
 constexpr int kWavSampleOffset = 44;
+// Longer than any alert or message sound: six minutes of CD-quality stereo.
+constexpr qint64 kMaxWavFileBytes = 64 * 1024 * 1024;
 
-// Every field stays 0 when the file cannot be opened.
+// Every field stays 0 when the file cannot be opened or is not a regular file.
 WavHeader ReadWavHeader(const QString &path);
-// "RIFF" at the start, and sample bytes after the header.
+// "RIFF" at the start, sample bytes after the header, no more than the bound
+// above, and a format that can play: channels, a rate and whole-byte samples.
 bool IsRiffHeader(const WavHeader &header);
 // 8-bit samples are unsigned, wider ones signed, as WAV files hold them.
 QAudioFormat WavHeaderToFormat(const WavHeader &header);

@@ -1,5 +1,6 @@
 #include "x264support.h"
 
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
 
@@ -185,7 +186,7 @@ void X264Support::ZR_SetAudioCapDevice()
 {
     QString names;
     const int count = ZR_EnumCapDevice(kZrMicrophones, &names);
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    SettingsFile settings(GetGlobalUserIniPath());
     const int index = settings.value(QStringLiteral("setting/audiodeviceindex"), 0).toInt();
     const QString name = settings.value(QStringLiteral("setting/audiodevicename")).toString();
     TL_LOG_DEBUG << "count:" << count << "index:" << index << "name:" << name;
@@ -207,7 +208,7 @@ void X264Support::ZR_SetVideoCapDevice()
     QString names;
     const int count = ZR_EnumCapDevice(kZrCameras, &names);
     const QStringList cameras = DeviceNames(names, count);
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    SettingsFile settings(GetGlobalUserIniPath());
     const QString stored = settings.value(QStringLiteral("setting/videodevice")).toString();
     if (!stored.isEmpty()) {
         if (cameras.contains(stored)) {

@@ -1,6 +1,7 @@
 #include "tl_web_entry_transport.h"
 
 #include "bridge/tl_bllcontroller.h"
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
 #include "tl_secret_store.h"
@@ -62,13 +63,13 @@ TLWebEntryTransport::~TLWebEntryTransport()
 
 QString TLWebEntryTransport::UserName()
 {
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    SettingsFile settings(GetGlobalUserIniPath());
     return settings.value(kUserNameKey, QStringLiteral("webentry")).toString();
 }
 
 QString TLWebEntryTransport::Password()
 {
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    SettingsFile settings(GetGlobalUserIniPath());
     const QString plain = settings.value(kPasswordKey).toString();
     if (plain.isEmpty())
         return ReadSecret(kPasswordKey);

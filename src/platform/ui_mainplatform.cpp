@@ -7,6 +7,7 @@
 #include "tl_basic_main_window.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_checklist_opener.h"
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_message_alert_info.h"
 #include "tl_message_boxes.h"
@@ -55,7 +56,7 @@ QPixmap ScaledPicture(const QString &path, int side, double scale)
 
 bool IsAutomaticAccount()
 {
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    SettingsFile settings(GetGlobalUserIniPath());
     const QString automatic = settings.value(QStringLiteral("AutoAccount/account")).toString();
     return !automatic.isEmpty() && automatic == GetLoginnedAccount();
 }

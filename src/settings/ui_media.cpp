@@ -3,6 +3,7 @@
 #include "tl_combox_popup.h"
 #include "tl_combox_popup_item.h"
 #include "tl_dropdown_box.h"
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
 #include "tl_settings_file.h"
@@ -74,7 +75,7 @@ void UI_Media::LoadDevices()
     camera_box_->SetText(QString());
     DropList(camera_list_);
     {
-        const QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+        const SettingsFile settings(GetGlobalUserIniPath());
         stored_mic_name_ = settings.value(kAudioNameKey).toString();
         stored_camera_name_ = settings.value(kVideoNameKey).toString();
     }

@@ -2,6 +2,7 @@
 
 #include "tl_account_setting.h"
 #include "tl_global_presets.h"
+#include "tl_ini_format.h"
 #include "tl_paths.h"
 #include "tl_settings_widgets.h"
 
@@ -25,7 +26,7 @@ UI_MessageSound::UI_MessageSound(QWidget *parent)
     int disturbSound = 0;
     const QString path = GetUserIniPath();
     if (!path.isEmpty()) {
-        const QSettings settings(path, QSettings::IniFormat);
+        const SettingsFile settings(path);
         messageSound = settings.value(kMessageSoundKey, 1).toInt();
         disturbSound = settings.value(kDisturbSoundKey, 0).toInt();
     }

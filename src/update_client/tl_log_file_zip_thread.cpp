@@ -1,5 +1,6 @@
 #include "tl_log_file_zip_thread.h"
 
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
 
@@ -86,20 +87,11 @@ QString TLLogFileZipThread::ArchiveName(const QString &account, const QDateTime 
 
 QByteArray TLLogFileZipThread::SettingsWithoutProxyPassword(const QByteArray &ini)
 {
-    QByteArray kept;
-    QByteArray section;
-    for (const QByteArray &line : ini.split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.startsWith('[') && trimmed.endsWith(']'))
-            section = trimmed.mid(1, trimmed.size() - 2);
-        const int equals = trimmed.indexOf('=');
-        const QByteArray key = equals > 0 ? trimmed.left(equals).trimmed() : QByteArray();
-        if (section == "ProxyServer" && key == "verify_info")
-            continue;
-        kept += line + '\n';
-    }
-    kept.chop(1);
-    return kept;
+    // Read as the client reads its settings, so sections and keys are what
+    // they are to it, whatever the file's spelling of them.
+    QSettings::SettingsMap settings = ReadIniSettings(ini);
+    settings.remove(QStringLiteral("ProxyServer/verify_info"));
+    return WriteIniSettings(settings);
 }
 
 void TLLogFileZipThread::run()

@@ -3,6 +3,7 @@
 #include "bridge/tl_auth_state_codes.h"
 #include "bridge/tl_bllcontroller.h"
 #include "tl_file_opener.h"
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
 #include "tl_paths.h"
@@ -78,7 +79,7 @@ TLUpdataVersion *TLUpdateCilentInfo::DownloadWindow() const
 
 QString TLUpdateCilentInfo::InstallerAddress()
 {
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    SettingsFile settings(GetGlobalUserIniPath());
     return settings.value(QStringLiteral("Update/ip_url")).toString().trimmed();
 }
 
@@ -118,7 +119,7 @@ void TLUpdateCilentInfo::onSigCallbackTolvarenNotification(CallbackTolvarenNotif
         dialog->RefreshContent();
         dialog->showNormal();
         dialog->activateWindow();
-        QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+        SettingsFile settings(GetGlobalUserIniPath());
         settings.setValue(QStringLiteral("Update/type"), tag.type);
         settings.setValue(QStringLiteral("Update/title"), tag.title);
         settings.setValue(QStringLiteral("Update/info_list"), tag.summary);
@@ -153,7 +154,7 @@ void TLUpdateCilentInfo::OnUserAuthRes(CallbackUserAuthStateStructOut tag)
 void TLUpdateCilentInfo::onClientVersionInfo(QString version, QString url)
 {
     TL_LOG_INFO << "client info:" << version << UrlForLog(QUrl(url));
-    QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+    SettingsFile settings(GetGlobalUserIniPath());
     const QString previous = settings.value(QStringLiteral("Update/version_name"), QString()).toString();
     settings.setValue(QStringLiteral("Update/version_name"), version);
     if (version.trimmed().isEmpty() || version != previous) {

@@ -1,5 +1,6 @@
 #include "tl_file_size_limit.h"
 #include "tl_secret_store.h"
+#include "tl_special_files.h"
 #include "tl_url_protocol_entry.h"
 
 #include <QDir>
@@ -92,6 +93,20 @@ private slots:
         QCOMPARE(contents(UrlProtocolEntryPath(QStringLiteral("tolvaren"))), entry);
         QCOMPARE(contents(list), associated);
         QCOMPARE(QFileInfo(list).lastModified(), listWritten);
+    }
+
+    // A FIFO in the list's place once held start-up for ever in its open.
+    void aFifoInPlaceOfTheAssociationsIsLeftAlone()
+    {
+        const QString list = MimeAppsListPath();
+        QDir().mkpath(QFileInfo(list).absolutePath());
+        QFile::remove(list);
+        QVERIFY(PlaceSpecialFile(QStringLiteral("fifo"), list));
+        WriteUrlProtocolEntry(QStringLiteral("tolvaren"), QStringLiteral("tolvaren Protocol"), QStringLiteral("/p"));
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(list).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        QFile::remove(list);
     }
 
     void aSecretWithoutSecretServiceStaysWithTheUserOnly()

@@ -1,6 +1,7 @@
 // The group member file as every reader reads it, the deletion of a file
 // that did not parse, and the bound on asking for it again.
 #include "tl_group_member_file.h"
+#include "tl_special_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,9 +10,34 @@
 
 namespace {
 
+// The fixtures' folder stands for the library's cache.
+const QString kFixtures = QStringLiteral(TL_FIXTURES_DIR "/member_files/");
+
 QString Fixture(const char *name)
 {
-    return QStringLiteral(TL_FIXTURES_DIR "/member_files/") + QLatin1String(name);
+    return kFixtures + QLatin1String(name);
+}
+
+QString HostileFixture(const char *name)
+{
+    return QStringLiteral(TL_FIXTURES_DIR "/hostile_documents/") + QLatin1String(name);
+}
+
+// A member list beside a chain of `depth` nested elements, which lies
+// depth + 1 deep.
+QByteArray Nested(int depth)
+{
+    return "<g><us><u id=\"1\" n=\"Deep\" t=\"0\"/></us>" + QByteArray("<a>").repeated(depth)
+        + QByteArray("</a>").repeated(depth) + "</g>";
+}
+
+// One member with `count` attributes besides its own three.
+QByteArray ManyAttributes(int count)
+{
+    QByteArray attributes;
+    for (int index = 0; index < count; ++index)
+        attributes += " x" + QByteArray::number(index) + "=\"\"";
+    return "<g><us><u id=\"1\" n=\"Wide\" t=\"0\"" + attributes + "/></us></g>";
 }
 
 using Entries = QList<GroupMemberEntry>;
@@ -57,8 +83,79 @@ private slots:
         QFETCH(int, result);
         QFETCH(QString, members);
         Entries entries;
-        QCOMPARE(int(GroupMemberFile::Read(file, &entries)), result);
+        QCOMPARE(int(GroupMemberFile::Read(file, kFixtures, &entries)), result);
         QCOMPARE(Describe(entries), members);
+    }
+
+    // Documents that crashed the DOM parser (its recursion overflowed the
+    // stack), kept it busy for seconds or made it expand entities are
+    // refused as a broken file is, before the parser sees them.
+    void refusesDocumentsBeyondTheLimits_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("result");
+        using R = GroupMemberFile::ReadResult;
+        const auto fixture = [](const char *name) {
+            QFile file(HostileFixture(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QTest::newRow("256 deep") << Nested(255) << int(R::Read);
+        QTest::newRow("257 deep") << Nested(256) << int(R::NotParsed);
+        QTest::newRow("30,000 deep") << Nested(30000) << int(R::NotParsed);
+        QTest::newRow("64 attributes") << ManyAttributes(61) << int(R::Read);
+        QTest::newRow("65 attributes") << ManyAttributes(62) << int(R::NotParsed);
+        QTest::newRow("20,000 attributes") << ManyAttributes(20000) << int(R::NotParsed);
+        QTest::newRow("entity expansion") << fixture("entity_expansion.xml") << int(R::NotParsed);
+        QTest::newRow("external entity") << fixture("external_entity.xml") << int(R::NotParsed);
+    }
+
+    void refusesDocumentsBeyondTheLimits()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, result);
+        QVERIFY(!content.isEmpty());
+        QTemporaryDir cache;
+        const QString path = cache.filePath(QStringLiteral("members.xml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        Entries entries;
+        QCOMPARE(int(GroupMemberFile::Read(path, cache.path(), &entries)), result);
+        QCOMPARE(entries.size(), result == int(GroupMemberFile::ReadResult::Read) ? 1 : 0);
+    }
+
+    // Only a regular file inside the cache is read: a FIFO there would hold
+    // the reader for ever, a device would be read without end.
+    void readsOnlyRegularFilesInsideTheCache_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("link to a device") << QStringLiteral("device");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("outside the cache") << QStringLiteral("outside");
+        QTest::newRow("no cache folder") << QStringLiteral("no cache");
+    }
+
+    void readsOnlyRegularFilesInsideTheCache()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir cache;
+        const QString path = cache.filePath(QStringLiteral("members.xml"));
+        QString folder = cache.path();
+        QVERIFY(PlaceSpecialFile(kind, path) || QFile::copy(Fixture("duplicates.xml"), path));
+        if (kind == QLatin1String("outside"))
+            folder = kFixtures;
+        else if (kind == QLatin1String("no cache"))
+            folder.clear();
+        // With the current folder holding the file, an empty cache folder must not stand for it.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(cache.path());
+        Entries entries;
+        const int result = int(GroupMemberFile::Read(path, folder, &entries));
+        QDir::setCurrent(previous);
+        QCOMPARE(result, int(GroupMemberFile::ReadResult::NotParsed));
+        QVERIFY(entries.isEmpty());
     }
 
     void onlyARegularFileInsideTheCacheIsDeleted()
@@ -87,6 +184,13 @@ private slots:
         QVERIFY(!GroupMemberFile::DeleteUnparsed(sneaky, cache));
         QVERIFY(QFile::exists(sneaky));
         QVERIFY(!GroupMemberFile::DeleteUnparsed(cache, cache));
+        // No cache folder: nothing is deleted, not even under the current folder.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(cache);
+        const bool deletedWithoutCache = GroupMemberFile::DeleteUnparsed(inside, QString());
+        QDir::setCurrent(previous);
+        QVERIFY(!deletedWithoutCache);
+        QVERIFY(QFile::exists(inside));
         QVERIFY(GroupMemberFile::DeleteUnparsed(inside, cache));
         QVERIFY(!QFile::exists(inside));
     }

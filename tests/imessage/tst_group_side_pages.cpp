@@ -5,6 +5,7 @@
 #include "message/tl_message_private_chat_bar.h"
 #include "message/tl_message_private_chat_info.h"
 #include "tl_basic_button.h"
+#include "tl_library_cache_copy.h"
 #include "tl_notice_frame_test_support.h"
 
 #include <QLabel>
@@ -304,7 +305,7 @@ private slots:
         MessageGroupStateInfoStruct state;
         state.group_id = group;
         page.SetGroupInfo(state);
-        page.onReadXml(QFINDTESTDATA("../fixtures/member_files/private_chat.xml"));
+        page.onReadXml(CopyIntoLibraryCache(QFINDTESTDATA("../fixtures/member_files/private_chat.xml")));
         page.UpdatePanicSenders(true);
         page.UpdateAlertSenders(true);
         QCOMPARE(page.PendingCount(), 6);
@@ -350,7 +351,7 @@ private slots:
         BllNoticeGroupMembersFilePathStructOut other;
         other.group_id = 810002;
         other.file_status = 0;
-        other.file_path = QFINDTESTDATA("../fixtures/member_files/private_chat.xml");
+        other.file_path = CopyIntoLibraryCache(QFINDTESTDATA("../fixtures/member_files/private_chat.xml"));
         page.onSigCallbackDownloadNoticeGroupMemberStatus(other);
         other.group_id = 810006;
         other.file_status = 1;

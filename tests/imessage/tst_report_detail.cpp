@@ -230,6 +230,17 @@ private slots:
         QCOMPARE(depth, 16);
     }
 
+    // Two questions whose answers open each other once built 2^16 nested
+    // choices: the report shows no more groups of dependent answers than any
+    // real one has.
+    void dependentAnswersStopAtTheReportsTotal()
+    {
+        auto view = View(0, FixtureText("two_questions_each_level.xml"));
+        QCOMPARE(view->choice_fields.size(), 1);
+        const int nested = view->findChildren<TLSelectionChoice *>().size();
+        QVERIFY2(nested > 0 && nested <= 2 * ReportPanelBudget::kMaxPanels, qPrintable(QString::number(nested)));
+    }
+
     void malformedFormsShowNothing()
     {
         auto view = View(0, FixtureText("malformed.xml"));

@@ -20,6 +20,7 @@
 #include "tl_online_state.h"
 #include "tl_pain_text_edit.h"
 #include "report_form/tl_report_choice_type.h"
+#include "report_form/tl_report_xml.h"
 #include "tl_shown_notices.h"
 
 #include <QApplication>
@@ -274,6 +275,31 @@ private slots:
         const QString bare = QStringLiteral("<R>\n<Text name=\"only\"/></R>");
         QVERIFY(empty.onReadReportFile(bare));
         QCOMPARE(page.WriteAnswers(&empty, bare), bare);
+    }
+
+    // Qt's readers take U+FFFE and U+FFFF for the end of the data: answers
+    // lose every non-character, and the written report reads back whole.
+    void answersDropTheNonCharacters()
+    {
+        const QString xml = Fixture("reader.xml");
+        TLTaskmTplViewFrame form(2, nullptr);
+        QVERIFY(form.onReadReportFile(xml));
+        form.title->line_edit->setText(QString::fromUtf8("A\uFFFFB\uFDD0C"));
+        form.textboxes.first()->text_edit->setPlainText(
+            QString::fromUtf8("D\uFFFEE") + QString::fromUcs4(U"\U0001FFFF\U0010FFFEF\U0001F600"));
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        const QString written = page.WriteAnswers(&form, xml);
+        ReportXmlElement root;
+        QVERIFY(ParseReportXml(written, &root));
+        QVERIFY(ParseReportXml(written.toUtf8(), &root));
+        QStringList values;
+        for (const ReportXmlElement &element : root.children) {
+            if (element.attribute(QStringLiteral("item-id")) == QLatin1String("t")
+                || element.attribute(QStringLiteral("item-id")) == QLatin1String("notes"))
+                values << element.attribute(QStringLiteral("value"));
+        }
+        QCOMPARE(values, (QStringList{QStringLiteral("ABC"), QString::fromUcs4(U"DEF\U0001F600")}));
+        QCOMPARE(root.children.last().tag, QStringLiteral("Result"));
     }
 
     // Indexes skip Selection, Anonymous and Result; presets show; the

@@ -1,6 +1,7 @@
 #include "tl_alert_sound.h"
 #include "tl_audio_volumes.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_special_files.h"
 #include "tl_wav_header.h"
 
 #include <QCoreApplication>
@@ -241,6 +242,15 @@ private slots:
                                   << 44100 << 16 << int(QAudioFormat::SignedInt);
         QTest::newRow("44 bytes, no samples") << Wav(16, false, 1, 44100, 16, 0) << false << 1 << 44100 << 16
                                               << int(QAudioFormat::SignedInt);
+        // A format without channels, rate or whole-byte samples has frames of no length.
+        QTest::newRow("no channels") << Wav(16, false, 0, 44100, 16, 100) << false << 0 << 44100 << 16
+                                     << int(QAudioFormat::SignedInt);
+        QTest::newRow("no rate") << Wav(16, false, 1, 0, 16, 100) << false << 1 << 0 << 16
+                                 << int(QAudioFormat::SignedInt);
+        QTest::newRow("no bits") << Wav(16, false, 1, 44100, 0, 100) << false << 1 << 44100 << 0
+                                 << int(QAudioFormat::SignedInt);
+        QTest::newRow("4-bit") << Wav(16, false, 1, 44100, 4, 100) << false << 1 << 44100 << 4
+                               << int(QAudioFormat::SignedInt);
         QTest::newRow("shorter than a header") << QByteArray("RIFF\x10\0\0\0WAVE", 12) << false << 0 << 0 << 0
                                                << int(QAudioFormat::SignedInt);
     }
@@ -270,9 +280,22 @@ private slots:
         QCOMPARE(format.byteOrder(), QAudioFormat::LittleEndian);
     }
 
+    void unreadableFileHasAnEmptyHeader_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("a device") << QStringLiteral("device");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    }
+
     void unreadableFileHasAnEmptyHeader()
     {
-        const WavHeader header = ReadWavHeader(QStringLiteral("/nonexistent/sound.wav"));
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sound.wav"));
+        // A FIFO without a writer would hold a blocking open for ever.
+        QVERIFY(kind == QLatin1String("missing") || PlaceSpecialFile(kind, path));
+        const WavHeader header = ReadWavHeader(path);
         QVERIFY(!IsRiffHeader(header));
         QCOMPARE(int(header.channels), 0);
         QCOMPARE(int(header.sampleRate), 0);

@@ -12,10 +12,12 @@
 #include "tl_data_loading.h"
 #include "tl_demo_session.h"
 #include "tl_label.h"
+#include "tl_library_cache_copy.h"
 #include "tl_message_box_modal.h"
 #include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
 #include "tl_signed_in_identity.h"
+#include "tl_special_files.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QButtonGroup>
@@ -81,6 +83,8 @@ private slots:
     void cleanupTestCase();
     void readsMemberFiles_data();
     void readsMemberFiles();
+    void readsOnlyRegularFilesInTheCache_data();
+    void readsOnlyRegularFilesInTheCache();
     void memberRows_data();
     void memberRows();
     void largeGroupsSortUntrimmed_data();
@@ -177,7 +181,7 @@ void TestOrgAlertGroups::readsMemberFiles()
     QFETCH(QString, file);
     QFETCH(QString, failure);
     QFETCH(QStringList, members);
-    const AlertGroupMemberFile read = ReadAlertGroupMemberFile(Fixture(file));
+    const AlertGroupMemberFile read = ReadAlertGroupMemberFile(Fixture(file), Fixture(QString()));
     QCOMPARE(read.ok, failure.isEmpty());
     QCOMPARE(read.failure, failure);
     QStringList seen;
@@ -185,6 +189,36 @@ void TestOrgAlertGroups::readsMemberFiles()
         seen << member.displayName + "=" + QString::number(member.shortnum);
     QCOMPARE(seen, members);
     QCOMPARE(QFile::exists(Fixture(file)), file != "absent.xml");
+}
+
+void TestOrgAlertGroups::readsOnlyRegularFilesInTheCache_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("a device, read without end") << "device" << "file cannot open.";
+    QTest::newRow("a FIFO, opened for ever") << "fifo" << "file cannot open.";
+    QTest::newRow("outside the cache") << "outside" << "file cannot open.";
+    QTest::newRow("30,000 deep, past the parser's stack") << "deep" << "file cannot open DomDocument.";
+}
+
+void TestOrgAlertGroups::readsOnlyRegularFilesInTheCache()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, failure);
+    QTemporaryDir cache;
+    const QString path = cache.filePath("members.xml");
+    if (kind == "device" || kind == "fifo")
+        QVERIFY(PlaceSpecialFile(kind, path));
+    if (kind == "outside" || kind == "deep") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kind == "deep" ? QByteArray("<a>").repeated(30000) + QByteArray("</a>").repeated(30000)
+                                  : QByteArray("<users><user firstname=\"A\" lastname=\"B\"/></users>"));
+    }
+    const AlertGroupMemberFile read = ReadAlertGroupMemberFile(path, kind == "outside" ? Fixture(QString()) : cache.path());
+    QVERIFY(!read.ok);
+    QCOMPARE(read.failure, failure);
+    QVERIFY(read.members.isEmpty());
 }
 
 void TestOrgAlertGroups::memberRows_data()
@@ -212,7 +246,7 @@ void TestOrgAlertGroups::memberRows()
     UI_Alert *ui = m_window->Ui();
     m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, group), 0);
     QTRY_VERIFY(!m_window->MemberTimer()->isActive());
-    m_window->loadAlertGroupMemberList(Fixture(file));
+    m_window->loadAlertGroupMemberList(CopyIntoLibraryCache(Fixture(file)));
     QTRY_VERIFY(!m_window->MemberTimer()->isActive());
     QCOMPARE(MemberRows(ui->memberTable), rows);
     QCOMPARE(ui->editGroupBtn->isVisible(), buttons);
@@ -241,7 +275,7 @@ void TestOrgAlertGroups::largeGroupsSortUntrimmed()
     file.write(MemberFile(names).toUtf8());
     file.close();
     openGroupTab();
-    m_window->loadAlertGroupMemberList(path);
+    m_window->loadAlertGroupMemberList(CopyIntoLibraryCache(path));
     // One row per 2 ms tick until the table is complete.
     QVERIFY(m_window->Ui()->memberTable->rowCount() < size);
     QTRY_COMPARE_WITH_TIMEOUT(m_window->Ui()->memberTable->rowCount(), size, 20000);
@@ -267,7 +301,7 @@ void TestOrgAlertGroups::listAndSlowGroup()
     QCOMPARE(ui->memberStack->currentIndex(), 0);
     CallbackDownloadAlertGroupMemberStatusStructOut other;
     other.group_id = kCrisisTeam;
-    other.file_path = Fixture("nested.xml");
+    other.file_path = CopyIntoLibraryCache(Fixture("nested.xml"));
     m_window->onDownloadAlertGroupMemberStatus(other);
     QCOMPARE(ui->memberStack->currentIndex(), 0);
     QTRY_COMPARE(ui->memberStack->currentIndex(), 1);

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -200,6 +201,35 @@ private slots:
         QVERIFY(!QFileInfo::exists(logs + "corvane.log2"));
         QVERIFY(!QFileInfo::exists(logs + "crash.dmp2"));
         QFile::remove(path);
+    }
+
+    // However the file spells the password's section and key, the archive's
+    // copy leaves out what the settings reader takes for it, and keeps the rest.
+    void theArchivesSettingsLeaveOutThePasswordHoweverSpelled_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::newRow("plain") << QByteArray("[ProxyServer]\nuser=u\nverify_info=secret\n");
+        QTest::newRow("a comment after the section") << QByteArray("[ProxyServer] ;\nuser=u\nverify_info=secret\n");
+        QTest::newRow("no closing bracket") << QByteArray("[ProxyServer\nuser=u\nverify_info=secret\n");
+        QTest::newRow("spaces in the brackets") << QByteArray("[ ProxyServer ]\nuser=u\nverify_info=secret\n");
+        QTest::newRow("escaped names") << QByteArray("[Proxy%53erver]\nuser=u\nverify%5Finfo=secret\n");
+        QTest::newRow("from the General section") << QByteArray("[General]\nProxyServer\\verify_info=secret\n"
+                                                                 "[ProxyServer]\nuser=u\n");
+        QTest::newRow("carriage returns") << QByteArray("[Update]\rx=1\r[ProxyServer]\ruser=u\rverify_info=secret\r");
+        QTest::newRow("continued on the next line") << QByteArray("[ProxyServer]\nuser=u\nverify_info=sec\\\nret\n");
+    }
+
+    void theArchivesSettingsLeaveOutThePasswordHoweverSpelled()
+    {
+        QFETCH(QByteArray, ini);
+        const QByteArray kept = TLLogFileZipThread::SettingsWithoutProxyPassword(ini);
+        QVERIFY2(!kept.contains("secret") && !kept.contains("ret\n"), kept.constData());
+        QTemporaryDir folder;
+        const QString copy = folder.filePath("user.ini");
+        Write(copy, kept);
+        const QSettings read(copy, QSettings::IniFormat);
+        QVERIFY(!read.contains("ProxyServer/verify_info"));
+        QCOMPARE(read.value("ProxyServer/user").toString(), QStringLiteral("u"));
     }
 
     // The upload of an attempt: the reply's status, a failure, a time-out.

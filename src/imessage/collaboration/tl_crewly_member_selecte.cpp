@@ -1,6 +1,7 @@
 #include "tl_crewly_member_selecte.h"
 
 #include "bridge/tl_bllcontroller.h"
+#include "bridge/tl_library_cache.h"
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
 #include "directory/tl_contact_search_ui.h"
@@ -178,9 +179,7 @@ void TLCrewlyMemberSelecte::ReadMemberXml(const QString &path)
             TL_LOG_WARN << "member file of group" << m_groupId << "did not parse again; not asking once more";
             return;
         }
-        QString cache;
-        BLLController::GetInstance()->BllGetCacheFolderPath(&cache);
-        GroupMemberFile::DeleteUnparsed(path, cache);
+        GroupMemberFile::DeleteUnparsed(path, LibraryCacheFolder());
         RequestMemberFile();
         return;
     }

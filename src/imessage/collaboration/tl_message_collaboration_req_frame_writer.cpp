@@ -10,6 +10,7 @@
 #include "tl_taskm_preview_location.h"
 #include "tl_taskm_preview_multimedia.h"
 #include "tl_taskm_tpl_view_frame.h"
+#include "tl_xml_document.h"
 
 #include <QDomDocument>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ const QString kName = QStringLiteral("name");
 
 bool Parse(const QString &xml, QDomDocument *document)
 {
-    return document->setContent(xml, true);
+    return ParseXmlDocument(xml, document, true);
 }
 
 // Depth first, each element before its children, down to `levels` below it.
@@ -68,7 +69,7 @@ bool TLMessageCollaborationReqFrame::HasItemId(const QString &id, const QDomElem
 void TLMessageCollaborationReqFrame::SetAttributeValue(const QString &name, const QString &value, QDomElement &element)
 {
     if (element.hasAttribute(name))
-        element.setAttribute(name, value);
+        element.setAttribute(name, WithoutXmlNonCharacters(value));
 }
 
 void TLMessageCollaborationReqFrame::SetAttributeInDocument(QDomDocument &document, const QString &id,
@@ -102,7 +103,7 @@ void TLMessageCollaborationReqFrame::AppendFileElement(const QString &path, QDom
 {
     QDomElement file = document.createElement(QStringLiteral("File"));
     file.setAttribute(kName, QString());
-    file.setAttribute(kValue, path);
+    file.setAttribute(kValue, WithoutXmlNonCharacters(path));
     file.setAttribute(QStringLiteral("length"), QString());
     parent.appendChild(file);
 }

@@ -71,6 +71,7 @@ bool TLTaskmTplViewFrame::onReadReportFile(const QString &xml)
         TL_LOG_INFO << "the sub-task report does not parse";
         return false;
     }
+    panel_budget_ = std::make_shared<ReportPanelBudget>();
     const bool interactive = Interactive();
     QList<TaskmSelectionStruct> selections;
     int n = 0;
@@ -203,6 +204,7 @@ void TLTaskmTplViewFrame::AddChoice(const ReportXmlElement &element, int index)
 {
     const QString itemId = element.attribute(QStringLiteral("item-id"));
     auto *question = new TLTaskmPreviewChoice(this);
+    question->panel_budget = panel_budget_;
     ShowReportText(question->title, element.attribute(QStringLiteral("name")));
     question->type = element.attribute(QStringLiteral("type"));
     question->showmode = element.attribute(QStringLiteral("showmode"));

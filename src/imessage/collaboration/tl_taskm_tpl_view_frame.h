@@ -4,11 +4,14 @@
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_taskm_preview_fields.h"
 #include "tl_taskm_report_records.h"
+#include "report_form/tl_report_panel_budget.h"
 
 #include <QList>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <memory>
 
 struct ReportXmlElement;
 class TLTaskDetailsReportUI;
@@ -72,4 +75,7 @@ private:
     void AddAttachment(const ReportXmlElement &element, int index);
     // A read-only form: no option, switch or calendar reacts.
     void FreezeAnswers();
+
+    // Of the form as last read.
+    std::shared_ptr<ReportPanelBudget> panel_budget_;
 };

@@ -12,6 +12,7 @@
 #include "tl_combox_popup_item.h"
 #include "tl_dpi_scale.h"
 #include "tl_dropdown_box.h"
+#include "tl_inside_folder.h"
 #include "tl_label.h"
 #include "tl_line_edit.h"
 #include "tl_message_boxes.h"
@@ -22,7 +23,6 @@
 #include "tl_text_helpers.h"
 
 #include <QCursor>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -56,12 +56,10 @@ QUrl CustomSoundUrl(const QString &path)
     const QUrl url(path);
     if (url.scheme() == QLatin1String("https") && url.isValid())
         return url;
-    const QString folder = QDir(GetAppDataPath()).canonicalPath();
     const QFileInfo file(path);
-    const QString canonical = file.canonicalFilePath();
-    if (folder.isEmpty() || canonical.isEmpty() || !file.isFile() || !canonical.startsWith(folder + QLatin1Char('/')))
+    if (!file.isFile() || !IsInsideFolder(path, GetAppDataPath()))
         return QUrl();
-    return QUrl::fromLocalFile(canonical);
+    return QUrl::fromLocalFile(file.canonicalFilePath());
 }
 
 } // namespace

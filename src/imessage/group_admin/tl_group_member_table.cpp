@@ -1,6 +1,7 @@
 #include "tl_group_member_table.h"
 
 #include "bridge/tl_bllcontroller.h"
+#include "bridge/tl_library_cache.h"
 #include "tl_data_loading.h"
 #include "tl_group_member_file.h"
 #include "tl_dpi_scale.h"
@@ -118,9 +119,7 @@ FileRead ReadMemberFile(const QString &path, bool *askedAgain, const BllGetNotic
     case GroupMemberFile::ReadResult::NotParsed:
         break;
     }
-    QString cache;
-    BLLController::GetInstance()->BllGetCacheFolderPath(&cache);
-    GroupMemberFile::DeleteUnparsed(path, cache);
+    GroupMemberFile::DeleteUnparsed(path, LibraryCacheFolder());
     if (*askedAgain)
         return FileRead::Failed;
     *askedAgain = true;

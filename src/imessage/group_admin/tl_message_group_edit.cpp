@@ -2,6 +2,7 @@
 
 #include "app_tables/tl_app_event_tables.h"
 #include "bridge/tl_bllcontroller.h"
+#include "bridge/tl_library_cache.h"
 #include "tl_group_member_file.h"
 #include "tl_line_edit.h"
 #include "tl_log_line.h"
@@ -269,9 +270,7 @@ void TLMessageGroupEdit::parseNoticeGroupMembersFilePath(const QString &path)
     case GroupMemberFile::ReadResult::NotOpened:
         return;
     case GroupMemberFile::ReadResult::NotParsed: {
-        QString cache;
-        BLLController::GetInstance()->BllGetCacheFolderPath(&cache);
-        GroupMemberFile::DeleteUnparsed(path, cache);
+        GroupMemberFile::DeleteUnparsed(path, LibraryCacheFolder());
         // Asked once more; a second failure shows the failure view, whose Reload asks again.
         if (++memberFileFailures == 1) {
             RequestMemberFile();

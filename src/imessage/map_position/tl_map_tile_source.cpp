@@ -1,5 +1,6 @@
 #include "tl_map_tile_source.h"
 
+#include "tl_ini_format.h"
 #include "tl_paths.h"
 
 #include <QJsonArray>
@@ -9,7 +10,7 @@
 
 QString MapTileAddress()
 {
-    const QString address = QSettings(GetGlobalUserIniPath(), QSettings::IniFormat)
+    const QString address = SettingsFile(GetGlobalUserIniPath())
                                 .value(QStringLiteral("map/tile_url"))
                                 .toString()
                                 .trimmed();

@@ -7,6 +7,7 @@
 #include "tl_basic_vertical_scroll_area.h"
 #include "tl_file_manager.h"
 #include "tl_group_name_order.h"
+#include "tl_inside_folder.h"
 #include "tl_label.h"
 #include "tl_log_line.h"
 #include "tl_message_chat_canvas.h"
@@ -18,7 +19,6 @@
 #include "tl_video_thumbnails.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -569,13 +569,11 @@ void TLMessageChatInfo::onOpenFolderFile(QString file_path, QString, int)
     BllNoticeGroupMediaFilePathStructOut media;
     BLLController::GetInstance()->BllGetNoticeGroupMediaFilePath(groupId, QString(), &media);
     // Only a file of the group's own media folder is shown.
-    const QString folder = QFileInfo(media.file_path).canonicalFilePath();
-    const QString file = QFileInfo(file_path).canonicalFilePath();
-    if (folder.isEmpty() || file.isEmpty() || !file.startsWith(folder + QLatin1Char('/'))) {
+    if (!IsInsideFolder(file_path, media.file_path)) {
         TL_LOG_WARN << "refused to show a file outside the group's media folder";
         return;
     }
-    ShowFileInFileManager(file);
+    ShowFileInFileManager(QFileInfo(file_path).canonicalFilePath());
 }
 
 void TLMessageChatInfo::onShowEmailInfo(QString title, QString info, int type)

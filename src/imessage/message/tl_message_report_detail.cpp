@@ -78,6 +78,7 @@ bool TLMessageTipReportView::ShowReport(const QString &xmlText)
     ReportXmlElement root;
     if (!ParseReportXml(xmlText, &root))
         return false;
+    panel_budget_ = std::make_shared<ReportPanelBudget>();
     const QString kName = QStringLiteral("name");
     const QString kValue = QStringLiteral("value");
     const QString kItemId = QStringLiteral("item-id");
@@ -113,6 +114,7 @@ bool TLMessageTipReportView::ShowReport(const QString &xmlText)
                     choice = known;
             if (!choice) {
                 choice = new TLReportTipPreviewChoice(this);
+                choice->panel_budget = panel_budget_;
                 ShowReportText(choice->title, element.attribute(kName));
                 choice->item_id = itemId;
                 choice->type = element.attribute(QStringLiteral("type"));

@@ -3,10 +3,13 @@
 #include "tl_basic_dpi_aware_widget.h"
 #include "report_form/tl_report_form_records.h"
 #include "tl_report_tip_file_widget.h"
+#include "report_form/tl_report_panel_budget.h"
 
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class QVBoxLayout;
 class TLMessageReportTipPreviewTextbox;
@@ -61,4 +64,7 @@ protected:
 private:
     int FieldWidth() const; // logical pixels
     void AddField(QWidget *field);
+
+    // Of the report as last shown.
+    std::shared_ptr<ReportPanelBudget> panel_budget_;
 };

@@ -13,23 +13,21 @@
 #include "tl_message_tip_new_view.h"
 #include "tl_message_tip_open_view.h"
 #include "tl_report_tip_file_widget.h"
+#include "tl_regular_file.h"
+#include "report_form/tl_report_xml.h"
 #include "tl_web_address_opener.h"
+#include "tl_xml_document.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QStackedWidget>
 #include <QUrl>
 
 bool ReadTipLineAddress(const QString &file_name, QString *url)
 {
     url->clear();
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
+    QByteArray content;
     QDomDocument document;
-    const bool parsed = document.setContent(&file, true);
-    file.close();
-    if (!parsed)
+    if (!ReadRegularFile(file_name, kMaxReportFileBytes, &content) || !ParseXmlDocument(content, &document, true))
         return false;
     const QDomElement root = document.documentElement();
     if (root.tagName() == QLatin1String("Tips"))

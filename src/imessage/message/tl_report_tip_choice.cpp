@@ -71,6 +71,8 @@ void TLReportTipChoiceAnswer::ShowSelectionItems(const SelectionGroupRecord &gro
         TL_LOG_INFO << "dependent answers deeper than" << kMaxReportPanelDepth << "levels are not shown:" << item_id;
         return;
     }
+    if (!panel_budget->Take())
+        return;
     for (int position = 1; position <= group.count; ++position) {
         for (const SelectionTextRecord &text : group.texts)
             if (text.position == position)
@@ -100,6 +102,7 @@ void TLReportTipChoiceAnswer::ShowSelectionItems(const SelectionGroupRecord &gro
                 known = known || nested->item_id == choice.item_id;
             if (!known) {
                 auto *nested = new TLSelectionChoice(this, depth_ + 1);
+                nested->panel_budget = panel_budget;
                 ShowReportText(nested->title, choice.name);
                 nested->item_id = choice.item_id;
                 nested->selections = allSelections;

@@ -2,10 +2,13 @@
 
 #include "tl_basic_dpi_aware_widget.h"
 #include "report_form/tl_report_form_records.h"
+#include "report_form/tl_report_panel_budget.h"
 
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class QVBoxLayout;
 class TLMessageReportTipPreviewTextbox;
@@ -30,6 +33,9 @@ public:
     QString item_id;
     QList<TLTextHighlyAdaptive *> option_lines; // each keeps its option's item-id
     QList<TLSelectionChoice *> nested_choices;
+    // Shared by every answer of one report; the view sets it on its own
+    // choices, and nested choices take their parent's.
+    std::shared_ptr<ReportPanelBudget> panel_budget = std::make_shared<ReportPanelBudget>();
 
 protected:
     TLReportTipChoiceAnswer(QWidget *parent, int depth);

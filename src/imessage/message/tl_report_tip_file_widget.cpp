@@ -1,6 +1,7 @@
 #include "tl_report_tip_file_widget.h"
 
 #include "bridge/tl_bllcontroller.h"
+#include "bridge/tl_library_cache.h"
 #include "tl_file_opener.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
@@ -44,24 +45,13 @@ QString AcceptedPath(const QString &path)
 
 } // namespace
 
-bool IsInLibraryCache(const QString &path)
-{
-    QString folder;
-    BLLController::GetInstance()->BllGetCacheFolderPath(&folder);
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    const QString file = QFileInfo(path).canonicalFilePath();
-    return !root.isEmpty() && !file.isEmpty() && file.startsWith(root + QLatin1Char('/'));
-}
-
 bool OpenReportFile(const QString &path)
 {
     if (!IsInLibraryCache(path)) {
         TL_LOG_WARN << "refused to open a report file outside the library's cache:" << QFileInfo(path).fileName();
         return false;
     }
-    QString folder;
-    BLLController::GetInstance()->BllGetCacheFolderPath(&folder);
-    AddReceivedFileFolder(folder);
+    AddReceivedFileFolder(LibraryCacheFolder());
     return OpenReceivedFile(path);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/tl_library_cache.h"
 #include "decoders/tl_task_collaboration_decoders.h"
 #include "decoders/tl_tip_vip_emergency_decoders.h"
 #include "tl_basic_dpi_aware_widget.h"
@@ -30,8 +31,6 @@ struct ReportFileEntry
 // The library's copy of a report file, when it has one: an existing file in
 // its cache folder. Empty otherwise; a path outside that folder is refused.
 QString LookUpReportFile(const ReportFileEntry &entry, const ReportAttachmentContext &context);
-// Whether the path lies inside the library's cache folder (canonically).
-bool IsInLibraryCache(const QString &path);
 // Hands a downloaded report file to the desktop's default application when
 // it lies in the library's cache and runs nothing; a refusal is logged.
 bool OpenReportFile(const QString &path);

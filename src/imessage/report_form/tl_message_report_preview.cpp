@@ -11,12 +11,12 @@
 #include "tl_report_preview_location.h"
 #include "tl_report_preview_multimedia.h"
 #include "tl_report_select_item.h"
+#include "tl_regular_file.h"
 #include "tl_report_xml.h"
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -62,8 +62,8 @@ bool TLMessageReportPreview::ReadReportFile(QString source)
     if (mode == 3) {
         parsed = ParseReportXml(source, &root);
     } else {
-        QFile file(source);
-        parsed = file.open(QIODevice::ReadOnly | QIODevice::Text) && ParseReportXml(file.readAll(), &root);
+        QByteArray content;
+        parsed = ReadRegularFile(source, kMaxReportFileBytes, &content) && ParseReportXml(content, &root);
     }
     if (!parsed) {
         TL_LOG_INFO << "the report template does not open or parse";
@@ -75,6 +75,7 @@ bool TLMessageReportPreview::ReadReportFile(QString source)
 
 void TLMessageReportPreview::BuildItems(const ReportXmlElement &root)
 {
+    panel_budget_ = std::make_shared<ReportPanelBudget>();
     const bool editable = IsEditable();
     QList<SelectionRecord> selections;
     int n = 0;
@@ -159,6 +160,7 @@ void TLMessageReportPreview::AddChoice(const ReportXmlElement &element, int numb
 {
     const QString itemId = element.attribute(QStringLiteral("item-id"));
     auto *question = new TLReportPreviewChoice(this);
+    question->panel_budget = panel_budget_;
     ShowReportText(question->title, element.attribute(QStringLiteral("name")));
     question->type = element.attribute(QStringLiteral("type"));
     question->showmode = element.attribute(QStringLiteral("showmode"));

@@ -3,11 +3,14 @@
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_report_form_records.h"
+#include "tl_report_panel_budget.h"
 
 #include <QList>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <memory>
 
 struct ReportXmlElement;
 class TLReportPrevieAnonymous;
@@ -76,4 +79,7 @@ private:
     void AddChoice(const ReportXmlElement &element, int number);
     void AddMultimedia(const ReportXmlElement &element, int number);
     void DisableInPreview();
+
+    // Of the form as last read.
+    std::shared_ptr<ReportPanelBudget> panel_budget_;
 };

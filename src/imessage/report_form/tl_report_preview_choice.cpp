@@ -286,7 +286,10 @@ TLSelectItem *TLReportChoiceField::NewPanel(const SelectionGroupRecord &group, c
         TL_LOG_INFO << "dependent items deeper than" << kMaxReportPanelDepth << "levels are not shown:" << item_id;
         return nullptr;
     }
+    if (!panel_budget->Take())
+        return nullptr;
     auto *panel = new TLSelectItem(this, editable, selections, panel_depth_);
+    panel->panel_budget = panel_budget;
     panel->values_are_answers = values_are_answers;
     panel->time_format = time_format;
     panel->task_form = task_form;
@@ -299,6 +302,7 @@ void TLReportChoiceField::RemovePanel(TLSelectItem *panel)
 {
     if (!panel)
         return;
+    panel_budget->GiveBack();
     field_layout->removeWidget(panel);
     panel->hide();
     panel->deleteLater();

@@ -2,6 +2,7 @@
 
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_report_form_records.h"
+#include "tl_report_panel_budget.h"
 
 #include <QCheckBox>
 #include <QHash>
@@ -9,6 +10,8 @@
 #include <QList>
 #include <QRadioButton>
 #include <QWidget>
+
+#include <memory>
 
 class QHBoxLayout;
 class QVBoxLayout;
@@ -89,6 +92,9 @@ public:
     // The task forms' picker: a read-only question's picker shows its
     // answers, free texts read-only, and changes nothing.
     bool task_picker = false;
+    // Shared by every question of one form; the form sets it on its own
+    // questions, and panels hand it to theirs.
+    std::shared_ptr<ReportPanelBudget> panel_budget = std::make_shared<ReportPanelBudget>();
 
     bool IsMulti() const;
     bool IsDropDown() const;
@@ -107,7 +113,7 @@ protected:
     // The chosen names in the box, elided, and complete in its tooltip.
     void ShowChosenNames();
     // A new panel of dependent items below the rows, or null beyond the
-    // deepest level a form opens.
+    // deepest level a form opens or past the form's total of panels.
     TLSelectItem *NewPanel(const SelectionGroupRecord &group, const QList<SelectionRecord> &selections);
     void RemovePanel(TLSelectItem *panel);
     // Panels opened by this question lie this deep; top-level: 1.

@@ -1,6 +1,7 @@
 #include "tl_report_select_item.h"
 
 #include "tl_line_edit.h"
+#include "tl_log_line.h"
 #include "tl_pain_text_edit.h"
 #include "tl_report_field_label.h"
 #include "tl_report_xml.h"
@@ -149,7 +150,15 @@ void TLSelectItem::AddAnonymous(SelectionFieldRecord record)
 
 void TLSelectItem::AddChoice(SelectionChoiceRecord record)
 {
+    // A question is built once per panel: a copy would open its panels again.
+    for (const TLSelectItemChoice *built : qAsConst(choices)) {
+        if (built->item_id == record.item_id) {
+            TL_LOG_INFO << "a question listed twice in one group is shown once:" << record.item_id;
+            return;
+        }
+    }
     auto *choice = new TLSelectItemChoice(this, editable, all_selections, depth);
+    choice->panel_budget = panel_budget;
     choice->values_are_answers = values_are_answers;
     choice->time_format = time_format;
     choice->task_form = task_form;

@@ -105,6 +105,7 @@ public:
     bool values_are_answers = false;
     QString time_format; // of its times
     bool task_form = false;
+    std::shared_ptr<ReportPanelBudget> panel_budget; // the form's
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,5 +1,7 @@
 #include "tl_report_xml.h"
 
+#include "tl_xml_document.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QXmlStreamReader>
@@ -53,7 +55,7 @@ bool Parse(const Source &source, ReportXmlElement *root)
 {
     *root = ReportXmlElement();
     QDomDocument document;
-    if (!document.setContent(source, true))
+    if (!ParseXmlDocument(source, &document, true))
         return false;
     const QDomElement top = document.documentElement();
     if (top.isNull())

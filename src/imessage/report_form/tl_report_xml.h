@@ -20,8 +20,12 @@ struct ReportXmlElement
     bool hasAttribute(const QString &name) const;
 };
 
+// No template or answered form comes near this size.
+constexpr qint64 kMaxReportFileBytes = 16 * 1024 * 1024;
+
 // Parses a document with namespace processing into its document element;
-// false, and the element left empty, when the text is not well-formed XML.
+// false, and the element left empty, when the text is not well-formed XML
+// or lies outside the XML limits of the readers.
 // Bytes follow the XML rules for their encoding (declaration, byte-order
 // mark, UTF-8 otherwise).
 bool ParseReportXml(const QByteArray &bytes, ReportXmlElement *root);

@@ -1,25 +1,33 @@
 #include "tl_alert_group_member_file.h"
 
+#include "bridge/tl_library_cache.h"
+#include "tl_group_member_file.h"
+#include "tl_inside_folder.h"
+#include "tl_regular_file.h"
+#include "tl_xml_document.h"
+
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 
 AlertGroupMemberFile ReadAlertGroupMemberFile(const QString &path)
+{
+    return ReadAlertGroupMemberFile(path, LibraryCacheFolder());
+}
+
+AlertGroupMemberFile ReadAlertGroupMemberFile(const QString &path, const QString &cacheFolder)
 {
     AlertGroupMemberFile result;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         result.failure = QStringLiteral("file not exist.");
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QByteArray bytes;
+    if (!IsInsideFolder(path, cacheFolder) || !ReadRegularFile(path, GroupMemberFile::kMaxMemberFileBytes, &bytes)) {
         result.failure = QStringLiteral("file cannot open.");
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     QDomDocument document;
-    if (!document.setContent(bytes)) {
+    if (!ParseXmlDocument(bytes, &document, false)) {
         result.failure = QStringLiteral("file cannot open DomDocument.");
         return result;
     }

@@ -22,7 +22,10 @@ struct AlertGroupMemberFile
     QList<AlertGroupFileMember> members; // every "user" below the root, in document order
 };
 
+// Only a regular file inside the library's cache folder (cacheFolder, else
+// the one the library names), no larger than any member file, is read.
 AlertGroupMemberFile ReadAlertGroupMemberFile(const QString &path);
+AlertGroupMemberFile ReadAlertGroupMemberFile(const QString &path, const QString &cacheFolder);
 
 // Asks the library where the group's member file is (file status 0: ready).
 BllGetAlertGroupMembersFilePathStructOut AskAlertGroupMemberFile(const AlertGroupInfo &group);

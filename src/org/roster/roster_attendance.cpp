@@ -4,6 +4,7 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "tl_basic_tree_widget.h"
+#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
 #include "tl_online_state.h"
@@ -157,7 +158,7 @@ void Roster::onInitTimer()
 {
     const QString path = GetUserIniPath();
     if (!path.isEmpty()) {
-        QSettings settings(path, QSettings::IniFormat);
+        SettingsFile settings(path);
         const QString day = settings.value(kSelectDayKey, QString()).toString();
         // A day choice holds for the rest of the day it was made.
         if (settings.value(kSelectDateKey, QString()).toString() == TodayText())
@@ -171,7 +172,7 @@ void Roster::writeDayChoice()
     const QString path = GetUserIniPath();
     if (path.isEmpty())
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    SettingsFile settings(path);
     settings.setValue(kSelectDayKey, day_type_);
     settings.setValue(kSelectDateKey, TodayText());
 }

@@ -323,6 +323,35 @@ private slots:
         QCOMPARE(PanelDepth(form->choices.first()), kMaxReportPanelDepth);
     }
 
+    // Panels that open panels two at a time once built 2^16 of them (gigabytes,
+    // the form never shown): a question is built once per panel, and a form
+    // opens no more panels than any real template needs.
+    void aFormOpensABoundedNumberOfPanels_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("panels");
+        QTest::newRow("a question twice in its group, tip form")
+            << 1 << "twice_in_a_group.xml" << kMaxReportPanelDepth;
+        QTest::newRow("a question twice in its group, submitted view")
+            << 3 << "twice_in_a_group.xml" << kMaxReportPanelDepth;
+        QTest::newRow("two questions opening each other")
+            << 1 << "two_questions_each_level.xml" << ReportPanelBudget::kMaxPanels;
+        QTest::newRow("two questions opening each other, submitted view")
+            << 3 << "two_questions_each_level.xml" << ReportPanelBudget::kMaxPanels;
+    }
+
+    void aFormOpensABoundedNumberOfPanels()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, fixture);
+        QFETCH(int, panels);
+        auto form = Form(mode, fixture.toUtf8().constData());
+        QCOMPARE(form->choices.size(), 1);
+        QCOMPARE(form->findChildren<TLSelectItem *>().size(), panels);
+        QCOMPARE(PanelDepth(form->choices.first()), kMaxReportPanelDepth);
+    }
+
     void aNewFormOfTheSameTemplateGetsItsOwnPanels()
     {
         auto first = Form(1, "every_field.xml");

@@ -1,0 +1,80 @@
+#include "tl_xml_document.h"
+
+#include "tl_log_line.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+template <typename Text>
+bool WithinLimits(const Text &text)
+{
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            TL_LOG_WARN << "XML document refused: it has a DTD";
+            return false;
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxXmlDepth) {
+                TL_LOG_WARN << "XML document refused: nested deeper than" << kMaxXmlDepth;
+                return false;
+            }
+            if (reader.attributes().size() > kMaxXmlAttributesPerElement) {
+                TL_LOG_WARN << "XML document refused: more than" << kMaxXmlAttributesPerElement
+                            << "attributes on one element";
+                return false;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return !reader.hasError();
+}
+
+bool IsNonCharacter(uint codePoint)
+{
+    return (codePoint >= 0xFDD0 && codePoint <= 0xFDEF) || (codePoint & 0xFFFE) == 0xFFFE;
+}
+
+template <typename Text>
+bool Parse(const Text &text, QDomDocument *document, bool namespaceProcessing)
+{
+    return WithinLimits(text) && document->setContent(text, namespaceProcessing);
+}
+
+} // namespace
+
+bool ParseXmlDocument(const QByteArray &text, QDomDocument *document, bool namespaceProcessing)
+{
+    return Parse(text, document, namespaceProcessing);
+}
+
+bool ParseXmlDocument(const QString &text, QDomDocument *document, bool namespaceProcessing)
+{
+    return Parse(text, document, namespaceProcessing);
+}
+
+QString WithoutXmlNonCharacters(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (int index = 0; index < text.size(); ++index) {
+        const QChar unit = text.at(index);
+        uint codePoint = unit.unicode();
+        int units = 1;
+        if (unit.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(unit, text.at(index + 1));
+            units = 2;
+        }
+        if (!IsNonCharacter(codePoint))
+            kept.append(text.midRef(index, units));
+        index += units - 1;
+    }
+    return kept;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+
+// The files the library and the service hand over (member files, report
+// templates and reports) nest a few levels deep, carry a few attributes per
+// element and declare nothing. Qt's DOM parser recurses once per element and
+// grows quadratically with nesting, attributes and entity expansion, so a
+// document reaches it only after one streaming pass found it well-formed and
+// within these bounds, which no real file comes near.
+constexpr int kMaxXmlDepth = 256;
+constexpr int kMaxXmlAttributesPerElement = 64;
+
+// The document parsed into the DOM when it is well-formed, has no DTD (so
+// no entity declarations) and stays within the bounds above; false (the
+// reader's failure path, as for a broken file) otherwise.
+bool ParseXmlDocument(const QByteArray &text, QDomDocument *document, bool namespaceProcessing);
+bool ParseXmlDocument(const QString &text, QDomDocument *document, bool namespaceProcessing);
+
+// Text as it may be written into a document: without the Unicode
+// non-characters (U+FDD0 to U+FDEF and U+FFFE, U+FFFF in every plane). The
+// DOM writes them as they are, and Qt's readers take U+FFFE and U+FFFF for
+// the end of the data, so what follows them would be lost.
+QString WithoutXmlNonCharacters(const QString &text);
