@@ -19,7 +19,4 @@ if [ "$(id -u)" -eq 0 ]; then
     export QTWEBENGINE_DISABLE_SANDBOX=1
 fi
 cd "$root/build-test"
-# A test that fails is run once more: on a loaded machine the leak checker's
-# own thread tracer can crash at a test's exit after every case has passed.
-# A test that fails twice fails the run.
-exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2
+exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j"$(nproc)"
