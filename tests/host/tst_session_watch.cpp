@@ -26,8 +26,8 @@ public slots:
     void start()
     {
         m_bus = QDBusConnection::connectToBus(m_address, QStringLiteral("fake-login1"));
-        m_bus.registerService(QStringLiteral("org.freedesktop.login1"));
         m_bus.registerObject(QStringLiteral("/org/freedesktop/login1"), this, QDBusConnection::ExportAllSlots);
+        m_bus.registerService(QStringLiteral("org.freedesktop.login1"));
         emit started();
     }
     QDBusObjectPath GetSessionByPID(uint) { return QDBusObjectPath(kSessionPath); }

@@ -143,13 +143,14 @@ public slots:
         m_notifications = new FakeNotifications(m_calls);
         m_screenSaver = new FakeScreenSaver(m_calls);
         if (notifications) {
-            m_bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
+            // The object first: a client that sees the name appear may call at once.
             m_bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), m_notifications,
                                  QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
+            m_bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
         }
-        m_bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
         m_bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), m_screenSaver,
                              QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
+        m_bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
         emit started();
     }
     void setActive(bool active) { emit m_screenSaver->ActiveChanged(active); }
