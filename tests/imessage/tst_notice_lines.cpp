@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -78,6 +79,7 @@ class TstNoticeLines : public QObject
     CorvaneStandIn m_standIn;
     QTemporaryDir m_data;
     TLMessageNoticeInfo *m_notices = nullptr;
+    QPointer<QWidget> m_other;
 
     void deliver(int slot, const QJsonObject &event)
     {
@@ -109,12 +111,14 @@ class TstNoticeLines : public QObject
             frame->activateWindow();
             QTRY_VERIFY(frame->isActiveWindow());
         } else {
-            auto *other = new QWidget();
-            other->setAttribute(Qt::WA_DeleteOnClose);
-            other->show();
-            other->activateWindow();
+            // Kept in front until the case ends: closing it at once could
+            // hand the activation back to the messaging window before the
+            // notice arrives.
+            m_other = new QWidget();
+            m_other->setAttribute(Qt::WA_DeleteOnClose);
+            m_other->show();
+            m_other->activateWindow();
             QTRY_VERIFY(!frame->isActiveWindow());
-            QTimer::singleShot(0, other, &QWidget::close);
         }
     }
 
@@ -138,6 +142,8 @@ private slots:
 
     void cleanup()
     {
+        if (m_other)
+            m_other->close();
         if (TLMessageFrame::HasInstance())
             TLMessageFrame::getInstance()->onCloseUI();
         TLMessageNoticeInfo::ClearCurrentGroupId();
@@ -177,6 +183,11 @@ private slots:
             openGroups(window == QLatin1String("active"));
         TLMessageNoticeInfo::SetCurrentGroupId(quint64(current));
         deliver(TextSlot, With(From(sender, group), {{"msg", "Lunch is ready"}}));
+        // On a loaded machine the notice may take longer than the delivery's wait.
+        if (carded)
+            QTRY_VERIFY(card() != nullptr);
+        if (sounded)
+            QTRY_VERIFY(TLNoticeSound::GetInstance()->IsPlaying());
         QCOMPARE(card() != nullptr, carded);
         if (carded) {
             QCOMPARE(card()->GetTrayNotifyInfoStruct().kind, 2);
