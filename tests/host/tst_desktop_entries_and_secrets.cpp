@@ -1,6 +1,6 @@
 #include "tl_file_size_limit.h"
 #include "tl_secret_store.h"
-#include "tl_special_files.h"
+#include "tl_irregular_files.h"
 #include "tl_url_protocol_entry.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "tl_ini_format.h"
 #include "tl_settings_file.h"
-#include "tl_special_files.h"
+#include "tl_irregular_files.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "tl_regular_file.h"
 
-#include "tl_special_files.h"
+#include "tl_irregular_files.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The group member file as every reader reads it, the deletion of a file
 // that did not parse, and the bound on asking for it again.
 #include "tl_group_member_file.h"
-#include "tl_special_files.h"
+#include "tl_irregular_files.h"
 
 #include <QDir>
 #include <QFile>

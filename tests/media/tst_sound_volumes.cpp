@@ -1,7 +1,7 @@
 #include "tl_alert_sound.h"
 #include "tl_audio_volumes.h"
 #include "tl_pulse_audio_fixture.h"
-#include "tl_special_files.h"
+#include "tl_irregular_files.h"
 #include "tl_wav_header.h"
 
 #include <QCoreApplication>

@@ -17,7 +17,7 @@
 #include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
 #include "tl_signed_in_identity.h"
-#include "tl_special_files.h"
+#include "tl_irregular_files.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QButtonGroup>
