@@ -23,7 +23,13 @@ TLNoticeSound *TLNoticeSound::GetInstance(QObject *parent)
 TLNoticeSound::TLNoticeSound(QObject *parent)
     : QObject(parent)
     , player_(new QMediaPlayer(this))
+    , stopTimer_(new QTimer(this))
 {
+    // One timer, so a sound stopped early leaves no stop behind to cut the
+    // next one short.
+    stopTimer_->setSingleShot(true);
+    stopTimer_->setInterval(kPlayMs);
+    connect(stopTimer_, &QTimer::timeout, this, &TLNoticeSound::onMediaTimer);
     player_->setVolume(kPlayerVolume);
     player_->setMedia(QUrl(QStringLiteral("qrc:///audio/type.mp3")));
 }
@@ -47,12 +53,13 @@ void TLNoticeSound::Play()
     else if (setting == 2)
         return;
     playing_ = true;
-    QTimer::singleShot(kPlayMs, this, &TLNoticeSound::onMediaTimer);
+    stopTimer_->start();
     player_->play();
 }
 
 void TLNoticeSound::onMediaTimer()
 {
+    stopTimer_->stop();
     player_->stop();
     playing_ = false;
     restoreMasterVolume();

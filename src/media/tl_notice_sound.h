@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QMediaPlayer;
+class QTimer;
 
 // The short message sound, at most 2 s, once per 2 s. It honours
 // do-not-disturb, the silence mode and the account's choice of loudness
@@ -31,5 +32,6 @@ private:
     ~TLNoticeSound() override;
 
     QMediaPlayer *player_ = nullptr;
+    QTimer *stopTimer_ = nullptr;
     bool playing_ = false;
 };

@@ -113,12 +113,14 @@ class TstNoticeLines : public QObject
         } else {
             // Kept in front until the case ends: closing it at once could
             // hand the activation back to the messaging window before the
-            // notice arrives.
+            // notice arrives. Showing the messaging window activates it
+            // later on its own, so the other window must be seen active.
             m_other = new QWidget();
             m_other->setAttribute(Qt::WA_DeleteOnClose);
             m_other->show();
             m_other->activateWindow();
-            QTRY_VERIFY(!frame->isActiveWindow());
+            QTRY_VERIFY(m_other->isActiveWindow());
+            QVERIFY(!frame->isActiveWindow());
         }
     }
 

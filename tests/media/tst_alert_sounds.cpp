@@ -8,6 +8,7 @@
 
 #include <QAudioOutput>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMediaPlayer>
 #include <QFile>
 #include <QSettings>
@@ -393,6 +394,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), 3000);
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
         QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
+
+        // A sound stopped early leaves no stop behind to cut the next one short.
+        notice->Play();
+        QTest::qWait(1000);
+        notice->onMediaTimer();
+        notice->Play();
+        QElapsedTimer sinceSecond;
+        sinceSecond.start();
+        QTest::qWait(1300);
+        QVERIFY(notice->IsPlaying() || sinceSecond.elapsed() >= 2000);
+        notice->onMediaTimer();
     }
 
     void messageSoundGates_data()
