@@ -291,16 +291,22 @@ private slots:
         QTest::addColumn<int>("showSender");
         QTest::addColumn<QString>("rows");
         QTest::addColumn<int>("workspaceCount");
-        QTest::newRow("sender shown") << kJamie << 1 << "-1:1 100002:1" << 1;
-        QTest::newRow("sender hidden") << kJamie << 0 << "-1:3" << 1;
-        QTest::newRow("own, sender shown") << kMe << 1 << "-1:2" << 0;
+        QTest::addColumn<bool>("ownChatOpen");
+        QTest::newRow("sender shown") << kJamie << 1 << "-1:1 100002:1" << 1 << false;
+        QTest::newRow("sender hidden") << kJamie << 0 << "-1:3" << 1 << false;
+        QTest::newRow("sender hidden, a chat keyed by the user open") << kJamie << 0 << "-1:3" << 1 << true;
+        QTest::newRow("own, sender shown") << kMe << 1 << "-1:2" << 0 << false;
+        QTest::newRow("own, sender shown, a chat keyed by the user open") << kMe << 1 << "-1:2 100001:2" << 0 << true;
     }
 
     void showsExternalMessagesByTheirSenderRule()
     {
         QFETCH(qint64, sender);
         QFETCH(int, showSender);
+        QFETCH(bool, ownChatOpen);
         frame_->onAddChatMemberItem(kJamie, QStringLiteral("Jamie Chen"));
+        if (ownChatOpen)
+            frame_->onAddChatMemberItem(kMe, QStringLiteral("Alex Moreno"));
         frame_->onSetIsChatActivation(false);
         QJsonObject keys = From(sender, frame_->GroupMembers().value(sender).name);
         keys.insert(QStringLiteral("external_message"),
