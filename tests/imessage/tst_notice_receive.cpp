@@ -322,6 +322,44 @@ private slots:
         QTEST(frame_->UnreadCount(), "workspaceCount");
     }
 
+    // Forwarded posts go by their sender: the sender's private chat when open,
+    // the user's own forward (from another device) also to a chat keyed by the user.
+    void routesForwardedPostsBySender_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<qint64>("sender");
+        QTest::addColumn<qint64>("sql");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("workspaceCount");
+        const int news = 99;
+        const int calendar = 98;
+        QTest::newRow("news from a member") << news << kJamie << qint64(9401) << "-1:1 100002:1" << 1;
+        QTest::newRow("own news, from another device") << news << kMe << qint64(9402) << "-1:2 100001:2" << 0;
+        QTest::newRow("calendar item from a member") << calendar << kJamie << qint64(9403) << "-1:1 100002:1" << 1;
+        QTest::newRow("own calendar item, from another device")
+            << calendar << kMe << qint64(9404) << "-1:2 100001:2" << 0;
+    }
+
+    void routesForwardedPostsBySender()
+    {
+        QFETCH(int, slot);
+        QFETCH(qint64, sender);
+        QFETCH(qint64, sql);
+        frame_->onAddChatMemberItem(kJamie, QStringLiteral("Jamie Chen"));
+        frame_->onAddChatMemberItem(kMe, QStringLiteral("Alex Moreno"));
+        frame_->onSetIsChatActivation(false);
+        const QJsonObject event{{"group_id", double(kGroup)},      {"sql_id", double(sql)},
+                                {"sender_id", double(sender)},     {"sender_name", "Jamie Chen"},
+                                {"send_time", 1798000000000.0},    {"news_id", 77},
+                                {"event_id", 78},                  {"subject", "Early release"},
+                                {"forward_info", "Please read"},   {"sponsors", QJsonArray()}};
+        session_.stand_in.inject(slot, {QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact))});
+        session_.stand_in.drain();
+        QTRY_VERIFY(RowOf(frame_, -1, sql));
+        QTEST(RowsOf(frame_, sql), "rows");
+        QTEST(frame_->UnreadCount(), "workspaceCount");
+    }
+
     void ignoresOtherGroups()
     {
         frame_->onSetIsChatActivation(false);
