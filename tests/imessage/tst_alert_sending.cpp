@@ -270,6 +270,8 @@ private slots:
                  QStringLiteral("<font style=\"font-weight:bold;\">&lt;b&gt;Fire&lt;/b&gt; &amp; smoke</font>"));
         QCOMPARE(TLMessageAlertInfoSend::BoldTypeName(QStringLiteral("Two<br>Lines")),
                  QStringLiteral("<font style=\"font-weight:bold;\">Two<br>Lines</font>"));
+        QCOMPARE(TLMessageAlertInfoSend::BoldTypeName(QStringLiteral("Two\nLines")),
+                 QStringLiteral("<font style=\"font-weight:bold;\">Two<br>Lines</font>"));
         MessageGroupStateInfoStruct state = GroupState(kSafetyTeam);
         AlertDefineInfo define;
         define.name = QStringLiteral("<i>Storm</i>");

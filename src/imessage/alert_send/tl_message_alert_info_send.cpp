@@ -105,8 +105,8 @@ QList<TLMessageAlertInfoSendItem *> TLMessageAlertInfoSend::Rows() const
 
 QString TLMessageAlertInfoSend::BoldTypeName(const QString &name)
 {
-    // A "<br>" the name holds stays a line break; everything else is text.
-    QStringList lines = name.split(QStringLiteral("<br>"));
+    // A "<br>" or a new line the name holds is a line break; everything else is text.
+    QStringList lines = QString(name).replace(QStringLiteral("<br>"), QStringLiteral("\n")).split(QLatin1Char('\n'));
     for (QString &line : lines)
         line = line.toHtmlEscaped();
     return Bold(lines.join(QStringLiteral("<br>")));
