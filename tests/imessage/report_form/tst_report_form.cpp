@@ -419,6 +419,82 @@ private slots:
         QCOMPARE(area->findChildren<TLSelectItem *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     }
 
+    // Two "Selection"s of one nested question, each with a group for the
+    // same option: a row opens both groups, in template order, and they go
+    // together; a drop-down option opens the first, and its answers are
+    // written by that group's count. The tip form and the task form write
+    // the same answers.
+    void aNestedQuestionWithTwoSelections()
+    {
+        auto tip = Form(1, "one_question_two_selections.xml");
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        TLTaskmTplViewFrame task(2, nullptr);
+        const QString xml = FixtureText("one_question_two_selections.xml");
+        QVERIFY(task.onReadReportFile(xml));
+        const auto boxIds = [](TLSelectItem *panel) {
+            QStringList ids;
+            for (TLSelectItemTextBox *box : panel->textboxes)
+                ids << box->item_id;
+            return ids;
+        };
+        for (QWidget *form : {static_cast<QWidget *>(tip.get()), static_cast<QWidget *>(&task)}) {
+            TLSelectItemChoice *area = nullptr;
+            TLSelectItemChoice *count = nullptr;
+            for (TLSelectItemChoice *question : form->findChildren<TLSelectItemChoice *>()) {
+                if (question->item_id == QLatin1String("c2"))
+                    area = question;
+                if (question->item_id == QLatin1String("c3"))
+                    count = question;
+            }
+            QVERIFY(area && count);
+            const QList<TLSelectItem *> swings = area->InlinePanels(area->ChoiceRows().at(0));
+            QCOMPARE(swings.size(), 2);
+            QCOMPARE(boxIds(swings.at(0)), QStringList{QStringLiteral("d1")});
+            QCOMPARE(boxIds(swings.at(1)), (QStringList{QStringLiteral("d2"), QStringLiteral("d3")}));
+            const ReportItemRecord one = count->dropdown_options.at(0);
+            QVERIFY(count->DropDownPanel(one));
+            QCOMPARE(boxIds(count->DropDownPanel(one)), QStringList{QStringLiteral("d4")});
+            QVERIFY(count->DropDownPanel(one)->times.isEmpty());
+            QCOMPARE(count->GetOptionItemCount(one), 1);
+            for (TLSelectItemTextBox *box : form->findChildren<TLSelectItemTextBox *>())
+                box->text_edit->setPlainText(QStringLiteral("said ") + box->item_id);
+        }
+        const QStringList everyBox{QStringLiteral("said d1"), QStringLiteral("said d2"), QStringLiteral("said d3"),
+                                   QStringLiteral("said d4")};
+
+        BllTipReportStructIn request;
+        TLTipReportAnswers(tip.get(), &request).Collect();
+        QStringList written;
+        for (const TipReportNodeInfo &box : request.Textbox)
+            for (const auto &pair : box.attribute)
+                if (pair.first == QLatin1String("value"))
+                    written << pair.second;
+        written.sort();
+        QCOMPARE(written, everyBox);
+
+        QDomDocument answered;
+        QVERIFY(answered.setContent(page.WriteAnswers(&task, xml)));
+        QStringList taskWritten;
+        const QDomNodeList boxes = answered.elementsByTagName(QStringLiteral("Textbox"));
+        for (int i = 0; i < boxes.size(); ++i) {
+            const QString value = boxes.at(i).toElement().attribute(QStringLiteral("value"));
+            if (!value.isEmpty())
+                taskWritten << value;
+        }
+        taskWritten.sort();
+        QCOMPARE(taskWritten, everyBox);
+
+        // Clearing the option takes both of its panels away.
+        TLSelectItemChoice *area = tip->findChild<TLSelectItemChoice *>();
+        QVERIFY(area && area->item_id == QLatin1String("c2"));
+        TLSelectItemChoiceItem *swings = area->ChoiceRows().at(0);
+        swings->radio_button->click();
+        QVERIFY(!swings->IsChecked());
+        QVERIFY(area->InlinePanels(swings).isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(area->findChildren<TLSelectItem *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    }
+
     // A tip form's dependent time starts now, its calendar open in every
     // mode (a read-only tip form is a preview: nothing it shows is stored).
     void dependentTimesOpenTheirCalendarInEveryMode_data()
