@@ -247,7 +247,7 @@ void TLReportChoiceField::onShowChoiceItem()
         if (editable)
             connect(taskPicker, &TLTaskmChoiceType::SigSelectOk, this,
                     [this](SelectTaskmCommonItemStruct picked) { onSlectOk(SelectXmlCommonItemStruct{picked.items}); });
-        taskPicker->SetItemNumber(!editable);
+        taskPicker->SetReadOnly(!editable);
         picker = taskPicker;
     } else {
         auto *tipPicker = new TLReportChoiceType(this);

@@ -653,7 +653,7 @@ private slots:
             {0, QString(), {{QStringLiteral("name"), QStringLiteral("Fine")}}}, {1, QString(), other}};
         for (int readOnly : {0, 1}) {
             auto *picker = new TLTaskmChoiceType(nullptr);
-            picker->SetItemNumber(readOnly);
+            picker->SetReadOnly(readOnly);
             picker->SetChoiceItems(options, {options.at(1)});
             QTRY_COMPARE(picker->Rows().size(), 2);
             auto *row = static_cast<TLTaskmChoiceTypeItem *>(picker->Rows().at(1));
