@@ -103,6 +103,52 @@ int PanelDepth(QWidget *question)
     return depth;
 }
 
+// The sorted "value"s of the text boxes a tip report request carries.
+QStringList TipTextboxValues(const BllTipReportStructIn &request)
+{
+    QStringList values;
+    for (const TipReportNodeInfo &box : request.Textbox)
+        for (const auto &pair : box.attribute)
+            if (pair.first == QLatin1String("value"))
+                values << pair.second;
+    values.sort();
+    return values;
+}
+
+// The sorted non-empty "value"s of the text boxes in an answered task form.
+QStringList AnsweredTextboxValues(const QString &answeredXml)
+{
+    QDomDocument answered;
+    if (!answered.setContent(answeredXml))
+        return {QStringLiteral("(not XML)")};
+    QStringList values;
+    const QDomNodeList boxes = answered.elementsByTagName(QStringLiteral("Textbox"));
+    for (int i = 0; i < boxes.size(); ++i) {
+        const QString value = boxes.at(i).toElement().attribute(QStringLiteral("value"));
+        if (!value.isEmpty())
+            values << value;
+    }
+    values.sort();
+    return values;
+}
+
+// One template open at once as a tip form and as a task form.
+struct TipAndTaskForms
+{
+    explicit TipAndTaskForms(const char *fixture)
+        : tip(Form(1, fixture))
+        , xml(FixtureText(fixture))
+    {
+        read = task.onReadReportFile(xml);
+    }
+
+    std::unique_ptr<TLMessageReportPreview> tip;
+    TLMessageCollaborationReqFrame page{nullptr, 0};
+    TLTaskmTplViewFrame task{2, nullptr};
+    QString xml;
+    bool read = false;
+};
+
 } // namespace
 
 class TstReportForm : public QObject
@@ -375,11 +421,10 @@ private slots:
     // keeps its nested panels, and each writes its own answers once.
     void twoOpenFormsKeepTheirOwnNestedAnswers()
     {
-        auto tip = Form(1, "nested_panels.xml");
-        TLMessageCollaborationReqFrame page(nullptr, 0);
-        TLTaskmTplViewFrame task(2, nullptr);
-        const QString xml = FixtureText("nested_panels.xml");
-        QVERIFY(task.onReadReportFile(xml));
+        TipAndTaskForms forms("nested_panels.xml");
+        QVERIFY(forms.read);
+        auto &tip = forms.tip;
+        TLTaskmTplViewFrame &task = forms.task;
         const auto fill = [](QWidget *form, const QString &prefix) {
             const QList<TLSelectItemTextBox *> boxes = form->findChildren<TLSelectItemTextBox *>();
             QCOMPARE(boxes.size(), 2);
@@ -391,22 +436,9 @@ private slots:
 
         BllTipReportStructIn request;
         TLTipReportAnswers(tip.get(), &request).Collect();
-        QStringList written;
-        for (const TipReportNodeInfo &box : request.Textbox)
-            for (const auto &pair : box.attribute)
-                if (pair.first == QLatin1String("value"))
-                    written << pair.second;
-        written.sort();
-        QCOMPARE(written, (QStringList{QStringLiteral("tip d1"), QStringLiteral("tip d2")}));
-
-        QDomDocument answered;
-        QVERIFY(answered.setContent(page.WriteAnswers(&task, xml)));
-        QStringList taskWritten;
-        const QDomNodeList boxes = answered.elementsByTagName(QStringLiteral("Textbox"));
-        for (int i = 0; i < boxes.size(); ++i)
-            taskWritten << boxes.at(i).toElement().attribute(QStringLiteral("value"));
-        taskWritten.sort();
-        QCOMPARE(taskWritten, (QStringList{QStringLiteral("task d1"), QStringLiteral("task d2")}));
+        QCOMPARE(TipTextboxValues(request), (QStringList{QStringLiteral("tip d1"), QStringLiteral("tip d2")}));
+        QCOMPARE(AnsweredTextboxValues(forms.page.WriteAnswers(&task, forms.xml)),
+                 (QStringList{QStringLiteral("task d1"), QStringLiteral("task d2")}));
 
         // Choosing again in the tip form replaces its panel, never doubles it.
         TLSelectItemChoice *area = tip->findChild<TLSelectItemChoice *>();
@@ -426,11 +458,10 @@ private slots:
     // the same answers.
     void aNestedQuestionWithTwoSelections()
     {
-        auto tip = Form(1, "one_question_two_selections.xml");
-        TLMessageCollaborationReqFrame page(nullptr, 0);
-        TLTaskmTplViewFrame task(2, nullptr);
-        const QString xml = FixtureText("one_question_two_selections.xml");
-        QVERIFY(task.onReadReportFile(xml));
+        TipAndTaskForms forms("one_question_two_selections.xml");
+        QVERIFY(forms.read);
+        auto &tip = forms.tip;
+        TLTaskmTplViewFrame &task = forms.task;
         const auto boxIds = [](TLSelectItem *panel) {
             QStringList ids;
             for (TLSelectItemTextBox *box : panel->textboxes)
@@ -464,25 +495,8 @@ private slots:
 
         BllTipReportStructIn request;
         TLTipReportAnswers(tip.get(), &request).Collect();
-        QStringList written;
-        for (const TipReportNodeInfo &box : request.Textbox)
-            for (const auto &pair : box.attribute)
-                if (pair.first == QLatin1String("value"))
-                    written << pair.second;
-        written.sort();
-        QCOMPARE(written, everyBox);
-
-        QDomDocument answered;
-        QVERIFY(answered.setContent(page.WriteAnswers(&task, xml)));
-        QStringList taskWritten;
-        const QDomNodeList boxes = answered.elementsByTagName(QStringLiteral("Textbox"));
-        for (int i = 0; i < boxes.size(); ++i) {
-            const QString value = boxes.at(i).toElement().attribute(QStringLiteral("value"));
-            if (!value.isEmpty())
-                taskWritten << value;
-        }
-        taskWritten.sort();
-        QCOMPARE(taskWritten, everyBox);
+        QCOMPARE(TipTextboxValues(request), everyBox);
+        QCOMPARE(AnsweredTextboxValues(forms.page.WriteAnswers(&task, forms.xml)), everyBox);
 
         // Clearing the option takes both of its panels away.
         TLSelectItemChoice *area = tip->findChild<TLSelectItemChoice *>();
