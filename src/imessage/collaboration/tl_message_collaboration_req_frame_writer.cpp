@@ -288,8 +288,8 @@ void TLMessageCollaborationReqFrame::WriteDependentItems(TLSelectItem *container
                         WriteDependentItems(nested, question->GetOptionItemCount(option));
             } else {
                 for (TLSelectItemChoiceItem *row : question->ChoiceRows())
-                    if (TLSelectItem *nested = question->InlinePanel(row))
-                        WriteDependentItems(nested, row->group.count);
+                    for (TLSelectItem *nested : question->InlinePanels(row))
+                        WriteDependentItems(nested, nested->group_count);
             }
             break;
         }
