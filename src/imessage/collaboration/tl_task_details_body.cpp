@@ -67,7 +67,7 @@ void TaskDetailsBody::AddPersonRow(QLabel **person, QLabel **time)
     (*time)->setFixedHeight(qRound(25 * m_scale));
     auto *row = new QHBoxLayout;
     row->setSpacing(qRound(5 * m_scale));
-    row->addSpacing(qRound(10 * m_scale));
+    row->addSpacing(qRound(15 * m_scale));
     row->addWidget(*person);
     row->addWidget(TaskRowBar(1, 18, m_content));
     row->addWidget(*time);
