@@ -28,6 +28,7 @@
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>
+#include <QTextDocument>
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -462,6 +463,18 @@ private slots:
         QCOMPARE(ShownBoxes().first().text,
                  QStringLiteral("Notification: You cannot set the status for this sub-task until all previous "
                                 "sub-task(s) are completed."));
+    }
+
+    // A long reporter name breaks its tooltip between characters, never
+    // inside the escape of one.
+    void theReporterToolTipShowsTheWholeName()
+    {
+        TLSubtaskDetailsTplUI row(nullptr);
+        const QString name = QString(QStringLiteral("R&D <lab> ")).repeated(12);
+        row.SetReportUser(name, 0);
+        QTextDocument shown;
+        shown.setHtml(row.ReporterLabel()->toolTip());
+        QCOMPARE(shown.toPlainText().remove(QChar::ParagraphSeparator).remove(QLatin1Char('\n')), name);
     }
 
     // The group's members as the member list shows them are assignees the

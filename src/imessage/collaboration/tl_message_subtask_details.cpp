@@ -117,12 +117,14 @@ TLMessageSubtaskDetails::TLMessageSubtaskDetails(QWidget *parent, int back_list_
     BasicButton *backButton = nullptr;
     TLLabel *backLink = nullptr;
     AddCheckinBackControls(bar, overlay, backText, &backButton, &backLink);
+    backLink->setFixedWidth(qRound(90 * GetDpiScale()));
     connect(backButton, &BasicButton::clicked, this, &TLMessageSubtaskDetails::onBackToOngoingList);
     connect(backLink, &TLLabel::clicked, this, &TLMessageSubtaskDetails::onBackToOngoingList);
 
     m_scroll = TaskListScrollArea(BuildBody(), this);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &TLMessageSubtaskDetails::onVerticalValueChanged);
     m_loading = TaskLoadingPanel(this);
+    m_loading->setContentsMargins(0, 0, 0, qRound(250 * GetDpiScale()));
     connect(m_loading, &TLDataLoading::SigRetryLoading, this, &TLMessageSubtaskDetails::onRetryLoading);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
