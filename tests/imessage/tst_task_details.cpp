@@ -28,6 +28,7 @@
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QCheckBox>
 #include <QJsonArray>
@@ -532,16 +533,23 @@ private slots:
     {
         QTest::addColumn<qint64>("subtask");
         QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("ok");
-        QTest::newRow("in progress") << qint64(6101) << 1
+        QTest::newRow("in progress") << qint64(6101) << 1 << QString()
                                      << QStringLiteral("Sub-task: Are you sure you want to set the status to In Progress "
                                                        "for this sub-task (Check the assembly points)?")
                                      << QStringLiteral("Yes");
         QTest::newRow("completed, unreported")
-            << qint64(6101) << 2
+            << qint64(6101) << 2 << QString()
             << QStringLiteral("Sub-task: This sub-task is unreported. Are you sure you want to set it as Completed?")
             << QStringLiteral("Submit");
+        // Markup in the name shows as typed; its line break stays one.
+        QTest::newRow("a name with markup")
+            << qint64(6101) << 1 << QStringLiteral("Doors <b>A</b> &amp; B<br>west")
+            << QStringLiteral("Sub-task: Are you sure you want to set the status to In Progress for this sub-task "
+                              "(Doors <b>A</b> &amp; B\nwest)?")
+            << QStringLiteral("Yes");
     }
 
     // The question and its captions, the request, and the own event that
@@ -550,8 +558,16 @@ private slots:
     {
         QFETCH(qint64, subtask);
         QFETCH(int, status);
+        QFETCH(QString, name);
         QFETCH(QString, question);
         QFETCH(QString, ok);
+        if (!name.isEmpty())
+            m_standIn.scriptReply(QStringLiteral("taskM/getSubTaskDetail"),
+                                  Text({{"resultCode", 1},
+                                        {"data", QJsonObject{{"subTaskId", subtask}, {"subTaskName", name},
+                                                             {"subTaskStatus", 0}, {"reportStatus", 0},
+                                                             {"subtaskAssginees", QJsonArray{QJsonObject{
+                                                                  {"userId", kAlex}, {"userName", "Alex Moreno"}}}}}}}));
         TLMessageSubtaskDetails page(nullptr, 0);
         openSubtask(page, subtask, 6001);
         page.onShowSubtaskStatus();
@@ -565,6 +581,10 @@ private slots:
         QTRY_COMPARE(ShownBoxes().size(), 1);
         const ShownBox box = ShownBoxes().first();
         QCOMPARE(box.text, question);
+        // The status stands out in bold.
+        const QTextCursor shownStatus =
+            box.box->findChild<TLTextHighlyAdaptive *>()->document()->find(SubtaskStatusText(status));
+        QVERIFY(shownStatus.charFormat().fontWeight() > QFont::Normal);
         QCOMPARE(box.ok, ok);
         QCOMPARE(box.cancel, QStringLiteral("Cancel"));
         const int detailAsks = bodiesOf(QStringLiteral("getSubTaskDetail")).size();
