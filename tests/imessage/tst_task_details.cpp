@@ -709,6 +709,23 @@ private slots:
         QCOMPARE(closed.size(), 1);
     }
 
+    // The name in the explanations shows as typed, in bold.
+    void theDependencyExplanationsNameTheSubtask()
+    {
+        TLMessageSubtaskEditDenpendecy editor(nullptr, 1);
+        editor.show();
+        const QString name = QStringLiteral("Doors <b>A</b> &amp; B");
+        editor.SetSubtaskInfo(kSafetyTeam, 6001, 6101, QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c71"), name);
+        const QList<QLabel *> explanations = editor.findChildren<QLabel *>(QStringLiteral("explain"));
+        QCOMPARE(explanations.size(), 2);
+        for (QLabel *explanation : explanations) {
+            QTextDocument shown;
+            shown.setHtml(explanation->text());
+            QVERIFY2(shown.toPlainText().simplified().contains(name), qPrintable(shown.toPlainText()));
+            QVERIFY(shown.find(name.left(5)).charFormat().fontWeight() > QFont::Normal);
+        }
+    }
+
     void aReadOnlyDependencyList()
     {
         const int listAsks = bodiesOf(QStringLiteral("getSubTaskList")).size();
