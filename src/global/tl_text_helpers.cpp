@@ -22,6 +22,16 @@ int prefixLengthReaching(const QFontMetrics &metrics, const QString &text, int w
     return -1;
 }
 
+// A text without blanks cannot be wrapped: it is cut where it reaches three
+// lines less the suffix.
+QString FitUnbrokenText(const QString &text, int width, const QFontMetrics &metrics, int suffixWidth, bool &cut)
+{
+    if (textWidth(metrics, text) <= 3 * width)
+        return text;
+    cut = true;
+    return text.left(prefixLengthReaching(metrics, text, 3 * width - suffixWidth));
+}
+
 } // namespace
 
 QString ElideTextToWidth(const QString &text, int width, const QFont &font)
@@ -102,12 +112,8 @@ QString FitTextToThreeLines(const QString &text, int width, const QFont &font, c
     const QFontMetrics metrics(font);
     const int suffixWidth = textWidth(metrics, suffix);
     cut = false;
-    if (!text.contains(QLatin1Char(' '))) {
-        if (textWidth(metrics, text) <= 3 * width)
-            return text;
-        cut = true;
-        return text.left(prefixLengthReaching(metrics, text, 3 * width - suffixWidth));
-    }
+    if (!text.contains(QLatin1Char(' ')))
+        return FitUnbrokenText(text, width, metrics, suffixWidth, cut);
     QString first;
     const QString afterFirst = SplitFirstLineToWidth(text, width, font, first);
     if (afterFirst.isEmpty())
@@ -122,6 +128,24 @@ QString FitTextToThreeLines(const QString &text, int width, const QFont &font, c
     SplitFirstLineToWidth(afterSecond, width - suffixWidth, font, third);
     cut = true;
     return first + second + third;
+}
+
+QString FitTextWithSuffix(const QString &text, int width, const QFont &font, const QString &suffix, bool &cut)
+{
+    const QFontMetrics metrics(font);
+    const int suffixWidth = textWidth(metrics, suffix);
+    cut = false;
+    if (!text.contains(QLatin1Char(' ')))
+        return FitUnbrokenText(text, width, metrics, suffixWidth, cut);
+    QString first;
+    const QString rest = SplitFirstLineToWidth(text, width, font, first);
+    if (textWidth(metrics, rest) <= width - suffixWidth)
+        return first + rest;
+    // The second line leaves room for the suffix; what does not fit is dropped.
+    QString second;
+    SplitFirstLineToWidth(rest, width - suffixWidth, font, second);
+    cut = true;
+    return first + second;
 }
 
 QString WrapTextToLines(const QString &text, const QFont &font, int width)

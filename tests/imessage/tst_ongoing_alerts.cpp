@@ -13,6 +13,8 @@
 #include "tl_label.h"
 #include "tl_text_highly_adaptive.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -289,6 +291,43 @@ private slots:
         emit escalation->CloseWnd();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(closing.isNull());
+    }
+
+    // The names of a broadcast take two lines at most; past that the row
+    // offers "...See More".
+    void broadcastGroupNamesSeeMoreAfterTwoLines_data()
+    {
+        QTest::addColumn<int>("extraWidth");
+        QTest::addColumn<bool>("seeMore");
+        QTest::newRow("one line") << -2 * 260 + 100 << false;
+        QTest::newRow("just past two lines") << 10 << true;
+    }
+
+    void broadcastGroupNamesSeeMoreAfterTwoLines()
+    {
+        QFETCH(int, extraWidth);
+        QFETCH(bool, seeMore);
+        QFont font = QApplication::font();
+        font.setPixelSize(14);
+        const QFontMetrics metrics(font);
+        // Short names, so that a third line would still hold them all.
+        QList<AlertGroupItem> scope;
+        QStringList names;
+        while (metrics.horizontalAdvance(names.join(QStringLiteral(", "))) <= 2 * 260 + extraWidth) {
+            names << QStringLiteral("G%1").arg(names.size() + 10);
+            scope << AlertGroupItem{810100 + names.size(), names.last()};
+        }
+        TLMessageAlertListInfoItem row(nullptr);
+        row.SetGroupId(810001);
+        row.Record().is_broadcast_alert = true;
+        row.Record().alert_group_id = 810001;
+        row.Record().alert_scope = scope;
+        row.SetAlertGroups();
+        QVERIFY(!row.GroupsLine()->isHidden());
+        const QString shown = row.GroupsLine()->toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("(%1)").arg(scope.size())), qPrintable(shown));
+        QCOMPARE(shown.endsWith(QLatin1String("...See More")), seeMore);
+        QCOMPARE(shown.contains(names.last()), !seeMore);
     }
 
     void theGroupListCountsRepeatsButShowsEachGroupOnce()

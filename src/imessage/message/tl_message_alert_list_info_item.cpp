@@ -271,8 +271,8 @@ QString TLMessageAlertListInfoItem::FittedGroupNames(const QList<AlertGroupItem>
     font.setPixelSize(ScaleTruncated(14, dpi_scale_));
     const QString suffix = tr("...See More");
     bool cut = false;
-    const QString fitted = FitTextToThreeLines(names.join(QStringLiteral(", ")), ScaleTruncated(kTextColumnWidth, dpi_scale_), font,
-                                               suffix, cut);
+    const QString fitted = FitTextWithSuffix(names.join(QStringLiteral(", ")), ScaleTruncated(kTextColumnWidth, dpi_scale_), font,
+                                             suffix, cut);
     QString html = fitted.toHtmlEscaped();
     if (cut)
         html += QStringLiteral("<a href=\"http:\" style=\"text-decoration:none; color:rgb(5, 153, 233);\">") + suffix +
