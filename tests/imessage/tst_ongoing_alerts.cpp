@@ -16,6 +16,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -297,24 +300,28 @@ private slots:
     // offers "...See More".
     void broadcastGroupNamesSeeMoreAfterTwoLines_data()
     {
+        QTest::addColumn<QString>("pattern");
         QTest::addColumn<int>("extraWidth");
         QTest::addColumn<bool>("seeMore");
-        QTest::newRow("one line") << -2 * 260 + 100 << false;
-        QTest::newRow("just past two lines") << 10 << true;
+        QTest::newRow("one line") << "G%1" << -2 * 260 + 100 << false;
+        // Short names: a third line would still hold them all.
+        QTest::newRow("short names just past two lines") << "G%1" << 10 << true;
+        QTest::newRow("long names just past two lines") << "Grade %1 Teachers" << 10 << true;
+        QTest::newRow("long names well past two lines") << "Grade %1 Teachers" << 1000 << true;
     }
 
     void broadcastGroupNamesSeeMoreAfterTwoLines()
     {
+        QFETCH(QString, pattern);
         QFETCH(int, extraWidth);
         QFETCH(bool, seeMore);
         QFont font = QApplication::font();
         font.setPixelSize(14);
         const QFontMetrics metrics(font);
-        // Short names, so that a third line would still hold them all.
         QList<AlertGroupItem> scope;
         QStringList names;
         while (metrics.horizontalAdvance(names.join(QStringLiteral(", "))) <= 2 * 260 + extraWidth) {
-            names << QStringLiteral("G%1").arg(names.size() + 10);
+            names << pattern.arg(names.size() + 10);
             scope << AlertGroupItem{810100 + names.size(), names.last()};
         }
         TLMessageAlertListInfoItem row(nullptr);
@@ -328,6 +335,15 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("(%1)").arg(scope.size())), qPrintable(shown));
         QCOMPARE(shown.endsWith(QLatin1String("...See More")), seeMore);
         QCOMPARE(shown.contains(names.last()), !seeMore);
+        // As the line lays them out: the names, with the link, in two lines
+        // below the count.
+        const QTextBlock block = row.GroupsLine()->document()->lastBlock();
+        const int namesStart = block.text().indexOf(names.first());
+        QVERIFY(namesStart > 0);
+        int nameLines = 0;
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            nameLines += block.layout()->lineAt(i).textStart() >= namesStart ? 1 : 0;
+        QVERIFY2(nameLines <= 2, qPrintable(block.text()));
     }
 
     void theGroupListCountsRepeatsButShowsEachGroupOnce()

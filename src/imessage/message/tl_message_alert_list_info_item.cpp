@@ -13,6 +13,8 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QTextDocument>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -261,18 +263,21 @@ void TLMessageAlertListInfoItem::SetLocationDetails(const QString &name)
     location_line_->setHtml(LineHeader(tr("Location Details:")) + name.toHtmlEscaped());
 }
 
-QString TLMessageAlertListInfoItem::FittedGroupNames(const QList<AlertGroupItem> &groups)
+QString TLMessageAlertListInfoItem::FittedGroupNames(const QList<AlertGroupItem> &groups,
+                                                    const TLTextHighlyAdaptive *line)
 {
     QStringList names;
     for (const AlertGroupItem &group : groups)
         names << group.group_name;
     std::stable_sort(names.begin(), names.end(), GroupNameLessThan);
-    QFont font = QApplication::font();
+    QFont font = line->font();
     font.setPixelSize(ScaleTruncated(14, dpi_scale_));
     const QString suffix = tr("...See More");
+    // The line lays its text out inside its document's margins, so the
+    // names are fitted to that width, or the link would wrap to a third line.
+    const int width = ScaleTruncated(kTextColumnWidth, dpi_scale_) - qCeil(2 * line->document()->documentMargin());
     bool cut = false;
-    const QString fitted = FitTextWithSuffix(names.join(QStringLiteral(", ")), ScaleTruncated(kTextColumnWidth, dpi_scale_), font,
-                                             suffix, cut);
+    const QString fitted = FitTextWithSuffix(names.join(QStringLiteral(", ")), width, font, suffix, cut);
     QString html = fitted.toHtmlEscaped();
     if (cut)
         html += QStringLiteral("<a href=\"http:\" style=\"text-decoration:none; color:rgb(5, 153, 233);\">") + suffix +
@@ -290,7 +295,7 @@ void TLMessageAlertListInfoItem::SetAlertGroups()
     groups_line_->show();
     groups_line_->SetFixedWidthScaled(kTextColumnWidth, false);
     saved_groups_html_ = GroupsDiv(tr("Alert to More Groups: </div>")) +
-                         tr("(%1)<br>").arg(record_.alert_scope.size()) + FittedGroupNames(record_.alert_scope);
+                         tr("(%1)<br>").arg(record_.alert_scope.size()) + FittedGroupNames(record_.alert_scope, groups_line_);
     groups_line_->setHtml(saved_groups_html_);
 }
 
@@ -298,7 +303,7 @@ void TLMessageAlertListInfoItem::SetEscalationGroups()
 {
     escalation_line_->show();
     escalation_line_->SetFixedWidthScaled(kTextColumnWidth, false);
-    saved_escalation_html_ = GroupsDiv(tr("Escalation from: </div>")) + FittedGroupNames(record_.escalation_groups);
+    saved_escalation_html_ = GroupsDiv(tr("Escalation from: </div>")) + FittedGroupNames(record_.escalation_groups, escalation_line_);
     escalation_line_->setHtml(saved_escalation_html_);
 }
 

@@ -87,7 +87,7 @@ private:
     QString LineHeader(const QString &label) const;
     QString GroupsDiv(const QString &label) const;
     // The names in pinyin order, joined and cut after two lines with a "...See More" link.
-    QString FittedGroupNames(const QList<AlertGroupItem> &groups);
+    QString FittedGroupNames(const QList<AlertGroupItem> &groups, const TLTextHighlyAdaptive *line);
     void ShowGroupList(const QList<AlertGroupItem> &groups);
     AlertRowLink MakeLink(const QString &icon, int w, int h, int iconW, int iconH, const QString &caption);
 
