@@ -4,6 +4,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_alert_checklist_rule.h"
 #include "message/tl_alert_location_window.h"
+#include "message/tl_group_name_order.h"
 #include "message/tl_message_alert_info_group_list.h"
 #include "message/tl_message_alert_list_info.h"
 #include "message/tl_message_alert_list_info_item.h"
@@ -300,30 +301,39 @@ private slots:
     // offers "...See More".
     void broadcastGroupNamesSeeMoreAfterTwoLines_data()
     {
-        QTest::addColumn<QString>("pattern");
-        QTest::addColumn<int>("extraWidth");
+        QTest::addColumn<QStringList>("names");
         QTest::addColumn<bool>("seeMore");
-        QTest::newRow("one line") << "G%1" << -2 * 260 + 100 << false;
+        QFont font = QApplication::font();
+        font.setPixelSize(14);
+        const QFontMetrics metrics(font);
+        // Names numbered after a pattern until they are wider than two lines
+        // and the given extra width.
+        const auto namesPast = [&metrics](const QString &pattern, int extraWidth) {
+            QStringList names;
+            while (metrics.horizontalAdvance(names.join(QStringLiteral(", "))) <= 2 * 260 + extraWidth)
+                names << pattern.arg(names.size() + 10);
+            return names;
+        };
+        QTest::newRow("one line") << namesPast("G%1", -2 * 260 + 100) << false;
         // Short names: a third line would still hold them all.
-        QTest::newRow("short names just past two lines") << "G%1" << 10 << true;
-        QTest::newRow("long names just past two lines") << "Grade %1 Teachers" << 10 << true;
-        QTest::newRow("long names well past two lines") << "Grade %1 Teachers" << 1000 << true;
+        QTest::newRow("short names just past two lines") << namesPast("G%1", 10) << true;
+        QTest::newRow("long names just past two lines") << namesPast("Grade %1 Teachers", 10) << true;
+        QTest::newRow("long names well past two lines") << namesPast("Grade %1 Teachers", 1000) << true;
+        QTest::newRow("Front Office's broadcast")
+            << QStringList{"Safety Team", "District Leadership", "Grade 4 Teachers", "Bus Duty Circle", "Parent Updates",
+                           "Harbour Valley Elementary After-School Program Coordinators",
+                           "Harbour Valley Middle School Athletics and Activities Staff"}
+            << true;
     }
 
     void broadcastGroupNamesSeeMoreAfterTwoLines()
     {
-        QFETCH(QString, pattern);
-        QFETCH(int, extraWidth);
+        QFETCH(QStringList, names);
         QFETCH(bool, seeMore);
-        QFont font = QApplication::font();
-        font.setPixelSize(14);
-        const QFontMetrics metrics(font);
         QList<AlertGroupItem> scope;
-        QStringList names;
-        while (metrics.horizontalAdvance(names.join(QStringLiteral(", "))) <= 2 * 260 + extraWidth) {
-            names << pattern.arg(names.size() + 10);
-            scope << AlertGroupItem{810100 + names.size(), names.last()};
-        }
+        for (const QString &name : qAsConst(names))
+            scope << AlertGroupItem{810100 + scope.size(), name};
+        std::sort(names.begin(), names.end(), GroupNameLessThan);
         TLMessageAlertListInfoItem row(nullptr);
         row.SetGroupId(810001);
         row.Record().is_broadcast_alert = true;

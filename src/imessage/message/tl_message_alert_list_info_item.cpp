@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtMath>
 #include <QVBoxLayout>
 
@@ -41,6 +42,23 @@ QString EscapedKeepingBreaks(QString text)
     text = text.toHtmlEscaped();
     text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return text;
+}
+
+// The number of lines a word-wrapping text view gives the text at the width.
+int LaidOutLines(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
 }
 
 } // namespace
@@ -276,8 +294,17 @@ QString TLMessageAlertListInfoItem::FittedGroupNames(const QList<AlertGroupItem>
     // The line lays its text out inside its document's margins, so the
     // names are fitted to that width, or the link would wrap to a third line.
     const int width = ScaleTruncated(kTextColumnWidth, dpi_scale_) - qCeil(2 * line->document()->documentMargin());
+    const QString joined = names.join(QStringLiteral(", "));
     bool cut = false;
-    const QString fitted = FitTextWithSuffix(names.join(QStringLiteral(", ")), width, font, suffix, cut);
+    QString fitted = FitTextWithSuffix(joined, width, font, suffix, cut);
+    // The fitting adds word widths rounded one by one, while the line lays
+    // out the whole text, which can come out a pixel wider and push a word
+    // and the link onto a third line: the fitting narrows until it fits.
+    if (joined.contains(QLatin1Char(' '))) {
+        for (int narrower = width - 1; narrower > width / 2 && LaidOutLines(cut ? fitted + suffix : fitted, font, width) > 2;
+             --narrower)
+            fitted = FitTextWithSuffix(joined, narrower, font, suffix, cut);
+    }
     QString html = fitted.toHtmlEscaped();
     if (cut)
         html += QStringLiteral("<a href=\"http:\" style=\"text-decoration:none; color:rgb(5, 153, 233);\">") + suffix +
