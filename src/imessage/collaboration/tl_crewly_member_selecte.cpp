@@ -96,17 +96,17 @@ TLCrewlyMemberSelecte::TLCrewlyMemberSelecte(QWidget *parent)
             &TLCrewlyMemberSelecte::onSigCallbackDownloadNoticeGroupMemberStatus);
     connect(m_results, &TLContactSearchUI::SigIsMemberChecked, this, &TLCrewlyMemberSelecte::onIsMemberChecked);
     connect(m_search, &TLSubscribeSearchingUI::SigSearchingInfo, this, &TLCrewlyMemberSelecte::onSearchingInfo);
-    // A click on a row's text leaves its check box as it was; the row is
-    // ticked or unticked all the same, as a click on the box does.
+    // A click on a row's text leaves its check box as it was and changes
+    // nothing; read as a tick, it would untick a heading's members.
     connect(m_tree, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem *row) {
         m_pressed = row;
         m_pressedState = row ? row->checkState(0) : Qt::Unchecked;
     });
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *row) {
-        if (row && row == m_pressed && row->checkState(0) == m_pressedState)
-            row->setCheckState(0, m_pressedState == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        const bool unchanged = row && row == m_pressed && row->checkState(0) == m_pressedState;
         m_pressed = nullptr;
-        onItemClicked(row);
+        if (!unchanged)
+            onItemClicked(row);
     });
     connect(m_ok, &QPushButton::clicked, this, &TLCrewlyMemberSelecte::SigOk);
 }
