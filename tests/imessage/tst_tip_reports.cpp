@@ -245,6 +245,28 @@ private slots:
         QCOMPARE(Requests("SetUnReadTipState").size(), 1);
     }
 
+    // A new report opened from the conversation is marked read in its list
+    // with the open state, once.
+    void aReportOpenedFromTheConversationIsMarkedReadAsOpen()
+    {
+        auto frame = Frame();
+        const int before = Requests("SetUnReadTipState").size();
+        BllCallbackReportDetailsResStructOut details;
+        details.result = 1;
+        details.report_state = 1;
+        details.report_id = kNewTip;
+        details.group_id = kFrontOffice;
+        details.spare_text = QStringLiteral("Safety Tip");
+        frame->ShowReportDetails(details);
+        QCOMPARE(frame->stack->currentWidget(), frame->new_view);
+        const QList<QJsonObject> sent = Requests("SetUnReadTipState");
+        QCOMPARE(sent.size(), before + 1);
+        QCOMPARE(QJsonDocument(sent.last()).toJson(QJsonDocument::Compact),
+                 QByteArray(R"({"group_id":810001,"tip_id":960101,"tip_state":2})"));
+        frame->ShowReportDetails(details);
+        QCOMPARE(Requests("SetUnReadTipState").size(), before + 1);
+    }
+
     void openingANewReportMarksItReadAndShowsItsForm()
     {
         auto frame = Frame();
