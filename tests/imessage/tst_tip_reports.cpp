@@ -720,22 +720,39 @@ private slots:
         QVERIFY(!frame->sending_box->isVisible());
     }
 
-    void failedTemplateDownloadSaysSo()
+    // A template that never arrives, or arrives and does not read, ends the
+    // wait with the download message; no form opens.
+    void aTemplateThatFailsOrDoesNotReadSaysSo_data()
     {
+        QTest::addColumn<bool>("downloaded");
+        QTest::newRow("download fails") << false;
+        QTest::newRow("file does not read") << true;
+    }
+
+    void aTemplateThatFailsOrDoesNotReadSaysSo()
+    {
+        QFETCH(bool, downloaded);
         auto frame = Frame();
-        stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
-                              QStringLiteral(R"({"file_path":"","file_status":1})"));
         TipTypeCreateStruct type;
         type.vip_id = QStringLiteral("71017001");
-        type.report_file_name = QStringLiteral("safety_tip.xml");
-        frame->onProcessCreateTypeReport(type);
-        stand_in_.inject(73, {QStringLiteral(
-                                 R"({"vip_id":"71017001","report_file_name":"safety_tip.xml","file_path":"","status":1})")});
+        if (downloaded) {
+            PutTemplate("broken.xml", QStringLiteral("broken.xml"));
+            type.report_file_name = QStringLiteral("broken.xml");
+            frame->onProcessCreateTypeReport(type);
+        } else {
+            stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
+                                  QStringLiteral(R"({"file_path":"","file_status":1})"));
+            type.report_file_name = QStringLiteral("safety_tip.xml");
+            frame->onProcessCreateTypeReport(type);
+            stand_in_.inject(73, {QStringLiteral(
+                                     R"({"vip_id":"71017001","report_file_name":"safety_tip.xml","file_path":"","status":1})")});
+        }
         QTRY_VERIFY(!frame->sending_box->isVisible());
         QCOMPARE(TakeModalTexts(),
                  QStringList{QStringLiteral(
                      "Notification: Sorry, failed to download the report file due to network. Please try again later.")});
         QVERIFY(frame->pending_type.report_file_name.isEmpty());
+        QVERIFY(!frame->create_page);
     }
 
     void sendsTheAnswersInFormOrder()
