@@ -45,8 +45,6 @@ TolvarenApp *g_app = nullptr;
 
 constexpr int kActiveWindowsMs = 10000;
 constexpr int kServiceStartDelayMs = 1000;
-constexpr int kTrayCheckDelayMs = 2000;
-
 
 } // namespace
 
@@ -235,14 +233,6 @@ void TolvarenApp::OnUserAuthRes(CallbackUserAuthStateStructOut tag)
         return;
     }
 
-    if (IsSignedInAuthState(state)) {
-        TLAcademy *academy = TLAcademy::GetInstance();
-        academy->ClearStatusRetryCount();
-        academy->ClearConfigRetryCount();
-        academy->AcademyNetInfoReq(1);
-        academy->AcademyNetInfoReq(3);
-    }
-
     if (tag.welcome == 1 && state == kUserIsNowOnline && !m_vardoGreet) {
         TL_LOG_INFO << "TolvarenApp::LoadVardoGreetWidget";
         m_vardoGreet = new TLVardoGreet(nullptr);
@@ -252,8 +242,15 @@ void TolvarenApp::OnUserAuthRes(CallbackUserAuthStateStructOut tag)
         m_vardoGreet->activateWindow();
     }
 
-    if (IsSignedInAuthState(state) && m_mainPlatform)
-        m_mainPlatform->RefreshEmergencyDataStatus();
+    if (IsSignedInAuthState(state)) {
+        TLAcademy *academy = TLAcademy::GetInstance();
+        academy->ClearStatusRetryCount();
+        academy->ClearConfigRetryCount();
+        academy->AcademyNetInfoReq(1);
+        academy->AcademyNetInfoReq(3);
+        if (m_mainPlatform)
+            m_mainPlatform->RefreshEmergencyDataStatus();
+    }
     TL_LOG_INFO << "AuthRes exit";
 }
 

@@ -83,7 +83,9 @@ bool TLDesktopNotifications::ShowUrgent(const QString &key, const QString &title
          << QStringList{kDefaultAction, tr("Open")} << hints << expireMs;
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
     const int request = shown.request;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, key, request](QDBusPendingCallWatcher *finished) {
+    const uint replaced = shown.id;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, key, request, replaced](QDBusPendingCallWatcher *finished) {
         const QDBusPendingReply<uint> reply = *finished;
         finished->deleteLater();
         if (!reply.isValid()) {
@@ -97,8 +99,9 @@ bool TLDesktopNotifications::ShowUrgent(const QString &key, const QString &title
             return;
         }
         // Closed while the service was answering, or overtaken by a later
-        // notice of the key: this one goes now.
-        if (current == m_shown.end() || current->id != id)
+        // notice of the key: this one goes now, unless it kept the id that
+        // the close already took.
+        if (current == m_shown.end() ? id != replaced : current->id != id)
             closeShown(id);
     });
     return true;

@@ -944,8 +944,11 @@ void UILogin::onAccountBoxTip()
 void UILogin::onItemClicked()
 {
     auto *item = qobject_cast<TLAccountItem *>(sender());
-    if (accountPopup)
+    if (accountPopup) {
         accountPopup->close();
+        // It closed under the pointer, which so never left it.
+        accountPopup->ClearMouseInside();
+    }
     if (!item)
         return;
     accountDropdown->SetPlaceholderState(false);

@@ -320,6 +320,25 @@ private slots:
         QCOMPARE(painter.Paint(canvas.painter), QRectF(0, 0, 130, 120));
     }
 
+    void missingPictureIsReadAtTheNextSize()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("later.png"));
+        ImageBubblePainter painter;
+        painter.SetState(Placeholder);
+        painter.SetPicture(path);
+        QVERIFY(painter.HasState(Placeholder));
+
+        // The file arrives; the next size given reads the stored path.
+        QImage arrived(50, 40, QImage::Format_RGB32);
+        arrived.fill(Qt::green);
+        QVERIFY(arrived.save(path, "PNG"));
+        painter.SetPictureSize(100, 80);
+        QVERIFY(!painter.HasState(Placeholder));
+        QCOMPARE(painter.Picture().size(), QSize(100, 80));
+        QCOMPARE(QColor(painter.Picture().toImage().pixel(50, 40)).green(), 255);
+    }
+
     void signatures_data()
     {
         QTest::addColumn<QByteArray>("head");

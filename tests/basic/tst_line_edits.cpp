@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,6 +130,35 @@ private slots:
         QCOMPARE(commits.count(), 0);
 
         edit->SetReadOnlyLook(false);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        other->setFocus();
+        QTRY_COMPARE(commits.count(), 1);
+    }
+
+    void focusLeavingForTheCompanionDoesNotCommit()
+    {
+        QWidget window;
+        auto *companion = new QPushButton(QStringLiteral("Edit"), &window);
+        companion->setGeometry(0, 80, 80, 30);
+        auto *edit = new QLineEditEx(companion, &window);
+        edit->SetReadOnlyLook(false);
+        auto *other = new QLineEdit(&window);
+        other->move(0, 40);
+        window.resize(200, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy commits(edit, &QLineEdit::returnPressed);
+
+        QCursor::setPos(companion->mapToGlobal(companion->rect().center()));
+        QTRY_COMPARE(QApplication::widgetAt(QCursor::pos()), companion);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        companion->setFocus();
+        QTRY_VERIFY(companion->hasFocus());
+        QCOMPARE(commits.count(), 0);
+
+        QCursor::setPos(other->mapToGlobal(other->rect().center()));
         edit->setFocus();
         QTRY_VERIFY(edit->hasFocus());
         other->setFocus();

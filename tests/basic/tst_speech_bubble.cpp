@@ -86,6 +86,39 @@ private slots:
         QVERIFY(!bubble.IsRepainting());
     }
 
+    void onlyReceivedVoiceMessagesShowTheUnreadMarker_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("received") << int(Received) << true;
+        QTest::newRow("sent") << int(Sent) << false;
+    }
+
+    void onlyReceivedVoiceMessagesShowTheUnreadMarker()
+    {
+        QFETCH(int, direction);
+        QFETCH(bool, marked);
+        BasicSpeechBubble bubble(nullptr, Audio);
+        bubble.SetDirection(direction);
+        bubble.SetDuration(7);
+        bubble.SetState(NewMessage);
+        bubble.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+        bubble.repaint();
+        const QImage drawn = bubble.grab().toImage();
+        // The status column: right of the 110 px body when received, the
+        // 26 px at the left when sent; the marker sits at its top.
+        const QRect column = direction == Received ? QRect(120, 0, 26, 12) : QRect(0, 0, 26, 12);
+        int red = 0;
+        for (int y = column.top(); y <= column.bottom(); ++y) {
+            for (int x = column.left(); x <= column.right(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 100 && c.blue() < 100;
+            }
+        }
+        QCOMPARE(red > 0, marked);
+    }
+
     void unknownKindDrawsNothing()
     {
         BasicSpeechBubble bubble(nullptr, 9);

@@ -28,7 +28,6 @@ public slots:
         m_bus = QDBusConnection::connectToBus(m_address, QStringLiteral("fake-login1"));
         m_bus.registerObject(QStringLiteral("/org/freedesktop/login1"), this, QDBusConnection::ExportAllSlots);
         m_bus.registerService(QStringLiteral("org.freedesktop.login1"));
-        emit started();
     }
     QDBusObjectPath GetSessionByPID(uint) { return QDBusObjectPath(kSessionPath); }
     // Sends a signal as the login manager does.
@@ -38,9 +37,6 @@ public slots:
         message.setArguments(arguments);
         m_bus.send(message);
     }
-
-signals:
-    void started();
 
 private:
     QString m_address;
@@ -77,10 +73,9 @@ private slots:
         qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
         m_manager = new FakeLoginManager(address);
         m_manager->moveToThread(&m_thread);
-        QSignalSpy started(m_manager, &FakeLoginManager::started);
         m_thread.start();
-        QMetaObject::invokeMethod(m_manager, "start", Qt::QueuedConnection);
-        QVERIFY(started.wait(5000));
+        // Blocking: a signal spy started after the other thread emitted would wait for a second one.
+        QMetaObject::invokeMethod(m_manager, "start", Qt::BlockingQueuedConnection);
     }
 
     void cleanupTestCase()

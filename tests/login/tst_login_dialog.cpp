@@ -75,6 +75,7 @@ private slots:
     void restoredSignIn_data();
     void restoredSignIn();
     void accountChooser();
+    void chooserClosesAgainAfterAChoice();
     void chooserHeight_data();
     void chooserHeight();
     void requestTimeoutEndsTheConnectingPage();
@@ -453,6 +454,32 @@ void TestLoginDialog::accountChooser()
     QCOMPARE(request.value("account").toString(), QString("beta"));
     QCOMPARE(request.value("login_type").toInt(), 1);
     QCOMPARE(request.value("privacy_accept").toString(), QString("NO"));
+}
+
+void TestLoginDialog::chooserClosesAgainAfterAChoice()
+{
+    newDialog();
+    scriptAuthStates(m_standIn, "Login", {QJsonObject{{"auth_state", 1009}, {"account_list", QJsonArray{"alpha", "beta"}}}});
+    signIn("family@example.org", "shared secret");
+    QVERIFY(waitForPage("emailAccountsPage"));
+    auto *dropdown = m_dialog->findChild<TLCustomizeDropdownBox *>("accountDropdown");
+    auto *popup = m_dialog->findChild<TLBasicComboxPopup *>();
+    QTest::mouseClick(dropdown, Qt::LeftButton);
+    QVERIFY(popup->isVisible());
+
+    // The pointer goes into the list to click a row; the list closes under it.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(popup, &enter);
+    QTest::mouseClick(popup->RowLayout()->itemAt(0)->widget(), Qt::LeftButton);
+    QVERIFY(!popup->isVisible());
+
+    // Opened again and left with a click elsewhere, the list closes.
+    QTest::mouseClick(dropdown, Qt::LeftButton);
+    QVERIFY(popup->isVisible());
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(popup, &focusOut);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(dropdown->GetText(), QString("alpha"));
 }
 
 void TestLoginDialog::chooserHeight_data()

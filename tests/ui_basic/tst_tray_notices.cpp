@@ -78,6 +78,15 @@ public slots:
         QMutexLocker lock(&m_calls->mutex);
         m_calls->closed.append(id);
     }
+    // Only the test asks: answered in turn after every call the client sent
+    // before, it tells that those were handled.
+    QString GetServerInformation(QString &vendor, QString &version, QString &specVersion)
+    {
+        vendor = QStringLiteral("test");
+        version = QStringLiteral("1");
+        specVersion = QStringLiteral("1.2");
+        return QStringLiteral("fake-notifications");
+    }
 
 signals:
     void ActionInvoked(uint id, const QString &action_key);
@@ -151,7 +160,6 @@ public slots:
         m_bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), m_screenSaver,
                              QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
         m_bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
-        emit started();
     }
     void setActive(bool active) { emit m_screenSaver->ActiveChanged(active); }
     void click(uint id, const QString &action)
@@ -167,14 +175,11 @@ public slots:
         m_bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
         m_bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
         delete m_notifications;
+        m_notifications = nullptr;
         delete m_screenSaver;
+        m_screenSaver = nullptr;
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-desktop"));
-        emit stopped();
     }
-
-signals:
-    void started();
-    void stopped();
 
 private:
     QString m_address;
@@ -245,6 +250,17 @@ class TstTrayNotices : public QObject
         return m_calls.capabilityQuestions;
     }
     TLDesktopNotifications *notifications() const { return m_tray->findChild<TLDesktopNotifications *>(); }
+    // The client's calls so far have reached the fakes and their answers
+    // have reached the client: one question behind them, answered in turn.
+    void settle()
+    {
+        const QDBusMessage ask = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("GetServerInformation"));
+        const QDBusMessage answer = QDBusConnection::sessionBus().call(ask, QDBus::Block, 30000);
+        QCOMPARE(answer.type(), QDBusMessage::ReplyMessage);
+        QCoreApplication::processEvents();
+    }
     // The desktop locks or unlocks as its screen saver reports it.
     void setLocked(bool locked)
     {
@@ -264,10 +280,9 @@ private slots:
         qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
         m_desktop = new FakeDesktop(address, &m_calls);
         m_desktop->moveToThread(&m_thread);
-        QSignalSpy started(m_desktop, &FakeDesktop::started);
         m_thread.start();
-        QMetaObject::invokeMethod(m_desktop, "start", Qt::QueuedConnection, Q_ARG(bool, true));
-        QVERIFY(started.wait(5000));
+        // Blocking: a signal spy started after the other thread emitted would wait for a second one.
+        QMetaObject::invokeMethod(m_desktop, "start", Qt::BlockingQueuedConnection, Q_ARG(bool, true));
         m_tray = TLTrayIcon::GetInstance();
         m_tray->initTray();
         QTRY_VERIFY(notifications()->IsAvailable());
@@ -279,9 +294,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        QSignalSpy stopped(m_desktop, &FakeDesktop::stopped);
-        QMetaObject::invokeMethod(m_desktop, "stop", Qt::QueuedConnection);
-        stopped.wait(5000);
+        QMetaObject::invokeMethod(m_desktop, "stop", Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
         delete m_desktop;
@@ -293,6 +306,7 @@ private slots:
     {
         BLLController::EmitIsLockScreen(false);
         QTest::qWait(10);
+        settle();
         QMutexLocker lock(&m_calls.mutex);
         m_calls.notices.clear();
         m_calls.closed.clear();
@@ -379,10 +393,15 @@ private slots:
         QTRY_COMPARE(closed(), QList<uint>{panic});
         QCOMPARE(desktop->ShownId(alertKey), alert);
         m_tray->onLockScreenTimer();
+        // Its end comes before the repeat is answered: the answer, which
+        // keeps the id, closes nothing more.
+        m_tray->ShowEmergencyNotify(Emergency(2, 2, 7007, 1000));
         QTRY_COMPARE(notices().size(), 3);
         QCOMPARE(notices().last().replaces, alert);
-        m_tray->ShowEmergencyNotify(Emergency(2, 2, 7007, 1000));
         QTRY_COMPARE(closed(), (QList<uint>{panic, alert}));
+        settle();
+        QTest::qWait(50);
+        QCOMPARE(closed(), (QList<uint>{panic, alert}));
     }
 
     void linesAreCutToTheirWidths_data()
@@ -484,13 +503,9 @@ private slots:
             m_calls.capabilities = QStringList{QStringLiteral("body"), QStringLiteral("body-markup")};
         }
         // The capabilities are asked again when the service's owner changes.
-        QSignalSpy stopped(m_desktop, &FakeDesktop::stopped);
-        QMetaObject::invokeMethod(m_desktop, "stop", Qt::QueuedConnection);
-        QVERIFY(stopped.wait(5000));
+        QMetaObject::invokeMethod(m_desktop, "stop", Qt::BlockingQueuedConnection);
         const int asked = capabilityQuestions();
-        QSignalSpy started(m_desktop, &FakeDesktop::started);
-        QMetaObject::invokeMethod(m_desktop, "start", Qt::QueuedConnection, Q_ARG(bool, true));
-        QVERIFY(started.wait(5000));
+        QMetaObject::invokeMethod(m_desktop, "start", Qt::BlockingQueuedConnection, Q_ARG(bool, true));
         QTRY_VERIFY(capabilityQuestions() > asked);
         QTRY_VERIFY(notifications()->IsAvailable());
         setLocked(true);

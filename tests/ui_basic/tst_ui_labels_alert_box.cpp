@@ -2,6 +2,7 @@
 #include "tl_text_highly_adaptive.h"
 #include "ui_alert_message_box.h"
 #include "ui_label.h"
+#include "tl_opened_urls.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -62,6 +63,20 @@ private slots:
         QTest::mousePress(&label, Qt::RightButton);
         QTest::mousePress(&label, Qt::LeftButton);
         QCOMPARE(clicks.count(), 2);
+    }
+
+    void labelLinkOpensInTheBrowser()
+    {
+        OpenedUrls opened;
+        UILabel label(nullptr, true);
+        label.setText(QStringLiteral("<a href=\"https://example.org/a b\">example link</a>"));
+        label.resize(200, 30);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        QSignalSpy clicks(&label, &UILabel::clicked);
+        QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(10, label.height() / 2));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("https://example.org/ab"))});
     }
 
     void emptyMessageHidesItsView()
