@@ -6,6 +6,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_keep_screenshot.h"
+#include "tl_shown_tool_tip.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -34,10 +35,11 @@ QStringList Names(const QTreeWidgetItem *heading)
     return names;
 }
 
+// Column 3 holds the full name.
 QTreeWidgetItem *RowOf(const QTreeWidgetItem *heading, const QString &name)
 {
     for (int i = 0; i < heading->childCount(); ++i)
-        if (heading->child(i)->toolTip(0) == name)
+        if (heading->child(i)->text(3) == name)
             return heading->child(i);
     return nullptr;
 }
@@ -235,10 +237,11 @@ private slots:
         picker->close();
     }
 
-    // A user listed twice has one entry; a long name is kept elided.
+    // A user listed twice has one entry; a long name is kept elided, and its
+    // tool tip shows it whole as typed, markup included.
     void duplicatesAndLongNames()
     {
-        const QString longName = QString(60, QLatin1Char('W'));
+        const QString longName = QStringLiteral("<b>%1</b>").arg(QString(60, QLatin1Char('W')));
         serveMembers("ready", QJsonArray{Member(100001, "Alex Moreno", 0), Member(100001, "Alex Moreno", 1),
                                          Member(100005, longName, 0)});
         auto *picker = open({{100001, "Alex Moreno"}});
@@ -247,6 +250,7 @@ private slots:
         QCOMPARE(picker->MemberHeading()->child(0)->checkState(0), Qt::Unchecked);
         QTreeWidgetItem *longRow = RowOf(picker->MemberHeading(), longName);
         QVERIFY(longRow->text(0).endsWith(QChar(0x2026)));
+        QCOMPARE(ShownToolTip(longRow->toolTip(0)), longName);
         Toggle(picker, longRow);
         QCOMPARE(picker->GetSelectedMembers().value(100005), longRow->text(0));
         picker->close();

@@ -7,6 +7,7 @@
 #include "directory/tl_contact_search_ui.h"
 #include "tl_dpi_scale.h"
 #include "tl_log_line.h"
+#include "tl_rich_text_tool_tip.h"
 #include "tl_subscribe_searching_ui.h"
 #include "tl_text_helpers.h"
 
@@ -236,7 +237,7 @@ QTreeWidgetItem *TLCrewlyMemberSelecte::NewMemberRow(const GroupMemberEntry &ent
     auto *row = new QTreeWidgetItem;
     row->setFont(kName, font);
     row->setText(kName, ElideTextToWidth(entry.name.simplified(), ScaleTruncated(300, scale), font));
-    row->setToolTip(kName, entry.name);
+    row->setToolTip(kName, RichTextToolTip(entry.name, QFontMetrics(font)));
     row->setText(kUserId, QString::number(id));
     row->setText(kSortKey, entry.name);
     row->setData(kName, Qt::UserRole, kMemberRole);
