@@ -1000,6 +1000,14 @@ private slots:
         list.SetFurthestNotice(true, 12);
         QVERIFY(list.UpTipsHolder()->isVisibleTo(&list));
         QCOMPARE(list.UpTipsWindow()->Text(), QStringLiteral("12 New Messages"));
+        // At the top right, above the rows and their scroll bar rather than over them.
+        list.resize(400, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QRect button = list.UpTipsHolder()->geometry();
+        QCOMPARE(button.right(), list.width() - 1);
+        QCOMPARE(button.top(), 0);
+        QVERIFY(!button.intersects(list.ScrollArea()->geometry()));
         // The button is sized from its text: the icon and the whole text fit.
         QVERIFY(list.UpTipsWindow()->layout()->minimumSize().width() <= list.UpTipsWindow()->width());
         list.SetFurthestNotice(true, 0);
