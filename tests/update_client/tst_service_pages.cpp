@@ -122,6 +122,28 @@ private slots:
         QTest::qWait(20);
     }
 
+    // A submit after a failed upload starts one more upload, and the page gets
+    // that upload's status (stored, this time) once.
+    void feedbackSubmitAfterAFailedUpload()
+    {
+        m_standIn.scriptReply(QStringLiteral("feedback/attach"), QStringLiteral("{\"Result\":0}"));
+        const int before = uploads();
+        UI_Feedback *window = UI_Feedback::getInstance(2);
+        window->show();
+        QVERIFY(Loaded(window->Page()));
+        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), 30000);
+        QCOMPARE(uploads(), before + 1);
+        Click(window->Page(), "submit");
+        QTRY_COMPARE_WITH_TIMEOUT(uploads(), before + 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, 30000);
+        QCOMPARE(Evaluate(window->Page()->View(), "window.statuses[0].Result").toInt(), 1);
+        QTest::qWait(500);
+        QCOMPARE(uploads(), before + 2);
+        QCOMPARE(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1);
+        window->onClose();
+        QTest::qWait(20);
+    }
+
     // After a failed upload a submit would start another; from the other origin nothing is.
     void feedbackFromTheOtherOrigin()
     {
