@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QTest>
 
 #include <memory>
@@ -190,6 +191,35 @@ private slots:
         QCOMPARE(opened.urls.size(), 1);
         window->close();
         QTest::qWait(20);
+    }
+
+    // The greeting's parts go into the welcome page's query as values of their
+    // own, whatever characters the token holds.
+    void greetingAddress_data()
+    {
+        QTest::addColumn<QString>("welcome");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("welcome with a query") << "https://s.example/welcome.html?lang=en-us" << "a+b/c=&d#e"
+                                              << "https://s.example/welcome.html?lang=en-us&token=a%2Bb%2Fc%3D%26d%23e"
+                                                 "&user_id=100001&source=5";
+        QTest::newRow("welcome without a query") << "https://s.example/welcome.html" << "t0"
+                                                 << "https://s.example/welcome.html?token=t0&user_id=100001&source=5";
+        QTest::newRow("plain http") << "http://s.example/welcome.html?lang=en-us" << "t0" << "";
+    }
+    void greetingAddress()
+    {
+        QFETCH(QString, welcome);
+        QFETCH(QString, token);
+        const auto text = [](const QJsonObject &object) {
+            return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        };
+        m_standIn.scriptReply(QStringLiteral("GetTolvarenApiUrl"), text({{"online_token", token}}));
+        m_standIn.scriptReply(QStringLiteral("GetUrlByType"), text({{"welcome", welcome}}));
+        const QUrl address = TLVardoGreet::GreetingAddress();
+        QTEST(address.toString(QUrl::FullyEncoded), "expected");
+        if (!address.isEmpty())
+            QCOMPARE(QUrlQuery(address).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded), token);
     }
 
     // The greeting's address carries the session; its link, video and close work on its origin only.
