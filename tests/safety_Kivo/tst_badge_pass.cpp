@@ -377,6 +377,27 @@ private slots:
         QRcode_free(code);
     }
 
+    // A code that gives no symbol leaves no code on the card, not the one of
+    // the person scanned before.
+    void aCodeWithoutSymbolClearsTheEarlierOne_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("too long for a symbol") << QString(8000, QLatin1Char('x'));
+    }
+    void aCodeWithoutSymbolClearsTheEarlierOne()
+    {
+        QFETCH(QString, code);
+        TLScanSafetyResultUI card;
+        ScanQrCodeResultDataStruct data;
+        data.qrCodeId = QStringLiteral("PASS-1");
+        card.SetScanResult(data);
+        QVERIFY(!card.QrLabel()->pixmap(Qt::ReturnByValue).isNull());
+        data.qrCodeId = code;
+        card.SetScanResult(data);
+        QVERIFY(card.QrLabel()->pixmap(Qt::ReturnByValue).isNull());
+    }
+
     // Student or staff photo; a late photo of an earlier scan still shows;
     // a body that is no picture leaves the label empty; a failure is kept listed.
     void photos()
