@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
@@ -338,6 +339,33 @@ private slots:
         QVERIFY(!scanner->IsResultShown());
         scanner->onScrollFocusInEvent(false);
         QVERIFY(!scanner->Overlay()->isVisible());
+    }
+
+    // Whichever loss of focus shows it first, the panel covers both pages whole.
+    void theOverlayCoversThePages_data()
+    {
+        QTest::addColumn<bool>("resultPage");
+        QTest::newRow("scanning page, the window loses the focus") << false;
+        QTest::newRow("result page, its list loses the focus") << true;
+    }
+    void theOverlayCoversThePages()
+    {
+        QFETCH(bool, resultPage);
+        TLScanSafetyKivo *scanner = openScanner();
+        QVERIFY(QTest::qWaitForWindowExposed(scanner));
+        const QWidget *pages = scanner->findChild<QStackedWidget *>();
+        QVERIFY(pages && !pages->geometry().isEmpty());
+        if (resultPage) {
+            BllGetScanQrCodeResultResStructOut result;
+            decodeBllGetScanQrCodeResultResStructOut(Pass(1).constData(), &result);
+            scanner->onGetScanQrCodeResultRes(result);
+            scanner->onScrollFocusInEvent(false);
+        } else {
+            QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(scanner, &out);
+        }
+        QVERIFY(scanner->Overlay()->isVisible());
+        QCOMPARE(scanner->Overlay()->geometry(), pages->geometry());
     }
 
     // The modules in the rgb colour, black for a colour name; the category line's colour checked.
