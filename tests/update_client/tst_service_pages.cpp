@@ -61,6 +61,16 @@ class TstServicePages : public QObject
         Evaluate(page->View(), QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(button)));
     }
     int uploads() { return m_standIn.requestTextsOf(QStringLiteral("feedback/attach")).size(); }
+    // The feedback window opened, its first upload refused by the service.
+    void openAfterAFailedUpload(UI_Feedback **opened)
+    {
+        m_standIn.scriptReply(QStringLiteral("feedback/attach"), QStringLiteral("{\"Result\":0}"));
+        UI_Feedback *window = UI_Feedback::getInstance(2);
+        window->show();
+        QVERIFY(Loaded(window->Page()));
+        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), 30000);
+        *opened = window;
+    }
 
 private slots:
     void initTestCase()
@@ -127,12 +137,10 @@ private slots:
     // that upload's status (stored, this time) once.
     void feedbackSubmitAfterAFailedUpload()
     {
-        m_standIn.scriptReply(QStringLiteral("feedback/attach"), QStringLiteral("{\"Result\":0}"));
         const int before = uploads();
-        UI_Feedback *window = UI_Feedback::getInstance(2);
-        window->show();
-        QVERIFY(Loaded(window->Page()));
-        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), 30000);
+        UI_Feedback *window = nullptr;
+        openAfterAFailedUpload(&window);
+        QVERIFY(window);
         QCOMPARE(uploads(), before + 1);
         Click(window->Page(), "submit");
         QTRY_COMPARE_WITH_TIMEOUT(uploads(), before + 2, 30000);
@@ -148,12 +156,10 @@ private slots:
     // After a failed upload a submit would start another; from the other origin nothing is.
     void feedbackFromTheOtherOrigin()
     {
-        m_standIn.scriptReply(QStringLiteral("feedback/attach"), QStringLiteral("{\"Result\":0}"));
         const int before = uploads();
-        UI_Feedback *window = UI_Feedback::getInstance(2);
-        window->show();
-        QVERIFY(Loaded(window->Page()));
-        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), 30000);
+        UI_Feedback *window = nullptr;
+        openAfterAFailedUpload(&window);
+        QVERIFY(window);
         QVERIFY(MovedToTheOtherOrigin(window->Page()));
         Click(window->Page(), "submit");
         QTest::qWait(1500);
