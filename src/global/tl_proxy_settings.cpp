@@ -47,7 +47,7 @@ ProxyServerSettings ReadProxyServerSettings()
     proxy.select_proxy_type = settings.value(QStringLiteral("ProxyServer/select_proxy_type")).toInt();
     proxy.proxy_server_type = settings.value(QStringLiteral("ProxyServer/proxy_server_type")).toInt();
     proxy.host_name = settings.value(QStringLiteral("ProxyServer/host_name")).toString();
-    proxy.port = settings.value(QStringLiteral("ProxyServer/port")).toInt();
+    proxy.port = settings.value(QStringLiteral("ProxyServer/port")).toULongLong();
     proxy.is_use_authentication = settings.value(QStringLiteral("ProxyServer/is_use_authentication")).toBool();
     proxy.user_name = QString::fromUtf8(
         QByteArray::fromBase64(settings.value(QStringLiteral("ProxyServer/verify_name")).toByteArray()));

@@ -10,7 +10,7 @@ struct ProxyServerSettings
     int select_proxy_type = 0; // 0 no proxy, 1 the system's settings (nothing applied), 2 manual proxy
     int proxy_server_type = 0; // 0 HTTP, 1 SOCKS5
     QString host_name;
-    int port = 0;
+    quint64 port = 0; // 0 when none was entered
     bool is_use_authentication = false;
     QString user_name;
     QString password;

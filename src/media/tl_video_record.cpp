@@ -25,6 +25,13 @@ int g_created = 0;
 constexpr int kVideoRecording = 2;
 constexpr int kLimitSeconds = 30;
 
+// The library's codes for a capture it could not prepare. Other negative
+// codes leave the camera usable, but what is recorded then is never sent.
+bool PreparationFailed(int result)
+{
+    return result == kZrNoCamera || result == kZrNoMicrophone || result == kZrPipelineFailed;
+}
+
 BasicDpiAwareWidget<QPushButton> *TextButton(QWidget *parent, const QString &text, const char *colour)
 {
     auto *button = MediaButton(parent, nullptr, text);
@@ -201,8 +208,7 @@ void TLVedioRecord::onBufferTimer()
     TL_LOG_INFO << "prepare result:" << prepare_result_;
     recording_started_ = false;
     setCursor(Qt::ArrowCursor);
-    // Any negative result is a capture that could not be prepared.
-    if (prepare_result_ < 0)
+    if (PreparationFailed(prepare_result_))
         FailAndCancel();
 }
 
@@ -375,6 +381,9 @@ void TLVedioRecord::onSendRecord()
         ShowMessageBox(tr("Notification"), tr("Sorry, not allowed to send invalid video."));
         return;
     }
+    // The playback ends here, and its tick with it: left running, it would
+    // count as a recording in a window that stays open.
+    tick_->stop();
     media->StopPlaySMS();
     reviewing_ = false;
     media->DestoryRecordSMS();

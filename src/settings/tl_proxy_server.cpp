@@ -285,7 +285,7 @@ void TLProxyServer::onCurrentIndexChanged(int index)
 bool TLProxyServer::SaveSettings()
 {
     working_.host_name = host_edit_->text().trimmed();
-    working_.port = port_edit_->text().trimmed().toInt();
+    working_.port = port_edit_->text().trimmed().toULongLong();
     working_.user_name = user_name_edit_->text().trimmed();
     working_.password = password_edit_->text().trimmed();
     return WriteProxyServerSettings(working_);

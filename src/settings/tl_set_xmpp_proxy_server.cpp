@@ -5,6 +5,8 @@
 
 #include <QNetworkProxy>
 
+#include <limits>
+
 TLSetXmppProxyServer *TLSetXmppProxyServer::GetInstance()
 {
     static TLSetXmppProxyServer *instance = new TLSetXmppProxyServer;
@@ -50,10 +52,12 @@ void ApplyProxyServerSettings(const ProxyServerSettings &proxy)
         applicationProxy.setType(QNetworkProxy::Socks5Proxy);
         config.proxy_type = 2;
     }
+    // A stored port no network stack takes is no port, rather than the
+    // other port its cut to fewer bits would name.
     applicationProxy.setHostName(proxy.host_name);
-    applicationProxy.setPort(static_cast<quint16>(proxy.port));
+    applicationProxy.setPort(proxy.port <= std::numeric_limits<quint16>::max() ? quint16(proxy.port) : 0);
     config.proxy_domain = proxy.host_name;
-    config.proxy_port = proxy.port;
+    config.proxy_port = proxy.port <= quint64(std::numeric_limits<int>::max()) ? int(proxy.port) : 0;
     if (proxy.is_use_authentication) {
         applicationProxy.setUser(proxy.user_name);
         applicationProxy.setPassword(proxy.password);

@@ -16,6 +16,7 @@
 #include <gst/gst.h>
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct Stream {
     zr::Playback playback;
     std::vector<Call> calls;
     std::string control_reply;
+    // A result the next video preparation reports in place of its own.
+    std::optional<int> next_prepare;
 };
 
 // The stream's settings alone; GStreamer is not started for them.
@@ -121,7 +124,12 @@ QJsonObject Control(Stream &stream, const QJsonObject &request)
         stream.capture.SetNextGrab(request.value("bytes").toString().toStdString());
         return Reply(true);
     }
+    if (op == QLatin1String("next_prepare")) {
+        stream.next_prepare = request.value("result").toInt();
+        return Reply(true);
+    }
     if (op == QLatin1String("reset")) {
+        stream.next_prepare.reset();
         stream.capture.Destroy();
         stream.playback.Stop();
         stream.devices.Reset();
@@ -314,7 +322,12 @@ ZR_EXPORT int StartRecordVideoSMS(const char16_t *path, std::uintptr_t window)
     ZR_LOCKED;
     const std::string text = zr::FromWide(path);
     Record(stream, "StartRecordVideoSMS", {text, Text(static_cast<unsigned long>(window))});
-    return stream.capture.PrepareVideo(stream.devices, text, window);
+    const int result = stream.capture.PrepareVideo(stream.devices, text, window);
+    if (!stream.next_prepare)
+        return result;
+    const int scripted = *stream.next_prepare;
+    stream.next_prepare.reset();
+    return scripted;
 }
 
 ZR_EXPORT int StartRecordAudioSMS(const char16_t *path)

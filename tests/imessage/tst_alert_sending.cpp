@@ -2,6 +2,7 @@
 #include "alert_send/tl_alert_send_ui.h"
 #include "alert_send/tl_bst_alert_filter_item.h"
 #include "alert_send/tl_e911_ui.h"
+#include "alert_send/tl_alert_confirmation_text.h"
 #include "alert_send/tl_message_alert_info_send.h"
 #include "alert_send/tl_message_alert_info_send_item.h"
 #include "alert_send/tl_message_alert_recever.h"
@@ -266,10 +267,26 @@ private slots:
     // A type name's markup shows as text; its line breaks stay breaks.
     void typeNamesAreText()
     {
-        QCOMPARE(TLMessageAlertInfoSend::BoldTypeName(QStringLiteral("<b>Fire</b> & smoke")),
+        QCOMPARE(AlertConfirmationText::BoldAlertType(QStringLiteral("<b>Fire</b> & smoke")),
                  QStringLiteral("<font style=\"font-weight:bold;\">&lt;b&gt;Fire&lt;/b&gt; &amp; smoke</font>"));
-        QCOMPARE(TLMessageAlertInfoSend::BoldTypeName(QStringLiteral("Two<br>Lines")),
+        QCOMPARE(AlertConfirmationText::BoldAlertType(QStringLiteral("Two<br>Lines")),
                  QStringLiteral("<font style=\"font-weight:bold;\">Two<br>Lines</font>"));
+        QCOMPARE(AlertConfirmationText::BoldAlertType(QStringLiteral("Two\nLines")),
+                 QStringLiteral("<font style=\"font-weight:bold;\">Two<br>Lines</font>"));
+        // A line feed in a name is a break too, in the box the page opens.
+        MessageGroupStateInfoStruct twoLines = GroupState(kSafetyTeam);
+        AlertDefineInfo broken;
+        broken.name = QStringLiteral("Two\nLines");
+        broken.sender_permissions = 1;
+        twoLines.alert_define = {broken};
+        TLMessageAlertInfoSend chooser(nullptr);
+        chooser.SetGroupState(twoLines);
+        chooser.onUpdataAlertTypeItem();
+        chooser.show();
+        QTest::mouseClick(chooser.Rows().first()->radio, Qt::LeftButton);
+        QTest::mouseClick(chooser.NextButton(), Qt::LeftButton);
+        QVERIFY(chooser.OpenBox());
+        QVERIFY(chooser.OpenBox()->MessageView()->toPlainText().contains(QStringLiteral("Two\nLines")));
         MessageGroupStateInfoStruct state = GroupState(kSafetyTeam);
         AlertDefineInfo define;
         define.name = QStringLiteral("<i>Storm</i>");

@@ -735,6 +735,31 @@ private slots:
         QCOMPARE(forward.at(0).at(0).value<MessageE911Info>().sql_id, s.notice.sql_id);
     }
 
+    // A message without colours, or with its text in its background's colour,
+    // is still readable.
+    void externalMessagesWithoutContrastStayReadable_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("no colours") << QColor(0, 0, 0) << QColor(Qt::white);
+        QTest::newRow("white on white") << QColor(255, 255, 255) << QColor(Qt::black);
+        QTest::newRow("light yellow twice") << QColor(255, 236, 179) << QColor(Qt::black);
+    }
+
+    void externalMessagesWithoutContrastStayReadable()
+    {
+        QFETCH(QColor, colour);
+        TLMessageChatInfo list;
+        Sample s = EveryKind().at(13);
+        MessageE911Color same{colour.red(), colour.green(), colour.blue()};
+        s.notice.external_message.text_color = same;
+        s.notice.external_message.background_color = same;
+        list.onAddHtmlMessageInfo(false, 202, s.notice);
+        TLPackageContent content(list.Row(s.notice.sql_id)->PackageState());
+        QCOMPARE(content.ExternalFrame()->BackgroundColour(), colour);
+        QTEST(content.ExternalFrame()->TextColour(), "text");
+    }
+
     void externalLinks_data()
     {
         QTest::addColumn<QString>("link");
@@ -1000,6 +1025,14 @@ private slots:
         list.SetFurthestNotice(true, 12);
         QVERIFY(list.UpTipsHolder()->isVisibleTo(&list));
         QCOMPARE(list.UpTipsWindow()->Text(), QStringLiteral("12 New Messages"));
+        // At the top right, above the rows and their scroll bar rather than over them.
+        list.resize(400, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QRect button = list.UpTipsHolder()->geometry();
+        QCOMPARE(button.right(), list.width() - 1);
+        QCOMPARE(button.top(), 0);
+        QVERIFY(!button.intersects(list.ScrollArea()->geometry()));
         // The button is sized from its text: the icon and the whole text fit.
         QVERIFY(list.UpTipsWindow()->layout()->minimumSize().width() <= list.UpTipsWindow()->width());
         list.SetFurthestNotice(true, 0);

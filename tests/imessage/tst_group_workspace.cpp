@@ -564,6 +564,46 @@ private slots:
         QVERIFY(workspace->TabItem(Tab::ChatTab)->IsSelected());
     }
 
+    // Whatever view is up, an action that writes into the conversation shows it first.
+    void writingActionsShowTheChat_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("private chat") << "private";
+        QTest::newRow("forwarded notice") << "notice";
+        QTest::newRow("shared news post") << "news";
+        QTest::newRow("shared calendar item") << "calendar";
+    }
+
+    void writingActionsShowTheChat()
+    {
+        QFETCH(QString, action);
+        MessageGroupStateInfoStruct state = Group(1);
+        state.msg_type_arr = {7};
+        auto workspace = session.Workspace(state);
+        workspace->onShowAlertSend();
+        QVERIFY(!workspace->IsChatShown());
+        if (action == QLatin1String("private")) {
+            workspace->onPrivateChat(100002, QStringLiteral("Jamie Chen"));
+        } else if (action == QLatin1String("notice")) {
+            NoticeToForwardStruct notice;
+            notice.group_id = kGroup;
+            notice.kind = 6;
+            workspace->onNoticeForwardInfo(notice);
+        } else if (action == QLatin1String("news")) {
+            BLLForwardNewsInfoStructOut post;
+            post.news_id = 9001;
+            post.group_id = kGroup;
+            workspace->ForwardNews(post);
+        } else {
+            BLLForwardCalendarInfoStructOut item;
+            item.event_id = 77;
+            item.group_id = kGroup;
+            workspace->ForwardCalendar(item);
+        }
+        QVERIFY(workspace->IsChatShown());
+        QVERIFY(workspace->TabItem(Tab::ChatTab)->IsSelected());
+    }
+
     // At every width the last tab shows whole, or the right arrow offers
     // the rest of the strip.
     void lastTabIsWholeOrReachable()

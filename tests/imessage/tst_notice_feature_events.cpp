@@ -122,6 +122,13 @@ private slots:
         QTest::newRow("task start, the sender's chat open")
             << int(TaskStartSlot) << kJamie << true << qint64(8001) << "-1:1 100002:1" << 204 << 1;
         QTest::newRow("own task close") << int(TaskCloseSlot) << kMe << false << qint64(8002) << "-1:2" << 206 << 0;
+        // A conversation keyed by the user's own id never shows the user's own events.
+        QTest::newRow("own task start, a chat keyed by the user open")
+            << int(TaskStartSlot) << kMe << true << qint64(8010) << "-1:2" << 204 << 0;
+        QTest::newRow("own roster event close, a chat keyed by the user open")
+            << int(RosterCloseSlot) << kMe << true << qint64(8011) << "-1:2" << 1 << 0;
+        QTest::newRow("own map share start, a chat keyed by the user open")
+            << int(MapShareStartSlot) << kMe << true << qint64(8012) << "-1:2" << 1 << 0;
         QTest::newRow("own status submitted")
             << int(TaskStatusSubmitSlot) << kMe << false << qint64(8003) << "-1:3" << 205 << 0;
         QTest::newRow("previous task completed")
@@ -143,7 +150,8 @@ private slots:
         QFETCH(bool, privateOpen);
         QFETCH(qint64, sql);
         if (privateOpen)
-            frame_->onAddChatMemberItem(sender, QStringLiteral("Jamie Chen"));
+            frame_->onAddChatMemberItem(sender, sender == kMe ? QStringLiteral("Alex Moreno")
+                                                              : QStringLiteral("Jamie Chen"));
         QSignalSpy counts(frame_, &TLMessageNoticeInfoFrame::SigChatUnread);
         const QJsonObject event = EventOf(slot, sender, sql);
         Deliver(slot, event);
@@ -246,15 +254,23 @@ private slots:
         QTest::addColumn<qint64>("sender");
         QTest::addColumn<int>("restart");
         QTest::addColumn<qint64>("sql");
+        QTest::addColumn<bool>("senderChatOpen");
         QTest::addColumn<QString>("rows");
         QTest::addColumn<int>("workspaceCount");
-        QTest::newRow("started by another member") << int(CheckInSlot) << kJamie << 0 << qint64(8401) << "-1" << 1;
-        QTest::newRow("own, from another device") << int(CheckInSlot) << kMe << 0 << qint64(8402) << "-1" << 0;
-        QTest::newRow("restarted: not counted") << int(CheckInSlot) << kJamie << 1 << qint64(8403) << "-1" << 0;
-        QTest::newRow("another restart value") << int(CheckInSlot) << kJamie << 2 << qint64(8404) << "" << 0;
-        QTest::newRow("no stored notice") << int(CheckInSlot) << kJamie << 0 << qint64(0) << "" << 0;
-        QTest::newRow("closed by another member") << int(CheckInClosedSlot) << kJamie << 0 << qint64(8405) << "-1" << 1;
-        QTest::newRow("closed by the user elsewhere") << int(CheckInClosedSlot) << kMe << 0 << qint64(8406) << "-1" << 0;
+        QTest::newRow("started by another member")
+            << int(CheckInSlot) << kJamie << 0 << qint64(8401) << false << "-1" << 1;
+        QTest::newRow("started by another member, the sender's chat open")
+            << int(CheckInSlot) << kJamie << 0 << qint64(8407) << true << "-1 100002" << 1;
+        QTest::newRow("own, from another device") << int(CheckInSlot) << kMe << 0 << qint64(8402) << false << "-1" << 0;
+        QTest::newRow("own, a chat keyed by the user open")
+            << int(CheckInSlot) << kMe << 0 << qint64(8408) << true << "-1" << 0;
+        QTest::newRow("restarted: not counted") << int(CheckInSlot) << kJamie << 1 << qint64(8403) << false << "-1" << 0;
+        QTest::newRow("another restart value") << int(CheckInSlot) << kJamie << 2 << qint64(8404) << false << "" << 0;
+        QTest::newRow("no stored notice") << int(CheckInSlot) << kJamie << 0 << qint64(0) << false << "" << 0;
+        QTest::newRow("closed by another member")
+            << int(CheckInClosedSlot) << kJamie << 0 << qint64(8405) << false << "-1" << 1;
+        QTest::newRow("closed by the user elsewhere, a chat keyed by the user open")
+            << int(CheckInClosedSlot) << kMe << 0 << qint64(8406) << true << "-1" << 0;
     }
 
     void routesCheckIns()
@@ -263,6 +279,9 @@ private slots:
         QFETCH(qint64, sender);
         QFETCH(int, restart);
         QFETCH(qint64, sql);
+        QFETCH(bool, senderChatOpen);
+        if (senderChatOpen)
+            frame_->onAddChatMemberItem(sender, QStringLiteral("Chat"));
         QJsonObject event{{"group_id", double(kGroup)}, {"sql_id", double(sql)}};
         if (slot == CheckInSlot) {
             event.insert("check_in", QJsonObject{{"check_in_id", 71},

@@ -291,16 +291,22 @@ private slots:
         QTest::addColumn<int>("showSender");
         QTest::addColumn<QString>("rows");
         QTest::addColumn<int>("workspaceCount");
-        QTest::newRow("sender shown") << kJamie << 1 << "-1:1 100002:1" << 1;
-        QTest::newRow("sender hidden") << kJamie << 0 << "-1:3" << 1;
-        QTest::newRow("own, sender shown") << kMe << 1 << "-1:2" << 0;
+        QTest::addColumn<bool>("ownChatOpen");
+        QTest::newRow("sender shown") << kJamie << 1 << "-1:1 100002:1" << 1 << false;
+        QTest::newRow("sender hidden") << kJamie << 0 << "-1:3" << 1 << false;
+        QTest::newRow("sender hidden, a chat keyed by the user open") << kJamie << 0 << "-1:3" << 1 << true;
+        QTest::newRow("own, sender shown") << kMe << 1 << "-1:2" << 0 << false;
+        QTest::newRow("own, sender shown, a chat keyed by the user open") << kMe << 1 << "-1:2 100001:2" << 0 << true;
     }
 
     void showsExternalMessagesByTheirSenderRule()
     {
         QFETCH(qint64, sender);
         QFETCH(int, showSender);
+        QFETCH(bool, ownChatOpen);
         frame_->onAddChatMemberItem(kJamie, QStringLiteral("Jamie Chen"));
+        if (ownChatOpen)
+            frame_->onAddChatMemberItem(kMe, QStringLiteral("Alex Moreno"));
         frame_->onSetIsChatActivation(false);
         QJsonObject keys = From(sender, frame_->GroupMembers().value(sender).name);
         keys.insert(QStringLiteral("external_message"),
@@ -313,6 +319,44 @@ private slots:
         QCOMPARE(notice.notice_type, 213);
         QCOMPARE(notice.external_message.subject, QStringLiteral("Early release at 1 pm"));
         QCOMPARE(notice.external_message.sql_id, sql);
+        QTEST(frame_->UnreadCount(), "workspaceCount");
+    }
+
+    // Forwarded posts go by their sender: the sender's private chat when open,
+    // the user's own forward (from another device) also to a chat keyed by the user.
+    void routesForwardedPostsBySender_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<qint64>("sender");
+        QTest::addColumn<qint64>("sql");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("workspaceCount");
+        const int news = 99;
+        const int calendar = 98;
+        QTest::newRow("news from a member") << news << kJamie << qint64(9401) << "-1:1 100002:1" << 1;
+        QTest::newRow("own news, from another device") << news << kMe << qint64(9402) << "-1:2 100001:2" << 0;
+        QTest::newRow("calendar item from a member") << calendar << kJamie << qint64(9403) << "-1:1 100002:1" << 1;
+        QTest::newRow("own calendar item, from another device")
+            << calendar << kMe << qint64(9404) << "-1:2 100001:2" << 0;
+    }
+
+    void routesForwardedPostsBySender()
+    {
+        QFETCH(int, slot);
+        QFETCH(qint64, sender);
+        QFETCH(qint64, sql);
+        frame_->onAddChatMemberItem(kJamie, QStringLiteral("Jamie Chen"));
+        frame_->onAddChatMemberItem(kMe, QStringLiteral("Alex Moreno"));
+        frame_->onSetIsChatActivation(false);
+        const QJsonObject event{{"group_id", double(kGroup)},      {"sql_id", double(sql)},
+                                {"sender_id", double(sender)},     {"sender_name", "Jamie Chen"},
+                                {"send_time", 1798000000000.0},    {"news_id", 77},
+                                {"event_id", 78},                  {"subject", "Early release"},
+                                {"forward_info", "Please read"},   {"sponsors", QJsonArray()}};
+        session_.stand_in.inject(slot, {QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact))});
+        session_.stand_in.drain();
+        QTRY_VERIFY(RowOf(frame_, -1, sql));
+        QTEST(RowsOf(frame_, sql), "rows");
         QTEST(frame_->UnreadCount(), "workspaceCount");
     }
 

@@ -28,6 +28,8 @@
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -464,6 +466,18 @@ private slots:
                                 "sub-task(s) are completed."));
     }
 
+    // A long reporter name breaks its tooltip between characters, never
+    // inside the escape of one.
+    void theReporterToolTipShowsTheWholeName()
+    {
+        TLSubtaskDetailsTplUI row(nullptr);
+        const QString name = QString(QStringLiteral("R&D <lab> ")).repeated(12);
+        row.SetReportUser(name, 0);
+        QTextDocument shown;
+        shown.setHtml(row.ReporterLabel()->toolTip());
+        QCOMPARE(shown.toPlainText().remove(QChar::ParagraphSeparator).remove(QLatin1Char('\n')), name);
+    }
+
     // The group's members as the member list shows them are assignees the
     // service takes; a refused change says why and keeps the old ones.
     void assigneeChanges_data()
@@ -519,16 +533,23 @@ private slots:
     {
         QTest::addColumn<qint64>("subtask");
         QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("ok");
-        QTest::newRow("in progress") << qint64(6101) << 1
+        QTest::newRow("in progress") << qint64(6101) << 1 << QString()
                                      << QStringLiteral("Sub-task: Are you sure you want to set the status to In Progress "
                                                        "for this sub-task (Check the assembly points)?")
                                      << QStringLiteral("Yes");
         QTest::newRow("completed, unreported")
-            << qint64(6101) << 2
+            << qint64(6101) << 2 << QString()
             << QStringLiteral("Sub-task: This sub-task is unreported. Are you sure you want to set it as Completed?")
             << QStringLiteral("Submit");
+        // Markup in the name shows as typed; its line break stays one.
+        QTest::newRow("a name with markup")
+            << qint64(6101) << 1 << QStringLiteral("Doors <b>A</b> &amp; B<br>west")
+            << QStringLiteral("Sub-task: Are you sure you want to set the status to In Progress for this sub-task "
+                              "(Doors <b>A</b> &amp; B\nwest)?")
+            << QStringLiteral("Yes");
     }
 
     // The question and its captions, the request, and the own event that
@@ -537,8 +558,16 @@ private slots:
     {
         QFETCH(qint64, subtask);
         QFETCH(int, status);
+        QFETCH(QString, name);
         QFETCH(QString, question);
         QFETCH(QString, ok);
+        if (!name.isEmpty())
+            m_standIn.scriptReply(QStringLiteral("taskM/getSubTaskDetail"),
+                                  Text({{"resultCode", 1},
+                                        {"data", QJsonObject{{"subTaskId", subtask}, {"subTaskName", name},
+                                                             {"subTaskStatus", 0}, {"reportStatus", 0},
+                                                             {"subtaskAssginees", QJsonArray{QJsonObject{
+                                                                  {"userId", kAlex}, {"userName", "Alex Moreno"}}}}}}}));
         TLMessageSubtaskDetails page(nullptr, 0);
         openSubtask(page, subtask, 6001);
         page.onShowSubtaskStatus();
@@ -552,6 +581,10 @@ private slots:
         QTRY_COMPARE(ShownBoxes().size(), 1);
         const ShownBox box = ShownBoxes().first();
         QCOMPARE(box.text, question);
+        // The status stands out in bold.
+        const QTextCursor shownStatus =
+            box.box->findChild<TLTextHighlyAdaptive *>()->document()->find(SubtaskStatusText(status));
+        QVERIFY(shownStatus.charFormat().fontWeight() > QFont::Normal);
         QCOMPARE(box.ok, ok);
         QCOMPARE(box.cancel, QStringLiteral("Cancel"));
         const int detailAsks = bodiesOf(QStringLiteral("getSubTaskDetail")).size();
@@ -674,6 +707,23 @@ private slots:
         QSignalSpy closed(&editor, &TLMessageSubtaskEditDenpendecy::SigCloseClicked);
         editor.close();
         QCOMPARE(closed.size(), 1);
+    }
+
+    // The name in the explanations shows as typed, in bold.
+    void theDependencyExplanationsNameTheSubtask()
+    {
+        TLMessageSubtaskEditDenpendecy editor(nullptr, 1);
+        editor.show();
+        const QString name = QStringLiteral("Doors <b>A</b> &amp; B");
+        editor.SetSubtaskInfo(kSafetyTeam, 6001, 6101, QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c71"), name);
+        const QList<QLabel *> explanations = editor.findChildren<QLabel *>(QStringLiteral("explain"));
+        QCOMPARE(explanations.size(), 2);
+        for (QLabel *explanation : explanations) {
+            QTextDocument shown;
+            shown.setHtml(explanation->text());
+            QVERIFY2(shown.toPlainText().simplified().contains(name), qPrintable(shown.toPlainText()));
+            QVERIFY(shown.find(name.left(5)).charFormat().fontWeight() > QFont::Normal);
+        }
     }
 
     void aReadOnlyDependencyList()

@@ -270,11 +270,11 @@ private slots:
         expected = set(expected, "notes", "value", "N");
         expected = set(expected, "anon", "value", "");
         QCOMPARE(once, expected);
-        // Nothing to write: the text as it came.
+        // Nothing to write: the text is still serialised with its 4-space indent.
         TLTaskmTplViewFrame empty(2, nullptr);
-        const QString bare = QStringLiteral("<R>\n<Text name=\"only\"/></R>");
+        const QString bare = QStringLiteral("<R><Text name=\"only\"/></R>");
         QVERIFY(empty.onReadReportFile(bare));
-        QCOMPARE(page.WriteAnswers(&empty, bare), bare);
+        QCOMPARE(page.WriteAnswers(&empty, bare), QStringLiteral("<R>\n    <Text name=\"only\"/>\n</R>\n"));
     }
 
     // Qt's readers take U+FFFE and U+FFFF for the end of the data: answers

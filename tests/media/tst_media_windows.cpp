@@ -495,8 +495,10 @@ private slots:
         QTest::addColumn<bool>("camera");
         QTest::addColumn<bool>("microphone");
         QTest::addColumn<int>("result");
-        QTest::newRow("no camera") << false << true << -1;
-        QTest::newRow("no microphone") << true << false << -3;
+        QTest::addColumn<bool>("scripted");
+        QTest::newRow("no camera") << false << true << -1 << false;
+        QTest::newRow("no microphone") << true << false << -3 << false;
+        QTest::newRow("the library's capture failed") << true << true << -5 << true;
     }
 
     void failedPreparationCancels()
@@ -504,7 +506,10 @@ private slots:
         QFETCH(bool, camera);
         QFETCH(bool, microphone);
         QFETCH(int, result);
+        QFETCH(bool, scripted);
         stream_.syntheticDevices(camera, microphone);
+        if (scripted)
+            stream_.nextPrepareResult(result);
         const QString path = DataFile("failed.mp4");
         QFile(path).open(QIODevice::WriteOnly);
         QPointer<TLVedioRecord> window = TLVedioRecord::GetInstance();
@@ -519,6 +524,53 @@ private slots:
         QCOMPARE(MediaBusyState, 0);
         QCOMPARE(TLVedioRecord::IsCreated(), 0);
         FlushDeletions();
+    }
+
+    // A negative code the library does not name as a failed capture: the
+    // camera is there and recording works, but nothing recorded is sent.
+    void otherNegativePreparationNeverSends_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::newRow("-2") << -2;
+        QTest::newRow("-4") << -4;
+        QTest::newRow("-100") << -100;
+    }
+
+    void otherNegativePreparationNeverSends()
+    {
+        QFETCH(int, result);
+        stream_.nextPrepareResult(result);
+        const QString path = DataFile("unsendable.mp4");
+        QPointer<TLVedioRecord> window = TLVedioRecord::GetInstance();
+        QSignalSpy sent(window.data(), &TLVedioRecord::SigRecordSend);
+        QSignalSpy cancelled(window.data(), &TLVedioRecord::SigCancelRecord);
+        window->onRecordInitialize(path);
+        window->showNormal();
+        QTRY_VERIFY(stream_.calls("StartRecordVideoSMS").size() == 1);
+        QCOMPARE(cancelled.size(), 0);
+        QVERIFY(window);
+        QCOMPARE(window->PrepareResult(), result);
+        QCOMPARE(MediaBusyState, 2);
+        window->StartButton()->click();
+        QCOMPARE(stream_.calls("StartRecordVideo").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(window->RecordingTimeText(), QStringLiteral("00:00:02"), 4000);
+        window->StopButton()->click();
+        QVERIFY(X264Support::GetInstance()->ZR_GetMp4FileDuration(path) >= 1);
+        window->SendButton()->click();
+        QCOMPARE(sent.size(), 0);
+        QCOMPARE(cancelled.size(), 0);
+        QVERIFY(!window->IsReviewing());
+        QCOMPARE(MediaBusyState, 0);
+        QCOMPARE(TLVedioRecord::IsCreated(), 1);
+        // The stopped playback counts no further.
+        const int elapsed = window->ElapsedSeconds();
+        QTest::qWait(1300);
+        QCOMPARE(window->ElapsedSeconds(), elapsed);
+        window->CancelButton()->click();
+        QCOMPARE(cancelled.size(), 1);
+        QVERIFY(!QFile::exists(path));
+        FlushDeletions();
+        QVERIFY(!window);
     }
 
     void recordStopReviewAndSend()

@@ -52,6 +52,23 @@ OrgNoticeItem *RowWithText(NoticeView *view, const QString &text)
     return nullptr;
 }
 
+// The spaces between "Show More" and the first row; -1 when one stands
+// below a row.
+int SpacesAboveRows(NoticeView *view)
+{
+    QVBoxLayout *column = view->Ui()->contentLayout;
+    int spaces = 0;
+    bool rowSeen = false;
+    for (int index = 0; index < column->count(); ++index) {
+        const bool space = column->itemAt(index)->spacerItem() != nullptr;
+        if (space && rowSeen)
+            return -1;
+        spaces += space ? 1 : 0;
+        rowSeen = rowSeen || qobject_cast<OrgNoticeItem *>(column->itemAt(index)->widget());
+    }
+    return spaces;
+}
+
 OrgNoticeItem *RowWithFile(NoticeView *view, const QString &name)
 {
     for (OrgNoticeItem *row : view->Rows()) {
@@ -197,7 +214,7 @@ void TestNoticeConversation::pagesInTimeOrder()
     view->onShowMoreItems();
     QVERIFY(WaitForPage(view, kStoredNotices));
     QVERIFY(!view->Ui()->showMoreLabel->isVisibleTo(view));
-    QCOMPARE(view->SpacerCount(), 1);
+    QCOMPARE(SpacesAboveRows(view), 1);
     // Every own text notice shows although none has a service id.
     int ownWithoutId = 0;
     qint64 previous = 0;
@@ -212,11 +229,12 @@ void TestNoticeConversation::pagesInTimeOrder()
     const int asked = Requests("GetOrgHistoryNotice");
     emit view->Ui()->scrollArea->SigScrollBarExceedTopBoundary();
     QCOMPARE(Requests("GetOrgHistoryNotice"), asked);
-    // A later page (the directory loaded) moves rows, doubles none, keeps one space.
+    // A later page (the directory loaded) moves rows, doubles none, and
+    // leaves its own space above them.
     view->onContactsUpdate();
     QTest::qWait(200);
     QCOMPARE(view->Rows().size(), kStoredNotices);
-    QCOMPARE(view->SpacerCount(), 1);
+    QCOMPARE(SpacesAboveRows(view), 2);
 }
 
 void TestNoticeConversation::incomingNoticesOnce()

@@ -8,6 +8,7 @@
 #include "tl_proxy_server.h"
 #include "tl_proxy_settings.h"
 #include "tl_secret_store.h"
+#include "tl_set_xmpp_proxy_server.h"
 #include "tl_settings_test_support.h"
 #include "tl_shown_notices.h"
 #include "tl_test_proxies.h"
@@ -325,6 +326,35 @@ private slots:
         QCOMPARE(QNetworkProxy::applicationProxy(), before);
         QTest::qWait(200);
         QVERIFY(m_client.requests("SetProxyConfig").isEmpty());
+    }
+
+    // Ports stored by hand or by another version: shown as stored, and never
+    // handed on as the other port a cut to fewer bits would name.
+    void storedPortsOutOfRange_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("applied");
+        QTest::addColumn<int>("library");
+        QTest::newRow("a port") << "65535" << 65535 << 65535;
+        QTest::newRow("past 16 bits") << "70000" << 0 << 70000;
+        QTest::newRow("past 32 bits") << "4294971392" << 0 << 0;
+    }
+
+    void storedPortsOutOfRange()
+    {
+        QFETCH(QString, stored);
+        {
+            QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
+            settings.setValue("ProxyServer/select_proxy_type", 2);
+            settings.setValue("ProxyServer/host_name", "127.0.0.1");
+            settings.setValue("ProxyServer/port", stored);
+        }
+        QCOMPARE(QString::number(ReadProxyServerSettings().port), stored);
+        TLProxyServer dialog(nullptr);
+        QCOMPARE(field(&dialog, "Enter port")->text(), stored);
+        ApplyProxyServerSettings(ReadProxyServerSettings());
+        QTEST(int(QNetworkProxy::applicationProxy().port()), "applied");
+        QTEST(lastProxyConfig(1).value("proxy_port").toInt(), "library");
     }
 
     void theLibraryGetsTheLookedUpAddress_data()

@@ -44,6 +44,9 @@ public:
     void syntheticDevices(bool camera, bool microphone) { devices(camera ? QStringList{ZR_SYNTHETIC_CAMERA} : QStringList(),
                                                                  microphone ? QStringList{ZR_SYNTHETIC_MICROPHONE} : QStringList()); }
 
+    // The next video preparation reports this result, whatever it did.
+    void nextPrepareResult(int result) { control(QJsonObject{{"op", "next_prepare"}, {"result", result}}); }
+
     // Every export called since the last reset, as "Name(arg, arg)".
     QStringList calls()
     {

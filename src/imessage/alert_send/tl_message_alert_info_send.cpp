@@ -2,6 +2,7 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_group_name_order.h"
+#include "tl_alert_confirmation_text.h"
 #include "tl_alert_send_ui.h"
 #include "tl_basic_button.h"
 #include "tl_basic_dpi_aware_layout.h"
@@ -40,11 +41,6 @@ void SortByPinyin(QList<AlertDefineInfo> &defines)
     std::stable_sort(defines.begin(), defines.end(), [](const AlertDefineInfo &a, const AlertDefineInfo &b) {
         return GroupNameLessThan(a.name, b.name);
     });
-}
-
-QString Bold(const QString &html)
-{
-    return (QStringLiteral("<font style=\"font-weight:bold;\">") + html + QStringLiteral("</font>")).trimmed();
 }
 
 } // namespace
@@ -101,15 +97,6 @@ QList<TLMessageAlertInfoSendItem *> TLMessageAlertInfoSend::Rows() const
         if (auto *row = qobject_cast<TLMessageAlertInfoSendItem *>(m_typeList->itemAt(index)->widget()))
             rows.append(row);
     return rows;
-}
-
-QString TLMessageAlertInfoSend::BoldTypeName(const QString &name)
-{
-    // A "<br>" the name holds stays a line break; everything else is text.
-    QStringList lines = name.split(QStringLiteral("<br>"));
-    for (QString &line : lines)
-        line = line.toHtmlEscaped();
-    return Bold(lines.join(QStringLiteral("<br>")));
 }
 
 void TLMessageAlertInfoSend::onUpdataAlertTypeItem()
@@ -225,9 +212,7 @@ void TLMessageAlertInfoSend::onSendAlert()
         return;
     }
 
-    const QString audience = Bold(request.alert_receiver_type != 0 ? tr("managers") : tr("everyone"));
-    const QString message =
-        tr("The Alert [%1] will be received by %2 in this group.").arg(BoldTypeName(request.alert_type), audience);
+    const QString message = AlertConfirmationText::ThisGroup(request.alert_type, request.alert_receiver_type != 0);
     int e911 = 0;
     BllFastAlertListStructOut fast;
     BLLController::GetInstance()->BllGetFastAlertList(&fast);
@@ -289,14 +274,10 @@ void TLMessageAlertInfoSend::onSendNextAlertType(BllV50AlertSendStruct tag)
         }
         e911 = all ? 1 : some ? 5 : 3;
     }
-    const QString name = BoldTypeName(m_request.alert_type);
-    QString message;
-    if (m_request.alert_scope.isEmpty()) {
-        const QString audience = Bold(m_request.alert_receiver_type != 0 ? tr("managers") : tr("everyone"));
-        message = tr("The Alert [%1] will be received by %2 in this group.").arg(name, audience);
-    } else {
-        message = tr("The Alert [%1] will be received by all the selected groups.").arg(name);
-    }
+    const QString message =
+        m_request.alert_scope.isEmpty()
+            ? AlertConfirmationText::ThisGroup(m_request.alert_type, m_request.alert_receiver_type != 0)
+            : AlertConfirmationText::AllSelectedGroups(m_request.alert_type);
     openBox(message, e911);
 }
 

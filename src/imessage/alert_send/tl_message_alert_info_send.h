@@ -41,9 +41,6 @@ public:
     TLMessageAlertSendBox *OpenBox() const { return m_box; }
     TLAlertSendUI *OpenWizard() const { return m_wizard; }
 
-    // The type name as bold rich text, its markup shown as text.
-    static QString BoldTypeName(const QString &name);
-
 signals:
     void SigSendAlertType(BllV50AlertSendStruct tag);
 

@@ -70,6 +70,7 @@ void TLMessageCollaborationReportDetails::BuildPage()
                                                    .remove(QStringLiteral("@TLMessageCollaborationReportDetails"))
                                              : tr("Task List");
     QHBoxLayout *controls = AddCheckinBackControls(bar, overlay, backText, &m_backButton, &m_backLink);
+    m_backLink->setFixedWidth(qRound(90 * s));
     m_spinner = MakeCheckinSpinnerLabel(bar);
     m_completing = new QLabel(tr("Completing"), bar);
     SetCheckinPixelFont(m_completing, 14);
@@ -90,6 +91,7 @@ void TLMessageCollaborationReportDetails::BuildPage()
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &TLMessageCollaborationReportDetails::onVerticalValueChanged);
     m_loading = TaskLoadingPanel(this);
+    m_loading->setContentsMargins(0, 0, 0, qRound(100 * s));
     m_loading->SetLoadingText(QStringLiteral("Loading..."));
     connect(m_loading, &TLDataLoading::SigRetryLoading, this, &TLMessageCollaborationReportDetails::onRetryLoading);
 

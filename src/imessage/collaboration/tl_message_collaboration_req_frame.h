@@ -124,7 +124,6 @@ private:
     QString m_reportXml;
     QString m_openedAnswers; // of a submitted report the user may change
     QDomDocument m_writing; // the report being written
-    bool m_written = false;
     QMutex m_mutex;
     QTimer *m_guard;
     int m_guardMs = 130000;

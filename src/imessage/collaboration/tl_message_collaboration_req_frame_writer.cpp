@@ -157,7 +157,6 @@ void TLMessageCollaborationReqFrame::Write(const QString &id, const ReportAttrib
 {
     const QString written = HasAttributeNamed(attributes, name) ? value : QString();
     SetAttributeInDocument(m_writing, id, written, name, inside_selection);
-    m_written = true;
 }
 
 QString TLMessageCollaborationReqFrame::WriteAnswers(TLTaskmTplViewFrame *form, const QString &xml)
@@ -165,7 +164,6 @@ QString TLMessageCollaborationReqFrame::WriteAnswers(TLTaskmTplViewFrame *form, 
     // One parse and one serialisation for all answers: the text is the same
     // as re-serialising after every single answer, without its cost.
     QMutexLocker lock(&m_mutex);
-    m_written = false;
     if (!form || !Parse(xml, &m_writing))
         return xml;
     if (form->title)
@@ -184,7 +182,7 @@ QString TLMessageCollaborationReqFrame::WriteAnswers(TLTaskmTplViewFrame *form, 
         WriteAttachmentAnswer(form->attachment);
     if (form->anonymous)
         WriteAnonymousAnswer(form->anonymous);
-    const QString written = m_written ? m_writing.toString(kIndent) : xml;
+    const QString written = m_writing.toString(kIndent);
     m_writing.clear();
     return written;
 }
@@ -211,7 +209,6 @@ void TLMessageCollaborationReqFrame::WriteAnonymousAnswer(TLTaskmPrevieAnonymous
 {
     const QString value = field->check_box->isChecked() ? QStringLiteral("1") : QString();
     SetAttributeInDocument(m_writing, field->item_id, value, kValue, false);
-    m_written = true;
 }
 
 void TLMessageCollaborationReqFrame::WriteLocationAnswer(TLTaskmPreviewLocation *field)
@@ -288,8 +285,8 @@ void TLMessageCollaborationReqFrame::WriteDependentItems(TLSelectItem *container
                         WriteDependentItems(nested, question->GetOptionItemCount(option));
             } else {
                 for (TLSelectItemChoiceItem *row : question->ChoiceRows())
-                    if (TLSelectItem *nested = question->InlinePanel(row))
-                        WriteDependentItems(nested, row->group.count);
+                    for (TLSelectItem *nested : question->InlinePanels(row))
+                        WriteDependentItems(nested, nested->group_count);
             }
             break;
         }
@@ -304,7 +301,6 @@ void TLMessageCollaborationReqFrame::WriteDependentItems(TLSelectItem *container
                 continue;
             SetAttributeInDocument(m_writing, item->item_id,
                                    item->check_box->isChecked() ? QStringLiteral("1") : QString(), kValue, true);
-            m_written = true;
             break;
         }
     }
@@ -328,13 +324,9 @@ void TLMessageCollaborationReqFrame::WriteAttachmentAnswer(TLTaskmPrevieAttachme
 {
     const QString id = FirstAttribute(field->attributes, kItemId);
     for (const TLReportPrevieAttachmentItem *row : field->rows) {
-        if (QFileInfo::exists(row->path)) {
+        if (QFileInfo::exists(row->path))
             AddAttachmentInDocument(m_writing, id, row->path);
-            m_written = true;
-        }
     }
-    for (const QString &url : field->removed_urls) {
+    for (const QString &url : field->removed_urls)
         RemoveAttachmentInDocument(m_writing, id, url);
-        m_written = true;
-    }
 }

@@ -72,9 +72,12 @@ TLMessageCompleteReportDetails::~TLMessageCompleteReportDetails() = default;
 QWidget *TLMessageCompleteReportDetails::BuildBody()
 {
     TaskDetailsBody body(this);
-    m_title = body.AddTitle();
+    m_title = body.AddTitle(14);
     body.AddPersonRow(&m_started, &m_startTime);
+    body.AddSpacing(2);
     body.AddPersonRow(&m_completed, &m_endTime);
+    for (QLabel *time : {m_startTime, m_endTime})
+        time->setFixedWidth(qRound(120 * GetDpiScale()));
     body.AddLine(10, 10);
     body.AddDueTimeRow(&m_dueTime, false);
     m_dueTime->setText(tr("Click to set due time"));

@@ -117,12 +117,14 @@ TLMessageSubtaskDetails::TLMessageSubtaskDetails(QWidget *parent, int back_list_
     BasicButton *backButton = nullptr;
     TLLabel *backLink = nullptr;
     AddCheckinBackControls(bar, overlay, backText, &backButton, &backLink);
+    backLink->setFixedWidth(qRound(90 * GetDpiScale()));
     connect(backButton, &BasicButton::clicked, this, &TLMessageSubtaskDetails::onBackToOngoingList);
     connect(backLink, &TLLabel::clicked, this, &TLMessageSubtaskDetails::onBackToOngoingList);
 
     m_scroll = TaskListScrollArea(BuildBody(), this);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &TLMessageSubtaskDetails::onVerticalValueChanged);
     m_loading = TaskLoadingPanel(this);
+    m_loading->setContentsMargins(0, 0, 0, qRound(250 * GetDpiScale()));
     connect(m_loading, &TLDataLoading::SigRetryLoading, this, &TLMessageSubtaskDetails::onRetryLoading);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
@@ -509,17 +511,17 @@ void TLMessageSubtaskDetails::onSubtaskStatusItemClicked()
         return;
     m_chosenStatus = status;
     UI_MessageBoxModal *box = nullptr;
+    const QString boldStatus = TaskBoldName(SubtaskStatusText(status));
     if (status != 2 || m_details.reportStatus != 0) {
-        box = ShowModalMessageBoxEx(tr("Sub-task"),
-                                    tr("Are you sure you want to set the status to %1 for this sub-task (%2)?")
-                                        .arg(SubtaskStatusText(status), m_details.subTaskName),
-                                    QMessageBox::Ok | QMessageBox::Cancel, this, 0);
+        box = ShowModalRichMessageBox(tr("Sub-task"),
+                                      tr("Are you sure you want to set the status to %1 for this sub-task (%2)?")
+                                          .arg(boldStatus, TaskBoldName(m_details.subTaskName)),
+                                      QMessageBox::Ok | QMessageBox::Cancel, this, 0);
         box->SetButtonTexts(tr("Yes"), tr("Cancel"));
     } else {
-        box = ShowModalMessageBoxEx(tr("Sub-task"),
-                                    tr("This sub-task is unreported. Are you sure you want to set it as %1?")
-                                        .arg(SubtaskStatusText(2)),
-                                    QMessageBox::Ok | QMessageBox::Cancel, this, 0);
+        box = ShowModalRichMessageBox(tr("Sub-task"),
+                                      tr("This sub-task is unreported. Are you sure you want to set it as %1?").arg(boldStatus),
+                                      QMessageBox::Ok | QMessageBox::Cancel, this, 0);
         box->SetButtonTexts(tr("Submit"), tr("Cancel"));
     }
     connect(box, &UI_MessageBoxModal::SigChooseOk, this, &TLMessageSubtaskDetails::onSetSubtaskStatus);

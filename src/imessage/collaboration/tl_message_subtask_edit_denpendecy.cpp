@@ -8,6 +8,7 @@
 #include "tl_data_loading.h"
 #include "tl_message_boxes.h"
 #include "tl_task_detail_requests.h"
+#include "tl_task_details_texts.h"
 #include "tl_task_list_panel.h"
 #include "tl_task_row_parts.h"
 #include "tl_text_helpers.h"
@@ -182,10 +183,7 @@ void TLMessageSubtaskEditDenpendecy::SetSubtaskInfo(qint64 group_id, qint64 task
 
 QString TLMessageSubtaskEditDenpendecy::ExplanationWithName(bool previous) const
 {
-    QString name = m_name;
-    name.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    name.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    const QString bold = QStringLiteral("<font style=\"font-weight:bold;\">") + name + QStringLiteral("</font>");
+    const QString bold = TaskBoldName(m_name);
     return previous ? tr("Sub-tasks that must be completed before this sub-task (%1) starts.").arg(bold)
                     : tr("Sub-tasks that cannot start until this sub-task (%1) is completed.").arg(bold);
 }

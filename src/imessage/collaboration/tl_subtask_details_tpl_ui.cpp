@@ -1,5 +1,6 @@
 #include "tl_subtask_details_tpl_ui.h"
 
+#include "tl_rich_text_tool_tip.h"
 #include "tl_task_row_parts.h"
 #include "tl_task_time_text.h"
 #include "tl_text_helpers.h"
@@ -99,17 +100,7 @@ void TLSubtaskDetailsTplUI::SetReportUser(const QString &name, qint64 report_tim
     m_reporterName = name;
     const int width = UnscaledWidth(this->width(), GetDpiScale()) - 280;
     m_reporter->setText(ElideTextToWidth(name, width, m_reporter->font()));
-    if (name.isEmpty()) {
-        m_reporter->setToolTip(QString());
-    } else {
-        QString escaped = name.toHtmlEscaped();
-        const int nameWidth = QFontMetrics(m_reporter->font()).horizontalAdvance(name);
-        if (nameWidth <= 400)
-            escaped += QStringLiteral("</p>");
-        else
-            escaped.insert(int(400.0 / nameWidth * escaped.size()), QStringLiteral("</p>"));
-        m_reporter->setToolTip(QStringLiteral("<style>p { margin: 0 0 0 0 }</style><p style='white-space:pre'>") + escaped);
-    }
+    m_reporter->setToolTip(RichTextToolTip(name, QFontMetrics(m_reporter->font())));
     m_time->setText(TaskTimeText(report_time));
 }
 

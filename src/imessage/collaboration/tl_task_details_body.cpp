@@ -43,7 +43,7 @@ TaskDetailsBody::TaskDetailsBody(QWidget *owner)
     m_layout->addSpacing(qRound(10 * m_scale));
 }
 
-QLabel *TaskDetailsBody::AddTitle()
+QLabel *TaskDetailsBody::AddTitle(int indent)
 {
     auto *title = new QLabel(m_content);
     title->setTextFormat(Qt::PlainText);
@@ -51,7 +51,7 @@ QLabel *TaskDetailsBody::AddTitle()
     SetPixelFont(title, 15, m_scale);
     title->setStyleSheet(QStringLiteral("color: #32383e;"));
     auto *row = new QHBoxLayout;
-    row->addSpacing(qRound(15 * m_scale));
+    row->addSpacing(qRound(indent * m_scale));
     row->addWidget(title);
     row->addStretch();
     m_layout->addLayout(row);
@@ -67,12 +67,17 @@ void TaskDetailsBody::AddPersonRow(QLabel **person, QLabel **time)
     (*time)->setFixedHeight(qRound(25 * m_scale));
     auto *row = new QHBoxLayout;
     row->setSpacing(qRound(5 * m_scale));
-    row->addSpacing(qRound(10 * m_scale));
+    row->addSpacing(qRound(15 * m_scale));
     row->addWidget(*person);
     row->addWidget(TaskRowBar(1, 18, m_content));
     row->addWidget(*time);
     row->addStretch();
     m_layout->addLayout(row);
+}
+
+void TaskDetailsBody::AddSpacing(int pixels)
+{
+    m_layout->addSpacing(qRound(pixels * m_scale));
 }
 
 void TaskDetailsBody::AddLine(int before, int after)

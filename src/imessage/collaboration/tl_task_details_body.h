@@ -15,9 +15,11 @@ class TaskDetailsBody
 public:
     explicit TaskDetailsBody(QWidget *owner);
 
-    QLabel *AddTitle();
+    // The title, `indent` px from the left.
+    QLabel *AddTitle(int indent = 15);
     // A name and, after a grey bar, a time.
     void AddPersonRow(QLabel **person, QLabel **time);
+    void AddSpacing(int pixels);
     // A grey line with the spacing before and after it.
     void AddLine(int before, int after);
     // The due-time row; returns its edit button when `editable`, else null.

@@ -11,8 +11,7 @@ QString TaskBoldName(const QString &name)
 {
     QString text = name;
     text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    text.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    text = text.toHtmlEscaped();
     text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return (QStringLiteral("<font style=\"font-weight:bold;\">") + text + QStringLiteral("</font> ")).trimmed();
 }

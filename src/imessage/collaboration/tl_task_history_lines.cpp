@@ -1,5 +1,6 @@
 #include "tl_task_history_lines.h"
 
+#include "tl_dpi_scale.h"
 #include "tl_task_time_text.h"
 #include "tl_text_helpers.h"
 
@@ -12,7 +13,7 @@ namespace {
 QFont HistoryFont(const QWidget *owner)
 {
     QFont font = owner->font();
-    font.setPixelSize(12);
+    font.setPixelSize(ScaleTruncated(12, GetDpiScaleFactor()));
     return font;
 }
 

@@ -424,8 +424,9 @@ void TLMessageChatInfo::AddUpTipsWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addSpacing(ScaleTruncated(10, dpi_scale_));
     layout->addWidget(up_tips_);
-    overlay_->addWidget(up_tips_holder_);
-    overlay_->setAlignment(up_tips_holder_, Qt::AlignTop | Qt::AlignRight);
+    // Above the list, not over it: laid over the rows it hid the text of the
+    // newest bubble and the top of the scroll bar.
+    qobject_cast<QBoxLayout *>(this->layout())->insertWidget(0, up_tips_holder_, 0, Qt::AlignRight);
     connect(up_tips_, &TLMessageUpTipsWindow::SigClickButton, this, &TLMessageChatInfo::onUpTipsClick);
 }
 

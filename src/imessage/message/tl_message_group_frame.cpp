@@ -1,6 +1,6 @@
 #include "tl_message_group_frame.h"
 
-#include "alert_send/tl_message_alert_info_send.h"
+#include "alert_send/tl_alert_confirmation_text.h"
 #include "alert_send/tl_message_alert_send_box.h"
 #include "bridge/tl_bllcontroller.h"
 #include "map_position/tl_group_map_mutual.h"
@@ -498,7 +498,7 @@ void TLMessageGroupFrame::onReleaseAlert(AlertListReleaseInfoStruct tag)
     pending_release_drill_ = tag.drill;
     pending_release_type_ = tag.alert_type;
     pending_release_id_ = tag.alert_id;
-    const QString text = tr("Are you sure you want to release this Alert [%1] ?").arg(TLMessageAlertInfoSend::BoldTypeName(tag.alert_type));
+    const QString text = tr("Are you sure you want to release this Alert [%1] ?").arg(AlertConfirmationText::BoldAlertType(tag.alert_type));
     auto *box = new TLMessageAlertSendBox(tag.drill ? tr("Release Drill Alert") : tr("Release Alert"), text, this,
                                           tag.drill ? TLMessageAlertSendBox::ReleaseDrillMode : TLMessageAlertSendBox::ReleaseMode,
                                           false, 0);

@@ -131,6 +131,7 @@ void TLMessageInfoFrame::onNoticeForwardInfo(NoticeToForwardStruct tag)
 void TLMessageInfoFrame::ForwardNews(const BLLForwardNewsInfoStructOut &info)
 {
     TL_LOG_INFO << "ForwardNews:" << info.group_id << info.news_id;
+    onShowchat();
     if (notice_frame_)
         notice_frame_->onForwardNews(-1, info);
 }
@@ -138,6 +139,7 @@ void TLMessageInfoFrame::ForwardNews(const BLLForwardNewsInfoStructOut &info)
 void TLMessageInfoFrame::ForwardCalendar(const BLLForwardCalendarInfoStructOut &info)
 {
     TL_LOG_INFO << "ForwardCalendar:" << info.group_id;
+    onShowchat();
     if (notice_frame_)
         notice_frame_->onForwardCalendar(-1, info);
 }

@@ -3,6 +3,7 @@
 
 #include "tl_message_info_frame.h"
 
+#include "alert_send/tl_alert_confirmation_text.h"
 #include "alert_send/tl_message_alert_info_send.h"
 #include "app_tables/tl_app_event_tables.h"
 #include "bridge/tl_bllcontroller.h"
@@ -233,7 +234,7 @@ void TLMessageInfoFrame::onReportRosterEvent(QString uuid, QString roster_info)
         onShowRosterEventType(uuid, false);
         return;
     }
-    const QString text = TLMessageAlertInfoSend::BoldTypeName(roster_info);
+    const QString text = AlertConfirmationText::BoldAlertType(roster_info);
     ShowModalMessageBox(tr("Notification"), tr("Sorry, the Roster Event [%1] has ended.").arg(text), QMessageBox::Ok,
                         this);
 }

@@ -80,7 +80,8 @@ void TLMessageNoticeInfoFrame::onCheckInInfo(CallbackCheckInInfoStructOut tag)
     notice.sender_name = CheckInSenderName(check_in.sender_alias, check_in.sender_name);
     const bool own = check_in.sender_user_id == my_user_id_;
     if (check_in.is_restart_check_in == 0)
-        ReceiveBySender(notice, &TLMessageChatInfo::onAddCheckInInfo, kCheckInOwnSide, kCheckInOtherSide);
+        ReceiveBySender(notice, &TLMessageChatInfo::onAddCheckInInfo, OwnRows::WholeGroupOnly, kCheckInOwnSide,
+                        kCheckInOtherSide);
     else if (check_in.is_restart_check_in == 1)
         DeliverTo(kGroupChat, &TLMessageChatInfo::onCheckInReport, notice, kCheckInReported, !own); // not counted
 }
@@ -91,7 +92,8 @@ void TLMessageNoticeInfoFrame::onCheckInClosedInfo(CallbackCheckInClosedInfoStru
         return;
     NoticeInfoStruct notice = CheckInClosedNotice(tag);
     notice.sender_name = CheckInSenderName(tag.close_sender_alias, tag.close_sender_name);
-    ReceiveBySender(notice, &TLMessageChatInfo::onCheckInReport, kCheckInClosedOwn, kCheckInClosedOthers);
+    ReceiveBySender(notice, &TLMessageChatInfo::onCheckInReport, OwnRows::WholeGroupOnly, kCheckInClosedOwn,
+                    kCheckInClosedOthers);
 }
 
 void TLMessageNoticeInfoFrame::onCheckInClosedRes(CallbackCheckInClosedResStructOut tag)

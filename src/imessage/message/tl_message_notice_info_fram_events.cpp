@@ -123,7 +123,7 @@ void TLMessageNoticeInfoFrame::ReceiveEvent(const NoticeInfoStruct &notice, RowA
     if (notice.sql_id <= 0)
         return; // no stored notice behind it
     TL_LOG_INFO << "event" << notice.notice_type << notice.status_code << "of group" << group_info_.group_id;
-    ReceiveBySender(notice, add, own_code, others_code);
+    ReceiveBySender(notice, add, OwnRows::WholeGroupOnly, own_code, others_code);
 }
 
 void TLMessageNoticeInfoFrame::onCallbackTaskMStartInfo(BllTaskMStartInfoStructOut tag)
@@ -198,14 +198,16 @@ void TLMessageNoticeInfoFrame::onCallbackRosterEventCloseInfo(BllRosterEventInfo
 void TLMessageNoticeInfoFrame::onCallbackMapShareStartInfo(BllCallbackMapShareInfoStructOut tag)
 {
     if (IsThisGroup(tag.group_id))
-        ReceiveBySender(MapShareNotice(tag, 22), &TLMessageChatInfo::onAddMapShareStartInfo, kMapShareStart.own,
+        ReceiveBySender(MapShareNotice(tag, 22), &TLMessageChatInfo::onAddMapShareStartInfo, OwnRows::WholeGroupOnly,
+                        kMapShareStart.own,
                         kMapShareStart.others);
 }
 
 void TLMessageNoticeInfoFrame::onCallbackMapShareCloseInfo(BllCallbackMapShareInfoStructOut tag)
 {
     if (IsThisGroup(tag.group_id))
-        ReceiveBySender(MapShareNotice(tag, 23), &TLMessageChatInfo::onAddMapShareCloseInfo, kMapShareClose.own,
+        ReceiveBySender(MapShareNotice(tag, 23), &TLMessageChatInfo::onAddMapShareCloseInfo, OwnRows::WholeGroupOnly,
+                        kMapShareClose.own,
                         kMapShareClose.others);
 }
 

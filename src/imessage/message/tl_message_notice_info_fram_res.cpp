@@ -156,13 +156,18 @@ void TLMessageNoticeInfoFrame::ReceiveAddressed(const Event &event, NoticeInfoSt
     CountInWholeGroup(notice, seen);
 }
 
-void TLMessageNoticeInfoFrame::ReceiveBySender(NoticeInfoStruct notice, RowAdder add, int own_code, int others_code)
+void TLMessageNoticeInfoFrame::ReceiveBySender(NoticeInfoStruct notice, RowAdder add, OwnRows own_rows, int own_code,
+                                               int others_code)
 {
     const bool own = notice.sender_id == my_user_id_;
     const int code = own ? own_code : others_code;
     bool seen = false;
-    if (DeliverTo(notice.sender_id, add, notice, code, !own) && !own)
+    if (own) {
+        if (own_rows == OwnRows::AlsoOwnChat)
+            DeliverTo(notice.sender_id, add, notice, code, false);
+    } else if (DeliverTo(notice.sender_id, add, notice, code, true)) {
         seen = AddChatUnread(notice.sender_id);
+    }
     const bool fresh = DeliverTo(kGroupChat, add, notice, code, !own);
     if (own || !fresh)
         return;
@@ -219,7 +224,7 @@ void TLMessageNoticeInfoFrame::onSigCallbackForwardCalendarInfo(CallbackNewCalen
     if (!IsThisGroup(tag.group_id))
         return;
     TL_LOG_INFO << "forwarded calendar item of group" << tag.group_id;
-    ReceiveBySender(CalendarNotice(tag, 18), &TLMessageChatInfo::onAddCalendarInfo);
+    ReceiveBySender(CalendarNotice(tag, 18), &TLMessageChatInfo::onAddCalendarInfo, OwnRows::AlsoOwnChat);
 }
 
 void TLMessageNoticeInfoFrame::onSigCallbackForwardNewsInfo(CallbackForwardNewsInfoStructOut tag)
@@ -230,7 +235,7 @@ void TLMessageNoticeInfoFrame::onSigCallbackForwardNewsInfo(CallbackForwardNewsI
     NoticeInfoStruct notice = ReceivedNotice(tag, 1);
     notice.status_code = 19;
     notice.news_share = ForwardedNewsShare(tag);
-    ReceiveBySender(notice, &TLMessageChatInfo::onAddNewsInfo);
+    ReceiveBySender(notice, &TLMessageChatInfo::onAddNewsInfo, OwnRows::AlsoOwnChat);
 }
 
 void TLMessageNoticeInfoFrame::onSigCallbackNewCalendarInfo(CallbackNewCalendarInfoStructOut tag)
@@ -286,7 +291,8 @@ void TLMessageNoticeInfoFrame::onCallbackExternalMessageInfo(BllCallbackExternal
     notice.external_message.sql_id = tag.sql_id;
     notice.external_message.notice_id = tag.notice_id;
     if (tag.external_message.show_sender == 1) {
-        ReceiveBySender(notice, &TLMessageChatInfo::onAddHtmlMessageInfo, kExternalOwn, kExternalOthers);
+        ReceiveBySender(notice, &TLMessageChatInfo::onAddHtmlMessageInfo, OwnRows::AlsoOwnChat, kExternalOwn,
+                        kExternalOthers);
         return;
     }
     // The sender is hidden: one centred row in the whole group, counted.

@@ -358,8 +358,12 @@ private:
     template <typename Event>
     void ReceiveAddressed(const Event &event, NoticeInfoStruct notice, RowAdder add, bool delivered_mark);
     // Forwarded posts and events of a member: the sender's private chat,
-    // then the whole group, under the own or the others' row code.
-    void ReceiveBySender(NoticeInfoStruct notice, RowAdder add, int own_code = 2, int others_code = 1);
+    // then the whole group, under the own or the others' row code. The
+    // user's own event (from another device) shows in the whole group only,
+    // unless its kind also belongs in a private chat keyed by the user.
+    enum class OwnRows { WholeGroupOnly, AlsoOwnChat };
+    void ReceiveBySender(NoticeInfoStruct notice, RowAdder add, OwnRows own_rows, int own_code = 2,
+                         int others_code = 1);
     // An assessment started or closed: the user's own in the whole group;
     // another member's also in that member's private conversation.
     void ReceiveAssessment(const NoticeInfoStruct &notice, int own_code, int private_code, int others_code);

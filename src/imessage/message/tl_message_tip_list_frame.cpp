@@ -392,7 +392,7 @@ void TLMessageTipListFrame::onUpdataTipList()
     if (group.vip_id.isEmpty())
         bll->BllGetOrdinaryTipTemplateFileName(&templates);
     else
-        bll->BllGetVipTipTemplateFileName(group.vip_id.toLocal8Bit(), &templates);
+        bll->BllGetVipTipTemplateFileName(group.vip_id.toUtf8(), &templates);
     chooser->tip_header->hide();
     chooser->bully_header->hide();
     chooser->ClearBullyTypes();

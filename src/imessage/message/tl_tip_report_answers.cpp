@@ -261,8 +261,10 @@ void TLTipReportAnswers::WriteChoice(TLReportChoiceField *field, const ReportAtt
         for (const ReportItemRecord &option : qAsConst(field->dropdown_options))
             WritePanel(nested->DropDownPanel(option), nested->GetOptionItemCount(option), depth + 1);
     } else {
-        for (TLSelectItemChoiceItem *row : nested->ChoiceRows())
-            WritePanel(nested->InlinePanel(row), row->group.count, depth + 1);
+        for (TLSelectItemChoiceItem *row : nested->ChoiceRows()) {
+            for (TLSelectItem *panel : nested->InlinePanels(row))
+                WritePanel(panel, panel->group_count, depth + 1);
+        }
     }
 }
 

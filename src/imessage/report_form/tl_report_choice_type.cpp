@@ -362,7 +362,7 @@ TLTaskmChoiceType::TLTaskmChoiceType(QWidget *parent) : TLChoicePicker(parent) {
 
 TLTaskmChoiceType::~TLTaskmChoiceType() = default;
 
-void TLTaskmChoiceType::SetItemNumber(int readOnly)
+void TLTaskmChoiceType::SetReadOnly(int readOnly)
 {
     read_only_ = readOnly;
 }

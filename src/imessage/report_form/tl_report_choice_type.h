@@ -166,7 +166,7 @@ public:
     ~TLTaskmChoiceType() override;
 
     // Before SetChoiceItems.
-    void SetItemNumber(int readOnly);
+    void SetReadOnly(int readOnly);
 
 signals:
     void SigSelectOk(SelectTaskmCommonItemStruct tag);

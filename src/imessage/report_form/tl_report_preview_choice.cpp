@@ -36,21 +36,28 @@ QFont BoxFont()
 
 } // namespace
 
-const SelectionGroupRecord *FindDependentGroup(const QList<SelectionRecord> &selections, const QString &questionId,
-                                               const QString &optionId)
+QList<const SelectionGroupRecord *> DependentGroups(const QList<SelectionRecord> &selections,
+                                                   const QString &questionId, const QString &optionId)
 {
-    const SelectionGroupRecord *found = nullptr;
+    QList<const SelectionGroupRecord *> found;
     for (const SelectionRecord &selection : selections) {
         if (selection.item_id != questionId)
             continue;
         for (const SelectionGroupRecord &group : selection.groups) {
             if (group.item_id == optionId) {
-                found = &group;
+                found.append(&group);
                 break;
             }
         }
     }
     return found;
+}
+
+const SelectionGroupRecord *FirstDependentGroup(const QList<SelectionRecord> &selections, const QString &questionId,
+                                                const QString &optionId)
+{
+    const QList<const SelectionGroupRecord *> groups = DependentGroups(selections, questionId, optionId);
+    return groups.isEmpty() ? nullptr : groups.first();
 }
 
 TLReportPreviewChoiceItem::TLReportPreviewChoiceItem(QWidget *parent)
@@ -240,7 +247,7 @@ void TLReportChoiceField::onShowChoiceItem()
         if (editable)
             connect(taskPicker, &TLTaskmChoiceType::SigSelectOk, this,
                     [this](SelectTaskmCommonItemStruct picked) { onSlectOk(SelectXmlCommonItemStruct{picked.items}); });
-        taskPicker->SetItemNumber(!editable);
+        taskPicker->SetReadOnly(!editable);
         picker = taskPicker;
     } else {
         auto *tipPicker = new TLReportChoiceType(this);

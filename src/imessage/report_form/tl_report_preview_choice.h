@@ -159,10 +159,13 @@ public slots:
     void onShowSelectionItem();
 };
 
-// The group of dependent items for an option of a question: of the
-// "Selection"s of the question, the last that has one for the option.
-const SelectionGroupRecord *FindDependentGroup(const QList<SelectionRecord> &selections, const QString &questionId,
-                                               const QString &optionId);
+// The groups of dependent items for an option of a question: the first group
+// for the option in each "Selection" of the question, in template order.
+QList<const SelectionGroupRecord *> DependentGroups(const QList<SelectionRecord> &selections,
+                                                   const QString &questionId, const QString &optionId);
+// The first of them, or null.
+const SelectionGroupRecord *FirstDependentGroup(const QList<SelectionRecord> &selections, const QString &questionId,
+                                                const QString &optionId);
 struct ReportXmlElement;
 // The options of a "Choice" element, numbered from 0: they go to the first
 // question of the list with the element's item-id.

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 QMultiHash<QString, TLSelectItem *> DropDownOptionPanels;
-QHash<TLSelectItemChoiceItem *, TLSelectItem *> InlineOptionPanels;
+QMultiHash<TLSelectItemChoiceItem *, TLSelectItem *> InlineOptionPanels;
 
 namespace {
 
@@ -77,6 +77,7 @@ TLSelectItem::~TLSelectItem() = default;
 
 void TLSelectItem::Fill(const SelectionGroupRecord &group)
 {
+    group_count = group.count;
     // One item of each kind per position, as the answer writers read them.
     for (int order = 0; order < group.count; ++order) {
         if (const SelectionTextRecord *text = WithOrder(group.texts, order))
@@ -228,10 +229,15 @@ TLSelectItem *TLSelectItemChoice::DropDownPanel(const ReportItemRecord &option) 
     return nullptr;
 }
 
-TLSelectItem *TLSelectItemChoice::InlinePanel(TLSelectItemChoiceItem *row) const
+QList<TLSelectItem *> TLSelectItemChoice::InlinePanels(TLSelectItemChoiceItem *row) const
 {
-    TLSelectItem *panel = InlineOptionPanels.value(row);
-    return IsMine(panel) ? panel : nullptr;
+    QList<TLSelectItem *> panels;
+    // The hash hands out the latest entry first.
+    for (auto it = InlineOptionPanels.constFind(row); it != InlineOptionPanels.cend() && it.key() == row; ++it) {
+        if (IsMine(it.value()))
+            panels.prepend(it.value());
+    }
+    return panels;
 }
 
 QList<TLSelectItemChoiceItem *> TLSelectItemChoice::ChoiceRows() const
@@ -274,12 +280,11 @@ void TLSelectItemChoice::OpenPreCheckedRows()
     }
 }
 
-void TLSelectItemChoice::RemoveInlinePanel(TLSelectItemChoiceItem *row)
+void TLSelectItemChoice::RemoveInlinePanels(TLSelectItemChoiceItem *row)
 {
-    const auto found = InlineOptionPanels.find(row);
-    if (found != InlineOptionPanels.end() && IsMine(found.value())) {
-        RemovePanel(found.value());
-        InlineOptionPanels.erase(found);
+    for (TLSelectItem *panel : InlinePanels(row)) {
+        InlineOptionPanels.remove(row, panel);
+        RemovePanel(panel);
     }
 }
 
@@ -297,14 +302,14 @@ void TLSelectItemChoice::onChecked(bool checked)
         return;
     auto *source = qobject_cast<TLSelectItemChoiceItem *>(sender());
     if (!checked) {
-        RemoveInlinePanel(source);
+        RemoveInlinePanels(source);
         return;
     }
     for (TLSelectItemChoiceItem *row : ChoiceRows()) {
         if (row == source) {
             onReadSelectionList(row);
         } else {
-            RemoveInlinePanel(row);
+            RemoveInlinePanels(row);
             row->Uncheck();
         }
     }
@@ -312,13 +317,15 @@ void TLSelectItemChoice::onChecked(bool checked)
 
 void TLSelectItemChoice::onReadSelectionList(TLSelectItemChoiceItem *item)
 {
-    const SelectionGroupRecord *group = FindDependentGroup(all_selections, item_id, item->item_id);
-    if (!group)
+    const QList<const SelectionGroupRecord *> groups = DependentGroups(all_selections, item_id, item->item_id);
+    if (groups.isEmpty())
         return;
-    RemoveInlinePanel(item);
-    item->group = *group;
-    if (TLSelectItem *panel = NewPanel(*group, all_selections))
-        InlineOptionPanels.insert(item, panel);
+    RemoveInlinePanels(item);
+    for (const SelectionGroupRecord *group : groups) {
+        item->group = *group;
+        if (TLSelectItem *panel = NewPanel(*group, all_selections))
+            InlineOptionPanels.insert(item, panel);
+    }
 }
 
 void TLSelectItemChoice::onSlectOk(SelectXmlCommonItemStruct tag)
@@ -354,7 +361,7 @@ void TLSelectItemChoice::ShowChosenOptionItems()
 void TLSelectItemChoice::ShowOptionItems(const ReportItemRecord &option)
 {
     const SelectionGroupRecord *group =
-        FindDependentGroup(all_selections, item_id, FirstAttribute(option.attributes, QStringLiteral("item-id")));
+        FirstDependentGroup(all_selections, item_id, FirstAttribute(option.attributes, QStringLiteral("item-id")));
     if (!group)
         return;
     if (TLSelectItem *panel = NewPanel(*group, all_selections))
@@ -364,7 +371,7 @@ void TLSelectItemChoice::ShowOptionItems(const ReportItemRecord &option)
 int TLSelectItemChoice::GetOptionItemCount(ReportItemRecord option)
 {
     const SelectionGroupRecord *group =
-        FindDependentGroup(all_selections, item_id, FirstAttribute(option.attributes, QStringLiteral("item-id")));
+        FirstDependentGroup(all_selections, item_id, FirstAttribute(option.attributes, QStringLiteral("item-id")));
     return group ? group->count : 0;
 }
 

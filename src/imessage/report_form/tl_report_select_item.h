@@ -97,6 +97,7 @@ public:
     bool editable = false;
     QList<SelectionRecord> all_selections;
     int depth = 1;
+    int group_count = 0; // of the group it shows; the answers are read by it
     // Set before Fill. A task form shows a text box's value whole (as its
     // answer once a report exists, else as a hint, and nothing in a read-only
     // form without a report) and a time's stored text; its read-only times
@@ -152,7 +153,9 @@ public:
     // This question's own panels; another form's under an equal key or row
     // never.
     TLSelectItem *DropDownPanel(const ReportItemRecord &option) const;
-    TLSelectItem *InlinePanel(TLSelectItemChoiceItem *row) const;
+    // A row opens one panel per "Selection" of this question with a group
+    // for it, in template order.
+    QList<TLSelectItem *> InlinePanels(TLSelectItemChoiceItem *row) const;
     QList<TLSelectItemChoiceItem *> ChoiceRows() const;
 
     int order = 0;
@@ -169,17 +172,17 @@ protected:
 
 private:
     bool IsMine(TLSelectItem *panel) const;
-    void RemoveInlinePanel(TLSelectItemChoiceItem *row);
+    void RemoveInlinePanels(TLSelectItemChoiceItem *row);
     void RemoveDropDownPanel(const ReportItemRecord &option);
 };
 
 // Process-wide: the panels of nested drop-down choices by
-// "<choice item-id>_<option item-id>_<option index>", and the panel of a
+// "<choice item-id>_<option item-id>_<option index>", and the panels of a
 // checked nested row. Two forms of one template may be open at once, so a key
 // may hold one panel per form; each question looks up only its own. An entry
 // never outlives its panel.
 extern QMultiHash<QString, TLSelectItem *> DropDownOptionPanels;
-extern QHash<TLSelectItemChoiceItem *, TLSelectItem *> InlineOptionPanels;
+extern QMultiHash<TLSelectItemChoiceItem *, TLSelectItem *> InlineOptionPanels;
 
 // Drops the drop-down entries of panels inside the form.
 void ForgetDropDownPanelsOf(const QWidget *form);

@@ -33,7 +33,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMutexLocker>
-#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -201,19 +200,15 @@ void NoticeView::onContactsUpdate()
     loadHistoryNotice();
 }
 
-void NoticeView::ensureClosingSpace()
+void NoticeView::addPageSpace()
 {
-    if (closingSpace)
-        return;
-    closingSpace = new QSpacerItem(0, ScaleTruncated(20, dpi_scale_), QSizePolicy::Minimum, QSizePolicy::Fixed);
-    ui->contentLayout->addItem(closingSpace);
+    ui->contentLayout->addSpacing(ScaleTruncated(20, dpi_scale_));
 }
 
 void NoticeView::placeAtEnd(QWidget *row)
 {
     ui->contentLayout->removeWidget(row);
-    const int at = closingSpace ? ui->contentLayout->indexOf(closingSpace) : ui->contentLayout->count();
-    ui->contentLayout->insertWidget(at, row);
+    ui->contentLayout->addWidget(row);
 }
 
 void NoticeView::onCallbackBllOrgHistoryNoticeUpdate(BllOrgHistoryNoticeUpdateStructOut tag)
@@ -228,7 +223,8 @@ void NoticeView::onCallbackBllOrgHistoryNoticeUpdate(BllOrgHistoryNoticeUpdateSt
         if (ui->showMoreLabel->isVisible())
             TL_LOG_INFO << "hide show more label.";
         ui->showMoreLabel->hide();
-        ensureClosingSpace();
+        // Added before this page's rows are moved to the end, so it ends above them.
+        addPageSpace();
     }
     QList<OrgNoticeItemInfo> notices;
     for (const OrgNoticeInfo &element : qAsConst(tag.notice_array)) {
@@ -705,10 +701,9 @@ void NoticeView::onClearChatHistoryOk()
         }
         delete item;
     }
-    closingSpace = nullptr;
     itemsById.clear();
     ui->showMoreLabel->hide();
-    ensureClosingSpace();
+    addPageSpace();
     lock.unlock();
     emit clearAllNoticeRecord(orgGroup.group_id);
     TL_LOG_INFO << "end.";

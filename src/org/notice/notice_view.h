@@ -14,7 +14,6 @@
 #include <functional>
 
 class OrgNoticeItem;
-class QSpacerItem;
 class UINoticeView;
 
 // How the page asks the user for a file to send; tests put an answer here.
@@ -90,9 +89,11 @@ private:
     OrgNoticeItem *makeRow();
     // Makes, shows and indexes the row of a notice not shown yet.
     void showNewRow(const OrgNoticeItemInfo &notice);
-    // Rows stand between "Show More" and the closing space.
+    // Puts a row, new or shown, after every other item of the column.
     void placeAtEnd(QWidget *row);
-    void ensureClosingSpace();
+    // The 20 px a page without more notices leaves; it stays above the rows
+    // that page moves to the end.
+    void addPageSpace();
     OrgNoticeItemInfo fillOutgoingNotice() const;
     void sendNoticeItem(const OrgNoticeItemInfo &notice);
     QString newMediaPath(const QString &fileName) const;
@@ -109,5 +110,4 @@ private:
     bool loadingHistory = false;
     bool videoRecorderOpen = false;
     quint8 pendingAction = 0;
-    QSpacerItem *closingSpace = nullptr;
 };

@@ -103,6 +103,52 @@ int PanelDepth(QWidget *question)
     return depth;
 }
 
+// The sorted "value"s of the text boxes a tip report request carries.
+QStringList TipTextboxValues(const BllTipReportStructIn &request)
+{
+    QStringList values;
+    for (const TipReportNodeInfo &box : request.Textbox)
+        for (const auto &pair : box.attribute)
+            if (pair.first == QLatin1String("value"))
+                values << pair.second;
+    values.sort();
+    return values;
+}
+
+// The sorted non-empty "value"s of the text boxes in an answered task form.
+QStringList AnsweredTextboxValues(const QString &answeredXml)
+{
+    QDomDocument answered;
+    if (!answered.setContent(answeredXml))
+        return {QStringLiteral("(not XML)")};
+    QStringList values;
+    const QDomNodeList boxes = answered.elementsByTagName(QStringLiteral("Textbox"));
+    for (int i = 0; i < boxes.size(); ++i) {
+        const QString value = boxes.at(i).toElement().attribute(QStringLiteral("value"));
+        if (!value.isEmpty())
+            values << value;
+    }
+    values.sort();
+    return values;
+}
+
+// One template open at once as a tip form and as a task form.
+struct TipAndTaskForms
+{
+    explicit TipAndTaskForms(const char *fixture)
+        : tip(Form(1, fixture))
+        , xml(FixtureText(fixture))
+    {
+        read = task.onReadReportFile(xml);
+    }
+
+    std::unique_ptr<TLMessageReportPreview> tip;
+    TLMessageCollaborationReqFrame page{nullptr, 0};
+    TLTaskmTplViewFrame task{2, nullptr};
+    QString xml;
+    bool read = false;
+};
+
 } // namespace
 
 class TstReportForm : public QObject
@@ -375,11 +421,10 @@ private slots:
     // keeps its nested panels, and each writes its own answers once.
     void twoOpenFormsKeepTheirOwnNestedAnswers()
     {
-        auto tip = Form(1, "nested_panels.xml");
-        TLMessageCollaborationReqFrame page(nullptr, 0);
-        TLTaskmTplViewFrame task(2, nullptr);
-        const QString xml = FixtureText("nested_panels.xml");
-        QVERIFY(task.onReadReportFile(xml));
+        TipAndTaskForms forms("nested_panels.xml");
+        QVERIFY(forms.read);
+        auto &tip = forms.tip;
+        TLTaskmTplViewFrame &task = forms.task;
         const auto fill = [](QWidget *form, const QString &prefix) {
             const QList<TLSelectItemTextBox *> boxes = form->findChildren<TLSelectItemTextBox *>();
             QCOMPARE(boxes.size(), 2);
@@ -391,22 +436,9 @@ private slots:
 
         BllTipReportStructIn request;
         TLTipReportAnswers(tip.get(), &request).Collect();
-        QStringList written;
-        for (const TipReportNodeInfo &box : request.Textbox)
-            for (const auto &pair : box.attribute)
-                if (pair.first == QLatin1String("value"))
-                    written << pair.second;
-        written.sort();
-        QCOMPARE(written, (QStringList{QStringLiteral("tip d1"), QStringLiteral("tip d2")}));
-
-        QDomDocument answered;
-        QVERIFY(answered.setContent(page.WriteAnswers(&task, xml)));
-        QStringList taskWritten;
-        const QDomNodeList boxes = answered.elementsByTagName(QStringLiteral("Textbox"));
-        for (int i = 0; i < boxes.size(); ++i)
-            taskWritten << boxes.at(i).toElement().attribute(QStringLiteral("value"));
-        taskWritten.sort();
-        QCOMPARE(taskWritten, (QStringList{QStringLiteral("task d1"), QStringLiteral("task d2")}));
+        QCOMPARE(TipTextboxValues(request), (QStringList{QStringLiteral("tip d1"), QStringLiteral("tip d2")}));
+        QCOMPARE(AnsweredTextboxValues(forms.page.WriteAnswers(&task, forms.xml)),
+                 (QStringList{QStringLiteral("task d1"), QStringLiteral("task d2")}));
 
         // Choosing again in the tip form replaces its panel, never doubles it.
         TLSelectItemChoice *area = tip->findChild<TLSelectItemChoice *>();
@@ -417,6 +449,64 @@ private slots:
         swings->radio_button->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(area->findChildren<TLSelectItem *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    }
+
+    // Two "Selection"s of one nested question, each with a group for the
+    // same option: a row opens both groups, in template order, and they go
+    // together; a drop-down option opens the first, and its answers are
+    // written by that group's count. The tip form and the task form write
+    // the same answers.
+    void aNestedQuestionWithTwoSelections()
+    {
+        TipAndTaskForms forms("one_question_two_selections.xml");
+        QVERIFY(forms.read);
+        auto &tip = forms.tip;
+        TLTaskmTplViewFrame &task = forms.task;
+        const auto boxIds = [](TLSelectItem *panel) {
+            QStringList ids;
+            for (TLSelectItemTextBox *box : panel->textboxes)
+                ids << box->item_id;
+            return ids;
+        };
+        for (QWidget *form : {static_cast<QWidget *>(tip.get()), static_cast<QWidget *>(&task)}) {
+            TLSelectItemChoice *area = nullptr;
+            TLSelectItemChoice *count = nullptr;
+            for (TLSelectItemChoice *question : form->findChildren<TLSelectItemChoice *>()) {
+                if (question->item_id == QLatin1String("c2"))
+                    area = question;
+                if (question->item_id == QLatin1String("c3"))
+                    count = question;
+            }
+            QVERIFY(area && count);
+            const QList<TLSelectItem *> swings = area->InlinePanels(area->ChoiceRows().at(0));
+            QCOMPARE(swings.size(), 2);
+            QCOMPARE(boxIds(swings.at(0)), QStringList{QStringLiteral("d1")});
+            QCOMPARE(boxIds(swings.at(1)), (QStringList{QStringLiteral("d2"), QStringLiteral("d3")}));
+            const ReportItemRecord one = count->dropdown_options.at(0);
+            QVERIFY(count->DropDownPanel(one));
+            QCOMPARE(boxIds(count->DropDownPanel(one)), QStringList{QStringLiteral("d4")});
+            QVERIFY(count->DropDownPanel(one)->times.isEmpty());
+            QCOMPARE(count->GetOptionItemCount(one), 1);
+            for (TLSelectItemTextBox *box : form->findChildren<TLSelectItemTextBox *>())
+                box->text_edit->setPlainText(QStringLiteral("said ") + box->item_id);
+        }
+        const QStringList everyBox{QStringLiteral("said d1"), QStringLiteral("said d2"), QStringLiteral("said d3"),
+                                   QStringLiteral("said d4")};
+
+        BllTipReportStructIn request;
+        TLTipReportAnswers(tip.get(), &request).Collect();
+        QCOMPARE(TipTextboxValues(request), everyBox);
+        QCOMPARE(AnsweredTextboxValues(forms.page.WriteAnswers(&task, forms.xml)), everyBox);
+
+        // Clearing the option takes both of its panels away.
+        TLSelectItemChoice *area = tip->findChild<TLSelectItemChoice *>();
+        QVERIFY(area && area->item_id == QLatin1String("c2"));
+        TLSelectItemChoiceItem *swings = area->ChoiceRows().at(0);
+        swings->radio_button->click();
+        QVERIFY(!swings->IsChecked());
+        QVERIFY(area->InlinePanels(swings).isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(area->findChildren<TLSelectItem *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
     }
 
     // A tip form's dependent time starts now, its calendar open in every
@@ -577,7 +667,7 @@ private slots:
             {0, QString(), {{QStringLiteral("name"), QStringLiteral("Fine")}}}, {1, QString(), other}};
         for (int readOnly : {0, 1}) {
             auto *picker = new TLTaskmChoiceType(nullptr);
-            picker->SetItemNumber(readOnly);
+            picker->SetReadOnly(readOnly);
             picker->SetChoiceItems(options, {options.at(1)});
             QTRY_COMPARE(picker->Rows().size(), 2);
             auto *row = static_cast<TLTaskmChoiceTypeItem *>(picker->Rows().at(1));
