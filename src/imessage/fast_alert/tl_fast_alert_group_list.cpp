@@ -33,12 +33,14 @@ QString IndicatorStyle(const QString &objectName, double scale)
 
 const QString kRowCheckName = QStringLiteral("common_check_box_disabled");
 const QString kRowNameName = QStringLiteral("fast_alert_group_name");
+const QString kRowsName = QStringLiteral("fast_alert_group_rows");
 
 // The rows' look, given once to the list they are in: a style sheet on each
 // of a thousand rows' widgets would be parsed and applied a thousand times.
 QString RowsStyle(double scale)
 {
-    return QStringLiteral("* { background-color: white; } #%1 { color: #545454; } ").arg(kRowNameName) +
+    return QStringLiteral("#%1, #%2 { background-color: white; } #%3 { color: #545454; } ")
+               .arg(kRowsName, kRowCheckName, kRowNameName) +
            IndicatorStyle(kRowCheckName, scale);
 }
 
@@ -130,11 +132,15 @@ TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
     , select_all_(new BasicDpiAwareWidget<QCheckBox>(select_all_row_))
     , count_label_(new TLLabel(this))
     , no_match_(new BasicDpiAwareWidget<QLabel>(tr("No matching data found.")))
-    , scroll_(RowsScrollArea(this, rows_layout_, RowsStyle(dpi_scale_), 0))
+    , scroll_(RowsScrollArea(this, rows_layout_, QString(), 0))
     , back_(new BasicButton(tr("Back"), 2, 4, this))
     , next_(new BasicButton(tr("Next"), 0, 4, this))
 {
     const double s = dpi_scale_;
+    // Named before it is styled: the white is the list's and its check
+    // boxes' own, not restyled on every widget of every row.
+    scroll_->widget()->setObjectName(kRowsName);
+    scroll_->widget()->setStyleSheet(RowsStyle(s));
     search_->setContentsMargins(0, 0, ScaleRounded(20, s), 0);
 
     auto *alertTo = new BasicDpiAwareWidget<QLabel>(tr("Alert to: "), this);
