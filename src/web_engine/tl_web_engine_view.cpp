@@ -49,9 +49,13 @@ TLWebEngineView::~TLWebEngineView() = default;
 void TLWebEngineView::Load(const QUrl &url)
 {
     const QPointer<TLWebEngineView> self(this);
-    SignInToProxyThen(page_->profile(), [self, url] {
-        if (self)
-            self->load(url);
+    SignInToProxyThen(page_->profile(), [self, url](bool credentialsRefused) {
+        if (!self)
+            return;
+        // What the page has of its own still shows; the user learns why the rest does not.
+        if (credentialsRefused)
+            self->page_->TellProxyRefusedCredentials();
+        self->load(url);
     });
 }
 
