@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTimer>
 #include <QVariant>
@@ -30,9 +31,9 @@ std::optional<QNetworkProxy> g_noticedProxy;
 QList<QNetworkProxy> g_signedIn;
 
 // Loads the address in a hidden page of the profile, then runs `done`.
-void LoadHidden(QWebEngineProfile *profile, const QUrl &address, const std::function<void()> &done)
+void LoadHidden(QObject *owner, QWebEngineProfile *profile, const QUrl &address, const std::function<void()> &done)
 {
-    auto *page = new QWebEnginePage(profile);
+    auto *page = new QWebEnginePage(profile, owner);
     auto finish = [page, done] {
         if (page->property(kFinished).toBool())
             return;
@@ -57,9 +58,9 @@ QUrl RefusingLoopbackAddress()
 
 // Whether the proxy refuses the credentials it is given: the access manager
 // asks for others only then.
-void CheckCredentials(const QNetworkProxy &proxy, const std::function<void(bool refused)> &done)
+void CheckCredentials(QObject *owner, const QNetworkProxy &proxy, const std::function<void(bool refused)> &done)
 {
-    auto *manager = new QNetworkAccessManager;
+    auto *manager = new QNetworkAccessManager(owner);
     manager->setProxy(proxy);
     auto refused = std::make_shared<bool>(false);
     QNetworkReply *reply = manager->get(QNetworkRequest(QUrl(QString::fromLatin1(kSignInAddress))));
@@ -80,7 +81,8 @@ void CheckCredentials(const QNetworkProxy &proxy, const std::function<void(bool 
     });
 }
 
-void SignIn(QWebEngineProfile *profile, const QNetworkProxy &proxy, const std::function<void(bool)> &then)
+void SignIn(QObject *owner, QWebEngineProfile *profile, const QNetworkProxy &proxy,
+            const std::function<void(bool)> &then)
 {
     if (proxy.type() != QNetworkProxy::HttpProxy || proxy.user().isEmpty() || g_signedIn.contains(proxy)) {
         then(false);
@@ -104,23 +106,34 @@ void SignIn(QWebEngineProfile *profile, const QNetworkProxy &proxy, const std::f
         }
         then(outcome->refused);
     };
-    CheckCredentials(proxy, [outcome, oneDone](bool refused) {
+    CheckCredentials(owner, proxy, [outcome, oneDone](bool refused) {
         outcome->refused = refused;
         oneDone();
     });
-    LoadHidden(profile, QUrl(QString::fromLatin1(kSignInAddress)), oneDone);
+    LoadHidden(owner, profile, QUrl(QString::fromLatin1(kSignInAddress)), oneDone);
 }
 
 } // namespace
 
-void SignInToProxyThen(QWebEngineProfile *profile, const std::function<void(bool credentialsRefused)> &then)
+void SignInToProxyThen(QObject *owner, QWebEngineProfile *profile,
+                       const std::function<void(bool credentialsRefused)> &then)
 {
+    // The owner's children may still report while it is being destroyed.
+    const QPointer<QObject> alive(owner);
+    const auto whileAlive = [alive, then](bool credentialsRefused) {
+        if (alive)
+            then(credentialsRefused);
+    };
     const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
     if (g_noticedProxy == proxy) {
-        SignIn(profile, proxy, then);
+        SignIn(owner, profile, proxy, whileAlive);
         return;
     }
-    g_noticedProxy = proxy;
     TL_LOG_INFO << "making the web engine notice the application proxy";
-    LoadHidden(profile, RefusingLoopbackAddress(), [profile, proxy, then] { SignIn(profile, proxy, then); });
+    LoadHidden(owner, profile, RefusingLoopbackAddress(), [alive, profile, proxy, whileAlive] {
+        if (!alive)
+            return;
+        g_noticedProxy = proxy;
+        SignIn(alive, profile, proxy, whileAlive);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QObject;
 class QWebEngineProfile;
 
 // Puts the engine on the application proxy before a page loads.
@@ -22,5 +23,8 @@ class QWebEngineProfile;
 //
 // `then` runs once that is over (at once when nothing is needed), told
 // whether the proxy refused the credentials; a proxy that never answers holds
-// it up for a bounded time only.
-void SignInToProxyThen(QWebEngineProfile *profile, const std::function<void(bool credentialsRefused)> &then);
+// it up for a bounded time only. What this makes belongs to `owner` (the view
+// that loads): pages must be gone before the engine's profile is, and
+// nothing runs once the owner has gone.
+void SignInToProxyThen(QObject *owner, QWebEngineProfile *profile,
+                       const std::function<void(bool credentialsRefused)> &then);
