@@ -106,6 +106,9 @@ void BM_IncomingBurst(benchmark::State &state)
             workspace->show();
             workspaces.push_back(std::move(workspace));
         }
+        // Open: shown, laid out and painted before the burst.
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::processEvents();
         TLMessageChatInfo *list = workspaces.front()->NoticeFrame()->ChatFrame(-1)->ChatInfo();
         const auto frames = RunBurst(standIn, BurstTexts(nextSqlId), [&] { return list->NoticeCount() == kBurst; });
         nextSqlId += kBurst;

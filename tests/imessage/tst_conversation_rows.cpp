@@ -1152,11 +1152,18 @@ private slots:
         const int viewTop = shown.list.ScrollArea()->verticalScrollBar()->value();
         const int viewHeight = shown.list.ScrollArea()->viewport()->height();
         const QRect kept(0, viewTop - viewHeight, canvas->width(), 3 * viewHeight);
+        const auto onlyNearTheViewHavePainters = [&] {
+            for (int index = 0; index < canvas->RowCount(); ++index) {
+                if (canvas->RowAt(index)->HasPainters())
+                    QVERIFY2(canvas->RowRect(index).intersects(kept), qPrintable(QString::number(index)));
+            }
+        };
         QVERIFY(canvas->RowsWithPainters() > 0);
-        for (int index = 0; index < canvas->RowCount(); ++index) {
-            if (canvas->RowAt(index)->HasPainters())
-                QVERIFY2(canvas->RowRect(index).intersects(kept), qPrintable(QString::number(index)));
-        }
+        onlyNearTheViewHavePainters();
+        // Painting only the space under the last row, as the last step of a
+        // scroll to the bottom does, measures no row far above it.
+        canvas->grab(QRect(0, canvas->ContentHeight() - 1, canvas->width(), 1));
+        onlyNearTheViewHavePainters();
         // A width change lays the rows out again in slices; the view stays.
         shown.list.resize(450, 400);
         QTRY_VERIFY(shown.list.Canvas()->RowRect(299).height() > 0);

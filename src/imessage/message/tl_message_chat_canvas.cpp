@@ -347,7 +347,8 @@ void TLMessageChatCanvas::paintEvent(QPaintEvent *event)
     painter.fillRect(exposed, Qt::white);
     TLRowPaintContext context;
     context.spinner_frame = spinner_->currentPixmap();
-    for (int index = std::max(0, FirstEntryAt(exposed.top())); index < RowCount(); ++index) {
+    // An exposed strip under the last row (its spacing) has no row to paint.
+    for (int index = FirstEntryAt(exposed.top()); index >= 0 && index < RowCount(); ++index) {
         Entry &entry = entries_[static_cast<size_t>(index)];
         if (entry.top > exposed.bottom())
             break;
@@ -417,7 +418,7 @@ void TLMessageChatCanvas::UpdateAnimations()
     const QRect view = ViewRect();
     bool spinning = false;
     bool movie = false;
-    for (int index = std::max(0, FirstEntryAt(view.top())); index < RowCount(); ++index) {
+    for (int index = FirstEntryAt(view.top()); index >= 0 && index < RowCount(); ++index) {
         const Entry &entry = entries_[static_cast<size_t>(index)];
         if (entry.top > view.bottom())
             break;

@@ -12,6 +12,7 @@
 #include "tl_message_chat_info_frame.h"
 #include "tl_message_group_name_item.h"
 #include "tl_message_private_chat_bar.h"
+#include "tl_notice_intake.h"
 #include "tl_qpush_button.h"
 
 #include <QDateTime>
@@ -32,6 +33,25 @@ constexpr qint64 kManagersChat = -2;
 
 } // namespace
 
+template <typename Event>
+void TLMessageNoticeInfoFrame::TakeIn(void (BLLController::*signal)(Event),
+                                      void (TLMessageNoticeInfoFrame::*slot)(Event))
+{
+    connect(
+        BLLController::GetInstance(), signal, intake_,
+        [this, slot](Event event) { intake_->Take([this, slot, event] { (this->*slot)(event); }); },
+        Qt::QueuedConnection);
+}
+
+bool TLMessageNoticeInfoFrame::event(QEvent *event)
+{
+    // Whatever else reaches the frame from the library comes after the
+    // notices still waiting in the intake.
+    if (event->type() == QEvent::MetaCall)
+        intake_->Flush();
+    return BasicDpiAwareWidget<QWidget>::event(event);
+}
+
 TLMessageNoticeInfoFrame::TLMessageNoticeInfoFrame(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , top_bar_(new BasicDpiAwareWidget<QWidget>)
@@ -39,6 +59,7 @@ TLMessageNoticeInfoFrame::TLMessageNoticeInfoFrame(QWidget *parent)
     , all_members_item_(new TLMessageGroupNameItem(this))
     , all_managers_item_(new TLMessageGroupNameItem(this))
     , chat_bar_(new MessagePrivateChatBar)
+    , intake_(new TLNoticeIntake(this))
 {
     registerConversationRecordTypes();
     qRegisterMetaType<NoticeToForwardStruct>("NoticeToForwardStruct");
@@ -110,18 +131,13 @@ TLMessageNoticeInfoFrame::TLMessageNoticeInfoFrame(QWidget *parent)
             &TLMessageNoticeInfoFrame::onSigCallbackDownloadNoticeGroupMemberStatus, queued);
     connect(controller, &BLLController::SigExternalMessageSendRes, this,
             &TLMessageNoticeInfoFrame::onExternalMessageSendRes, queued);
-    connect(controller, &BLLController::SigCallbackTextNoticeInfo, this,
-            &TLMessageNoticeInfoFrame::onSigCallbackTextNoticeInfo, queued);
-    connect(controller, &BLLController::SigCallbackAudioNoticeInfo, this,
-            &TLMessageNoticeInfoFrame::onSigCallbackAudioNoticeInfo, queued);
-    connect(controller, &BLLController::SigCallbackVideoNoticeInfo, this,
-            &TLMessageNoticeInfoFrame::onSigCallbackVideoNoticeInfo, queued);
-    connect(controller, &BLLController::SigCallbackPictureNoticeInfo, this,
-            &TLMessageNoticeInfoFrame::onSigCallbackPictureNoticeInfo, queued);
-    connect(controller, &BLLController::SigCallbackFileNoticeInfo, this,
-            &TLMessageNoticeInfoFrame::onSigCallbackFileNoticeInfo, queued);
-    connect(controller, &BLLController::SigCallbackLocationInfo, this,
-            &TLMessageNoticeInfoFrame::onSigCallbackLocationInfo, queued);
+    // Texts, media and locations come in bursts: through the intake.
+    TakeIn(&BLLController::SigCallbackTextNoticeInfo, &TLMessageNoticeInfoFrame::onSigCallbackTextNoticeInfo);
+    TakeIn(&BLLController::SigCallbackAudioNoticeInfo, &TLMessageNoticeInfoFrame::onSigCallbackAudioNoticeInfo);
+    TakeIn(&BLLController::SigCallbackVideoNoticeInfo, &TLMessageNoticeInfoFrame::onSigCallbackVideoNoticeInfo);
+    TakeIn(&BLLController::SigCallbackPictureNoticeInfo, &TLMessageNoticeInfoFrame::onSigCallbackPictureNoticeInfo);
+    TakeIn(&BLLController::SigCallbackFileNoticeInfo, &TLMessageNoticeInfoFrame::onSigCallbackFileNoticeInfo);
+    TakeIn(&BLLController::SigCallbackLocationInfo, &TLMessageNoticeInfoFrame::onSigCallbackLocationInfo);
     connect(controller, &BLLController::SigCallbackNewCalendarInfo, this,
             &TLMessageNoticeInfoFrame::onSigCallbackNewCalendarInfo, queued);
     connect(controller, &BLLController::SigCallbackForwardCalendarInfo, this,

@@ -35,12 +35,14 @@
 
 #include <functional>
 
+class BLLController;
 class MessagePrivateChatBar;
 class QStackedWidget;
 class TLMessageChatInfo;
 class TLMessageChatInfoFrame;
 class TLMessageChatInfoItem;
 class TLMessageGroupNameItem;
+class TLNoticeIntake;
 struct ConversationMember;
 
 // A download or save-as of one notice's file under way.
@@ -336,7 +338,13 @@ public slots:
     void onReportDrillAlert(qlonglong alert_id);
     void onViewAlertDetails(qlonglong alert_id, int status);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    // A received notice's signal reaches the slot through the intake.
+    template <typename Event>
+    void TakeIn(void (BLLController::*signal)(Event), void (TLMessageNoticeInfoFrame::*slot)(Event));
     TLMessageChatInfo *GroupChatList() const;
     bool IsThisGroup(qint64 group_id) const { return static_cast<quint64>(group_id) == group_info_.group_id; }
     // Counts a received notice unread in the conversation of the key;
@@ -501,6 +509,7 @@ private:
     TLMessageGroupNameItem *all_members_item_;
     TLMessageGroupNameItem *all_managers_item_;
     MessagePrivateChatBar *chat_bar_;
+    TLNoticeIntake *intake_;
     GroupMemberFileRetry member_file_retry_;
     QHash<qint64, quint64> pending_subscriptions_; // group id -> its join request
     CallbackSafetyNewsInfoStructOut shared_news_;   // the post last picked for sharing
