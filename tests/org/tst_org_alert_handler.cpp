@@ -75,6 +75,7 @@ private slots:
     void release();
     void releaseEndsItsOwnSiren_data();
     void releaseEndsItsOwnSiren();
+    void peersAlertAndItsRelease();
     void senderUpdate();
     void directoryFillsOwnUnit();
     void readElsewhere_data();
@@ -348,6 +349,41 @@ void TestOrgAlertHandler::releaseEndsItsOwnSiren()
         QCOMPARE(sound->CurrentFile(), siren);
         QCOMPARE(sound->StartTime(), sirenStart);
     }
+}
+
+// A demo member raises an organisation alert and releases it through the
+// stand-in, as a tester does in the running client.
+void TestOrgAlertHandler::peersAlertAndItsRelease()
+{
+    const QJsonObject raised = m_standIn.control(QJsonObject{{"op", "peer"},
+                                                             {"account", "jamie.chen"},
+                                                             {"action", "org_alert"},
+                                                             {"alert_type", "Lockdown"},
+                                                             {"alert_action", "Hold"},
+                                                             {"sound_type", 1}});
+    QVERIFY(raised.value("ok").toBool());
+    const qint64 id = qint64(raised.value("alert_id").toDouble());
+    settle();
+    const QString event = QStringLiteral("org_alert_%1").arg(id);
+    QTRY_VERIFY(m_calls.contains(QStringLiteral("play 1 for %1").arg(event)));
+    QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("4_%1").arg(id)));
+    QCOMPARE(m_handler->GetAlertList().size(), 2);
+    m_calls.clear();
+
+    QVERIFY(m_standIn
+                .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "org_release"}, {"alert_id", QJsonValue(id)}})
+                .value("ok")
+                .toBool());
+    settle();
+    QTRY_VERIFY(m_calls.contains(QStringLiteral("released %1").arg(id)));
+    QVERIFY(m_calls.indexOf("end " + event) < m_calls.indexOf("release sound"));
+    QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("5_%1").arg(id)));
+    QCOMPARE(m_handler->GetAlertList().size(), 1);
+    // Released once: a second release is refused.
+    QVERIFY(!m_standIn
+                 .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "org_release"}, {"alert_id", QJsonValue(id)}})
+                 .value("ok")
+                 .toBool());
 }
 
 void TestOrgAlertHandler::senderUpdate()
