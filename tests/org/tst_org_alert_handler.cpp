@@ -10,6 +10,7 @@
 #include "tl_online_state.h"
 #include "tl_pulse_audio_fixture.h"
 #include "tl_signed_in_identity.h"
+#include "tl_siren_after_end.h"
 #include "ui_alert_message_box.h"
 
 #include <QElapsedTimer>
@@ -340,15 +341,8 @@ void TestOrgAlertHandler::releaseEndsItsOwnSiren()
 
     inject(kAlertSlot, Alert(released, {{"type", 2}, {"sound_type", 2}}));
     QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("5_%1").arg(released)));
-    QVERIFY(sound->IsPlaying());
-    if (stops) {
-        QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_or_panic_release.wav"));
-        // The release sound keeps its own, shorter limit.
-        QVERIFY(sound->StartTime() < sirenStart);
-    } else {
-        QCOMPARE(sound->CurrentFile(), siren);
-        QCOMPARE(sound->StartTime(), sirenStart);
-    }
+    const QString wrong = SirenAfterEnd(*sound, siren, sirenStart, stops);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 // A demo member raises an organisation alert and releases it through the
