@@ -16,14 +16,25 @@ constexpr int kBoxOutsideText = 40 + 44 + 40;
 
 } // namespace
 
+int MessageBoxTextHeightLimit()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 0;
+    return screen->availableGeometry().height() - ScaleTruncated(kBoxOutsideText, GetDpiScaleFactor());
+}
+
 TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text)
 {
     auto *view = new TLTextHighlyAdaptive(nullptr);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        view->SetScrollHeight(screen->availableGeometry().height() - ScaleTruncated(kBoxOutsideText, GetDpiScaleFactor()));
+    view->SetScrollHeight(MessageBoxTextHeightLimit());
     view->SetFontPixelSizeScaled(14);
     view->SetFixedWidthScaled(240, false);
-    view->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    // A word longer than the line (an account in a link) breaks rather than
+    // running out of the box.
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    view->document()->setDefaultTextOption(option);
     view->SetShowText(text);
     view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return view;

@@ -15,6 +15,9 @@ class TLTextHighlyAdaptive;
 // The 240 px wide, centred text of a box; a text too tall for the screen
 // scrolls.
 TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text);
+// The tallest a box's text may be: what the primary screen's work area leaves
+// beside the title bar, the button row and a margin.
+int MessageBoxTextHeightLimit();
 // The 44 px high row that holds the buttons, centred.
 BasicDpiAwareWidget<QWidget> *MakeMessageBoxButtonRow(BasicDpiAwareLayout<QHBoxLayout> *&rowLayout);
 // The content layout: the text (or label), then the button row.

@@ -1,10 +1,12 @@
 #include "tl_message_confirm_box.h"
 
 #include "tl_basic_button.h"
+#include "tl_dpi_scale.h"
 #include "tl_message_box_parts.h"
+#include "tl_text_highly_adaptive.h"
 
 #include <QFontMetrics>
-#include <QLabel>
+#include <QVBoxLayout>
 
 int ConfirmLabelHeight(const QFontMetrics &metrics, const QString &text, double scale)
 {
@@ -24,19 +26,14 @@ UI_MessageConfirmBox::UI_MessageConfirmBox(const QString &title, const QString &
     SetFrameFixedWidth(320);
     SetTitle(PlainBoxTitle(title));
 
-    text_label_ = new BasicDpiAwareWidget<QLabel>();
-    const double s = text_label_->GetDpiScale();
-    text_label_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
-    text_label_->setWordWrap(true);
-    text_label_->setTextFormat(Qt::PlainText);
-    text_label_->setText(text);
-    QFont font = text_label_->font();
-    font.setPixelSize(ScaleTruncated(14, s));
-    text_label_->setFont(font);
-    text_label_->setFixedWidth(ScaleTruncated(240, s));
-    text_label_->setMinimumHeight(ScaleTruncated(50, s));
-    text_label_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    text_label_->setFixedHeight(ConfirmLabelHeight(text_label_->fontMetrics(), text, s));
+    text_view_ = MakeMessageBoxText(text);
+    text_room_ = new BasicDpiAwareWidget<QWidget>(nullptr);
+    auto *roomLayout = new QVBoxLayout(text_room_);
+    roomLayout->setContentsMargins(0, 0, 0, 0);
+    roomLayout->addWidget(text_view_, 0, Qt::AlignHCenter | Qt::AlignVCenter);
+    const int asked = qMax(ConfirmLabelHeight(text_view_->fontMetrics(), text, GetDpiScaleFactor()),
+                           ScaleTruncated(50, GetDpiScaleFactor()));
+    text_room_->setMinimumHeight(qMin(asked, MessageBoxTextHeightLimit()));
 
     left_button_ = new BasicButton(leftCaption, 0, 1);
     connect(left_button_, &QPushButton::clicked, this, &QWidget::close);
@@ -50,7 +47,7 @@ UI_MessageConfirmBox::UI_MessageConfirmBox(const QString &title, const QString &
     row_layout_->addWidget(right_button_);
     row_layout_->addStretch(1);
     row_layout_->addStretch(1);
-    content_layout_ = LayOutMessageBox(GetContentWidget(), text_label_, button_row_);
+    content_layout_ = LayOutMessageBox(GetContentWidget(), text_room_, button_row_);
     connect(this, &BasicDialog::CloseWnd, this, &QWidget::close);
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 }

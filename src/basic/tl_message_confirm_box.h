@@ -4,8 +4,8 @@
 
 class BasicButton;
 class QHBoxLayout;
-class QLabel;
 class QVBoxLayout;
+class TLTextHighlyAdaptive;
 
 // A two-button question whose captions the caller gives, run with exec():
 // the right-hand button accepts, the left-hand one closes. It deletes itself
@@ -23,7 +23,10 @@ public:
     BasicButton *RightButton() const { return right_button_; }
 
 private:
-    BasicDpiAwareWidget<QLabel> *text_label_;
+    TLTextHighlyAdaptive *text_view_;
+    // The room the text is centred in: as tall as the question's own height
+    // asks, the text scrolling only beyond the screen.
+    BasicDpiAwareWidget<QWidget> *text_room_;
     BasicButton *right_button_;
     BasicButton *left_button_;
     BasicDpiAwareWidget<QWidget> *button_row_;
@@ -31,6 +34,6 @@ private:
     BasicDpiAwareLayout<QVBoxLayout> *content_layout_;
 };
 
-// Height of the question label: one and a half lines for every 240 px of
-// text, plus two.
+// Height of the question's text room: one and a half lines for every 240 px
+// of text, plus two.
 int ConfirmLabelHeight(const QFontMetrics &metrics, const QString &text, double scale);

@@ -111,7 +111,7 @@ void TLAlertSound::PlayAlert(const QString &soundType, const QString &customPath
     PlayFile(CustomOrBuiltIn(customPath, AlertSoundNumber(soundType)), Kind::Alert, event);
 }
 
-void TLAlertSound::PlayOrgAlert(quint8 soundType)
+void TLAlertSound::PlayOrgAlert(quint8 soundType, const QString &event)
 {
     if (!MayStart())
         return;
@@ -122,7 +122,7 @@ void TLAlertSound::PlayOrgAlert(quint8 soundType)
     if (number < 0)
         return;
     StartLimit(0);
-    PlayFile(CustomOrBuiltIn(QString(), number), Kind::OrgAlert, QString());
+    PlayFile(CustomOrBuiltIn(QString(), number), Kind::OrgAlert, event);
 }
 
 void TLAlertSound::PlayPanicStart(const QString &event)

@@ -29,7 +29,7 @@ public:
 
     // event names what the siren sounds for, so that its end can stop it.
     void PlayAlert(const QString &soundType, const QString &customPath, const QString &event = QString());
-    void PlayOrgAlert(quint8 soundType);
+    void PlayOrgAlert(quint8 soundType, const QString &event = QString());
     void PlayRelease();
     void PlayPanicQuit();
     void PlayPanicStart(const QString &event = QString());

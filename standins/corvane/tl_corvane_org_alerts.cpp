@@ -1,7 +1,9 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_folder_file.h"
 #include "tl_corvane_json.h"
+#include "tl_corvane_peers.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QMap>
 #include <QSet>
@@ -16,6 +18,7 @@ namespace {
 constexpr int kSendResSlot = 221;
 constexpr int kReleaseResSlot = 222;
 constexpr int kAlertListSlot = 225;
+constexpr int kAlertInfoSlot = 226;
 constexpr int kGroupCreateResSlot = 229;
 constexpr int kGroupModifyResSlot = 230;
 constexpr int kGroupDeleteResSlot = 231;
@@ -87,6 +90,54 @@ public:
     }
 
     void reset() override { m_loaded = false; }
+
+    // Peer actions: "org_alert" (with "alert_type", "alert_action", "alert_info",
+    // "sound_type") raises an organisation alert with its siren, and
+    // "org_release" (with "alert_id") releases it with the release sound.
+    std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
+    {
+        const std::optional<QString> action = peerAction(op, request);
+        if (!action || !action->startsWith(QLatin1String("org_")))
+            return std::nullopt;
+        const std::optional<PeerMember> member = peerMember(state(), request);
+        if (!member)
+            return Outcome{peerReply(false, QStringLiteral("unknown account")), {}};
+        if (state().signedIn.isEmpty())
+            return Outcome{peerReply(false, QStringLiteral("nobody is signed in")), {}};
+        load();
+        if (*action == QLatin1String("org_alert")) {
+            const qint64 id = m_nextAlertId++;
+            QJsonObject alert{{"exist_alert", false},
+                              {"need_play", true},
+                              {"sound_type", request.value(QLatin1String("sound_type")).toInt(1)},
+                              {"alert_id", QJsonValue(id)},
+                              {"type", 1},
+                              {"alert_type", request.value(QLatin1String("alert_type")).toString(QStringLiteral("Lockdown"))},
+                              {"action", request.value(QLatin1String("alert_action")).toString()},
+                              {"alert_info", request.value(QLatin1String("alert_info")).toString()},
+                              {"alert_time", QJsonValue(QDateTime::currentSecsSinceEpoch())},
+                              {"sender_account", member->account},
+                              {"sender_name", member->name},
+                              {"alert_scope", 2}};
+            m_ongoing.insert(id, alert);
+            QJsonObject reply = peerReply(true);
+            reply.insert(QStringLiteral("alert_id"), QJsonValue(id));
+            return Outcome{reply, {Event{kAlertInfoSlot, compactText(alert), 0}}};
+        }
+        if (*action == QLatin1String("org_release")) {
+            const qint64 id = idValue(request.value(QLatin1String("alert_id")));
+            if (!m_ongoing.contains(id))
+                return Outcome{peerReply(false, QStringLiteral("no such alert")), {}};
+            QJsonObject release = m_ongoing.take(id);
+            release.insert(QStringLiteral("type"), 2);
+            release.insert(QStringLiteral("sound_type"), 2);
+            release.insert(QStringLiteral("sender_account"), member->account);
+            release.insert(QStringLiteral("sender_name"), member->name);
+            release.insert(QStringLiteral("alert_time"), QJsonValue(QDateTime::currentSecsSinceEpoch()));
+            return Outcome{peerReply(true), {Event{kAlertInfoSlot, compactText(release), 0}}};
+        }
+        return Outcome{peerReply(false, QStringLiteral("unknown action")), {}};
+    }
 
 private:
     void load()

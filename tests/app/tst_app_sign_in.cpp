@@ -12,6 +12,7 @@
 #include "ui_login.h"
 #include "ui_mainplatform.h"
 
+#include <QLabel>
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QtTest>

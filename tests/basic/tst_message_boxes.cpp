@@ -14,6 +14,9 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -79,19 +82,28 @@ private slots:
     // A text taller than the screen scrolls; the box and its buttons fit.
     void longTextScrollsWithinTheScreen_data()
     {
-        QTest::addColumn<bool>("confirmation");
-        QTest::newRow("notice") << false;
-        QTest::newRow("confirmation") << true;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        const QString words = QStringLiteral("account ").repeated(15000);
+        const QString oneWord = QStringLiteral("account").repeated(3000);
+        for (const char *kind : {"notice", "confirmation", "question"}) {
+            QTest::addRow("%s, words", kind) << QString::fromLatin1(kind) << words;
+            QTest::addRow("%s, one long word", kind) << QString::fromLatin1(kind) << oneWord;
+        }
     }
 
     void longTextScrollsWithinTheScreen()
     {
-        QFETCH(bool, confirmation);
-        const QString text = QStringLiteral("account ").repeated(15000);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
         QWidget *box = nullptr;
-        if (confirmation) {
+        if (kind == QLatin1String("confirmation")) {
             box = ShowModalMessageBox(QStringLiteral("Notification"), text, QMessageBox::Ok | QMessageBox::Cancel,
                                       nullptr);
+        } else if (kind == QLatin1String("question")) {
+            box = new UI_MessageConfirmBox(QStringLiteral("Notification"), text, QStringLiteral("No"),
+                                           QStringLiteral("Yes"));
+            box->show();
         } else {
             ShowMessageBox(QStringLiteral("Notification"), text);
             box = OnlyOpenBox<UI_MessageBox>();
@@ -101,11 +113,24 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(box->height() <= screen.height(), qPrintable(QString::number(box->height())));
         auto *view = box->findChild<TLTextHighlyAdaptive *>();
+        QVERIFY(view);
         QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QVERIFY(view->verticalScrollBar()->maximum() > 0);
-        for (QPushButton *button : box->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
-            QVERIFY(box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())));
+        // No line in sight runs out of the view.
+        const QTextLayout *lines = view->document()->firstBlock().layout();
+        for (int i = 0; i < lines->lineCount() && lines->lineAt(i).y() < view->height(); ++i)
+            QVERIFY2(lines->lineAt(i).naturalTextWidth() <= view->document()->textWidth(),
+                     qPrintable(QString::number(lines->lineAt(i).naturalTextWidth())));
+        int answers = 0;
+        for (QPushButton *button : box->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(box))
+                continue;
+            answers += button->text().isEmpty() ? 0 : 1;
+            QVERIFY2(box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())),
+                     qPrintable(button->text()));
         }
+        QCOMPARE(answers, 2 - int(kind == QLatin1String("notice")));
+        box->close();
     }
 
     void noticeTextIsNeverMarkup()
@@ -290,6 +315,20 @@ private slots:
         const int lines = metrics.horizontalAdvance(text) / 240 + 2;
         QCOMPARE(ConfirmLabelHeight(metrics, text, 1.0), int(metrics.height() * 1.5 * lines));
         QCOMPARE(ConfirmLabelHeight(metrics, QString(), 1.5), int(int(metrics.height() * 1.5 * 2) * 1.5));
+
+        // A short question keeps that room, its text centred in it.
+        const QString question = QStringLiteral("Are you sure you want to sign out?");
+        auto *box = new UI_MessageConfirmBox(QStringLiteral("Notification"), question, QStringLiteral("No"),
+                                             QStringLiteral("Yes"));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        auto *view = box->findChild<TLTextHighlyAdaptive *>();
+        QVERIFY(view);
+        const QWidget *room = view->parentWidget();
+        QCOMPARE(room->height(), ConfirmLabelHeight(view->fontMetrics(), question, 1.0));
+        QVERIFY(qAbs(view->geometry().center().y() - room->rect().center().y()) <= 1);
+        QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        box->close();
     }
 };
 

@@ -623,6 +623,52 @@ private slots:
         }
     }
 
+    // A badge that grows while shown (2, then 62 or 620 unreported
+    // check-ins, with TaskM counting too) never covers its tab's text, at
+    // the widths the strip has in the messaging window and around its full
+    // width.
+    void badgesLeaveTheirTabsTextWhole_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("stripWidth"); // 0: the strip's full width
+        for (int count : {62, 620}) {
+            for (int width : {0, -10, -30, 540, 905}) {
+                QTest::addRow("%d at %d", count, width) << count << width;
+            }
+        }
+    }
+
+    void badgesLeaveTheirTabsTextWhole()
+    {
+        QFETCH(int, count);
+        QFETCH(int, stripWidth);
+        auto workspace = session.Workspace(EveryTab());
+        workspace->setCheckInReportNumber(2);
+        workspace->setCrewlyflag(2);
+        workspace->show();
+        QVERIFY(QTest::qWaitForWindowExposed(workspace.get()));
+        MessageInfoScrollBar *strip = workspace->TabStrip();
+        const int full = strip->ScrollArea()->widget()->sizeHint().width();
+        const int width = stripWidth > 0 ? stripWidth : full + stripWidth;
+        workspace->resize(workspace->width() - strip->ScrollArea()->width() + width, 400);
+        QCoreApplication::processEvents();
+        workspace->setCheckInReportNumber(count);
+        workspace->setCrewlyflag(count);
+        // Once the strip has laid itself out again.
+        const auto whole = [&workspace](Tab tab) {
+            UI_MainTabItem *item = workspace->TabItem(tab);
+            QLabel *text = item->TextLabel();
+            TLDrawRedDot *badge = workspace->Badge(tab);
+            const QRect textArea(text->mapTo(workspace.get(), QPoint(0, 0)), text->size());
+            const QRect badgeArea(badge->mapTo(workspace.get(), QPoint(0, 0)), badge->size());
+            return badge->isVisibleTo(workspace.get()) && !textArea.intersects(badgeArea) &&
+                   text->width() >= text->fontMetrics().horizontalAdvance(text->text()) &&
+                   item->rect().contains(QRect(text->mapTo(item, QPoint(0, 0)), text->size()));
+        };
+        QTRY_VERIFY(whole(Tab::CheckInTab));
+        QTRY_VERIFY(whole(Tab::TaskTab));
+    }
+
     // Wider than the window, the strip offers only the right arrow; pressing
     // it jumps to the end, and a second press within 20 ms does nothing.
     void stripJumpsBetweenItsEnds()

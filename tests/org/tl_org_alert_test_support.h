@@ -76,8 +76,9 @@ inline void SilenceOrgAlertOutputs()
 {
     TLOrgAlertOutputs silent = TLOrgAlertInfo::DefaultOutputs();
     silent.trayNotify = [](const TrayEmergencyInfoStruct &) {};
-    silent.playOrgAlert = [](quint8) {};
+    silent.playOrgAlert = [](quint8, const QString &) {};
     silent.stopPlaying = [] {};
+    silent.stopEvent = [](const QString &) {};
     TLOrgAlertInfo::GetInstance()->SetOutputs(silent);
 }
 

@@ -6,14 +6,18 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_org_alert_test_support.h"
+#include "tl_alert_sound.h"
 #include "tl_online_state.h"
+#include "tl_pulse_audio_fixture.h"
 #include "tl_signed_in_identity.h"
+#include "tl_siren_after_end.h"
 #include "ui_alert_message_box.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -70,6 +74,9 @@ private slots:
     void repeatedAndWideIds();
     void release_data();
     void release();
+    void releaseEndsItsOwnSiren_data();
+    void releaseEndsItsOwnSiren();
+    void peersAlertAndItsRelease();
     void senderUpdate();
     void directoryFillsOwnUnit();
     void readElsewhere_data();
@@ -85,16 +92,20 @@ private:
     // Waits until every injected event has reached the handler.
     void settle();
 
+    PulseAudioFixture m_pulse;
     QTemporaryDir m_home;
     CorvaneStandIn m_standIn;
     BLLController *m_controller = nullptr;
     TLOrgAlertInfo *m_handler = nullptr;
     QStringList m_calls;
     QString m_checklistKey;
+    TLOrgAlertOutputs m_recorders;
 };
 
 void TestOrgAlertHandler::initTestCase()
 {
+    QVERIFY(m_pulse.Start());
+    QDir::setCurrent(QStringLiteral(TL_BIN_DIR));
     QVERIFY(PrepareDemoHome(m_home, m_standIn));
     SetOnlineCheck([] { return true; });
     m_controller = BLLController::GetInstance();
@@ -109,12 +120,16 @@ void TestOrgAlertHandler::initTestCase()
                        .arg(info.time)
                        .arg(info.sender_detail, info.receivers);
     };
-    outputs.playOrgAlert = [this](quint8 type) { m_calls << QStringLiteral("play %1").arg(type); };
+    outputs.playOrgAlert = [this](quint8 type, const QString &event) {
+        m_calls << QStringLiteral("play %1 for %2").arg(type).arg(event);
+    };
     outputs.playRelease = [this] { m_calls << "release sound"; };
     outputs.playNotice = [this] { m_calls << "notice sound"; };
     outputs.stopPlaying = [this] { m_calls << "stop"; };
+    outputs.stopEvent = [this](const QString &event) { m_calls << "end " + event; };
     outputs.hasChecklist = [this](const QString &key) { return key == m_checklistKey; };
     outputs.showChecklist = [this](const QString &key) { m_calls << "checklist " + key; };
+    m_recorders = outputs;
     m_handler->SetOutputs(outputs);
     connect(m_handler, &TLOrgAlertInfo::SigAppendAlertInfo, this,
             [this](CallbackV50BizAlertInfoStructOut a) { m_calls << QStringLiteral("append %1").arg(a.alert_id); });
@@ -140,6 +155,9 @@ void TestOrgAlertHandler::init()
 
 void TestOrgAlertHandler::cleanup()
 {
+    m_handler->SetOutputs(m_recorders);
+    if (TLAlertSound::HasInstance())
+        TLAlertSound::GetInstance()->StopPlaying();
     // An empty list leaves the table empty for the next case.
     m_handler->onV50BizAlertListInfo(CallbackV50BizAlertListInfoStructOut());
     QTRY_VERIFY(!m_handler->IsDraining());
@@ -192,7 +210,7 @@ void TestOrgAlertHandler::newAlert_data()
     const QString tray = "tray 1 1 7001|%1|Dana Whitfield|1766822400000|A wing, b office|%2";
     const QStringList shown{"append 7001", "status 1"};
     QTest::newRow("new, with sound") << QJsonObject() << QString()
-                                     << QStringList{tray.arg("Lockdown:Hold", "amber, Zed"), "play 3"} + shown << 4;
+                                     << QStringList{tray.arg("Lockdown:Hold", "amber, Zed"), "play 3 for org_alert_7001"} + shown << 4;
     QTest::newRow("known before") << QJsonObject{{"exist_alert", true}} << QString() << shown << 0;
     QTest::newRow("silent") << QJsonObject{{"need_play", false}} << QString()
                             << QStringList{tray.arg("Lockdown:Hold", "amber, Zed")} + shown << 4;
@@ -262,16 +280,19 @@ void TestOrgAlertHandler::release_data()
     QTest::addColumn<QStringList>("calls");
 
     const QString tray = QStringLiteral("tray 1 2 %1|Lockdown:Hold|Dana Whitfield|1766822400000||");
+    // Every release first ends its own alert's siren, if that one sounds.
+    const QString ends = QStringLiteral("end org_alert_%1");
+    const QStringList demoEnds{tray.arg(kDemoAlert), ends.arg(kDemoAlert)};
     QTest::newRow("release sound, last alert")
-        << 2 << true << false << QStringList{tray.arg(kDemoAlert), "release sound", QStringLiteral("released %1").arg(kDemoAlert), "status 0"};
+        << 2 << true << false << demoEnds + QStringList{"release sound", QStringLiteral("released %1").arg(kDemoAlert), "status 0"};
     QTest::newRow("message sound") << 3 << true << false
-                                   << QStringList{tray.arg(kDemoAlert), "notice sound", QStringLiteral("released %1").arg(kDemoAlert), "status 0"};
+                                   << demoEnds + QStringList{"notice sound", QStringLiteral("released %1").arg(kDemoAlert), "status 0"};
     QTest::newRow("silent") << 0 << true << false
-                            << QStringList{tray.arg(kDemoAlert), QStringLiteral("released %1").arg(kDemoAlert), "status 0"};
+                            << demoEnds + QStringList{QStringLiteral("released %1").arg(kDemoAlert), "status 0"};
     QTest::newRow("not listed") << 2 << false << false
-                                << QStringList{tray.arg(9), "release sound", "released 9"};
+                                << QStringList{tray.arg(9), ends.arg(9), "release sound", "released 9"};
     QTest::newRow("read before") << 2 << true << true
-                                 << QStringList{tray.arg(kDemoAlert), QStringLiteral("released %1").arg(kDemoAlert), "status 0"};
+                                 << demoEnds + QStringList{QStringLiteral("released %1").arg(kDemoAlert), "status 0"};
 }
 
 void TestOrgAlertHandler::release()
@@ -290,6 +311,73 @@ void TestOrgAlertHandler::release()
         QVERIFY(!box->Content()->check_button->parent());
     }
     QCOMPARE(m_handler->GetAlertList().isEmpty(), listed);
+}
+
+// Through the real sound service: a release ends its own alert's siren and
+// is heard; another alert's release leaves the siren sounding.
+void TestOrgAlertHandler::releaseEndsItsOwnSiren_data()
+{
+    QTest::addColumn<qint64>("released");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("the sounding alert") << qint64(7001) << true;
+    QTest::newRow("another alert") << kDemoAlert << false;
+    QTest::newRow("same low 32 bits") << qint64(7001) + (qint64(1) << 32) << false;
+}
+
+void TestOrgAlertHandler::releaseEndsItsOwnSiren()
+{
+    QFETCH(qint64, released);
+    QFETCH(bool, stops);
+    TLOrgAlertOutputs real = TLOrgAlertInfo::DefaultOutputs();
+    real.trayNotify = [](const TrayEmergencyInfoStruct &) {};
+    m_handler->SetOutputs(real);
+    TLAlertSound *sound = TLAlertSound::GetInstance();
+
+    inject(kAlertSlot, Alert(7001, {{"sound_type", 1}}));
+    QTRY_VERIFY(sound->IsPlaying());
+    const QString siren = sound->CurrentFile();
+    QVERIFY(!siren.endsWith(QLatin1String("alert_or_panic_release.wav")));
+    const qint64 sirenStart = sound->StartTime();
+
+    inject(kAlertSlot, Alert(released, {{"type", 2}, {"sound_type", 2}}));
+    QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("5_%1").arg(released)));
+    const QString wrong = SirenAfterEnd(*sound, siren, sirenStart, stops);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// A demo member raises an organisation alert and releases it through the
+// stand-in, as a tester does in the running client.
+void TestOrgAlertHandler::peersAlertAndItsRelease()
+{
+    const QJsonObject raised = m_standIn.control(QJsonObject{{"op", "peer"},
+                                                             {"account", "jamie.chen"},
+                                                             {"action", "org_alert"},
+                                                             {"alert_type", "Lockdown"},
+                                                             {"alert_action", "Hold"},
+                                                             {"sound_type", 1}});
+    QVERIFY(raised.value("ok").toBool());
+    const qint64 id = qint64(raised.value("alert_id").toDouble());
+    settle();
+    const QString event = QStringLiteral("org_alert_%1").arg(id);
+    QTRY_VERIFY(m_calls.contains(QStringLiteral("play 1 for %1").arg(event)));
+    QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("4_%1").arg(id)));
+    QCOMPARE(m_handler->GetAlertList().size(), 2);
+    m_calls.clear();
+
+    QVERIFY(m_standIn
+                .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "org_release"}, {"alert_id", QJsonValue(id)}})
+                .value("ok")
+                .toBool());
+    settle();
+    QTRY_VERIFY(m_calls.contains(QStringLiteral("released %1").arg(id)));
+    QVERIFY(m_calls.indexOf("end " + event) < m_calls.indexOf("release sound"));
+    QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("5_%1").arg(id)));
+    QCOMPARE(m_handler->GetAlertList().size(), 1);
+    // Released once: a second release is refused.
+    QVERIFY(!m_standIn
+                 .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "org_release"}, {"alert_id", QJsonValue(id)}})
+                 .value("ok")
+                 .toBool());
 }
 
 void TestOrgAlertHandler::senderUpdate()
@@ -433,7 +521,7 @@ void TestOrgAlertHandler::listDrainsOnePerTick()
     QVERIFY(m_calls.indexOf("clear") < m_calls.indexOf("append 8000"));
     QVERIFY(!m_calls.contains("append 8003"));
     // The list's own need_play reached every record: no sound for either list.
-    QVERIFY(!m_calls.contains("play 3"));
+    QVERIFY(m_calls.filter(QRegularExpression("^play ")).isEmpty());
     QVERIFY2(arrivals.at(1) - arrivals.at(0) >= 15, "one record per tick");
 }
 

@@ -12,6 +12,7 @@
 #include "tl_message_alert_info.h"
 #include "tl_message_notice_info.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_siren_after_end.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_tray_flags.h"
 #include "tl_tray_icon.h"
@@ -453,15 +454,8 @@ private slots:
 
         deliver(endSlot, end);
         QTRY_COMPARE(VisiblePopups().size(), 2);
-        QVERIFY(sound->IsPlaying());
-        if (stops) {
-            QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_or_panic_release.wav"));
-            // The release sound keeps its own, shorter limit.
-            QVERIFY(sound->StartTime() < sirenStart);
-        } else {
-            QCOMPARE(sound->CurrentFile(), siren);
-            QCOMPARE(sound->StartTime(), sirenStart);
-        }
+        const QString wrong = SirenAfterEnd(*sound, siren, sirenStart, stops);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void buttonsReportTheirCodesAndReadStates_data()

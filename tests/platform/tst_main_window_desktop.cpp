@@ -4,6 +4,7 @@
 // the user can see and reach them. The test starts each desktop itself and
 // runs this same program on it as a probe.
 #include "bridge/tl_bllcontroller.h"
+#include "group_admin/tl_message_details_group.h"
 #include "group_admin/ui_message_group_menu.h"
 #include "notice/notice.h"
 #include "tl_app_test_environment.h"
@@ -183,35 +184,71 @@ private slots:
         notice->close();
     }
 
-    void modalQuestionStaysAboveItsOwner()
+    // A modal question, and the Group Details window the messaging window
+    // opens (not modal), stay above the window they belong to.
+    void windowStaysAboveItsOwner_data()
     {
+        QTest::addColumn<bool>("modalQuestion");
+        QTest::newRow("modal question") << true;
+        QTest::newRow("group details") << false;
+    }
+
+    void windowStaysAboveItsOwner()
+    {
+        QFETCH(bool, modalQuestion);
         BasicWidget owner;
         owner.SetTitle(QStringLiteral("Owner"));
         owner.SetFrameFixedSize(700, 500);
         owner.GetContentWidget()->setStyleSheet(QStringLiteral("background-color: rgb(30, 90, 200);"));
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
-        UI_MessageBoxModal *question =
-            ShowModalMessageBox(QStringLiteral("Notification"), QStringLiteral("Are you sure you want to quit without saving?"),
-                                QMessageBox::Ok | QMessageBox::Cancel, &owner);
-        QVERIFY(QTest::qWaitForWindowExposed(question));
-        const QRect asked = OnScreen(question);
-        QVERIFY(OnScreen(&owner).contains(asked));
-        const QPoint inside = asked.topLeft() + QPoint(12, asked.height() / 2);
+        owner.activateWindow();
+        QTRY_VERIFY(owner.isActiveWindow());
+        QWidget *window = nullptr;
+        if (modalQuestion) {
+            window = ShowModalMessageBox(QStringLiteral("Notification"),
+                                         QStringLiteral("Are you sure you want to quit without saving?"),
+                                         QMessageBox::Ok | QMessageBox::Cancel, &owner);
+        } else {
+            MessageGroupStateInfoStruct state;
+            state.group_id = 810002;
+            state.group_name = QStringLiteral("Safety Team");
+            TLMessageDetailsGroup *details = TLMessageDetailsGroup::getInstance();
+            details->onDetailInitial(state);
+            details->showNormal();
+            details->activateWindow();
+            window = details;
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(200);
+        const QRect shown = OnScreen(window);
+        const QRect both = OnScreen(&owner) & shown;
+        QVERIFY(!both.isEmpty());
+        const QPoint inside(both.left() + 12, both.center().y());
         QTRY_VERIFY(Near(ScreenPixel(inside), Qt::white));
 
-        // A pop-up comes and goes; then the user clicks the owner, which the
-        // window manager raises.
+        // A pop-up comes and goes; then the user clicks the owner beside the
+        // window, which the window manager raises.
         ShowMessageBox(QStringLiteral("Check In"), QStringLiteral("Please check in."));
         UI_MessageBox *popUp = ShownTopLevel<UI_MessageBox>();
         QVERIFY(popUp);
         QVERIFY(QTest::qWaitForWindowExposed(popUp));
         popUp->close();
         QTRY_VERIFY(!ShownTopLevel<UI_MessageBox>());
-        ClickThroughTheServer(OnScreen(&owner).topLeft() + QPoint(40, 100));
+        const QRect ownerArea = OnScreen(&owner);
+        QPoint beside;
+        for (const QPoint &at : {ownerArea.topLeft() + QPoint(40, 100), ownerArea.topRight() + QPoint(-40, 100),
+                                 ownerArea.bottomLeft() + QPoint(40, -40), ownerArea.bottomRight() + QPoint(-40, -40)})
+            if (!shown.contains(at))
+                beside = at;
+        QVERIFY(!beside.isNull());
+        ClickThroughTheServer(beside);
         QTest::qWait(300);
         QTRY_VERIFY(Near(ScreenPixel(inside), Qt::white));
-        question->onSigCancel();
+        if (modalQuestion)
+            static_cast<UI_MessageBoxModal *>(window)->onSigCancel();
+        else
+            window->close();
     }
 
     void longMessageBoxFitsTheScreen()

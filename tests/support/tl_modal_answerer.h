@@ -7,7 +7,6 @@
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -50,12 +49,8 @@ private:
             seen << confirmation->windowTitle() + QStringLiteral(": ") + (view ? view->toPlainText() : QString());
             (m_answer == Right ? confirmation->OkButton() : confirmation->CancelButton())->click();
         } else if (auto *question = qobject_cast<UI_MessageConfirmBox *>(modal)) {
-            QString text;
-            for (const QLabel *label : question->findChildren<QLabel *>()) {
-                if (label->text().size() > text.size())
-                    text = label->text();
-            }
-            seen << question->windowTitle() + QStringLiteral(": ") + text;
+            const auto *view = question->findChild<TLTextHighlyAdaptive *>();
+            seen << question->windowTitle() + QStringLiteral(": ") + (view ? view->toPlainText() : QString());
             (m_answer == Right ? question->RightButton() : question->LeftButton())->click();
         }
     }

@@ -50,6 +50,8 @@ TLGroupDetailsDialog::TLGroupDetailsDialog(const Texts &texts, QWidget *parent)
 {
     const double scale = GetDpiScale();
     setWindowFlags(windowFlags() | Qt::Window);
+    // Opened from the messaging window, it must not sink below it.
+    KeepAboveOwner();
     setFocusPolicy(Qt::ClickFocus);
     SetTitle(texts.title);
     HideMaxButton();

@@ -23,6 +23,12 @@ TLOrgAlertInfo *g_orgAlertInfo = nullptr;
 
 constexpr int kListTickMs = 20;
 
+// What an alert's siren sounds for, so that its release can stop it.
+QString OrgAlertSoundEvent(qint64 alert_id)
+{
+    return QStringLiteral("org_alert_%1").arg(alert_id);
+}
+
 QString Label(const char *text, double scale)
 {
     return QCoreApplication::translate("TLOrgAlertInfo", text).arg(HtmlPixelSize(15 * scale));
@@ -41,10 +47,13 @@ TLOrgAlertOutputs TLOrgAlertInfo::DefaultOutputs()
 {
     TLOrgAlertOutputs outputs;
     outputs.trayNotify = [](const TrayEmergencyInfoStruct &info) { TLTrayIcon::GetInstance()->ShowEmergencyNotify(info); };
-    outputs.playOrgAlert = [](quint8 soundType) { TLAlertSound::GetInstance()->PlayOrgAlert(soundType); };
+    outputs.playOrgAlert = [](quint8 soundType, const QString &event) {
+        TLAlertSound::GetInstance()->PlayOrgAlert(soundType, event);
+    };
     outputs.playRelease = [] { TLAlertSound::GetInstance()->PlayRelease(); };
     outputs.playNotice = [] { TLNoticeSound::GetInstance()->Play(); };
     outputs.stopPlaying = [] { TLAlertSound::GetInstance()->StopPlaying(); };
+    outputs.stopEvent = [](const QString &event) { TLAlertSound::GetInstance()->StopEvent(event); };
     outputs.hasChecklist = [](const QString &key) { return Checklist::HasCrisisType(key); };
     outputs.showChecklist = [](const QString &key) { Checklist::GetInstance()->ShowChecklistByCrisisAction(key); };
     return outputs;
@@ -219,7 +228,7 @@ void TLOrgAlertInfo::onV50BizNewAlertProcess(CallbackV50BizAlertInfoStructOut ta
         const QString body = NewAlertBody(tag, GetDpiScaleFactor());
         showBox(tag, body, m_outputs.hasChecklist(title) ? 6 : 4, "V50 Biz New Alert box: ");
         if (tag.need_play)
-            m_outputs.playOrgAlert(static_cast<quint8>(tag.sound_type));
+            m_outputs.playOrgAlert(static_cast<quint8>(tag.sound_type), OrgAlertSoundEvent(tag.alert_id));
     }
     emit SigAppendAlertInfo(tag);
     emit orgAlertStatusInfo(true);
@@ -235,6 +244,8 @@ void TLOrgAlertInfo::onV50BizReleaseAlertProcess(CallbackV50BizAlertInfoStructOu
     info.sender = tag.sender_name;
     info.time = tag.alert_time * 1000;
     m_outputs.trayNotify(info);
+    // A released alert's siren gives way to the release sound.
+    m_outputs.stopEvent(OrgAlertSoundEvent(tag.alert_id));
     if (!tag.exist_alert) {
         const QString body = ReleaseBody(tag, GetDpiScaleFactor());
         TL_LOG_INFO << "onV50BizReleaseAlertProcess: " << tag.sound_type;

@@ -19,10 +19,12 @@ class QTimer;
 struct TLOrgAlertOutputs
 {
     std::function<void(const TrayEmergencyInfoStruct &)> trayNotify;
-    std::function<void(quint8)> playOrgAlert;
+    // The event names the alert, so that its release can stop its siren.
+    std::function<void(quint8, const QString &event)> playOrgAlert;
     std::function<void()> playRelease;
     std::function<void()> playNotice;
     std::function<void()> stopPlaying;
+    std::function<void(const QString &event)> stopEvent;
     std::function<bool(const QString &)> hasChecklist;
     std::function<void(const QString &)> showChecklist;
 };
