@@ -125,6 +125,9 @@ void BM_FillTheMultiSelectList(benchmark::State &state)
             return;
         }
         const double seconds = clock.nsecsElapsed() / 1e9;
+        // The tick that shows the list ends the wait, so the probe has no
+        // turn after it: count it here.
+        longestStall = qMax(longestStall, sinceLast.nsecsElapsed());
         probe.stop();
         fill += seconds;
         state.SetIterationTime(seconds);
