@@ -224,8 +224,16 @@ void TolvarenApp::OnUserAuthRes(CallbackUserAuthStateStructOut tag)
             m_mainPlatform->Hide();
         }
     }
+    const bool automatic = m_autoLoginMode != 0;
     m_autoLoginMode = 0;
     TLTrayIcon::GetInstance()->SetLoginSuccess(state == kUserIsNowOnline);
+    // An automatic sign-in has no window to say it was refused: the login
+    // dialog opens with the refusal, or the user would be left signed out
+    // with nothing on screen.
+    if (automatic && IsRefusedSignInAuthState(state) && !m_mainPlatform) {
+        LoadLoginWidget();
+        m_loginWidget->OnAuthRes(tag);
+    }
 
     if (state == kStreamConflict) {
         runExitSequence(tr("Sorry, you have logged into your Tolvaren account from another device."));

@@ -22,6 +22,43 @@ int prefixLengthReaching(const QFontMetrics &metrics, const QString &text, int w
     return -1;
 }
 
+// A text without blanks cannot be wrapped: it is cut where it reaches three
+// lines less the suffix.
+QString FitUnbrokenText(const QString &text, int width, const QFontMetrics &metrics, int suffixWidth, bool &cut)
+{
+    if (textWidth(metrics, text) <= 3 * width)
+        return text;
+    cut = true;
+    return text.left(prefixLengthReaching(metrics, text, 3 * width - suffixWidth));
+}
+
+// Word-wraps into at most `lines` lines, the last one at the width less the
+// suffix when the text does not end on it; the lines keep their blanks.
+QString FitLinesBesideSuffix(const QString &text, int width, const QFont &font, const QString &suffix, int lines,
+                             bool &cut)
+{
+    const QFontMetrics metrics(font);
+    const int suffixWidth = textWidth(metrics, suffix);
+    cut = false;
+    if (!text.contains(QLatin1Char(' ')))
+        return FitUnbrokenText(text, width, metrics, suffixWidth, cut);
+    QString fitted;
+    QString rest = text;
+    for (int line = 1; line < lines; ++line) {
+        QString full;
+        rest = SplitFirstLineToWidth(rest, width, font, full);
+        fitted += full;
+        if (rest.isEmpty())
+            return fitted;
+    }
+    if (textWidth(metrics, rest) < width - suffixWidth)
+        return fitted + rest;
+    QString last;
+    SplitFirstLineToWidth(rest, width - suffixWidth, font, last);
+    cut = true;
+    return fitted + last;
+}
+
 } // namespace
 
 QString ElideTextToWidth(const QString &text, int width, const QFont &font)
@@ -99,29 +136,12 @@ QString FitTextToTwoLines(const QString &text, int width, const QFont &font, int
 
 QString FitTextToThreeLines(const QString &text, int width, const QFont &font, const QString &suffix, bool &cut)
 {
-    const QFontMetrics metrics(font);
-    const int suffixWidth = textWidth(metrics, suffix);
-    cut = false;
-    if (!text.contains(QLatin1Char(' '))) {
-        if (textWidth(metrics, text) <= 3 * width)
-            return text;
-        cut = true;
-        return text.left(prefixLengthReaching(metrics, text, 3 * width - suffixWidth));
-    }
-    QString first;
-    const QString afterFirst = SplitFirstLineToWidth(text, width, font, first);
-    if (afterFirst.isEmpty())
-        return first;
-    QString second;
-    const QString afterSecond = SplitFirstLineToWidth(afterFirst, width, font, second);
-    if (afterSecond.isEmpty())
-        return first + second;
-    if (textWidth(metrics, afterSecond) < width - suffixWidth)
-        return first + second + afterSecond;
-    QString third;
-    SplitFirstLineToWidth(afterSecond, width - suffixWidth, font, third);
-    cut = true;
-    return first + second + third;
+    return FitLinesBesideSuffix(text, width, font, suffix, 3, cut);
+}
+
+QString FitTextWithSuffix(const QString &text, int width, const QFont &font, const QString &suffix, bool &cut)
+{
+    return FitLinesBesideSuffix(text, width, font, suffix, 2, cut);
 }
 
 QString WrapTextToLines(const QString &text, const QFont &font, int width)

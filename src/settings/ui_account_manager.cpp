@@ -31,7 +31,7 @@ UI_AccountManager::UI_AccountManager(QWidget *parent)
     layout->addSpacing(ScaleRounded(30, GetDpiScale()));
     layout->addWidget(label_);
     // The button the text names.
-    auto *button = new BasicButton(tr("Delete Account"), 3, 0, this);
+    auto *button = new BasicButton(tr("Delete Account"), 3, 7, this);
     layout->addSpacing(ScaleRounded(10, GetDpiScale()));
     layout->addWidget(button, 0, Qt::AlignLeft);
     layout->setAlignment(Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "mtextedit.h"
 
 #include "tl_log_line.h"
+#include "tl_message_boxes.h"
 
 #include <QContextMenuEvent>
 #include <QDateTime>
@@ -51,6 +52,9 @@ bool MTextEdit::Keep(const QUrl &url, const QImage &image, const QString &destin
 {
     if (!stored) {
         TL_LOG_WARN << "picture not saved" << destination;
+        // Left out of the message, which says so: a paste that silently does
+        // nothing reads as a broken paste.
+        ShowMessageBox(tr("Notification"), tr("Sorry, the picture could not be saved."));
         emit SigImageNotSaved(destination);
         return false;
     }

@@ -379,12 +379,48 @@ private slots:
     {
         rememberLogin(rememberedDemoLogin(), 2);
         QVERIFY(m_app->LoadLastLoginInfoAndinitApp({"-m"}));
-        // A failure before the library comes online ends the automatic sign-in.
-        authState(m_app, 116);
+        // A network failure before the library comes online ends the
+        // automatic sign-in and shows nothing.
+        authState(m_app, 115);
         QVERIFY(!m_app->MainPlatformWidget());
+        QVERIFY(!m_app->LoginWidget());
         authState(m_app, 1);
         QVERIFY(!m_app->MainPlatformWidget());
         QVERIFY(!m_app->VardoGreetWidget());
+        // Outside an automatic sign-in a refusal is the login dialog's to show.
+        authState(m_app, 116);
+        QVERIFY(!m_app->LoginWidget());
+    }
+
+    // A refused automatic sign-in opens the login dialog with the refusal:
+    // nothing else would tell the user, who would stay signed out.
+    void aRefusedAutomaticSignInOpensTheLoginDialog_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("wrong password") << 116 << "passwordNotVerifiedPage" << "";
+        QTest::newRow("no such account")
+            << 117 << "formPage" << "This account does not exist. Please verify the information entered and retry.";
+        QTest::newRow("refused") << 122 << "formPage" << "Login failed.";
+    }
+
+    void aRefusedAutomaticSignInOpensTheLoginDialog()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, page);
+        QFETCH(QString, said);
+        rememberLogin(rememberedDemoLogin(), 2);
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({"-m"}));
+        QVERIFY(!m_app->LoginWidget());
+        authState(m_app, state);
+        QVERIFY(!m_app->MainPlatformWidget());
+        UILogin *dialog = m_app->LoginWidget();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->findChild<QWidget *>(page)->isVisibleTo(dialog));
+        if (!said.isEmpty())
+            QCOMPARE(dialog->findChild<QLabel *>("errorLabel")->text(), said);
     }
 };
 

@@ -80,6 +80,47 @@ private slots:
         QVERIFY(!cut);
     }
 
+    // Two lines at most; the second keeps room for the suffix when the text is cut.
+    void fitWithSuffix_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("visible");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("one line") << "mmmm mmmm" << "mm" << "mmmm mmmm" << false;
+        QTest::newRow("second line beside the suffix") << "mmmm mmmm mmmm" << "m" << "mmmm mmmm mmmm" << false;
+        QTest::newRow("second line wants the suffix's room")
+            << "mmmm mmmm mmmm mmmm" << "mm" << "mmmm mmmm mmmm " << true;
+        QTest::newRow("a third line is dropped")
+            << "mmmm mmmm mmmm mmmm mmmm mmmm" << "mm" << "mmmm mmmm mmmm " << true;
+        QTest::newRow("no blank, within three lines") << QString(20, QLatin1Char('m')) << "mm" << QString(20, QLatin1Char('m')) << false;
+    }
+
+    void fitWithSuffix()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, suffix);
+        QFETCH(QString, visible);
+        QFETCH(bool, cut);
+        bool wasCut = !cut;
+        // Room for two words a line, as the wrapping measures words and blanks apart.
+        const int twoWords = 2 * width(QStringLiteral("mmmm")) + width(QStringLiteral(" "));
+        QCOMPARE(FitTextWithSuffix(text, twoWords, m_font, suffix, wasCut), visible);
+        QCOMPARE(wasCut, cut);
+    }
+
+    void fitWithSuffixCutsAnUnbrokenWordAtThreeLines()
+    {
+        bool cut = false;
+        const QString suffix = QStringLiteral("...See More");
+        const int w = width(QString(10, QLatin1Char('m')));
+        const QString visible = FitTextWithSuffix(QString(60, QLatin1Char('m')), w, m_font, suffix, cut);
+        QVERIFY(cut);
+        QCOMPARE(visible, QString(60, QLatin1Char('m')).left(visible.size()));
+        QVERIFY(width(visible) >= 3 * w - width(suffix));
+        QVERIFY(width(visible.chopped(1)) < 3 * w - width(suffix));
+    }
+
     void wrapTextToLines()
     {
         const QString fits = QStringLiteral("short");

@@ -6,12 +6,14 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_keep_screenshot.h"
+#include "tl_shown_tool_tip.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QStyleOptionViewItem>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
@@ -33,10 +35,11 @@ QStringList Names(const QTreeWidgetItem *heading)
     return names;
 }
 
+// Column 3 holds the full name.
 QTreeWidgetItem *RowOf(const QTreeWidgetItem *heading, const QString &name)
 {
     for (int i = 0; i < heading->childCount(); ++i)
-        if (heading->child(i)->toolTip(0) == name)
+        if (heading->child(i)->text(3) == name)
             return heading->child(i);
     return nullptr;
 }
@@ -166,26 +169,46 @@ private slots:
         picker->close();
     }
 
-    // A click on a row's text ticks or unticks it as a click on its box does:
-    // a heading with some members ticked ticks the rest, never unticks them.
-    void clicksOnTheTextTickTheRow()
+    // A click on a row's text leaves its box, the selection, the counts and
+    // OK as they were; only a click on the box ticks. A heading with some
+    // members ticked must not untick them.
+    void clicksOnTheTextChangeNothing_data()
     {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("heading with some ticked") << QString();
+        QTest::newRow("ticked member") << QStringLiteral("Jamie Chen");
+        QTest::newRow("unticked member") << QStringLiteral("Riley Park");
+    }
+
+    void clicksOnTheTextChangeNothing()
+    {
+        QFETCH(QString, row);
         serveMembers("ready", Team());
         auto *picker = open({{100002, "Jamie Chen"}});
         QVERIFY(loaded(picker));
         QTreeWidget *tree = picker->Tree();
-        const auto clickText = [tree](QTreeWidgetItem *row) {
-            const QRect rect = tree->visualItemRect(row);
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + rect.width() / 2, rect.center().y()));
-        };
         QTreeWidgetItem *members = picker->MemberHeading();
-        clickText(members);
+        QTreeWidgetItem *target = row.isEmpty() ? members : RowOf(members, row);
+        const QRect text = tree->visualItemRect(target);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(text.left() + text.width() / 2, text.center().y()));
+        QCOMPARE(picker->GetSelectedMembers().keys(), (QList<quint64>{100002}));
+        QCOMPARE(members->checkState(0), Qt::Unchecked);
+        QCOMPARE(members->text(2), QStringLiteral("1"));
+        QCOMPARE(RowOf(members, "Jamie Chen")->checkState(0), Qt::Checked);
+        QCOMPARE(RowOf(members, "Riley Park")->checkState(0), Qt::Unchecked);
+        QVERIFY(picker->OkButton()->isEnabled());
+
+        // The box itself still ticks: the heading takes every member.
+        const QModelIndex index = tree->model()->index(tree->indexOfTopLevelItem(members), 0);
+        QStyleOptionViewItem option;
+        option.initFrom(tree->viewport());
+        option.rect = tree->visualRect(index);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box.center());
         QCOMPARE(members->checkState(0), Qt::Checked);
         QCOMPARE(picker->GetSelectedMembers().keys(), (QList<quint64>{100002, 100003, 100004}));
-        clickText(RowOf(members, "Riley Park"));
-        QCOMPARE(RowOf(members, "Riley Park")->checkState(0), Qt::Unchecked);
-        QCOMPARE(picker->GetSelectedMembers().keys(), (QList<quint64>{100002, 100004}));
-        QCOMPARE(members->checkState(0), Qt::Unchecked);
+        QCOMPARE(members->text(2), QStringLiteral("3"));
         picker->close();
     }
 
@@ -214,10 +237,11 @@ private slots:
         picker->close();
     }
 
-    // A user listed twice has one entry; a long name is kept elided.
+    // A user listed twice has one entry; a long name is kept elided, and its
+    // tool tip shows it whole as typed, markup included.
     void duplicatesAndLongNames()
     {
-        const QString longName = QString(60, QLatin1Char('W'));
+        const QString longName = QStringLiteral("<b>%1</b>").arg(QString(60, QLatin1Char('W')));
         serveMembers("ready", QJsonArray{Member(100001, "Alex Moreno", 0), Member(100001, "Alex Moreno", 1),
                                          Member(100005, longName, 0)});
         auto *picker = open({{100001, "Alex Moreno"}});
@@ -226,6 +250,7 @@ private slots:
         QCOMPARE(picker->MemberHeading()->child(0)->checkState(0), Qt::Unchecked);
         QTreeWidgetItem *longRow = RowOf(picker->MemberHeading(), longName);
         QVERIFY(longRow->text(0).endsWith(QChar(0x2026)));
+        QCOMPARE(ShownToolTip(longRow->toolTip(0)), longName);
         Toggle(picker, longRow);
         QCOMPARE(picker->GetSelectedMembers().value(100005), longRow->text(0));
         picker->close();

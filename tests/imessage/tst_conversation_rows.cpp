@@ -735,6 +735,31 @@ private slots:
         QCOMPARE(forward.at(0).at(0).value<MessageE911Info>().sql_id, s.notice.sql_id);
     }
 
+    // A message without colours, or with its text in its background's colour,
+    // is still readable.
+    void externalMessagesWithoutContrastStayReadable_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("no colours") << QColor(0, 0, 0) << QColor(Qt::white);
+        QTest::newRow("white on white") << QColor(255, 255, 255) << QColor(Qt::black);
+        QTest::newRow("light yellow twice") << QColor(255, 236, 179) << QColor(Qt::black);
+    }
+
+    void externalMessagesWithoutContrastStayReadable()
+    {
+        QFETCH(QColor, colour);
+        TLMessageChatInfo list;
+        Sample s = EveryKind().at(13);
+        MessageE911Color same{colour.red(), colour.green(), colour.blue()};
+        s.notice.external_message.text_color = same;
+        s.notice.external_message.background_color = same;
+        list.onAddHtmlMessageInfo(false, 202, s.notice);
+        TLPackageContent content(list.Row(s.notice.sql_id)->PackageState());
+        QCOMPARE(content.ExternalFrame()->BackgroundColour(), colour);
+        QTEST(content.ExternalFrame()->TextColour(), "text");
+    }
+
     void externalLinks_data()
     {
         QTest::addColumn<QString>("link");

@@ -4,6 +4,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_alert_checklist_rule.h"
 #include "message/tl_alert_location_window.h"
+#include "message/tl_group_name_order.h"
 #include "message/tl_message_alert_info_group_list.h"
 #include "message/tl_message_alert_list_info.h"
 #include "message/tl_message_alert_list_info_item.h"
@@ -13,7 +14,12 @@
 #include "tl_label.h"
 #include "tl_text_highly_adaptive.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -289,6 +295,65 @@ private slots:
         emit escalation->CloseWnd();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(closing.isNull());
+    }
+
+    // The names of a broadcast take two lines at most; past that the row
+    // offers "...See More".
+    void broadcastGroupNamesSeeMoreAfterTwoLines_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("seeMore");
+        QFont font = QApplication::font();
+        font.setPixelSize(14);
+        const QFontMetrics metrics(font);
+        // Names numbered after a pattern until they are wider than two lines
+        // and the given extra width.
+        const auto namesPast = [&metrics](const QString &pattern, int extraWidth) {
+            QStringList names;
+            while (metrics.horizontalAdvance(names.join(QStringLiteral(", "))) <= 2 * 260 + extraWidth)
+                names << pattern.arg(names.size() + 10);
+            return names;
+        };
+        QTest::newRow("one line") << namesPast("G%1", -2 * 260 + 100) << false;
+        // Short names: a third line would still hold them all.
+        QTest::newRow("short names just past two lines") << namesPast("G%1", 10) << true;
+        QTest::newRow("long names just past two lines") << namesPast("Grade %1 Teachers", 10) << true;
+        QTest::newRow("long names well past two lines") << namesPast("Grade %1 Teachers", 1000) << true;
+        QTest::newRow("Front Office's broadcast")
+            << QStringList{"Safety Team", "District Leadership", "Grade 4 Teachers", "Bus Duty Circle", "Parent Updates",
+                           "Harbour Valley Elementary After-School Program Coordinators",
+                           "Harbour Valley Middle School Athletics and Activities Staff"}
+            << true;
+    }
+
+    void broadcastGroupNamesSeeMoreAfterTwoLines()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(bool, seeMore);
+        QList<AlertGroupItem> scope;
+        for (const QString &name : qAsConst(names))
+            scope << AlertGroupItem{810100 + scope.size(), name};
+        std::sort(names.begin(), names.end(), GroupNameLessThan);
+        TLMessageAlertListInfoItem row(nullptr);
+        row.SetGroupId(810001);
+        row.Record().is_broadcast_alert = true;
+        row.Record().alert_group_id = 810001;
+        row.Record().alert_scope = scope;
+        row.SetAlertGroups();
+        QVERIFY(!row.GroupsLine()->isHidden());
+        const QString shown = row.GroupsLine()->toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("(%1)").arg(scope.size())), qPrintable(shown));
+        QCOMPARE(shown.endsWith(QLatin1String("...See More")), seeMore);
+        QCOMPARE(shown.contains(names.last()), !seeMore);
+        // As the line lays them out: the names, with the link, in two lines
+        // below the count.
+        const QTextBlock block = row.GroupsLine()->document()->lastBlock();
+        const int namesStart = block.text().indexOf(names.first());
+        QVERIFY(namesStart > 0);
+        int nameLines = 0;
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            nameLines += block.layout()->lineAt(i).textStart() >= namesStart ? 1 : 0;
+        QVERIFY2(nameLines <= 2, qPrintable(block.text()));
     }
 
     void theGroupListCountsRepeatsButShowsEachGroupOnce()

@@ -18,6 +18,7 @@
 #include "tl_basic_tree_widget.h"
 #include "tl_combox_popup.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_shown_tool_tip.h"
 #include "tl_data_loading.h"
 #include "tl_demo_sign_in.h"
 #include "tl_keep_screenshot.h"
@@ -389,11 +390,13 @@ private slots:
         owner.show();
         auto *list = new TLAssigneeMemberShowUI(&owner);
         list->SetAssigneeList({{kJamie, QStringLiteral("Jamie Chen")}, {kAlex, QStringLiteral("Zed")},
-                               {7, QStringLiteral("Avery")}});
+                               {7, QStringLiteral("<b>Avery</b> & co")}});
         QStringList rows;
         for (int index = 0; index < list->Tree()->topLevelItemCount(); ++index)
             rows << list->Tree()->topLevelItem(index)->text(0);
-        QCOMPARE(rows, (QStringList{"Zed", "Avery", "Jamie Chen"}));
+        QCOMPARE(rows, (QStringList{"Zed", "<b>Avery</b> & co", "Jamie Chen"}));
+        // A name's markup shows as text in its tool tip.
+        QCOMPARE(ShownToolTip(list->Tree()->topLevelItem(1)->toolTip(0)), QStringLiteral("<b>Avery</b> & co"));
     }
 
     // Who may open the status, by back-list kind and user.

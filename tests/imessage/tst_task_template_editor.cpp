@@ -16,6 +16,7 @@
 #include "tl_label.h"
 #include "tl_line_edit.h"
 #include "tl_loopback_https_server.h"
+#include "tl_shown_tool_tip.h"
 #include "tl_stand_in_web_host.h"
 #include "report_form/tl_message_report_preview.h"
 #include "tl_modal_answerer.h"
@@ -632,8 +633,15 @@ private slots:
         page.onAddTlpTemplateRes(0, subtask);
         const TLTaskTemplateItem *row = page.Rows().first();
         QCOMPARE(row->AssigneeLabel()->text(), QStringLiteral("Assignee: Alex Moreno, Bea, zoe &lt;z&gt; (3)"));
-        QCOMPARE(row->AssigneeLabel()->toolTip(), QStringLiteral("Bea, zoe <z>"));
+        QCOMPARE(ShownToolTip(row->AssigneeLabel()->toolTip()), QStringLiteral("Bea, zoe <z>"));
         QCOMPARE(row->NameLabel()->textFormat(), Qt::PlainText);
+        // Tool tips show the names as typed, markup included.
+        SubtasksStructIn marked = Subtask(QStringLiteral("B"), QStringLiteral("<b>Drill</b>"));
+        marked.subtaskAssginees = {{9, QStringLiteral("<i>Ann</i>")}};
+        page.onAddTlpTemplateRes(0, marked);
+        const TLTaskTemplateItem *second = page.Rows().last();
+        QCOMPARE(ShownToolTip(second->NameLabel()->toolTip()), QStringLiteral("<b>Drill</b>"));
+        QCOMPARE(ShownToolTip(second->AssigneeLabel()->toolTip()), QStringLiteral("<i>Ann</i>"));
     }
 
     // When the sub-task editor's submit button is enabled.

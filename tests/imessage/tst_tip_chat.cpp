@@ -157,15 +157,19 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, kept);
+        // Counted in UTF-8 whatever the locale's codec.
         QTextCodec *was = QTextCodec::codecForLocale();
-        QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
         auto chat = Chat(kChatGroup);
+        QSignalSpy changes(chat->input, &QTextEdit::textChanged);
         Type(chat.get(), typed);
+        QTextCodec::setCodecForLocale(was);
         QCOMPARE(chat->input->toPlainText(), typed.left(kept));
+        // Cut once, not one character per change.
+        QCOMPARE(changes.count(), 1);
         QVERIFY(chat->send_button->isEnabled());
         Type(chat.get(), QString());
         QVERIFY(!chat->send_button->isEnabled());
-        QTextCodec::setCodecForLocale(was);
     }
 
     void enterSendsTheUntrimmedTextCtrlEnterBreaksTheLine()

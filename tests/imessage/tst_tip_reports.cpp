@@ -245,6 +245,28 @@ private slots:
         QCOMPARE(Requests("SetUnReadTipState").size(), 1);
     }
 
+    // A new report opened from the conversation is marked read in its list
+    // with the open state, once.
+    void aReportOpenedFromTheConversationIsMarkedReadAsOpen()
+    {
+        auto frame = Frame();
+        const int before = Requests("SetUnReadTipState").size();
+        BllCallbackReportDetailsResStructOut details;
+        details.result = 1;
+        details.report_state = 1;
+        details.report_id = kNewTip;
+        details.group_id = kFrontOffice;
+        details.spare_text = QStringLiteral("Safety Tip");
+        frame->ShowReportDetails(details);
+        QCOMPARE(frame->stack->currentWidget(), frame->new_view);
+        const QList<QJsonObject> sent = Requests("SetUnReadTipState");
+        QCOMPARE(sent.size(), before + 1);
+        QCOMPARE(QJsonDocument(sent.last()).toJson(QJsonDocument::Compact),
+                 QByteArray(R"({"group_id":810001,"tip_id":960101,"tip_state":2})"));
+        frame->ShowReportDetails(details);
+        QCOMPARE(Requests("SetUnReadTipState").size(), before + 1);
+    }
+
     void openingANewReportMarksItReadAndShowsItsForm()
     {
         auto frame = Frame();
@@ -698,22 +720,39 @@ private slots:
         QVERIFY(!frame->sending_box->isVisible());
     }
 
-    void failedTemplateDownloadSaysSo()
+    // A template that never arrives, or arrives and does not read, ends the
+    // wait with the download message; no form opens.
+    void aTemplateThatFailsOrDoesNotReadSaysSo_data()
     {
+        QTest::addColumn<bool>("downloaded");
+        QTest::newRow("download fails") << false;
+        QTest::newRow("file does not read") << true;
+    }
+
+    void aTemplateThatFailsOrDoesNotReadSaysSo()
+    {
+        QFETCH(bool, downloaded);
         auto frame = Frame();
-        stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
-                              QStringLiteral(R"({"file_path":"","file_status":1})"));
         TipTypeCreateStruct type;
         type.vip_id = QStringLiteral("71017001");
-        type.report_file_name = QStringLiteral("safety_tip.xml");
-        frame->onProcessCreateTypeReport(type);
-        stand_in_.inject(73, {QStringLiteral(
-                                 R"({"vip_id":"71017001","report_file_name":"safety_tip.xml","file_path":"","status":1})")});
+        if (downloaded) {
+            PutTemplate("broken.xml", QStringLiteral("broken.xml"));
+            type.report_file_name = QStringLiteral("broken.xml");
+            frame->onProcessCreateTypeReport(type);
+        } else {
+            stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
+                                  QStringLiteral(R"({"file_path":"","file_status":1})"));
+            type.report_file_name = QStringLiteral("safety_tip.xml");
+            frame->onProcessCreateTypeReport(type);
+            stand_in_.inject(73, {QStringLiteral(
+                                     R"({"vip_id":"71017001","report_file_name":"safety_tip.xml","file_path":"","status":1})")});
+        }
         QTRY_VERIFY(!frame->sending_box->isVisible());
         QCOMPARE(TakeModalTexts(),
                  QStringList{QStringLiteral(
                      "Notification: Sorry, failed to download the report file due to network. Please try again later.")});
         QVERIFY(frame->pending_type.report_file_name.isEmpty());
+        QVERIFY(!frame->create_page);
     }
 
     void sendsTheAnswersInFormOrder()

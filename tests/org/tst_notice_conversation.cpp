@@ -232,9 +232,8 @@ void TestNoticeConversation::pagesInTimeOrder()
     // A later page (the directory loaded) moves rows, doubles none, and
     // leaves its own space above them.
     view->onContactsUpdate();
-    QTest::qWait(200);
+    QTRY_COMPARE_WITH_TIMEOUT(SpacesAboveRows(view), 2, 15000);
     QCOMPARE(view->Rows().size(), kStoredNotices);
-    QCOMPARE(SpacesAboveRows(view), 2);
 }
 
 void TestNoticeConversation::incomingNoticesOnce()

@@ -392,6 +392,8 @@ private slots:
         QPushButton *button = page.findChild<QPushButton *>();
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Delete Account"));
+        // Its words are read whole, not cut by a button narrower than they are.
+        QVERIFY(button->width() >= button->fontMetrics().horizontalAdvance(button->text()));
         button->click();
         box = page.findChild<UI_MessageBoxModal *>();
         QVERIFY(box);

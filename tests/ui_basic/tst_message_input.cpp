@@ -1,4 +1,5 @@
 #include "mtextedit.h"
+#include "tl_shown_notices.h"
 
 #include <QMimeData>
 #include <QSignalSpy>
@@ -113,6 +114,7 @@ private slots:
         edit.InsertImageFile(QStringLiteral("/nonexistent/a.jpg"), Picture(5, 5));
         QCOMPARE(failed.count(), 1);
         QVERIFY(failed.first().first().toString().startsWith(QStringLiteral("C:/Users/x/media/")));
+        TakeShownNotices();
     }
 
     void failedSaveIsReportedAndLeftOut()
@@ -124,6 +126,7 @@ private slots:
         QCOMPARE(failed.count(), 1);
         QVERIFY(edit.GetImageFileList().isEmpty());
         QVERIFY(InlineImages(edit.document()).isEmpty());
+        QCOMPARE(TakeShownNotices(), QStringList{"Notification: Sorry, the picture could not be saved."});
     }
 
     void insertedFileKeepsItsExtension()

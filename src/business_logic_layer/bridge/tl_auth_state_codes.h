@@ -27,3 +27,11 @@ inline bool IsSignedInAuthState(int code)
 {
     return code == kUserIsNowOnline || code == kOfflineLogined;
 }
+
+// The service refused the account or its password: trying again as it is
+// cannot succeed, the user must sign in anew.
+inline bool IsRefusedSignInAuthState(int code)
+{
+    return code == kSaslAuthPasswordNotVerified || code == kSaslAuthAccountNotExist ||
+           code == kSaslAuthAccountInvalid || code == kSaslAuthFailed;
+}

@@ -4,9 +4,11 @@
 #include "tl_basic_tree_widget.h"
 #include "tl_collaboration_user.h"
 #include "tl_dpi_scale.h"
+#include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -57,7 +59,7 @@ void TLAssigneeMemberShowUI::SetAssigneeList(const QList<QPair<qint64, QString>>
     for (const auto &assignee : assignees) {
         auto *row = new QTreeWidgetItem(m_tree);
         row->setText(0, ElideTextToWidth(assignee.second, 380, m_tree->font()));
-        row->setToolTip(0, assignee.second);
+        row->setToolTip(0, RichTextToolTip(assignee.second, QFontMetrics(m_tree->font())));
         row->setIcon(0, QIcon(QStringLiteral(":/message/assignee_icon.png")));
         row->setText(1, assignee.first == me ? QStringLiteral("0") : QStringLiteral("1"));
         row->setText(2, assignee.second);

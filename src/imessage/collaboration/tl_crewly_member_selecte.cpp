@@ -7,6 +7,7 @@
 #include "directory/tl_contact_search_ui.h"
 #include "tl_dpi_scale.h"
 #include "tl_log_line.h"
+#include "tl_rich_text_tool_tip.h"
 #include "tl_subscribe_searching_ui.h"
 #include "tl_text_helpers.h"
 
@@ -98,17 +99,17 @@ TLCrewlyMemberSelecte::TLCrewlyMemberSelecte(QWidget *parent)
             &TLCrewlyMemberSelecte::onSigCallbackDownloadNoticeGroupMemberStatus);
     connect(m_results, &TLContactSearchUI::SigIsMemberChecked, this, &TLCrewlyMemberSelecte::onIsMemberChecked);
     connect(m_search, &TLSubscribeSearchingUI::SigSearchingInfo, this, &TLCrewlyMemberSelecte::onSearchingInfo);
-    // A click on a row's text leaves its check box as it was; the row is
-    // ticked or unticked all the same, as a click on the box does.
+    // A click on a row's text leaves its check box as it was and changes
+    // nothing; read as a tick, it would untick a heading's members.
     connect(m_tree, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem *row) {
         m_pressed = row;
         m_pressedState = row ? row->checkState(0) : Qt::Unchecked;
     });
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *row) {
-        if (row && row == m_pressed && row->checkState(0) == m_pressedState)
-            row->setCheckState(0, m_pressedState == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        const bool unchanged = row && row == m_pressed && row->checkState(0) == m_pressedState;
         m_pressed = nullptr;
-        onItemClicked(row);
+        if (!unchanged)
+            onItemClicked(row);
     });
     connect(m_ok, &QPushButton::clicked, this, &TLCrewlyMemberSelecte::SigOk);
 }
@@ -246,7 +247,7 @@ QTreeWidgetItem *TLCrewlyMemberSelecte::NewMemberRow(const GroupMemberEntry &ent
     auto *row = new QTreeWidgetItem;
     row->setFont(kName, font);
     row->setText(kName, ElideTextToWidth(entry.name.simplified(), ScaleTruncated(300, scale), font));
-    row->setToolTip(kName, entry.name);
+    row->setToolTip(kName, RichTextToolTip(entry.name, QFontMetrics(font)));
     row->setText(kUserId, QString::number(id));
     row->setText(kSortKey, entry.name);
     row->setData(kName, Qt::UserRole, kMemberRole);

@@ -14,6 +14,7 @@
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
 #include "tl_message_subtask_edit_denpendecy.h"
+#include "tl_rich_text_tool_tip.h"
 #include "tl_subtask_details_tpl_ui.h"
 #include "tl_sub_task_staus_code_item.h"
 #include "tl_task_detail_requests.h"
@@ -345,7 +346,7 @@ void TLMessageSubtaskDetails::getSubTaskDetailRes(const BllGetSubTaskDetailResSt
                             ? QString()
                             : ElideTextToWidth(names, 260, m_assignee->font()) +
                                   QStringLiteral(" (%1)").arg(reply.subtaskAssginees.size()));
-    m_assignee->setToolTip(names);
+    SetRichTextToolTip(m_assignee, names);
     if (reply.preTaskUncompletedNum < 1)
         m_dependency->setText(QStringLiteral("%1 ").arg(reply.dependencyNum));
     else

@@ -120,7 +120,7 @@ void TLTaskTemplateItem::refreshName(int width)
     m_name->setFixedWidth(ScaleTruncated(lineWidth, GetDpiScale()));
     m_name->setText(ElideTextToWidth(m_subtask.subtaskName, ScaleTruncated(lineWidth - 10, GetDpiScale()),
                                      m_name->font()));
-    m_name->setToolTip(m_subtask.subtaskName);
+    SetRichTextToolTip(m_name, m_subtask.subtaskName);
 }
 
 void TLTaskTemplateItem::refreshDetails(int width)
@@ -147,7 +147,7 @@ void TLTaskTemplateItem::refreshAssignees(int width)
     if (assignees.size() == 1) {
         const QString name = assignees.first().userName;
         m_assignees->setText(ElideTextToWidth(tr("Assignee: %1").arg(name), pixels, font).toHtmlEscaped());
-        m_assignees->setToolTip(name);
+        SetRichTextToolTip(m_assignees, name);
         return;
     }
     const qint64 me = GetMyUserId();
@@ -164,7 +164,7 @@ void TLTaskTemplateItem::refreshAssignees(int width)
     const QString line = myName.isNull() ? tr("Assignee: %1").arg(joined) : tr("Assignee: %1, %2").arg(myName, joined);
     const int room = pixels - QFontMetrics(font).horizontalAdvance(count);
     m_assignees->setText((ElideTextToWidth(line, room, font) + count).toHtmlEscaped());
-    m_assignees->setToolTip(joined);
+    SetRichTextToolTip(m_assignees, joined);
 }
 
 void TLTaskTemplateItem::setDependencyCount(int count)

@@ -92,7 +92,7 @@ void TLAlertList::parseAlertXml()
         top->setToolTip(0, RichTextToolTip(type.name, QFontMetrics(top->font(0))));
         top->setSizeHint(0, QSize(ScaleTruncated(280, scale), ScaleTruncated(35, scale)));
         BllGetAlertActionStructOut actions;
-        bll->BllGetAlertAction(type.id.toLocal8Bit(), &actions);
+        bll->BllGetAlertAction(type.id.toUtf8(), &actions);
         for (const QString &action : qAsConst(actions.action_arr)) {
             auto *child = new QTreeWidgetItem(top);
             child->setText(0, action);

@@ -168,7 +168,7 @@ int TLGroupPeoplePage::AppendRow(const QString &name, int nameColumn, int elideW
     QTableWidgetItem *item = m_table->item(row, nameColumn);
     item->setText(ElideTextToWidth(name, elideWidth, font));
     item->setIcon(SharedIcon(QStringLiteral(":/group_member_header.png")));
-    item->setToolTip(name.toHtmlEscaped());
+    item->setToolTip(RichTextToolTip(name, QFontMetrics(font)));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return row;
 }

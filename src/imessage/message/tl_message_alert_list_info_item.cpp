@@ -13,6 +13,9 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,6 +42,23 @@ QString EscapedKeepingBreaks(QString text)
     text = text.toHtmlEscaped();
     text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return text;
+}
+
+// The number of lines a word-wrapping text view gives the text at the width.
+int LaidOutLines(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
 }
 
 } // namespace
@@ -261,18 +281,30 @@ void TLMessageAlertListInfoItem::SetLocationDetails(const QString &name)
     location_line_->setHtml(LineHeader(tr("Location Details:")) + name.toHtmlEscaped());
 }
 
-QString TLMessageAlertListInfoItem::FittedGroupNames(const QList<AlertGroupItem> &groups)
+QString TLMessageAlertListInfoItem::FittedGroupNames(const QList<AlertGroupItem> &groups,
+                                                    const TLTextHighlyAdaptive *line)
 {
     QStringList names;
     for (const AlertGroupItem &group : groups)
         names << group.group_name;
     std::stable_sort(names.begin(), names.end(), GroupNameLessThan);
-    QFont font = QApplication::font();
+    QFont font = line->font();
     font.setPixelSize(ScaleTruncated(14, dpi_scale_));
     const QString suffix = tr("...See More");
+    // The line lays its text out inside its document's margins, so the
+    // names are fitted to that width, or the link would wrap to a third line.
+    const int width = ScaleTruncated(kTextColumnWidth, dpi_scale_) - qCeil(2 * line->document()->documentMargin());
+    const QString joined = names.join(QStringLiteral(", "));
     bool cut = false;
-    const QString fitted = FitTextToThreeLines(names.join(QStringLiteral(", ")), ScaleTruncated(kTextColumnWidth, dpi_scale_), font,
-                                               suffix, cut);
+    QString fitted = FitTextWithSuffix(joined, width, font, suffix, cut);
+    // The fitting adds word widths rounded one by one, while the line lays
+    // out the whole text, which can come out a pixel wider and push a word
+    // and the link onto a third line: the fitting narrows until it fits.
+    if (joined.contains(QLatin1Char(' '))) {
+        for (int narrower = width - 1; narrower > width / 2 && LaidOutLines(cut ? fitted + suffix : fitted, font, width) > 2;
+             --narrower)
+            fitted = FitTextWithSuffix(joined, narrower, font, suffix, cut);
+    }
     QString html = fitted.toHtmlEscaped();
     if (cut)
         html += QStringLiteral("<a href=\"http:\" style=\"text-decoration:none; color:rgb(5, 153, 233);\">") + suffix +
@@ -290,7 +322,7 @@ void TLMessageAlertListInfoItem::SetAlertGroups()
     groups_line_->show();
     groups_line_->SetFixedWidthScaled(kTextColumnWidth, false);
     saved_groups_html_ = GroupsDiv(tr("Alert to More Groups: </div>")) +
-                         tr("(%1)<br>").arg(record_.alert_scope.size()) + FittedGroupNames(record_.alert_scope);
+                         tr("(%1)<br>").arg(record_.alert_scope.size()) + FittedGroupNames(record_.alert_scope, groups_line_);
     groups_line_->setHtml(saved_groups_html_);
 }
 
@@ -298,7 +330,7 @@ void TLMessageAlertListInfoItem::SetEscalationGroups()
 {
     escalation_line_->show();
     escalation_line_->SetFixedWidthScaled(kTextColumnWidth, false);
-    saved_escalation_html_ = GroupsDiv(tr("Escalation from: </div>")) + FittedGroupNames(record_.escalation_groups);
+    saved_escalation_html_ = GroupsDiv(tr("Escalation from: </div>")) + FittedGroupNames(record_.escalation_groups, escalation_line_);
     escalation_line_->setHtml(saved_escalation_html_);
 }
 

@@ -86,8 +86,8 @@ private:
     void FitLinkCaptions();
     QString LineHeader(const QString &label) const;
     QString GroupsDiv(const QString &label) const;
-    // The names in pinyin order, joined and cut after three lines with a "...See More" link.
-    QString FittedGroupNames(const QList<AlertGroupItem> &groups);
+    // The names in pinyin order, joined and cut after two lines with a "...See More" link.
+    QString FittedGroupNames(const QList<AlertGroupItem> &groups, const TLTextHighlyAdaptive *line);
     void ShowGroupList(const QList<AlertGroupItem> &groups);
     AlertRowLink MakeLink(const QString &icon, int w, int h, int iconW, int iconH, const QString &caption);
 

@@ -70,7 +70,13 @@ QColor TLMessageE911Frame::BackgroundColour() const
 
 QColor TLMessageE911Frame::TextColour() const
 {
-    return ColourOf(info_.text_color);
+    const QColor text = ColourOf(info_.text_color);
+    const QColor background = BackgroundColour();
+    if (text != background)
+        return text;
+    // A message that gives no colours (or the same twice) would be unreadable:
+    // its text takes black or white, whichever stands out on the background.
+    return background.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 void TLMessageE911Frame::Layout()

@@ -128,7 +128,9 @@ void TLMessageTipTypeList::MarkTipRead(qint64 tip_id)
         BllSetUnReadTipStateStructIn in;
         in.group_id = static_cast<qint64>(group.group_id);
         in.tip_id = tip_id;
-        in.tip_state = TipReadState(record.tip_processing_state);
+        // A report opened outside the lists is marked read as open, whichever
+        // list holds it.
+        in.tip_state = 2;
         BLLController::GetInstance()->BllSetUnReadTipState(in);
         item->setTipRead(tip_id);
         emit SigTipIsRead(group.group_id, 1);

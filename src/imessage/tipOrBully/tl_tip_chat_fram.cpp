@@ -9,6 +9,7 @@
 #include "tl_basic_button.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_basic_vertical_scroll_area.h"
+#include "tl_byte_limited_editing.h"
 #include "tl_label.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
@@ -20,7 +21,6 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QTextCodec>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -552,17 +552,10 @@ bool TLTipChatFram::eventFilter(QObject *watched, QEvent *event)
 
 void TLTipChatFram::onShowNoticeMsg()
 {
-    const QTextCodec *codec = QTextCodec::codecForLocale();
-    const int bytes = codec->fromUnicode(input->toPlainText()).size();
-    if (bytes > kMaxTextBytes) {
-        // Each removal fires textChanged again, until the text fits.
-        QTextCursor cursor = input->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        cursor.clearSelection();
-        cursor.deletePreviousChar();
-        input->setTextCursor(cursor);
-        return;
-    }
+    // Cut once, quietly, to the longest prefix that fits: a long paste
+    // runs no chain of one change per character.
+    const int bytes = FitEditorText(input, kMaxTextBytes, false, 0,
+                                    [this](const QString &text) { input->setPlainText(text); });
     send_button->SetEnabled(bytes > 0);
 }
 

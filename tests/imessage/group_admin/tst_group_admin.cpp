@@ -21,6 +21,7 @@
 #include "group_admin/tl_message_group_info_process.h"
 #include "tl_modal_answerer.h"
 #include "tl_online_state.h"
+#include "tl_shown_tool_tip.h"
 #include "group_admin/tl_vip_code_item.h"
 #include "group_admin/tl_vip_password_line_edit.h"
 #include "group_admin/tl_vip_verification.h"
@@ -959,12 +960,15 @@ void TestGroupAdmin::managersPage()
 {
     TLMessageEditManagerInfo page;
     QSignalSpy changes(&page, &TLMessageEditManagerInfo::SigMemebrChange);
-    page.SetGroupManagers({Person(kJamie, "Jamie Chen", 0), Person(200003, "zoe Baker", 1), Person(200001, "Robin Hart", 2),
-                           Person(200004, "Ari Stone", 3), Person(kAlex, "Alex Moreno", 1)});
+    page.SetGroupManagers({Person(kJamie, "Jamie Chen", 0), Person(200003, "zoe <b>Baker</b>", 1),
+                           Person(200001, "Robin Hart", 2), Person(200004, "Ari Stone", 3),
+                           Person(kAlex, "Alex Moreno", 1)});
     QVERIFY(QTest::qWaitFor([&] { return !page.IsLoading(); }, 2000));
     QCOMPARE(changes.size(), 1);
     // The creator first, then the managers by name; members are not here.
-    QCOMPARE(Column(page.Table(), 1), (QStringList{"Robin Hart", "Alex Moreno", "Ari Stone", "zoe Baker"}));
+    QCOMPARE(Column(page.Table(), 1), (QStringList{"Robin Hart", "Alex Moreno", "Ari Stone", "zoe <b>Baker</b>"}));
+    // A name's tool tip shows it as typed, markup included.
+    QCOMPARE(ShownToolTip(page.Table()->item(3, 1)->toolTip()), QStringLiteral("zoe <b>Baker</b>"));
     QCOMPARE(Column(page.Table(), 3), (QStringList{"Creator", "Allowed to edit group", "Not allowed to edit group",
                                                    "Allowed to edit group"}));
     // The signed-in user's row has no check box and answers no click.
