@@ -340,6 +340,30 @@ private slots:
         QCOMPARE(help->ReportView()->ReportMember().report_by_user_id, kAlex);
     }
 
+    // Without a keyword the names are shown as they are; with one, the
+    // matches are marked up and shown as rich text.
+    void multiSelectNamesShowTheKeywordMarked()
+    {
+        LoadCheckIns(30);
+        TLMessageCheckinFrame shell;
+        TLMessageCheckinListFrame *view = OpenHeadcount(shell);
+        QVERIFY(view);
+        view->UnreportedTab()->clicked();
+        TLMessageCheckinUnreportedFrame *page = view->UnreportedPage();
+        QTRY_COMPARE(page->SingleRows().size(), 33);
+        page->SwitchMultiLink()->clicked();
+        QTRY_VERIFY(page->MultiRowList()->isVisible());
+        QCOMPARE(page->MultiRows().size(), 33);
+        QCOMPARE(page->MultiRows().at(1)->NameLabel()->text(), QStringLiteral("Jamie Chen"));
+
+        page->onSearchingInfo(QStringLiteral("DANA"));
+        QTRY_COMPARE(page->MultiRows().size(), 1);
+        QTRY_VERIFY(page->MultiRowList()->isVisible());
+        TLLabel *name = page->MultiRows().first()->NameLabel();
+        QCOMPARE(name->text(), QStringLiteral("<font color=#0599E9>Dana</font> Whitfield"));
+        QCOMPARE(name->textFormat(), Qt::RichText);
+    }
+
     void reportingForOneMemberReturnsToTheReloadedList()
     {
         TLMessageCheckinFrame shell;
