@@ -97,6 +97,7 @@ void BM_FillTheMultiSelectList(benchmark::State &state)
     double decode = 0;
     double fill = 0;
     qint64 longestStall = 0;
+    qint64 longestSettle = 0;
     for (auto _ : state) {
         decode += DecodeSeconds(text);
         TLMessageCheckinUnreportedFrame view;
@@ -125,12 +126,22 @@ void BM_FillTheMultiSelectList(benchmark::State &state)
             return;
         }
         const double seconds = clock.nsecsElapsed() / 1e9;
+        // The tick that shows the list ends the wait, so the probe has no
+        // turn after it: count it here.
+        longestStall = qMax(longestStall, sinceLast.nsecsElapsed());
         probe.stop();
+        // The shown list takes its size on the next pass of the event loop,
+        // moving its rows while they are visible: a frame of its own.
+        QElapsedTimer settle;
+        settle.start();
+        QCoreApplication::processEvents();
+        longestSettle = qMax(longestSettle, settle.nsecsElapsed());
         fill += seconds;
         state.SetIterationTime(seconds);
     }
     state.counters["fill_to_decode_ratio"] = decode > 0 ? fill / decode : 0;
     state.counters["longest_tick_ms"] = longestStall / 1e6;
+    state.counters["layout_after_show_ms"] = longestSettle / 1e6;
 }
 BENCHMARK(BM_FillTheMultiSelectList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -84,6 +84,20 @@ class TstCheckinRunning : public CheckinSession
         return view;
     }
 
+    // The headcount's Unreported tab listing its 33 unreported members.
+    TLMessageCheckinUnreportedFrame *OpenUnreportedOf33(TLMessageCheckinFrame &shell)
+    {
+        LoadCheckIns(30);
+        TLMessageCheckinListFrame *view = OpenHeadcount(shell);
+        if (!view)
+            return nullptr;
+        view->UnreportedTab()->clicked();
+        TLMessageCheckinUnreportedFrame *page = view->UnreportedPage();
+        if (!QTest::qWaitFor([&] { return page->SingleRows().size() == 33; }))
+            return nullptr;
+        return page;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -300,13 +314,10 @@ private slots:
 
     void multiSelectPicksMembersForOneReport()
     {
-        LoadCheckIns(30);
         TLMessageCheckinFrame shell;
-        TLMessageCheckinListFrame *view = OpenHeadcount(shell);
-        QVERIFY(view);
-        view->UnreportedTab()->clicked();
-        TLMessageCheckinUnreportedFrame *page = view->UnreportedPage();
-        QTRY_COMPARE(page->SingleRows().size(), 33);
+        TLMessageCheckinUnreportedFrame *page = OpenUnreportedOf33(shell);
+        QVERIFY(page);
+        TLMessageCheckinListFrame *view = shell.CheckinListFrame();
         page->SwitchMultiLink()->clicked();
         QCOMPARE(page->SelectionMode(), 1);
         QCOMPARE(IdOf(Requests(QStringLiteral("CheckInUnreportedMemberSearchReq")).last(), "page_size"), qint64(-1));
@@ -338,6 +349,26 @@ private slots:
         QCOMPARE(help->ReportView()->ReportMember().user_id, qint64(0));
         QCOMPARE(help->ReportView()->ReportMember().report_users.size(), 2);
         QCOMPARE(help->ReportView()->ReportMember().report_by_user_id, kAlex);
+    }
+
+    // Without a keyword the names are shown as they are; with one, the
+    // matches are marked up and shown as rich text.
+    void multiSelectNamesShowTheKeywordMarked()
+    {
+        TLMessageCheckinFrame shell;
+        TLMessageCheckinUnreportedFrame *page = OpenUnreportedOf33(shell);
+        QVERIFY(page);
+        page->SwitchMultiLink()->clicked();
+        QTRY_VERIFY(page->MultiRowList()->isVisible());
+        QCOMPARE(page->MultiRows().size(), 33);
+        QCOMPARE(page->MultiRows().at(1)->NameLabel()->text(), QStringLiteral("Jamie Chen"));
+
+        page->onSearchingInfo(QStringLiteral("DANA"));
+        QTRY_COMPARE(page->MultiRows().size(), 1);
+        QTRY_VERIFY(page->MultiRowList()->isVisible());
+        TLLabel *name = page->MultiRows().first()->NameLabel();
+        QCOMPARE(name->text(), QStringLiteral("<font color=#0599E9>Dana</font> Whitfield"));
+        QCOMPARE(name->textFormat(), Qt::RichText);
     }
 
     void reportingForOneMemberReturnsToTheReloadedList()

@@ -127,7 +127,11 @@ CheckinUnreportedMutliItem::CheckinUnreportedMutliItem(QWidget *parent)
 void CheckinUnreportedMutliItem::SetMember(const CheckInUnreportedMemberInfo &member, const QString &name_html)
 {
     member_ = member;
-    name_label_->setText(name_html);
+    // A name without highlights is drawn the same as plain text, which is
+    // much cheaper to lay out than a rich-text document in a long list.
+    const bool plain = name_html == member.member_name.toHtmlEscaped();
+    name_label_->setTextFormat(plain ? Qt::PlainText : Qt::RichText);
+    name_label_->setText(plain ? member.member_name : name_html);
 }
 
 void CheckinUnreportedMutliItem::resizeEvent(QResizeEvent *event)

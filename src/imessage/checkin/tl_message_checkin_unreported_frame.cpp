@@ -480,8 +480,13 @@ void TLMessageCheckinUnreportedFrame::AddMultiMemberItem(const CheckInUnreported
     connect(row, &CheckinUnreportedMutliItem::SigCheckedStatus, this,
             &TLMessageCheckinUnreportedFrame::onUpdataCheckedAll);
     QString html;
-    row->setVisible(NameHtml(member.member_name, &html));
+    // A row of the hidden list shows with it; showing it now would lay it
+    // out at once, and again when the list shows.
+    if (!NameHtml(member.member_name, &html))
+        row->hide();
     row->SetMember(member, html);
+    // Styled here, within the tick, not all at once when the list shows.
+    row->ensurePolished();
     if (select_all_->isChecked()) {
         row->CheckBox()->setChecked(true);
         selection_.insert(member.member_id, Entry(member));

@@ -19,6 +19,8 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 enum Column { kName = 0, kUserId = 1, kCount = 2, kSortKey = 3 };
@@ -194,6 +196,12 @@ void TLCrewlyMemberSelecte::ReadMemberXml(const QString &path)
     setCursor(Qt::WaitCursor);
     // Built apart from the tree and added at once: each item added to the
     // tree's model one by one would tell the view of every change.
+    // Sorted here as the tree sorts (a stable sort on the sort key's text,
+    // compared as the locale does), comparing the names themselves instead
+    // of the items' data; the tree only takes the sort indicator.
+    std::stable_sort(entries.begin(), entries.end(), [](const GroupMemberEntry &a, const GroupMemberEntry &b) {
+        return a.name.localeAwareCompare(b.name) < 0;
+    });
     m_managers = NewHeading(tr("Manager"));
     m_members = NewHeading(tr("Member"));
     QList<QTreeWidgetItem *> managers;
@@ -202,8 +210,10 @@ void TLCrewlyMemberSelecte::ReadMemberXml(const QString &path)
         (entry.type != 0 ? managers : members) << NewMemberRow(entry);
     m_managers->addChildren(managers);
     m_members->addChildren(members);
-    m_tree->addTopLevelItems({m_managers, m_members});
-    m_tree->sortItems(kSortKey, Qt::AscendingOrder);
+    const bool membersFirst = m_members->text(kSortKey).localeAwareCompare(m_managers->text(kSortKey)) < 0;
+    m_tree->addTopLevelItems(membersFirst ? QList<QTreeWidgetItem *>{m_members, m_managers}
+                                          : QList<QTreeWidgetItem *>{m_managers, m_members});
+    m_tree->header()->setSortIndicator(kSortKey, Qt::AscendingOrder);
     m_managers->setExpanded(true);
     m_members->setExpanded(true);
     onSetItemIsChecked();
