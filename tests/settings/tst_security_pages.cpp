@@ -410,6 +410,15 @@ private slots:
         }
     }
 
+    void theDeleteButtonShowsItsWholeText()
+    {
+        UI_AccountManager page;
+        QPushButton *button = page.findChild<QPushButton *>();
+        QVERIFY(button);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                 qPrintable(QString::number(button->width())));
+    }
+
     void deleteAccountNotTakenShowsTheNetworkBox()
     {
         UI_AccountManager page;
