@@ -54,6 +54,9 @@ ProxyServerSettings ReadProxyServerSettings()
 
     const QString legacyKey = QStringLiteral("ProxyServer/verify_info");
     const QByteArray legacy = settings.value(legacyKey).toByteArray();
+    const auto dropLegacy = [&legacyKey] {
+        WriteSettings(GetGlobalUserIniPath(), [&legacyKey](QSettings &file) { file.remove(legacyKey); });
+    };
     std::optional<QString> moved;
     if (!legacy.isEmpty()) {
         moved = legacyPassword(legacy);
@@ -61,8 +64,13 @@ ProxyServerSettings ReadProxyServerSettings()
             // Left where it is for whoever can still make sense of it.
             TL_LOG_WARN << "the stored proxy password is not valid Base64 text and stays unused," << legacy.size()
                         << "characters";
+        } else if (!ReadSecret(kProxyPasswordSecretKey).isEmpty()) {
+            // The protected store's password was saved after the plain copy,
+            // which is out of date and only goes.
+            moved.reset();
+            dropLegacy();
         } else if (WriteSecret(kProxyPasswordSecretKey, *moved)) {
-            WriteSettings(GetGlobalUserIniPath(), [&legacyKey](QSettings &file) { file.remove(legacyKey); });
+            dropLegacy();
         }
     }
     if (moved)

@@ -18,7 +18,7 @@ struct ProxyServerSettings
 
 // The password is read only when authentication is on. One that earlier
 // settings still hold as plain Base64 is read once, moved to the protected
-// store and removed from the settings.
+// store (unless that already holds one) and removed from the settings.
 ProxyServerSettings ReadProxyServerSettings();
 
 // Stores every key of the choice, the user name and password whatever the

@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -17,6 +20,19 @@ namespace {
 
 // Other writers hold a settings file's lock for the moment of one write.
 constexpr int kSettingsLockWaitMs = 2000;
+
+// Per file, the values written in this run that did not reach it.
+struct UnsavedValues
+{
+    QMutex mutex;
+    QHash<QString, QVariantMap> byPath;
+};
+
+UnsavedValues &Unsaved()
+{
+    static UnsavedValues unsaved;
+    return unsaved;
+}
 
 bool sameValue(const QVariant &written, const QVariant &read)
 {
@@ -127,7 +143,39 @@ bool WriteSettings(const QString &path, const std::function<void(QSettings &)> &
     return true;
 }
 
+bool WriteSettingValues(const QString &path, const QVariantMap &values)
+{
+    const bool written = WriteSettings(path, [&values](QSettings &settings) {
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            settings.setValue(it.key(), it.value());
+    });
+    UnsavedValues &unsaved = Unsaved();
+    const QMutexLocker locker(&unsaved.mutex);
+    QVariantMap &kept = unsaved.byPath[path];
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        if (written)
+            kept.remove(it.key());
+        else
+            kept.insert(it.key(), it.value());
+    }
+    if (kept.isEmpty())
+        unsaved.byPath.remove(path);
+    return written;
+}
+
 bool WriteSetting(const QString &path, const QString &key, const QVariant &value)
 {
     return WriteSettings(path, [&](QSettings &settings) { settings.setValue(key, value); });
+}
+
+QVariant SettingInForce(const QString &path, const QString &key, const QVariant &missing)
+{
+    {
+        UnsavedValues &unsaved = Unsaved();
+        const QMutexLocker locker(&unsaved.mutex);
+        const auto found = unsaved.byPath.constFind(path);
+        if (found != unsaved.byPath.constEnd() && found->contains(key))
+            return found->value(key);
+    }
+    return SettingsFile(path).value(key, missing);
 }

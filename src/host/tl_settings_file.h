@@ -13,5 +13,14 @@
 // failure is logged. False when the change did not reach the file.
 bool WriteSettings(const QString &path, const std::function<void(QSettings &)> &change);
 
+// Values the user chose: when they do not reach the file, they stay in force
+// for the rest of the run (SettingInForce reads them) until a later write of
+// the same key reaches the file. False when they did not reach it.
+bool WriteSettingValues(const QString &path, const QVariantMap &values);
+
 // The common case of one value.
 bool WriteSetting(const QString &path, const QString &key, const QVariant &value);
+
+// The key's value as this run holds it: one written in this run that did not
+// reach the file, else the file's.
+QVariant SettingInForce(const QString &path, const QString &key, const QVariant &missing = QVariant());

@@ -1,19 +1,12 @@
 #include "tl_sound_settings.h"
 
-#include "tl_ini_format.h"
-#include "tl_paths.h"
-
-#include <QSettings>
+#include "tl_account_setting.h"
 
 namespace {
 
 int AccountValue(const char *key, int missing)
 {
-    const QString path = GetUserIniPath();
-    if (path.isEmpty())
-        return missing;
-    SettingsFile settings(path);
-    return settings.value(QLatin1String(key), missing).toInt();
+    return AccountSettingInForce(QLatin1String(key), missing).toInt();
 }
 
 SilenceModeCheck &InstalledCheck()

@@ -3,6 +3,7 @@
 #include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
+#include "tl_settings_file.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -187,8 +188,8 @@ void X264Support::ZR_SetAudioCapDevice()
     QString names;
     const int count = ZR_EnumCapDevice(kZrMicrophones, &names);
     SettingsFile settings(GetGlobalUserIniPath());
-    const int index = settings.value(QStringLiteral("setting/audiodeviceindex"), 0).toInt();
-    const QString name = settings.value(QStringLiteral("setting/audiodevicename")).toString();
+    const int index = SettingInForce(GetGlobalUserIniPath(), QStringLiteral("setting/audiodeviceindex"), 0).toInt();
+    const QString name = SettingInForce(GetGlobalUserIniPath(), QStringLiteral("setting/audiodevicename")).toString();
     TL_LOG_DEBUG << "count:" << count << "index:" << index << "name:" << name;
     if (count <= 0) {
         settings.setValue(QStringLiteral("setting/audiodeviceindex"), -1);
@@ -209,7 +210,7 @@ void X264Support::ZR_SetVideoCapDevice()
     const int count = ZR_EnumCapDevice(kZrCameras, &names);
     const QStringList cameras = DeviceNames(names, count);
     SettingsFile settings(GetGlobalUserIniPath());
-    const QString stored = settings.value(QStringLiteral("setting/videodevice")).toString();
+    const QString stored = SettingInForce(GetGlobalUserIniPath(), QStringLiteral("setting/videodevice")).toString();
     if (!stored.isEmpty()) {
         if (cameras.contains(stored)) {
             if (set_cap_device_name_)

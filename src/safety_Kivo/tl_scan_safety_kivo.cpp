@@ -414,9 +414,18 @@ void TLScanSafetyKivo::onScrollFocusInEvent(bool focused)
 {
     if (!m_resultShown)
         return;
-    m_overlay->setVisible(!focused);
-    if (!focused)
-        m_overlay->raise();
+    if (focused)
+        m_overlay->hide();
+    else
+        ShowOverlay();
+}
+
+void TLScanSafetyKivo::ShowOverlay()
+{
+    // The pages' place is known only once they are laid out, not at the window's resize.
+    m_overlay->setGeometry(m_pages->geometry());
+    m_overlay->show();
+    m_overlay->raise();
 }
 
 void TLScanSafetyKivo::focusInEvent(QFocusEvent *event)
@@ -431,9 +440,7 @@ void TLScanSafetyKivo::focusOutEvent(QFocusEvent *event)
     // Focus moving to the result page's scroll area is no loss.
     if (m_resultShown && m_scroll->hasFocus())
         return;
-    m_overlay->setGeometry(m_pages->geometry());
-    m_overlay->show();
-    m_overlay->raise();
+    ShowOverlay();
 }
 
 void TLScanSafetyKivo::mousePressEvent(QMouseEvent *event)

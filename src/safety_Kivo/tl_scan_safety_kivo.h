@@ -104,6 +104,8 @@ private:
     ~TLScanSafetyKivo() override;
     QWidget *BuildScanningPage();
     QWidget *BuildResultPage();
+    // "Scanning suspended" laid over the whole of both pages.
+    void ShowOverlay();
     void EndCode();
     void ShowFailure(const QString &text);
 

@@ -3,6 +3,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "records/tl_badge_pass_encoders.h"
 #include "tl_scan_safety_kivo_net.h"
+#include "tl_log_line.h"
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -207,8 +208,12 @@ void TLScanSafetyResultUI::DrawQrCode(const QString &text, const QString &color)
     const QByteArray bytes = text.toUtf8();
     std::unique_ptr<QRcode, decltype(&QRcode_free)> code(QRcode_encodeString(bytes.constData(), 2, QR_ECLEVEL_Q, QR_MODE_8, 1),
                                                           QRcode_free);
-    if (!code)
+    if (!code) {
+        // Nothing to draw: the previous person's code must not stay on this card.
+        TL_LOG_INFO << "no QR code for a text of" << bytes.size() << "bytes";
+        m_qr->clear();
         return;
+    }
     QImage image(m_qr->size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

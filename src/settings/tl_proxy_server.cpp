@@ -7,6 +7,7 @@
 #include "tl_message_boxes.h"
 #include "tl_secret_store.h"
 #include "tl_set_xmpp_proxy_server.h"
+#include "tl_settings_not_saved.h"
 #include "tl_settings_widgets.h"
 #include "tl_url_for_log.h"
 
@@ -295,10 +296,8 @@ void TLProxyServer::onSave()
 {
     // Settings that did not reach the disk still apply for this run, and the
     // dialog opens on them again; the user knows they will not last.
-    if (!SaveSettings()) {
-        TL_LOG_INFO << "the proxy settings could not be saved; they apply to this run only";
-        ShowMessageBox(tr("Notification"), tr("Sorry, your settings could not be saved."));
-    }
+    if (!SaveSettings())
+        TellSettingsNotSaved("proxy");
     ApplyProxyServerSettings(working_);
     close();
 }

@@ -30,8 +30,8 @@ UI_AccountManager::UI_AccountManager(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addSpacing(ScaleRounded(30, GetDpiScale()));
     layout->addWidget(label_);
-    // The button the text names, wide enough for its words.
-    auto *button = new BasicButton(tr("Delete Account"), 3, 8, this);
+    // The button the text names.
+    auto *button = new BasicButton(tr("Delete Account"), 3, 7, this);
     layout->addSpacing(ScaleRounded(10, GetDpiScale()));
     layout->addWidget(button, 0, Qt::AlignLeft);
     layout->setAlignment(Qt::AlignTop);

@@ -3,14 +3,13 @@
 #include "tl_combox_popup.h"
 #include "tl_combox_popup_item.h"
 #include "tl_dropdown_box.h"
-#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
 #include "tl_settings_file.h"
+#include "tl_settings_not_saved.h"
 #include "tl_settings_widgets.h"
 #include "x264support.h"
 
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -74,11 +73,8 @@ void UI_Media::LoadDevices()
     DropList(mic_list_);
     camera_box_->SetText(QString());
     DropList(camera_list_);
-    {
-        const SettingsFile settings(GetGlobalUserIniPath());
-        stored_mic_name_ = settings.value(kAudioNameKey).toString();
-        stored_camera_name_ = settings.value(kVideoNameKey).toString();
-    }
+    stored_mic_name_ = SettingInForce(GetGlobalUserIniPath(), kAudioNameKey).toString();
+    stored_camera_name_ = SettingInForce(GetGlobalUserIniPath(), kVideoNameKey).toString();
     LoadKind(1, mic_box_, mic_list_, mics_, stored_mic_name_, SLOT(MicCloseComboxPopup()), SLOT(onMicPopupItemSig()));
     LoadKind(2, camera_box_, camera_list_, cameras_, stored_camera_name_, SLOT(CameraCloseComboxPopup()),
              SLOT(onCameraPopupItemSig()));
@@ -152,7 +148,8 @@ void UI_Media::ChooseRow(TLCustomizeDropdownBox *box, TLBasicComboxPopup *list)
         list->close();
         list->ClearMouseInside();
     }
-    onMediaDeviceChanged(QString());
+    if (!StoreShownDevices())
+        TellSettingsNotSaved("media");
 }
 
 void UI_Media::onMicPopupItemSig()
@@ -183,6 +180,11 @@ void UI_Media::CameraCloseComboxPopup()
 
 void UI_Media::onMediaDeviceChanged(QString)
 {
+    StoreShownDevices();
+}
+
+bool UI_Media::StoreShownDevices()
+{
     const QString micName = mic_box_->GetText();
     const int micPosition = mics_.name_to_position.value(micName, 0);
     const QString cameraName = camera_box_->GetText();
@@ -193,18 +195,17 @@ void UI_Media::onMediaDeviceChanged(QString)
     // A device without a name is listed but never stored.
     if (!cameraId.isEmpty())
         stored_camera_name_ = cameraName;
-    if (!micName.isEmpty() || !cameraId.isEmpty()) {
-        WriteSettings(GetGlobalUserIniPath(), [&](QSettings &settings) {
-            if (!micName.isEmpty()) {
-                settings.setValue(kAudioIndexKey, micPosition);
-                settings.setValue(kAudioNameKey, micName);
-            }
-            if (!cameraId.isEmpty()) {
-                settings.setValue(kVideoIndexKey, cameraPosition);
-                settings.setValue(kVideoIdKey, cameraId);
-                settings.setValue(kVideoNameKey, cameraName);
-            }
-        });
+    QVariantMap chosen;
+    if (!micName.isEmpty()) {
+        chosen.insert(kAudioIndexKey, micPosition);
+        chosen.insert(kAudioNameKey, micName);
     }
+    if (!cameraId.isEmpty()) {
+        chosen.insert(kVideoIndexKey, cameraPosition);
+        chosen.insert(kVideoIdKey, cameraId);
+        chosen.insert(kVideoNameKey, cameraName);
+    }
+    const bool stored = chosen.isEmpty() || WriteSettingValues(GetGlobalUserIniPath(), chosen);
     X264Support::GetInstance()->ZR_SetAudioCapDevice();
+    return stored;
 }

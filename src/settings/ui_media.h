@@ -48,6 +48,9 @@ private:
                   const QString &storedName, const char *listClosedSlot, const char *rowChosenSlot);
     void OpenList(TLCustomizeDropdownBox *box, TLBasicComboxPopup *list, int count);
     void ChooseRow(TLCustomizeDropdownBox *box, TLBasicComboxPopup *list);
+    // Stores the devices shown and applies the microphone; false when the
+    // choice did not reach the disk (it holds for this run).
+    bool StoreShownDevices();
     static void DropList(QPointer<TLBasicComboxPopup> &list);
 
     TLCustomizeDropdownBox *mic_box_;

@@ -2,13 +2,11 @@
 
 #include "tl_account_setting.h"
 #include "tl_global_presets.h"
-#include "tl_ini_format.h"
-#include "tl_paths.h"
+#include "tl_settings_not_saved.h"
 #include "tl_settings_widgets.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -16,20 +14,21 @@ namespace {
 const QString kMessageSoundKey = QStringLiteral("setting/message_sound");
 const QString kDisturbSoundKey = QStringLiteral("setting/disturb_sound");
 
+// A choice that did not reach the disk still holds for this run.
+void StoreChoice(const QString &key, int value)
+{
+    if (!WriteAccountSetting(key, value))
+        TellSettingsNotSaved("message sound");
+}
+
 } // namespace
 
 UI_MessageSound::UI_MessageSound(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
 {
     const double scale = GetDpiScale();
-    int messageSound = 1;
-    int disturbSound = 0;
-    const QString path = GetUserIniPath();
-    if (!path.isEmpty()) {
-        const SettingsFile settings(path);
-        messageSound = settings.value(kMessageSoundKey, 1).toInt();
-        disturbSound = settings.value(kDisturbSoundKey, 0).toInt();
-    }
+    const int messageSound = AccountSettingInForce(kMessageSoundKey, 1).toInt();
+    const int disturbSound = AccountSettingInForce(kDisturbSoundKey, 0).toInt();
 
     auto *description = NewSettingsLabel(tr("Set volume controls when receiving new messages while app is open."), 14, this);
     description->setWordWrap(true);
@@ -101,23 +100,23 @@ UI_MessageSound::~UI_MessageSound() = default;
 void UI_MessageSound::onHighSoundButtonClicked(bool is_checked)
 {
     if (is_checked)
-        WriteAccountSetting(kMessageSoundKey, 0);
+        StoreChoice(kMessageSoundKey, 0);
 }
 
 void UI_MessageSound::onFollowSystemSoundButtonClicked(bool is_checked)
 {
     if (is_checked)
-        WriteAccountSetting(kMessageSoundKey, 1);
+        StoreChoice(kMessageSoundKey, 1);
 }
 
 void UI_MessageSound::onNoneSoundButtonClicked(bool is_checked)
 {
     if (is_checked)
-        WriteAccountSetting(kMessageSoundKey, 2);
+        StoreChoice(kMessageSoundKey, 2);
 }
 
 void UI_MessageSound::onDisturbCheckboxClicked(bool is_checked)
 {
     muted_warning_label_->setVisible(is_checked);
-    WriteAccountSetting(kDisturbSoundKey, is_checked ? 1 : 0);
+    StoreChoice(kDisturbSoundKey, is_checked ? 1 : 0);
 }

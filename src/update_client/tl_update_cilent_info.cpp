@@ -171,6 +171,10 @@ void TLUpdateCilentInfo::onClientVersionInfo(QString version, QString url)
 
 void TLUpdateCilentInfo::onUpdata(QString url, QString ip_url)
 {
+    // The download under way goes on; its package, once written, is not
+    // removed with the earlier ones while its signature is still coming.
+    if (m_download)
+        return;
     QString folder;
     BLLController::GetInstance()->BllGetCacheFolderPath(&folder);
     const QDir dir(folder);
@@ -184,8 +188,6 @@ void TLUpdateCilentInfo::onUpdata(QString url, QString ip_url)
         if (!QFileInfo::exists(path))
             break;
     }
-    if (m_download)
-        return;
     m_download = new TLUpdataVersion(nullptr);
     connect(m_download, &TLUpdataVersion::SigSuccess, this, &TLUpdateCilentInfo::onSuccess);
     connect(m_download, &TLUpdataVersion::SigNoSuccess, this, &TLUpdateCilentInfo::onNoSuccess);

@@ -4,6 +4,7 @@
 #include "channel/tl_web_vedio_play.h"
 #include "tl_message_boxes.h"
 #include "tl_online_state.h"
+#include "message_web_view/tl_service_page_address.h"
 #include "tl_url_for_log.h"
 #include "vardo_web_channels.h"
 
@@ -19,7 +20,7 @@ TLVardoGreet::TLVardoGreet(QWidget *parent)
 
 TLVardoGreet::~TLVardoGreet() = default;
 
-QString TLVardoGreet::GreetingAddress()
+QUrl TLVardoGreet::GreetingAddress()
 {
     UserBasicInfoStruct user;
     BLLController::GetInstance()->GetUserBasicInfo(&user);
@@ -27,19 +28,17 @@ QString TLVardoGreet::GreetingAddress()
     BLLController::GetInstance()->BllGetTolvarenApiUrl(&addresses);
     BllGetUrlByTypeStructOut urls;
     BLLController::GetInstance()->BllGetUrlByType(&urls);
-    return urls.welcome + QStringLiteral("&token=") + addresses.online_token + QStringLiteral("&user_id=") +
-           QString::number(user.user_id) + QStringLiteral("&source=5");
+    const QUrl address = ServicePageAddress(urls.welcome, {{QStringLiteral("token"), addresses.online_token},
+                                                           {QStringLiteral("user_id"), QString::number(user.user_id)},
+                                                           {QStringLiteral("source"), QStringLiteral("5")}});
+    if (address.isEmpty())
+        TL_LOG_INFO << "greeting address is not https:" << UrlForLog(QUrl(urls.welcome));
+    return address;
 }
 
 QUrl TLVardoGreet::PageAddress() const
 {
-    // The address carries the session token: only over https.
-    const QUrl address(GreetingAddress());
-    if (address.scheme() != QLatin1String("https") || address.host().isEmpty()) {
-        TL_LOG_INFO << "greeting address is not https:" << UrlForLog(address);
-        return QUrl();
-    }
-    return address;
+    return GreetingAddress();
 }
 
 void TLVardoGreet::onVideoPlay(QString url)

@@ -12,8 +12,10 @@ public:
     explicit TLVardoGreet(QWidget *parent = nullptr);
     ~TLVardoGreet() override;
 
-    // The greeting's address: the `welcome` page with the session's token, the user and source 5.
-    static QString GreetingAddress();
+    // The greeting's address: the `welcome` page with the session's token,
+    // the user and source 5 added to its query; empty unless it is https,
+    // as it carries the session token.
+    static QUrl GreetingAddress();
 
 signals:
     void ExitApp();

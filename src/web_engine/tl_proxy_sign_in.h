@@ -2,13 +2,29 @@
 
 #include <functional>
 
+class QObject;
 class QWebEngineProfile;
 
+// Puts the engine on the application proxy before a page loads.
+//
+// The engine notices a changed application proxy only when a request asks
+// which proxy to use, and that request still goes the old way. So after a
+// change, a hidden page first asks for an address on the loopback interface
+// (never sent through a proxy, and refused at once).
+//
 // The engine answers an authenticating HTTP proxy itself, from the
 // application proxy's user and password, but only for a page's own address:
 // the requests of its resources (map tiles, pictures) are refused without
 // asking anyone. Once it has answered, it sends the credentials ahead on every
 // later connection through that proxy. So before the first page through such
-// a proxy loads, a hidden page asks the proxy for one tunnel; `then` runs once
-// that is over, at once when nothing is needed.
-void SignInToProxyThen(QWebEngineProfile *profile, const std::function<void()> &then);
+// a proxy loads, a hidden page asks the proxy for one tunnel; meanwhile the
+// credentials are tried with the proxy, since the engine says nothing when it
+// refuses them.
+//
+// `then` runs once that is over (at once when nothing is needed), told
+// whether the proxy refused the credentials; a proxy that never answers holds
+// it up for a bounded time only. What this makes belongs to `owner` (the view
+// that loads): pages must be gone before the engine's profile is, and
+// nothing runs once the owner has gone.
+void SignInToProxyThen(QObject *owner, QWebEngineProfile *profile,
+                       const std::function<void(bool credentialsRefused)> &then);

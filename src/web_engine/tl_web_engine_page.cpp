@@ -53,6 +53,16 @@ bool TLWebEnginePage::certificateError(const QWebEngineCertificateError &error)
     return false;
 }
 
+void TLWebEnginePage::TellProxyRefusedCredentials()
+{
+    auto *box = new QMessageBox(QMessageBox::Critical, tr("Notification"),
+                                tr("Failed to connect to the proxy server.") + QLatin1Char(' ') +
+                                    tr("The proxy server refused the user name or password."),
+                                QMessageBox::Ok, view());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 void TLWebEnginePage::slotProxyAuthenticationRequired(QUrl requestUrl, QAuthenticator *authenticator,
                                                       QString proxyHost)
 {

@@ -4,7 +4,6 @@
 #include "tl_proxy_sign_in.h"
 #include "tl_web_engine_page.h"
 
-#include <QPointer>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -48,10 +47,11 @@ TLWebEngineView::~TLWebEngineView() = default;
 
 void TLWebEngineView::Load(const QUrl &url)
 {
-    const QPointer<TLWebEngineView> self(this);
-    SignInToProxyThen(page_->profile(), [self, url] {
-        if (self)
-            self->load(url);
+    SignInToProxyThen(this, page_->profile(), [this, url](bool credentialsRefused) {
+        // What the page has of its own still shows; the user learns why the rest does not.
+        if (credentialsRefused)
+            page_->TellProxyRefusedCredentials();
+        load(url);
     });
 }
 

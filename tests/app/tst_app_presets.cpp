@@ -206,16 +206,28 @@ private slots:
         QCOMPARE(sent.first()[QLatin1String("proxy_type")].toInt(), 0);
     }
 
+    void aPlainStoredPasswordMovesToTheProtectedStore_data()
+    {
+        QTest::addColumn<QString>("protectedBefore");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the protected store has none") << QString() << QStringLiteral("old-pass");
+        // Saved after the plain copy was written: the plain copy is stale.
+        QTest::newRow("the protected store holds a later one") << QStringLiteral("newer-pass") << QStringLiteral("newer-pass");
+    }
     void aPlainStoredPasswordMovesToTheProtectedStore()
     {
+        QFETCH(QString, protectedBefore);
+        QFETCH(QString, expected);
+        QVERIFY(WriteSecret(kProxyPasswordSecretKey, protectedBefore));
         {
             QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
             settings.setValue(QStringLiteral("ProxyServer/is_use_authentication"), true);
             settings.setValue(QStringLiteral("ProxyServer/verify_info"), QByteArray("old-pass").toBase64());
         }
-        QCOMPARE(ReadProxyServerSettings().password, QStringLiteral("old-pass"));
+        QCOMPARE(ReadProxyServerSettings().password, expected);
         QVERIFY(!QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).contains(QStringLiteral("ProxyServer/verify_info")));
-        QCOMPARE(ReadProxyServerSettings().password, QStringLiteral("old-pass"));
+        QCOMPARE(ReadSecret(kProxyPasswordSecretKey), expected);
+        QCOMPARE(ReadProxyServerSettings().password, expected);
     }
 
     void aBrokenStoredPasswordStaysWhereItIs_data()

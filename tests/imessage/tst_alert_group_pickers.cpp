@@ -48,6 +48,11 @@ QList<TLFastAlertGroupListItem *> Shown(const TLFastAlertGroupList &page)
     return shown;
 }
 
+QRect InWindow(QWidget *window, QWidget *widget)
+{
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
 } // namespace
 
 class TstAlertGroupPickers : public QObject
@@ -109,14 +114,40 @@ private slots:
         for (QLabel *label : page->SelectAllRow()->findChildren<QLabel *>())
             selectAllLabel = label;
         QVERIFY(selectAllLabel);
-        const auto inWindow = [&window](QWidget *widget) {
-            return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-        };
+        const auto inWindow = [&window](QWidget *widget) { return InWindow(&window, widget); };
         QVERIFY(!inWindow(selectAllLabel).intersects(inWindow(selectAll)));
         QVERIFY(inWindow(selectAll).right() <= window.width());
         for (TLFastAlertGroupListItem *row : page->Rows()) {
             QVERIFY(!inWindow(row->NameLabel()).intersects(inWindow(row->CheckBox())));
             QCOMPARE(inWindow(row->CheckBox()).x(), inWindow(selectAll).x());
+        }
+    }
+
+    void eachRowEndsInItsSeparatorWithTheCheckBoxOnTheNameLine()
+    {
+        QWidget window;
+        window.setFixedSize(437, 465);
+        auto *page = new TLFastAlertGroupList(&window);
+        page->setGeometry(window.rect());
+        page->SetGroupList(TypeWith({{1, "Front Office"}, {2, "Grade 4 Teachers"}, {3, "Nurses"}}));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shot = window.grab().toImage();
+        const auto inWindow = [&window](QWidget *widget) { return InWindow(&window, widget); };
+        const QList<TLFastAlertGroupListItem *> rows = page->Rows();
+        for (int i = 0; i < rows.size(); ++i) {
+            TLFastAlertGroupListItem *row = rows.at(i);
+            const QRect box = inWindow(row);
+            if (i > 0)
+                QCOMPARE(box.top(), inWindow(rows.at(i - 1)).bottom() + 1);
+            // The line runs along the row's foot up to its right margin.
+            QCOMPARE(shot.pixelColor(box.left() + 5, box.bottom()), QColor(219, 219, 219));
+            QCOMPARE(shot.pixelColor(box.right() - 30, box.bottom()), QColor(219, 219, 219));
+            QCOMPARE(shot.pixelColor(box.right() - 5, box.bottom()), QColor(Qt::white));
+            QCOMPARE(shot.pixelColor(box.left() + 5, box.bottom() - 1), QColor(Qt::white));
+            const QRect name = inWindow(row->NameLabel());
+            QVERIFY(qAbs(name.center().y() - inWindow(row->CheckBox()).center().y()) <= 1);
+            QVERIFY(name.bottom() < box.bottom());
         }
     }
 

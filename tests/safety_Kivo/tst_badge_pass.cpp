@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
@@ -340,6 +341,33 @@ private slots:
         QVERIFY(!scanner->Overlay()->isVisible());
     }
 
+    // Whichever loss of focus shows it first, the panel covers both pages whole.
+    void theOverlayCoversThePages_data()
+    {
+        QTest::addColumn<bool>("resultPage");
+        QTest::newRow("scanning page, the window loses the focus") << false;
+        QTest::newRow("result page, its list loses the focus") << true;
+    }
+    void theOverlayCoversThePages()
+    {
+        QFETCH(bool, resultPage);
+        TLScanSafetyKivo *scanner = openScanner();
+        QVERIFY(QTest::qWaitForWindowExposed(scanner));
+        const QWidget *pages = scanner->findChild<QStackedWidget *>();
+        QVERIFY(pages && !pages->geometry().isEmpty());
+        if (resultPage) {
+            BllGetScanQrCodeResultResStructOut result;
+            decodeBllGetScanQrCodeResultResStructOut(Pass(1).constData(), &result);
+            scanner->onGetScanQrCodeResultRes(result);
+            scanner->onScrollFocusInEvent(false);
+        } else {
+            QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(scanner, &out);
+        }
+        QVERIFY(scanner->Overlay()->isVisible());
+        QCOMPARE(scanner->Overlay()->geometry(), pages->geometry());
+    }
+
     // The modules in the rgb colour, black for a colour name; the category line's colour checked.
     void qrColours_data()
     {
@@ -375,6 +403,27 @@ private slots:
                 QCOMPARE(pixel, dark ? modules : QColor(Qt::white));
             }
         QRcode_free(code);
+    }
+
+    // A code that gives no symbol leaves no code on the card, not the one of
+    // the person scanned before.
+    void aCodeWithoutSymbolClearsTheEarlierOne_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("too long for a symbol") << QString(8000, QLatin1Char('x'));
+    }
+    void aCodeWithoutSymbolClearsTheEarlierOne()
+    {
+        QFETCH(QString, code);
+        TLScanSafetyResultUI card;
+        ScanQrCodeResultDataStruct data;
+        data.qrCodeId = QStringLiteral("PASS-1");
+        card.SetScanResult(data);
+        QVERIFY(!card.QrLabel()->pixmap(Qt::ReturnByValue).isNull());
+        data.qrCodeId = code;
+        card.SetScanResult(data);
+        QVERIFY(card.QrLabel()->pixmap(Qt::ReturnByValue).isNull());
     }
 
     // Student or staff photo; a late photo of an earlier scan still shows;

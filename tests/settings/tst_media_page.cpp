@@ -2,6 +2,7 @@
 #include "tl_combox_popup_item.h"
 #include "tl_dropdown_box.h"
 #include "tl_settings_test_support.h"
+#include "tl_shown_notices.h"
 #include "tl_zr_stream_stand_in.h"
 #include "ui_media.h"
 #include "x264support.h"
@@ -170,6 +171,35 @@ private slots:
         choose(page.MicrophoneList(), 0);
         QCOMPARE(m_stream.calls("SetAudioCapDevName"),
                  QStringList({"SetAudioCapDevName(Mic A)", "SetAudioCapDevName(Mic B)", "SetAudioCapDevName(Mic A)"}));
+    }
+
+    // A folder where the settings file should be: opening the page says
+    // nothing, a choice is said not to be saved and still holds for the run.
+    void aChoiceThatDoesNotReachTheDiskIsSaidAndHolds()
+    {
+        m_stream.devices({}, {"Mic A", "Mic B"});
+        QVERIFY(QDir().mkpath(GetGlobalUserIniPath()));
+        {
+            UI_Media page;
+            QVERIFY(TakeShownNotices().isEmpty());
+            page.onFilterMicClicked();
+            choose(page.MicrophoneList(), 1);
+            QCOMPARE(TakeShownNotices(), QStringList{"Notification: Sorry, your settings could not be saved."});
+        }
+        QCOMPARE(m_stream.calls("SetAudioCapDevName").last(), QStringLiteral("SetAudioCapDevName(Mic B)"));
+        {
+            UI_Media page;
+            QCOMPARE(box(page, 0)->GetText(), QStringLiteral("Mic B"));
+        }
+        QCOMPARE(m_stream.calls("SetAudioCapDevName").last(), QStringLiteral("SetAudioCapDevName(Mic B)"));
+        // Once a choice reaches the disk again, the file is what is in force.
+        QVERIFY(QDir(GetGlobalUserIniPath()).removeRecursively());
+        UI_Media page;
+        page.onFilterMicClicked();
+        choose(page.MicrophoneList(), 0);
+        QVERIFY(TakeShownNotices().isEmpty());
+        QCOMPARE(stored("setting/audiodevicename").toString(), QStringLiteral("Mic A"));
+        QCOMPARE(m_stream.calls("SetAudioCapDevName").last(), QStringLiteral("SetAudioCapDevName(Mic A)"));
     }
 
     void withoutDevicesNothingIsStored()

@@ -11,8 +11,7 @@
 #include <QtTest>
 
 // The resources of an embedded page go through the saved authenticating
-// proxy. A program of its own: the engine takes a moment to notice a proxy
-// changed while it runs, so it starts here on this proxy alone.
+// proxy, in a program whose engine starts on this proxy alone.
 class TstProxyWebResources : public QObject
 {
     Q_OBJECT

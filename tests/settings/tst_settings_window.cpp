@@ -3,6 +3,8 @@
 #include "tl_log_capture.h"
 #include "tl_message_box_modal.h"
 #include "tl_settings_test_support.h"
+#include "tl_shown_notices.h"
+#include "tl_sound_settings.h"
 #include "ui_account_manager.h"
 #include "ui_auto_start.h"
 #include "ui_change_password.h"
@@ -426,6 +428,42 @@ private slots:
         QCOMPARE(stored("setting/disturb_sound"), QVariant(1));
         disturb->click();
         QCOMPARE(stored("setting/disturb_sound"), QVariant(0));
+    }
+
+    // A folder where the account's settings file should be: each choice is
+    // said not to be saved, and holds for the run (sounds, the page shown again).
+    void aSoundChoiceThatDoesNotReachTheDiskIsSaidAndHolds()
+    {
+        SetLoginnedAccount("alex.moreno");
+        QFile::remove(GetUserIniPath());
+        QVERIFY(QDir().mkpath(GetUserIniPath()));
+        const QStringList notSaved{"Notification: Sorry, your settings could not be saved."};
+        {
+            UI_MessageSound page;
+            for (QRadioButton *button : page.findChildren<QRadioButton *>()) {
+                if (button->text() == QLatin1String("None"))
+                    button->click();
+            }
+            QCOMPARE(TakeShownNotices(), notSaved);
+            page.findChild<QCheckBox *>("themed_check_box")->click();
+            QCOMPARE(TakeShownNotices(), notSaved);
+        }
+        QCOMPARE(MessageSoundSetting(), 2);
+        QVERIFY(IsDoNotDisturb());
+        {
+            UI_MessageSound page;
+            for (QRadioButton *button : page.findChildren<QRadioButton *>())
+                QCOMPARE(button->isChecked(), button->text() == QLatin1String("None"));
+            QVERIFY(page.findChild<QCheckBox *>("themed_check_box")->isChecked());
+        }
+        // Once a choice reaches the disk again, the file is what is in force.
+        QVERIFY(QDir(GetUserIniPath()).removeRecursively());
+        UI_MessageSound page;
+        page.findChild<QCheckBox *>("themed_check_box")->click();
+        QVERIFY(TakeShownNotices().isEmpty());
+        QVERIFY(!IsDoNotDisturb());
+        QCOMPARE(QSettings(GetUserIniPath(), QSettings::IniFormat).value("setting/disturb_sound"), QVariant(0));
+        QCOMPARE(MessageSoundSetting(), 2); // still only in force: not written since
     }
 };
 

@@ -369,6 +369,35 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_cache + QStringLiteral("TolvarenSetup_1.deb")));
     }
 
+    // Update pressed again once the package is written, while its signature
+    // is still coming: the download goes on and its package is handed over.
+    void aSecondUpdateKeepsTheRunningDownload()
+    {
+        const QByteArray package = QByteArray("!<arch>\ndebian-binary   ").repeated(200);
+        ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
+        server.script("/pkg/TolvarenSetup.deb", package);
+        ScriptedHttpsServer::Reply signature;
+        signature.body = Signed(package, "publisher.pem");
+        signature.delayMs = 1500;
+        server.script("/pkg/TolvarenSetup.deb.sig", signature);
+        const QString address = server.origin() + QStringLiteral("/pkg/TolvarenSetup.deb");
+        const QString path = m_cache + QStringLiteral("TolvarenSetup_1.deb");
+        HandedOver desktop;
+        TLUpdateCilentInfo *updater = TLUpdateCilentInfo::GetInstance();
+        updater->onUpdata(address, address);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), 10000);
+        QVERIFY(updater->DownloadWindow());
+        updater->onUpdata(address, address);
+        QVERIFY(QFileInfo::exists(path));
+        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), 15000);
+        QTest::qWait(50);
+        QCOMPARE(desktop.urls.size(), 1);
+        QVERIFY(ShownNotices().isEmpty());
+        QCOMPARE(server.requests.size(), 2);
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral(".sig"));
+    }
+
     void closingTheDownloadWindowFails()
     {
         ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());

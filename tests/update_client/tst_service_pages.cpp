@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QTest>
 
 #include <memory>
@@ -60,6 +61,16 @@ class TstServicePages : public QObject
         Evaluate(page->View(), QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(button)));
     }
     int uploads() { return m_standIn.requestTextsOf(QStringLiteral("feedback/attach")).size(); }
+    // The feedback window opened, its first upload refused by the service.
+    void openAfterAFailedUpload(UI_Feedback **opened)
+    {
+        m_standIn.scriptReply(QStringLiteral("feedback/attach"), QStringLiteral("{\"Result\":0}"));
+        UI_Feedback *window = UI_Feedback::getInstance(2);
+        window->show();
+        QVERIFY(Loaded(window->Page()));
+        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), 30000);
+        *opened = window;
+    }
 
 private slots:
     void initTestCase()
@@ -122,15 +133,33 @@ private slots:
         QTest::qWait(20);
     }
 
+    // A submit after a failed upload starts one more upload, and the page gets
+    // that upload's status (stored, this time) once.
+    void feedbackSubmitAfterAFailedUpload()
+    {
+        const int before = uploads();
+        UI_Feedback *window = nullptr;
+        openAfterAFailedUpload(&window);
+        QVERIFY(window);
+        QCOMPARE(uploads(), before + 1);
+        Click(window->Page(), "submit");
+        QTRY_COMPARE_WITH_TIMEOUT(uploads(), before + 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, 30000);
+        QCOMPARE(Evaluate(window->Page()->View(), "window.statuses[0].Result").toInt(), 1);
+        QTest::qWait(500);
+        QCOMPARE(uploads(), before + 2);
+        QCOMPARE(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1);
+        window->onClose();
+        QTest::qWait(20);
+    }
+
     // After a failed upload a submit would start another; from the other origin nothing is.
     void feedbackFromTheOtherOrigin()
     {
-        m_standIn.scriptReply(QStringLiteral("feedback/attach"), QStringLiteral("{\"Result\":0}"));
         const int before = uploads();
-        UI_Feedback *window = UI_Feedback::getInstance(2);
-        window->show();
-        QVERIFY(Loaded(window->Page()));
-        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), 30000);
+        UI_Feedback *window = nullptr;
+        openAfterAFailedUpload(&window);
+        QVERIFY(window);
         QVERIFY(MovedToTheOtherOrigin(window->Page()));
         Click(window->Page(), "submit");
         QTest::qWait(1500);
@@ -168,6 +197,35 @@ private slots:
         QCOMPARE(opened.urls.size(), 1);
         window->close();
         QTest::qWait(20);
+    }
+
+    // The greeting's parts go into the welcome page's query as values of their
+    // own, whatever characters the token holds.
+    void greetingAddress_data()
+    {
+        QTest::addColumn<QString>("welcome");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("welcome with a query") << "https://s.example/welcome.html?lang=en-us" << "a+b/c=&d#e"
+                                              << "https://s.example/welcome.html?lang=en-us&token=a%2Bb%2Fc%3D%26d%23e"
+                                                 "&user_id=100001&source=5";
+        QTest::newRow("welcome without a query") << "https://s.example/welcome.html" << "t0"
+                                                 << "https://s.example/welcome.html?token=t0&user_id=100001&source=5";
+        QTest::newRow("plain http") << "http://s.example/welcome.html?lang=en-us" << "t0" << "";
+    }
+    void greetingAddress()
+    {
+        QFETCH(QString, welcome);
+        QFETCH(QString, token);
+        const auto text = [](const QJsonObject &object) {
+            return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        };
+        m_standIn.scriptReply(QStringLiteral("GetTolvarenApiUrl"), text({{"online_token", token}}));
+        m_standIn.scriptReply(QStringLiteral("GetUrlByType"), text({{"welcome", welcome}}));
+        const QUrl address = TLVardoGreet::GreetingAddress();
+        QTEST(address.toString(QUrl::FullyEncoded), "expected");
+        if (!address.isEmpty())
+            QCOMPARE(QUrlQuery(address).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded), token);
     }
 
     // The greeting's address carries the session; its link, video and close work on its origin only.

@@ -10,6 +10,7 @@
 #include "tl_subscribe_searching_ui.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@ namespace {
 constexpr int kDisplayWidth = 355;
 constexpr int kSearchWidth = 360;
 
+const QColor kSeparatorColour(219, 219, 219);
 const QString kSeparatorStyle = QStringLiteral("background: rgb(219,219,219);");
 
 QString IndicatorStyle(const QString &objectName, double scale)
@@ -31,14 +33,14 @@ QString IndicatorStyle(const QString &objectName, double scale)
 
 const QString kRowCheckName = QStringLiteral("common_check_box_disabled");
 const QString kRowNameName = QStringLiteral("fast_alert_group_name");
-const QString kRowLineName = QStringLiteral("fast_alert_group_line");
+const QString kRowsName = QStringLiteral("fast_alert_group_rows");
 
 // The rows' look, given once to the list they are in: a style sheet on each
 // of a thousand rows' widgets would be parsed and applied a thousand times.
 QString RowsStyle(double scale)
 {
-    return QStringLiteral("* { background-color: white; } #%1 { color: #545454; } #%2 { %3 } ")
-               .arg(kRowNameName, kRowLineName, kSeparatorStyle) +
+    return QStringLiteral("#%1, #%2 { background-color: white; } #%3 { color: #545454; } ")
+               .arg(kRowsName, kRowCheckName, kRowNameName) +
            IndicatorStyle(kRowCheckName, scale);
 }
 
@@ -57,20 +59,70 @@ TLFastAlertGroupListItem::TLFastAlertGroupListItem(QWidget *parent)
     check_box_->setFixedWidth(ScaleRounded(20, dpi_scale_));
     check_box_->setObjectName(kRowCheckName);
     SetCheck(check_box_);
-
-    auto *line = new QHBoxLayout;
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(0);
-    line->addWidget(name_label_);
-    line->addStretch();
-    line->addWidget(check_box_);
-    auto *separator = new QWidget(this);
-    separator->setObjectName(kRowLineName);
-    separator->setFixedHeight(ScaleRounded(1, dpi_scale_));
-    LayListRow(this, line, separator, 20, dpi_scale_);
+    setMinimumSize(name_label_->minimumWidth() + check_box_->minimumWidth() + RightMargin(),
+                   LineTop() + LineHeight() + LineTop() + SeparatorHeight());
 }
 
 TLFastAlertGroupListItem::~TLFastAlertGroupListItem() = default;
+
+// The row places its name, check box and separator itself: a thousand rows
+// each with layouts of their own would measure every name's text again
+// whenever the list is laid out.
+QSize TLFastAlertGroupListItem::sizeHint() const
+{
+    return minimumSize();
+}
+
+QSize TLFastAlertGroupListItem::minimumSizeHint() const
+{
+    return minimumSize();
+}
+
+void TLFastAlertGroupListItem::resizeEvent(QResizeEvent *event)
+{
+    TLAlertGroupRow::resizeEvent(event);
+    // The name at the left, the check box at the right margin, centred on
+    // the name's line (at the height it asks for). Placed, not only moved:
+    // a child never placed is sized to its hint (its text measured) when shown.
+    const QSize nameSize = name_label_->minimumSize();
+    name_label_->setGeometry(QRect(QPoint(0, LineTop() + (LineHeight() - nameSize.height()) / 2), nameSize));
+    const int boxHeight = check_box_->sizeHint().height();
+    const int boxWidth = check_box_->minimumWidth();
+    check_box_->setGeometry(width() - RightMargin() - boxWidth, LineTop() + (LineHeight() - boxHeight) / 2, boxWidth,
+                            boxHeight);
+}
+
+void TLFastAlertGroupListItem::paintEvent(QPaintEvent *event)
+{
+    TLAlertGroupRow::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(SeparatorRect(), kSeparatorColour);
+}
+
+int TLFastAlertGroupListItem::LineTop() const
+{
+    return ScaleRounded(5, dpi_scale_);
+}
+
+int TLFastAlertGroupListItem::LineHeight() const
+{
+    return qMax(name_label_->minimumHeight(), check_box_->sizeHint().height());
+}
+
+int TLFastAlertGroupListItem::RightMargin() const
+{
+    return ScaleRounded(20, dpi_scale_);
+}
+
+int TLFastAlertGroupListItem::SeparatorHeight() const
+{
+    return ScaleRounded(1, dpi_scale_);
+}
+
+QRect TLFastAlertGroupListItem::SeparatorRect() const
+{
+    return QRect(0, height() - SeparatorHeight(), width() - RightMargin(), SeparatorHeight());
+}
 
 TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
@@ -80,11 +132,15 @@ TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
     , select_all_(new BasicDpiAwareWidget<QCheckBox>(select_all_row_))
     , count_label_(new TLLabel(this))
     , no_match_(new BasicDpiAwareWidget<QLabel>(tr("No matching data found.")))
-    , scroll_(RowsScrollArea(this, rows_layout_, RowsStyle(dpi_scale_), 0))
+    , scroll_(RowsScrollArea(this, rows_layout_, QString(), 0))
     , back_(new BasicButton(tr("Back"), 2, 4, this))
     , next_(new BasicButton(tr("Next"), 0, 4, this))
 {
     const double s = dpi_scale_;
+    // Named before it is styled: the white is the list's and its check
+    // boxes' own, not restyled on every widget of every row.
+    scroll_->widget()->setObjectName(kRowsName);
+    scroll_->widget()->setStyleSheet(RowsStyle(s));
     search_->setContentsMargins(0, 0, ScaleRounded(20, s), 0);
 
     auto *alertTo = new BasicDpiAwareWidget<QLabel>(tr("Alert to: "), this);
@@ -165,10 +221,7 @@ void TLFastAlertGroupList::SetGroupList(const FastAlertListStructOut &type)
     DropRows(rows_layout_, rows_);
     setCursor(Qt::WaitCursor);
     QList<FastAlertGroupInfoStructOut> groups = type.alert_group_list;
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const FastAlertGroupInfoStructOut &a, const FastAlertGroupInfoStructOut &b) {
-                         return GroupNameLessThan(a.group_name, b.group_name);
-                     });
+    StableSortByGroupName(groups, [](const FastAlertGroupInfoStructOut &group) { return group.group_name; });
     // The rows come into view together: shown one by one, each would lay
     // out all the rows before it again.
     QWidget *content = scroll_->widget();

@@ -29,10 +29,21 @@ public:
     const FastAlertGroupInfoStructOut &GroupInfo() const { return group_; }
     QCheckBox *CheckBox() const { return check_box_; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     QString GroupName() const override { return group_.group_name; }
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    int LineTop() const;
+    int LineHeight() const;
+    int RightMargin() const;
+    int SeparatorHeight() const;
+    QRect SeparatorRect() const;
+
     BasicDpiAwareWidget<QCheckBox> *check_box_;
     FastAlertGroupInfoStructOut group_;
 };

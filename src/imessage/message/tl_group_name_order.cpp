@@ -2,7 +2,12 @@
 
 #include "tl_pinyin.h"
 
+QString GroupNameOrderKey(const QString &name)
+{
+    return ToPinyin(name.toLower());
+}
+
 bool GroupNameLessThan(const QString &a, const QString &b)
 {
-    return ToPinyin(a.toLower()) < ToPinyin(b.toLower());
+    return GroupNameOrderKey(a) < GroupNameOrderKey(b);
 }

@@ -1,0 +1,124 @@
+#include "tl_loopback_https_server.h"
+#include "tl_proxy_settings.h"
+#include "tl_set_xmpp_proxy_server.h"
+#include "tl_settings_test_support.h"
+#include "tl_test_proxies.h"
+#include "tl_web_view.h"
+
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void useProxy(int serverType, quint16 port, const QString &user = QString(), const QString &password = QString())
+{
+    ProxyServerSettings settings;
+    settings.select_proxy_type = 2;
+    settings.proxy_server_type = serverType;
+    settings.host_name = QStringLiteral("127.0.0.1");
+    settings.port = port;
+    settings.is_use_authentication = !user.isEmpty();
+    settings.user_name = user;
+    settings.password = password;
+    WriteProxyServerSettings(settings);
+    ApplyProxyServerSettings(settings);
+}
+
+// The boxes shown over the pages, as "title: text", each closed once read.
+QStringList takeShownBoxes()
+{
+    QStringList seen;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (box && box->isVisible()) {
+            seen << box->windowTitle() + QStringLiteral(": ") + box->text();
+            box->close();
+        }
+    }
+    return seen;
+}
+
+bool loads(TLWebView &view, const QUrl &address)
+{
+    QSignalSpy loaded(&view, &TLWebView::loadFinished);
+    view.Load(address);
+    return loaded.wait(30000) && loaded.first().first().toBool();
+}
+
+} // namespace
+
+// Embedded pages while the user changes the proxy in a running client.
+class TstProxyWebChanges : public QObject
+{
+    Q_OBJECT
+
+    SettingsTestClient m_client;
+
+private slots:
+    void initTestCase() { QVERIFY(m_client.restart()); }
+
+    // The page loaded right after a change goes through the proxy just
+    // chosen, not the one before.
+    void aChangedProxyTakesEffectForTheNextLoad()
+    {
+        LoopbackHttpServer site;
+        site.replyContentType = "text/html";
+        site.replyBody = "<html><body>Reached through the proxy</body></html>";
+        TLWebView view;
+        QVERIFY(view.IsReady());
+        QVERIFY(loads(view, QUrl(QStringLiteral("data:text/html,<p>direct</p>"))));
+        // A name of its own: the web engine never sends the loopback address through a proxy.
+        const QUrl page(QStringLiteral("http://page.test:%1/").arg(site.serverPort()));
+        const QString target = QStringLiteral("page.test:%1").arg(site.serverPort());
+        struct Step
+        {
+            const char *name;
+            std::unique_ptr<TestProxyBase> proxy;
+            int serverType;
+        };
+        Step steps[] = {{"direct to HTTP", std::make_unique<TestHttpProxy>(site.serverPort()), 0},
+                        {"HTTP to another HTTP", std::make_unique<TestHttpProxy>(site.serverPort()), 0},
+                        {"HTTP to SOCKS5", std::make_unique<TestSocks5Proxy>(site.serverPort()), 1}};
+        for (Step &step : steps) {
+            useProxy(step.serverType, step.proxy->serverPort());
+            QVERIFY2(loads(view, page), step.name);
+            QStringList reached;
+            for (const ProxyTunnel &tunnel : step.proxy->tunnels)
+                reached << tunnel.target;
+            QVERIFY2(reached.contains(target), step.name);
+        }
+    }
+
+    // The proxy refuses the saved password: a page whose pictures come
+    // through it says so, and a corrected password takes effect at the next page.
+    void refusedCredentialsAreTold()
+    {
+        LoopbackHttpServer pictures;
+        TestHttpProxy proxy(pictures.serverPort());
+        proxy.requiredUser = QStringLiteral("ann");
+        proxy.requiredPassword = QStringLiteral("s3cret");
+        const QUrl page(QStringLiteral("data:text/html,<img src=\"http://pictures.test:%1/a.png\">"
+                                       "<img src=\"http://pictures.test:%1/b.png\">").arg(pictures.serverPort()));
+        TLWebView view;
+        useProxy(0, proxy.serverPort(), "ann", "wrong");
+        QVERIFY(loads(view, page));
+        QCOMPARE(takeShownBoxes(), QStringList{"Notification: Failed to connect to the proxy server. "
+                                               "The proxy server refused the user name or password."});
+        useProxy(0, proxy.serverPort(), "ann", "s3cret");
+        proxy.tunnels.clear();
+        QVERIFY(loads(view, page));
+        QVERIFY(takeShownBoxes().isEmpty());
+        QStringList reached;
+        for (const ProxyTunnel &tunnel : proxy.tunnels) {
+            if (tunnel.accepted && tunnel.target.startsWith(QLatin1String("pictures.test")))
+                reached << tunnel.user;
+        }
+        QVERIFY2(reached.size() >= 2, qPrintable(reached.join(',')));
+    }
+};
+
+QTEST_MAIN(TstProxyWebChanges)
+#include "tst_proxy_web_changes.moc"
