@@ -19,7 +19,9 @@ const char kTreeStyle[] =
     "                  color: rgb(5,5,5);                  }        "
     "QTreeWidget::item:selected {                  background-color: rgb(230, 230, 230);"
     "                  selection-background-color: rgb(230, 230, 230);"
-    "                  color: rgb(5,5,5);                  }";
+    "                  color: rgb(5,5,5);                  }"
+    // Without this the indentation of the chosen row takes the palette's blue.
+    "QTreeWidget::branch:selected { background-color: rgb(230, 230, 230); }";
 
 } // namespace
 

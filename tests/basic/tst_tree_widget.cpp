@@ -42,6 +42,26 @@ private slots:
         QVERIFY(tree.header()->isHidden());
     }
 
+    // The chosen row is one grey band, its indentation and arrow included.
+    void chosenRowIsOneShadeAcross()
+    {
+        BasicTreeWidget tree;
+        auto *group = new QTreeWidgetItem(&tree, QStringList{QStringLiteral("Administration")});
+        auto *office = new QTreeWidgetItem(group, QStringList{QStringLiteral("Front Office")});
+        new QTreeWidgetItem(office, QStringList{QStringLiteral("Kim")});
+        tree.expandAll();
+        tree.resize(300, 400);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        tree.setCurrentItem(office);
+        const QRect row = tree.visualItemRect(office);
+        const QImage picture = tree.viewport()->grab().toImage();
+        const QColor chosen(230, 230, 230);
+        QCOMPARE(QColor(picture.pixel(tree.viewport()->width() - 4, row.top() + 3)), chosen);
+        for (int x : {2, tree.indentation() + 2})
+            QCOMPARE(QColor(picture.pixel(x, row.top() + 3)), chosen);
+    }
+
     void rowsAreNeverEdited()
     {
         BasicTreeWidget tree;

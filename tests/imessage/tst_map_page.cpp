@@ -125,6 +125,7 @@ private slots:
     void namesAndTexts();
     void clickNamesNearbyPlaces();
     void pageControlsReachTheBridge();
+    void narrowMapKeepsItsControlsApart();
     void markerChoosesItsPerson();
     void tilesOnlyWhenSet();
     void viewsLoadShowAndRelease();
@@ -362,6 +363,24 @@ void TestMapPage::pageControlsReachTheBridge()
     QTRY_VERIFY(!centre.isEmpty());
     QVERIFY(QRegularExpression("^-?\\d+\\.\\d{6},-?\\d+\\.\\d{6}$").match(centre.last().first().toString()).hasMatch());
     QCOMPARE(enlarge.size(), 1);
+}
+
+// The group map beside the ongoing lists is narrower than the row of map controls.
+void TestMapPage::narrowMapKeepsItsControlsApart()
+{
+    OpenPage();
+    m_owner->resize(280, 300);
+    QTRY_COMPARE(Evaluate("window.innerWidth").toInt(), 280);
+    Run("showMinDialog()");
+    const QVariantList layout =
+        Evaluate("(function(){var s=document.querySelector('.size-button').getBoundingClientRect();"
+                 "return Array.from(document.querySelectorAll('.panel button')).filter(function(b){"
+                 "var r=b.getBoundingClientRect();return r.width>0&&(r.right>window.innerWidth||"
+                 "!(r.right<=s.left||r.left>=s.right||r.bottom<=s.top||r.top>=s.bottom));})"
+                 ".map(function(b){return b.textContent;});})()")
+            .toList();
+    QCOMPARE(layout, QVariantList());
+    QCOMPARE(Evaluate("document.querySelectorAll('.panel button').length").toInt(), 7);
 }
 
 void TestMapPage::markerChoosesItsPerson()

@@ -307,6 +307,8 @@ void TestOrgAlertWindow::permissions()
     QVERIFY(ui->createGroupBtn->isHidden());
     emit ui->tabGroup->idClicked(1);
     QCOMPARE(ui->createGroupBtn->isVisible(), mayManage);
+    // Its round picture is drawn square, as on the notice groups' button.
+    QCOMPARE(ui->createGroupBtn->width(), ui->createGroupBtn->height());
     QVERIFY(ui->alertGroupTree->topLevelItemCount() > 0);
     m_window->onAlertGroupTreeItemClicked(ui->alertGroupTree->topLevelItem(0), 0);
     QCOMPARE(ui->editGroupBtn->isVisible(), mayManage);

@@ -79,6 +79,7 @@ UI_Alert::UI_Alert(QWidget *content, QObject *parent)
     tabGroup->addButton(alertGroupTabBtn, 1);
     createGroupBtn = new QPushButton;
     createGroupBtn->setObjectName(QStringLiteral("create_notice_group_btn"));
+    createGroupBtn->setFixedSize(ScaleTruncated(18, scale), ScaleTruncated(18, scale));
     SetRichTextToolTip(createGroupBtn, tr("Create Alert Group"));
     createGroupBtn->setCursor(Qt::PointingHandCursor);
     createGroupBtn->setFocusPolicy(Qt::NoFocus);
