@@ -193,6 +193,31 @@ private slots:
             QCOMPARE(workspaceCounts.last().at(0).toInt(), workspaceCount);
     }
 
+    // A text the user sends while a burst of received notices is still being
+    // taken in shows after all of them.
+    void anOwnTextComesAfterTheNoticesStillWaiting()
+    {
+        TLMessageChatInfo *list = frame_->ChatFrame(-1)->ChatInfo();
+        const int shown = list->NoticeCount();
+        QJsonObject keys = From(kJamie, QStringLiteral("Jamie Chen"));
+        keys.insert(QStringLiteral("op"), QStringLiteral("peer"));
+        keys.insert(QStringLiteral("action"), QStringLiteral("text"));
+        keys.insert(QStringLiteral("group_id"), double(kGroup));
+        constexpr int kBurst = 400;
+        for (int n = 0; n < kBurst; ++n) {
+            keys.insert(QStringLiteral("msg"), QStringLiteral("burst %1").arg(n));
+            session_.stand_in.control(keys);
+        }
+        session_.stand_in.drain();
+        QCoreApplication::processEvents();
+        QVERIFY(frame_->IsTakingIn());
+        emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Mine"));
+        QTRY_VERIFY(!frame_->IsTakingIn());
+        const QList<NoticeInfoStruct> notices = list->Notices();
+        QCOMPARE(notices.size(), shown + kBurst + 1);
+        QCOMPARE(notices.last().msg, QStringLiteral("Mine"));
+    }
+
     void theSameEventTwiceCountsOnce()
     {
         frame_->onAddChatMemberItem(kJamie, QStringLiteral("Jamie Chen"));

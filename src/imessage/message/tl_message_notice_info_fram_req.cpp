@@ -12,6 +12,7 @@
 #include "tl_message_chat_info_frame.h"
 #include "tl_message_chat_info_item.h"
 #include "tl_message_invitation.h"
+#include "tl_notice_intake.h"
 #include "tl_online_state.h"
 #include "tl_save_file_choice.h"
 #include "tl_video_thumbnails.h"
@@ -887,6 +888,8 @@ NoticeInfoStruct TLMessageNoticeInfoFrame::OwnNotice(int type, qint64 chat_key, 
 
 TLMessageChatInfoItem *TLMessageNoticeInfoFrame::AddSendingRow(qint64 chat_key, const NoticeInfoStruct &notice)
 {
+    // What the user sends comes after every received notice still waiting.
+    intake_->Flush();
     AddOwnRow(chat_key, notice);
     if (TLMessageChatInfoFrame *view = chat_frames_.value(chat_key))
         view->SetItemSendState(notice.sql_id, false);

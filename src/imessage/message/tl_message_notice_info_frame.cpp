@@ -43,6 +43,11 @@ void TLMessageNoticeInfoFrame::TakeIn(void (BLLController::*signal)(Event),
         Qt::QueuedConnection);
 }
 
+bool TLMessageNoticeInfoFrame::IsTakingIn() const
+{
+    return intake_->IsWaiting();
+}
+
 bool TLMessageNoticeInfoFrame::event(QEvent *event)
 {
     // Whatever else reaches the frame from the library comes after the

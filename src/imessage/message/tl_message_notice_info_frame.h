@@ -101,6 +101,8 @@ public:
     MessagePrivateChatBar *ChatBar() const { return chat_bar_; }
     const QHash<qint64, GroupMemberEntry> &GroupMembers() const { return group_members_; }
     const QHash<qint64, NoticeInfoStruct> &PendingNotices() const { return pending_notices_; }
+    // Whether received notices still wait to be taken in.
+    bool IsTakingIn() const;
     const QHash<qint64, DownloadNoticeStruct> &PendingDownloads() const { return pending_downloads_; }
     const QHash<qint64, quint64> &PendingSubscriptions() const { return pending_subscriptions_; }
     bool IsChatActive() const { return chat_active_; }
