@@ -7,6 +7,7 @@
 #include "message/tl_message_chat_info_item.h"
 #include "message/tl_message_e911_frame.h"
 #include "message/tl_message_file_frame.h"
+#include "message/tl_message_row_metrics.h"
 #include "message/tl_message_text_frame.h"
 #include "message/tl_message_tips_window.h"
 #include "message/tl_message_up_tips_window.h"
@@ -655,6 +656,40 @@ private slots:
         QString markup = QStringLiteral("<b>") + QString(200, QLatin1Char('m'));
         shownName(markup, &tip);
         QVERIFY(tip.contains(QStringLiteral("&lt;b&gt;")));
+    }
+
+    // Fonts and widths are kept between rows; a new application font or
+    // scale is taken by the next row.
+    void rowsMeasureInTheFontsOfNow()
+    {
+        const QFont before = QApplication::font();
+        const QString name = QStringLiteral("Jamie Chen");
+        const auto nameWidth = [&] {
+            Item row;
+            row.SetupPackageLayout(1, 0, false, 1);
+            NoticeInfoStruct n = Text(1, QStringLiteral("hi"));
+            n.sender_name = name;
+            row.SetNoticeInfo(n);
+            row.SetNameText(name);
+            row.HeightForWidth(500);
+            return row.NameRect().width();
+        };
+        QCOMPARE(nameWidth(), QFontMetrics(QFont()).horizontalAdvance(name));
+        QCOMPARE(ScaledPixelFont(14).pixelSize(), 14);
+        QFont larger = before;
+        larger.setPixelSize(30);
+        larger.setBold(true);
+        QApplication::setFont(larger);
+        QCOMPARE(nameWidth(), QFontMetrics(larger).horizontalAdvance(name));
+        QVERIFY(ScaledPixelFont(14).bold());
+        QCOMPARE(ScaledPixelFont(14).pixelSize(), 14);
+        QApplication::setFont(before);
+        SetLogicalDpiSource([] { return qreal(144); });
+        QCOMPARE(ScaledPixelFont(14).pixelSize(), 21);
+        SetLogicalDpiSource({});
+        QCOMPARE(ScaledPixelFont(14).pixelSize(), 14);
+        QVERIFY(!ScaledPixelFont(14).bold());
+        QCOMPARE(nameWidth(), QFontMetrics(before).horizontalAdvance(name));
     }
 
     void fileRowsGoThroughTheirStates()
