@@ -23,11 +23,14 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLayout>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <cmath>
 #include <limits>
@@ -841,6 +844,56 @@ private slots:
         unset.SetCheckInInfo(CheckInStartInfoJsonStruct{});
         QVERIFY(!unset.HasIcon());
         QVERIFY(unset.Options().isEmpty());
+    }
+
+    // What a bubble paints of its text is the text laid out at the width
+    // the bubble gives it (the selectable view's width), for any script,
+    // line breaks, wrapping and links.
+    void theTextIsPaintedAtItsOwnWidth_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << 1 << "Update 17";
+        QTest::newRow("own") << 2 << "Update 17";
+        QTest::newRow("lines") << 1 << "first line\nthe second, longer line\n\nfourth";
+        QTest::newRow("wrapping") << 1 << QString("word ").repeated(80);
+        QTest::newRow("one long word") << 1 << QString(300, QLatin1Char('w'));
+        QTest::newRow("right to left") << 1 << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd");
+        QTest::newRow("right to left, two lines")
+            << 2 << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd\nab \u05e2\u05d5\u05dc\u05dd \u05d2\u05d3\u05d5\u05dc");
+        QTest::newRow("link") << 1 << "see https://example.org/a?b=1&c=2 now";
+        QTest::newRow("markup as characters") << 1 << "<b>bold</b> & \"quoted\"";
+        QTest::newRow("trailing spaces") << 1 << "spaces after      ";
+    }
+
+    void theTextIsPaintedAtItsOwnWidth()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        TLMessageTextFrame frame(kind);
+        frame.SetRowKind(kind);
+        frame.SetText(text.toHtmlEscaped(), true);
+        frame.SetMaxWidth(400);
+        const auto painted = [&](bool withText) {
+            QImage image(frame.Size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            frame.Paint(painter, QPoint(0, 0), withText);
+            if (!withText) {
+                QTextDocument document;
+                document.setDefaultFont(frame.TextFont());
+                document.setTextWidth(frame.TextRect().width());
+                if (frame.TextIsRich())
+                    document.setHtml(frame.TextHtml());
+                else
+                    document.setPlainText(frame.TextHtml());
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                DrawDocument(painter, document, frame.TextRect().topLeft(), QColor(0x32, 0x38, 0x3e));
+            }
+            return image;
+        };
+        QVERIFY(!frame.Size().isEmpty());
+        QCOMPARE(painted(true), painted(false));
     }
 
     void textFrameKinds_data()
