@@ -34,6 +34,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace conversation_samples;
 using Item = TLMessageChatInfoItem;
@@ -105,6 +106,19 @@ NoticeInfoStruct Text(qint64 id, const QString &msg, bool own = false)
     NoticeInfoStruct n = Notice(id, 1, own);
     n.msg = msg;
     return n;
+}
+
+// A received text row of a sender, laid out at the width.
+std::unique_ptr<Item> NamedTextRow(const QString &name, int width)
+{
+    auto row = std::make_unique<Item>();
+    row->SetupPackageLayout(1, 0, false, 1);
+    NoticeInfoStruct n = Text(1, QStringLiteral("hi"));
+    n.sender_name = name;
+    row->SetNoticeInfo(n);
+    row->SetNameText(name);
+    row->HeightForWidth(width);
+    return row;
 }
 
 } // namespace
@@ -637,15 +651,9 @@ private slots:
         while (metrics.horizontalAdvance(narrower) >= 4 * width / 5)
             narrower.chop(1);
         const auto shownName = [&](const QString &name, QString *tip) {
-            Item row;
-            row.SetupPackageLayout(1, 0, false, 1);
-            NoticeInfoStruct n = Text(1, QStringLiteral("hi"));
-            n.sender_name = name;
-            row.SetNoticeInfo(n);
-            row.SetNameText(name);
-            row.HeightForWidth(width);
-            *tip = row.NameToolTip();
-            return row.ShownName();
+            const auto row = NamedTextRow(name, width);
+            *tip = row->NameToolTip();
+            return row->ShownName();
         };
         QString tip;
         if (metrics.horizontalAdvance(exact) == 4 * width / 5) {
@@ -667,16 +675,7 @@ private slots:
     {
         const QFont before = QApplication::font();
         const QString name = QStringLiteral("Jamie Chen");
-        const auto nameWidth = [&] {
-            Item row;
-            row.SetupPackageLayout(1, 0, false, 1);
-            NoticeInfoStruct n = Text(1, QStringLiteral("hi"));
-            n.sender_name = name;
-            row.SetNoticeInfo(n);
-            row.SetNameText(name);
-            row.HeightForWidth(500);
-            return row.NameRect().width();
-        };
+        const auto nameWidth = [&] { return NamedTextRow(name, 500)->NameRect().width(); };
         QCOMPARE(nameWidth(), QFontMetrics(QFont()).horizontalAdvance(name));
         QCOMPARE(ScaledPixelFont(14).pixelSize(), 14);
         QFont larger = before;
