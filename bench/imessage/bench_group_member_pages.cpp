@@ -80,7 +80,13 @@ void BM_LoadMemberPages(benchmark::State &state)
         QElapsedTimer pages;
         pages.start();
         QList<GroupMemberEntry> entries;
-        GroupMemberFile::Read(path, &entries);
+        // The file's folder stands for the library's cache: a file outside
+        // it is refused unread.
+        if (GroupMemberFile::Read(path, folder.path(), &entries) != GroupMemberFile::ReadResult::Read
+            || entries.size() != kPeople) {
+            state.SkipWithError("the member file was not read");
+            return;
+        }
         const QList<SupGroupMember> people = ToSupGroupMembers(entries);
         managers.SetGroupManagers(people);
         members.SetGroupMembers(people);
