@@ -2,6 +2,7 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_group_settings.h"
 #include "tl_corvane_json.h"
+#include "tl_corvane_safety_news.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -318,14 +319,20 @@ private:
             entry.insert(QStringLiteral("channel_logo_path"), m_logoCopies.value(channel.value(QLatin1String("channel_logo")).toString()));
             entry.insert(QStringLiteral("unread_count"), read.value(id) ? 0 : channel.value(QLatin1String("unread_count")).toInt());
             entry.insert(QStringLiteral("channel_type"), channel.value(QLatin1String("channel_type")).toInt());
-            const QJsonValue time = channel.value(QLatin1String("last_news"));
-            entry.insert(QStringLiteral("last_news_time"),
-                         QJsonValue(time.isString() ? demoTime(time.toString()) : qint64(time.toDouble())));
+            entry.insert(QStringLiteral("last_news_time"), QJsonValue(lastNewsTime(id, channel.value(QLatin1String("last_news")))));
             list.append(entry);
         }
         QJsonObject reply;
         reply.insert(QStringLiteral("channels"), list);
         return Outcome{reply, {}};
+    }
+
+    // A channel with posts tells its newest post's time; one without, the demo's time.
+    qint64 lastNewsTime(qint64 channelId, const QJsonValue &demoValue) const
+    {
+        if (const qint64 newest = newestPostTime(state(), channelId))
+            return newest;
+        return demoValue.isString() ? demoTime(demoValue.toString()) : qint64(demoValue.toDouble());
     }
 
     QHash<QString, QString> m_logoCopies; // demo picture -> its copy in the cache folder

@@ -1,4 +1,6 @@
 #include "bridge/tl_bllcontroller.h"
+#include "channel/tl_channel_frame.h"
+#include "channel/tl_channel_list_updata.h"
 #include "message/tl_message_frame.h"
 #include "online_status_loading_widget.h"
 #include "tl_app_test_environment.h"
@@ -23,6 +25,7 @@
 #include "directory/ui_sync.h"
 #include "tl_line_edit.h"
 
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -233,6 +236,23 @@ private slots:
         TLMessageGroupInfoProcess::GetInstance()->onGroupInfoProcess(810001, 5);
         QTRY_VERIFY(line->MuteMark()->isHidden());
         QVERIFY(answerer.seen.isEmpty());
+    }
+
+    void channelLineKeepsItsTimeWhenItsFeedOpens()
+    {
+        UIMessageGroupItem *line = tab()->Line(QStringLiteral("830001_2"));
+        QVERIFY(line);
+        const quint64 listed = line->LastMessageTime();
+        QSignalSpy newest(TLChannelListUpdata::GetInstance(), &TLChannelListUpdata::SigUpdataTimestamp);
+        TLChannelFrame feed;
+        feed.SetChannelInfo(830001, QStringLiteral("Harbour Valley Safety News"));
+        QVERIFY(QTest::qWaitFor([&] { return feed.Posts().size() == 15; }, 10000));
+        QTest::qWait(150);
+        // The feed reports its newest post; the line already showed that time.
+        QVERIFY(!newest.isEmpty());
+        QCOMPARE(newest.last().at(1).toULongLong(), qulonglong(1705881600000));
+        QCOMPARE(line->LastMessageTime(), listed);
+        QCOMPARE(listed, quint64(1705881600000));
     }
 
     void openingGroupsSendsTheReadState()
