@@ -145,7 +145,6 @@ private:
             QJsonObject channel;
             channel.insert(QStringLiteral("channel_id"), offered.value(QLatin1String("channel_id")));
             channel.insert(QStringLiteral("channel_name"), offered.value(QLatin1String("subject")));
-            channel.insert(QStringLiteral("last_news"), QStringLiteral("today"));
             channels.append(channel);
         }
         return channels;
@@ -319,20 +318,13 @@ private:
             entry.insert(QStringLiteral("channel_logo_path"), m_logoCopies.value(channel.value(QLatin1String("channel_logo")).toString()));
             entry.insert(QStringLiteral("unread_count"), read.value(id) ? 0 : channel.value(QLatin1String("unread_count")).toInt());
             entry.insert(QStringLiteral("channel_type"), channel.value(QLatin1String("channel_type")).toInt());
-            entry.insert(QStringLiteral("last_news_time"), QJsonValue(lastNewsTime(id, channel.value(QLatin1String("last_news")))));
+            // The newest post the channel's feed shows, so the list and the feed agree.
+            entry.insert(QStringLiteral("last_news_time"), QJsonValue(newestPostTime(state(), id)));
             list.append(entry);
         }
         QJsonObject reply;
         reply.insert(QStringLiteral("channels"), list);
         return Outcome{reply, {}};
-    }
-
-    // A channel with posts tells its newest post's time; one without, the demo's time.
-    qint64 lastNewsTime(qint64 channelId, const QJsonValue &demoValue) const
-    {
-        if (const qint64 newest = newestPostTime(state(), channelId))
-            return newest;
-        return demoValue.isString() ? demoTime(demoValue.toString()) : qint64(demoValue.toDouble());
     }
 
     QHash<QString, QString> m_logoCopies; // demo picture -> its copy in the cache folder

@@ -7,8 +7,7 @@ namespace corvane {
 struct ServiceState;
 
 // The push time of a channel's newest post in the demo's news (stored or on
-// the server), 0 when the channel has none: the channel list reports it, so
-// that the list and the channel's feed tell the same time.
+// the server), 0 when the channel has none.
 qint64 newestPostTime(const ServiceState &state, qint64 channelId);
 
 } // namespace corvane
