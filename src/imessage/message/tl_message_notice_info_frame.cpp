@@ -39,6 +39,24 @@ QList<TLMessageNoticeInfoFrame *> &OpenAreas()
     return areas;
 }
 
+// The receiver of the received notices while any area is open.
+QPointer<QObject> &NoticeReceiver()
+{
+    static QPointer<QObject> receiver;
+    return receiver;
+}
+
+void StopReceivingNotices()
+{
+    QPointer<QObject> &receiver = NoticeReceiver();
+    if (!receiver)
+        return;
+    // The last area may close from a notice's slot: the receiver goes once that is done.
+    QObject::disconnect(BLLController::GetInstance(), nullptr, receiver, nullptr);
+    receiver->deleteLater();
+    receiver = nullptr;
+}
+
 } // namespace
 
 template <typename Event>
@@ -60,7 +78,7 @@ void TLMessageNoticeInfoFrame::TakeIn(QObject *receiver, void (BLLController::*s
 
 void TLMessageNoticeInfoFrame::ReceiveNotices()
 {
-    static QPointer<QObject> receiver;
+    QPointer<QObject> &receiver = NoticeReceiver();
     if (receiver)
         return;
     receiver = new QObject(BLLController::GetInstance());
@@ -258,6 +276,8 @@ TLMessageNoticeInfoFrame::TLMessageNoticeInfoFrame(QWidget *parent)
 TLMessageNoticeInfoFrame::~TLMessageNoticeInfoFrame()
 {
     OpenAreas().removeOne(this);
+    if (OpenAreas().isEmpty())
+        StopReceivingNotices();
     FurthestUnreadTable.remove(group_info_.group_id);
 }
 

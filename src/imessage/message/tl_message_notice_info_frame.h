@@ -349,7 +349,7 @@ private:
     template <typename Event>
     static void TakeIn(QObject *receiver, void (BLLController::*signal)(Event),
                        void (TLMessageNoticeInfoFrame::*slot)(Event));
-    // Connects the received notices once, while the library's bridge lives.
+    // Connects the received notices once while any area is open.
     static void ReceiveNotices();
     TLMessageChatInfo *GroupChatList() const;
     bool IsThisGroup(qint64 group_id) const { return static_cast<quint64>(group_id) == group_info_.group_id; }
