@@ -863,6 +863,11 @@ private slots:
         QTest::newRow("link") << 1 << "see https://example.org/a?b=1&c=2 now";
         QTest::newRow("markup as characters") << 1 << "<b>bold</b> & \"quoted\"";
         QTest::newRow("trailing spaces") << 1 << "spaces after      ";
+        QTest::newRow("spaces before and between") << 1 << "  two  spaces";
+        QTest::newRow("no-break space and tab") << 1 << QString::fromUtf8("a\u00a0b\tc");
+        QTest::newRow("punctuation and digits") << 2 << "It's 10:30, isn't it? (yes) 100% #1 @all";
+        QTest::newRow("accents and emoji") << 1 << QString::fromUtf8("Caf\u00e9 \u00fcber \U0001F600 done");
+        QTest::newRow("one letter") << 1 << "k";
     }
 
     void theTextIsPaintedAtItsOwnWidth()
@@ -893,6 +898,15 @@ private slots:
         };
         QVERIFY(!frame.Size().isEmpty());
         QCOMPARE(painted(true), painted(false));
+        // A text of one line takes the width and height its markup takes.
+        QTextDocument alone;
+        alone.setDefaultFont(frame.TextFont());
+        alone.setHtml(frame.TextHtml());
+        if (alone.blockCount() == 1 && alone.idealWidth() < 300) {
+            QCOMPARE(frame.TextRect().width(), int(5 * GetDpiScaleFactor() + int(alone.idealWidth())));
+            alone.setTextWidth(frame.TextRect().width());
+            QCOMPARE(frame.TextRect().height(), int(alone.size().height()));
+        }
     }
 
     void textFrameKinds_data()
