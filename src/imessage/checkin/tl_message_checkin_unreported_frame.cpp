@@ -25,6 +25,9 @@
 namespace {
 
 constexpr int kPageSize = 50;
+// The multi-select list fills while hidden, so its ticks paint nothing: a
+// longer tick idles less between the timer's turns and stays within a frame.
+constexpr int kFillTickMs = 10;
 
 QScrollArea *ListArea(QWidget *content, QWidget *parent)
 {
@@ -406,7 +409,7 @@ void TLMessageCheckinUnreportedFrame::onCallbackCheckInUnreportedMemberSearchRes
 
 void TLMessageCheckinUnreportedFrame::onShowUnreportedMutli()
 {
-    const TickBudget tick;
+    const TickBudget tick(kFillTickMs);
     do
         AddMultiMemberItem(waiting_.takeFirst());
     while (!waiting_.isEmpty() && tick.Left());
