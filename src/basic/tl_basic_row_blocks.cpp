@@ -1,5 +1,7 @@
 #include "tl_basic_row_blocks.h"
 
+#include "tl_tick_budget.h"
+
 #include <QVBoxLayout>
 
 namespace {
@@ -18,6 +20,8 @@ BasicRowBlocks::BasicRowBlocks(int spacing, QWidget *parent)
     , spacing_(spacing)
 {
     column_->setSpacing(spacing);
+    drop_timer_.setInterval(0);
+    connect(&drop_timer_, &QTimer::timeout, this, &BasicRowBlocks::DeleteSomeDropped);
 }
 
 QWidget *BasicRowBlocks::NextRowParent()
@@ -44,12 +48,26 @@ void BasicRowBlocks::AppendRow(QWidget *row)
 
 void BasicRowBlocks::Clear()
 {
+    // Thousands of rows deleted in one pass would hold the window up.
     for (QWidget *block : blocks_) {
         column_->removeWidget(block);
-        block->deleteLater();
+        block->hide();
     }
+    dropped_ += blocks_;
     blocks_.clear();
     rows_in_last_ = kRowsPerBlock;
+    if (!dropped_.isEmpty())
+        drop_timer_.start();
+}
+
+void BasicRowBlocks::DeleteSomeDropped()
+{
+    const TickBudget tick;
+    do
+        delete dropped_.takeFirst();
+    while (!dropped_.isEmpty() && tick.Left());
+    if (dropped_.isEmpty())
+        drop_timer_.stop();
 }
 
 void BasicRowBlocks::SetLayoutsEnabled(bool enabled)

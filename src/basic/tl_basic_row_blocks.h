@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QTimer>
 #include <QWidget>
 
 class QVBoxLayout;
@@ -21,7 +22,8 @@ public:
     // AppendRow(row) once it is a child of this block.
     QWidget *NextRowParent();
     void AppendRow(QWidget *row);
-    // Drops every block and so every row (deleted later).
+    // Drops every block and so every row at once; the rows are deleted
+    // over the next passes, a few milliseconds' worth each.
     void Clear();
     // Layouts off while many rows go in, so the column is laid out once.
     void SetLayoutsEnabled(bool enabled);
@@ -31,9 +33,13 @@ public:
 private:
     static constexpr int kRowsPerBlock = 50;
 
+    void DeleteSomeDropped();
+
     QVBoxLayout *column_;
     int spacing_;
     bool layouts_enabled_ = true;
     QList<QWidget *> blocks_;
     int rows_in_last_ = kRowsPerBlock;
+    QList<QWidget *> dropped_;
+    QTimer drop_timer_;
 };

@@ -1,5 +1,8 @@
 #include "tl_basic_row_blocks.h"
 
+#include <algorithm>
+
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -95,6 +98,28 @@ private slots:
         QTRY_VERIFY(added->isVisible());
         QTRY_COMPARE(TopIn(later, added), kRowHeight + kSpacing);
         QCOMPARE(TopIn(later, shown), 0);
+    }
+
+    // Clearing takes every row out of the column at once, and the rows
+    // go over the next passes; rows added meanwhile start the column anew.
+    void clearingDropsTheRowsAndTheyAreDeletedLater()
+    {
+        QWidget window;
+        auto &column = *new BasicRowBlocks(kSpacing, &window);
+        column.Column()->setContentsMargins(0, 0, 0, 0);
+        QList<QPointer<QWidget>> dropped;
+        for (int i = 0; i < 500; ++i)
+            dropped << AddRow(column);
+        ShowAtTop(window, column);
+        column.Clear();
+        QCOMPARE(column.Column()->count(), 0);
+        for (const QPointer<QWidget> &row : dropped)
+            QVERIFY(row && !row->isVisible());
+        QWidget *fresh = AddRow(column);
+        QTRY_VERIFY(fresh->isVisible());
+        QTRY_COMPARE(TopIn(column, fresh), 0);
+        QTRY_VERIFY(std::all_of(dropped.cbegin(), dropped.cend(), [](const QPointer<QWidget> &row) { return !row; }));
+        QVERIFY(fresh->parentWidget());
     }
 };
 
