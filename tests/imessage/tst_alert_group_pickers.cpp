@@ -42,6 +42,22 @@ FastAlertListStructOut NumberedGroups(int count)
     return TypeWith(groups);
 }
 
+// The page of these groups shown as the fast alert window shows it.
+struct ShownPage
+{
+    explicit ShownPage(const FastAlertListStructOut &type)
+        : page(new TLFastAlertGroupList(&window))
+    {
+        window.setFixedSize(437, 465);
+        page->setGeometry(window.rect());
+        page->SetGroupList(type);
+        window.show();
+    }
+
+    QWidget window;
+    TLFastAlertGroupList *page;
+};
+
 // The rows built so far that show in the scroll area's view, top to bottom.
 QList<TLFastAlertGroupListItem *> RowsInView(TLFastAlertGroupList *page)
 {
@@ -228,13 +244,9 @@ private slots:
 
     void aLongListShowsEachRowInItsPlaceAsItScrolls()
     {
-        QWidget window;
-        window.setFixedSize(437, 465);
-        auto *page = new TLFastAlertGroupList(&window);
-        page->setGeometry(window.rect());
-        page->SetGroupList(NumberedGroups(1000));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownPage shown(NumberedGroups(1000));
+        TLFastAlertGroupList *page = shown.page;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
         QVERIFY(page->findChildren<TLFastAlertGroupListItem *>().size() < 30);
         QScrollBar *bar = page->ScrollArea()->verticalScrollBar();
         QWidget *viewport = page->ScrollArea()->viewport();
@@ -271,13 +283,9 @@ private slots:
 
     void checksHoldForRowsNotYetInView()
     {
-        QWidget window;
-        window.setFixedSize(437, 465);
-        auto *page = new TLFastAlertGroupList(&window);
-        page->setGeometry(window.rect());
-        page->SetGroupList(NumberedGroups(1000));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownPage shown(NumberedGroups(1000));
+        TLFastAlertGroupList *page = shown.page;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
         page->SelectAllBox()->click();
         QCOMPARE(page->GetSelectedGroups().size(), 1000);
         QCOMPARE(page->CountLabel()->text(), QStringLiteral("1000 selected groups"));
@@ -303,13 +311,9 @@ private slots:
 
     void tabGoesThroughTheShownRowsInTheirOrder()
     {
-        QWidget window;
-        window.setFixedSize(437, 465);
-        auto *page = new TLFastAlertGroupList(&window);
-        page->setGeometry(window.rect());
-        page->SetGroupList(NumberedGroups(40));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ShownPage shown(NumberedGroups(40));
+        TLFastAlertGroupList *page = shown.page;
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
         QWidget *viewport = page->ScrollArea()->viewport();
         const auto focusedRow = [] {
             QWidget *focus = QApplication::focusWidget();
