@@ -343,6 +343,18 @@ private slots:
         QCOMPARE(focusedRow()->GroupInfo().group_id, 1015);
     }
 
+    void aRefillWhileARowHasTheFocusListsTheNewGroupsAlone()
+    {
+        ShownPage shown(NumberedGroups(40));
+        TLFastAlertGroupList *page = shown.page;
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+        page->Row(1000)->CheckBox()->setFocus(Qt::TabFocusReason);
+        page->SetGroupList(NumberedGroups(3));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Names(*page), (QStringList{"Group 000", "Group 001", "Group 002"}));
+        QCOMPARE(page->findChildren<TLFastAlertGroupListItem *>().size(), 3);
+    }
+
     void theSelectedGroupsWindowListsTheCheckedNames()
     {
         TLFastAlertGroupList page(nullptr);

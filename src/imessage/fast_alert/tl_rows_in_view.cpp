@@ -35,16 +35,17 @@ TLRowsInView::~TLRowsInView() = default;
 
 void TLRowsInView::Reset(int count)
 {
-    for (QWidget *row : qAsConst(rows_)) {
+    // Out of the column before they are hidden: hiding the focus moves it on.
+    const QVector<QWidget *> dropped = std::exchange(rows_, QVector<QWidget *>(count, nullptr));
+    place_.clear();
+    shown_count_ = 0;
+    row_height_ = 0;
+    for (QWidget *row : dropped) {
         if (row) {
             row->hide();
             row->deleteLater();
         }
     }
-    rows_ = QVector<QWidget *>(count, nullptr);
-    place_.clear();
-    shown_count_ = 0;
-    row_height_ = 0;
     setMinimumWidth(0);
     // The first row gives the height of them all.
     if (count > 0)
