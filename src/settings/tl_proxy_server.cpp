@@ -191,8 +191,8 @@ TLProxyServer::TLProxyServer(QWidget *parent)
     connect(authentication_box_, &QCheckBox::clicked, this, &TLProxyServer::onUseAuthenticationClicked);
     connect(type_list_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TLProxyServer::onCurrentIndexChanged);
     connect(test_button_, &QPushButton::clicked, this, &TLProxyServer::onTestProxyServer);
-    connect(host_edit_, &QLineEdit::textChanged, this, &TLProxyServer::UpdateSaveEnabled);
-    connect(port_edit_, &QLineEdit::textChanged, this, &TLProxyServer::UpdateSaveEnabled);
+    connect(host_edit_, &QLineEdit::textChanged, this, &TLProxyServer::UpdateButtonsEnabled);
+    connect(port_edit_, &QLineEdit::textChanged, this, &TLProxyServer::UpdateButtonsEnabled);
 
     LoadSettings();
     test_timer_ = new QTimer(this);
@@ -221,7 +221,7 @@ void TLProxyServer::LoadSettings()
         manual_button_->setChecked(true);
         ShowManualSettings(true);
     }
-    UpdateSaveEnabled();
+    UpdateButtonsEnabled();
 }
 
 void TLProxyServer::ShowManualSettings(bool on)
@@ -242,9 +242,10 @@ void TLProxyServer::ShowManualSettings(bool on)
     }
 }
 
-void TLProxyServer::UpdateSaveEnabled()
+void TLProxyServer::UpdateButtonsEnabled()
 {
-    // A manual proxy needs a host and a port both network stacks accept.
+    // A manual proxy needs a host and a port both network stacks accept; a
+    // test without them would only blame a proxy that was never asked.
     bool usable = true;
     if (manual_button_->isChecked()) {
         bool number = false;
@@ -252,6 +253,7 @@ void TLProxyServer::UpdateSaveEnabled()
         usable = !host_edit_->text().trimmed().isEmpty() && number && port >= 1 && port <= 65535;
     }
     save_button_->SetEnabled(usable);
+    test_button_->SetEnabled(usable && !pending_reply_);
 }
 
 void TLProxyServer::onNoProxyClicked(bool checked)
@@ -260,7 +262,7 @@ void TLProxyServer::onNoProxyClicked(bool checked)
         return;
     working_.select_proxy_type = 0;
     ShowManualSettings(false);
-    UpdateSaveEnabled();
+    UpdateButtonsEnabled();
 }
 
 void TLProxyServer::onManualProxyConfigurationClicked(bool checked)
@@ -268,7 +270,7 @@ void TLProxyServer::onManualProxyConfigurationClicked(bool checked)
     ShowManualSettings(checked);
     if (checked)
         working_.select_proxy_type = 2;
-    UpdateSaveEnabled();
+    UpdateButtonsEnabled();
 }
 
 void TLProxyServer::onUseAuthenticationClicked(bool checked)
@@ -358,7 +360,8 @@ void TLProxyServer::onTestProxyServer()
 
 void TLProxyServer::onPostReply(QNetworkReply *reply)
 {
-    test_button_->SetEnabled(true);
+    pending_reply_ = nullptr;
+    UpdateButtonsEnabled();
     test_timer_->stop();
     TL_LOG_INFO << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
     // An error status of the server counts as an error of the reply too.

@@ -56,7 +56,7 @@ private:
     // How a connection test ended when its reply did not say it all.
     enum class TestEnd { Reply, CredentialsRefused, TimedOut };
 
-    void UpdateSaveEnabled();
+    void UpdateButtonsEnabled();
     // What failed, said after the failure text: the proxy, its
     // authentication, the service's host or its certificate.
     QString FailureReason(QNetworkReply::NetworkError error) const;

@@ -27,13 +27,16 @@ BasicDpiAwareWidget<QCheckBox> *newCommonCheckBox(QWidget *parent)
     return box;
 }
 
-// A legend block: the coloured swatch and its name, then the size below,
-// indented as given.
-QVBoxLayout *newLegend(const QString &swatchStyle, const QString &name, QLabel *sizeLabel, int sizeIndent,
-                       const QFont &font, QWidget *page, double scale)
+// A legend block: the coloured swatch and its name, then the size below the
+// name. Both rows keep to the block's left edge, so the size stays under its
+// name however wide the page lays the block out.
+QVBoxLayout *newLegend(const QString &swatchStyle, const QString &name, QLabel *sizeLabel, const QFont &font,
+                       QWidget *page, double scale)
 {
+    constexpr int kSwatchSize = 30;
+    constexpr int kNameSpacing = 3;
     auto *swatch = new QWidget(page);
-    swatch->setFixedSize(ScaleRounded(30, scale), ScaleRounded(30, scale));
+    swatch->setFixedSize(ScaleRounded(kSwatchSize, scale), ScaleRounded(kSwatchSize, scale));
     swatch->setAttribute(Qt::WA_StyledBackground);
     swatch->setStyleSheet(swatchStyle);
     auto *nameLabel = new QLabel(name, page);
@@ -43,12 +46,13 @@ QVBoxLayout *newLegend(const QString &swatchStyle, const QString &name, QLabel *
     row->setContentsMargins(0, ScaleRounded(2, scale), 0, 0);
     row->setSpacing(0);
     row->addWidget(swatch);
-    row->addSpacing(ScaleRounded(3, scale));
+    row->addSpacing(ScaleRounded(kNameSpacing, scale));
     row->addWidget(nameLabel);
+    row->addStretch();
     sizeLabel->setFixedSize(ScaleRounded(80, scale), ScaleRounded(20, scale));
     sizeLabel->setFont(font);
     auto *sizeRow = new QHBoxLayout;
-    sizeRow->setContentsMargins(ScaleRounded(sizeIndent, scale), 0, 0, 0);
+    sizeRow->setContentsMargins(ScaleRounded(kSwatchSize, scale) + ScaleRounded(kNameSpacing, scale), 0, 0, 0);
     sizeRow->addWidget(sizeLabel);
     sizeRow->addStretch();
     auto *block = new QVBoxLayout;
@@ -69,10 +73,10 @@ UI_ClearStorage::UI_ClearStorage(QWidget *parent)
     page_font_.setPixelSize(ScaleRounded(14, scale));
 
     used_size_label_ = new QLabel(this);
-    used_legend_ = newLegend(QStringLiteral("background-color: rgb(255, 0, 0)"), tr("Tolvaren"), used_size_label_, 0,
+    used_legend_ = newLegend(QStringLiteral("background-color: rgb(255, 0, 0)"), tr("Tolvaren"), used_size_label_,
                              page_font_, this, scale);
     free_size_label_ = new QLabel(this);
-    free_legend_ = newLegend(QStringLiteral("background-color: rgb(5, 153, 233)"), tr("Free"), free_size_label_, 89,
+    free_legend_ = newLegend(QStringLiteral("background-color: rgb(5, 153, 233)"), tr("Free"), free_size_label_,
                              page_font_, this, scale);
 
     auto *header = new QHBoxLayout;

@@ -54,8 +54,6 @@ qint64 demoTime(const QString &when)
         const QDateTime recent = now.addSecs(-5 * 60);
         return (recent.date() == now.date() ? recent : QDateTime(now.date(), QTime(0, 0))).toMSecsSinceEpoch();
     }
-    if (when == QLatin1String("last_year"))
-        return QDateTime(QDate(now.date().year() - 1, 11, 14), QTime(9, 30)).toMSecsSinceEpoch();
     return 0;
 }
 

@@ -20,8 +20,7 @@ QString copyAssetToCache(const ServiceState &state, const QString &relativePath)
 QString cacheFolder(const ServiceState &state);
 
 // A time of the demo data, in milliseconds since the epoch: "today" a few
-// minutes ago (never before this day began), "last_year" a November day of
-// the previous year; anything else 0.
+// minutes ago (never before this day began); anything else 0.
 qint64 demoTime(const QString &when);
 
 } // namespace corvane

@@ -2,6 +2,7 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_group_settings.h"
 #include "tl_corvane_json.h"
+#include "tl_corvane_safety_news.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -144,7 +145,6 @@ private:
             QJsonObject channel;
             channel.insert(QStringLiteral("channel_id"), offered.value(QLatin1String("channel_id")));
             channel.insert(QStringLiteral("channel_name"), offered.value(QLatin1String("subject")));
-            channel.insert(QStringLiteral("last_news"), QStringLiteral("today"));
             channels.append(channel);
         }
         return channels;
@@ -318,9 +318,8 @@ private:
             entry.insert(QStringLiteral("channel_logo_path"), m_logoCopies.value(channel.value(QLatin1String("channel_logo")).toString()));
             entry.insert(QStringLiteral("unread_count"), read.value(id) ? 0 : channel.value(QLatin1String("unread_count")).toInt());
             entry.insert(QStringLiteral("channel_type"), channel.value(QLatin1String("channel_type")).toInt());
-            const QJsonValue time = channel.value(QLatin1String("last_news"));
-            entry.insert(QStringLiteral("last_news_time"),
-                         QJsonValue(time.isString() ? demoTime(time.toString()) : qint64(time.toDouble())));
+            // The newest post the channel's feed shows, so the list and the feed agree.
+            entry.insert(QStringLiteral("last_news_time"), QJsonValue(newestPostTime(state(), id)));
             list.append(entry);
         }
         QJsonObject reply;

@@ -1,6 +1,7 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
 #include "tl_corvane_pictures.h"
+#include "tl_corvane_safety_news.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -164,5 +165,17 @@ private:
 CORVANE_FEATURE(SafetyNewsFeature);
 
 } // namespace
+
+qint64 newestPostTime(const ServiceState &state, qint64 channelId)
+{
+    const QJsonObject news = state.organisation.section(QStringLiteral("safety_news")).toObject();
+    const QJsonObject channelPosts = news.value(QString::number(channelId)).toObject();
+    qint64 newest = 0;
+    for (const char *list : {"stored", "server"}) {
+        for (const QJsonValue &post : channelPosts.value(QLatin1String(list)).toArray())
+            newest = std::max(newest, postTime(post));
+    }
+    return newest;
+}
 
 } // namespace corvane

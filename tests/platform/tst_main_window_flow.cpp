@@ -1,4 +1,6 @@
 #include "bridge/tl_bllcontroller.h"
+#include "channel/tl_channel_frame.h"
+#include "channel/tl_channel_list_updata.h"
 #include "message/tl_message_frame.h"
 #include "online_status_loading_widget.h"
 #include "tl_app_test_environment.h"
@@ -23,6 +25,7 @@
 #include "directory/ui_sync.h"
 #include "tl_line_edit.h"
 
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -94,16 +97,19 @@ private slots:
     {
         // Front Office's ongoing alert and panic, as the updater reports them, put it
         // right after the pinned line.
+        // Lines without a time (channels without posts among them) follow by name.
         QCOMPARE(lineNames(), (QStringList{"Safety Team", "Front Office", "Za Vuravu Roziviz",
-                                           "Harbour Valley Safety News", "District Emergency Alerts",
-                                           "County Weather Service", "Bus Duty Circle", "District Announcements",
-                                           "District Drills", "District Leadership", "District Notices",
-                                           "Grade 4 Teachers", "Lunch Duty"}));
+                                           "Harbour Valley Safety News", "Bus Duty Circle", "County Weather Service",
+                                           "District Announcements", "District Drills", "District Emergency Alerts",
+                                           "District Leadership", "District Notices", "Grade 4 Teachers",
+                                           "Lunch Duty"}));
         QVERIFY(!tab()->Line(QStringLiteral("810002_1"))->PinMark()->isHidden());
         QVERIFY(!tab()->Line(QStringLiteral("810006_1"))->MuteMark()->isHidden());
         QVERIFY(tab()->Line(QStringLiteral("810001_1"))->MuteMark()->isHidden());
         QCOMPARE(tab()->Line(QStringLiteral("830001_2"))->UnreadCount(), 3);
-        QVERIFY(!tab()->Line(QStringLiteral("830002_2"))->TimeLabel()->text().isEmpty());
+        // A channel line shows its newest post's time; one without posts none.
+        QTRY_COMPARE(tab()->Line(QStringLiteral("830001_2"))->TimeLabel()->text(), QStringLiteral("01/22/2024"));
+        QVERIFY(tab()->Line(QStringLiteral("830002_2"))->TimeLabel()->text().isEmpty());
         QCOMPARE(requestsOf(QStringLiteral("GetNoticeGroupListInfo")).size(), 1);
     }
 
@@ -155,7 +161,8 @@ private slots:
         emit updater->SigGroupInfoStatus(status(810002, 0, 0));
         settle();
         QVERIFY(m_window->MessageAlertIcon()->isHidden());
-        QCOMPARE(lineNames().at(5), QStringLiteral("Bus Duty Circle"));
+        QCOMPARE(lineNames().mid(0, 4),
+                 (QStringList{"Safety Team", "Za Vuravu Roziviz", "Harbour Valley Safety News", "Bus Duty Circle"}));
     }
 
     void searchFiltersAndHighlights()
@@ -233,6 +240,34 @@ private slots:
         TLMessageGroupInfoProcess::GetInstance()->onGroupInfoProcess(810001, 5);
         QTRY_VERIFY(line->MuteMark()->isHidden());
         QVERIFY(answerer.seen.isEmpty());
+    }
+
+    void channelLineKeepsItsTimeWhenItsFeedOpens_data()
+    {
+        QTest::addColumn<qint64>("channel");
+        QTest::addColumn<int>("posts");
+        QTest::addColumn<qulonglong>("newest");
+        QTest::newRow("channel with posts") << qint64(830001) << 15 << qulonglong(1705881600000);
+        QTest::newRow("channel without posts") << qint64(830003) << 0 << qulonglong(0);
+    }
+
+    void channelLineKeepsItsTimeWhenItsFeedOpens()
+    {
+        QFETCH(qint64, channel);
+        QFETCH(int, posts);
+        QFETCH(qulonglong, newest);
+        UIMessageGroupItem *line = tab()->Line(QStringLiteral("%1_2").arg(channel));
+        QVERIFY(line);
+        const quint64 listed = line->LastMessageTime();
+        QSignalSpy reported(TLChannelListUpdata::GetInstance(), &TLChannelListUpdata::SigUpdataTimestamp);
+        TLChannelFrame feed;
+        feed.SetChannelInfo(channel, line->GroupName());
+        QVERIFY(QTest::qWaitFor([&] { return !reported.isEmpty() && feed.Posts().size() == posts; }, 10000));
+        QTest::qWait(150);
+        // The feed reports its newest post's time; the line showed that time already.
+        QCOMPARE(reported.last().at(1).toULongLong(), newest);
+        QCOMPARE(line->LastMessageTime(), listed);
+        QCOMPARE(qulonglong(listed), newest);
     }
 
     void openingGroupsSendsTheReadState()

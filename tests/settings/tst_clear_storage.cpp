@@ -125,6 +125,33 @@ private slots:
         QVERIFY2(QRegularExpression("^\\d+(\\.\\d\\d[KMG])?B$").match(freeSize).hasMatch(), qPrintable(freeSize));
     }
 
+    void legendSizesSitUnderTheirNames_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow page") << 460;
+        QTest::newRow("wide page") << 760;
+    }
+
+    void legendSizesSitUnderTheirNames()
+    {
+        QFETCH(int, width);
+        UI_ClearStorage storage;
+        storage.SetUsedSizeText(QStringLiteral("2.00MB"));
+        storage.SetFreeSizeText(QStringLiteral("4.03GB"));
+        storage.resize(width, 500);
+        storage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&storage));
+        const auto left = [&storage](const QString &text) {
+            for (QLabel *label : storage.findChildren<QLabel *>())
+                if (label->text() == text)
+                    return label->mapTo(&storage, QPoint()).x();
+            return -1;
+        };
+        QVERIFY(left("Tolvaren") > 0 && left("Free") > left("Tolvaren"));
+        QCOMPARE(left("2.00MB"), left("Tolvaren"));
+        QCOMPARE(left("4.03GB"), left("Free"));
+    }
+
     void selectionLogic()
     {
         const QList<Row> listed = rows();

@@ -212,7 +212,7 @@ private slots:
         }
     }
 
-    void saveNeedsAUsableManualProxy_data()
+    void saveAndTestNeedAUsableManualProxy_data()
     {
         QTest::addColumn<int>("choiceIndex"); // -1: none chosen
         QTest::addColumn<QString>("host");
@@ -231,7 +231,7 @@ private slots:
         QTest::newRow("manual, port 70000") << 1 << "proxy.example" << "70000" << false;
     }
 
-    void saveNeedsAUsableManualProxy()
+    void saveAndTestNeedAUsableManualProxy()
     {
         QFETCH(int, choiceIndex);
         QFETCH(QString, host);
@@ -247,6 +247,8 @@ private slots:
         field(&dialog, "Enter host")->setText(host);
         QTest::keyClicks(field(&dialog, "Enter port"), port);
         QCOMPARE(button(&dialog, "Save")->isEnabled(), enabled);
+        // A test with no proxy to ask is not started.
+        QCOMPARE(button(&dialog, "Test Connection")->isEnabled(), enabled);
     }
 
     void thePortTakesDigitsOnly()
@@ -483,6 +485,9 @@ private slots:
         fill(dialog, {2, 0, "127.0.0.1", QString::number(silent.serverPort()), false, "", ""});
         button(dialog, "Test Connection")->click();
         QTest::qWait(100);
+        // An edit while the test runs starts no second one.
+        field(dialog, "Enter host")->setText(QStringLiteral("localhost"));
+        QVERIFY(!button(dialog, "Test Connection")->isEnabled());
         dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(2000);
