@@ -1,5 +1,6 @@
 #include "tl_log_line.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -13,6 +14,13 @@ bool g_logFileOpen = false;
 
 QByteArray QualifiedFunctionName(const char *prettyFunction)
 {
+    // Worked out once per function and thread (the names are the program's
+    // own __PRETTY_FUNCTION__ strings): some lines come hundreds of times a
+    // second.
+    thread_local QHash<const char *, QByteArray> names;
+    const auto known = names.constFind(prettyFunction);
+    if (known != names.constEnd())
+        return known.value();
     // "void Foo::bar(int) const" -> "Foo::bar"
     QByteArray name(prettyFunction);
     const int paren = name.indexOf('(');
@@ -23,7 +31,9 @@ QByteArray QualifiedFunctionName(const char *prettyFunction)
         name.remove(0, space + 1);
     while (name.startsWith('*') || name.startsWith('&'))
         name.remove(0, 1);
-    return name.replace("{anonymous}::", "");
+    name.replace("{anonymous}::", "");
+    names.insert(prettyFunction, name);
+    return name;
 }
 
 EarlyProblemLine::EarlyProblemLine()
