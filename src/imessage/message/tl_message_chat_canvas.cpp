@@ -217,13 +217,19 @@ void TLMessageChatCanvas::PlaceRowsFrom(int first)
         const Entry &previous = entries_[static_cast<size_t>(first - 1)];
         y = previous.top + (previous.visible ? previous.height + spacing : 0);
     }
+    const int firstTop = y;
     for (auto entry = entries_.begin() + first; entry != entries_.end(); ++entry) {
         entry->top = y;
         if (entry->visible)
             y += entry->height + spacing;
     }
     content_height_ = std::max(y, 2 * Scaled(20));
-    update();
+    // The rows above did not move. Rows added below the view repaint nothing
+    // now: the view painted once it follows them, not once before as well.
+    if (first == 0)
+        update();
+    else
+        update(QRect(0, firstTop, width(), std::max(height(), content_height_) - firstTop));
 }
 
 void TLMessageChatCanvas::ApplySize()
