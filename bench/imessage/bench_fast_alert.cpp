@@ -14,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,7 +29,9 @@
 // has been sent." shown; the floor is the same record through the bridge
 // alone and its result signal alone. Then the "Alert To" list of 1,000
 // groups: filling it and one search, against a bare QListWidget of the same
-// names filled and filtered with QString::contains.
+// names filled and filtered with QString::contains; then both scrolled from
+// top to bottom a page at a time (the rows the page builds as they come into
+// view are paid for there).
 
 namespace {
 
@@ -185,6 +189,18 @@ FastAlertListStructOut ThousandGroups()
     return type;
 }
 
+// Pages the scroll bar down to its end; each step's time, the view painted.
+void ScrollThrough(QScrollBar *bar, Times &steps)
+{
+    QElapsedTimer clock;
+    while (bar->value() < bar->maximum()) {
+        clock.restart();
+        bar->setValue(bar->value() + bar->pageStep());
+        QCoreApplication::processEvents();
+        steps.Add(clock.nsecsElapsed());
+    }
+}
+
 void BM_AlertToThousandGroups(benchmark::State &state)
 {
     const FastAlertListStructOut type = ThousandGroups();
@@ -192,7 +208,7 @@ void BM_AlertToThousandGroups(benchmark::State &state)
     for (const FastAlertGroupInfoStructOut &group : type.alert_group_list)
         names << group.group_name;
     const QString search = QStringLiteral("m 01");
-    Times fill, find, floorFill, floorFind;
+    Times fill, find, floorFill, floorFind, scroll, floorScroll;
     for (auto _ : state) {
         TLFastAlertGroupList page(nullptr);
         page.resize(437, 465);
@@ -219,6 +235,14 @@ void BM_AlertToThousandGroups(benchmark::State &state)
             bare.item(i)->setHidden(!bare.item(i)->text().contains(search, Qt::CaseInsensitive));
         QCoreApplication::processEvents();
         floorFind.Add(clock.nsecsElapsed());
+
+        page.onSearchingInfo(QString());
+        QCoreApplication::processEvents();
+        ScrollThrough(page.ScrollArea()->verticalScrollBar(), scroll);
+        for (int i = 0; i < bare.count(); ++i)
+            bare.item(i)->setHidden(false);
+        QCoreApplication::processEvents();
+        ScrollThrough(bare.verticalScrollBar(), floorScroll);
     }
     state.counters["fill_median_ms"] = fill.Median();
     state.counters["search_max_ms"] = find.Max();
@@ -227,6 +251,10 @@ void BM_AlertToThousandGroups(benchmark::State &state)
     state.counters["floor_search_median_ms"] = floorFind.Median();
     state.counters["fill_ratio"] = floorFill.Median() > 0 ? fill.Median() / floorFill.Median() : 0;
     state.counters["search_ratio"] = floorFind.Median() > 0 ? find.Median() / floorFind.Median() : 0;
+    state.counters["scroll_page_max_ms"] = scroll.Max();
+    state.counters["scroll_page_median_ms"] = scroll.Median();
+    state.counters["floor_scroll_page_max_ms"] = floorScroll.Max();
+    state.counters["floor_scroll_page_median_ms"] = floorScroll.Median();
 }
 
 BENCHMARK(BM_FastAlertSend)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);

@@ -16,7 +16,7 @@
 // A 5,000-entry group member file read into the managers and members pages
 // of the group editor (parse, 100-row batches, one sort each), against the
 // bare DOM parse of the same file. The batches are driven tick by tick so
-// that the longest one is measured.
+// that the longest one is measured, and so is the pass that reads the file.
 namespace {
 
 constexpr int kPeople = 5000;
@@ -62,6 +62,7 @@ void BM_LoadMemberPages(benchmark::State &state)
     QTemporaryDir folder;
     const QString path = WriteMemberFile(folder);
     double longestTick = 0;
+    QList<double> readPasses;
     double domMs = 0;
     double pagesMs = 0;
     for (auto _ : state) {
@@ -80,10 +81,19 @@ void BM_LoadMemberPages(benchmark::State &state)
         QElapsedTimer pages;
         pages.start();
         QList<GroupMemberEntry> entries;
-        GroupMemberFile::Read(path, &entries);
+        // The file's folder stands for the library's cache: a file outside
+        // it is refused unread.
+        if (GroupMemberFile::Read(path, folder.path(), &entries) != GroupMemberFile::ReadResult::Read
+            || entries.size() != kPeople) {
+            state.SkipWithError("the member file was not read");
+            return;
+        }
         const QList<SupGroupMember> people = ToSupGroupMembers(entries);
         managers.SetGroupManagers(people);
         members.SetGroupMembers(people);
+        // The file is read and handed to the pages in one pass, before the
+        // first tick (the first run's also starts the bridge: the median).
+        readPasses << pages.nsecsElapsed() / 1e6;
         RunTicks(managers, &TLMessageEditManagerInfo::onTimeout, &longestTick);
         RunTicks(members, &TLMessageEditMemberInfo::onMemberTimeout, &longestTick);
         pagesMs += pages.nsecsElapsed() / 1e6;
@@ -94,6 +104,8 @@ void BM_LoadMemberPages(benchmark::State &state)
     state.counters["pages_ms"] = pagesMs / runs;
     state.counters["ratio"] = pagesMs / domMs;
     state.counters["longest_tick_ms"] = longestTick;
+    std::sort(readPasses.begin(), readPasses.end());
+    state.counters["read_pass_ms"] = readPasses.at(readPasses.size() / 2);
 }
 
 BENCHMARK(BM_LoadMemberPages)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -5,7 +5,6 @@
 #include "tl_log.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
-#include "tl_pinyin.h"
 #include "tl_required_files.h"
 #include "tl_settings_file.h"
 #include "tl_single_application.h"
@@ -95,9 +94,6 @@ int main(int argc, char *argv[])
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    PinyinTable().clear();
-    LoadPinyinTable();
-    TL_LOG_DEBUG << "pinyin entries:" << PinyinTable().size();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
 
     const QString logFolder = GetAppDataPath() + QStringLiteral("/TolvarenLog");

@@ -18,6 +18,7 @@
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_platform.h"
+#include "tl_raster_window_scope.h"
 #include "tl_sound_settings.h"
 #include "tl_tray_icon.h"
 #include "tl_url_protocol_entry.h"
@@ -141,7 +142,12 @@ void TolvarenApp::LoadLoginWidget()
     m_loginWidget = new UILogin;
     connect(m_loginWidget, &UILogin::AuthIn, this, &TolvarenApp::OnLoadMainPlatformWidget);
     connect(m_loginWidget, &UILogin::ExitApp, this, &TolvarenApp::OnExitApplication);
-    m_loginWidget->show();
+    {
+        // Nothing made as it shows (the dialog, its shadow) holds web
+        // content: single sign-on opens a window of its own.
+        const RasterWindowScope raster;
+        m_loginWidget->show();
+    }
 }
 
 void TolvarenApp::LoadMainPlatformWidget()

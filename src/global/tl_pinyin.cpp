@@ -1,5 +1,7 @@
 #include "tl_pinyin.h"
 
+#include "tl_log_line.h"
+
 #include <QFile>
 #include <QTextCodec>
 
@@ -57,16 +59,12 @@ bool ParseHexCode(const char *begin, const char *end, ushort *code)
     return true;
 }
 
-} // namespace
-
-// Read as bytes, not through a text stream: the table is loaded at every start.
-void LoadPinyinTable()
+// Read as bytes, not through a text stream: the table is loaded in every run.
+void ReadPinyinResource(PinyinReadings &table)
 {
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("GBK"));
     QFile file(QStringLiteral(":/pinyin.txt"));
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray text = file.readAll();
-        PinyinReadings &table = PinyinTable();
         const char *const data = text.constData();
         const char *const dataEnd = data + text.size();
         const char *line = text.startsWith("\xEF\xBB\xBF") ? data + 3 : data;
@@ -86,12 +84,35 @@ void LoadPinyinTable()
             line = end + 1;
         }
     }
+}
+
+// Loaded by the first name that needs it, not at start: the login dialog
+// shows no name. Without the locale codec's switch, which would now reach
+// the conversions of the threads already running.
+const PinyinReadings &LoadedPinyinTable()
+{
+    static const PinyinReadings &table = []() -> const PinyinReadings & {
+        if (PinyinTable().isEmpty()) {
+            ReadPinyinResource(PinyinTable());
+            TL_LOG_DEBUG << "pinyin entries:" << PinyinTable().size();
+        }
+        return PinyinTable();
+    }();
+    return table;
+}
+
+} // namespace
+
+void LoadPinyinTable()
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("GBK"));
+    ReadPinyinResource(PinyinTable());
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
 }
 
 QString ToPinyin(const QString &text)
 {
-    const PinyinReadings &table = PinyinTable();
+    const PinyinReadings &table = LoadedPinyinTable();
     QString key;
     for (const QChar c : text) {
         const QString reading = table.value(c);

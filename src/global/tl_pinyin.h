@@ -5,7 +5,7 @@
 
 // Chinese characters to their first pinyin reading ("zhong1"), so that
 // names sort and search alphabetically. One slot per 16-bit character code:
-// loading it at start allocates little and a lookup is an index.
+// loading it allocates little and a lookup is an index.
 class PinyinReadings
 {
 public:
@@ -24,5 +24,6 @@ private:
 
 PinyinReadings &PinyinTable();
 void LoadPinyinTable();
+// The first call loads the table, unless it is loaded already.
 QString ToPinyin(const QString &text);
 bool ComparePinyinLess(const QString &a, const QString &b);

@@ -10,9 +10,14 @@ class TickBudget
 public:
     static constexpr int kMilliseconds = 4;
 
-    TickBudget() { clock_.start(); }
-    bool Left() const { return clock_.elapsed() < kMilliseconds; }
+    explicit TickBudget(int milliseconds = kMilliseconds)
+        : milliseconds_(milliseconds)
+    {
+        clock_.start();
+    }
+    bool Left() const { return clock_.elapsed() < milliseconds_; }
 
 private:
+    int milliseconds_;
     QElapsedTimer clock_;
 };

@@ -9,9 +9,9 @@
 
 #include <QDateTime>
 
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 namespace GroupMemberFile {
 
@@ -32,23 +32,27 @@ ReadResult Read(const QString &path, const QString &cacheFolder, QList<GroupMemb
     QByteArray content;
     if (!ReadRegularFile(path, kMaxMemberFileBytes, &content))
         return ReadResult::NotParsed;
-    QDomDocument document;
-    if (!ParseXmlDocument(content, &document, true))
-        return ReadResult::NotParsed;
-    for (QDomNode list = document.documentElement().firstChild(); !list.isNull(); list = list.nextSibling()) {
-        const QDomElement entries = list.toElement();
-        if (entries.isNull() || entries.tagName().compare(QLatin1String("us"), Qt::CaseInsensitive) != 0)
-            continue;
-        for (QDomElement member = entries.firstChildElement(); !member.isNull(); member = member.nextSiblingElement()) {
-            if (member.tagName() != QLatin1String("u"))
-                continue;
+    // Read in one streaming pass: the members are attributes of elements two
+    // levels down, and a DOM of a large group's file cost more than the rest
+    // of building a list from it.
+    QList<GroupMemberEntry> read;
+    bool inList = false;
+    QXmlStreamReader reader(content);
+    const bool parsed = ReadXmlWithinLimits(&reader, [&](const QXmlStreamReader &element, int depth) {
+        if (depth == 2) {
+            inList = element.name().compare(QLatin1String("us"), Qt::CaseInsensitive) == 0;
+        } else if (depth == 3 && inList && element.name() == QLatin1String("u")) {
+            const QXmlStreamAttributes attributes = element.attributes();
             GroupMemberEntry entry;
-            entry.id = member.attribute(QStringLiteral("id")).toLongLong();
-            entry.name = member.attribute(QStringLiteral("n"));
-            entry.type = member.attribute(QStringLiteral("t")).toInt();
-            members->append(entry);
+            entry.id = attributes.value(QLatin1String("id")).toLongLong();
+            entry.name = attributes.value(QLatin1String("n")).toString();
+            entry.type = attributes.value(QLatin1String("t")).toInt();
+            read.append(entry);
         }
-    }
+    });
+    if (!parsed)
+        return ReadResult::NotParsed;
+    members->append(read);
     return ReadResult::Read;
 }
 

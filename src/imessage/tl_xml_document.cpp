@@ -4,15 +4,11 @@
 
 #include <QXmlStreamReader>
 
-namespace {
-
-template <typename Text>
-bool WithinLimits(const Text &text)
+bool ReadXmlWithinLimits(QXmlStreamReader *reader, const std::function<void(const QXmlStreamReader &, int)> &onElement)
 {
-    QXmlStreamReader reader(text);
     int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+    while (!reader->atEnd()) {
+        switch (reader->readNext()) {
         case QXmlStreamReader::DTD:
             TL_LOG_WARN << "XML document refused: it has a DTD";
             return false;
@@ -21,11 +17,12 @@ bool WithinLimits(const Text &text)
                 TL_LOG_WARN << "XML document refused: nested deeper than" << kMaxXmlDepth;
                 return false;
             }
-            if (reader.attributes().size() > kMaxXmlAttributesPerElement) {
+            if (reader->attributes().size() > kMaxXmlAttributesPerElement) {
                 TL_LOG_WARN << "XML document refused: more than" << kMaxXmlAttributesPerElement
                             << "attributes on one element";
                 return false;
             }
+            onElement(*reader, depth);
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -34,7 +31,16 @@ bool WithinLimits(const Text &text)
             break;
         }
     }
-    return !reader.hasError();
+    return !reader->hasError();
+}
+
+namespace {
+
+template <typename Text>
+bool WithinLimits(const Text &text)
+{
+    QXmlStreamReader reader(text);
+    return ReadXmlWithinLimits(&reader, [](const QXmlStreamReader &, int) {});
 }
 
 bool IsNonCharacter(uint codePoint)

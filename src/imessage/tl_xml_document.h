@@ -4,6 +4,10 @@
 #include <QDomDocument>
 #include <QString>
 
+#include <functional>
+
+class QXmlStreamReader;
+
 // The files the library and the service hand over (member files, report
 // templates and reports) nest a few levels deep, carry a few attributes per
 // element and declare nothing. Qt's DOM parser recurses once per element and
@@ -18,6 +22,12 @@ constexpr int kMaxXmlAttributesPerElement = 64;
 // reader's failure path, as for a broken file) otherwise.
 bool ParseXmlDocument(const QByteArray &text, QDomDocument *document, bool namespaceProcessing);
 bool ParseXmlDocument(const QString &text, QDomDocument *document, bool namespaceProcessing);
+
+// One streaming pass over the reader's document under the same refusals:
+// each start element, within the bounds, is handed over with its depth (1
+// for the document element) while the reader stands on it. True when the
+// whole document was read; a reader of a few elements needs no DOM.
+bool ReadXmlWithinLimits(QXmlStreamReader *reader, const std::function<void(const QXmlStreamReader &, int)> &onElement);
 
 // Text as it may be written into a document: without the Unicode
 // non-characters (U+FDD0 to U+FDEF and U+FFFE, U+FFFF in every plane). The

@@ -179,6 +179,15 @@ private slots:
         QCOMPARE(ChangeMsecsToDateTime(1766318400123LL), QStringLiteral("12/21/2025 12:00:00"));
     }
 
+    // Start-up leaves the table to the first name that needs it.
+    void theFirstPinyinKeyLoadsTheTable()
+    {
+        QVERIFY(PinyinTable().isEmpty());
+        QCOMPARE(ToPinyin(QStringLiteral("\u5F20\u4E09")), QStringLiteral("zhang1san1"));
+        QVERIFY(PinyinTable().size() > 20000);
+        QVERIFY(ComparePinyinLess(QStringLiteral("\u738B\u4E94"), QStringLiteral("\u5F20\u4E09")));
+    }
+
     void pinyinKeys_data()
     {
         QTest::addColumn<QString>("text");

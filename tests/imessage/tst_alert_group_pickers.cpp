@@ -13,7 +13,10 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +31,44 @@ FastAlertListStructOut TypeWith(const QList<QPair<qint64, QString>> &groups)
         type.alert_group_list << group;
     }
     return type;
+}
+
+// Groups "Group 000" on, listed in the order of their ids (1000 on).
+FastAlertListStructOut NumberedGroups(int count)
+{
+    QList<QPair<qint64, QString>> groups;
+    for (int i = count - 1; i >= 0; --i)
+        groups << qMakePair(qint64(1000 + i), QStringLiteral("Group %1").arg(i, 3, 10, QLatin1Char('0')));
+    return TypeWith(groups);
+}
+
+// The page of these groups shown as the fast alert window shows it.
+struct ShownPage
+{
+    explicit ShownPage(const FastAlertListStructOut &type)
+        : page(new TLFastAlertGroupList(&window))
+    {
+        window.setFixedSize(437, 465);
+        page->setGeometry(window.rect());
+        page->SetGroupList(type);
+        window.show();
+    }
+
+    QWidget window;
+    TLFastAlertGroupList *page;
+};
+
+// The rows built so far that show in the scroll area's view, top to bottom.
+QList<TLFastAlertGroupListItem *> RowsInView(TLFastAlertGroupList *page)
+{
+    QWidget *viewport = page->ScrollArea()->viewport();
+    QList<TLFastAlertGroupListItem *> rows;
+    for (TLFastAlertGroupListItem *row : page->findChildren<TLFastAlertGroupListItem *>()) {
+        if (row->isVisible() && QRect(row->mapTo(viewport, QPoint(0, 0)), row->size()).intersects(viewport->rect()))
+            rows << row;
+    }
+    std::sort(rows.begin(), rows.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+    return rows;
 }
 
 QStringList Names(const TLFastAlertGroupList &page)
@@ -199,6 +240,119 @@ private slots:
         QVERIFY(row->NameLabel()->toolTip().contains(name.left(10).toHtmlEscaped()));
         QVERIFY(row->NameLabel()->toolTip().startsWith(QStringLiteral("<style>p { margin: 0 0 0 0 }</style>")));
         QVERIFY(page.Row(2)->NameLabel()->toolTip().isEmpty());
+    }
+
+    void aLongListShowsEachRowInItsPlaceAsItScrolls()
+    {
+        ShownPage shown(NumberedGroups(1000));
+        TLFastAlertGroupList *page = shown.page;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        QVERIFY(page->findChildren<TLFastAlertGroupListItem *>().size() < 30);
+        QScrollBar *bar = page->ScrollArea()->verticalScrollBar();
+        QWidget *viewport = page->ScrollArea()->viewport();
+        const int rowHeight = page->Row(1000)->height();
+        // The list scrolls as far as a thousand rows reach.
+        QCOMPARE(bar->maximum() + viewport->height(), 1000 * rowHeight);
+        for (const int value : {bar->maximum() / 2 + 7, bar->maximum()}) {
+            bar->setValue(value);
+            QCoreApplication::processEvents();
+            const QList<TLFastAlertGroupListItem *> rows = RowsInView(page);
+            QVERIFY(rows.size() >= viewport->height() / rowHeight);
+            for (int i = 0; i < rows.size(); ++i) {
+                const int index = int(rows.at(i)->GroupInfo().group_id - 1000);
+                QCOMPARE(rows.at(i)->mapTo(viewport, QPoint(0, 0)).y(), index * rowHeight - value);
+                QCOMPARE(rows.at(i)->NameLabel()->text(), QStringLiteral("Group %1").arg(index, 3, 10, QLatin1Char('0')));
+                if (i > 0)
+                    QCOMPARE(rows.at(i)->GroupInfo().group_id, rows.at(i - 1)->GroupInfo().group_id + 1);
+            }
+        }
+        QCOMPARE(RowsInView(page).last()->GroupInfo().group_id, 1999);
+        // A search shows its matches (x99 and 990 to 999) from the top, in their order.
+        page->onSearchingInfo(QStringLiteral("99"));
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(bar->maximum() + viewport->height(), 19 * rowHeight);
+        const QList<TLFastAlertGroupListItem *> matches = RowsInView(page);
+        QVERIFY(matches.size() >= viewport->height() / rowHeight);
+        QCOMPARE(matches.first()->GroupInfo().group_id, 1099);
+        QCOMPARE(matches.first()->mapTo(viewport, QPoint(0, 0)).y(), 0);
+        QCOMPARE(matches.at(1)->GroupInfo().group_id, 1199);
+        QCOMPARE(matches.at(1)->mapTo(viewport, QPoint(0, 0)).y(), rowHeight);
+        QCOMPARE(matches.first()->NameLabel()->text(), QStringLiteral("Group 0<font color=#0599E9>99</font>"));
+    }
+
+    void checksHoldForRowsNotYetInView()
+    {
+        ShownPage shown(NumberedGroups(1000));
+        TLFastAlertGroupList *page = shown.page;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        page->SelectAllBox()->click();
+        QCOMPARE(page->GetSelectedGroups().size(), 1000);
+        QCOMPARE(page->CountLabel()->text(), QStringLiteral("1000 selected groups"));
+        QScrollBar *bar = page->ScrollArea()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        TLFastAlertGroupListItem *last = RowsInView(page).last();
+        QCOMPARE(last->GroupInfo().group_id, 1999);
+        QVERIFY(last->CheckBox()->isChecked());
+        last->CheckBox()->click();
+        QCOMPARE(page->CountLabel()->text(), QStringLiteral("999 selected groups"));
+        QVERIFY(!page->SelectAllBox()->isChecked());
+        page->SelectAllBox()->click();
+        QVERIFY(last->IsChecked());
+        page->SelectAllBox()->click();
+        QVERIFY(page->GetSelectedGroups().isEmpty());
+        page->SetCheckedGroups({1500, 1998});
+        QCOMPARE(page->CountLabel()->text(), QStringLiteral("2 selected groups"));
+        QVERIFY(RowsInView(page).at(RowsInView(page).size() - 2)->IsChecked());
+        QVERIFY(page->Row(1500)->CheckBox()->isChecked());
+        QVERIFY(!page->Row(1501)->CheckBox()->isChecked());
+    }
+
+    void tabGoesThroughTheShownRowsInTheirOrder()
+    {
+        ShownPage shown(NumberedGroups(40));
+        TLFastAlertGroupList *page = shown.page;
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+        QWidget *viewport = page->ScrollArea()->viewport();
+        const auto focusedRow = [] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus ? qobject_cast<TLFastAlertGroupListItem *>(focus->parentWidget()) : nullptr;
+        };
+        page->Row(1000)->CheckBox()->setFocus(Qt::TabFocusReason);
+        for (int i = 1; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(focusedRow());
+            QCOMPARE(focusedRow()->GroupInfo().group_id, 1000 + i);
+            QWidget *box = focusedRow()->CheckBox();
+            QVERIFY(viewport->rect().contains(QRect(box->mapTo(viewport, QPoint(0, 0)), box->size())));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(focusedRow()->GroupInfo().group_id, 1038);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!focusedRow());
+        // Rows a search hides are passed over.
+        page->onSearchingInfo(QStringLiteral("5"));
+        page->Row(1005)->CheckBox()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedRow()->GroupInfo().group_id, 1015);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedRow()->GroupInfo().group_id, 1025);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(focusedRow()->GroupInfo().group_id, 1015);
+    }
+
+    void aRefillWhileARowHasTheFocusListsTheNewGroupsAlone()
+    {
+        ShownPage shown(NumberedGroups(40));
+        TLFastAlertGroupList *page = shown.page;
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+        page->Row(1000)->CheckBox()->setFocus(Qt::TabFocusReason);
+        page->SetGroupList(NumberedGroups(3));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Names(*page), (QStringList{"Group 000", "Group 001", "Group 002"}));
+        QCOMPARE(page->findChildren<TLFastAlertGroupListItem *>().size(), 3);
     }
 
     void theSelectedGroupsWindowListsTheCheckedNames()

@@ -70,6 +70,9 @@ private slots:
                                              << QStringLiteral("1001:Old Name:0|1001:New Name:3");
         QTest::newRow("missing or malformed attributes") << Fixture("missing_attributes.xml") << int(R::Read)
                                                          << QStringLiteral("0::0|1003:No Type:0|0:Bad Numbers:0");
+        // Only the members directly in a list directly under the document element.
+        QTest::newRow("nested lists and members") << Fixture("nested_lists.xml") << int(R::Read)
+                                                  << QStringLiteral("1001:Direct:0");
         QTest::newRow("no list") << Fixture("no_list.xml") << int(R::Read) << QString();
         QTest::newRow("64-bit ids, entities, namespaces") << Fixture("namespaced.xml") << int(R::Read)
                                                           << QStringLiteral("9007199254740993:Casey & Co:2");

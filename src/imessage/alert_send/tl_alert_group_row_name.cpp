@@ -30,6 +30,11 @@ void ShowGroupRowPlainName(QLabel *label, const QString &text)
     label->setText(text);
 }
 
+bool GroupRowMatches(const QString &name, const QString &search)
+{
+    return TLContactSearchItem::getHighlightStr(name, search, nullptr);
+}
+
 bool ShowGroupRowSearch(QLabel *label, const QString &name, const QString &displayName, const QString &search,
                         int searchWidth)
 {

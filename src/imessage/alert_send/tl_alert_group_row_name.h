@@ -14,6 +14,8 @@ class QLabel;
 QString GroupRowDisplayName(const QString &name, int width);
 // Puts the text into the label as plain text when it differs from what it shows.
 void ShowGroupRowPlainName(QLabel *label, const QString &text);
+// True when the search text occurs in the name (as the marks find it).
+bool GroupRowMatches(const QString &name, const QString &search);
 // True when the search text occurs in the name; then the label shows the
 // name (first elided to searchWidth when wider) with its matches marked.
 // Otherwise the label shows the display name again.

@@ -114,12 +114,18 @@ QWidget *MakeCheckinLine(QWidget *parent, bool styled)
     return line;
 }
 
+QColor CheckinLineColor()
+{
+    return QColor(219, 219, 219);
+}
+
 QString CheckinListStyleSheet()
 {
-    return QStringLiteral("#checkin_row_line { background-color: rgb(219, 219, 219); }"
+    return QStringLiteral("#checkin_row_line { background-color: %2; }"
                           "#checkin_member_name { color: rgb(84, 84, 84); }"
                           "QCheckBox#common_check_box::indicator { width: %1px; height: %1px; }")
-        .arg(ScaleRounded(14, GetDpiScaleFactor()));
+        .arg(ScaleRounded(14, GetDpiScaleFactor()))
+        .arg(CheckinLineColor().name());
 }
 
 void LayOutCheckinRow(QWidget *row, QLayout *content, int gap, bool styled_line)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QStackedLayout;
@@ -36,6 +37,8 @@ class QLayout;
 // its colour from a list's style sheet (CheckinListStyleSheet), which spares
 // long lists one style sheet per row.
 QWidget *MakeCheckinLine(QWidget *parent, bool styled = true);
+// The colour of that line, for rows that paint it themselves.
+QColor CheckinLineColor();
 // Lays out a list row: its content, `gap` px (scaled) and a separator line.
 void LayOutCheckinRow(QWidget *row, QLayout *content, int gap, bool styled_line = true);
 // The style sheet of a long member list: its lines, member names

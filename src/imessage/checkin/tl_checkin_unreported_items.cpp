@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QResizeEvent>
 
 namespace {
@@ -108,19 +109,16 @@ CheckinUnreportedMutliItem::CheckinUnreportedMutliItem(QWidget *parent)
 {
     const double s = dpi_scale_;
     check_box_->setObjectName(QStringLiteral("common_check_box"));
-    auto *box = new QWidget(this);
-    box->setFixedSize(ScaleRounded(15, s), ScaleRounded(15, s));
-    auto *box_layout = new QHBoxLayout(box);
-    box_layout->setContentsMargins(0, 0, 0, 0);
-    box_layout->addWidget(check_box_);
+    // A list holds thousands of these rows: the check box takes its 15 px
+    // box itself and the row paints its line, two widgets fewer per row.
+    check_box_->setFixedSize(ScaleRounded(15, s), ScaleRounded(15, s));
     name_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(ScaleRounded(10, s), 0, 0, 0);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(ScaleRounded(10, s), 0, 0, ScaleRounded(5, s) + 1);
     row->setSpacing(0);
-    row->addWidget(box, 0, Qt::AlignVCenter);
+    row->addWidget(check_box_, 0, Qt::AlignVCenter);
     row->addSpacing(ScaleRounded(5, s));
     row->addWidget(name_label_, 1);
-    LayOutCheckinRow(this, row, 5, false);
     connect(check_box_, &QCheckBox::clicked, this, &CheckinUnreportedMutliItem::SigCheckedStatus);
 }
 
@@ -132,6 +130,12 @@ void CheckinUnreportedMutliItem::SetMember(const CheckInUnreportedMemberInfo &me
     const bool plain = name_html == member.member_name.toHtmlEscaped();
     name_label_->setTextFormat(plain ? Qt::PlainText : Qt::RichText);
     name_label_->setText(plain ? member.member_name : name_html);
+}
+
+void CheckinUnreportedMutliItem::paintEvent(QPaintEvent *event)
+{
+    BasicDpiAwareWidget<QWidget>::paintEvent(event);
+    QPainter(this).fillRect(0, height() - 1, width(), 1, CheckinLineColor());
 }
 
 void CheckinUnreportedMutliItem::resizeEvent(QResizeEvent *event)

@@ -66,6 +66,7 @@ signals:
     void SigCheckedStatus(bool checked);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -25,6 +25,9 @@
 namespace {
 
 constexpr int kPageSize = 50;
+// The multi-select list fills while hidden, so its ticks paint nothing: a
+// longer tick idles less between the timer's turns and stays within a frame.
+constexpr int kFillTickMs = 10;
 
 QScrollArea *ListArea(QWidget *content, QWidget *parent)
 {
@@ -153,10 +156,8 @@ TLMessageCheckinUnreportedFrame::TLMessageCheckinUnreportedFrame(QWidget *parent
     select_all_column->addSpacing(ScaleRounded(5, s));
     select_all_column->addWidget(MakeCheckinLine(select_all_row_));
     multi_outer->addWidget(select_all_row_);
-    multi_rows_box_ = new QWidget(multi_content);
-    multi_column_ = new QVBoxLayout(multi_rows_box_);
-    multi_column_->setContentsMargins(m10, ScaleRounded(5, s), 0, 0);
-    multi_column_->setSpacing(ScaleRounded(5, s));
+    multi_rows_box_ = new BasicRowBlocks(ScaleRounded(5, s), multi_content);
+    multi_rows_box_->Column()->setContentsMargins(m10, ScaleRounded(5, s), 0, 0);
     multi_rows_box_->hide();
     multi_outer->addWidget(multi_rows_box_);
     multi_line_ = MakeCheckinLine(multi_content);
@@ -282,13 +283,10 @@ void TLMessageCheckinUnreportedFrame::ResetMulti()
 {
     fill_timer_.stop();
     waiting_.clear();
-    multi_column_->setEnabled(true);
     multi_rows_box_->hide();
     multi_line_->hide();
-    for (CheckinUnreportedMutliItem *row : multi_rows_) {
-        multi_column_->removeWidget(row);
-        row->deleteLater();
-    }
+    multi_rows_box_->Clear();
+    multi_rows_box_->SetLayoutsEnabled(true);
     multi_rows_.clear();
     multi_hash_.clear();
     select_all_->setChecked(false);
@@ -404,22 +402,23 @@ void TLMessageCheckinUnreportedFrame::onCallbackCheckInUnreportedMemberSearchRes
         setCursor(Qt::WaitCursor);
         waiting_ += tag.member_list;
         // The hidden list is laid out once, when every row is in.
-        multi_column_->setEnabled(false);
+        multi_rows_box_->SetLayoutsEnabled(false);
         fill_timer_.start();
     }
 }
 
 void TLMessageCheckinUnreportedFrame::onShowUnreportedMutli()
 {
-    const TickBudget tick;
+    const TickBudget tick(kFillTickMs);
     do
         AddMultiMemberItem(waiting_.takeFirst());
     while (!waiting_.isEmpty() && tick.Left());
     if (!waiting_.isEmpty())
         return;
     fill_timer_.stop();
-    multi_column_->setEnabled(true);
-    multi_column_->activate();
+    multi_rows_box_->SyncBlockVisibility();
+    multi_rows_box_->SetLayoutsEnabled(true);
+    multi_rows_box_->Column()->activate();
     multi_rows_box_->show();
     if (keyword_.isEmpty())
         onIsCheckedAll();
@@ -476,7 +475,7 @@ void TLMessageCheckinUnreportedFrame::AddMultiMemberItem(const CheckInUnreported
 {
     if (multi_hash_.contains(member.member_id))
         return;
-    auto *row = new CheckinUnreportedMutliItem(multi_rows_box_);
+    auto *row = new CheckinUnreportedMutliItem(multi_rows_box_->NextRowParent());
     connect(row, &CheckinUnreportedMutliItem::SigCheckedStatus, this,
             &TLMessageCheckinUnreportedFrame::onUpdataCheckedAll);
     QString html;
@@ -493,7 +492,7 @@ void TLMessageCheckinUnreportedFrame::AddMultiMemberItem(const CheckInUnreported
     } else {
         row->CheckBox()->setChecked(selection_.contains(member.member_id));
     }
-    multi_column_->addWidget(row);
+    multi_rows_box_->AppendRow(row);
     multi_rows_.append(row);
     multi_hash_.insert(member.member_id, row);
     if (!selection_.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "tl_basic_dpi_aware_widget.h"
+#include "tl_basic_row_blocks.h"
 #include "tl_unreported_mutli_info.h"
 
 #include <QHash>
@@ -122,8 +123,7 @@ private:
     QWidget *select_all_row_;
     QCheckBox *select_all_;
     QLabel *count_label_;
-    QWidget *multi_rows_box_;
-    QVBoxLayout *multi_column_;
+    BasicRowBlocks *multi_rows_box_;
     QWidget *multi_line_;
     QLabel *multi_spinner_;
 };

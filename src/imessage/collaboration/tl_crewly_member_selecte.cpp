@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -32,6 +33,48 @@ bool IsHeading(const QTreeWidgetItem *row)
 {
     return row && row->data(kName, Qt::UserRole).toString() == kHeadingRole;
 }
+
+// A member row whose shown name (elided to the column) and tool tip are made
+// when first asked for: of a long list most rows are never shown or hovered.
+class MemberRow : public QTreeWidgetItem
+{
+public:
+    MemberRow(const QString &name, const QFont &font, int width)
+        : m_name(name)
+        , m_width(width)
+    {
+        setFont(kName, font);
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == kName && m_lazyName && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+            if (!m_elided)
+                m_elided = ElideTextToWidth(m_name.simplified(), m_width, font(kName));
+            return *m_elided;
+        }
+        if (column == kName && m_lazyToolTip && role == Qt::ToolTipRole)
+            return RichTextToolTip(m_name, QFontMetrics(font(kName)));
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant &value) override
+    {
+        // A text or tool tip given later replaces the made one.
+        if (column == kName && (role == Qt::DisplayRole || role == Qt::EditRole))
+            m_lazyName = false;
+        if (column == kName && role == Qt::ToolTipRole)
+            m_lazyToolTip = false;
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+private:
+    QString m_name;
+    int m_width;
+    bool m_lazyName = true;
+    bool m_lazyToolTip = true;
+    mutable std::optional<QString> m_elided;
+};
 
 int CheckedChildren(const QTreeWidgetItem *heading)
 {
@@ -204,10 +247,12 @@ void TLCrewlyMemberSelecte::ReadMemberXml(const QString &path)
     });
     m_managers = NewHeading(tr("Manager"));
     m_members = NewHeading(tr("Member"));
+    QFont font = m_tree->font();
+    font.setPixelSize(ScaleTruncated(14, GetDpiScale()));
     QList<QTreeWidgetItem *> managers;
     QList<QTreeWidgetItem *> members;
     for (const GroupMemberEntry &entry : entries)
-        (entry.type != 0 ? managers : members) << NewMemberRow(entry);
+        (entry.type != 0 ? managers : members) << NewMemberRow(entry, font);
     m_managers->addChildren(managers);
     m_members->addChildren(members);
     const bool membersFirst = m_members->text(kSortKey).localeAwareCompare(m_managers->text(kSortKey)) < 0;
@@ -230,7 +275,7 @@ QTreeWidgetItem *TLCrewlyMemberSelecte::NewHeading(const QString &text)
     return heading;
 }
 
-QTreeWidgetItem *TLCrewlyMemberSelecte::NewMemberRow(const GroupMemberEntry &entry)
+QTreeWidgetItem *TLCrewlyMemberSelecte::NewMemberRow(const GroupMemberEntry &entry, const QFont &font)
 {
     const quint64 id = quint64(entry.id);
     SupGroupMember record;
@@ -241,13 +286,7 @@ QTreeWidgetItem *TLCrewlyMemberSelecte::NewMemberRow(const GroupMemberEntry &ent
     record.checkable = true;
     m_memberTable.insert(id, record);
 
-    const double scale = GetDpiScale();
-    QFont font = m_tree->font();
-    font.setPixelSize(ScaleTruncated(14, scale));
-    auto *row = new QTreeWidgetItem;
-    row->setFont(kName, font);
-    row->setText(kName, ElideTextToWidth(entry.name.simplified(), ScaleTruncated(300, scale), font));
-    row->setToolTip(kName, RichTextToolTip(entry.name, QFontMetrics(font)));
+    auto *row = new MemberRow(entry.name, font, ScaleTruncated(300, GetDpiScale()));
     row->setText(kUserId, QString::number(id));
     row->setText(kSortKey, entry.name);
     row->setData(kName, Qt::UserRole, kMemberRole);

@@ -14,6 +14,7 @@
 
 class BasicButton;
 class BasicTreeWidget;
+class QFont;
 class QTreeWidgetItem;
 class TLContactSearchUI;
 class TLSubscribeSearchingUI;
@@ -62,7 +63,7 @@ private:
     void RequestMemberFile();
     // Items not yet in the tree.
     QTreeWidgetItem *NewHeading(const QString &text);
-    QTreeWidgetItem *NewMemberRow(const GroupMemberEntry &entry);
+    QTreeWidgetItem *NewMemberRow(const GroupMemberEntry &entry, const QFont &font);
     void SetHeadingCount(QTreeWidgetItem *heading, int count);
 
     qint64 m_groupId = 0;

@@ -1,11 +1,13 @@
 #include "tl_fast_alert_group_list.h"
 
+#include "alert_send/tl_alert_group_row_name.h"
 #include "alert_send/tl_alert_select_group.h"
 #include "alert_send/tl_alert_view_parts.h"
 #include "message/tl_group_name_order.h"
 #include "tl_basic_button.h"
 #include "tl_dpi_scale.h"
 #include "tl_label.h"
+#include "tl_rows_in_view.h"
 #include "tl_stay_on_top_with.h"
 #include "tl_subscribe_searching_ui.h"
 
@@ -133,6 +135,7 @@ TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
     , count_label_(new TLLabel(this))
     , no_match_(new BasicDpiAwareWidget<QLabel>(tr("No matching data found.")))
     , scroll_(RowsScrollArea(this, rows_layout_, QString(), 0))
+    , rows_view_(new TLRowsInView(scroll_, [this](int index, QWidget *parent) { return MakeRow(index, parent); }))
     , back_(new BasicButton(tr("Back"), 2, 4, this))
     , next_(new BasicButton(tr("Next"), 0, 4, this))
 {
@@ -188,6 +191,7 @@ TLFastAlertGroupList::TLFastAlertGroupList(QWidget *parent)
     rows_layout_->setContentsMargins(0, 0, 0, 0);
     rows_layout_->setSpacing(0);
     rows_layout_->addWidget(no_match_);
+    rows_layout_->addWidget(rows_view_);
 
     QHBoxLayout *buttons = CentredButtons({back_, next_}, 20, s);
 
@@ -218,25 +222,19 @@ TLFastAlertGroupList::~TLFastAlertGroupList() = default;
 void TLFastAlertGroupList::SetGroupList(const FastAlertListStructOut &type)
 {
     search_->onSearchingEditClear();
-    DropRows(rows_layout_, rows_);
     setCursor(Qt::WaitCursor);
     QList<FastAlertGroupInfoStructOut> groups = type.alert_group_list;
     StableSortByGroupName(groups, [](const FastAlertGroupInfoStructOut &group) { return group.group_name; });
-    // The rows come into view together: shown one by one, each would lay
-    // out all the rows before it again.
-    QWidget *content = scroll_->widget();
-    content->hide();
+    groups_.clear();
+    index_.clear();
     for (const FastAlertGroupInfoStructOut &group : qAsConst(groups)) {
-        if (rows_.contains(group.group_id))
+        if (index_.contains(group.group_id))
             continue;
-        auto *row = new TLFastAlertGroupListItem(content);
-        connect(row, &TLFastAlertGroupListItem::SigChecked, this, &TLFastAlertGroupList::onChecked);
-        row->SetGroupInfo(group);
-        row->onSetGroupName(group.group_name);
-        rows_layout_->addWidget(row);
-        rows_.insert(group.group_id, row);
+        index_.insert(group.group_id, groups_.size());
+        groups_.append(Group{group, false});
     }
-    content->show();
+    searched_text_.clear();
+    rows_view_->Reset(groups_.size());
     setCursor(Qt::ArrowCursor);
     UpdataTitle();
 }
@@ -244,25 +242,66 @@ void TLFastAlertGroupList::SetGroupList(const FastAlertListStructOut &type)
 QList<FastAlertGroupInfoStructOut> TLFastAlertGroupList::GetSelectedGroups() const
 {
     QList<FastAlertGroupInfoStructOut> selected;
-    for (const TLFastAlertGroupListItem *row : rows_) {
-        if (row->IsChecked())
-            selected << row->GroupInfo();
+    for (const int index : index_) {
+        if (IsChecked(index))
+            selected << groups_.at(index).info;
     }
     return selected;
 }
 
 void TLFastAlertGroupList::SetCheckedGroups(const QList<qint64> &group_ids)
 {
-    for (TLFastAlertGroupListItem *row : qAsConst(rows_)) {
-        if (!row->IsChecked() && group_ids.contains(row->GroupInfo().group_id))
-            row->SetChecked(true);
+    for (int i = 0; i < groups_.size(); ++i) {
+        if (!IsChecked(i) && group_ids.contains(groups_.at(i).info.group_id))
+            SetChecked(i, true);
     }
     UpdataTitle();
 }
 
 QList<TLFastAlertGroupListItem *> TLFastAlertGroupList::Rows() const
 {
-    return RowsOf<TLFastAlertGroupListItem>(rows_layout_);
+    QList<TLFastAlertGroupListItem *> rows;
+    for (int i = 0; i < groups_.size(); ++i)
+        rows << static_cast<TLFastAlertGroupListItem *>(rows_view_->Row(i));
+    return rows;
+}
+
+TLFastAlertGroupListItem *TLFastAlertGroupList::Row(qint64 group_id) const
+{
+    const auto found = index_.constFind(group_id);
+    return found == index_.cend() ? nullptr : static_cast<TLFastAlertGroupListItem *>(rows_view_->Row(*found));
+}
+
+TLFastAlertGroupListItem *TLFastAlertGroupList::MakeRow(int index, QWidget *parent)
+{
+    const Group &group = groups_.at(index);
+    auto *row = new TLFastAlertGroupListItem(parent);
+    connect(row, &TLFastAlertGroupListItem::SigChecked, this, &TLFastAlertGroupList::onChecked);
+    row->SetGroupInfo(group.info);
+    row->onSetGroupName(group.info.group_name);
+    row->SetChecked(group.checked);
+    if (!searched_text_.isEmpty())
+        row->SearchGroupName(searched_text_);
+    return row;
+}
+
+TLFastAlertGroupListItem *TLFastAlertGroupList::MadeRow(int index) const
+{
+    return static_cast<TLFastAlertGroupListItem *>(rows_view_->MadeRow(index));
+}
+
+bool TLFastAlertGroupList::IsChecked(int index) const
+{
+    const TLFastAlertGroupListItem *row = MadeRow(index);
+    return row ? row->IsChecked() : groups_.at(index).checked;
+}
+
+void TLFastAlertGroupList::SetChecked(int index, bool checked)
+{
+    if (TLFastAlertGroupListItem *row = MadeRow(index))
+        row->SetChecked(checked);
+    else
+        groups_[index].checked = checked;
 }
 
 void TLFastAlertGroupList::onSendAlert()
@@ -272,8 +311,8 @@ void TLFastAlertGroupList::onSendAlert()
 
 void TLFastAlertGroupList::onRadioChecked(bool on)
 {
-    for (TLFastAlertGroupListItem *row : qAsConst(rows_))
-        row->SetChecked(on);
+    for (int i = 0; i < groups_.size(); ++i)
+        SetChecked(i, on);
     UpdataTitle();
 }
 
@@ -284,10 +323,10 @@ void TLFastAlertGroupList::onChecked(bool)
 
 void TLFastAlertGroupList::UpdataTitle()
 {
-    const int n = rows_.size();
+    const int n = groups_.size();
     int k = 0;
-    for (const TLFastAlertGroupListItem *row : qAsConst(rows_))
-        k += row->IsChecked() ? 1 : 0;
+    for (int i = 0; i < n; ++i)
+        k += IsChecked(i) ? 1 : 0;
     count_label_->setVisible(k > 0);
     count_label_->setText(tr("%1 selected groups").arg(k));
     if (n > 0) {
@@ -299,17 +338,24 @@ void TLFastAlertGroupList::UpdataTitle()
 void TLFastAlertGroupList::onSearchingInfo(QString searched_text)
 {
     no_match_->hide();
+    searched_text_ = searched_text;
+    QVector<bool> shown(groups_.size(), true);
     if (searched_text.isEmpty()) {
-        for (TLFastAlertGroupListItem *row : qAsConst(rows_)) {
-            row->show();
-            row->RestoreGroupName();
+        for (int i = 0; i < groups_.size(); ++i) {
+            if (TLFastAlertGroupListItem *row = MadeRow(i))
+                row->RestoreGroupName();
         }
     } else {
         bool any = false;
-        for (TLFastAlertGroupListItem *row : qAsConst(rows_))
-            any = row->SearchGroupName(searched_text) || any;
+        for (int i = 0; i < groups_.size(); ++i) {
+            TLFastAlertGroupListItem *row = MadeRow(i);
+            shown[i] = row ? row->SearchGroupName(searched_text)
+                           : GroupRowMatches(groups_.at(i).info.group_name, searched_text);
+            any = shown.at(i) || any;
+        }
         no_match_->setVisible(!any);
     }
+    rows_view_->SetShown(shown);
     select_all_row_->setVisible(searched_text.isEmpty());
     scroll_->verticalScrollBar()->setValue(0);
 }
@@ -320,9 +366,9 @@ void TLFastAlertGroupList::onShowSelectGroup()
     StayOnTopWith(window, this);
     window->showNormal();
     QList<QString> names;
-    for (const TLFastAlertGroupListItem *row : qAsConst(rows_)) {
-        if (row->IsChecked())
-            names << row->GroupInfo().group_name;
+    for (const int index : index_) {
+        if (IsChecked(index))
+            names << groups_.at(index).info.group_name;
     }
     window->SetGroupNames(selectGroupListSort(names));
 }

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QList>
 #include <QScrollArea>
+#include <QVector>
 #include <QWidget>
 
 class BasicButton;
 class QVBoxLayout;
 class TLLabel;
+class TLRowsInView;
 class TLSubscribeSearchingUI;
 
 // One group of the "Alert To" page: its name and a check box.
@@ -50,7 +52,8 @@ private:
 
 // The "Alert To" page of the fast alert window: the groups a fast alert may
 // go to, with search, "Select All", the count of the chosen ones (which
-// opens their names), Back and Next.
+// opens their names), Back and Next. A group's row is made when it comes
+// into view or is asked for; until then the group keeps its check itself.
 class TLFastAlertGroupList : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
@@ -66,9 +69,9 @@ public:
     // Checks the rows of these groups; never unchecks one.
     void SetCheckedGroups(const QList<qint64> &group_ids);
 
-    // The rows in their order on the page.
+    // The rows in their order on the page; asking for a row makes it.
     QList<TLFastAlertGroupListItem *> Rows() const;
-    TLFastAlertGroupListItem *Row(qint64 group_id) const { return rows_.value(group_id); }
+    TLFastAlertGroupListItem *Row(qint64 group_id) const;
     TLSubscribeSearchingUI *SearchBox() const { return search_; }
     QWidget *SelectAllRow() const { return select_all_row_; }
     QCheckBox *SelectAllBox() const { return select_all_; }
@@ -92,7 +95,21 @@ public slots:
     QList<QString> selectGroupListSort(QList<QString> list);
 
 private:
-    QHash<qint64, TLFastAlertGroupListItem *> rows_;
+    struct Group
+    {
+        FastAlertGroupInfoStructOut info;
+        bool checked = false;
+    };
+
+    TLFastAlertGroupListItem *MakeRow(int index, QWidget *parent);
+    TLFastAlertGroupListItem *MadeRow(int index) const;
+    bool IsChecked(int index) const;
+    void SetChecked(int index, bool checked);
+
+    // The groups in their order on the page, and each group id's place there.
+    QVector<Group> groups_;
+    QHash<qint64, int> index_;
+    QString searched_text_;
     QVBoxLayout *rows_layout_;
     TLSubscribeSearchingUI *search_;
     QWidget *select_all_row_;
@@ -100,6 +117,7 @@ private:
     TLLabel *count_label_;
     BasicDpiAwareWidget<QLabel> *no_match_;
     QScrollArea *scroll_;
+    TLRowsInView *rows_view_;
     BasicButton *back_;
     BasicButton *next_;
 };

@@ -157,19 +157,77 @@ void TLGroupPeoplePage::RemoveRowOfId(quint64 id)
         m_table->removeRow(row);
 }
 
-int TLGroupPeoplePage::AppendRow(const QString &name, int nameColumn, int elideWidth, int elidePixelSize)
+void TLGroupPeoplePage::SetRowOrder(int nameColumn, int leadingColumn)
 {
-    const int row = m_table->rowCount();
-    m_table->insertRow(row);
-    for (int column = 0; column < m_table->columnCount(); ++column)
-        m_table->setItem(row, column, new QTableWidgetItem);
+    m_nameColumn = nameColumn;
+    m_leadingColumn = leadingColumn;
+}
+
+bool TLGroupPeoplePage::Before(const QTableWidgetItem *lead, const QTableWidgetItem *name,
+                               const QTableWidgetItem *otherLead, const QTableWidgetItem *otherName) const
+{
+    // A stable sort by the name and then one by the leading column order by
+    // both at once, the leading column first.
+    if (m_leadingColumn >= 0) {
+        if (*lead < *otherLead)
+            return true;
+        if (*otherLead < *lead)
+            return false;
+    }
+    return *name < *otherName;
+}
+
+bool TLGroupPeoplePage::RowsInOrder() const
+{
+    const auto lead = [this](int row) { return m_leadingColumn < 0 ? nullptr : m_table->item(row, m_leadingColumn); };
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        // A row without its cells is the sort's to place.
+        if (!m_table->item(row, m_nameColumn) || (m_leadingColumn >= 0 && !lead(row)))
+            return false;
+        if (row > 0
+            && Before(lead(row), m_table->item(row, m_nameColumn), lead(row - 1), m_table->item(row - 1, m_nameColumn)))
+            return false;
+    }
+    return true;
+}
+
+void TLGroupPeoplePage::SortRows()
+{
+    if (RowsInOrder())
+        return;
+    m_table->sortItems(m_nameColumn, Qt::AscendingOrder);
+    if (m_leadingColumn >= 0)
+        m_table->sortItems(m_leadingColumn, Qt::AscendingOrder);
+}
+
+int TLGroupPeoplePage::AppendRow(const QString &name, int elideWidth, int elidePixelSize, const QString &leadingKey)
+{
     QFont font = m_table->font();
     font.setPixelSize(elidePixelSize);
-    QTableWidgetItem *item = m_table->item(row, nameColumn);
-    item->setText(ElideTextToWidth(name, elideWidth, font));
-    item->setIcon(SharedIcon(QStringLiteral(":/group_member_header.png")));
-    item->setToolTip(RichTextToolTip(name, QFontMetrics(font)));
-    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *shown = new QTableWidgetItem(ElideTextToWidth(name, elideWidth, font));
+    auto *lead = m_leadingColumn >= 0 ? new QTableWidgetItem(leadingKey) : nullptr;
+    // After every row it does not come before: rows of equal keys stay in
+    // the order they came, as in the stable sort.
+    int row = m_table->rowCount();
+    if (loading) {
+        int first = 0;
+        while (first < row) {
+            const int middle = (first + row) / 2;
+            const QTableWidgetItem *middleLead = lead ? m_table->item(middle, m_leadingColumn) : nullptr;
+            if (Before(lead, shown, middleLead, m_table->item(middle, m_nameColumn)))
+                row = middle;
+            else
+                first = middle + 1;
+        }
+    }
+    m_table->insertRow(row);
+    for (int column = 0; column < m_table->columnCount(); ++column) {
+        QTableWidgetItem *item = column == m_nameColumn ? shown : column == m_leadingColumn ? lead : new QTableWidgetItem;
+        m_table->setItem(row, column, item);
+    }
+    shown->setIcon(SharedIcon(QStringLiteral(":/group_member_header.png")));
+    shown->setToolTip(RichTextToolTip(name, QFontMetrics(font)));
+    shown->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return row;
 }
 

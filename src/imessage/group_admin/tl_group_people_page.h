@@ -57,8 +57,17 @@ protected:
     // The row whose id column holds the id; -1 when none.
     int RowOfId(quint64 id) const;
     void RemoveRowOfId(quint64 id);
-    // Appends a row; the shown name is cut to the width in the font's size.
-    int AppendRow(const QString &name, int nameColumn, int elideWidth, int elidePixelSize);
+    // The order of the closing sort: ascending by the name column and, when
+    // there is one (not -1), before it by the leading column.
+    void SetRowOrder(int nameColumn, int leadingColumn);
+    // Appends a row; the shown name is cut to the width in the font's size,
+    // the leading column (if any) holds the key. During a load the row goes
+    // where the closing sort would put it, so the table is always in order
+    // then and that sort has nothing left to do.
+    int AppendRow(const QString &name, int elideWidth, int elidePixelSize, const QString &leadingKey = QString());
+    // The closing sort of a batch; a table already in order is left as it
+    // is, as the (stable) sort would leave it.
+    void SortRows();
     void SetCell(int row, int column, const QString &text);
     QString CellText(int row, int column) const;
     void SetCheckIcon(int row, bool checked);
@@ -110,5 +119,13 @@ protected:
     bool loading = false;
 
 private:
+    // Whether the row of these cells comes before the row of those in the
+    // closing sort's order; the cells compared as that sort compares them.
+    bool Before(const QTableWidgetItem *lead, const QTableWidgetItem *name, const QTableWidgetItem *otherLead,
+                const QTableWidgetItem *otherName) const;
+    bool RowsInOrder() const;
+
     int m_idColumn;
+    int m_nameColumn = 0;
+    int m_leadingColumn = -1;
 };

@@ -16,6 +16,7 @@ TLMessageEditManagerInfo::TLMessageEditManagerInfo(QWidget *parent)
                         Columns, Id, parent)
 {
     RegisterSupGroupMemberMetaType();
+    SetRowOrder(Name, SortKey);
     const double s = dpi_scale_;
     m_table->setColumnWidth(Check, int(25 * s));
     m_table->setColumnWidth(Name, int(250 * s));
@@ -64,21 +65,19 @@ void TLMessageEditManagerInfo::onTimeout()
         }))
         return;
     emit SigMemebrChange();
-    m_table->sortItems(Name, Qt::AscendingOrder);
-    m_table->sortItems(SortKey, Qt::AscendingOrder);
+    SortRows();
 }
 
 void TLMessageEditManagerInfo::AddManagerRow(const SupGroupMember &person, const QString &sortKey, bool withCheck,
                                              bool withSwitch)
 {
     const double s = dpi_scale_;
-    const int row = AppendRow(person.name, Name, int(220 * s), int(14 * s));
+    const int row = AppendRow(person.name, int(220 * s), int(14 * s), sortKey);
     m_table->item(row, Name)->setFont(m_table->font());
     if (withCheck) {
         SetCheckIcon(row, false);
         SetCell(row, CheckState, QStringLiteral("0"));
     }
-    SetCell(row, SortKey, sortKey);
     QTableWidgetItem *role = m_table->item(row, Role);
     role->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     role->setForeground(QColor(84, 84, 84));

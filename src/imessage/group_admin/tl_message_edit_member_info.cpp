@@ -14,6 +14,7 @@ TLMessageEditMemberInfo::TLMessageEditMemberInfo(QWidget *parent)
                         Columns, Id, parent)
 {
     RegisterSupGroupMemberMetaType();
+    SetRowOrder(Name, -1);
     const double s = dpi_scale_;
     m_table->setColumnWidth(Check, int(25 * s));
     m_table->setColumnWidth(Name, int(425 * s));
@@ -50,13 +51,13 @@ void TLMessageEditMemberInfo::SetGroupMembers(const QList<SupGroupMember> &peopl
 void TLMessageEditMemberInfo::onMemberTimeout()
 {
     if (!BuildBatch([this](const SupGroupMember &person) { onAddMemberInfo(person); }))
-        m_table->sortItems(Name, Qt::AscendingOrder);
+        SortRows();
 }
 
 void TLMessageEditMemberInfo::AddMemberRow(const SupGroupMember &person)
 {
     // Names are cut at a fixed width whatever the scale.
-    const int row = AppendRow(person.name, Name, 350, 14);
+    const int row = AppendRow(person.name, 350, 14);
     SetCheckIcon(row, false);
     SetCell(row, CheckState, QStringLiteral("0"));
     SetCell(row, Type, QString::number(person.type));

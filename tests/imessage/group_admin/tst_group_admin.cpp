@@ -118,6 +118,7 @@ private slots:
     void memberFileRetries();
     void managersPage();
     void membersPageMerges();
+    void loadedRowsStandInTheSortOrder();
     void leaveTexts_data();
     void leaveTexts();
     void groupActions();
@@ -1035,6 +1036,27 @@ void TestGroupAdmin::membersPageMerges()
     QCOMPARE(managers.size(), 1);
     QCOMPARE(managers.first().first().value<SupGroupMember>().type, 3);
     QVERIFY(page.checkedMembers.isEmpty());
+}
+
+// However the rows are filled, they end in the closing sort's order: by
+// shown name (on the managers page the creator first), equal shown names in
+// the file's order, also two long names cut to the same text.
+void TestGroupAdmin::loadedRowsStandInTheSortOrder()
+{
+    const QString longName = QString(80, QLatin1Char('W'));
+    const QList<SupGroupMember> people{
+        Person(300001, "Sam Lee", 0),          Person(300002, longName + " South", 0), Person(300003, "ada Park", 0),
+        Person(300004, "Sam Lee", 0),          Person(300005, longName + " North", 0), Person(300006, "Ben Ortiz", 0),
+        Person(300011, "Sam Lee", 1),          Person(300012, "Robin Hart", 2),        Person(300013, longName + " South", 3),
+        Person(300014, "Ben Ortiz", 3),        Person(300015, longName + " North", 1), Person(300016, "Sam Lee", 1)};
+    TLMessageEditMemberInfo members;
+    TLMessageEditManagerInfo managers;
+    members.SetGroupMembers(people);
+    managers.SetGroupManagers(people);
+    QVERIFY(QTest::qWaitFor([&] { return !members.IsLoading() && !managers.IsLoading(); }, 2000));
+    QCOMPARE(members.Table()->item(3, 1)->text(), members.Table()->item(4, 1)->text());
+    QCOMPARE(Column(members.Table(), 4), (QStringList{"300006", "300001", "300004", "300002", "300005", "300003"}));
+    QCOMPARE(Column(managers.Table(), 6), (QStringList{"300012", "300014", "300011", "300016", "300013", "300015"}));
 }
 
 void TestGroupAdmin::leaveTexts_data()

@@ -1,0 +1,127 @@
+#include "tl_basic_row_blocks.h"
+
+#include <algorithm>
+
+#include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRowHeight = 20;
+constexpr int kSpacing = 5;
+
+QWidget *AddRow(BasicRowBlocks &column, bool hidden = false)
+{
+    auto *row = new QWidget(column.NextRowParent());
+    row->setFixedHeight(kRowHeight);
+    if (hidden)
+        row->hide();
+    column.AppendRow(row);
+    return row;
+}
+
+int TopIn(const BasicRowBlocks &column, const QWidget *row)
+{
+    return row->mapTo(&column, QPoint(0, 0)).y();
+}
+
+// The column at the top of a window, as tall as its rows need.
+void ShowAtTop(QWidget &window, BasicRowBlocks &column)
+{
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&column);
+    layout->addStretch();
+    window.resize(300, 6000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+} // namespace
+
+class TestBasicRowBlocks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A long column is split among parents, with one spacing between every
+    // two rows whether or not they share a block.
+    void rowsKeepTheirOrderAndSpacingAcrossBlocks()
+    {
+        QWidget window;
+        auto &column = *new BasicRowBlocks(kSpacing, &window);
+        column.Column()->setContentsMargins(0, 0, 0, 0);
+        QList<QWidget *> rows;
+        column.SetLayoutsEnabled(false);
+        for (int i = 0; i < 230; ++i)
+            rows << AddRow(column);
+        column.SetLayoutsEnabled(true);
+        ShowAtTop(window, column);
+        QSet<QWidget *> parents;
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(TopIn(column, rows.at(i)), i * (kRowHeight + kSpacing));
+            parents << rows.at(i)->parentWidget();
+        }
+        QVERIFY(parents.size() > 1);
+        for (QWidget *parent : parents)
+            QVERIFY(parent->children().size() <= 100);
+    }
+
+    // Rows hidden on purpose leave no gap, also when a whole block of them
+    // is hidden; a block shows again once one of its rows does.
+    void aBlockOfHiddenRowsTakesNoSpace()
+    {
+        QWidget window;
+        auto &column = *new BasicRowBlocks(kSpacing, &window);
+        column.Column()->setContentsMargins(0, 0, 0, 0);
+        QWidget *first_shown = nullptr;
+        for (int i = 0; i < 120; ++i) {
+            QWidget *row = AddRow(column, i < 110);
+            if (i == 110)
+                first_shown = row;
+        }
+        column.SyncBlockVisibility();
+        ShowAtTop(window, column);
+        QTRY_COMPARE(TopIn(column, first_shown), 0);
+
+        QWidget later_window;
+        auto &later = *new BasicRowBlocks(kSpacing, &later_window);
+        later.Column()->setContentsMargins(0, 0, 0, 0);
+        QWidget *shown = AddRow(later);
+        for (int i = 1; i < 60; ++i)
+            AddRow(later, true);
+        later.SyncBlockVisibility();
+        ShowAtTop(later_window, later);
+        QWidget *added = AddRow(later);
+        later.SyncBlockVisibility();
+        QTRY_VERIFY(added->isVisible());
+        QTRY_COMPARE(TopIn(later, added), kRowHeight + kSpacing);
+        QCOMPARE(TopIn(later, shown), 0);
+    }
+
+    // Clearing takes every row out of the column at once, and the rows
+    // go over the next passes; rows added meanwhile start the column anew.
+    void clearingDropsTheRowsAndTheyAreDeletedLater()
+    {
+        QWidget window;
+        auto &column = *new BasicRowBlocks(kSpacing, &window);
+        column.Column()->setContentsMargins(0, 0, 0, 0);
+        QList<QPointer<QWidget>> dropped;
+        for (int i = 0; i < 500; ++i)
+            dropped << AddRow(column);
+        ShowAtTop(window, column);
+        column.Clear();
+        QCOMPARE(column.Column()->count(), 0);
+        for (const QPointer<QWidget> &row : dropped)
+            QVERIFY(row && !row->isVisible());
+        QWidget *fresh = AddRow(column);
+        QTRY_VERIFY(fresh->isVisible());
+        QTRY_COMPARE(TopIn(column, fresh), 0);
+        QTRY_VERIFY(std::all_of(dropped.cbegin(), dropped.cend(), [](const QPointer<QWidget> &row) { return !row; }));
+        QVERIFY(fresh->parentWidget());
+    }
+};
+
+QTEST_MAIN(TestBasicRowBlocks)
+#include "tst_basic_row_blocks.moc"
