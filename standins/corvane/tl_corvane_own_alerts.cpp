@@ -1,5 +1,6 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
+#include "tl_corvane_own_events.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -69,10 +70,7 @@ private:
                                                               : call.dbSeqId;
     }
 
-    qint64 ownUserId() const
-    {
-        return idValue(state().signedIn.value(QLatin1String("basic_info")).toObject().value(QLatin1String("user_id")));
-    }
+    qint64 ownUserId() const { return corvane::ownUserId(state()); }
 
     static bool taken(const QJsonObject &res) { return res.value(QLatin1String("result")).toInt() == 1; }
 
@@ -87,24 +85,14 @@ private:
         return entry;
     }
 
-    // The group's list line now names the user's own alert or panic, and the
-    // group's history keeps it (its keys in the history's shape), so that a
-    // conversation that asks for its newest page again keeps the user's row.
+    // The user's own alert or panic is the group's last and stays in its history.
     void noteLast(const Call &call, const QJsonObject &res, int msgType, int statusCode, const QJsonObject &fields,
                   const QJsonObject &historyKeys)
     {
-        QJsonObject last = fields;
-        last.insert(QStringLiteral("msg_type"), msgType);
-        last.insert(QStringLiteral("status_code"), statusCode);
-        last.insert(QStringLiteral("sender_id"), QJsonValue(ownUserId()));
-        last.insert(QStringLiteral("sender_name"), call.request.value(QLatin1String("sender_name")));
-        last.insert(QStringLiteral("last_timestamp"), QJsonValue(state().notices.serverTime()));
-        state().notices.noteOwnLast(groupOf(call), last);
         QJsonObject notice = historyKeys;
         notice.insert(QStringLiteral("notice_id"), res.value(QLatin1String("notice_id")));
-        state().notices.keepEvent(groupOf(call), sqlIdOf(call), msgType, statusCode, ownUserId(),
-                                  call.request.value(QLatin1String("sender_name")).toString(), state().account(),
-                                  state().notices.serverTime(), notice);
+        keepOwnEvent(state(), groupOf(call), sqlIdOf(call), msgType, statusCode,
+                     call.request.value(QLatin1String("sender_name")).toString(), fields, notice);
     }
 
     // The request's keys of the given names.
