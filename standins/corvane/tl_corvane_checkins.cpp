@@ -525,17 +525,19 @@ private:
     }
 
     // Another member's send or restart, refused when the user's would be.
-    QJsonObject startedByPeer(qint64 groupId, const QJsonObject &sent, bool restart)
+    std::optional<ServiceState::StartedCheckIn> startedByPeer(qint64 groupId, const QJsonObject &sent, bool restart)
     {
         if (hasOngoing(groupId))
-            return QJsonObject();
-        if (!restart)
-            return checkInObject(add(groupId, sent), 0);
+            return std::nullopt;
+        if (!restart) {
+            const QJsonObject &checkIn = add(groupId, sent);
+            return ServiceState::StartedCheckIn{checkInObject(checkIn, 0), unreportedCount(checkIn)};
+        }
         QJsonObject *checkIn = lastEnded(groupId);
         if (!checkIn)
-            return QJsonObject();
+            return std::nullopt;
         runAgain(*checkIn);
-        return checkInObject(*checkIn, 1);
+        return ServiceState::StartedCheckIn{checkInObject(*checkIn, 1), unreportedCount(*checkIn)};
     }
 
     QJsonObject endedByPeer(qint64 groupId, const QString &closerName)

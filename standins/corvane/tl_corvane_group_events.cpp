@@ -536,11 +536,13 @@ private:
                     QJsonArray{QJsonObject{{"check_in_option", "Safe"}, {"check_in_option_order", 1}},
                                QJsonObject{{"check_in_option", "Need help"}, {"check_in_option_order", 2}}});
         const bool restart = flag(peer.request, "restart", false);
-        QJsonObject checkIn = state().startCheckIn ? state().startCheckIn(peer.groupId, sent, restart) : QJsonObject();
-        if (checkIn.isEmpty())
+        const std::optional<ServiceState::StartedCheckIn> started =
+            state().startCheckIn ? state().startCheckIn(peer.groupId, sent, restart) : std::nullopt;
+        if (!started)
             return Outcome{peerReply(false, restart ? QStringLiteral("a check-in is ongoing in the group, or none has ended")
                                                     : QStringLiteral("a check-in is ongoing in the group")),
                            {}};
+        QJsonObject checkIn = started->checkIn;
         const qint64 id = idValue(checkIn.value(QLatin1String("check_in_id")));
         remember("check_in", peer.groupId, id);
         checkIn.insert(QStringLiteral("restart_info"), QJsonObject());
@@ -552,7 +554,7 @@ private:
         keepInHistory(peer.groupId, peer.member, peer.now, idValue(event.value(QLatin1String("sql_id"))), 201, 0,
                       QJsonObject{{"json_obj", jsonText("check_in_start_json", QJsonObject{{"check_in", checkIn}})}});
         const QJsonValue subject = checkIn.value(QLatin1String("check_in_subject"));
-        return delivered({Event{CheckInSlot, compactText(event), 0},
+        return delivered({Event{CheckInSlot, compactText(event), 0}, started->unreportedCount,
                           unread(peer, 201, 0, QJsonObject{{"check_in_subject", subject}})});
     }
 

@@ -253,10 +253,16 @@ private slots:
     void aPeersCheckInIsListedAnsweredAndEnded()
     {
         QSignalSpy started(controller_, &BLLController::SigCallbackCheckInInfo);
+        QSignalSpy counted(controller_, &BLLController::SigCallbackCheckInUnreportCountUpdate);
         QVERIFY(Peer(QStringLiteral("check_in"), kFrontOffice, {{"subject", "Fire drill"}}).value("ok").toBool());
         QVERIFY(started.wait(5000));
         const CheckInObjStruct event = started.first().first().value<CallbackCheckInInfoStructOut>().check_in;
         QCOMPARE(event.check_in_option_list.size(), 2);
+        // As after the user's own send, the group's badge learns who has to answer.
+        QTRY_COMPARE(counted.size(), 1);
+        const auto count = counted.first().first().value<BllCheckInUnreportCountUpdateStructOut>();
+        QCOMPARE(count.group_id, kFrontOffice);
+        QCOMPARE(count.unreported_count, 2);
 
         TLMessageOngoingCheckin ongoing(nullptr, 0);
         ongoing.LoadCheckins(kFrontOffice);
