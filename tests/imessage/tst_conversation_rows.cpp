@@ -7,6 +7,7 @@
 #include "message/tl_message_chat_info_item.h"
 #include "message/tl_message_e911_frame.h"
 #include "message/tl_message_file_frame.h"
+#include "message/tl_message_row_metrics.h"
 #include "message/tl_message_text_frame.h"
 #include "message/tl_message_tips_window.h"
 #include "message/tl_message_up_tips_window.h"
@@ -22,14 +23,18 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLayout>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace conversation_samples;
 using Item = TLMessageChatInfoItem;
@@ -101,6 +106,19 @@ NoticeInfoStruct Text(qint64 id, const QString &msg, bool own = false)
     NoticeInfoStruct n = Notice(id, 1, own);
     n.msg = msg;
     return n;
+}
+
+// A received text row of a sender, laid out at the width.
+std::unique_ptr<Item> NamedTextRow(const QString &name, int width)
+{
+    auto row = std::make_unique<Item>();
+    row->SetupPackageLayout(1, 0, false, 1);
+    NoticeInfoStruct n = Text(1, QStringLiteral("hi"));
+    n.sender_name = name;
+    row->SetNoticeInfo(n);
+    row->SetNameText(name);
+    row->HeightForWidth(width);
+    return row;
 }
 
 } // namespace
@@ -633,15 +651,9 @@ private slots:
         while (metrics.horizontalAdvance(narrower) >= 4 * width / 5)
             narrower.chop(1);
         const auto shownName = [&](const QString &name, QString *tip) {
-            Item row;
-            row.SetupPackageLayout(1, 0, false, 1);
-            NoticeInfoStruct n = Text(1, QStringLiteral("hi"));
-            n.sender_name = name;
-            row.SetNoticeInfo(n);
-            row.SetNameText(name);
-            row.HeightForWidth(width);
-            *tip = row.NameToolTip();
-            return row.ShownName();
+            const auto row = NamedTextRow(name, width);
+            *tip = row->NameToolTip();
+            return row->ShownName();
         };
         QString tip;
         if (metrics.horizontalAdvance(exact) == 4 * width / 5) {
@@ -655,6 +667,31 @@ private slots:
         QString markup = QStringLiteral("<b>") + QString(200, QLatin1Char('m'));
         shownName(markup, &tip);
         QVERIFY(tip.contains(QStringLiteral("&lt;b&gt;")));
+    }
+
+    // Fonts and widths are kept between rows; a new application font or
+    // scale is taken by the next row.
+    void rowsMeasureInTheFontsOfNow()
+    {
+        const QFont before = QApplication::font();
+        const QString name = QStringLiteral("Jamie Chen");
+        const auto nameWidth = [&] { return NamedTextRow(name, 500)->NameRect().width(); };
+        QCOMPARE(nameWidth(), QFontMetrics(QFont()).horizontalAdvance(name));
+        QCOMPARE(ScaledPixelFont(14).pixelSize(), 14);
+        QFont larger = before;
+        larger.setPixelSize(30);
+        larger.setBold(true);
+        QApplication::setFont(larger);
+        QCOMPARE(nameWidth(), QFontMetrics(larger).horizontalAdvance(name));
+        QVERIFY(ScaledPixelFont(14).bold());
+        QCOMPARE(ScaledPixelFont(14).pixelSize(), 14);
+        QApplication::setFont(before);
+        SetLogicalDpiSource([] { return qreal(144); });
+        QCOMPARE(ScaledPixelFont(14).pixelSize(), 21);
+        SetLogicalDpiSource({});
+        QCOMPARE(ScaledPixelFont(14).pixelSize(), 14);
+        QVERIFY(!ScaledPixelFont(14).bold());
+        QCOMPARE(nameWidth(), QFontMetrics(before).horizontalAdvance(name));
     }
 
     void fileRowsGoThroughTheirStates()
@@ -806,6 +843,70 @@ private slots:
         unset.SetCheckInInfo(CheckInStartInfoJsonStruct{});
         QVERIFY(!unset.HasIcon());
         QVERIFY(unset.Options().isEmpty());
+    }
+
+    // What a bubble paints of its text is the text laid out at the width
+    // the bubble gives it (the selectable view's width), for any script,
+    // line breaks, wrapping and links.
+    void theTextIsPaintedAtItsOwnWidth_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << 1 << "Update 17";
+        QTest::newRow("own") << 2 << "Update 17";
+        QTest::newRow("lines") << 1 << "first line\nthe second, longer line\n\nfourth";
+        QTest::newRow("wrapping") << 1 << QString("word ").repeated(80);
+        QTest::newRow("one long word") << 1 << QString(300, QLatin1Char('w'));
+        QTest::newRow("right to left") << 1 << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd");
+        QTest::newRow("right to left, two lines")
+            << 2 << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd\nab \u05e2\u05d5\u05dc\u05dd \u05d2\u05d3\u05d5\u05dc");
+        QTest::newRow("link") << 1 << "see https://example.org/a?b=1&c=2 now";
+        QTest::newRow("markup as characters") << 1 << "<b>bold</b> & \"quoted\"";
+        QTest::newRow("trailing spaces") << 1 << "spaces after      ";
+        QTest::newRow("spaces before and between") << 1 << "  two  spaces";
+        QTest::newRow("no-break space and tab") << 1 << QString::fromUtf8("a\u00a0b\tc");
+        QTest::newRow("punctuation and digits") << 2 << "It's 10:30, isn't it? (yes) 100% #1 @all";
+        QTest::newRow("accents and emoji") << 1 << QString::fromUtf8("Caf\u00e9 \u00fcber \U0001F600 done");
+        QTest::newRow("one letter") << 1 << "k";
+    }
+
+    void theTextIsPaintedAtItsOwnWidth()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        TLMessageTextFrame frame(kind);
+        frame.SetRowKind(kind);
+        frame.SetText(text.toHtmlEscaped(), true);
+        frame.SetMaxWidth(400);
+        const auto painted = [&](bool withText) {
+            QImage image(frame.Size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            frame.Paint(painter, QPoint(0, 0), withText);
+            if (!withText) {
+                QTextDocument document;
+                document.setDefaultFont(frame.TextFont());
+                document.setTextWidth(frame.TextRect().width());
+                if (frame.TextIsRich())
+                    document.setHtml(frame.TextHtml());
+                else
+                    document.setPlainText(frame.TextHtml());
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                DrawDocument(painter, document, frame.TextRect().topLeft(), QColor(0x32, 0x38, 0x3e));
+            }
+            return image;
+        };
+        QVERIFY(!frame.Size().isEmpty());
+        QCOMPARE(painted(true), painted(false));
+        // A text of one line takes the width and height its markup takes.
+        QTextDocument alone;
+        alone.setDefaultFont(frame.TextFont());
+        alone.setHtml(frame.TextHtml());
+        if (alone.blockCount() == 1 && alone.idealWidth() < 300) {
+            QCOMPARE(frame.TextRect().width(), int(5 * GetDpiScaleFactor() + int(alone.idealWidth())));
+            alone.setTextWidth(frame.TextRect().width());
+            QCOMPARE(frame.TextRect().height(), int(alone.size().height()));
+        }
     }
 
     void textFrameKinds_data()

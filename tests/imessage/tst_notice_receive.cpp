@@ -396,6 +396,25 @@ private slots:
         QCOMPARE(frame_->UnreadCount(), 0);
     }
 
+    // Every open area of the notice's group shows it, the others not; an
+    // area that closed takes nothing.
+    void reachesTheOpenAreasOfItsGroup()
+    {
+        auto sameGroup = session_.Workspace(NoticeAreaSession::State(kGroup, 1));
+        auto otherGroup = session_.Workspace(NoticeAreaSession::State(kOtherGroup, 1));
+        auto closed = session_.Workspace(NoticeAreaSession::State(kGroup, 1));
+        closed.reset();
+        QJsonObject keys = From(kJamie, QStringLiteral("Jamie Chen"));
+        const qint64 here = Peer(QStringLiteral("text"), keys);
+        keys.insert(QStringLiteral("group_id"), double(kOtherGroup));
+        const qint64 there = Peer(QStringLiteral("text"), keys);
+        QCOMPARE(RowsOf(frame_, here), QStringLiteral("-1:1"));
+        QCOMPARE(RowsOf(sameGroup->NoticeFrame(), here), QStringLiteral("-1:1"));
+        QCOMPARE(RowsOf(otherGroup->NoticeFrame(), here), QString());
+        QCOMPARE(RowsOf(frame_, there), QString());
+        QCOMPARE(RowsOf(otherGroup->NoticeFrame(), there), QStringLiteral("-1:1"));
+    }
+
     void showsOnlyTheUsersOwnEmailAndSms_data()
     {
         QTest::addColumn<QString>("action");

@@ -9,6 +9,7 @@
 #include "tl_group_name_order.h"
 #include "tl_inside_folder.h"
 #include "tl_label.h"
+#include "tl_local_time_text.h"
 #include "tl_log_line.h"
 #include "tl_message_chat_canvas.h"
 #include "tl_message_chat_info_item.h"
@@ -18,7 +19,6 @@
 #include "tl_message_up_tips_window.h"
 #include "tl_video_thumbnails.h"
 
-#include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -114,7 +114,7 @@ QString TLMessageChatInfo::ReceiverMark(const NoticeInfoStruct &notice)
 
 QString TLMessageChatInfo::GetSendTimer(qint64 time) const
 {
-    return QDateTime::fromMSecsSinceEpoch(time).toString(tr("MM/dd/yyyy hh:mm:ss"));
+    return LocalTimeText(time, tr("MM/dd/yyyy hh:mm:ss"));
 }
 
 void TLMessageChatInfo::PlaceRow(TLMessageChatInfoItem *row, const NoticeInfoStruct &notice, bool history,

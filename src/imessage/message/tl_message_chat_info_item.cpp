@@ -63,6 +63,18 @@ QFont ReceiverFont()
     return ScaledPixelFont(14);
 }
 
+int NameWidth(const QString &text)
+{
+    static TLTextWidths widths;
+    return widths.HorizontalAdvance(NameFont(), text);
+}
+
+int TimeWidth(const QString &text)
+{
+    static TLTextWidths widths;
+    return widths.HorizontalAdvance(TimeFont(), text);
+}
+
 } // namespace
 
 struct TLMessageChatInfoItem::Painters
@@ -699,8 +711,8 @@ void TLMessageChatInfoItem::Layout(int width)
     const QFontMetrics nameMetrics(NameFont());
     const int fifth = Trunc(Trunc(width / s * 4 / 5) * s);
     g.shown_name = name_text_;
-    int nameWidth = nameMetrics.horizontalAdvance(name_text_);
-    if (has_name_label_ && nameMetrics.horizontalAdvance(notice_.sender_name) >= 4 * width / 5) {
+    int nameWidth = NameWidth(name_text_);
+    if (has_name_label_ && NameWidth(notice_.sender_name) >= 4 * width / 5) {
         nameWidth = fifth;
         g.shown_name = ElideTextToWidth(NameToShow(), fifth - 10, NameFont());
         g.name_tool_tip = RichTextToolTip(NameToShow(), nameMetrics);
@@ -715,7 +727,7 @@ void TLMessageChatInfoItem::Layout(int width)
     }
     const int receiverHeight = ScaleTruncated(20, s);
     const int timeHeight = ScaleTruncated(15, s);
-    const int timeWidth = QFontMetrics(TimeFont()).horizontalAdvance(time_text_) + 1;
+    const int timeWidth = TimeWidth(time_text_) + 1;
     const int margin = ScaleTruncated(20, s);
     const int timeMargin = ScaleTruncated(30, s);
     int y = 0;

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QSet>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,16 +32,66 @@ enum ChatRole : qint64 { WholeGroup = 0, ReducedWholeGroup = 1, Managers = 2, Pr
 constexpr qint64 kGroupChat = -1;
 constexpr qint64 kManagersChat = -2;
 
+// The notice areas open now, in the order they opened.
+QList<TLMessageNoticeInfoFrame *> &OpenAreas()
+{
+    static QList<TLMessageNoticeInfoFrame *> areas;
+    return areas;
+}
+
+// The receiver of the received notices while any area is open.
+QPointer<QObject> &NoticeReceiver()
+{
+    static QPointer<QObject> receiver;
+    return receiver;
+}
+
+void StopReceivingNotices()
+{
+    QPointer<QObject> &receiver = NoticeReceiver();
+    if (!receiver)
+        return;
+    // The last area may close from a notice's slot: the receiver goes once that is done.
+    QObject::disconnect(BLLController::GetInstance(), nullptr, receiver, nullptr);
+    receiver->deleteLater();
+    receiver = nullptr;
+}
+
 } // namespace
 
 template <typename Event>
-void TLMessageNoticeInfoFrame::TakeIn(void (BLLController::*signal)(Event),
+void TLMessageNoticeInfoFrame::TakeIn(QObject *receiver, void (BLLController::*signal)(Event),
                                       void (TLMessageNoticeInfoFrame::*slot)(Event))
 {
     connect(
-        BLLController::GetInstance(), signal, intake_,
-        [this, slot](Event event) { intake_->Take([this, slot, event] { (this->*slot)(event); }); },
+        BLLController::GetInstance(), signal, receiver,
+        [slot](Event event) {
+            // A slot may close an area: each is looked for again before it takes the notice.
+            const QList<TLMessageNoticeInfoFrame *> areas = OpenAreas();
+            for (TLMessageNoticeInfoFrame *area : areas) {
+                if (OpenAreas().contains(area) && area->IsThisGroup(event.group_id))
+                    area->intake_->Take([area, slot, event] { (area->*slot)(event); });
+            }
+        },
         Qt::QueuedConnection);
+}
+
+void TLMessageNoticeInfoFrame::ReceiveNotices()
+{
+    QPointer<QObject> &receiver = NoticeReceiver();
+    if (receiver)
+        return;
+    receiver = new QObject(BLLController::GetInstance());
+    // Texts, media and locations come in bursts: through the intakes.
+    TakeIn(receiver, &BLLController::SigCallbackTextNoticeInfo, &TLMessageNoticeInfoFrame::onSigCallbackTextNoticeInfo);
+    TakeIn(receiver, &BLLController::SigCallbackAudioNoticeInfo,
+           &TLMessageNoticeInfoFrame::onSigCallbackAudioNoticeInfo);
+    TakeIn(receiver, &BLLController::SigCallbackVideoNoticeInfo,
+           &TLMessageNoticeInfoFrame::onSigCallbackVideoNoticeInfo);
+    TakeIn(receiver, &BLLController::SigCallbackPictureNoticeInfo,
+           &TLMessageNoticeInfoFrame::onSigCallbackPictureNoticeInfo);
+    TakeIn(receiver, &BLLController::SigCallbackFileNoticeInfo, &TLMessageNoticeInfoFrame::onSigCallbackFileNoticeInfo);
+    TakeIn(receiver, &BLLController::SigCallbackLocationInfo, &TLMessageNoticeInfoFrame::onSigCallbackLocationInfo);
 }
 
 bool TLMessageNoticeInfoFrame::IsTakingIn() const
@@ -136,13 +187,8 @@ TLMessageNoticeInfoFrame::TLMessageNoticeInfoFrame(QWidget *parent)
             &TLMessageNoticeInfoFrame::onSigCallbackDownloadNoticeGroupMemberStatus, queued);
     connect(controller, &BLLController::SigExternalMessageSendRes, this,
             &TLMessageNoticeInfoFrame::onExternalMessageSendRes, queued);
-    // Texts, media and locations come in bursts: through the intake.
-    TakeIn(&BLLController::SigCallbackTextNoticeInfo, &TLMessageNoticeInfoFrame::onSigCallbackTextNoticeInfo);
-    TakeIn(&BLLController::SigCallbackAudioNoticeInfo, &TLMessageNoticeInfoFrame::onSigCallbackAudioNoticeInfo);
-    TakeIn(&BLLController::SigCallbackVideoNoticeInfo, &TLMessageNoticeInfoFrame::onSigCallbackVideoNoticeInfo);
-    TakeIn(&BLLController::SigCallbackPictureNoticeInfo, &TLMessageNoticeInfoFrame::onSigCallbackPictureNoticeInfo);
-    TakeIn(&BLLController::SigCallbackFileNoticeInfo, &TLMessageNoticeInfoFrame::onSigCallbackFileNoticeInfo);
-    TakeIn(&BLLController::SigCallbackLocationInfo, &TLMessageNoticeInfoFrame::onSigCallbackLocationInfo);
+    ReceiveNotices();
+    OpenAreas().append(this);
     connect(controller, &BLLController::SigCallbackNewCalendarInfo, this,
             &TLMessageNoticeInfoFrame::onSigCallbackNewCalendarInfo, queued);
     connect(controller, &BLLController::SigCallbackForwardCalendarInfo, this,
@@ -229,6 +275,9 @@ TLMessageNoticeInfoFrame::TLMessageNoticeInfoFrame(QWidget *parent)
 
 TLMessageNoticeInfoFrame::~TLMessageNoticeInfoFrame()
 {
+    OpenAreas().removeOne(this);
+    if (OpenAreas().isEmpty())
+        StopReceivingNotices();
     FurthestUnreadTable.remove(group_info_.group_id);
 }
 

@@ -344,9 +344,13 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    // A received notice's signal reaches the slot through the intake.
+    // A received notice's signal reaches the slot of the areas of its group
+    // only, through their intakes: one queued call a notice for all areas.
     template <typename Event>
-    void TakeIn(void (BLLController::*signal)(Event), void (TLMessageNoticeInfoFrame::*slot)(Event));
+    static void TakeIn(QObject *receiver, void (BLLController::*signal)(Event),
+                       void (TLMessageNoticeInfoFrame::*slot)(Event));
+    // Connects the received notices once while any area is open.
+    static void ReceiveNotices();
     TLMessageChatInfo *GroupChatList() const;
     bool IsThisGroup(qint64 group_id) const { return static_cast<quint64>(group_id) == group_info_.group_id; }
     // Counts a received notice unread in the conversation of the key;

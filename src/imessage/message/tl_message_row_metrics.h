@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -17,12 +18,21 @@ inline int Trunc(double value)
 }
 
 // The application's font at a pixel size multiplied by the scale factor.
-inline QFont ScaledPixelFont(int pixels)
+// The same font object is handed out while the application's font and the
+// scale stay, so that its font engine is looked up once, not once a row.
+QFont ScaledPixelFont(int pixels);
+
+// The widths of texts in a font, each measured once while the font stays:
+// the rows of a conversation repeat their senders' names and their times.
+class TLTextWidths
 {
-    QFont font;
-    font.setPixelSize(ScaleTruncated(pixels, GetDpiScaleFactor()));
-    return font;
-}
+public:
+    int HorizontalAdvance(const QFont &font, const QString &text);
+
+private:
+    QFont font_;
+    QHash<QString, int> widths_;
+};
 
 // Draws a laid-out document at its place; text without colours of its own
 // takes the given colour.

@@ -11,7 +11,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
@@ -82,6 +85,26 @@ bool HasMinimumWidthRule(int kind)
 {
     return IsOneOf(kind, {8, 9, 10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 23, 24, 27, 28, 29, 30, 34, 35, 36, 37, 39,
                           40, 41, 42});
+}
+
+// Whether the document, laid out again at a width no narrower, keeps every
+// line where it is: no line was wrapped, and every paragraph runs left to
+// right from the left edge.
+bool LinesStayAtAWiderWidth(const QTextDocument &document)
+{
+    if (!document.rootFrame()->childFrames().isEmpty())
+        return false;
+    const Qt::Alignment moving = Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify;
+    if (document.defaultTextOption().alignment() & moving)
+        return false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (!layout || block.textDirection() != Qt::LeftToRight || (block.blockFormat().alignment() & moving))
+            return false;
+        if (layout->lineCount() != block.text().count(QChar::LineSeparator) + 1)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -214,7 +237,9 @@ void TLMessageTextFrame::Layout()
 
     const int ideal = Trunc(document_->idealWidth());
     const int textViewWidth = Trunc(5 * s + ideal);
-    document_->setTextWidth(std::max(1, textViewWidth));
+    // The text's own width; a second layout only where it could differ.
+    if (std::max(1, textViewWidth) < document_->textWidth() || !LinesStayAtAWiderWidth(*document_))
+        document_->setTextWidth(std::max(1, textViewWidth));
     int frameWidth = Trunc(Trunc(ideal / s + 30 + icon_width_) * s);
     const int centredWidth = Trunc(Trunc(ideal / s + 12 * s) * s);
     const int viewHeight = Trunc(document_->size().height()) + 3;
