@@ -85,7 +85,8 @@ class TstCheckinLists : public QObject
         QSignalSpy answered(controller_, &BLLController::SigCallbackCheckInUnreportedMemberSearchRes);
         quint64 seq = 0;
         controller_->BllCheckInUnreportedMemberSearchReq({group, checkIn, 0, 20, QString()}, &seq);
-        if (!answered.wait(5000))
+        // The answer may come before a wait would start: poll for it.
+        if (!QTest::qWaitFor([&] { return !answered.isEmpty(); }, 5000))
             return -1;
         return answered.first().first().value<CallbackCheckInUnreportedMemberSearchResStructOut>().total;
     }
@@ -255,7 +256,7 @@ private slots:
         QSignalSpy started(controller_, &BLLController::SigCallbackCheckInInfo);
         QSignalSpy counted(controller_, &BLLController::SigCallbackCheckInUnreportCountUpdate);
         QVERIFY(Peer(QStringLiteral("check_in"), kFrontOffice, {{"subject", "Fire drill"}}).value("ok").toBool());
-        QVERIFY(started.wait(5000));
+        QTRY_COMPARE(started.size(), 1);
         const CheckInObjStruct event = started.first().first().value<CallbackCheckInInfoStructOut>().check_in;
         QCOMPARE(event.check_in_option_list.size(), 2);
         // As after the user's own send, the group's badge learns who has to answer.
@@ -284,7 +285,7 @@ private slots:
         in.report_by_user_id = kAlex;
         quint64 seq = 0;
         controller_->BllCheckInReportReq(in, &seq);
-        QVERIFY(reported.wait(5000));
+        QTRY_COMPARE(reported.size(), 1);
         QCOMPARE(reported.first().first().value<CallbackCheckInReportResStructOut>().result, 1);
         QCOMPARE(Unreported(kFrontOffice, event.check_in_id), qint64(1));
         // The report reloads the list: its new row says so.
