@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kActiveInfoSlot = 120;       // callbackCheckInActiveInfo
 constexpr int kSendResSlot = 126;          // callbackCheckInSendRes
+// The conversation rows of a check-in's start and end.
+constexpr int kStartNoticeType = 201;
+constexpr int kCloseNoticeType = 203;
 constexpr int kCheckInInfoSlot = 127;      // callbackCheckInInfo
 constexpr int kReportResSlot = 128;        // callbackCheckInReportRes
 constexpr int kReportInfoSlot = 129;       // callbackCheckInReportInfo
@@ -423,12 +426,29 @@ private:
         return object;
     }
 
+    // The row of the user's own start or end as the group's history keeps
+    // it (its part as JSON text), so that a conversation that asks for its
+    // newest page again keeps it.
+    void keepRow(qint64 groupId, qint64 sqlId, int noticeType, const QJsonValue &senderId, const QJsonValue &senderName,
+                 qint64 time, const char *partKey, const QJsonObject &part)
+    {
+        const QJsonObject json{{QString::fromLatin1(partKey), part}};
+        state().notices.keepEvent(groupId, sqlId, noticeType, 0, idValue(senderId), senderName.toString(), state().account(),
+                                  time, QJsonObject{{"json_obj", QString::fromStdString(compactText(json))}});
+    }
+
     // The send-result shape, then the check-in event and the unreported count.
-    Outcome started(const Call &call, int slot, const QJsonObject &checkIn, int restarted) const
+    // The result names the conversation row of the start (its sql id).
+    Outcome started(const Call &call, int slot, const QJsonObject &checkIn, int restarted)
     {
         const qint64 groupId = idValue(checkIn.value(key("group_id")));
+        const qint64 sqlId = ++m_lastId;
         QJsonObject res = result(call.reqSeqId, 1, groupId);
+        res.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
         res.insert(QStringLiteral("check_in"), checkInObject(checkIn, restarted));
+        keepRow(groupId, sqlId, kStartNoticeType, checkIn.value(key("sender_user_id")), checkIn.value(key("sender_name")),
+                idValue(checkIn.value(key("start_time"))), "check_in_start_json",
+                QJsonObject{{"check_in", checkInObject(checkIn, restarted)}});
         QJsonObject info;
         info.insert(QStringLiteral("group_id"), QJsonValue(groupId));
         info.insert(QStringLiteral("check_in"), checkInObject(checkIn, restarted));
@@ -565,9 +585,15 @@ private:
                            {"close_sender_user_id", call.request.value(key("close_sender_user_id"))},
                            {"close_sender_alias", call.request.value(key("close_sender_alias"))},
                            {"close_sender_name", call.request.value(key("close_sender_name"))}};
+        const qint64 sqlId = ++m_lastId;
+        QJsonObject part = closed;
+        part.remove(QStringLiteral("group_id"));
+        keepRow(groupId, sqlId, kCloseNoticeType, closed.value(key("close_sender_user_id")),
+                closed.value(key("close_sender_name")), now, "check_in_close_json", part);
         QJsonObject res = closed;
         res.insert(QStringLiteral("res_seq_id"), QJsonValue(call.reqSeqId));
         res.insert(QStringLiteral("result"), 1);
+        res.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
         return Outcome{QJsonObject(), {Event{kClosedResSlot, compactText(res), 0},
                                        Event{kClosedInfoSlot, compactText(closed), 0}}};
     }

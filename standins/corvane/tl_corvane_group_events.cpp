@@ -316,19 +316,10 @@ private:
     // The event as the group's history keeps it (the notice store), so that
     // a conversation that asks for its newest page again keeps its row.
     void keepInHistory(qint64 groupId, const PeerMember &sender, qint64 time, qint64 sqlId, int noticeType,
-                       int statusCode, QJsonObject notice)
+                       int statusCode, const QJsonObject &notice)
     {
-        notice.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
-        if (!notice.contains(QLatin1String("notice_id")))
-            notice.insert(QStringLiteral("notice_id"), QJsonValue(sqlId));
-        notice.insert(QStringLiteral("group_id"), QJsonValue(groupId));
-        notice.insert(QStringLiteral("notice_type"), noticeType);
-        notice.insert(QStringLiteral("status_code"), statusCode);
-        notice.insert(QStringLiteral("sender_id"), QJsonValue(sender.userId));
-        notice.insert(QStringLiteral("sender_name"), sender.name);
-        notice.insert(QStringLiteral("send_time"), QJsonValue(time));
-        notice.insert(QStringLiteral("send_status"), 1);
-        state().notices.keep(groupId, notice, sender.account);
+        state().notices.keepEvent(groupId, sqlId, noticeType, statusCode, sender.userId, sender.name, sender.account,
+                                  time, notice);
     }
 
     // An alert or its copy in a further group, kept as its history row.
