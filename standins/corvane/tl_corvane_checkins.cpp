@@ -40,7 +40,19 @@ QLatin1String key(const char *name) { return QLatin1String(name); }
 class CheckInFeature : public Feature
 {
 public:
-    using Feature::Feature;
+    explicit CheckInFeature(ServiceState &state) : Feature(state)
+    {
+        state.startCheckIn = [this](qint64 groupId, const QJsonObject &sent, bool restart) {
+            return startedByPeer(groupId, sent, restart);
+        };
+        state.endCheckIn = [this](qint64 groupId, const QString &closerName) { return endedByPeer(groupId, closerName); };
+    }
+
+    ~CheckInFeature() override
+    {
+        state().startCheckIn = nullptr;
+        state().endCheckIn = nullptr;
+    }
 
     void addHandlers(HandlerTable &handlers) override
     {
@@ -392,15 +404,6 @@ private:
         return Event{kUnreportCountSlot, compactText(update), 0};
     }
 
-    bool hasOngoing(qint64 groupId) const
-    {
-        for (const QJsonObject &checkIn : m_checkIns) {
-            if (idValue(checkIn.value(key("group_id"))) == groupId && isOngoing(checkIn))
-                return true;
-        }
-        return false;
-    }
-
     // The check-in object of the send and restart results and of the
     // check-in event.
     static QJsonObject checkInObject(const QJsonObject &checkIn, int restarted)
@@ -460,13 +463,9 @@ private:
         return Outcome{QJsonObject(), {Event{slot, compactText(res), 0}}};
     }
 
-    Outcome send(const Call &call)
+    // A new check-in of the group from the check-in object of a send.
+    const QJsonObject &add(qint64 groupId, const QJsonObject &sent)
     {
-        const qint64 groupId = idValue(call.request.value(key("group_id")));
-        // The service's code, spelled as it sends it.
-        if (hasOngoing(groupId))
-            return refused(call, kSendResSlot, groupId, QStringLiteral("ONGONING_CHECK_IN"));
-        const QJsonObject sent = call.request.value(key("check_in")).toObject();
         QJsonObject checkIn{{"group_id", QJsonValue(groupId)},
                             {"check_in_id", QJsonValue(++m_lastId)},
                             {"subject", sent.value(key("check_in_subject"))},
@@ -485,7 +484,52 @@ private:
         }
         checkIn.insert(QStringLiteral("options"), options);
         m_checkIns.push_back(checkIn);
-        return started(call, kSendResSlot, checkIn, 0);
+        return m_checkIns.back();
+    }
+
+    // A restarted check-in runs afresh: earlier answers are dropped.
+    static void runAgain(QJsonObject &checkIn)
+    {
+        checkIn.insert(QStringLiteral("end_time"), 0);
+        checkIn.insert(QStringLiteral("start_time"), QJsonValue(QDateTime::currentMSecsSinceEpoch()));
+        checkIn.insert(QStringLiteral("reports"), QJsonArray());
+    }
+
+    static void end(QJsonObject &checkIn, qint64 time, const QJsonValue &closerName)
+    {
+        checkIn.insert(QStringLiteral("end_time"), QJsonValue(time));
+        checkIn.insert(QStringLiteral("end_user_name"), closerName);
+    }
+
+    QJsonObject *newestOngoing(qint64 groupId)
+    {
+        for (auto it = m_checkIns.rbegin(); it != m_checkIns.rend(); ++it) {
+            if (idValue(it->value(key("group_id"))) == groupId && isOngoing(*it))
+                return &*it;
+        }
+        return nullptr;
+    }
+
+    QJsonObject *lastEnded(qint64 groupId)
+    {
+        QJsonObject *last = nullptr;
+        for (QJsonObject &checkIn : m_checkIns) {
+            if (idValue(checkIn.value(key("group_id"))) == groupId && !isOngoing(checkIn)
+                && (!last || idValue(checkIn.value(key("end_time"))) >= idValue(last->value(key("end_time")))))
+                last = &checkIn;
+        }
+        return last;
+    }
+
+    bool hasOngoing(qint64 groupId) { return newestOngoing(groupId) != nullptr; }
+
+    Outcome send(const Call &call)
+    {
+        const qint64 groupId = idValue(call.request.value(key("group_id")));
+        // The service's code, spelled as it sends it.
+        if (hasOngoing(groupId))
+            return refused(call, kSendResSlot, groupId, QStringLiteral("ONGONING_CHECK_IN"));
+        return started(call, kSendResSlot, add(groupId, call.request.value(key("check_in")).toObject()), 0);
     }
 
     Outcome restart(const Call &call)
@@ -496,11 +540,34 @@ private:
             return refused(call, kRestartResSlot, groupId, QString());
         if (hasOngoing(groupId))
             return refused(call, kRestartResSlot, groupId, QStringLiteral("ONGONING_CHECK_IN"));
-        // A restarted check-in runs afresh: earlier answers are dropped.
-        checkIn->insert(QStringLiteral("end_time"), 0);
-        checkIn->insert(QStringLiteral("start_time"), QJsonValue(QDateTime::currentMSecsSinceEpoch()));
-        checkIn->insert(QStringLiteral("reports"), QJsonArray());
+        runAgain(*checkIn);
         return started(call, kRestartResSlot, *checkIn, 1);
+    }
+
+    // Another member's send or restart, refused when the user's would be.
+    std::optional<ServiceState::StartedCheckIn> startedByPeer(qint64 groupId, const QJsonObject &sent, bool restart)
+    {
+        if (hasOngoing(groupId))
+            return std::nullopt;
+        if (!restart) {
+            const QJsonObject &checkIn = add(groupId, sent);
+            return ServiceState::StartedCheckIn{checkInObject(checkIn, 0), unreportedCount(checkIn)};
+        }
+        QJsonObject *checkIn = lastEnded(groupId);
+        if (!checkIn)
+            return std::nullopt;
+        runAgain(*checkIn);
+        return ServiceState::StartedCheckIn{checkInObject(*checkIn, 1), unreportedCount(*checkIn)};
+    }
+
+    QJsonObject endedByPeer(qint64 groupId, const QString &closerName)
+    {
+        QJsonObject *checkIn = newestOngoing(groupId);
+        if (!checkIn)
+            return QJsonObject();
+        end(*checkIn, QDateTime::currentMSecsSinceEpoch(), closerName);
+        return QJsonObject{{"check_in_id", checkIn->value(key("check_in_id"))},
+                           {"check_in_subject", checkIn->value(key("subject"))}};
     }
 
     Outcome close(const Call &call)
@@ -510,8 +577,7 @@ private:
         if (!checkIn || !isOngoing(*checkIn))
             return refused(call, kClosedResSlot, groupId, QStringLiteral("CHECK_IN_CLOSED"));
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        checkIn->insert(QStringLiteral("end_time"), QJsonValue(now));
-        checkIn->insert(QStringLiteral("end_user_name"), call.request.value(key("close_sender_name")));
+        end(*checkIn, now, call.request.value(key("close_sender_name")));
         QJsonObject closed{{"group_id", QJsonValue(groupId)},
                            {"check_in_id", checkIn->value(key("check_in_id"))},
                            {"check_in_subject", checkIn->value(key("subject"))},
