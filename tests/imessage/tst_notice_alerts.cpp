@@ -287,6 +287,67 @@ private slots:
         QCOMPARE(int(RowOf(frame, -1, shown.at(3))->NoticeInfo().status_code), 1);
     }
 
+    // The user's own alert, its release and panic are kept as the group's
+    // history too: when a member's event makes the conversation ask for its
+    // newest page again, the user's rows stay.
+    void ownRowsStayWhenTheNewestPageComesAgain()
+    {
+        constexpr qint64 kSafetyTeam = 810002;
+        std::unique_ptr<TLMessageInfoFrame> demo = session_.Workspace(session_.DemoState(kSafetyTeam));
+        TLMessageNoticeInfoFrame *frame = demo->NoticeFrame();
+        QTest::qWait(100);
+        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
+        const int stored = session_.StoredNotices(kSafetyTeam).size();
+        QSignalSpy listed(frame, &TLMessageNoticeInfoFrame::SigAlertSendRes);
+        BllV50AlertSendStruct alert;
+        alert.alert_type = QStringLiteral("Medical");
+        alert.alert_information = QStringLiteral("Nurse to room 12");
+        frame->onSendAlert(alert);
+        session_.stand_in.drain();
+        QTRY_COMPARE(listed.size(), 1);
+        ResendReleaseAlertStruct release;
+        release.alert_id = listed.first().first().value<AlertSendResStruct>().notice_id;
+        release.alert_type = QStringLiteral("Medical");
+        release.alert_msg = QStringLiteral("Nurse arrived");
+        frame->onSendReleaseAlert(release);
+        session_.stand_in.drain();
+        frame->onPanicStart(QStringLiteral("Panic"));
+        session_.stand_in.drain();
+        QTest::qWait(300);
+
+        const QJsonArray all = session_.StoredNotices(kSafetyTeam);
+        QStringList kinds;
+        QList<qint64> rows;
+        for (int n = stored; n < all.size(); ++n) {
+            const QJsonObject notice = all.at(n).toObject();
+            QCOMPARE(notice.value(QLatin1String("sender_id")).toVariant().toLongLong(), kMe);
+            kinds << QStringLiteral("%1/%2")
+                         .arg(notice.value(QLatin1String("notice_type")).toInt())
+                         .arg(notice.value(QLatin1String("status_code")).toInt());
+            rows << notice.value(QLatin1String("sql_id")).toVariant().toLongLong();
+            QVERIFY(RowOf(frame, -1, rows.last()));
+        }
+        QCOMPARE(kinds, (QStringList{"15/3", "15/4", "17/1"}));
+
+        const int pages = session_.CountOf(QStringLiteral("GetHistoryNotice"));
+        const QJsonObject reply = session_.stand_in.control(QJsonObject{
+            {"op", "peer"}, {"action", "alert"}, {"group_id", double(kSafetyTeam)}, {"account", "jamie.chen"}});
+        QVERIFY(reply.value(QLatin1String("ok")).toBool());
+        session_.stand_in.drain();
+        QTRY_VERIFY(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages);
+        session_.stand_in.drain();
+        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
+        QTest::qWait(50);
+        for (qint64 sql : rows) {
+            const TLMessageChatInfoItem *row = RowOf(frame, -1, sql);
+            QVERIFY2(row, qPrintable(QString::number(sql)));
+            QCOMPARE(row->Side(), 2);
+        }
+        QCOMPARE(RowOf(frame, -1, rows.at(0))->NoticeInfo().alert_type, QStringLiteral("Medical"));
+        frame->onPanicQuit(QStringLiteral("Alex Moreno quit panic."));
+        session_.stand_in.drain();
+    }
+
 private:
     static int PanicStatusInGroupSlotForTest() { return 49; }
     // The boxes shown over the area, "title: text".
