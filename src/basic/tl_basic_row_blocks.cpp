@@ -2,6 +2,10 @@
 
 #include "tl_tick_budget.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,35 +31,142 @@ BasicRowBlocks::BasicRowBlocks(int spacing, QWidget *parent)
 QWidget *BasicRowBlocks::NextRowParent()
 {
     if (rows_in_last_ < kRowsPerBlock)
-        return blocks_.last();
-    auto *block = new QWidget(this);
-    auto *rows = new QVBoxLayout(block);
+        return blocks_.last().body;
+    auto *shell = new QWidget(this);
+    auto *holder = new QVBoxLayout(shell);
+    holder->setContentsMargins(0, 0, 0, 0);
+    holder->setEnabled(layouts_enabled_);
+    auto *body = new QWidget(shell);
+    auto *rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(spacing_);
     rows->setEnabled(layouts_enabled_);
-    column_->addWidget(block);
-    blocks_.append(block);
+    holder->addWidget(body);
+    // Out of the view, a block keeps its rows unshown and unmeasured.
+    const bool realized = viewport_ == nullptr;
+    if (!realized)
+        body->hide();
+    column_->addWidget(shell);
+    blocks_.append({shell, body, realized});
     rows_in_last_ = 0;
-    return block;
+    return body;
 }
 
 void BasicRowBlocks::AppendRow(QWidget *row)
 {
-    Q_ASSERT(!blocks_.isEmpty() && row->parentWidget() == blocks_.last());
-    blocks_.last()->layout()->addWidget(row);
+    Q_ASSERT(!blocks_.isEmpty() && row->parentWidget() == blocks_.last().body);
+    blocks_.last().body->layout()->addWidget(row);
     ++rows_in_last_;
+}
+
+void BasicRowBlocks::ShowRowsNearViewOf(QScrollArea *area)
+{
+    Q_ASSERT(blocks_.isEmpty() && viewport_ == nullptr);
+    viewport_ = area->viewport();
+    bar_ = area->verticalScrollBar();
+    viewport_->installEventFilter(this);
+    connect(bar_, &QScrollBar::valueChanged, this, &BasicRowBlocks::RealizeNearView);
+}
+
+bool BasicRowBlocks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == viewport_ && event->type() == QEvent::Resize)
+        RealizeNearView();
+    return QWidget::eventFilter(watched, event);
+}
+
+void BasicRowBlocks::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    RealizeNearView();
+}
+
+void BasicRowBlocks::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    RealizeNearView();
+}
+
+int BasicRowBlocks::EstimatedHeight(const Block &block)
+{
+    QLayout *rows = block.body->layout();
+    int shown = 0;
+    for (int i = 0; i < rows->count(); ++i) {
+        QWidget *row = rows->itemAt(i)->widget();
+        if (HiddenOnPurpose(row))
+            continue;
+        // Rows are alike: one measured row stands for the others until
+        // their block comes near the view.
+        if (row_height_ == 0)
+            row_height_ = row->sizeHint().expandedTo(row->minimumSize()).height();
+        ++shown;
+    }
+    return shown == 0 ? 0 : shown * row_height_ + (shown - 1) * spacing_;
+}
+
+void BasicRowBlocks::Realize(Block &block)
+{
+    block.realized = true;
+    block.shell->setMinimumHeight(0);
+    block.shell->setMaximumHeight(QWIDGETSIZE_MAX);
+    block.body->show();
+}
+
+void BasicRowBlocks::RealizeNearView()
+{
+    if (viewport_ == nullptr || realizing_)
+        return;
+    realizing_ = true;
+    const int reach = viewport_->height();
+    if (!isVisible()) {
+        // Not placed yet: the column will show from its top.
+        int top = 0;
+        for (Block &block : blocks_) {
+            if (top > 2 * reach)
+                break;
+            if (HiddenOnPurpose(block.shell))
+                continue;
+            top += EstimatedHeight(block) + spacing_;
+            if (!block.realized)
+                Realize(block);
+        }
+        realizing_ = false;
+        return;
+    }
+    const QRect view(mapFrom(viewport_, QPoint(0, 0)), viewport_->size());
+    const QRect near = view.adjusted(0, -reach, 0, reach);
+    int growth_above = 0;
+    for (Block &block : blocks_) {
+        if (block.realized || HiddenOnPurpose(block.shell) || !block.shell->geometry().intersects(near))
+            continue;
+        const int estimate = block.shell->height();
+        QLayout *rows = block.body->layout();
+        const int real = rows->hasHeightForWidth() ? rows->totalHeightForWidth(block.shell->width())
+                                                   : rows->totalSizeHint().height();
+        if (block.shell->y() < view.top())
+            growth_above += real - estimate;
+        Realize(block);
+    }
+    if (growth_above != 0) {
+        // Keep what the view shows in place as the blocks above it take
+        // their real heights.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        bar_->setValue(bar_->value() + growth_above);
+    }
+    realizing_ = false;
 }
 
 void BasicRowBlocks::Clear()
 {
     // Thousands of rows deleted in one pass would hold the window up.
-    for (QWidget *block : blocks_) {
-        column_->removeWidget(block);
-        block->hide();
+    for (const Block &block : blocks_) {
+        column_->removeWidget(block.shell);
+        block.shell->hide();
+        dropped_ += block.shell;
     }
-    dropped_ += blocks_;
     blocks_.clear();
     rows_in_last_ = kRowsPerBlock;
+    row_height_ = 0;
     if (!dropped_.isEmpty())
         drop_timer_.start();
 }
@@ -74,18 +185,24 @@ void BasicRowBlocks::SetLayoutsEnabled(bool enabled)
 {
     layouts_enabled_ = enabled;
     column_->setEnabled(enabled);
-    for (QWidget *block : blocks_)
-        block->layout()->setEnabled(enabled);
+    for (const Block &block : blocks_) {
+        block.shell->layout()->setEnabled(enabled);
+        block.body->layout()->setEnabled(enabled);
+    }
 }
 
 void BasicRowBlocks::SyncBlockVisibility()
 {
-    for (QWidget *block : blocks_) {
+    for (const Block &block : blocks_) {
+        QLayout *rows = block.body->layout();
         bool any_shown = false;
-        for (int i = 0; i < block->layout()->count() && !any_shown; ++i)
-            any_shown = !HiddenOnPurpose(block->layout()->itemAt(i)->widget());
+        for (int i = 0; i < rows->count() && !any_shown; ++i)
+            any_shown = !HiddenOnPurpose(rows->itemAt(i)->widget());
         // Only a change is applied: showing a block lays it out at once.
-        if (HiddenOnPurpose(block) == any_shown)
-            block->setVisible(any_shown);
+        if (HiddenOnPurpose(block.shell) == any_shown)
+            block.shell->setVisible(any_shown);
+        if (!block.realized)
+            block.shell->setFixedHeight(EstimatedHeight(block));
     }
+    RealizeNearView();
 }

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kActiveInfoSlot = 120;       // callbackCheckInActiveInfo
 constexpr int kSendResSlot = 126;          // callbackCheckInSendRes
+// The conversation rows of a check-in's start and end.
+constexpr int kStartNoticeType = 201;
+constexpr int kCloseNoticeType = 203;
 constexpr int kCheckInInfoSlot = 127;      // callbackCheckInInfo
 constexpr int kReportResSlot = 128;        // callbackCheckInReportRes
 constexpr int kReportInfoSlot = 129;       // callbackCheckInReportInfo
@@ -37,7 +40,19 @@ QLatin1String key(const char *name) { return QLatin1String(name); }
 class CheckInFeature : public Feature
 {
 public:
-    using Feature::Feature;
+    explicit CheckInFeature(ServiceState &state) : Feature(state)
+    {
+        state.startCheckIn = [this](qint64 groupId, const QJsonObject &sent, bool restart) {
+            return startedByPeer(groupId, sent, restart);
+        };
+        state.endCheckIn = [this](qint64 groupId, const QString &closerName) { return endedByPeer(groupId, closerName); };
+    }
+
+    ~CheckInFeature() override
+    {
+        state().startCheckIn = nullptr;
+        state().endCheckIn = nullptr;
+    }
 
     void addHandlers(HandlerTable &handlers) override
     {
@@ -389,15 +404,6 @@ private:
         return Event{kUnreportCountSlot, compactText(update), 0};
     }
 
-    bool hasOngoing(qint64 groupId) const
-    {
-        for (const QJsonObject &checkIn : m_checkIns) {
-            if (idValue(checkIn.value(key("group_id"))) == groupId && isOngoing(checkIn))
-                return true;
-        }
-        return false;
-    }
-
     // The check-in object of the send and restart results and of the
     // check-in event.
     static QJsonObject checkInObject(const QJsonObject &checkIn, int restarted)
@@ -420,12 +426,29 @@ private:
         return object;
     }
 
+    // The row of the user's own start or end as the group's history keeps
+    // it (its part as JSON text), so that a conversation that asks for its
+    // newest page again keeps it.
+    void keepRow(qint64 groupId, qint64 sqlId, int noticeType, const QJsonValue &senderId, const QJsonValue &senderName,
+                 qint64 time, const char *partKey, const QJsonObject &part)
+    {
+        const QJsonObject json{{QString::fromLatin1(partKey), part}};
+        state().notices.keepEvent(groupId, sqlId, noticeType, 0, idValue(senderId), senderName.toString(), state().account(),
+                                  time, QJsonObject{{"json_obj", QString::fromStdString(compactText(json))}});
+    }
+
     // The send-result shape, then the check-in event and the unreported count.
-    Outcome started(const Call &call, int slot, const QJsonObject &checkIn, int restarted) const
+    // The result names the conversation row of the start (its sql id).
+    Outcome started(const Call &call, int slot, const QJsonObject &checkIn, int restarted)
     {
         const qint64 groupId = idValue(checkIn.value(key("group_id")));
+        const qint64 sqlId = ++m_lastId;
         QJsonObject res = result(call.reqSeqId, 1, groupId);
+        res.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
         res.insert(QStringLiteral("check_in"), checkInObject(checkIn, restarted));
+        keepRow(groupId, sqlId, kStartNoticeType, checkIn.value(key("sender_user_id")), checkIn.value(key("sender_name")),
+                idValue(checkIn.value(key("start_time"))), "check_in_start_json",
+                QJsonObject{{"check_in", checkInObject(checkIn, restarted)}});
         QJsonObject info;
         info.insert(QStringLiteral("group_id"), QJsonValue(groupId));
         info.insert(QStringLiteral("check_in"), checkInObject(checkIn, restarted));
@@ -440,13 +463,9 @@ private:
         return Outcome{QJsonObject(), {Event{slot, compactText(res), 0}}};
     }
 
-    Outcome send(const Call &call)
+    // A new check-in of the group from the check-in object of a send.
+    const QJsonObject &add(qint64 groupId, const QJsonObject &sent)
     {
-        const qint64 groupId = idValue(call.request.value(key("group_id")));
-        // The service's code, spelled as it sends it.
-        if (hasOngoing(groupId))
-            return refused(call, kSendResSlot, groupId, QStringLiteral("ONGONING_CHECK_IN"));
-        const QJsonObject sent = call.request.value(key("check_in")).toObject();
         QJsonObject checkIn{{"group_id", QJsonValue(groupId)},
                             {"check_in_id", QJsonValue(++m_lastId)},
                             {"subject", sent.value(key("check_in_subject"))},
@@ -465,7 +484,52 @@ private:
         }
         checkIn.insert(QStringLiteral("options"), options);
         m_checkIns.push_back(checkIn);
-        return started(call, kSendResSlot, checkIn, 0);
+        return m_checkIns.back();
+    }
+
+    // A restarted check-in runs afresh: earlier answers are dropped.
+    static void runAgain(QJsonObject &checkIn)
+    {
+        checkIn.insert(QStringLiteral("end_time"), 0);
+        checkIn.insert(QStringLiteral("start_time"), QJsonValue(QDateTime::currentMSecsSinceEpoch()));
+        checkIn.insert(QStringLiteral("reports"), QJsonArray());
+    }
+
+    static void end(QJsonObject &checkIn, qint64 time, const QJsonValue &closerName)
+    {
+        checkIn.insert(QStringLiteral("end_time"), QJsonValue(time));
+        checkIn.insert(QStringLiteral("end_user_name"), closerName);
+    }
+
+    QJsonObject *newestOngoing(qint64 groupId)
+    {
+        for (auto it = m_checkIns.rbegin(); it != m_checkIns.rend(); ++it) {
+            if (idValue(it->value(key("group_id"))) == groupId && isOngoing(*it))
+                return &*it;
+        }
+        return nullptr;
+    }
+
+    QJsonObject *lastEnded(qint64 groupId)
+    {
+        QJsonObject *last = nullptr;
+        for (QJsonObject &checkIn : m_checkIns) {
+            if (idValue(checkIn.value(key("group_id"))) == groupId && !isOngoing(checkIn)
+                && (!last || idValue(checkIn.value(key("end_time"))) >= idValue(last->value(key("end_time")))))
+                last = &checkIn;
+        }
+        return last;
+    }
+
+    bool hasOngoing(qint64 groupId) { return newestOngoing(groupId) != nullptr; }
+
+    Outcome send(const Call &call)
+    {
+        const qint64 groupId = idValue(call.request.value(key("group_id")));
+        // The service's code, spelled as it sends it.
+        if (hasOngoing(groupId))
+            return refused(call, kSendResSlot, groupId, QStringLiteral("ONGONING_CHECK_IN"));
+        return started(call, kSendResSlot, add(groupId, call.request.value(key("check_in")).toObject()), 0);
     }
 
     Outcome restart(const Call &call)
@@ -476,11 +540,34 @@ private:
             return refused(call, kRestartResSlot, groupId, QString());
         if (hasOngoing(groupId))
             return refused(call, kRestartResSlot, groupId, QStringLiteral("ONGONING_CHECK_IN"));
-        // A restarted check-in runs afresh: earlier answers are dropped.
-        checkIn->insert(QStringLiteral("end_time"), 0);
-        checkIn->insert(QStringLiteral("start_time"), QJsonValue(QDateTime::currentMSecsSinceEpoch()));
-        checkIn->insert(QStringLiteral("reports"), QJsonArray());
+        runAgain(*checkIn);
         return started(call, kRestartResSlot, *checkIn, 1);
+    }
+
+    // Another member's send or restart, refused when the user's would be.
+    std::optional<ServiceState::StartedCheckIn> startedByPeer(qint64 groupId, const QJsonObject &sent, bool restart)
+    {
+        if (hasOngoing(groupId))
+            return std::nullopt;
+        if (!restart) {
+            const QJsonObject &checkIn = add(groupId, sent);
+            return ServiceState::StartedCheckIn{checkInObject(checkIn, 0), unreportedCount(checkIn)};
+        }
+        QJsonObject *checkIn = lastEnded(groupId);
+        if (!checkIn)
+            return std::nullopt;
+        runAgain(*checkIn);
+        return ServiceState::StartedCheckIn{checkInObject(*checkIn, 1), unreportedCount(*checkIn)};
+    }
+
+    QJsonObject endedByPeer(qint64 groupId, const QString &closerName)
+    {
+        QJsonObject *checkIn = newestOngoing(groupId);
+        if (!checkIn)
+            return QJsonObject();
+        end(*checkIn, QDateTime::currentMSecsSinceEpoch(), closerName);
+        return QJsonObject{{"check_in_id", checkIn->value(key("check_in_id"))},
+                           {"check_in_subject", checkIn->value(key("subject"))}};
     }
 
     Outcome close(const Call &call)
@@ -490,8 +577,7 @@ private:
         if (!checkIn || !isOngoing(*checkIn))
             return refused(call, kClosedResSlot, groupId, QStringLiteral("CHECK_IN_CLOSED"));
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        checkIn->insert(QStringLiteral("end_time"), QJsonValue(now));
-        checkIn->insert(QStringLiteral("end_user_name"), call.request.value(key("close_sender_name")));
+        end(*checkIn, now, call.request.value(key("close_sender_name")));
         QJsonObject closed{{"group_id", QJsonValue(groupId)},
                            {"check_in_id", checkIn->value(key("check_in_id"))},
                            {"check_in_subject", checkIn->value(key("subject"))},
@@ -499,9 +585,15 @@ private:
                            {"close_sender_user_id", call.request.value(key("close_sender_user_id"))},
                            {"close_sender_alias", call.request.value(key("close_sender_alias"))},
                            {"close_sender_name", call.request.value(key("close_sender_name"))}};
+        const qint64 sqlId = ++m_lastId;
+        QJsonObject part = closed;
+        part.remove(QStringLiteral("group_id"));
+        keepRow(groupId, sqlId, kCloseNoticeType, closed.value(key("close_sender_user_id")),
+                closed.value(key("close_sender_name")), now, "check_in_close_json", part);
         QJsonObject res = closed;
         res.insert(QStringLiteral("res_seq_id"), QJsonValue(call.reqSeqId));
         res.insert(QStringLiteral("result"), 1);
+        res.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
         return Outcome{QJsonObject(), {Event{kClosedResSlot, compactText(res), 0},
                                        Event{kClosedInfoSlot, compactText(closed), 0}}};
     }

@@ -74,6 +74,21 @@ struct ServiceState
     // The report the task-reports area stored for a sub-task (reportUserId,
     // reportUserName, reportTime, reportContent); empty when none.
     std::function<QJsonObject(qint64 subtaskId)> taskReportOf;
+    // The check-ins area's store, for the check-ins other members start and
+    // end, so that they are listed and answered as the user's own are. Start
+    // stores a check-in as a send carries it (check_in_subject, sender_*,
+    // check_in_option_list) or, restarted, runs the group's latest ended one
+    // again; it answers the check-in as its event carries it with the
+    // unreported count that follows, no value when refused as the user's
+    // send or restart would be. End ends the group's ongoing check-in and
+    // answers its check_in_id and check_in_subject, empty when none is ongoing.
+    struct StartedCheckIn
+    {
+        QJsonObject checkIn;
+        Event unreportedCount;
+    };
+    std::function<std::optional<StartedCheckIn>(qint64 groupId, const QJsonObject &sent, bool restart)> startCheckIn;
+    std::function<QJsonObject(qint64 groupId, const QString &closerName)> endCheckIn;
 
     QString account() const { return signedIn.value(QLatin1String("account")).toString(); }
     // The client's data folder as TLLogicInit named it; empty before.

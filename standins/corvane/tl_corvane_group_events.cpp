@@ -316,19 +316,10 @@ private:
     // The event as the group's history keeps it (the notice store), so that
     // a conversation that asks for its newest page again keeps its row.
     void keepInHistory(qint64 groupId, const PeerMember &sender, qint64 time, qint64 sqlId, int noticeType,
-                       int statusCode, QJsonObject notice)
+                       int statusCode, const QJsonObject &notice)
     {
-        notice.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
-        if (!notice.contains(QLatin1String("notice_id")))
-            notice.insert(QStringLiteral("notice_id"), QJsonValue(sqlId));
-        notice.insert(QStringLiteral("group_id"), QJsonValue(groupId));
-        notice.insert(QStringLiteral("notice_type"), noticeType);
-        notice.insert(QStringLiteral("status_code"), statusCode);
-        notice.insert(QStringLiteral("sender_id"), QJsonValue(sender.userId));
-        notice.insert(QStringLiteral("sender_name"), sender.name);
-        notice.insert(QStringLiteral("send_time"), QJsonValue(time));
-        notice.insert(QStringLiteral("send_status"), 1);
-        state().notices.keep(groupId, notice, sender.account);
+        state().notices.keepEvent(groupId, sqlId, noticeType, statusCode, sender.userId, sender.name, sender.account,
+                                  time, notice);
     }
 
     // An alert or its copy in a further group, kept as its history row.
@@ -522,42 +513,53 @@ private:
                           unread(peer, 17, 5, QJsonObject{{"msg_info", QStringLiteral("[Panic Released]")}})});
     }
 
+    // The member's check-in enters the check-ins area's store, as the user's
+    // send would, and is refused when the user's would be.
     Outcome startCheckIn(const Peer &peer)
     {
-        const qint64 id = nextId();
+        QJsonObject sent;
+        sent.insert(QStringLiteral("check_in_subject"),
+                    text(peer.request, "subject", QStringLiteral("Are you and your class safe?")));
+        sent.insert(QStringLiteral("sender_user_id"), QJsonValue(peer.member.userId));
+        sent.insert(QStringLiteral("sender_alias"), text(peer.request, "sender_alias", QString()));
+        sent.insert(QStringLiteral("sender_name"), peer.member.name);
+        sent.insert(QStringLiteral("check_in_option_list"),
+                    QJsonArray{QJsonObject{{"check_in_option", "Safe"}, {"check_in_option_order", 1}},
+                               QJsonObject{{"check_in_option", "Need help"}, {"check_in_option_order", 2}}});
+        const bool restart = flag(peer.request, "restart", false);
+        const std::optional<ServiceState::StartedCheckIn> started =
+            state().startCheckIn ? state().startCheckIn(peer.groupId, sent, restart) : std::nullopt;
+        if (!started)
+            return Outcome{peerReply(false, restart ? QStringLiteral("a check-in is ongoing in the group, or none has ended")
+                                                    : QStringLiteral("a check-in is ongoing in the group")),
+                           {}};
+        QJsonObject checkIn = started->checkIn;
+        const qint64 id = idValue(checkIn.value(QLatin1String("check_in_id")));
         remember("check_in", peer.groupId, id);
-        const QString subject = text(peer.request, "subject", QStringLiteral("Are you and your class safe?"));
-        QJsonObject checkIn;
-        checkIn.insert(QStringLiteral("check_in_id"), QJsonValue(id));
-        checkIn.insert(QStringLiteral("check_in_subject"), subject);
-        checkIn.insert(QStringLiteral("is_restart_check_in"), flag(peer.request, "restart", false) ? 1 : 0);
         checkIn.insert(QStringLiteral("restart_info"), QJsonObject());
-        checkIn.insert(QStringLiteral("check_in_option_list"),
-                       QJsonArray{QJsonObject{{"check_in_option_id", 1}, {"check_in_option", "Safe"}, {"check_in_option_order", 1}},
-                                  QJsonObject{{"check_in_option_id", 2}, {"check_in_option", "Need help"}, {"check_in_option_order", 2}}});
-        checkIn.insert(QStringLiteral("send_time"), QJsonValue(peer.now));
-        checkIn.insert(QStringLiteral("sender_user_id"), QJsonValue(peer.member.userId));
-        checkIn.insert(QStringLiteral("sender_alias"), text(peer.request, "sender_alias", QString()));
-        checkIn.insert(QStringLiteral("sender_name"), peer.member.name);
         checkIn.insert(QStringLiteral("read_state"), peer.request.value(QLatin1String("read_state")).toInt());
         QJsonObject event;
         event.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
-        event.insert(QStringLiteral("sql_id"), QJsonValue(id));
+        event.insert(QStringLiteral("sql_id"), QJsonValue(nextId()));
         event.insert(QStringLiteral("check_in"), checkIn);
-        keepInHistory(peer.groupId, peer.member, peer.now, id, 201, 0,
+        keepInHistory(peer.groupId, peer.member, peer.now, idValue(event.value(QLatin1String("sql_id"))), 201, 0,
                       QJsonObject{{"json_obj", jsonText("check_in_start_json", QJsonObject{{"check_in", checkIn}})}});
-        return delivered({Event{CheckInSlot, compactText(event), 0},
+        const QJsonValue subject = checkIn.value(QLatin1String("check_in_subject"));
+        return delivered({Event{CheckInSlot, compactText(event), 0}, started->unreportedCount,
                           unread(peer, 201, 0, QJsonObject{{"check_in_subject", subject}})});
     }
 
+    // The member ends the group's ongoing check-in in the store.
     Outcome endCheckIn(const Peer &peer)
     {
-        const qint64 id = latest("check_in", peer.groupId);
-        const QString subject = text(peer.request, "subject", QStringLiteral("Are you and your class safe?"));
+        const QJsonObject ended = state().endCheckIn ? state().endCheckIn(peer.groupId, peer.member.name) : QJsonObject();
+        if (ended.isEmpty())
+            return Outcome{peerReply(false, QStringLiteral("no ongoing check-in")), {}};
+        const QJsonValue subject = ended.value(QLatin1String("check_in_subject"));
         QJsonObject event;
         event.insert(QStringLiteral("sql_id"), QJsonValue(nextId()));
         event.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
-        event.insert(QStringLiteral("check_in_id"), QJsonValue(id));
+        event.insert(QStringLiteral("check_in_id"), ended.value(QLatin1String("check_in_id")));
         event.insert(QStringLiteral("check_in_subject"), subject);
         event.insert(QStringLiteral("close_time"), QJsonValue(peer.now));
         event.insert(QStringLiteral("close_sender_user_id"), QJsonValue(peer.member.userId));

@@ -41,6 +41,23 @@ const NoticeStore::Entry &NoticeStore::keep(qint64 groupId, const QJsonObject &n
     return *kept;
 }
 
+const NoticeStore::Entry &NoticeStore::keepEvent(qint64 groupId, qint64 sqlId, int noticeType, int statusCode,
+                                                 qint64 senderId, const QString &senderName,
+                                                 const QString &senderAccount, qint64 time, QJsonObject notice)
+{
+    notice.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
+    if (!notice.contains(QLatin1String("notice_id")))
+        notice.insert(QStringLiteral("notice_id"), QJsonValue(sqlId));
+    notice.insert(QStringLiteral("group_id"), QJsonValue(groupId));
+    notice.insert(QStringLiteral("notice_type"), noticeType);
+    notice.insert(QStringLiteral("status_code"), statusCode);
+    notice.insert(QStringLiteral("sender_id"), QJsonValue(senderId));
+    notice.insert(QStringLiteral("sender_name"), senderName);
+    notice.insert(QStringLiteral("send_time"), QJsonValue(time));
+    notice.insert(QStringLiteral("send_status"), 1);
+    return keep(groupId, notice, senderAccount);
+}
+
 const NoticeStore::Entry *NoticeStore::find(qint64 groupId, qint64 sqlId) const
 {
     const auto group = m_groups.constFind(groupId);

@@ -42,6 +42,11 @@ public:
     // that id (a resend) is replaced in its place and keeps its readers.
     const Entry &keep(qint64 groupId, const QJsonObject &notice, const QString &senderAccount,
                       const QString &storedFile = QString());
+    // Keeps a group event (an alert, a panic, their ends, ...) under its
+    // "sql_id" as a history page carries it: its own keys, the sender and
+    // the time; "notice_id" is the sql id unless the event names one.
+    const Entry &keepEvent(qint64 groupId, qint64 sqlId, int noticeType, int statusCode, qint64 senderId,
+                           const QString &senderName, const QString &senderAccount, qint64 time, QJsonObject notice);
     // The kept notice, or null.
     const Entry *find(qint64 groupId, qint64 sqlId) const;
     // Takes a notice out; false when it was not kept.

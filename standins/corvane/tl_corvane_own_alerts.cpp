@@ -1,10 +1,12 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
+#include "tl_corvane_own_events.h"
 
 #include <QHash>
 #include <QJsonArray>
 
 #include <deque>
+#include <initializer_list>
 
 namespace corvane {
 
@@ -68,10 +70,7 @@ private:
                                                               : call.dbSeqId;
     }
 
-    qint64 ownUserId() const
-    {
-        return idValue(state().signedIn.value(QLatin1String("basic_info")).toObject().value(QLatin1String("user_id")));
-    }
+    qint64 ownUserId() const { return corvane::ownUserId(state()); }
 
     static bool taken(const QJsonObject &res) { return res.value(QLatin1String("result")).toInt() == 1; }
 
@@ -86,16 +85,23 @@ private:
         return entry;
     }
 
-    // The group's list line now names the user's own alert or panic.
-    void noteLast(const Call &call, int msgType, int statusCode, const QJsonObject &fields)
+    // The user's own alert or panic is the group's last and stays in its history.
+    void noteLast(const Call &call, const QJsonObject &res, int msgType, int statusCode, const QJsonObject &fields,
+                  const QJsonObject &historyKeys)
     {
-        QJsonObject last = fields;
-        last.insert(QStringLiteral("msg_type"), msgType);
-        last.insert(QStringLiteral("status_code"), statusCode);
-        last.insert(QStringLiteral("sender_id"), QJsonValue(ownUserId()));
-        last.insert(QStringLiteral("sender_name"), call.request.value(QLatin1String("sender_name")));
-        last.insert(QStringLiteral("last_timestamp"), QJsonValue(state().notices.serverTime()));
-        state().notices.noteOwnLast(groupOf(call), last);
+        QJsonObject notice = historyKeys;
+        notice.insert(QStringLiteral("notice_id"), res.value(QLatin1String("notice_id")));
+        keepOwnEvent(state(), groupOf(call), sqlIdOf(call), msgType, statusCode,
+                     call.request.value(QLatin1String("sender_name")).toString(), fields, notice);
+    }
+
+    // The request's keys of the given names.
+    static QJsonObject keysOf(const Call &call, std::initializer_list<const char *> names)
+    {
+        QJsonObject keys;
+        for (const char *name : names)
+            keys.insert(QLatin1String(name), call.request.value(QLatin1String(name)));
+        return keys;
     }
 
     QJsonObject result(const Call &call)
@@ -147,9 +153,13 @@ private:
                 alert.insert(QLatin1String(key), call.request.value(QLatin1String(key)));
             alert.insert(QStringLiteral("alert_location_json"), locations);
             state().ongoing.addAlert(groupId, alert, false);
-            noteLast(call, kAlertNoticeType, kAlertSentCode,
+            QJsonObject kept = keysOf(call, {"alert_type", "alert_information", "drill", "msg"});
+            kept.insert(QStringLiteral("alert_id"), res.value(QLatin1String("notice_id")));
+            kept.insert(QStringLiteral("alert_location_json"), locations);
+            noteLast(call, res, kAlertNoticeType, kAlertSentCode,
                      QJsonObject{{"alert_info", call.request.value(QLatin1String("alert_type"))},
-                                 {"drill", call.request.value(QLatin1String("drill"))}});
+                                 {"drill", call.request.value(QLatin1String("drill"))}},
+                     kept);
         }
         return Outcome{QJsonObject(), {Event{kAlertSendResSlot, compactText(res), kStepMs}}};
     }
@@ -161,9 +171,12 @@ private:
         res.insert(QStringLiteral("alert_release_id"), call.request.value(QLatin1String("alert_release_id")));
         if (taken(res)) {
             state().ongoing.takeAlert(groupOf(call), idValue(call.request.value(QLatin1String("alert_release_id"))));
-            noteLast(call, kAlertNoticeType, kAlertReleasedCode,
+            QJsonObject kept = keysOf(call, {"alert_type", "alert_information", "drill"});
+            kept.insert(QStringLiteral("alert_id"), call.request.value(QLatin1String("alert_release_id")));
+            noteLast(call, res, kAlertNoticeType, kAlertReleasedCode,
                      QJsonObject{{"alert_info", call.request.value(QLatin1String("alert_type"))},
-                                 {"drill", call.request.value(QLatin1String("drill"))}});
+                                 {"drill", call.request.value(QLatin1String("drill"))}},
+                     kept);
         }
         return Outcome{QJsonObject(), {Event{kAlertReleaseResSlot, compactText(res), kStepMs}}};
     }
@@ -180,7 +193,8 @@ private:
                                      false);
         else
             state().ongoing.takePanic(groupOf(call), ownUserId());
-        noteLast(call, kPanicNoticeType, start ? kPanicStartedCode : kPanicQuitCode, QJsonObject());
+        noteLast(call, res, kPanicNoticeType, start ? kPanicStartedCode : kPanicQuitCode, QJsonObject(),
+                 QJsonObject{{"panic_send_id", QJsonValue(ownUserId())}});
         QJsonObject status;
         status.insert(QStringLiteral("group_id"), QJsonValue(groupOf(call)));
         status.insert(QStringLiteral("sql_id"), QJsonValue(sqlIdOf(call)));
@@ -200,7 +214,10 @@ private:
         res.insert(QStringLiteral("panic_sender_id"), call.request.value(QLatin1String("panic_sender_id")));
         if (taken(res)) {
             state().ongoing.takePanic(groupOf(call), idValue(call.request.value(QLatin1String("panic_sender_id"))));
-            noteLast(call, kPanicNoticeType, kPanicReleasedCode, QJsonObject{{"msg_info", QStringLiteral("[Panic Released]")}});
+            noteLast(call, res, kPanicNoticeType, kPanicReleasedCode,
+                     QJsonObject{{"msg_info", QStringLiteral("[Panic Released]")}},
+                     QJsonObject{{"panic_send_id", call.request.value(QLatin1String("panic_sender_id"))},
+                                 {"msg", call.request.value(QLatin1String("msg"))}});
         }
         return Outcome{QJsonObject(), {Event{kPanicReleaseResSlot, compactText(res), kStepMs}}};
     }

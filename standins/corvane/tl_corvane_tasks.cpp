@@ -18,6 +18,10 @@ constexpr int kTaskAssignedCountSlot = 185;     // callbackTaskMTaskAssignedCoun
 constexpr int kTaskStatusSubmitSlot = 178;      // callbackTaskMTaskStatusSubmitInfo
 constexpr int kTaskAssigneeEditSlot = 179;      // callbackTaskMTaskAssigneeEditInfo
 constexpr int kHistoryPageSize = 10;
+// The conversation rows of the user's own task events.
+constexpr int kStartNoticeType = 204;
+constexpr int kStatusSubmitNoticeType = 205;
+constexpr int kAssigneeEditNoticeType = 207;
 
 const char kPrefix[] = "/v2.0/taskM/";
 
@@ -718,6 +722,20 @@ private:
                            {"sender_name", myName()}};
     }
 
+    // The user's own task event names its conversation row (its sql id), and
+    // the group's history keeps the row under the event's part, so that a
+    // conversation that asks for its newest page again keeps it: a row
+    // without an id is not shown at all.
+    Event ownRow(int slot, QJsonObject event, int noticeType, const char *partKey, qint64 time)
+    {
+        const qint64 groupId = idOf(event.value(QLatin1String("group_id")));
+        const qint64 sqlId = m_nextId++;
+        state().notices.keepEvent(groupId, sqlId, noticeType, 0, myId(), myName(), state().account(), time,
+                                  QJsonObject{{QString::fromLatin1(partKey), event}});
+        event.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
+        return Event{slot, compactText(event), 0};
+    }
+
     // An assignee or the task's starter sets any status, once every previous
     // sub-task is completed.
     QJsonObject modifySubtaskStatus(const QJsonObject &body, QJsonObject &group, std::vector<Event> &events)
@@ -748,8 +766,9 @@ private:
         QJsonObject event = eventHead(groupId, task, subtask);
         event.insert(QStringLiteral("submit_user_id"), QJsonValue(myId()));
         event.insert(QStringLiteral("submit_action"), status);
-        event.insert(QStringLiteral("submit_time"), QJsonValue(now()));
-        events.push_back(Event{kTaskStatusSubmitSlot, compactText(event), 0});
+        const qint64 time = now();
+        event.insert(QStringLiteral("submit_time"), QJsonValue(time));
+        events.push_back(ownRow(kTaskStatusSubmitSlot, event, kStatusSubmitNoticeType, "taskm_task_status_submit_json", time));
         return envelope(1, {{"subTaskStatus", status}});
     }
 
@@ -772,9 +791,10 @@ private:
         putOngoingTask(group, task);
         QJsonObject event = eventHead(groupId, task, subtask);
         event.insert(QStringLiteral("edit_user_id"), QJsonValue(myId()));
-        event.insert(QStringLiteral("edit_time"), QJsonValue(now()));
+        const qint64 time = now();
+        event.insert(QStringLiteral("edit_time"), QJsonValue(time));
         event.insert(QStringLiteral("edit_info"), QJsonArray());
-        events.push_back(Event{kTaskAssigneeEditSlot, compactText(event), 0});
+        events.push_back(ownRow(kTaskAssigneeEditSlot, event, kAssigneeEditNoticeType, "taskm_task_assignee_edit_json", time));
         return envelope(1, {{"subTaskId", subtask.value(QLatin1String("subTaskId"))}, {"subtaskAssgineeIds", ids}});
     }
 
@@ -1090,9 +1110,10 @@ private:
                                         {"pre", subtask[QLatin1String("preSubtaskUuids")].toArray()},
                                         {"next", subtask[QLatin1String("nextSubtaskUuids")].toArray()}});
         const QString name = body.value(QLatin1String("taskMName")).toString();
+        const qint64 time = now();
         const QJsonObject task{{"taskMId", QJsonValue(taskId)},       {"taskMName", name},
                                {"startUserId", QJsonValue(myId())},   {"startUserName", myName()},
-                               {"startTime", QJsonValue(now())},      {"dueTime", QJsonValue(idOf(body.value(QLatin1String("dueTime"))))},
+                               {"startTime", QJsonValue(time)},      {"dueTime", QJsonValue(idOf(body.value(QLatin1String("dueTime"))))},
                                {"subtasks", subtasks}};
         ongoing.append(task);
         group.insert(QStringLiteral("ongoing"), ongoing);
@@ -1103,8 +1124,8 @@ private:
                                   {"handle_user_id", QJsonValue(myId())},
                                   {"sender_name", myName()},
                                   {"handle_information", body.value(QLatin1String("startInfo"))},
-                                  {"handle_time", QJsonValue(now())}};
-        events.push_back(Event{kTaskStartInfoSlot, compactText(started), 0});
+                                  {"handle_time", QJsonValue(time)}};
+        events.push_back(ownRow(kTaskStartInfoSlot, started, kStartNoticeType, "taskm_start_json", time));
         bool mine = false;
         for (const QJsonValue &subtask : subtasks)
             mine = mine || assignedTo(subtask, myId());

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -37,6 +39,45 @@ void ShowAtTop(QWidget &window, BasicRowBlocks &column)
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
+
+int TopInView(const QScrollArea &area, const QWidget *row)
+{
+    return row->mapTo(area.viewport(), QPoint(0, 0)).y();
+}
+
+// A column of rows in a short scrolled view; after the first block the rows
+// are twice the height of the first, so the estimate is wrong.
+struct ScrolledColumn
+{
+    QScrollArea area;
+    BasicRowBlocks *column = nullptr;
+    QList<QWidget *> rows;
+
+    explicit ScrolledColumn(int count)
+    {
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        column = new BasicRowBlocks(kSpacing, content);
+        column->Column()->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(column);
+        layout->addStretch();
+        area.setWidgetResizable(true);
+        area.setWidget(content);
+        column->ShowRowsNearViewOf(&area);
+        area.resize(300, 200);
+        column->hide();
+        area.show();
+        column->SetLayoutsEnabled(false);
+        for (int i = 0; i < count; ++i) {
+            rows << AddRow(*column);
+            rows.last()->setFixedHeight(i < 50 ? kRowHeight : 2 * kRowHeight);
+        }
+        column->SetLayoutsEnabled(true);
+        column->SyncBlockVisibility();
+        column->show();
+    }
+};
 
 } // namespace
 
@@ -120,6 +161,46 @@ private slots:
         QTRY_COMPARE(TopIn(column, fresh), 0);
         QTRY_VERIFY(std::all_of(dropped.cbegin(), dropped.cend(), [](const QPointer<QWidget> &row) { return !row; }));
         QVERIFY(fresh->parentWidget());
+    }
+
+    // Only the rows near the view are shown; the others come as the view
+    // reaches them, in their places.
+    void rowsShowAsTheViewComesNear()
+    {
+        ScrolledColumn list(1000);
+        QVERIFY(QTest::qWaitForWindowExposed(&list.area));
+        QTRY_VERIFY(list.rows.first()->isVisible());
+        QVERIFY(!list.rows.last()->isVisible());
+        QScrollBar *bar = list.area.verticalScrollBar();
+        // The blocks at the end take their real height as they show.
+        QTRY_VERIFY((bar->setValue(bar->maximum()), list.rows.last()->isVisible()));
+        QTRY_COMPARE(TopIn(*list.column, list.rows.last()) + 2 * kRowHeight, list.column->height());
+        QCOMPARE(TopIn(*list.column, list.rows.last()) - TopIn(*list.column, list.rows.at(950)),
+                 49 * (2 * kRowHeight + kSpacing));
+        QVERIFY(!list.rows.at(500)->isVisible());
+    }
+
+    // Blocks above the view that take their real height as the view comes
+    // near do not move what the view shows.
+    void theViewHoldsStillAsBlocksAboveItTakeTheirHeight()
+    {
+        ScrolledColumn list(1000);
+        QVERIFY(QTest::qWaitForWindowExposed(&list.area));
+        QScrollBar *bar = list.area.verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        QWidget *seen = nullptr;
+        QTRY_VERIFY((seen = *std::find_if(list.rows.cbegin(), list.rows.cend(), [&](QWidget *row) {
+                         return row->isVisible() && TopInView(list.area, row) >= 0;
+                     })) != nullptr);
+        QTest::qWait(50);
+        const int before = TopInView(list.area, seen);
+        // Up by more than a block, a step at a time.
+        for (int step = 1; step <= 60; ++step) {
+            bar->setValue(bar->value() - 2 * kRowHeight);
+            QTRY_COMPARE(TopInView(list.area, seen), before + step * 2 * kRowHeight);
+        }
+        QTest::qWait(50);
+        QCOMPARE(TopInView(list.area, seen), before + 60 * 2 * kRowHeight);
     }
 };
 

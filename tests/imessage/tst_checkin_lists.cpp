@@ -14,6 +14,7 @@
 #include "tl_opened_urls.h"
 
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QUrlQuery>
@@ -55,6 +56,40 @@ class TstCheckinLists : public QObject
     BLLController *controller_ = nullptr;
 
     QList<QJsonObject> Requests(const QString &exportName) { return requestsOf(stand_in_, exportName); }
+
+    // Another demo member acts in the group; the stand-in's reply.
+    QJsonObject Peer(const QString &action, qint64 group, QJsonObject request = QJsonObject())
+    {
+        request.insert(QStringLiteral("op"), QStringLiteral("peer"));
+        request.insert(QStringLiteral("account"), QStringLiteral("jamie.chen"));
+        request.insert(QStringLiteral("action"), action);
+        request.insert(QStringLiteral("group_id"), QJsonValue(group));
+        return stand_in_.control(request);
+    }
+
+    // The subjects of the group's ongoing and completed lists, as loaded now.
+    QPair<QStringList, QStringList> Listed(qint64 group)
+    {
+        TLMessageOngoingCheckin ongoing(nullptr, 0);
+        TLMessageCheckinComplete completed;
+        ongoing.LoadCheckins(group);
+        completed.LoadCheckins(group);
+        if (!Settled(ongoing) || !Settled(completed))
+            return {};
+        return {Subjects(ongoing), Subjects(completed)};
+    }
+
+    // The number of the check-in's members who have not answered.
+    qint64 Unreported(qint64 group, qint64 checkIn)
+    {
+        QSignalSpy answered(controller_, &BLLController::SigCallbackCheckInUnreportedMemberSearchRes);
+        quint64 seq = 0;
+        controller_->BllCheckInUnreportedMemberSearchReq({group, checkIn, 0, 20, QString()}, &seq);
+        // The answer may come before a wait would start: poll for it.
+        if (!QTest::qWaitFor([&] { return !answered.isEmpty(); }, 5000))
+            return -1;
+        return answered.first().first().value<CallbackCheckInUnreportedMemberSearchResStructOut>().total;
+    }
 
     // Waits until the list has no page request outstanding.
     static bool Settled(TLCheckinPagedList &list)
@@ -211,6 +246,97 @@ private slots:
         QCOMPARE(Requests(QStringLiteral("OngoingCheckInListReq")).size(), ongoingBefore + (ongoingReloads ? 1 : 0));
         QCOMPARE(Requests(QStringLiteral("CompletedCheckInListReq")).size(),
                  completedBefore + (completedReloads ? 1 : 0));
+    }
+
+    // Another member's check-in is the group's as the user's own would be:
+    // listed under Ongoing with its sender, answerable, its members unreported
+    // until they answer, and under Completed once that member ends it.
+    void aPeersCheckInIsListedAnsweredAndEnded()
+    {
+        QSignalSpy started(controller_, &BLLController::SigCallbackCheckInInfo);
+        QSignalSpy counted(controller_, &BLLController::SigCallbackCheckInUnreportCountUpdate);
+        QVERIFY(Peer(QStringLiteral("check_in"), kFrontOffice, {{"subject", "Fire drill"}}).value("ok").toBool());
+        QTRY_COMPARE(started.size(), 1);
+        const CheckInObjStruct event = started.first().first().value<CallbackCheckInInfoStructOut>().check_in;
+        QCOMPARE(event.check_in_option_list.size(), 2);
+        // As after the user's own send, the group's badge learns who has to answer.
+        QTRY_COMPARE(counted.size(), 1);
+        const auto count = counted.first().first().value<BllCheckInUnreportCountUpdateStructOut>();
+        QCOMPARE(count.group_id, kFrontOffice);
+        QCOMPARE(count.unreported_count, 2);
+
+        TLMessageOngoingCheckin ongoing(nullptr, 0);
+        ongoing.LoadCheckins(kFrontOffice);
+        QVERIFY(Settled(ongoing));
+        QCOMPARE(Subjects(ongoing), QStringList{QStringLiteral("Fire drill")});
+        auto *row = qobject_cast<TLMessageOngoingCheckinItem *>(ongoing.Rows().first());
+        QCOMPARE(row->CheckinInfo().check_in_id, event.check_in_id);
+        QCOMPARE(row->CheckinInfo().sender_user_id, qint64(100002));
+        QCOMPARE(row->SenderLabel()->text(), QStringLiteral("Jamie Chen"));
+        QCOMPARE(row->StateLabel()->text(), QStringLiteral("Waiting to report"));
+        QCOMPARE(Unreported(kFrontOffice, event.check_in_id), qint64(2));
+
+        QSignalSpy reported(controller_, &BLLController::SigCallbackCheckInReportRes);
+        BllCheckInReportReqStructIn in;
+        in.group_id = kFrontOffice;
+        in.check_in_id = event.check_in_id;
+        in.check_in_option_id = event.check_in_option_list.first().check_in_option_id;
+        in.report_users = {CheckInReportMemberInfo{kAlex, QStringLiteral("Alex Moreno"), 0}};
+        in.report_by_user_id = kAlex;
+        quint64 seq = 0;
+        controller_->BllCheckInReportReq(in, &seq);
+        QTRY_COMPARE(reported.size(), 1);
+        QCOMPARE(reported.first().first().value<CallbackCheckInReportResStructOut>().result, 1);
+        QCOMPARE(Unreported(kFrontOffice, event.check_in_id), qint64(1));
+        // The report reloads the list: its new row says so.
+        QTRY_VERIFY(Settled(ongoing) && ongoing.Rows().size() == 1
+                    && qobject_cast<TLMessageOngoingCheckinItem *>(ongoing.Rows().first())->StateLabel()->text()
+                           == QStringLiteral("Reported"));
+
+        QVERIFY(Peer(QStringLiteral("check_in_end"), kFrontOffice).value("ok").toBool());
+        QTRY_VERIFY(Settled(ongoing) && ongoing.Rows().isEmpty());
+        QCOMPARE(Listed(kFrontOffice), qMakePair(QStringList(), QStringList{QStringLiteral("Fire drill")}));
+    }
+
+    // A member's check-in is refused where the user's send or restart would
+    // be; the lists stay as they were.
+    void aPeersCheckInIsRefusedAsTheUsersWouldBe_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<qint64>("group");
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("start while one is ongoing") << "check_in" << kSafetyTeam << false;
+        QTest::newRow("restart while one is ongoing") << "check_in" << kSafetyTeam << true;
+        QTest::newRow("restart with none ended") << "check_in" << kFrontOffice << true;
+        QTest::newRow("end with none ongoing") << "check_in_end" << kFrontOffice << false;
+    }
+
+    void aPeersCheckInIsRefusedAsTheUsersWouldBe()
+    {
+        QFETCH(QString, action);
+        QFETCH(qint64, group);
+        QFETCH(bool, restart);
+        const QPair<QStringList, QStringList> before = Listed(group);
+        const QJsonObject reply = Peer(action, group, {{"restart", restart}});
+        QVERIFY(!reply.value("ok").toBool());
+        QVERIFY(!reply.value("error").toString().isEmpty());
+        QCOMPARE(Listed(group), before);
+    }
+
+    // A member's restart runs the group's last ended check-in again, afresh.
+    void aPeersRestartReturnsTheLastEndedCheckIn()
+    {
+        QVERIFY(Peer(QStringLiteral("check_in_end"), kSafetyTeam).value("ok").toBool());
+        QCOMPARE(Listed(kSafetyTeam),
+                 qMakePair(QStringList(), QStringList{QStringLiteral("Evacuation drill"), QStringLiteral("Morning headcount")}));
+        QVERIFY(Peer(QStringLiteral("check_in"), kSafetyTeam, {{"restart", 1}}).value("ok").toBool());
+        TLMessageOngoingCheckin ongoing(nullptr, 0);
+        ongoing.LoadCheckins(kSafetyTeam);
+        QVERIFY(Settled(ongoing));
+        QCOMPARE(Subjects(ongoing), QStringList{QStringLiteral("Morning headcount")});
+        auto *row = qobject_cast<TLMessageOngoingCheckinItem *>(ongoing.Rows().first());
+        QCOMPARE(row->CheckinInfo().check_in_id, kMorningHeadcount);
+        QCOMPARE(row->CountLabel()->text(), QStringLiteral("0 Reported"));
     }
 
     void aRestartedCheckInLeavesTheCompletedList()

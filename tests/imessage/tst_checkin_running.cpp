@@ -276,6 +276,56 @@ private slots:
         QCOMPARE(shell.Overview()->CurrentTab(), 0);
     }
 
+    // What the user starts, ends or restarts comes back with the service's
+    // id of its conversation row, and the group's history keeps the row: a
+    // row without an id would be taken for one already shown, and dropped.
+    void startEndAndRestartNameTheirConversationRows()
+    {
+        ReplaceCheckInsAndRoster(stand_in_, QJsonArray{}, kSafetyTeam, Roster());
+        QSignalSpy started(controller_, &BLLController::SigCallbackCheckInSendRes);
+        QSignalSpy closed(controller_, &BLLController::SigCallbackCheckInClosedRes);
+        QSignalSpy restarted(controller_, &BLLController::SigCallbackCheckInRestartRes);
+        BllCheckInSendReqStructIn send;
+        send.group_id = kSafetyTeam;
+        send.check_in_subject = QStringLiteral("Roll call");
+        send.check_in_option_list = {{QStringLiteral("Present"), 1}, {QStringLiteral("Absent"), 2}};
+        send.sender_user_id = kAlex;
+        send.sender_name = QStringLiteral("Alex Moreno");
+        quint64 seq = 0;
+        controller_->BllCheckInSendReq(send, &seq);
+        stand_in_.drain();
+        QTRY_COMPARE(started.size(), 1);
+        const CallbackCheckInSendResStructOut start = started.first().first().value<CallbackCheckInSendResStructOut>();
+        QCOMPARE(start.result, 1);
+
+        BllCheckInClosedReqStructIn close;
+        close.group_id = kSafetyTeam;
+        close.check_in_id = start.check_in.check_in_id;
+        controller_->BllCheckInClosedReq(close, &seq);
+        stand_in_.drain();
+        QTRY_COMPARE(closed.size(), 1);
+        BllCheckInDetailReqStructIn again;
+        again.group_id = kSafetyTeam;
+        again.check_in_id = start.check_in.check_in_id;
+        controller_->BllCheckInRestartReq(again, &seq);
+        stand_in_.drain();
+        QTRY_COMPARE(restarted.size(), 1);
+
+        const QList<qint64> rows{start.sql_id, closed.first().first().value<CallbackCheckInClosedResStructOut>().sql_id,
+                                 restarted.first().first().value<CallbackCheckInSendResStructOut>().sql_id};
+        QVERIFY(!rows.contains(0));
+        QCOMPARE(QSet<qint64>(rows.begin(), rows.end()).size(), 3);
+        QMap<qint64, int> kept;
+        const QJsonArray stored = stand_in_.control(QJsonObject{{"op", "notices.list"}, {"group_id", double(kSafetyTeam)}})
+                                      .value(QLatin1String("notices"))
+                                      .toArray();
+        for (const QJsonValue &value : stored)
+            kept.insert(IdOf(value.toObject(), "sql_id"), value.toObject().value(QLatin1String("notice_type")).toInt());
+        QCOMPARE(kept.value(rows.at(0)), 201);
+        QCOMPARE(kept.value(rows.at(1)), 203);
+        QCOMPARE(kept.value(rows.at(2)), 201);
+    }
+
     void theUnreportedListPagesSearchesAndOffersChat()
     {
         LoadCheckIns(120);

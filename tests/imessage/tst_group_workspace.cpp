@@ -261,8 +261,20 @@ private slots:
         workspace->onReportRosterEvent(QStringLiteral("u1"), QStringLiteral("Fire <drill><br>Gym"));
         const QStringList boxes = TakeShownBoxes();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first(), QStringLiteral("Notification: Sorry, the Roster Event [<font style=\"font-weight:bold;\">"
-                                               "Fire &lt;drill&gt;<br>Gym</font>] has ended."));
+        // The name shows in bold, as the user typed it: no markup shows.
+        QCOMPARE(boxes.first(), QStringLiteral("Notification: Sorry, the Roster Event [Fire <drill>\nGym] has ended."));
+    }
+
+    // A feature view that hands the user back to the conversation names its
+    // task in bold; the box shows the name, not the markup around it.
+    void backToTheChatShowsTheTextNotItsMarkup()
+    {
+        auto workspace = session.Workspace(Group(1));
+        workspace->onBackchat(QStringLiteral("The task (<font style=\"font-weight:bold;\">Old &lt;drill&gt;</font>) no "
+                                             "longer exists."));
+        QCOMPARE(TakeShownBoxes(), QStringList{"Notification: The task (Old <drill>) no longer exists."});
+        workspace->onBackchat(QString());
+        QVERIFY(TakeShownBoxes().isEmpty());
     }
 
     void offlineTabsShowTheNetworkBox()

@@ -287,6 +287,146 @@ private slots:
         QCOMPARE(int(RowOf(frame, -1, shown.at(3))->NoticeInfo().status_code), 1);
     }
 
+    // The user's own alert, its release and panic are kept as the group's
+    // history too: when a member's event makes the conversation ask for its
+    // newest page again, the user's rows stay.
+    void ownRowsStayWhenTheNewestPageComesAgain()
+    {
+        constexpr qint64 kSafetyTeam = 810002;
+        std::unique_ptr<TLMessageInfoFrame> demo = session_.Workspace(session_.DemoState(kSafetyTeam));
+        TLMessageNoticeInfoFrame *frame = demo->NoticeFrame();
+        QTest::qWait(100);
+        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
+        const int stored = session_.StoredNotices(kSafetyTeam).size();
+        QSignalSpy listed(frame, &TLMessageNoticeInfoFrame::SigAlertSendRes);
+        BllV50AlertSendStruct alert;
+        alert.alert_type = QStringLiteral("Medical");
+        alert.alert_information = QStringLiteral("Nurse to room 12");
+        frame->onSendAlert(alert);
+        session_.stand_in.drain();
+        QTRY_COMPARE(listed.size(), 1);
+        ResendReleaseAlertStruct release;
+        release.alert_id = listed.first().first().value<AlertSendResStruct>().notice_id;
+        release.alert_type = QStringLiteral("Medical");
+        release.alert_msg = QStringLiteral("Nurse arrived");
+        frame->onSendReleaseAlert(release);
+        session_.stand_in.drain();
+        frame->onPanicStart(QStringLiteral("Panic"));
+        session_.stand_in.drain();
+        QTest::qWait(300);
+
+        const QJsonArray all = session_.StoredNotices(kSafetyTeam);
+        QStringList kinds;
+        QList<qint64> rows;
+        for (int n = stored; n < all.size(); ++n) {
+            const QJsonObject notice = all.at(n).toObject();
+            QCOMPARE(notice.value(QLatin1String("sender_id")).toVariant().toLongLong(), kMe);
+            kinds << QStringLiteral("%1/%2")
+                         .arg(notice.value(QLatin1String("notice_type")).toInt())
+                         .arg(notice.value(QLatin1String("status_code")).toInt());
+            rows << notice.value(QLatin1String("sql_id")).toVariant().toLongLong();
+            QVERIFY(RowOf(frame, -1, rows.last()));
+        }
+        QCOMPARE(kinds, (QStringList{"15/3", "15/4", "17/1"}));
+
+        const int pages = session_.CountOf(QStringLiteral("GetHistoryNotice"));
+        const QJsonObject reply = session_.stand_in.control(QJsonObject{
+            {"op", "peer"}, {"action", "alert"}, {"group_id", double(kSafetyTeam)}, {"account", "jamie.chen"}});
+        QVERIFY(reply.value(QLatin1String("ok")).toBool());
+        session_.stand_in.drain();
+        QTRY_VERIFY(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages);
+        session_.stand_in.drain();
+        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
+        QTest::qWait(50);
+        for (qint64 sql : rows) {
+            const TLMessageChatInfoItem *row = RowOf(frame, -1, sql);
+            QVERIFY2(row, qPrintable(QString::number(sql)));
+            QCOMPARE(row->Side(), 2);
+        }
+        QCOMPARE(RowOf(frame, -1, rows.at(0))->NoticeInfo().alert_type, QStringLiteral("Medical"));
+        frame->onPanicQuit(QStringLiteral("Alex Moreno quit panic."));
+        session_.stand_in.drain();
+    }
+
+    // A fast alert from the main window enters every chosen group as the
+    // user's own alert: its row on the own side, kept through a reload, in
+    // force in the group's alert list until it is released there.
+    void aFastAlertEntersEachChosenGroupAsTheUsersOwn()
+    {
+        constexpr qint64 kFrontOffice = 810001;
+        constexpr qint64 kGradeFour = 810006;
+        std::unique_ptr<TLMessageInfoFrame> demo = session_.Workspace(session_.DemoState(kFrontOffice));
+        TLMessageNoticeInfoFrame *frame = demo->NoticeFrame();
+        QTest::qWait(100);
+        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
+        const int stored = session_.StoredNotices(kFrontOffice).size();
+        QSignalSpy answered(session_.controller, &BLLController::SigCallbackFastAlertSendRes);
+        BllFastAlertSendStructIn send;
+        send.alert_type = QStringLiteral("Fire");
+        send.alert_information = QStringLiteral("Smoke in the east wing");
+        send.location_name = QStringLiteral("Room 12");
+        for (qint64 group : {kGradeFour, kFrontOffice}) {
+            FastAlertSendGroupInfo entry;
+            entry.group_id = group;
+            entry.alert_sender_id = kMe;
+            entry.alert_sender_name = QStringLiteral("Alex Moreno");
+            entry.alert_content = QStringLiteral("Alex Moreno send Fire alert.");
+            send.alert_group_list << entry;
+        }
+        quint64 seq = 0;
+        session_.controller->BllFastAlertSend(send, &seq);
+        session_.stand_in.drain();
+        QTRY_COMPARE(answered.size(), 1);
+        QCOMPARE(answered.first().first().value<BllCallbackFastAlertSendResStructOut>().result, 1);
+        QTest::qWait(50);
+
+        const QJsonArray all = session_.StoredNotices(kFrontOffice);
+        QCOMPARE(all.size(), stored + 1);
+        const QJsonObject kept = all.last().toObject();
+        QCOMPARE(QStringLiteral("%1/%2").arg(kept.value(QLatin1String("notice_type")).toInt())
+                     .arg(kept.value(QLatin1String("status_code")).toInt()),
+                 QStringLiteral("15/3"));
+        QCOMPARE(kept.value(QLatin1String("sender_id")).toVariant().toLongLong(), kMe);
+        const qint64 sql = kept.value(QLatin1String("sql_id")).toVariant().toLongLong();
+        const qint64 alertId = kept.value(QLatin1String("alert_id")).toVariant().toLongLong();
+        QVERIFY(sql > 0 && alertId > 0);
+        QCOMPARE(session_.StoredNotices(kGradeFour).last().toObject().value(QLatin1String("alert_type")).toString(),
+                 QStringLiteral("Fire"));
+        const auto ongoingIds = [this](qint64 group) {
+            BllGetNoticeGroupAlertInfoStructOut info;
+            session_.controller->BllGetNoticeGroupAlertInfo(group, &info);
+            QList<qint64> ids;
+            for (const NoticeGroupAlertItemInfo &alert : info.alert_info)
+                if (alert.send_id == kMe && alert.alert_type == QLatin1String("Fire"))
+                    ids << alert.alert_id;
+            return ids;
+        };
+        QCOMPARE(ongoingIds(kFrontOffice), QList<qint64>{alertId});
+        QCOMPARE(ongoingIds(kGradeFour).size(), 1);
+        QCOMPARE(RowsOf(frame, sql), QStringLiteral("-1:2"));
+        QCOMPARE(RowOf(frame, -1, sql)->NoticeInfo().alert_information, QStringLiteral("Smoke in the east wing"));
+
+        const int pages = session_.CountOf(QStringLiteral("GetHistoryNotice"));
+        session_.stand_in.control(QJsonObject{
+            {"op", "peer"}, {"action", "alert"}, {"group_id", double(kFrontOffice)}, {"account", "jamie.chen"}});
+        session_.stand_in.drain();
+        QTRY_VERIFY(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages);
+        session_.stand_in.drain();
+        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
+        QTest::qWait(50);
+        QVERIFY(RowOf(frame, -1, sql));
+        QCOMPARE(RowOf(frame, -1, sql)->Side(), 2);
+
+        ResendReleaseAlertStruct release;
+        release.alert_id = alertId;
+        release.alert_type = QStringLiteral("Fire");
+        release.alert_msg = QStringLiteral("Alex Moreno released Fire alert.");
+        frame->onSendReleaseAlert(release);
+        session_.stand_in.drain();
+        QTRY_VERIFY(ongoingIds(kFrontOffice).isEmpty());
+        QCOMPARE(ongoingIds(kGradeFour).size(), 1);
+    }
+
 private:
     static int PanicStatusInGroupSlotForTest() { return 49; }
     // The boxes shown over the area, "title: text".

@@ -869,6 +869,60 @@ private slots:
         details->close();
     }
 
+    // What the user starts, or sets on a sub-task, comes back with the id of
+    // its conversation row, and the group's history keeps the row: the chat
+    // shows no row without an id, and a reload would lose one not kept.
+    void theUsersOwnTaskEventsNameTheirConversationRows()
+    {
+        BLLController *bll = BLLController::GetInstance();
+        QSignalSpy started(bll, &BLLController::SigCallbackTaskMStartInfo);
+        QSignalSpy submitted(bll, &BLLController::SigCallbackTaskMTaskStatusSubmitInfo);
+        QSignalSpy edited(bll, &BLLController::SigCallbackTaskMTaskAssigneeEditInfo);
+        const QJsonArray subtasks{QJsonObject{{"subtaskUuid", "c1f0c2d3e4b5461f8a9b0c1d2e3f4a51"},
+                                              {"subtaskName", "North stairwell"},
+                                              {"subtaskAssgineeIds", QJsonArray{kAlex}}}};
+        const QJsonObject start = Object(QString::fromUtf8(askTaskApi(
+            "startTaskM", QJsonObject{{"taskMName", "Check fire doors"}, {"subtasks", subtasks}})));
+        QCOMPARE(start.value(QLatin1String("resultCode")).toInt(), 1);
+        const qint64 taskId = start.value(QLatin1String("data")).toObject().value(QLatin1String("taskmId")).toVariant().toLongLong();
+        const QJsonObject list = Object(QString::fromUtf8(askTaskApi("getSubTaskList", QJsonObject{{"taskMId", taskId}})));
+        const QJsonValue subtaskId =
+            list.value(QLatin1String("data")).toObject().value(QLatin1String("subtasks")).toArray().first()[QLatin1String("subtaskId")];
+        QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifySubTaskStatus", QJsonObject{{"subTaskId", subtaskId}, {"subTaskStatus", 1}})))
+                     .value(QLatin1String("resultCode")).toInt(), 1);
+        QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifySubTaskAssignee",
+                                                     QJsonObject{{"subTaskId", subtaskId}, {"subtaskAssgineeIds", QJsonArray{kAlex, kJamie}}})))
+                     .value(QLatin1String("resultCode")).toInt(), 1);
+        m_standIn.drain();
+        // Events of earlier pages may still arrive: this task's are found by its id.
+        const auto rowOf = [taskId](const QSignalSpy &spy, auto record) -> qint64 {
+            for (const QList<QVariant> &event : spy)
+                if (event.first().value<decltype(record)>().taskm_id == taskId)
+                    return event.first().value<decltype(record)>().sql_id;
+            return -1;
+        };
+        QTRY_VERIFY(rowOf(started, BllTaskMStartInfoStructOut()) >= 0);
+        QTRY_VERIFY(rowOf(submitted, BllTaskMTaskStatusSubmitInfoStructOut()) >= 0);
+        QTRY_VERIFY(rowOf(edited, BllTaskMTaskAssigneeEditInfoStructOut()) >= 0);
+        const QList<qint64> rows{rowOf(started, BllTaskMStartInfoStructOut()),
+                                 rowOf(submitted, BllTaskMTaskStatusSubmitInfoStructOut()),
+                                 rowOf(edited, BllTaskMTaskAssigneeEditInfoStructOut())};
+        QVERIFY(!rows.contains(0));
+        QCOMPARE(QSet<qint64>(rows.begin(), rows.end()).size(), 3);
+        QMap<qint64, QJsonObject> kept;
+        const QJsonArray stored = m_standIn.control(QJsonObject{{"op", "notices.list"}, {"group_id", double(kSafetyTeam)}})
+                                      .value(QLatin1String("notices"))
+                                      .toArray();
+        for (const QJsonValue &value : stored)
+            kept.insert(value[QLatin1String("sql_id")].toVariant().toLongLong(), value.toObject());
+        QCOMPARE(kept.value(rows.at(0)).value(QLatin1String("notice_type")).toInt(), 204);
+        QCOMPARE(kept.value(rows.at(0)).value(QLatin1String("taskm_start_json"))[QLatin1String("taskm_name")].toString(),
+                 QStringLiteral("Check fire doors"));
+        QCOMPARE(kept.value(rows.at(0)).value(QLatin1String("sender_id")).toVariant().toLongLong(), kAlex);
+        QCOMPARE(kept.value(rows.at(1)).value(QLatin1String("notice_type")).toInt(), 205);
+        QCOMPARE(kept.value(rows.at(2)).value(QLatin1String("notice_type")).toInt(), 207);
+    }
+
     void theFrameOutline()
     {
         const QPainterPath path = TLTaskReportViewFrame::OutlinePath(100, 50);

@@ -170,6 +170,7 @@ TLMessageCheckinUnreportedFrame::TLMessageCheckinUnreportedFrame(QWidget *parent
     multi_content->setStyleSheet(CheckinListStyleSheet());
     multi_scroll_ = ListArea(multi_content, this);
     multi_scroll_->hide();
+    multi_rows_box_->ShowRowsNearViewOf(multi_scroll_);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

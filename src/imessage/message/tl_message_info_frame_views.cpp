@@ -235,8 +235,8 @@ void TLMessageInfoFrame::onReportRosterEvent(QString uuid, QString roster_info)
         return;
     }
     const QString text = AlertConfirmationText::BoldAlertType(roster_info);
-    ShowModalMessageBox(tr("Notification"), tr("Sorry, the Roster Event [%1] has ended.").arg(text), QMessageBox::Ok,
-                        this);
+    ShowModalRichMessageBox(tr("Notification"), tr("Sorry, the Roster Event [%1] has ended.").arg(text), QMessageBox::Ok,
+                            this, 0);
 }
 
 template <typename Record, typename Entry>
@@ -399,6 +399,7 @@ void TLMessageInfoFrame::onShowComment(CallbackCheckInReportResStructOut tag)
 void TLMessageInfoFrame::onBackchat(QString text)
 {
     onShowchat();
+    // The views send markup: a name in bold, itself escaped.
     if (!text.isEmpty())
-        ShowModalMessageBoxEx(tr("Notification"), text, QMessageBox::Ok, this, 0);
+        ShowModalRichMessageBox(tr("Notification"), text, QMessageBox::Ok, this, 0);
 }
