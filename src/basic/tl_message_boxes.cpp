@@ -11,16 +11,24 @@
 
 namespace {
 
+// Placed before it is shown: a window manager maps the box where it was when
+// shown, and a later move may only arrive after the box has taken that place.
+UI_MessageBoxModal *ShowCentred(UI_MessageBoxModal *box, int raise)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize workArea = screen ? screen->availableGeometry().size() : QSize();
+    box->adjustSize();
+    box->MoveTo(ConfirmationBoxPosition(workArea, box->size(), raise));
+    box->showNormal();
+    box->MoveTo(ConfirmationBoxPosition(workArea, box->size(), raise));
+    return box;
+}
+
 UI_MessageBoxModal *ShowCentredConfirmation(const QString &title, const QString &text,
                                             QMessageBox::StandardButtons buttons, QWidget *parent, int buttonSet,
                                             int raise)
 {
-    auto *box = new UI_MessageBoxModal(title, text, buttons, parent, buttonSet);
-    box->showNormal();
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize workArea = screen ? screen->availableGeometry().size() : QSize();
-    box->MoveTo(ConfirmationBoxPosition(workArea, box->size(), raise));
-    return box;
+    return ShowCentred(new UI_MessageBoxModal(title, text, buttons, parent, buttonSet), raise);
 }
 
 } // namespace
@@ -62,13 +70,13 @@ UI_MessageBoxModal *ShowModalMessageBoxEx(const QString &title, const QString &t
 UI_MessageBoxModal *ShowModalRichMessageBox(const QString &title, const QString &html,
                                             QMessageBox::StandardButtons buttons, QWidget *parent, int buttonSet)
 {
-    UI_MessageBoxModal *box = ShowCentredConfirmation(title, QString(), buttons, parent, buttonSet, 0);
+    auto *box = new UI_MessageBoxModal(title, QString(), buttons, parent, buttonSet);
     // The box shows plain text; this text is the caller's markup.
     if (auto *view = box->findChild<TLTextHighlyAdaptive *>()) {
         view->setHtml(html);
         view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
-    return box;
+    return ShowCentred(box, 0);
 }
 
 UI_MessageBoxModal *ShowModalMessageBoxRaised(const QString &title, const QString &text,

@@ -47,6 +47,21 @@ void WhenModal(std::function<void()> action)
     QTimer::singleShot(0, qApp, std::move(action));
 }
 
+// Where a confirmation stands at the moment it is shown.
+class ShownPlace : public QObject
+{
+public:
+    QPoint pos{-1, -1};
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<UI_MessageBoxModal *>(watched))
+            pos = static_cast<QWidget *>(watched)->pos();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class TstMessageBoxes : public QObject
@@ -290,6 +305,47 @@ private slots:
         const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
         QCOMPARE(box->pos(), ConfirmationBoxPosition(area, box->size(), 63));
         box->onSigOK();
+    }
+
+    // A window manager maps a box where it stands when shown and may answer a
+    // later move only after the box has settled there: every confirmation,
+    // markup or plain, opened from inside a popup or not, is in place already.
+    void confirmationsAreInPlaceWhenShown_data()
+    {
+        QTest::addColumn<bool>("rich");
+        QTest::addColumn<bool>("fromPopup");
+        QTest::newRow("sub-task question from a popup") << true << true;
+        QTest::newRow("markup, no owner") << true << false;
+        QTest::newRow("plain text from a popup") << false << true;
+    }
+
+    void confirmationsAreInPlaceWhenShown()
+    {
+        QFETCH(bool, rich);
+        QFETCH(bool, fromPopup);
+        QWidget popup(nullptr, Qt::Popup);
+        auto *owner = new QWidget(&popup);
+        popup.resize(300, 200);
+        if (fromPopup)
+            popup.show();
+        ShownPlace shown;
+        qApp->installEventFilter(&shown);
+        const QString text = QStringLiteral("Are you sure you want to set the status to <b>In Progress</b> for "
+                                            "this sub-task (<b>%1</b>)?")
+                                 .arg(QString("Check every exit of the east wing ").repeated(4));
+        QWidget *parent = fromPopup ? owner : nullptr;
+        const QMessageBox::StandardButtons buttons = QMessageBox::Ok | QMessageBox::Cancel;
+        UI_MessageBoxModal *box = rich ? ShowModalRichMessageBox(QStringLiteral("Sub-task"), text, buttons, parent, 0)
+                                       : ShowModalMessageBox(QStringLiteral("Sub-task"), text, buttons, parent);
+        qApp->removeEventFilter(&shown);
+        popup.hide();
+        QCoreApplication::processEvents();
+        const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+        const QPoint place = ConfirmationBoxPosition(area, box->size(), 0);
+        QCOMPARE(shown.pos, place);
+        QCOMPARE(box->pos(), place);
+        box->onSigOK();
+        FlushDeletions();
     }
 
     void confirmBoxAnswers()
