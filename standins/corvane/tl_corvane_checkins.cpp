@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QSet>
+#include <algorithm>
+#include <vector>
 
 namespace corvane {
 
@@ -175,15 +177,21 @@ private:
         const int start = call.request.value(key("read_start_index")).toInt();
         const int count = call.request.value(key("read_count")).toInt();
         const qint64 me = signedInUserId();
-        QJsonArray page;
-        int index = 0;
-        // Newest first, as the service lists them.
+        // Newest first, as the service lists them: ongoing ones by start,
+        // completed ones by end.
+        std::vector<const QJsonObject *> listed;
         for (auto it = m_checkIns.rbegin(); it != m_checkIns.rend(); ++it) {
-            const QJsonObject &checkIn = *it;
-            if (idValue(checkIn.value(key("group_id"))) != groupId || isOngoing(checkIn) != ongoing)
-                continue;
-            if (index++ < start || page.size() >= count)
-                continue;
+            if (idValue(it->value(key("group_id"))) == groupId && isOngoing(*it) == ongoing)
+                listed.push_back(&*it);
+        }
+        if (!ongoing) {
+            std::stable_sort(listed.begin(), listed.end(), [](const QJsonObject *a, const QJsonObject *b) {
+                return idValue(a->value(key("end_time"))) > idValue(b->value(key("end_time")));
+            });
+        }
+        QJsonArray page;
+        for (int index = start; index < int(listed.size()) && page.size() < count; ++index) {
+            const QJsonObject &checkIn = *listed[index];
             const QJsonArray reports = checkIn.value(key("reports")).toArray();
             QJsonArray options;
             for (const QJsonValue &option : checkIn.value(key("options")).toArray()) {
@@ -400,7 +408,8 @@ private:
         QJsonObject update;
         update.insert(QStringLiteral("group_id"), checkIn.value(key("group_id")));
         update.insert(QStringLiteral("check_in_id"), checkIn.value(key("check_in_id")));
-        update.insert(QStringLiteral("unreported_count"), unreportedMembers(checkIn).size());
+        // An ended check-in leaves nothing to report.
+        update.insert(QStringLiteral("unreported_count"), isOngoing(checkIn) ? unreportedMembers(checkIn).size() : 0);
         return Event{kUnreportCountSlot, compactText(update), 0};
     }
 
@@ -560,14 +569,15 @@ private:
         return ServiceState::StartedCheckIn{checkInObject(*checkIn, 1), unreportedCount(*checkIn)};
     }
 
-    QJsonObject endedByPeer(qint64 groupId, const QString &closerName)
+    std::optional<ServiceState::EndedCheckIn> endedByPeer(qint64 groupId, const QString &closerName)
     {
         QJsonObject *checkIn = newestOngoing(groupId);
         if (!checkIn)
-            return QJsonObject();
+            return std::nullopt;
         end(*checkIn, QDateTime::currentMSecsSinceEpoch(), closerName);
-        return QJsonObject{{"check_in_id", checkIn->value(key("check_in_id"))},
-                           {"check_in_subject", checkIn->value(key("subject"))}};
+        return ServiceState::EndedCheckIn{QJsonObject{{"check_in_id", checkIn->value(key("check_in_id"))},
+                                                      {"check_in_subject", checkIn->value(key("subject"))}},
+                                          unreportedCount(*checkIn)};
     }
 
     Outcome close(const Call &call)
@@ -595,7 +605,7 @@ private:
         res.insert(QStringLiteral("result"), 1);
         res.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
         return Outcome{QJsonObject(), {Event{kClosedResSlot, compactText(res), 0},
-                                       Event{kClosedInfoSlot, compactText(closed), 0}}};
+                                       Event{kClosedInfoSlot, compactText(closed), 0}, unreportedCount(*checkIn)}};
     }
 
     Outcome detail(const Call &call)

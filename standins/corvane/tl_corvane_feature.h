@@ -81,14 +81,16 @@ struct ServiceState
     // again; it answers the check-in as its event carries it with the
     // unreported count that follows, no value when refused as the user's
     // send or restart would be. End ends the group's ongoing check-in and
-    // answers its check_in_id and check_in_subject, empty when none is ongoing.
+    // answers its check_in_id and check_in_subject with the unreported count
+    // that follows, no value when none is ongoing.
     struct StartedCheckIn
     {
         QJsonObject checkIn;
         Event unreportedCount;
     };
+    using EndedCheckIn = StartedCheckIn;
     std::function<std::optional<StartedCheckIn>(qint64 groupId, const QJsonObject &sent, bool restart)> startCheckIn;
-    std::function<QJsonObject(qint64 groupId, const QString &closerName)> endCheckIn;
+    std::function<std::optional<EndedCheckIn>(qint64 groupId, const QString &closerName)> endCheckIn;
 
     QString account() const { return signedIn.value(QLatin1String("account")).toString(); }
     // The client's data folder as TLLogicInit named it; empty before.

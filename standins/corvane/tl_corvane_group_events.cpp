@@ -552,9 +552,11 @@ private:
     // The member ends the group's ongoing check-in in the store.
     Outcome endCheckIn(const Peer &peer)
     {
-        const QJsonObject ended = state().endCheckIn ? state().endCheckIn(peer.groupId, peer.member.name) : QJsonObject();
-        if (ended.isEmpty())
+        const std::optional<ServiceState::EndedCheckIn> endedCheckIn =
+            state().endCheckIn ? state().endCheckIn(peer.groupId, peer.member.name) : std::nullopt;
+        if (!endedCheckIn)
             return Outcome{peerReply(false, QStringLiteral("no ongoing check-in")), {}};
+        const QJsonObject &ended = endedCheckIn->checkIn;
         const QJsonValue subject = ended.value(QLatin1String("check_in_subject"));
         QJsonObject event;
         event.insert(QStringLiteral("sql_id"), QJsonValue(nextId()));
@@ -569,7 +571,7 @@ private:
         closed.remove(QStringLiteral("group_id"));
         keepInHistory(peer.groupId, peer.member, peer.now, idValue(event.value(QLatin1String("sql_id"))), 203, 0,
                       QJsonObject{{"json_obj", jsonText("check_in_close_json", closed)}});
-        return delivered({Event{CheckInClosedSlot, compactText(event), 0},
+        return delivered({Event{CheckInClosedSlot, compactText(event), 0}, endedCheckIn->unreportedCount,
                           unread(peer, 203, 0, QJsonObject{{"check_in_subject", subject}})});
     }
 

@@ -328,7 +328,7 @@ private slots:
     {
         QVERIFY(Peer(QStringLiteral("check_in_end"), kSafetyTeam).value("ok").toBool());
         QCOMPARE(Listed(kSafetyTeam),
-                 qMakePair(QStringList(), QStringList{QStringLiteral("Evacuation drill"), QStringLiteral("Morning headcount")}));
+                 qMakePair(QStringList(), QStringList{QStringLiteral("Morning headcount"), QStringLiteral("Evacuation drill")}));
         QVERIFY(Peer(QStringLiteral("check_in"), kSafetyTeam, {{"restart", 1}}).value("ok").toBool());
         TLMessageOngoingCheckin ongoing(nullptr, 0);
         ongoing.LoadCheckins(kSafetyTeam);
@@ -337,6 +337,41 @@ private slots:
         auto *row = qobject_cast<TLMessageOngoingCheckinItem *>(ongoing.Rows().first());
         QCOMPARE(row->CheckinInfo().check_in_id, kMorningHeadcount);
         QCOMPARE(row->CountLabel()->text(), QStringLiteral("0 Reported"));
+    }
+
+    // Ended by the user or by a member: nothing is left to report, so the
+    // group's badge learns a zero count, and the check-in that just ended
+    // heads the completed list.
+    void anEndedCheckInClearsTheCountAndIsListedFirst_data()
+    {
+        QTest::addColumn<bool>("byPeer");
+        QTest::newRow("the user's close") << false;
+        QTest::newRow("a member's end") << true;
+    }
+
+    void anEndedCheckInClearsTheCountAndIsListedFirst()
+    {
+        QFETCH(bool, byPeer);
+        QSignalSpy closed(controller_, &BLLController::SigCallbackCheckInClosedInfo);
+        QSignalSpy counted(controller_, &BLLController::SigCallbackCheckInUnreportCountUpdate);
+        if (byPeer) {
+            QVERIFY(Peer(QStringLiteral("check_in_end"), kSafetyTeam).value("ok").toBool());
+        } else {
+            BllCheckInClosedReqStructIn in;
+            in.group_id = kSafetyTeam;
+            in.check_in_id = kMorningHeadcount;
+            in.close_sender_user_id = kAlex;
+            in.close_sender_name = QStringLiteral("Alex Moreno");
+            quint64 seq = 0;
+            controller_->BllCheckInClosedReq(in, &seq);
+        }
+        QTRY_COMPARE(closed.size(), 1);
+        QTRY_COMPARE(counted.size(), 1);
+        const auto count = counted.first().first().value<BllCheckInUnreportCountUpdateStructOut>();
+        QCOMPARE(count.group_id, kSafetyTeam);
+        QCOMPARE(count.unreported_count, 0);
+        QCOMPARE(Listed(kSafetyTeam),
+                 qMakePair(QStringList(), QStringList{QStringLiteral("Morning headcount"), QStringLiteral("Evacuation drill")}));
     }
 
     void aRestartedCheckInLeavesTheCompletedList()
