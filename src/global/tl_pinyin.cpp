@@ -3,7 +3,6 @@
 #include "tl_log_line.h"
 
 #include <QFile>
-#include <QTextCodec>
 
 #include <cstring>
 
@@ -86,33 +85,27 @@ void ReadPinyinResource(PinyinReadings &table)
     }
 }
 
-// Loaded by the first name that needs it, not at start: the login dialog
-// shows no name. Without the locale codec's switch, which would now reach
-// the conversions of the threads already running.
-const PinyinReadings &LoadedPinyinTable()
+} // namespace
+
+// Loaded once, by the first name that needs it rather than at start: the
+// login dialog shows no name. Read as bytes, so no locale codec is switched
+// under the threads already running.
+void LoadPinyinTable()
 {
-    static const PinyinReadings &table = []() -> const PinyinReadings & {
+    static const bool loaded = [] {
         if (PinyinTable().isEmpty()) {
             ReadPinyinResource(PinyinTable());
             TL_LOG_DEBUG << "pinyin entries:" << PinyinTable().size();
         }
-        return PinyinTable();
+        return true;
     }();
-    return table;
-}
-
-} // namespace
-
-void LoadPinyinTable()
-{
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("GBK"));
-    ReadPinyinResource(PinyinTable());
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
+    Q_UNUSED(loaded);
 }
 
 QString ToPinyin(const QString &text)
 {
-    const PinyinReadings &table = LoadedPinyinTable();
+    LoadPinyinTable();
+    const PinyinReadings &table = PinyinTable();
     QString key;
     for (const QChar c : text) {
         const QString reading = table.value(c);

@@ -23,6 +23,7 @@ private:
 };
 
 PinyinReadings &PinyinTable();
+// Reads the table once per run; ToPinyin calls it itself.
 void LoadPinyinTable();
 // The first call loads the table, unless it is loaded already.
 QString ToPinyin(const QString &text);
