@@ -78,6 +78,31 @@ private slots:
         qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
     }
 
+    // The box's send button is relabelled by the view that opens it; each
+    // label shows whole, a few pixels clear of the rounded ends.
+    void commentBoxButtonsShowTheirWholeText_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("new report") << QStringLiteral("Comment");
+        QTest::newRow("open report") << QStringLiteral("Send");
+        QTest::newRow("closing") << QStringLiteral("Close");
+    }
+
+    void commentBoxButtonsShowTheirWholeText()
+    {
+        QFETCH(QString, label);
+        TLMessageTipComment box(nullptr);
+        box.send_button->setText(label);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        for (QPushButton *button : {static_cast<QPushButton *>(box.send_button),
+                                    static_cast<QPushButton *>(box.cancel_button)}) {
+            const int text = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(text + 8 <= button->width(),
+                     qPrintable(QStringLiteral("%1: %2 + 8 > %3").arg(button->text()).arg(text).arg(button->width())));
+        }
+    }
+
     void handlerFilesFindsAndCommentsOnAReport()
     {
         auto frame = Frame();

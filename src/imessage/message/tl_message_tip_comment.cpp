@@ -9,8 +9,9 @@
 TLMessageTipComment::TLMessageTipComment(QWidget *parent)
     : BasicWidget(parent, false, true, true, BasicShadowParameters(30, 20, 0, 0))
     , text_edit(new TLPlainTextEdit())
-    , send_button(new BasicButton(tr("Send"), 0, 1))
-    , cancel_button(new BasicButton(tr("Cancel"), 2, 1))
+    // Wide enough for the longest label an owner gives the send button ("Comment").
+    , send_button(new BasicButton(tr("Send"), 0, 2))
+    , cancel_button(new BasicButton(tr("Cancel"), 2, 2))
 {
     setWindowFlags(windowFlags() | Qt::Window);
     SetModality(Qt::WindowModal);
