@@ -6,6 +6,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_message_tip_comment.h"
 #include "message/tl_message_tip_create_type_list.h"
+#include "message/tl_message_tip_forward.h"
 #include "message/tl_message_tip_create_type_report.h"
 #include "message/tl_message_tip_list_frame.h"
 #include "message/tl_message_tip_neworopen_type_item.h"
@@ -101,6 +102,33 @@ private slots:
             QVERIFY2(text + 8 <= button->width(),
                      qPrintable(QStringLiteral("%1: %2 + 8 > %3").arg(button->text()).arg(text).arg(button->width())));
         }
+    }
+
+    // A send button that does nothing yet is drawn grey, a usable one blue.
+    void sendButtonsLookAsUsableAsTheyAre()
+    {
+        const auto looksUsable = [](QWidget *button) {
+            const QColor inside = button->grab().toImage().pixelColor(6 * button->devicePixelRatioF(),
+                                                                     button->height() / 2 * button->devicePixelRatioF());
+            return inside.blue() > inside.red() + 100;
+        };
+        TLMessageTipComment box(nullptr);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(!box.send_button->isEnabled() && !looksUsable(box.send_button));
+        box.text_edit->setPlainText(QStringLiteral("Checked it"));
+        QVERIFY(box.send_button->isEnabled() && looksUsable(box.send_button));
+        box.text_edit->clear();
+        QVERIFY(!box.send_button->isEnabled() && !looksUsable(box.send_button));
+
+        TLMessageTipForward forward(nullptr);
+        forward.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&forward));
+        QVERIFY(!forward.send_button->isEnabled() && !looksUsable(forward.send_button));
+        forward.onCheckBox(true);
+        QVERIFY(forward.send_button->isEnabled() && looksUsable(forward.send_button));
+        forward.onCheckBox(false);
+        QVERIFY(!forward.send_button->isEnabled() && !looksUsable(forward.send_button));
     }
 
     void handlerFilesFindsAndCommentsOnAReport()

@@ -27,7 +27,7 @@ TLMessageTipComment::TLMessageTipComment(QWidget *parent)
         "background-color: rgb(245, 245, 245);border: 1px; border-color: rgb(219, 219, 219); border-radius: 6px;"
         "padding-left:5px; padding-top: 1px; padding-bottom: 1px; padding-right:0px;"));
     text_edit->setPlaceholderText(tr("Please enter comments"));
-    send_button->setEnabled(false);
+    send_button->SetEnabled(false);
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(2);
     buttons->addWidget(cancel_button);
@@ -51,7 +51,7 @@ TLMessageTipComment::~TLMessageTipComment() = default;
 void TLMessageTipComment::onTextEdit(bool exists)
 {
     if (!text_optional)
-        send_button->setEnabled(exists);
+        send_button->SetEnabled(exists);
 }
 
 void TLMessageTipComment::onSend()
