@@ -51,6 +51,14 @@ void Look(QWidget *widget, const QString &name)
     SaveForLooking(GrabScreen(widget), name);
 }
 
+// Blue inside, as a usable button of the toolkit is drawn; a disabled one is grey.
+bool LooksUsable(QWidget *button)
+{
+    const qreal ratio = button->devicePixelRatioF();
+    const QColor inside = button->grab().toImage().pixelColor(6 * ratio, button->height() / 2 * ratio);
+    return inside.blue() > inside.red() + 100;
+}
+
 } // namespace
 
 class TstTipReportsLook : public QObject
@@ -107,28 +115,35 @@ private slots:
     // A send button that does nothing yet is drawn grey, a usable one blue.
     void sendButtonsLookAsUsableAsTheyAre()
     {
-        const auto looksUsable = [](QWidget *button) {
-            const QColor inside = button->grab().toImage().pixelColor(6 * button->devicePixelRatioF(),
-                                                                     button->height() / 2 * button->devicePixelRatioF());
-            return inside.blue() > inside.red() + 100;
-        };
         TLMessageTipComment box(nullptr);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QVERIFY(!box.send_button->isEnabled() && !looksUsable(box.send_button));
+        QVERIFY(!box.send_button->isEnabled() && !LooksUsable(box.send_button));
         box.text_edit->setPlainText(QStringLiteral("Checked it"));
-        QVERIFY(box.send_button->isEnabled() && looksUsable(box.send_button));
+        QVERIFY(box.send_button->isEnabled() && LooksUsable(box.send_button));
         box.text_edit->clear();
-        QVERIFY(!box.send_button->isEnabled() && !looksUsable(box.send_button));
+        QVERIFY(!box.send_button->isEnabled() && !LooksUsable(box.send_button));
 
         TLMessageTipForward forward(nullptr);
         forward.show();
         QVERIFY(QTest::qWaitForWindowExposed(&forward));
-        QVERIFY(!forward.send_button->isEnabled() && !looksUsable(forward.send_button));
+        QVERIFY(!forward.send_button->isEnabled() && !LooksUsable(forward.send_button));
         forward.onCheckBox(true);
-        QVERIFY(forward.send_button->isEnabled() && looksUsable(forward.send_button));
+        QVERIFY(forward.send_button->isEnabled() && LooksUsable(forward.send_button));
         forward.onCheckBox(false);
-        QVERIFY(!forward.send_button->isEnabled() && !looksUsable(forward.send_button));
+        QVERIFY(!forward.send_button->isEnabled() && !LooksUsable(forward.send_button));
+    }
+
+    void closedTabDeleteIsGreyUntilAReportIsChosen()
+    {
+        auto frame = Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        TLMessageTipListFrame *lists = frame->list_frame;
+        lists->onCloseTipList();
+        QVERIFY(lists->delete_button->isVisible());
+        QVERIFY(!lists->delete_button->isEnabled() && !LooksUsable(lists->delete_button));
+        lists->onSigTipDeleteNumber(0);
+        QVERIFY(!lists->delete_button->isEnabled() && !LooksUsable(lists->delete_button));
     }
 
     void handlerFilesFindsAndCommentsOnAReport()
