@@ -401,6 +401,45 @@ private slots:
         QCOMPARE(help->ReportView()->ReportMember().report_by_user_id, kAlex);
     }
 
+    // Rows far down a long list are made as the view nears them or they are
+    // asked for; the selection reaches them all the same.
+    void multiSelectReachesRowsFarFromTheView()
+    {
+        LoadCheckIns(300);
+        TLMessageCheckinFrame shell;
+        TLMessageCheckinListFrame *view = OpenHeadcount(shell);
+        QVERIFY(view);
+        view->UnreportedTab()->clicked();
+        TLMessageCheckinUnreportedFrame *page = view->UnreportedPage();
+        QTRY_COMPARE(page->SingleRows().size(), 50);
+        page->SwitchMultiLink()->clicked();
+        QTRY_COMPARE(page->MultiRows().size(), 303);
+        QTRY_VERIFY(page->MultiRowList()->isVisible());
+
+        page->SelectAllBox()->click();
+        QCOMPARE(page->CountLabel()->text(), QStringLiteral("303"));
+        CheckinUnreportedMutliItem *last = page->MultiRows().at(302);
+        QCOMPARE(last->NameLabel()->text(), QStringLiteral("Member 0300"));
+        QVERIFY(last->CheckBox()->isChecked());
+        last->CheckBox()->click();
+        QCOMPARE(page->CountLabel()->text(), QStringLiteral("302"));
+        QVERIFY(!page->SelectAllBox()->isChecked());
+
+        page->SelectAllBox()->click();
+        page->SelectAllBox()->click();
+        QVERIFY(page->CountLabel()->text().isEmpty());
+        QVERIFY(!page->MultiRows().at(250)->CheckBox()->isChecked());
+        QVERIFY(!last->CheckBox()->isChecked());
+        page->MultiRows().at(250)->CheckBox()->click();
+        QCOMPARE(page->CountLabel()->text(), QStringLiteral("1"));
+        QSignalSpy picked(view, &TLMessageCheckinListFrame::SigMutliHelpReport);
+        page->ReportButton()->click();
+        QCOMPARE(picked.size(), 1);
+        const auto tag = picked.first().first().value<UnreportedMutliInfoStruct>();
+        QCOMPARE(tag.member_list.size(), 1);
+        QCOMPARE(tag.member_list.first().name, QStringLiteral("Member 0248"));
+    }
+
     // Without a keyword the names are shown as they are; with one, the
     // matches are marked up and shown as rich text.
     void multiSelectNamesShowTheKeywordMarked()
