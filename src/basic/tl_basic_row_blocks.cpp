@@ -39,6 +39,9 @@ BasicRowBlocks::BasicRowBlocks(int spacing, RowMaker maker, QWidget *parent)
     column_->setSpacing(spacing);
     drop_timer_.setInterval(0);
     connect(&drop_timer_, &QTimer::timeout, this, &BasicRowBlocks::DeleteSomeDropped);
+    // Between the event loop's turns, as the fill ticks of a list are.
+    make_timer_.setInterval(2);
+    connect(&make_timer_, &QTimer::timeout, this, &BasicRowBlocks::MakeSomeRows);
 }
 
 void BasicRowBlocks::StartBlock()
@@ -83,14 +86,15 @@ QWidget *BasicRowBlocks::Row(int index)
     return blocks_.at(block).body->layout()->itemAt(index % kRowsPerBlock)->widget();
 }
 
-void BasicRowBlocks::MakeRows(int index)
+void BasicRowBlocks::MakeRows(int index, int until)
 {
     Block &block = blocks_[index];
     const int first_made = block.made;
-    if (first_made == block.shown.size())
+    until = until < 0 ? block.shown.size() : qMin(until, block.shown.size());
+    if (first_made >= until)
         return;
     QLayout *rows = block.body->layout();
-    for (; block.made < block.shown.size(); ++block.made) {
+    for (; block.made < until; ++block.made) {
         QWidget *row = maker_(index * kRowsPerBlock + block.made, block.body);
         // A row of a hidden block shows with it; showing it now would lay
         // it out at once, and again when the block shows.
@@ -101,6 +105,20 @@ void BasicRowBlocks::MakeRows(int index)
         rows->addWidget(row);
     }
     KeepTabOrder(index, first_made);
+}
+
+void BasicRowBlocks::MakeSomeRows()
+{
+    const TickBudget tick;
+    for (; next_to_make_ < blocks_.size(); ++next_to_make_) {
+        const Block &block = blocks_.at(next_to_make_);
+        while (block.made < block.shown.size()) {
+            if (!tick.Left())
+                return;
+            MakeRows(next_to_make_, block.made + 1);
+        }
+    }
+    make_timer_.stop();
 }
 
 void BasicRowBlocks::KeepTabOrder(int index, int first_made)
@@ -248,6 +266,8 @@ void BasicRowBlocks::Clear()
         dropped_ += block.shell;
     }
     blocks_.clear();
+    make_timer_.stop();
+    next_to_make_ = 0;
     row_count_ = 0;
     row_height_ = 0;
     if (!dropped_.isEmpty())
@@ -286,4 +306,8 @@ void BasicRowBlocks::SyncBlockVisibility()
             block.shell->setFixedHeight(EstimatedHeight(index));
     }
     RealizeNearView();
+    // The rows far from the view are made a few at a time from here on, so
+    // that scrolling to them mostly shows them.
+    if (viewport_ != nullptr && row_count_ > 0 && !make_timer_.isActive())
+        make_timer_.start();
 }

@@ -27,8 +27,9 @@ public:
     QVBoxLayout *Column() const { return column_; }
 
     // Appends a row, hidden (taking no space) unless `shown`. It is made at
-    // once; with a scroll area given, when its block comes near the view or
-    // the row is asked for.
+    // once; with a scroll area given, when its block comes near the view,
+    // when the row is asked for, or a few at a time once the column has
+    // synced its blocks.
     void AppendRow(bool shown);
     int RowCount() const { return row_count_; }
     // The row at `index`, made now if it was not yet.
@@ -40,9 +41,10 @@ public:
     void SetLayoutsEnabled(bool enabled);
     // A block whose rows are all hidden is hidden too, so it takes no spacing.
     void SyncBlockVisibility();
-    // Only the blocks near the area's view make and show their rows; the
-    // others keep an estimated height until they come near, so filling,
-    // showing and laying out a long column costs what its view holds.
+    // Only the blocks near the area's view show their rows; the others keep
+    // an estimated height until they come near, and their rows are made
+    // later, so filling, showing and laying out a long column costs what its
+    // view holds.
     void ShowRowsNearViewOf(QScrollArea *area);
 
 protected:
@@ -66,7 +68,9 @@ private:
     };
 
     void StartBlock();
-    void MakeRows(int block);
+    // Makes the block's rows up to `until` (all of them by default).
+    void MakeRows(int block, int until = -1);
+    void MakeSomeRows();
     void KeepTabOrder(int block, int first_made);
     QWidget *LastFocusWidgetBefore(int block, int row) const;
     int EstimatedHeight(int block);
@@ -85,6 +89,8 @@ private:
     int row_count_ = 0;
     QList<QWidget *> dropped_;
     QTimer drop_timer_;
+    QTimer make_timer_;
+    int next_to_make_ = 0; // the blocks before it are made
     QWidget *viewport_ = nullptr;
     QScrollBar *bar_ = nullptr;
     int row_height_ = 0;

@@ -229,23 +229,20 @@ private slots:
         QCOMPARE(TopInView(list.area, seen), before + 60 * 2 * kRowHeight);
     }
 
-    // Rows far from the view are made only as it comes near them, or when
-    // one of them is asked for.
-    void rowsAreMadeAsTheViewComesNear()
+    // Rows far from the top are not made when the column shows: one asked
+    // for is made at once, in its block, and the others over the next passes.
+    void rowsFarFromTheViewAreMadeLater()
     {
         ScrolledColumn list(1000);
-        QVERIFY(QTest::qWaitForWindowExposed(&list.area));
-        QTRY_VERIFY(list.made.value(0) && list.made.value(0)->isVisible());
+        QVERIFY(list.made.contains(0));
         QVERIFY(list.made.size() <= 100);
-        QScrollBar *bar = list.area.verticalScrollBar();
-        bar->setValue(bar->maximum());
-        QTRY_VERIFY(list.made.value(999) && list.made.value(999)->isVisible());
-        QVERIFY(!list.made.contains(500));
-        QVERIFY(list.made.size() < 200);
         QWidget *asked = list.row(500);
         QCOMPARE(list.made.value(500), asked);
         QCOMPARE(asked->parentWidget(), list.made.value(501)->parentWidget());
+        QVERIFY(!list.made.contains(700));
+        QVERIFY(QTest::qWaitForWindowExposed(&list.area));
         QVERIFY(!asked->isVisible());
+        QTRY_COMPARE(list.made.size(), 1000);
     }
 
     // Rows made after rows further down (the view jumped) still come in
@@ -253,13 +250,8 @@ private slots:
     void rowsMadeOutOfOrderKeepTheTabOrder()
     {
         ScrolledColumn list(1000, true);
-        QVERIFY(QTest::qWaitForWindowExposed(&list.area));
-        QScrollBar *bar = list.area.verticalScrollBar();
-        bar->setValue(bar->maximum());
-        QTRY_VERIFY(list.made.contains(999));
-        const int made_at_end = list.made.size();
-        bar->setValue(bar->maximum() / 2);
-        QTRY_VERIFY(list.made.size() > made_at_end);
+        for (int index : {999, 500, 120})
+            list.row(index);
         QHash<QWidget *, int> index_of;
         for (auto row = list.made.cbegin(); row != list.made.cend(); ++row)
             index_of.insert(row.value(), row.key());
