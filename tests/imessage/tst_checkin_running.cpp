@@ -87,13 +87,20 @@ class TstCheckinRunning : public CheckinSession
     // The headcount's Unreported tab listing its 33 unreported members.
     TLMessageCheckinUnreportedFrame *OpenUnreportedOf33(TLMessageCheckinFrame &shell)
     {
-        LoadCheckIns(30);
+        return OpenUnreportedWith(shell, 30);
+    }
+
+    // The headcount's Unreported tab with that many generated members after
+    // the roster's three unreported ones, its first page loaded.
+    TLMessageCheckinUnreportedFrame *OpenUnreportedWith(TLMessageCheckinFrame &shell, int generated)
+    {
+        LoadCheckIns(generated);
         TLMessageCheckinListFrame *view = OpenHeadcount(shell);
         if (!view)
             return nullptr;
         view->UnreportedTab()->clicked();
         TLMessageCheckinUnreportedFrame *page = view->UnreportedPage();
-        if (!QTest::qWaitFor([&] { return page->SingleRows().size() == 33; }))
+        if (!QTest::qWaitFor([&] { return page->SingleRows().size() == qMin(50, 3 + generated); }))
             return nullptr;
         return page;
     }
@@ -328,13 +335,9 @@ private slots:
 
     void theUnreportedListPagesSearchesAndOffersChat()
     {
-        LoadCheckIns(120);
         TLMessageCheckinFrame shell;
-        TLMessageCheckinListFrame *view = OpenHeadcount(shell);
-        QVERIFY(view);
-        view->UnreportedTab()->clicked();
-        TLMessageCheckinUnreportedFrame *page = view->UnreportedPage();
-        QTRY_COMPARE(page->SingleRows().size(), 50);
+        TLMessageCheckinUnreportedFrame *page = OpenUnreportedWith(shell, 120);
+        QVERIFY(page);
         QTRY_VERIFY(page->ShowMoreLink()->isVisible());
         // The roster's first three unreported, then generated members.
         const QList<CheckinUnreportedItem *> rows = page->SingleRows();
@@ -405,13 +408,9 @@ private slots:
     // asked for; the selection reaches them all the same.
     void multiSelectReachesRowsFarFromTheView()
     {
-        LoadCheckIns(300);
         TLMessageCheckinFrame shell;
-        TLMessageCheckinListFrame *view = OpenHeadcount(shell);
-        QVERIFY(view);
-        view->UnreportedTab()->clicked();
-        TLMessageCheckinUnreportedFrame *page = view->UnreportedPage();
-        QTRY_COMPARE(page->SingleRows().size(), 50);
+        TLMessageCheckinUnreportedFrame *page = OpenUnreportedWith(shell, 300);
+        QVERIFY(page);
         page->SwitchMultiLink()->clicked();
         QTRY_COMPARE(page->MultiRows().size(), 303);
         QTRY_VERIFY(page->MultiRowList()->isVisible());
@@ -432,7 +431,7 @@ private slots:
         QVERIFY(!last->CheckBox()->isChecked());
         page->MultiRows().at(250)->CheckBox()->click();
         QCOMPARE(page->CountLabel()->text(), QStringLiteral("1"));
-        QSignalSpy picked(view, &TLMessageCheckinListFrame::SigMutliHelpReport);
+        QSignalSpy picked(shell.CheckinListFrame(), &TLMessageCheckinListFrame::SigMutliHelpReport);
         page->ReportButton()->click();
         QCOMPARE(picked.size(), 1);
         const auto tag = picked.first().first().value<UnreportedMutliInfoStruct>();
