@@ -48,12 +48,14 @@ public:
             return startedByPeer(groupId, sent, restart);
         };
         state.endCheckIn = [this](qint64 groupId, const QString &closerName) { return endedByPeer(groupId, closerName); };
+        state.checkInUnreportedCount = [this](qint64 groupId) { return unreportedInForce(groupId); };
     }
 
     ~CheckInFeature() override
     {
         state().startCheckIn = nullptr;
         state().endCheckIn = nullptr;
+        state().checkInUnreportedCount = nullptr;
     }
 
     void addHandlers(HandlerTable &handlers) override
@@ -401,6 +403,15 @@ private:
         return QJsonObject{{"reported_member_num", reports.size()},
                            {"unreported_member_num", unreportedMembers(checkIn).size()},
                            {"check_in_options", options}};
+    }
+
+    int unreportedInForce(qint64 groupId) const
+    {
+        int count = 0;
+        for (const QJsonObject &checkIn : m_checkIns)
+            if (idValue(checkIn.value(key("group_id"))) == groupId && isOngoing(checkIn))
+                count += unreportedMembers(checkIn).size();
+        return count;
     }
 
     Event unreportedCount(const QJsonObject &checkIn) const

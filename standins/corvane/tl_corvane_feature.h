@@ -91,6 +91,9 @@ struct ServiceState
     using EndedCheckIn = StartedCheckIn;
     std::function<std::optional<StartedCheckIn>(qint64 groupId, const QJsonObject &sent, bool restart)> startCheckIn;
     std::function<std::optional<EndedCheckIn>(qint64 groupId, const QString &closerName)> endCheckIn;
+    // The members asked to answer the group's check-ins in force who have
+    // not yet; 0 when none is in force. Set by the check-ins area.
+    std::function<int(qint64 groupId)> checkInUnreportedCount;
 
     QString account() const { return signedIn.value(QLatin1String("account")).toString(); }
     // The client's data folder as TLLogicInit named it; empty before.
