@@ -14,6 +14,7 @@ namespace corvane {
 namespace {
 
 constexpr int kTaskStartInfoSlot = 176;         // callbackTaskMStartInfo
+constexpr int kTaskCloseInfoSlot = 177;         // callbackTaskMCloseInfo
 constexpr int kTaskAssignedCountSlot = 185;     // callbackTaskMTaskAssignedCountUpdate
 constexpr int kTaskStatusSubmitSlot = 178;      // callbackTaskMTaskStatusSubmitInfo
 constexpr int kTaskAssigneeEditSlot = 179;      // callbackTaskMTaskAssigneeEditInfo
@@ -21,6 +22,7 @@ constexpr int kHistoryPageSize = 10;
 // The conversation rows of the user's own task events.
 constexpr int kStartNoticeType = 204;
 constexpr int kStatusSubmitNoticeType = 205;
+constexpr int kCloseNoticeType = 206;
 constexpr int kAssigneeEditNoticeType = 207;
 
 const char kPrefix[] = "/v2.0/taskM/";
@@ -602,9 +604,11 @@ private:
         return envelope(1, {{"modifyType", modifyType}, {"subTaskId", QJsonValue(subTaskId)}, {"dueTime", QJsonValue(dueTime)}});
     }
 
-    // Only the starter completes a task; it moves to the completed ones.
-    QJsonObject completeTask(const QJsonObject &body, QJsonObject &group, std::vector<Event> &)
+    // Only the starter completes a task; it moves to the completed ones, and
+    // the group learns it as it learns the start.
+    QJsonObject completeTask(const QJsonObject &body, QJsonObject &group, std::vector<Event> &events)
     {
+        const qint64 groupId = idOf(body.value(QLatin1String("groupId")));
         const qint64 taskId = idOf(body.value(QLatin1String("taskMId")));
         QJsonObject task = ongoingTask(group, taskId);
         if (task.isEmpty())
@@ -623,6 +627,11 @@ private:
         QJsonArray finished = group.value(QLatin1String("finished")).toArray();
         finished.append(task);
         group.insert(QStringLiteral("finished"), finished);
+        const qint64 time = idOf(task.value(QLatin1String("endTime")));
+        events.push_back(ownRow(kTaskCloseInfoSlot, taskEvent(groupId, task, info, time), kCloseNoticeType,
+                                "taskm_close_json", time));
+        if (hasSubtaskOf(task, myId()))
+            events.push_back(assignedCount(groupId, group));
         return envelope(1, {{"taskMId", QJsonValue(taskId)}, {"status", 2}});
     }
 
@@ -1117,24 +1126,40 @@ private:
                                {"subtasks", subtasks}};
         ongoing.append(task);
         group.insert(QStringLiteral("ongoing"), ongoing);
-        const QJsonObject started{{"group_id", QJsonValue(groupId)},
-                                  {"group_name", groupEntry(groupId).value(QLatin1String("group_name"))},
-                                  {"taskm_id", QJsonValue(taskId)},
-                                  {"taskm_name", name},
-                                  {"handle_user_id", QJsonValue(myId())},
-                                  {"sender_name", myName()},
-                                  {"handle_information", body.value(QLatin1String("startInfo"))},
-                                  {"handle_time", QJsonValue(time)}};
-        events.push_back(ownRow(kTaskStartInfoSlot, started, kStartNoticeType, "taskm_start_json", time));
-        bool mine = false;
-        for (const QJsonValue &subtask : subtasks)
-            mine = mine || assignedTo(subtask, myId());
-        if (mine)
-            events.push_back(Event{kTaskAssignedCountSlot,
-                                   compactText(QJsonObject{{"group_id", QJsonValue(groupId)},
-                                                           {"assigned_count", toDoCount(group)}}),
-                                   0});
+        events.push_back(ownRow(kTaskStartInfoSlot,
+                                taskEvent(groupId, task, body.value(QLatin1String("startInfo")).toString(), time),
+                                kStartNoticeType, "taskm_start_json", time));
+        if (hasSubtaskOf(task, myId()))
+            events.push_back(assignedCount(groupId, group));
         return envelope(1, {{"taskmId", QJsonValue(taskId)}});
+    }
+
+    // The user's start or completion of the task, as its event carries it.
+    QJsonObject taskEvent(qint64 groupId, const QJsonObject &task, const QString &information, qint64 time) const
+    {
+        return QJsonObject{{"group_id", QJsonValue(groupId)},
+                           {"group_name", groupEntry(groupId).value(QLatin1String("group_name"))},
+                           {"taskm_id", task.value(QLatin1String("taskMId"))},
+                           {"taskm_name", task.value(QLatin1String("taskMName"))},
+                           {"handle_user_id", QJsonValue(myId())},
+                           {"sender_name", myName()},
+                           {"handle_information", information},
+                           {"handle_time", QJsonValue(time)}};
+    }
+
+    static bool hasSubtaskOf(const QJsonObject &task, qint64 userId)
+    {
+        for (const QJsonValue &subtask : task.value(QLatin1String("subtasks")).toArray())
+            if (assignedTo(subtask, userId))
+                return true;
+        return false;
+    }
+
+    // The user's to-do count in the group, as the TaskM badge shows it.
+    Event assignedCount(qint64 groupId, const QJsonObject &group) const
+    {
+        return Event{kTaskAssignedCountSlot,
+                     compactText(QJsonObject{{"group_id", QJsonValue(groupId)}, {"assigned_count", toDoCount(group)}}), 0};
     }
 
     QJsonObject m_groups; // group id (text) -> its task data, changed by the run

@@ -923,6 +923,58 @@ private slots:
         QCOMPARE(kept.value(rows.at(2)).value(QLatin1String("notice_type")).toInt(), 207);
     }
 
+    // The starter's completion tells the group: the close event names its
+    // conversation row, the history keeps it, and the user's to-do count
+    // drops with the task. A refused completion tells nobody.
+    void completingATaskTellsTheGroup()
+    {
+        BLLController *bll = BLLController::GetInstance();
+        QSignalSpy closed(bll, &BLLController::SigCallbackTaskMCloseInfo);
+        QSignalSpy counted(bll, &BLLController::SigCallbackTaskMTaskAssignedCountUpdate);
+        const QJsonArray subtasks{QJsonObject{{"subtaskUuid", "d2a1c3e4f5b6472a9b0c1d2e3f4a5b62"},
+                                              {"subtaskName", "East gate"},
+                                              {"subtaskAssgineeIds", QJsonArray{kAlex}}}};
+        const QJsonObject start = Object(QString::fromUtf8(
+            askTaskApi("startTaskM", QJsonObject{{"taskMName", "Lock the gates"}, {"subtasks", subtasks}})));
+        const qint64 taskId = start.value(QLatin1String("data")).toObject().value(QLatin1String("taskmId")).toVariant().toLongLong();
+        QTRY_VERIFY(!counted.isEmpty());
+        const int assignedWhileOngoing = counted.last().first().value<BllTaskMTaskAssignedCountUpdateStructOut>().assigned_count;
+        counted.clear();
+        QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifyTaskMStatus", QJsonObject{{"taskMId", taskId}, {"status", 2},
+                                                                                       {"info", "All gates locked"}})))
+                     .value(QLatin1String("resultCode")).toInt(), 1);
+        // The demo's task that Jamie started is not the user's to complete.
+        QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifyTaskMStatus", QJsonObject{{"taskMId", 6002}, {"status", 2}})))
+                     .value(QLatin1String("resultCode")).toInt(), 0);
+        m_standIn.drain();
+        QTRY_COMPARE(closed.size(), 1);
+        const auto event = closed.first().first().value<BllTaskMCloseInfoStructOut>();
+        QCOMPARE(event.taskm_id, taskId);
+        QCOMPARE(event.group_id, kSafetyTeam);
+        QCOMPARE(event.taskm_name, QStringLiteral("Lock the gates"));
+        QCOMPARE(event.handle_user_id, kAlex);
+        QCOMPARE(event.sender_name, QStringLiteral("Alex Moreno"));
+        QCOMPARE(event.handle_information, QStringLiteral("All gates locked"));
+        QVERIFY(event.sql_id > 0);
+        QTRY_COMPARE(counted.size(), 1);
+        QCOMPARE(counted.first().first().value<BllTaskMTaskAssignedCountUpdateStructOut>().assigned_count,
+                 assignedWhileOngoing - 1);
+
+        const QJsonArray stored = m_standIn.control(QJsonObject{{"op", "notices.list"}, {"group_id", double(kSafetyTeam)}})
+                                      .value(QLatin1String("notices"))
+                                      .toArray();
+        QJsonObject kept;
+        for (const QJsonValue &value : stored)
+            if (value[QLatin1String("sql_id")].toVariant().toLongLong() == event.sql_id)
+                kept = value.toObject();
+        QCOMPARE(kept.value(QLatin1String("notice_type")).toInt(), 206);
+        QCOMPARE(kept.value(QLatin1String("sender_id")).toVariant().toLongLong(), kAlex);
+        QCOMPARE(kept.value(QLatin1String("taskm_close_json"))[QLatin1String("taskm_name")].toString(),
+                 QStringLiteral("Lock the gates"));
+        QCOMPARE(kept.value(QLatin1String("taskm_close_json"))[QLatin1String("handle_information")].toString(),
+                 QStringLiteral("All gates locked"));
+    }
+
     void theFrameOutline()
     {
         const QPainterPath path = TLTaskReportViewFrame::OutlinePath(100, 50);
