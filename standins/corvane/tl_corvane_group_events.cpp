@@ -483,8 +483,7 @@ private:
 
     Outcome quitPanic(const Peer &peer)
     {
-        const QJsonObject panic = state().ongoing.takePanic(peer.groupId, peer.member.userId);
-        if (panic.isEmpty())
+        if (state().ongoing.takePanics(peer.groupId, peer.member.userId).isEmpty())
             return Outcome{peerReply(false, QStringLiteral("no panic of this member")), {}};
         const qint64 noticeId = nextId();
         remember("panic_end", peer.groupId, noticeId);
@@ -496,10 +495,11 @@ private:
 
     Outcome releasePanic(const Peer &peer)
     {
-        // The group's latest panic, whoever is in it.
-        const QJsonObject panic = state().ongoing.takePanic(peer.groupId, 0);
-        if (panic.isEmpty())
+        // The panic of whoever raised the group's latest.
+        const QList<QJsonObject> panics = state().ongoing.takePanics(peer.groupId, 0);
+        if (panics.isEmpty())
             return Outcome{peerReply(false, QStringLiteral("no ongoing panic")), {}};
+        const QJsonObject &panic = panics.last();
         const qint64 noticeId = nextId();
         remember("panic_end", peer.groupId, noticeId);
         QJsonObject event = panicEvent(peer, noticeId);
