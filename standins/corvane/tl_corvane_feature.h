@@ -91,6 +91,13 @@ struct ServiceState
     using EndedCheckIn = StartedCheckIn;
     std::function<std::optional<StartedCheckIn>(qint64 groupId, const QJsonObject &sent, bool restart)> startCheckIn;
     std::function<std::optional<EndedCheckIn>(qint64 groupId, const QString &closerName)> endCheckIn;
+    // A member's answer to the group's ongoing check-in, stored as the
+    // user's report is (the option of that text, the first when empty, and
+    // the comment); answers the events the report causes, no value when no
+    // check-in is in force or the option is not one of its own.
+    std::function<std::optional<std::vector<Event>>(qint64 groupId, qint64 userId, const QString &userName,
+                                                    const QString &option, const QString &comment)>
+        reportCheckIn;
     // The members asked to answer the group's check-ins in force who have
     // not yet; 0 when none is in force. Set by the check-ins area.
     std::function<int(qint64 groupId)> checkInUnreportedCount;

@@ -575,6 +575,20 @@ private:
                           unread(peer, 203, 0, QJsonObject{{"check_in_subject", subject}})});
     }
 
+    // The member answers the group's ongoing check-in ("option": the
+    // option's text, the first when not given; "comment").
+    Outcome reportCheckIn(const Peer &peer)
+    {
+        std::optional<std::vector<Event>> events =
+            state().reportCheckIn ? state().reportCheckIn(peer.groupId, peer.member.userId, peer.member.name,
+                                                          text(peer.request, "option", QString()),
+                                                          text(peer.request, "comment", QString()))
+                                  : std::nullopt;
+        if (!events)
+            return Outcome{peerReply(false, QStringLiteral("no ongoing check-in with that option")), {}};
+        return delivered(std::move(*events));
+    }
+
     Outcome rosterEvent(const Peer &peer, bool start)
     {
         const qint64 id = start ? nextId() : latest("roster_event", peer.groupId);
@@ -814,6 +828,7 @@ private:
         {QStringLiteral("panic_release"), [this](const Peer &peer) { return releasePanic(peer); }},
         {QStringLiteral("check_in"), [this](const Peer &peer) { return startCheckIn(peer); }},
         {QStringLiteral("check_in_end"), [this](const Peer &peer) { return endCheckIn(peer); }},
+        {QStringLiteral("check_in_report"), [this](const Peer &peer) { return reportCheckIn(peer); }},
         {QStringLiteral("roster_event"), [this](const Peer &peer) { return rosterEvent(peer, true); }},
         {QStringLiteral("roster_event_end"), [this](const Peer &peer) { return rosterEvent(peer, false); }},
         {QStringLiteral("task"), [this](const Peer &peer) { return task(peer, true); }},

@@ -321,6 +321,51 @@ private slots:
         QCOMPARE(Listed(kFrontOffice), qMakePair(QStringList(), QStringList{QStringLiteral("Fire drill")}));
     }
 
+    // A member's answer is stored as the user's would be: the lists, counts
+    // and the group's state follow; it needs a check-in in force and one of
+    // its options.
+    void aPeersReportIsCountedAsTheUsersWouldBe()
+    {
+        QVERIFY(!Peer(QStringLiteral("check_in_report"), kFrontOffice).value("ok").toBool());
+        QSignalSpy started(controller_, &BLLController::SigCallbackCheckInInfo);
+        QVERIFY(Peer(QStringLiteral("check_in"), kFrontOffice).value("ok").toBool());
+        QTRY_COMPARE(started.size(), 1);
+        const qint64 checkIn = started.first().first().value<CallbackCheckInInfoStructOut>().check_in.check_in_id;
+        QVERIFY(!Peer(QStringLiteral("check_in_report"), kFrontOffice, {{"option", "Maybe"}}).value("ok").toBool());
+
+        QSignalSpy reported(controller_, &BLLController::SigCallbackCheckInReportInfo);
+        QSignalSpy counted(controller_, &BLLController::SigCallbackCheckInUnreportCountUpdate);
+        QVERIFY(Peer(QStringLiteral("check_in_report"), kFrontOffice, {{"option", "Need help"}, {"comment", "Twisted ankle"}})
+                    .value("ok")
+                    .toBool());
+        QTRY_COMPARE(reported.size(), 1);
+        const auto report = reported.first().first().value<CallbackCheckInReportInfoStructOut>();
+        QCOMPARE(report.group_id, kFrontOffice);
+        QCOMPARE(report.report.check_in_id, checkIn);
+        QCOMPARE(report.report.comment, QStringLiteral("Twisted ankle"));
+        QCOMPARE(report.member.member_id, qint64(100002));
+        QCOMPARE(report.member.report_by_member_name, QStringLiteral("Jamie Chen"));
+        QCOMPARE(report.reported_member_num, 1);
+        QCOMPARE(report.unreported_member_num, 1);
+        QStringList chosen;
+        for (const CheckInReportOptionInfo &option : report.check_in_options)
+            if (option.option_reported_member_num == 1)
+                chosen << option.check_in_option;
+        QCOMPARE(chosen, QStringList{QStringLiteral("Need help")});
+        QTRY_COMPARE(counted.size(), 1);
+        QCOMPARE(counted.first().first().value<BllCheckInUnreportCountUpdateStructOut>().unreported_count, 1);
+        QCOMPARE(Unreported(kFrontOffice, checkIn), qint64(1));
+        QCOMPARE(GroupCount(kFrontOffice), qMakePair(1, true));
+
+        TLMessageOngoingCheckin ongoing(nullptr, 0);
+        ongoing.LoadCheckins(kFrontOffice);
+        QVERIFY(Settled(ongoing));
+        auto *row = qobject_cast<TLMessageOngoingCheckinItem *>(ongoing.Rows().first());
+        QCOMPARE(row->CountLabel()->text(), QStringLiteral("1 Reported"));
+        QCOMPARE(row->StateLabel()->text(), QStringLiteral("Waiting to report"));
+        QVERIFY(Peer(QStringLiteral("check_in_end"), kFrontOffice).value("ok").toBool());
+    }
+
     // A member's check-in is refused where the user's send or restart would
     // be; the lists stay as they were.
     void aPeersCheckInIsRefusedAsTheUsersWouldBe_data()
