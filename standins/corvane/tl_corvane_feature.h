@@ -68,6 +68,15 @@ struct ServiceState
     // sub-task, ongoing or completed, with that sub-task under "subtask" and
     // "completed" true for a completed task; empty when none.
     std::function<QJsonObject(qint64 groupId, qint64 subtaskId)> taskOfSubtask;
+    // A member's step on one of the group's ongoing tasks, kept by the tasks
+    // area: the task of that id (0: the latest started), its sub-task of that
+    // id (0: the first one not completed, the member's own first). A status
+    // of 0 to 2 is set on the sub-task in the member's name; -1 sets none.
+    // Answers taskm_id, taskm_name, task_id and task_name; empty when the
+    // group has no such task or sub-task.
+    std::function<QJsonObject(qint64 groupId, qint64 taskId, qint64 subtaskId, int status, qint64 memberId,
+                              const QString &memberName)>
+        memberTaskStep;
     // Files attached to task reports submitted in this run, by the download
     // address the service gave them.
     QHash<QString, QByteArray> uploadedReportFiles;

@@ -664,19 +664,44 @@ private:
                                  QJsonObject{{"assessment_name", name}, {"assessment_type", 2}})});
     }
 
-    // A step of the group's latest task: a sub-task's status submitted, its
+    // The task and sub-task a step names: the group's task it is given
+    // ("taskm_id", "task_id") or its latest one as the tasks area holds it;
+    // in a group without tasks there, the member's own latest task with the
+    // names given. A status submitted is set on the sub-task. Empty when the
+    // task or sub-task given is not there.
+    QJsonObject steppedTask(const Peer &peer, int status)
+    {
+        const qint64 taskId = idValue(peer.request.value(QLatin1String("taskm_id")));
+        const qint64 subtaskId = idValue(peer.request.value(QLatin1String("task_id")));
+        if (state().memberTaskStep) {
+            const QJsonObject held = state().memberTaskStep(peer.groupId, taskId, subtaskId, status,
+                                                            peer.member.userId, peer.member.name);
+            if (!held.isEmpty() || taskId != 0 || subtaskId != 0)
+                return held;
+        }
+        return QJsonObject{{"taskm_id", QJsonValue(latest("task", peer.groupId))},
+                           {"taskm_name", text(peer.request, "name", QStringLiteral("Evacuation sweep"))},
+                           {"task_id", QJsonValue(nextId())},
+                           {"task_name", text(peer.request, "task_name", QStringLiteral("North hallway"))}};
+    }
+
+    // A step of a task of the group: a sub-task's status submitted, its
     // assignees edited (the member assigned), or a previous sub-task completed.
     Outcome taskStep(const Peer &peer, GroupEventSlot slot)
     {
-        const QString name = text(peer.request, "name", QStringLiteral("Evacuation sweep"));
-        const QString taskName = text(peer.request, "task_name", QStringLiteral("North hallway"));
+        const int submitted = peer.request.value(QLatin1String("submit_action")).toInt(1);
+        const QJsonObject stepped = steppedTask(peer, slot == TaskStatusSubmitSlot ? submitted : -1);
+        if (stepped.isEmpty())
+            return Outcome{peerReply(false, QStringLiteral("no such ongoing task or sub-task in the group")), {}};
+        const QString name = stepped.value(QLatin1String("taskm_name")).toString();
+        const QString taskName = stepped.value(QLatin1String("task_name")).toString();
         QJsonObject event;
         event.insert(QStringLiteral("sql_id"), QJsonValue(nextId()));
         event.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
         event.insert(QStringLiteral("group_name"), peer.groupName);
-        event.insert(QStringLiteral("taskm_id"), QJsonValue(latest("task", peer.groupId)));
+        event.insert(QStringLiteral("taskm_id"), stepped.value(QLatin1String("taskm_id")));
         event.insert(QStringLiteral("taskm_name"), name);
-        event.insert(QStringLiteral("task_id"), QJsonValue(nextId()));
+        event.insert(QStringLiteral("task_id"), stepped.value(QLatin1String("task_id")));
         event.insert(QStringLiteral("task_name"), taskName);
         int noticeType = 208;
         QJsonObject summary{{"taskm_name", name}, {"task_name", taskName}};
@@ -684,7 +709,7 @@ private:
             noticeType = 205;
             event.insert(QStringLiteral("submit_user_id"), QJsonValue(peer.member.userId));
             event.insert(QStringLiteral("sender_name"), peer.member.name);
-            event.insert(QStringLiteral("submit_action"), peer.request.value(QLatin1String("submit_action")).toInt(1));
+            event.insert(QStringLiteral("submit_action"), submitted);
             event.insert(QStringLiteral("submit_time"), QJsonValue(peer.now));
         } else if (slot == TaskAssigneeEditSlot) {
             noticeType = 207;

@@ -59,9 +59,17 @@ public:
     explicit TasksFeature(ServiceState &state) : Feature(state)
     {
         state.taskOfSubtask = [this](qint64 groupId, qint64 subtaskId) { return taskWithSubtask(groupId, subtaskId); };
+        state.memberTaskStep = [this](qint64 groupId, qint64 taskId, qint64 subtaskId, int status, qint64 memberId,
+                                      const QString &memberName) {
+            return memberStep(groupId, taskId, subtaskId, status, memberId, memberName);
+        };
     }
 
-    ~TasksFeature() override { state().taskOfSubtask = nullptr; }
+    ~TasksFeature() override
+    {
+        state().taskOfSubtask = nullptr;
+        state().memberTaskStep = nullptr;
+    }
 
     void initialised() override { reset(); }
 
@@ -437,10 +445,11 @@ private:
         return report.isEmpty() ? 0 : 1;
     }
 
-    void appendHistory(QJsonObject &holder, const QString &line) const
+    void appendHistory(QJsonObject &holder, const QString &line) const { appendHistory(holder, line, myName()); }
+    static void appendHistory(QJsonObject &holder, const QString &line, const QString &who)
     {
         QJsonArray history = holder.value(QLatin1String("history")).toArray();
-        history.prepend(QJsonObject{{"text", myName() + QLatin1Char(' ') + line}, {"time", QJsonValue(now())}});
+        history.prepend(QJsonObject{{"text", who + QLatin1Char(' ') + line}, {"time", QJsonValue(now())}});
         holder.insert(QStringLiteral("history"), history);
     }
 
@@ -765,20 +774,62 @@ private:
             if (at >= 0 && subtaskAt(task, at).value(QLatin1String("state")).toInt() != 2)
                 return envelope(0);
         }
-        static const char *const kNames[] = {"Open", "In Progress", "Completed"};
-        subtask.insert(QStringLiteral("state"), status);
-        appendHistory(subtask, QStringLiteral("set the status to ") + QLatin1String(kNames[status]));
-        putSubtask(task, index, subtask);
-        appendHistory(task, QStringLiteral("set ") + subtask.value(QLatin1String("subTaskName")).toString() +
-                                QStringLiteral(" to ") + QLatin1String(kNames[status]));
+        setStatus(task, index, status, myName());
         putOngoingTask(group, task);
-        QJsonObject event = eventHead(groupId, task, subtask);
+        QJsonObject event = eventHead(groupId, task, subtaskAt(task, index));
         event.insert(QStringLiteral("submit_user_id"), QJsonValue(myId()));
         event.insert(QStringLiteral("submit_action"), status);
         const qint64 time = now();
         event.insert(QStringLiteral("submit_time"), QJsonValue(time));
         events.push_back(ownRow(kTaskStatusSubmitSlot, event, kStatusSubmitNoticeType, "taskm_task_status_submit_json", time));
         return envelope(1, {{"subTaskStatus", status}});
+    }
+
+    static void setStatus(QJsonObject &task, int index, int status, const QString &who)
+    {
+        static const char *const kNames[] = {"Open", "In Progress", "Completed"};
+        QJsonObject subtask = subtaskAt(task, index);
+        subtask.insert(QStringLiteral("state"), status);
+        appendHistory(subtask, QStringLiteral("set the status to ") + QLatin1String(kNames[status]), who);
+        putSubtask(task, index, subtask);
+        appendHistory(task,
+                      QStringLiteral("set ") + subtask.value(QLatin1String("subTaskName")).toString() +
+                          QStringLiteral(" to ") + QLatin1String(kNames[status]),
+                      who);
+    }
+
+    QJsonObject memberStep(qint64 groupId, qint64 taskId, qint64 subtaskId, int status, qint64 memberId,
+                           const QString &memberName)
+    {
+        const QString key = QString::number(groupId);
+        QJsonObject group = m_groups.value(key).toObject();
+        const QJsonArray ongoing = group.value(QLatin1String("ongoing")).toArray();
+        QJsonObject task = taskId != 0 ? ongoingTask(group, taskId)
+                                       : ongoing.isEmpty() ? QJsonObject() : ongoing.last().toObject();
+        const QJsonArray subtasks = task.value(QLatin1String("subtasks")).toArray();
+        int index = -1;
+        for (int at = 0; at < subtasks.size(); ++at) {
+            const QJsonObject subtask = subtasks.at(at).toObject();
+            const bool open = subtask.value(QLatin1String("state")).toInt() != 2;
+            if (subtaskId != 0 ? idOf(subtask.value(QLatin1String("subTaskId"))) == subtaskId
+                               : open && (index < 0 || (assignedTo(subtask, memberId)
+                                                        && !assignedTo(subtasks.at(index), memberId))))
+                index = at;
+        }
+        if (index < 0 && subtaskId == 0 && !subtasks.isEmpty())
+            index = 0;
+        if (index < 0 || status > 2)
+            return QJsonObject();
+        if (status >= 0) {
+            setStatus(task, index, status, memberName);
+            putOngoingTask(group, task);
+            m_groups.insert(key, group);
+        }
+        const QJsonObject subtask = subtaskAt(task, index);
+        return QJsonObject{{"taskm_id", task.value(QLatin1String("taskMId"))},
+                           {"taskm_name", task.value(QLatin1String("taskMName"))},
+                           {"task_id", subtask.value(QLatin1String("subTaskId"))},
+                           {"task_name", subtask.value(QLatin1String("subTaskName"))}};
     }
 
     QJsonObject modifySubtaskAssignee(const QJsonObject &body, QJsonObject &group, std::vector<Event> &events)

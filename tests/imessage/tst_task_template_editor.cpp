@@ -975,6 +975,64 @@ private slots:
                  QStringLiteral("All gates locked"));
     }
 
+    // A member's status step names a task of the group that the task API
+    // knows, so that its row leads to it: the one given, else the latest
+    // started; the sub-task takes the status. A task the group does not
+    // hold is refused.
+    void aMembersStatusStepNamesTheGroupsTask()
+    {
+        BLLController *bll = BLLController::GetInstance();
+        QSignalSpy submitted(bll, &BLLController::SigCallbackTaskMTaskStatusSubmitInfo);
+        const auto peerStep = [this](QJsonObject request) {
+            request.insert(QStringLiteral("op"), QStringLiteral("peer"));
+            request.insert(QStringLiteral("account"), QStringLiteral("jamie.chen"));
+            request.insert(QStringLiteral("action"), QStringLiteral("task_status"));
+            request.insert(QStringLiteral("group_id"), kSafetyTeam);
+            return m_standIn.control(request).value(QLatin1String("ok")).toBool();
+        };
+        const auto statusOf = [this](const QJsonValue &subtaskId) {
+            return Object(QString::fromUtf8(askTaskApi("getSubTaskDetail", QJsonObject{{"subTaskId", subtaskId}})))
+                .value(QLatin1String("data"))
+                .toObject()
+                .value(QLatin1String("subTaskStatus"))
+                .toInt(-1);
+        };
+        const QJsonArray subtasks{QJsonObject{{"subtaskUuid", "e3b2d4f5a6c7483b8c9d0e1f2a3b4c73"},
+                                              {"subtaskName", "Gym doors"},
+                                              {"subtaskAssgineeIds", QJsonArray{kAlex}}},
+                                  QJsonObject{{"subtaskUuid", "f4c3e5a6b7d8494c9d0e1f2a3b4c5d84"},
+                                              {"subtaskName", "Library doors"},
+                                              {"subtaskAssgineeIds", QJsonArray{kJamie}}}};
+        const QJsonObject start = Object(QString::fromUtf8(
+            askTaskApi("startTaskM", QJsonObject{{"taskMName", "Check the doors"}, {"subtasks", subtasks}})));
+        const qint64 taskId = start.value(QLatin1String("data")).toObject().value(QLatin1String("taskmId")).toVariant().toLongLong();
+
+        QVERIFY(peerStep(QJsonObject()));
+        QTRY_COMPARE(submitted.size(), 1);
+        auto step = submitted.takeFirst().first().value<BllTaskMTaskStatusSubmitInfoStructOut>();
+        QCOMPARE(step.taskm_id, taskId);
+        QCOMPARE(step.taskm_name, QStringLiteral("Check the doors"));
+        QCOMPARE(step.task_name, QStringLiteral("Library doors")); // the member's own
+        QCOMPARE(step.submit_action, 1);
+        QCOMPARE(statusOf(step.task_id), 1);
+        QCOMPARE(Object(QString::fromUtf8(askTaskApi("getTaskMStatusById", QJsonObject{{"taskMId", taskId}})))
+                     .value(QLatin1String("resultCode")).toInt(), 1);
+
+        QVERIFY(peerStep(QJsonObject{{"taskm_id", 6001}, {"task_id", 6101}, {"submit_action", 2}}));
+        QTRY_COMPARE(submitted.size(), 1);
+        step = submitted.takeFirst().first().value<BllTaskMTaskStatusSubmitInfoStructOut>();
+        QCOMPARE(step.taskm_id, qint64(6001));
+        QCOMPARE(step.taskm_name, QStringLiteral("Evacuation drill review"));
+        QCOMPARE(step.task_id, qint64(6101));
+        QCOMPARE(step.task_name, QStringLiteral("Check the assembly points"));
+        QCOMPARE(statusOf(6101), 2);
+
+        QVERIFY(!peerStep(QJsonObject{{"taskm_id", 123}}));
+        QVERIFY(!peerStep(QJsonObject{{"taskm_id", 6001}, {"task_id", 123}}));
+        m_standIn.drain();
+        QCOMPARE(submitted.size(), 0);
+    }
+
     void theFrameOutline()
     {
         const QPainterPath path = TLTaskReportViewFrame::OutlinePath(100, 50);
