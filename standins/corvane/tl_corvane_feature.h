@@ -107,6 +107,12 @@ struct ServiceState
     std::function<std::optional<std::vector<Event>>(qint64 groupId, qint64 userId, const QString &userName,
                                                     const QString &option, const QString &comment)>
         reportCheckIn;
+    // A member's text notice into one of the organisation's notice groups,
+    // kept by that area: no value when the group is not one of them, else
+    // the reply (ok false when the member is not in the group) and events.
+    std::function<std::optional<Outcome>(qint64 groupId, const QString &account, const QString &senderName,
+                                         const QString &text)>
+        orgNoticeText;
     // The members asked to answer the group's check-ins in force who have
     // not yet; 0 when none is in force. Set by the check-ins area.
     std::function<int(qint64 groupId)> checkInUnreportedCount;
