@@ -96,8 +96,8 @@ void BasicRowBlocks::MakeRows(int index, int until)
     QLayout *rows = block.body->layout();
     for (; block.made < until; ++block.made) {
         QWidget *row = maker_(index * kRowsPerBlock + block.made, block.body);
-        // A row of a hidden block shows with it; showing it now would lay
-        // it out at once, and again when the block shows.
+        // A row to show is not shown here but with its block: showing it
+        // now would lay it out at once, and again when the block shows.
         if (!block.shown.at(block.made))
             row->hide();
         // Styled as it is made, not all at once when its block shows.
