@@ -235,6 +235,9 @@ private:
             reply.insert(QStringLiteral("broadcast_alert_switch"), group.value(QLatin1String("broadcast_alert_switch")));
         if (group.value(QLatin1String("created_by")).toString() == account)
             reply.insert(QStringLiteral("role_type"), 2);
+        // What is left to report follows the group's check-ins.
+        reply.insert(QStringLiteral("checkin_unreported_count"),
+                     state().checkInUnreportedCount ? state().checkInUnreportedCount(id) : 0);
         // Fields other areas give a group (its alert types, say), as they are.
         const QJsonArray extras = state().organisation.section(QLatin1String("group_state_fields")).toArray();
         for (const QJsonValue &entry : extras) {
