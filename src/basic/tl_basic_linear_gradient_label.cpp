@@ -39,23 +39,31 @@ void BasicLinearGradientLabel::UpdateToolTip(const QString &text)
     SetRichTextToolTip(this, IsTextOutOfBoundary() ? text : QString());
 }
 
+void BasicLinearGradientLabel::drawText(QPainter &painter) const
+{
+    // Aligned by the layout's direction, not the text's: a right-to-left
+    // name starts at the same edge as every other, as it does when it fades.
+    painter.setFont(font());
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), text(), foregroundRole());
+}
+
 void BasicLinearGradientLabel::paintEvent(QPaintEvent *event)
 {
+    QFrame::paintEvent(event);
     if (!IsTextOutOfBoundary()) {
-        QLabel::paintEvent(event);
+        QPainter painter(this);
+        drawText(painter);
         return;
     }
     // The text itself fades out, so that whatever lies beneath it (a row's
     // hover or selection colour) shows through the fade.
-    QFrame::paintEvent(event);
     const qreal ratio = devicePixelRatioF();
     QPixmap faded(size() * ratio);
     faded.setDevicePixelRatio(ratio);
     faded.fill(Qt::transparent);
     QPainter painter(&faded);
-    painter.setFont(font());
-    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
-                          palette(), isEnabled(), text(), foregroundRole());
+    drawText(painter);
     const int w = width();
     QLinearGradient fade(0.85 * w, 0, w, 0);
     fade.setColorAt(0, Qt::black);

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+class QPainter;
+
 // A one-line label whose text, when too long, fades out towards the right
 // edge over whatever lies beneath it and is offered whole as a tooltip. Shows its text as plain text.
 class BasicLinearGradientLabel : public BasicDpiAwareWidget<QLabel>
@@ -27,4 +29,5 @@ protected:
 
 private:
     void UpdateToolTip(const QString &text);
+    void drawText(QPainter &painter) const;
 };

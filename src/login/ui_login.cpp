@@ -519,11 +519,12 @@ void UILogin::connectWidgets()
 
 void UILogin::ShowPage(int page)
 {
-    formPage->setVisible(page == 0);
-    connectingPage->setVisible(page == 1);
-    networkErrorPage->setVisible(page == 2);
-    emailAccountsPage->setVisible(page == 4);
-    passwordNotVerifiedPage->setVisible(page == 5 || page == 6);
+    QWidget *shown = page == 0   ? formPage
+                     : page == 1 ? connectingPage
+                     : page == 2 ? networkErrorPage
+                     : page == 4 ? emailAccountsPage
+                                 : passwordNotVerifiedPage;
+    showOnlyPage(shown);
     if (page == 5) {
         passwordNotVerifiedLabel->setText(
             tr("<a style=\"color:rgb(255, 0, 0);\">Incorrect password. After 6 consecutive failed login attempts, "
@@ -533,10 +534,6 @@ void UILogin::ShowPage(int page)
         passwordNotVerifiedLabel->setText(
             tr("<a style=\"color:rgb(255, 0, 0);\">Your account has been locked. Please try again in 3 minutes.</a>") +
             tr(kHelpText));
-    } else if (page == 0) {
-        formPage->setFocus();
-    } else if (page == 4) {
-        emailAccountsPage->setFocus();
     }
 }
 
@@ -544,12 +541,19 @@ void UILogin::showOnlyPage(QWidget *page)
 {
     for (QWidget *each : {formPage, connectingPage, networkErrorPage, emailAccountsPage, passwordNotVerifiedPage})
         each->setVisible(each == page);
+    // The shown page takes the keys: a hidden field keeps the focus otherwise,
+    // and what is typed on another page would change the password unseen.
+    if (page != formPage)
+        page->setFocus();
+    else if (accountEdit->text().isEmpty())
+        accountEdit->setFocus();
+    else
+        passwordEdit->setFocus();
 }
 
 void UILogin::showOnlyForm()
 {
     showOnlyPage(formPage);
-    formPage->setFocus();
 }
 
 bool UILogin::isShown(const QWidget *widget) const
@@ -814,7 +818,6 @@ void UILogin::OnAuthRes(CallbackUserAuthStateStructOut tag)
     case 1009:
         onAddAccountBoxItem(tag.account_list);
         showOnlyPage(emailAccountsPage);
-        emailAccountsPage->setFocus();
         return;
     case 123:
         if (!linkSignInStarted) {

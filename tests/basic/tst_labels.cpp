@@ -95,6 +95,28 @@ private slots:
         QVERIFY(label.toolTip().isEmpty());
     }
 
+    // Names are listed down one left edge; a right-to-left name starts there
+    // too, whether it fits or fades.
+    void rightToLeftTextStartsAtTheLeftEdge_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fits") << QString::fromUtf8("\u05de\u05e2\u05d2\u05dc 2");
+        QTest::newRow("fades") << QString::fromUtf8("\u05de\u05e2\u05d2\u05dc \u05d4\u05d5\u05e8\u05d9\u05dd").repeated(6);
+    }
+
+    void rightToLeftTextStartsAtTheLeftEdge()
+    {
+        QFETCH(QString, text);
+        BasicLinearGradientLabel label;
+        label.setStyleSheet(QStringLiteral("background-color: white; color: black;"));
+        label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label.setFixedSize(200, 30);
+        label.SetText(text);
+        const QVector<bool> dark = DarkColumns(label);
+        QVERIFY(dark.indexOf(true) >= 0);
+        QVERIFY2(dark.indexOf(true) < 10, qPrintable(QString::number(dark.indexOf(true))));
+    }
+
     // A hovered row's colour, not a patch of the label's own, shows where
     // the text fades.
     void fadeShowsWhatLiesBeneath()

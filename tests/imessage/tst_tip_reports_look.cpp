@@ -6,6 +6,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_message_tip_comment.h"
 #include "message/tl_message_tip_create_type_list.h"
+#include "message/tl_message_tip_forward.h"
 #include "message/tl_message_tip_create_type_report.h"
 #include "message/tl_message_tip_list_frame.h"
 #include "message/tl_message_tip_neworopen_type_item.h"
@@ -50,6 +51,14 @@ void Look(QWidget *widget, const QString &name)
     SaveForLooking(GrabScreen(widget), name);
 }
 
+// Blue inside, as a usable button of the toolkit is drawn; a disabled one is grey.
+bool LooksUsable(QWidget *button)
+{
+    const qreal ratio = button->devicePixelRatioF();
+    const QColor inside = button->grab().toImage().pixelColor(6 * ratio, button->height() / 2 * ratio);
+    return inside.blue() > inside.red() + 100;
+}
+
 } // namespace
 
 class TstTipReportsLook : public QObject
@@ -76,6 +85,65 @@ private slots:
         QFile skin(QStringLiteral(":/skin.qss"));
         QVERIFY(skin.open(QIODevice::ReadOnly));
         qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+    }
+
+    // The box's send button is relabelled by the view that opens it; each
+    // label shows whole, a few pixels clear of the rounded ends.
+    void commentBoxButtonsShowTheirWholeText_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("new report") << QStringLiteral("Comment");
+        QTest::newRow("open report") << QStringLiteral("Send");
+        QTest::newRow("closing") << QStringLiteral("Close");
+    }
+
+    void commentBoxButtonsShowTheirWholeText()
+    {
+        QFETCH(QString, label);
+        TLMessageTipComment box(nullptr);
+        box.send_button->setText(label);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        for (QPushButton *button : {static_cast<QPushButton *>(box.send_button),
+                                    static_cast<QPushButton *>(box.cancel_button)}) {
+            const int text = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(text + 8 <= button->width(),
+                     qPrintable(QStringLiteral("%1: %2 + 8 > %3").arg(button->text()).arg(text).arg(button->width())));
+        }
+    }
+
+    // A send button that does nothing yet is drawn grey, a usable one blue.
+    void sendButtonsLookAsUsableAsTheyAre()
+    {
+        TLMessageTipComment box(nullptr);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(!box.send_button->isEnabled() && !LooksUsable(box.send_button));
+        box.text_edit->setPlainText(QStringLiteral("Checked it"));
+        QVERIFY(box.send_button->isEnabled() && LooksUsable(box.send_button));
+        box.text_edit->clear();
+        QVERIFY(!box.send_button->isEnabled() && !LooksUsable(box.send_button));
+
+        TLMessageTipForward forward(nullptr);
+        forward.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&forward));
+        QVERIFY(!forward.send_button->isEnabled() && !LooksUsable(forward.send_button));
+        forward.onCheckBox(true);
+        QVERIFY(forward.send_button->isEnabled() && LooksUsable(forward.send_button));
+        forward.onCheckBox(false);
+        QVERIFY(!forward.send_button->isEnabled() && !LooksUsable(forward.send_button));
+    }
+
+    void closedTabDeleteIsGreyUntilAReportIsChosen()
+    {
+        auto frame = Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        TLMessageTipListFrame *lists = frame->list_frame;
+        lists->onCloseTipList();
+        QVERIFY(lists->delete_button->isVisible());
+        QVERIFY(!lists->delete_button->isEnabled() && !LooksUsable(lists->delete_button));
+        lists->onSigTipDeleteNumber(0);
+        QVERIFY(!lists->delete_button->isEnabled() && !LooksUsable(lists->delete_button));
     }
 
     void handlerFilesFindsAndCommentsOnAReport()

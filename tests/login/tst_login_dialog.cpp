@@ -72,6 +72,9 @@ private slots:
     void inputLimits_data();
     void inputLimits();
     void signInButtonFollowsTheFields();
+    void typingStartsInTheFirstEmptyField_data();
+    void typingStartsInTheFirstEmptyField();
+    void keysOnTheFailurePageLeaveThePasswordAlone();
     void restoredSignIn_data();
     void restoredSignIn();
     void accountChooser();
@@ -100,6 +103,8 @@ private:
     QPushButton *button(const char *name) const { return m_dialog->findChild<QPushButton *>(name); }
     QString errorText() const { return m_dialog->findChild<QLabel *>("errorLabel")->text(); }
     void signIn(const QString &account, const QString &password);
+    // Types as the user does: through the window, to whatever holds the focus.
+    void typeIntoWindow(const QString &keys);
     bool waitForPage(const QString &name);
     // Answers the next modal privacy agreement with the given result.
     void answerAgreement(int result);
@@ -174,6 +179,12 @@ void TestLoginDialog::signIn(const QString &account, const QString &password)
     edit("accountEdit")->setText(account);
     edit("passwordEdit")->setText(password);
     QTest::mouseClick(button("signInButton"), Qt::LeftButton);
+}
+
+void TestLoginDialog::typeIntoWindow(const QString &keys)
+{
+    for (const QChar key : keys)
+        QTest::keyClick(m_dialog->windowHandle(), key.toLatin1());
 }
 
 void TestLoginDialog::answerAgreement(int result)
@@ -366,6 +377,55 @@ void TestLoginDialog::signInButtonFollowsTheFields()
     QTest::keyClick(edit("accountEdit"), Qt::Key_X);
     QVERIFY(edit("passwordEdit")->text().isEmpty());
     QVERIFY(!signInButton->isEnabled());
+}
+
+void TestLoginDialog::typingStartsInTheFirstEmptyField_data()
+{
+    QTest::addColumn<QString>("lastAccount");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("password");
+
+    QTest::newRow("no last sign-in") << "" << "xy" << "";
+    QTest::newRow("last account shown") << "alex.moreno" << "alex.moreno" << "xy";
+}
+
+void TestLoginDialog::typingStartsInTheFirstEmptyField()
+{
+    QFETCH(QString, lastAccount);
+    QFETCH(QString, account);
+    QFETCH(QString, password);
+    m_standIn.scriptReply("GetLastLoginUserInfo",
+                          compactJson(QJsonObject{{"user", lastAccount}, {"pwd", ""}, {"is_remember_pwd", "NO"},
+                                                  {"domain", ""}, {"auth_type", "NO"}}));
+    newDialog();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    typeIntoWindow("xy");
+    QCOMPARE(edit("accountEdit")->text(), account);
+    QCOMPARE(edit("passwordEdit")->text(), password);
+}
+
+void TestLoginDialog::keysOnTheFailurePageLeaveThePasswordAlone()
+{
+    newDialog();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    scriptAuthStates(m_standIn, "Login", {state(116)});
+    edit("accountEdit")->setText("alex.moreno");
+    QTest::mouseClick(edit("passwordEdit"), Qt::LeftButton);
+    typeIntoWindow("wrong");
+    QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Return);
+    QVERIFY(waitForPage("passwordNotVerifiedPage"));
+
+    typeIntoWindow(" x");
+    QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Return);
+    QCOMPARE(edit("passwordEdit")->text(), QString("wrong"));
+    QCOMPARE(requestsOf(m_standIn, "Login").size(), 1);
+
+    // Back on the form the password is where the keys go again.
+    QTest::mouseClick(button("passwordNotVerifiedCancelButton"), Qt::LeftButton);
+    QVERIFY(waitForPage("formPage"));
+    QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Backspace);
+    QCOMPARE(edit("passwordEdit")->text(), QString("wron"));
+    QCOMPARE(edit("accountEdit")->text(), QString("alex.moreno"));
 }
 
 void TestLoginDialog::restoredSignIn_data()

@@ -107,6 +107,7 @@ private slots:
     void syncOffline();
     void syncDownloadsAndReloads();
     void syncRefused();
+    void keysInTheWindowStartNoDownload();
     void reopenedDuringADownload();
     void libraryEvents_data();
     void libraryEvents();
@@ -387,6 +388,18 @@ void TestMapsWindow::syncRefused()
     QCOMPARE(Requests("DownloadMap"), 1);
     QVERIFY(map->Content()->SyncBar()->IsIdle());
     QVERIFY(map->Content()->SyncBar()->isVisible());
+}
+
+void TestMapsWindow::keysInTheWindowStartNoDownload()
+{
+    Map *map = Open();
+    QVERIFY(QTest::qWaitForWindowActive(map));
+    QVERIFY(map->Content()->SyncBar()->isVisible());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Down, Qt::Key_Return})
+        QTest::keyClick(map->windowHandle(), key);
+    QCOMPARE(Requests("DownloadMap"), 0);
+    QVERIFY(!TopLevel<UIMapDownloadGuide>());
+    QVERIFY(map->Content()->SyncBar()->IsIdle());
 }
 
 void TestMapsWindow::reopenedDuringADownload()

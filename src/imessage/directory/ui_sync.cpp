@@ -27,6 +27,9 @@ UI_Sync::UI_Sync(int heightMode, QWidget *parent)
     font.setPixelSize(12);
 
     update_button_->setFlat(true);
+    // Like the toolkit's buttons it takes no focus: the first focusable
+    // button of the hosting dialog, it would start a download on Enter.
+    update_button_->setFocusPolicy(Qt::NoFocus);
     update_button_->setCursor(Qt::PointingHandCursor);
     update_button_->setFixedSize(icon);
     update_button_->setIcon(QIcon(QStringLiteral(":/emergency/sync_download_btn.png")));

@@ -9,8 +9,9 @@
 TLMessageTipComment::TLMessageTipComment(QWidget *parent)
     : BasicWidget(parent, false, true, true, BasicShadowParameters(30, 20, 0, 0))
     , text_edit(new TLPlainTextEdit())
-    , send_button(new BasicButton(tr("Send"), 0, 1))
-    , cancel_button(new BasicButton(tr("Cancel"), 2, 1))
+    // Wide enough for the longest label an owner gives the send button ("Comment").
+    , send_button(new BasicButton(tr("Send"), 0, 2))
+    , cancel_button(new BasicButton(tr("Cancel"), 2, 2))
 {
     setWindowFlags(windowFlags() | Qt::Window);
     SetModality(Qt::WindowModal);
@@ -26,7 +27,7 @@ TLMessageTipComment::TLMessageTipComment(QWidget *parent)
         "background-color: rgb(245, 245, 245);border: 1px; border-color: rgb(219, 219, 219); border-radius: 6px;"
         "padding-left:5px; padding-top: 1px; padding-bottom: 1px; padding-right:0px;"));
     text_edit->setPlaceholderText(tr("Please enter comments"));
-    send_button->setEnabled(false);
+    send_button->SetEnabled(false);
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(2);
     buttons->addWidget(cancel_button);
@@ -50,7 +51,7 @@ TLMessageTipComment::~TLMessageTipComment() = default;
 void TLMessageTipComment::onTextEdit(bool exists)
 {
     if (!text_optional)
-        send_button->setEnabled(exists);
+        send_button->SetEnabled(exists);
 }
 
 void TLMessageTipComment::onSend()

@@ -25,7 +25,7 @@ TLMessageTipForward::TLMessageTipForward(QWidget *parent)
     SetModality(Qt::WindowModal);
     SetTitle(tr("Forward Report"));
     SetFrameFixedSize(450, 600);
-    send_button->setEnabled(false);
+    send_button->SetEnabled(false);
     const double scale = GetDpiScaleFactor();
     auto *separator = new QWidget();
     separator->setAttribute(Qt::WA_StyledBackground);
@@ -120,7 +120,7 @@ void TLMessageTipForward::onSigCallbackTipForwardListRes(CallbackTipForwardListR
 
 void TLMessageTipForward::onCheckBox(bool checked)
 {
-    send_button->setEnabled(checked);
+    send_button->SetEnabled(checked);
     comment_edit->setVisible(checked);
     if (!checked)
         return;

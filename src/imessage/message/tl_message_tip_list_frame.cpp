@@ -52,7 +52,7 @@ TLMessageTipListFrame::TLMessageTipListFrame(QWidget *parent)
         tabs->addWidget(tab, 0, Qt::AlignBottom);
     tabs->addStretch();
 
-    delete_button->setEnabled(false);
+    delete_button->SetEnabled(false);
     delete_button->hide();
 
     auto *movieLabel = new QLabel(deleting_indicator);
@@ -342,7 +342,7 @@ void TLMessageTipListFrame::onCloseTipList()
     closed_list->show();
     create_button->hide();
     delete_button->show();
-    delete_button->setEnabled(false);
+    delete_button->SetEnabled(false);
 }
 
 void TLMessageTipListFrame::onShowTabsBar()
@@ -573,7 +573,7 @@ void TLMessageTipListFrame::onSigCallbackTipUpdateInfo(CallbackTipUpdateInfoStru
 
 void TLMessageTipListFrame::onSigTipDeleteNumber(int)
 {
-    delete_button->setEnabled(closed_list && !closed_list->CheckedTipIds().isEmpty());
+    delete_button->SetEnabled(closed_list && !closed_list->CheckedTipIds().isEmpty());
 }
 
 void TLMessageTipListFrame::EndDeleting()
@@ -614,7 +614,7 @@ void TLMessageTipListFrame::onSigCallbackTipDeleteRes(tagCallbackCommonRes res)
     TL_LOG_INFO << "onSigCallbackTipDeleteRes: " << res.result;
     EndDeleting();
     if (res.result == 1) {
-        delete_button->setEnabled(false);
+        delete_button->SetEnabled(false);
         onShowCloseTip();
         return;
     }

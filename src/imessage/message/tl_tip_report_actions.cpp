@@ -154,7 +154,7 @@ void TLTipReportActions::OpenCommentBox(const QString &title, const QString &but
     box->send_button->setText(button);
     // A closing note may stay empty.
     box->text_optional = optional;
-    box->send_button->setEnabled(optional);
+    box->send_button->SetEnabled(optional);
     connect(box, &TLMessageTipComment::SigSendInfo, this, slot);
     box->show();
     MoveWidgetToScreenCenter(box);
