@@ -662,8 +662,12 @@ private:
         res.insert(QStringLiteral("res_seq_id"), QJsonValue(call.reqSeqId));
         res.insert(QStringLiteral("result"), 1);
         res.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
+        // The group's event names the same row as the result, so the open
+        // conversation does not add the end twice.
+        QJsonObject info = closed;
+        info.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
         return Outcome{QJsonObject(), {Event{kClosedResSlot, compactText(res), 0},
-                                       Event{kClosedInfoSlot, compactText(closed), 0}, unreportedCount(*checkIn)}};
+                                       Event{kClosedInfoSlot, compactText(info), 0}, unreportedCount(*checkIn)}};
     }
 
     Outcome detail(const Call &call)

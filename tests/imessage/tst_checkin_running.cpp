@@ -295,6 +295,7 @@ private slots:
         QSignalSpy started(controller_, &BLLController::SigCallbackCheckInSendRes);
         QSignalSpy closed(controller_, &BLLController::SigCallbackCheckInClosedRes);
         QSignalSpy restarted(controller_, &BLLController::SigCallbackCheckInRestartRes);
+        QSignalSpy closedInGroup(controller_, &BLLController::SigCallbackCheckInClosedInfo);
         BllCheckInSendReqStructIn send;
         send.group_id = kSafetyTeam;
         send.check_in_subject = QStringLiteral("Roll call");
@@ -315,6 +316,10 @@ private slots:
         controller_->BllCheckInClosedReq(close, &seq);
         stand_in_.drain();
         QTRY_COMPARE(closed.size(), 1);
+        QTRY_COMPARE(closedInGroup.size(), 1);
+        // One row: the group's event and the result name the same one.
+        QCOMPARE(closedInGroup.first().first().value<CallbackCheckInClosedInfoStructOut>().sql_id,
+                 closed.first().first().value<CallbackCheckInClosedResStructOut>().sql_id);
         QCOMPARE(lines->GroupStatus(kSafetyTeam).last_message, QStringLiteral("Check In Ended: Roll call"));
         BllCheckInDetailReqStructIn again;
         again.group_id = kSafetyTeam;
