@@ -158,7 +158,6 @@ TLBubbleText::TLBubbleText(const QString &text, bool rich, const QFont &font)
     const Qt::LayoutDirection direction = DirectionOf(text_);
     option_ = Defaults().option;
     option_.setTextDirection(direction);
-    option_.setTabs({});
     option_.setAlignment(QStyle::visualAlignment(direction, option_.alignment()));
     layout_.setText(text_);
     layout_.setFont(font);
