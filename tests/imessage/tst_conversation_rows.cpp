@@ -44,6 +44,17 @@ Q_DECLARE_METATYPE(Builder)
 
 namespace {
 
+// A text bubble of the kind, its text escaped as the list does, laid out in
+// a bubble of 400.
+std::unique_ptr<TLMessageTextFrame> TextFrameOf(int kind, const QString &text)
+{
+    auto frame = std::make_unique<TLMessageTextFrame>(kind);
+    frame->SetRowKind(kind);
+    frame->SetText(text.toHtmlEscaped(), true);
+    frame->SetMaxWidth(400);
+    return frame;
+}
+
 // Records the addresses the desktop was asked to open.
 class OpenedUrls : public QObject
 {
@@ -893,10 +904,8 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, text);
-        TLMessageTextFrame frame(kind);
-        frame.SetRowKind(kind);
-        frame.SetText(text.toHtmlEscaped(), true);
-        frame.SetMaxWidth(400);
+        const std::unique_ptr<TLMessageTextFrame> laidOut = TextFrameOf(kind, text);
+        TLMessageTextFrame &frame = *laidOut;
         const auto painted = [&](bool withText) {
             QImage image(frame.Size(), QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::white);
@@ -937,10 +946,8 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, text);
-        TLMessageTextFrame frame(kind);
-        frame.SetRowKind(kind);
-        frame.SetText(text.toHtmlEscaped(), true);
-        frame.SetMaxWidth(400);
+        const std::unique_ptr<TLMessageTextFrame> laidOut = TextFrameOf(kind, text);
+        TLMessageTextFrame &frame = *laidOut;
         const double s = GetDpiScaleFactor();
         const int first = int(QFontMetrics(frame.TextFont()).horizontalAdvance(frame.TextHtml()) / s) + 10;
         QTextDocument document;
