@@ -48,12 +48,19 @@ public:
             return startedByPeer(groupId, sent, restart);
         };
         state.endCheckIn = [this](qint64 groupId, const QString &closerName) { return endedByPeer(groupId, closerName); };
+        state.checkInUnreportedCount = [this](qint64 groupId) { return unreportedInForce(groupId); };
+        state.reportCheckIn = [this](qint64 groupId, qint64 userId, const QString &userName, const QString &option,
+                                     const QString &comment) {
+            return reportedByPeer(groupId, userId, userName, option, comment);
+        };
     }
 
     ~CheckInFeature() override
     {
         state().startCheckIn = nullptr;
         state().endCheckIn = nullptr;
+        state().checkInUnreportedCount = nullptr;
+        state().reportCheckIn = nullptr;
     }
 
     void addHandlers(HandlerTable &handlers) override
@@ -322,7 +329,26 @@ private:
                 trigger = option.toObject().value(key("trigger_report")).toObject();
         }
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        QJsonArray reports = checkIn->value(key("reports")).toArray();
+        std::vector<Event> events = store(*checkIn, request, now);
+
+        res.insert(QStringLiteral("result"), 1);
+        res.insert(QStringLiteral("report_time"), QJsonValue(now));
+        // Each stored report gets an id of its own, for a follow-up form.
+        res.insert(QStringLiteral("report_id"), QJsonValue(++m_lastReportId));
+        if (!trigger.isEmpty())
+            res.insert(QStringLiteral("trigger_report"), trigger);
+        events.insert(events.begin(), Event{kReportResSlot, compactText(res), 0});
+        return Outcome{QJsonObject(), events};
+    }
+
+    // Stores the report (as a report request carries it) for each of its
+    // users, in place of their earlier answers; the report event and the
+    // unreported count that follow.
+    std::vector<Event> store(QJsonObject &checkIn, const QJsonObject &request, qint64 now)
+    {
+        const qint64 optionId = idValue(request.value(key("check_in_option_id")));
+        const QJsonArray users = request.value(key("report_users")).toArray();
+        QJsonArray reports = checkIn.value(key("reports")).toArray();
         for (const QJsonValue &user : users) {
             const qint64 userId = idValue(user.toObject().value(key("id")));
             for (int i = reports.size() - 1; i >= 0; --i) {
@@ -337,20 +363,13 @@ private:
                                        {"report_by_user_id", request.value(key("report_by_user_id"))},
                                        {"report_by_user_name", request.value(key("report_by_user_name"))}});
         }
-        checkIn->insert(QStringLiteral("reports"), reports);
-
-        res.insert(QStringLiteral("result"), 1);
-        res.insert(QStringLiteral("report_time"), QJsonValue(now));
-        // Each stored report gets an id of its own, for a follow-up form.
-        res.insert(QStringLiteral("report_id"), QJsonValue(++m_lastReportId));
-        if (!trigger.isEmpty())
-            res.insert(QStringLiteral("trigger_report"), trigger);
+        checkIn.insert(QStringLiteral("reports"), reports);
 
         const QJsonObject first = users.isEmpty() ? QJsonObject() : users.first().toObject();
-        QJsonObject info = counts(*checkIn);
-        info.insert(QStringLiteral("group_id"), QJsonValue(groupId));
-        info.insert(QStringLiteral("check_in_subject"), checkIn->value(key("subject")));
-        info.insert(QStringLiteral("report"), QJsonObject{{"check_in_id", checkIn->value(key("check_in_id"))},
+        QJsonObject info = counts(checkIn);
+        info.insert(QStringLiteral("group_id"), checkIn.value(key("group_id")));
+        info.insert(QStringLiteral("check_in_subject"), checkIn.value(key("subject")));
+        info.insert(QStringLiteral("report"), QJsonObject{{"check_in_id", checkIn.value(key("check_in_id"))},
                                                           {"check_in_option_id", QJsonValue(optionId)},
                                                           {"comment", request.value(key("comment"))},
                                                           {"report_time", QJsonValue(now)}});
@@ -361,9 +380,35 @@ private:
                                 {"report_users", users},
                                 {"report_by_member_id", request.value(key("report_by_user_id"))},
                                 {"report_by_member_name", request.value(key("report_by_user_name"))}});
-        return Outcome{QJsonObject(),
-                       {Event{kReportResSlot, compactText(res), 0}, Event{kReportInfoSlot, compactText(info), 0},
-                        unreportedCount(*checkIn)}};
+        return {Event{kReportInfoSlot, compactText(info), 0}, unreportedCount(checkIn)};
+    }
+
+    // Another member answers for himself.
+    std::optional<std::vector<Event>> reportedByPeer(qint64 groupId, qint64 userId, const QString &userName,
+                                                     const QString &option, const QString &comment)
+    {
+        QJsonObject *checkIn = newestOngoing(groupId);
+        if (!checkIn)
+            return std::nullopt;
+        QJsonObject chosen;
+        for (const QJsonValue &value : checkIn->value(key("options")).toArray()) {
+            const QJsonObject candidate = value.toObject();
+            const bool first = chosen.isEmpty() || candidate.value(key("check_in_option_order")).toInt()
+                                                       < chosen.value(key("check_in_option_order")).toInt();
+            if (option.isEmpty() ? first : candidate.value(key("check_in_option")).toString() == option)
+                chosen = candidate;
+        }
+        const qint64 optionId = idValue(chosen.value(key("check_in_option_id")));
+        if (optionId == 0)
+            return std::nullopt;
+        const QJsonObject report{{"check_in_option_id", QJsonValue(optionId)},
+                                 {"report_users", QJsonArray{QJsonObject{{"id", QJsonValue(userId)},
+                                                                         {"name", userName},
+                                                                         {"member_type", memberType(groupId, userId)}}}},
+                                 {"comment", comment},
+                                 {"report_by_user_id", QJsonValue(userId)},
+                                 {"report_by_user_name", userName}};
+        return store(*checkIn, report, QDateTime::currentMSecsSinceEpoch());
     }
 
     QJsonArray roster(qint64 groupId) const { return m_rosters.value(groupId); }
@@ -401,6 +446,15 @@ private:
         return QJsonObject{{"reported_member_num", reports.size()},
                            {"unreported_member_num", unreportedMembers(checkIn).size()},
                            {"check_in_options", options}};
+    }
+
+    int unreportedInForce(qint64 groupId) const
+    {
+        int count = 0;
+        for (const QJsonObject &checkIn : m_checkIns)
+            if (idValue(checkIn.value(key("group_id"))) == groupId && isOngoing(checkIn))
+                count += unreportedMembers(checkIn).size();
+        return count;
     }
 
     Event unreportedCount(const QJsonObject &checkIn) const

@@ -68,6 +68,15 @@ struct ServiceState
     // sub-task, ongoing or completed, with that sub-task under "subtask" and
     // "completed" true for a completed task; empty when none.
     std::function<QJsonObject(qint64 groupId, qint64 subtaskId)> taskOfSubtask;
+    // A member's step on one of the group's ongoing tasks, kept by the tasks
+    // area: the task of that id (0: the latest started), its sub-task of that
+    // id (0: the first one not completed, the member's own first). A status
+    // of 0 to 2 is set on the sub-task in the member's name; -1 sets none.
+    // Answers taskm_id, taskm_name, task_id and task_name; empty when the
+    // group has no such task or sub-task.
+    std::function<QJsonObject(qint64 groupId, qint64 taskId, qint64 subtaskId, int status, qint64 memberId,
+                              const QString &memberName)>
+        memberTaskStep;
     // Files attached to task reports submitted in this run, by the download
     // address the service gave them.
     QHash<QString, QByteArray> uploadedReportFiles;
@@ -91,6 +100,22 @@ struct ServiceState
     using EndedCheckIn = StartedCheckIn;
     std::function<std::optional<StartedCheckIn>(qint64 groupId, const QJsonObject &sent, bool restart)> startCheckIn;
     std::function<std::optional<EndedCheckIn>(qint64 groupId, const QString &closerName)> endCheckIn;
+    // A member's answer to the group's ongoing check-in, stored as the
+    // user's report is (the option of that text, the first when empty, and
+    // the comment); answers the events the report causes, no value when no
+    // check-in is in force or the option is not one of its own.
+    std::function<std::optional<std::vector<Event>>(qint64 groupId, qint64 userId, const QString &userName,
+                                                    const QString &option, const QString &comment)>
+        reportCheckIn;
+    // A member's text notice into one of the organisation's notice groups,
+    // kept by that area: no value when the group is not one of them, else
+    // the reply (ok false when the member is not in the group) and events.
+    std::function<std::optional<Outcome>(qint64 groupId, const QString &account, const QString &senderName,
+                                         const QString &text)>
+        orgNoticeText;
+    // The members asked to answer the group's check-ins in force who have
+    // not yet; 0 when none is in force. Set by the check-ins area.
+    std::function<int(qint64 groupId)> checkInUnreportedCount;
 
     QString account() const { return signedIn.value(QLatin1String("account")).toString(); }
     // The client's data folder as TLLogicInit named it; empty before.

@@ -483,8 +483,7 @@ private:
 
     Outcome quitPanic(const Peer &peer)
     {
-        const QJsonObject panic = state().ongoing.takePanic(peer.groupId, peer.member.userId);
-        if (panic.isEmpty())
+        if (state().ongoing.takePanics(peer.groupId, peer.member.userId).isEmpty())
             return Outcome{peerReply(false, QStringLiteral("no panic of this member")), {}};
         const qint64 noticeId = nextId();
         remember("panic_end", peer.groupId, noticeId);
@@ -496,10 +495,11 @@ private:
 
     Outcome releasePanic(const Peer &peer)
     {
-        // The group's latest panic, whoever is in it.
-        const QJsonObject panic = state().ongoing.takePanic(peer.groupId, 0);
-        if (panic.isEmpty())
+        // The panic of whoever raised the group's latest.
+        const QList<QJsonObject> panics = state().ongoing.takePanics(peer.groupId, 0);
+        if (panics.isEmpty())
             return Outcome{peerReply(false, QStringLiteral("no ongoing panic")), {}};
+        const QJsonObject &panic = panics.last();
         const qint64 noticeId = nextId();
         remember("panic_end", peer.groupId, noticeId);
         QJsonObject event = panicEvent(peer, noticeId);
@@ -573,6 +573,20 @@ private:
                       QJsonObject{{"json_obj", jsonText("check_in_close_json", closed)}});
         return delivered({Event{CheckInClosedSlot, compactText(event), 0}, endedCheckIn->unreportedCount,
                           unread(peer, 203, 0, QJsonObject{{"check_in_subject", subject}})});
+    }
+
+    // The member answers the group's ongoing check-in ("option": the
+    // option's text, the first when not given; "comment").
+    Outcome reportCheckIn(const Peer &peer)
+    {
+        std::optional<std::vector<Event>> events =
+            state().reportCheckIn ? state().reportCheckIn(peer.groupId, peer.member.userId, peer.member.name,
+                                                          text(peer.request, "option", QString()),
+                                                          text(peer.request, "comment", QString()))
+                                  : std::nullopt;
+        if (!events)
+            return Outcome{peerReply(false, QStringLiteral("no ongoing check-in with that option")), {}};
+        return delivered(std::move(*events));
     }
 
     Outcome rosterEvent(const Peer &peer, bool start)
@@ -650,19 +664,44 @@ private:
                                  QJsonObject{{"assessment_name", name}, {"assessment_type", 2}})});
     }
 
-    // A step of the group's latest task: a sub-task's status submitted, its
+    // The task and sub-task a step names: the group's task it is given
+    // ("taskm_id", "task_id") or its latest one as the tasks area holds it;
+    // in a group without tasks there, the member's own latest task with the
+    // names given. A status submitted is set on the sub-task. Empty when the
+    // task or sub-task given is not there.
+    QJsonObject steppedTask(const Peer &peer, int status)
+    {
+        const qint64 taskId = idValue(peer.request.value(QLatin1String("taskm_id")));
+        const qint64 subtaskId = idValue(peer.request.value(QLatin1String("task_id")));
+        if (state().memberTaskStep) {
+            const QJsonObject held = state().memberTaskStep(peer.groupId, taskId, subtaskId, status,
+                                                            peer.member.userId, peer.member.name);
+            if (!held.isEmpty() || taskId != 0 || subtaskId != 0)
+                return held;
+        }
+        return QJsonObject{{"taskm_id", QJsonValue(latest("task", peer.groupId))},
+                           {"taskm_name", text(peer.request, "name", QStringLiteral("Evacuation sweep"))},
+                           {"task_id", QJsonValue(nextId())},
+                           {"task_name", text(peer.request, "task_name", QStringLiteral("North hallway"))}};
+    }
+
+    // A step of a task of the group: a sub-task's status submitted, its
     // assignees edited (the member assigned), or a previous sub-task completed.
     Outcome taskStep(const Peer &peer, GroupEventSlot slot)
     {
-        const QString name = text(peer.request, "name", QStringLiteral("Evacuation sweep"));
-        const QString taskName = text(peer.request, "task_name", QStringLiteral("North hallway"));
+        const int submitted = peer.request.value(QLatin1String("submit_action")).toInt(1);
+        const QJsonObject stepped = steppedTask(peer, slot == TaskStatusSubmitSlot ? submitted : -1);
+        if (stepped.isEmpty())
+            return Outcome{peerReply(false, QStringLiteral("no such ongoing task or sub-task in the group")), {}};
+        const QString name = stepped.value(QLatin1String("taskm_name")).toString();
+        const QString taskName = stepped.value(QLatin1String("task_name")).toString();
         QJsonObject event;
         event.insert(QStringLiteral("sql_id"), QJsonValue(nextId()));
         event.insert(QStringLiteral("group_id"), QJsonValue(peer.groupId));
         event.insert(QStringLiteral("group_name"), peer.groupName);
-        event.insert(QStringLiteral("taskm_id"), QJsonValue(latest("task", peer.groupId)));
+        event.insert(QStringLiteral("taskm_id"), stepped.value(QLatin1String("taskm_id")));
         event.insert(QStringLiteral("taskm_name"), name);
-        event.insert(QStringLiteral("task_id"), QJsonValue(nextId()));
+        event.insert(QStringLiteral("task_id"), stepped.value(QLatin1String("task_id")));
         event.insert(QStringLiteral("task_name"), taskName);
         int noticeType = 208;
         QJsonObject summary{{"taskm_name", name}, {"task_name", taskName}};
@@ -670,7 +709,7 @@ private:
             noticeType = 205;
             event.insert(QStringLiteral("submit_user_id"), QJsonValue(peer.member.userId));
             event.insert(QStringLiteral("sender_name"), peer.member.name);
-            event.insert(QStringLiteral("submit_action"), peer.request.value(QLatin1String("submit_action")).toInt(1));
+            event.insert(QStringLiteral("submit_action"), submitted);
             event.insert(QStringLiteral("submit_time"), QJsonValue(peer.now));
         } else if (slot == TaskAssigneeEditSlot) {
             noticeType = 207;
@@ -814,6 +853,7 @@ private:
         {QStringLiteral("panic_release"), [this](const Peer &peer) { return releasePanic(peer); }},
         {QStringLiteral("check_in"), [this](const Peer &peer) { return startCheckIn(peer); }},
         {QStringLiteral("check_in_end"), [this](const Peer &peer) { return endCheckIn(peer); }},
+        {QStringLiteral("check_in_report"), [this](const Peer &peer) { return reportCheckIn(peer); }},
         {QStringLiteral("roster_event"), [this](const Peer &peer) { return rosterEvent(peer, true); }},
         {QStringLiteral("roster_event_end"), [this](const Peer &peer) { return rosterEvent(peer, false); }},
         {QStringLiteral("task"), [this](const Peer &peer) { return task(peer, true); }},

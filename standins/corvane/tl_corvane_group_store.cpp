@@ -62,21 +62,8 @@ public:
         };
     }
 
-    void initialised() override
-    {
-        // Replies name the copies in the cache folder, never the demo's own files.
-        m_logoCopies.clear();
-        for (const char *section : {"groups", "channels"}) {
-            const QJsonArray entries = state().organisation.section(QLatin1String(section)).toArray();
-            for (const QJsonValue &entry : entries) {
-                for (const char *key : {"vip_logo", "channel_logo"}) {
-                    const QString logo = entry.toObject().value(QLatin1String(key)).toString();
-                    if (!logo.isEmpty())
-                        m_logoCopies.insert(logo, copyAssetToCache(state(), logo));
-                }
-            }
-        }
-    }
+    // The logos are copied when a list first names them.
+    void initialised() override { m_logoCopiesMade = false; }
 
     void signedIn(std::vector<Event> &) override
     {
@@ -114,6 +101,26 @@ private:
     static QString groupKey(const QJsonObject &group)
     {
         return QStringLiteral("%1_1").arg(idValue(group.value(QLatin1String("group_id"))));
+    }
+
+    // Replies name the copies in the cache folder, never the demo's own files.
+    const QHash<QString, QString> &logoCopies()
+    {
+        if (m_logoCopiesMade)
+            return m_logoCopies;
+        m_logoCopiesMade = true;
+        m_logoCopies.clear();
+        for (const char *section : {"groups", "channels"}) {
+            const QJsonArray entries = state().organisation.section(QLatin1String(section)).toArray();
+            for (const QJsonValue &entry : entries) {
+                for (const char *key : {"vip_logo", "channel_logo"}) {
+                    const QString logo = entry.toObject().value(QLatin1String(key)).toString();
+                    if (!logo.isEmpty())
+                        m_logoCopies.insert(logo, copyAssetToCache(state(), logo));
+                }
+            }
+        }
+        return m_logoCopies;
     }
 
     QHash<QString, qint64> &pins() { return m_pins[state().account()]; }
@@ -158,7 +165,7 @@ private:
         return QJsonObject();
     }
 
-    Outcome groupList(bool withExtendedType) const
+    Outcome groupList(bool withExtendedType)
     {
         QJsonArray list;
         for (const QJsonValue &value : groupsOfAccount()) {
@@ -172,7 +179,7 @@ private:
             entry.insert(QStringLiteral("group_subtype"), group.value(QLatin1String("group_subtype")).toInt());
             entry.insert(QStringLiteral("group_name"), group.value(QLatin1String("group_name")));
             entry.insert(QStringLiteral("vip_id"), group.value(QLatin1String("vip_id")).toString());
-            entry.insert(QStringLiteral("vip_logo_path"), m_logoCopies.value(group.value(QLatin1String("vip_logo")).toString()));
+            entry.insert(QStringLiteral("vip_logo_path"), logoCopies().value(group.value(QLatin1String("vip_logo")).toString()));
             if (withExtendedType)
                 entry.insert(QStringLiteral("extended_group_type"), group.value(QLatin1String("extended_group_type")).toInt());
             list.append(entry);
@@ -228,6 +235,9 @@ private:
             reply.insert(QStringLiteral("broadcast_alert_switch"), group.value(QLatin1String("broadcast_alert_switch")));
         if (group.value(QLatin1String("created_by")).toString() == account)
             reply.insert(QStringLiteral("role_type"), 2);
+        // What is left to report follows the group's check-ins.
+        reply.insert(QStringLiteral("checkin_unreported_count"),
+                     state().checkInUnreportedCount ? state().checkInUnreportedCount(id) : 0);
         // Fields other areas give a group (its alert types, say), as they are.
         const QJsonArray extras = state().organisation.section(QLatin1String("group_state_fields")).toArray();
         for (const QJsonValue &entry : extras) {
@@ -304,7 +314,7 @@ private:
         return Outcome{reply, {Event{kInvitationResSlot, compactText(answer), 200}}};
     }
 
-    Outcome channelList() const
+    Outcome channelList()
     {
         const QHash<qint64, bool> read = m_readChannels.value(state().account());
         QJsonArray list;
@@ -315,7 +325,7 @@ private:
             entry.insert(QStringLiteral("channel_id"), channel.value(QLatin1String("channel_id")));
             entry.insert(QStringLiteral("channel_name"), channel.value(QLatin1String("channel_name")));
             entry.insert(QStringLiteral("channel_logo_url"), channel.value(QLatin1String("channel_logo_url")).toString());
-            entry.insert(QStringLiteral("channel_logo_path"), m_logoCopies.value(channel.value(QLatin1String("channel_logo")).toString()));
+            entry.insert(QStringLiteral("channel_logo_path"), logoCopies().value(channel.value(QLatin1String("channel_logo")).toString()));
             entry.insert(QStringLiteral("unread_count"), read.value(id) ? 0 : channel.value(QLatin1String("unread_count")).toInt());
             entry.insert(QStringLiteral("channel_type"), channel.value(QLatin1String("channel_type")).toInt());
             // The newest post the channel's feed shows, so the list and the feed agree.
@@ -327,7 +337,8 @@ private:
         return Outcome{reply, {}};
     }
 
-    QHash<QString, QString> m_logoCopies; // demo picture -> its copy in the cache folder
+    bool m_logoCopiesMade = false;
+    QHash<QString, QString> m_logoCopies; // demo picture -> its copy in the cache folder; see logoCopies()
     QHash<QString, QHash<QString, qint64>> m_pins; // account -> top_key -> serial
     qint64 m_lastSerial = 0;
     QHash<QString, QHash<qint64, bool>> m_readChannels; // account -> channels read

@@ -81,14 +81,17 @@ public:
         };
     }
 
-    void initialised() override { load(); }
+    // The history is built when first asked for: the start of the library
+    // does not wait for it.
+    void initialised() override { m_loaded = false; }
 
     void signedIn(std::vector<Event> &) override
     {
         const QString account = state().account();
         QHash<qint64, Unread> &unread = m_unread[account];
         unread.clear();
-        for (auto group = m_groups.cbegin(); group != m_groups.cend(); ++group) {
+        const QHash<qint64, GroupHistory> &groups = loaded();
+        for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
             const int count = group->demoUnread.value(account);
             const std::vector<QJsonObject> visible = scoped(group.key(), 1, 0, false);
             if (count > 0 && !visible.empty()) {
@@ -103,7 +106,7 @@ public:
     void reset() override
     {
         m_unread.clear();
-        load();
+        m_loaded = false;
     }
 
 private:
@@ -127,6 +130,15 @@ private:
     qint64 myId() const
     {
         return idValue(state().signedIn.value(QLatin1String("basic_info")).toObject().value(QLatin1String("user_id")));
+    }
+
+    const QHash<qint64, GroupHistory> &loaded()
+    {
+        if (!m_loaded) {
+            load();
+            m_loaded = true;
+        }
+        return m_groups;
     }
 
     void load()
@@ -317,9 +329,9 @@ private:
     // The group's notices, oldest first: the demo history, then (when asked)
     // what was sent or delivered in this run, as the notice store keeps it,
     // so that a page asked again still holds what a conversation was shown.
-    std::vector<QJsonObject> groupNotices(qint64 groupId, bool withStore) const
+    std::vector<QJsonObject> groupNotices(qint64 groupId, bool withStore)
     {
-        std::vector<QJsonObject> all = m_groups.value(groupId).notices;
+        std::vector<QJsonObject> all = loaded().value(groupId).notices;
         if (!withStore)
             return all;
         const size_t demo = all.size();
@@ -338,7 +350,7 @@ private:
     // The notices of a scope, newest first: 1 what the user sees of the whole
     // group, 2 the managers' messages, 3 the private chat with one member.
     // The unread mark at sign-in counts in the demo history alone.
-    std::vector<QJsonObject> scoped(qint64 groupId, int scope, qint64 userId, bool withStore = true) const
+    std::vector<QJsonObject> scoped(qint64 groupId, int scope, qint64 userId, bool withStore = true)
     {
         std::vector<QJsonObject> found;
         const std::vector<QJsonObject> notices = groupNotices(groupId, withStore);
@@ -360,7 +372,7 @@ private:
         return found;
     }
 
-    Outcome page(const Call &call, int scope) const
+    Outcome page(const Call &call, int scope)
     {
         const qint64 groupId = idValue(call.request.value(QLatin1String("group_id")));
         const qint64 index = std::max<qint64>(0, idValue(call.request.value(QLatin1String("index"))));
@@ -386,7 +398,7 @@ private:
 
     // Every notice from the index back to the furthest unread one, in
     // pushes of at most 20.
-    Outcome unreadPushes(const QJsonObject &request) const
+    Outcome unreadPushes(const QJsonObject &request)
     {
         const qint64 groupId = idValue(request.value(QLatin1String("group_id")));
         const qint64 index = std::max<qint64>(0, idValue(request.value(QLatin1String("index"))));
@@ -417,8 +429,9 @@ private:
         return outcome;
     }
 
-    QHash<qint64, GroupHistory> m_groups;
-    QHash<qint64, MediaFile> m_mediaFiles; // by sql_id
+    bool m_loaded = false;
+    QHash<qint64, GroupHistory> m_groups; // see loaded()
+    QHash<qint64, MediaFile> m_mediaFiles; // by sql_id, filled with the groups
     QHash<QString, QHash<qint64, Unread>> m_unread; // account -> group -> unread
 };
 

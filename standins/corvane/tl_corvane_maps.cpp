@@ -19,8 +19,8 @@ constexpr int kDownloadMs = 500;
 
 // The organisation's emergency maps and the map settings of the groups. The
 // map files ship beside the demo data and are copied into the library's
-// cache folder when it learns the client's data folder, so that the paths it
-// names lie inside that folder.
+// cache folder, so that the paths it names lie inside that folder: after it
+// learns the client's data folder, at the first sign-in or maps request.
 class MapsFeature : public Feature
 {
 public:
@@ -38,8 +38,12 @@ public:
             m_panicMapSettings.insert(group, stored);
             return Outcome();
         };
-        handlers["GetMapUnit"] = [this](const Call &) { return mapUnits(); };
+        handlers["GetMapUnit"] = [this](const Call &) {
+            copyPendingMapFiles();
+            return mapUnits();
+        };
         handlers["GetMapsImage"] = [this](const Call &call) {
+            copyPendingMapFiles();
             return mapImages(call.request.value(QLatin1String("unit_id")).toString());
         };
         handlers["DownloadMap"] = [this](const Call &) { return download(); };
@@ -50,7 +54,9 @@ public:
         };
     }
 
-    void initialised() override { copyMapFiles(); }
+    void initialised() override { m_copyPending = true; }
+
+    void signedIn(std::vector<Event> &) override { copyPendingMapFiles(); }
 
     void reset() override
     {
@@ -74,8 +80,11 @@ private:
     // Once a download has ended, nothing waits for an update any more.
     bool downloaded() const { return m_marksClear && Clock::now() >= *m_marksClear; }
 
-    void copyMapFiles() const
+    void copyPendingMapFiles()
     {
+        if (!m_copyPending)
+            return;
+        m_copyPending = false;
         const QString target = mapsFolder();
         if (target.isEmpty() || !QDir().mkpath(target))
             return;
@@ -158,6 +167,7 @@ private:
         return outcome;
     }
 
+    bool m_copyPending = false;
     QHash<qint64, QJsonObject> m_panicMapSettings;
     std::optional<Clock::time_point> m_downloadEnds;
     std::optional<Clock::time_point> m_marksClear;

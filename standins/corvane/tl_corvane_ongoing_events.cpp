@@ -23,13 +23,20 @@ void OngoingEvents::addPanic(qint64 groupId, const QJsonObject &panic, bool anno
     m_panics[groupId].append(Entry{panic, announced});
 }
 
-QJsonObject OngoingEvents::takePanic(qint64 groupId, qint64 senderId)
+QList<QJsonObject> OngoingEvents::takePanics(qint64 groupId, qint64 senderId)
 {
     QList<Entry> &panics = m_panics[groupId];
-    for (int index = panics.size() - 1; index >= 0; --index)
-        if (senderId == 0 || idValue(panics[index].event.value(QLatin1String("send_id"))) == senderId)
-            return panics.takeAt(index).event;
-    return QJsonObject();
+    const auto senderOf = [](const Entry &entry) { return idValue(entry.event.value(QLatin1String("send_id"))); };
+    if (senderId == 0 && !panics.isEmpty())
+        senderId = senderOf(panics.last());
+    QList<QJsonObject> taken;
+    for (int index = 0; index < panics.size();) {
+        if (senderOf(panics[index]) == senderId)
+            taken.append(panics.takeAt(index).event);
+        else
+            ++index;
+    }
+    return taken;
 }
 
 QList<QJsonObject> OngoingEvents::announcedAlerts(qint64 groupId) const

@@ -20,9 +20,10 @@ public:
     // The alert taken out of force; empty when it was not ongoing.
     QJsonObject takeAlert(qint64 groupId, qint64 alertId);
     void addPanic(qint64 groupId, const QJsonObject &panic, bool announced);
-    // The group's latest panic of that sender (0: anybody's), taken out of
-    // force; empty when none.
-    QJsonObject takePanic(qint64 groupId, qint64 senderId);
+    // Every panic of that sender in the group (0: of whoever raised the
+    // group's latest), taken out of force, oldest first; empty when none. A
+    // quit or release ends the member's panic state, not one panic of it.
+    QList<QJsonObject> takePanics(qint64 groupId, qint64 senderId);
 
     QJsonArray alerts(qint64 groupId) const { return listed(m_alerts.value(groupId)); }
     QJsonArray panics(qint64 groupId) const { return listed(m_panics.value(groupId)); }

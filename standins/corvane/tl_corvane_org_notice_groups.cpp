@@ -1,5 +1,6 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
+#include "tl_corvane_peers.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +26,8 @@ constexpr int kMediaSendPercentageSlot = 244;
 constexpr int kMediaSendResSlot = 245;
 constexpr int kDownloadPercentageSlot = 260;
 constexpr int kDownloadStatusSlot = 261;
+constexpr int kTextNoticeInfoSlot = 243;
+constexpr int kUnreadStatusSlot = 291;
 constexpr int kMessageReadInfoSlot = 293;
 constexpr int kHistoryUpdateSlot = 294;
 constexpr int kStepMs = 100;
@@ -85,7 +88,13 @@ QJsonObject Result(qint64 resSeqId, int result)
 class OrgNoticeGroupsFeature : public Feature
 {
 public:
-    using Feature::Feature;
+    explicit OrgNoticeGroupsFeature(ServiceState &state) : Feature(state)
+    {
+        state.orgNoticeText = [this](qint64 groupId, const QString &account, const QString &senderName,
+                                     const QString &text) { return memberText(groupId, account, senderName, text); };
+    }
+
+    ~OrgNoticeGroupsFeature() override { state().orgNoticeText = nullptr; }
 
     void addHandlers(HandlerTable &handlers) override
     {
@@ -459,6 +468,49 @@ private:
         QJsonObject result = Result(call.reqSeqId, 1);
         result.insert(QStringLiteral("time"), QJsonValue(QDateTime::currentSecsSinceEpoch()));
         outcome.events.push_back(Event{kTextSendResSlot, compactText(result), kStepMs});
+        return outcome;
+    }
+
+    // A demo member's text in the group: kept and counted unread as the
+    // demo's own notices are, then the notice and the group's unread count.
+    std::optional<Outcome> memberText(qint64 groupId, const QString &account, const QString &senderName,
+                                      const QString &text)
+    {
+        StoredGroup *group = find(groupId);
+        if (!group)
+            return std::nullopt;
+        const qint64 number = idValue(
+            state().organisation.account(account).value(QLatin1String("basic_info")).toObject().value(QLatin1String("short_num")));
+        bool member = false;
+        for (const QJsonValue &entry : group->members)
+            member = member || idValue(entry.toObject().value(QLatin1String("short_num"))) == number;
+        if (number == 0 || !member)
+            return Outcome{peerReply(false, QStringLiteral("not a member of the notice group")), {}};
+        StoredNotice notice;
+        notice.sql_id = m_nextSqlId++;
+        notice.notice_id = m_nextNoticeId++;
+        notice.msg_info = text;
+        notice.sender_name = senderName;
+        notice.sender_short_num = number;
+        notice.time = QDateTime::currentSecsSinceEpoch();
+        group->history << notice;
+        if (group->counting)
+            ++group->unread;
+        Outcome outcome{peerReply(true), {}};
+        outcome.reply.insert(QStringLiteral("sql_id"), QJsonValue(notice.sql_id));
+        if (!group->accounts.contains(state().account()))
+            return outcome;
+        const QJsonObject arrived{{"sql_id", QJsonValue(notice.sql_id)},  {"group_id", QJsonValue(groupId)},
+                                  {"notice_id", QJsonValue(notice.notice_id)}, {"msg_info", text},
+                                  {"sender_short_num", QJsonValue(number)}, {"time", QJsonValue(notice.time)},
+                                  {"sender_name", senderName}};
+        // The notice above announces itself; this one carries the count alone.
+        const QJsonObject unread{{"group_id", QJsonValue(groupId)}, {"notice_group_type", 1},
+                                 {"unread_count", QJsonValue(group->unread)}, {"msg_count", 0},
+                                 {"sender_name", senderName}, {"group_name", group->group_name},
+                                 {"notice_type", 0}, {"msg_info", text}};
+        outcome.events.push_back(Event{kTextNoticeInfoSlot, compactText(arrived), 0});
+        outcome.events.push_back(Event{kUnreadStatusSlot, compactText(unread), 0});
         return outcome;
     }
 

@@ -192,7 +192,7 @@ private:
             state().ongoing.addPanic(groupOf(call), ongoing(call, "panic_id", idValue(res.value(QLatin1String("notice_id")))),
                                      false);
         else
-            state().ongoing.takePanic(groupOf(call), ownUserId());
+            state().ongoing.takePanics(groupOf(call), ownUserId());
         noteLast(call, res, kPanicNoticeType, start ? kPanicStartedCode : kPanicQuitCode, QJsonObject(),
                  QJsonObject{{"panic_send_id", QJsonValue(ownUserId())}});
         QJsonObject status;
@@ -213,7 +213,7 @@ private:
         res.insert(QStringLiteral("notice_id"), QJsonValue(state().notices.nextNoticeId()));
         res.insert(QStringLiteral("panic_sender_id"), call.request.value(QLatin1String("panic_sender_id")));
         if (taken(res)) {
-            state().ongoing.takePanic(groupOf(call), idValue(call.request.value(QLatin1String("panic_sender_id"))));
+            state().ongoing.takePanics(groupOf(call), idValue(call.request.value(QLatin1String("panic_sender_id"))));
             noteLast(call, res, kPanicNoticeType, kPanicReleasedCode,
                      QJsonObject{{"msg_info", QStringLiteral("[Panic Released]")}},
                      QJsonObject{{"panic_send_id", call.request.value(QLatin1String("panic_sender_id"))},

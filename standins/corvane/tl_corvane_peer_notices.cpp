@@ -79,12 +79,16 @@ public:
         if (state().signedIn.isEmpty())
             return Outcome{peerReply(false, QStringLiteral("nobody is signed in")), {}};
         const qint64 group = idValue(request.value(QLatin1String("group_id")));
+        const QString text = request.value(QLatin1String("text"))
+                                 .toString(QStringLiteral("Hello from the %1.").arg(demoGroupName(state(), group)));
+        // A notice group of the organisation has notices of its own kind.
+        if (action->noticeType == 1 && state().orgNoticeText)
+            if (std::optional<Outcome> posted = state().orgNoticeText(group, member->account, member->name, text))
+                return posted;
 
         QJsonObject notice = baseNotice(group, *action, *member);
         if (action->noticeType == 1)
-            notice.insert(QStringLiteral("msg"),
-                          request.value(QLatin1String("text"))
-                              .toString(QStringLiteral("Hello from the %1.").arg(demoGroupName(state(), group))));
+            notice.insert(QStringLiteral("msg"), text);
         QString storedFile;
         if (action->demoFile) {
             storedFile = state().organisation.assetFolder() + QLatin1Char('/') + QLatin1String(action->demoFile);

@@ -14,6 +14,7 @@ namespace corvane {
 namespace {
 
 constexpr int kTaskStartInfoSlot = 176;         // callbackTaskMStartInfo
+constexpr int kTaskCloseInfoSlot = 177;         // callbackTaskMCloseInfo
 constexpr int kTaskAssignedCountSlot = 185;     // callbackTaskMTaskAssignedCountUpdate
 constexpr int kTaskStatusSubmitSlot = 178;      // callbackTaskMTaskStatusSubmitInfo
 constexpr int kTaskAssigneeEditSlot = 179;      // callbackTaskMTaskAssigneeEditInfo
@@ -21,6 +22,7 @@ constexpr int kHistoryPageSize = 10;
 // The conversation rows of the user's own task events.
 constexpr int kStartNoticeType = 204;
 constexpr int kStatusSubmitNoticeType = 205;
+constexpr int kCloseNoticeType = 206;
 constexpr int kAssigneeEditNoticeType = 207;
 
 const char kPrefix[] = "/v2.0/taskM/";
@@ -57,9 +59,17 @@ public:
     explicit TasksFeature(ServiceState &state) : Feature(state)
     {
         state.taskOfSubtask = [this](qint64 groupId, qint64 subtaskId) { return taskWithSubtask(groupId, subtaskId); };
+        state.memberTaskStep = [this](qint64 groupId, qint64 taskId, qint64 subtaskId, int status, qint64 memberId,
+                                      const QString &memberName) {
+            return memberStep(groupId, taskId, subtaskId, status, memberId, memberName);
+        };
     }
 
-    ~TasksFeature() override { state().taskOfSubtask = nullptr; }
+    ~TasksFeature() override
+    {
+        state().taskOfSubtask = nullptr;
+        state().memberTaskStep = nullptr;
+    }
 
     void initialised() override { reset(); }
 
@@ -435,10 +445,11 @@ private:
         return report.isEmpty() ? 0 : 1;
     }
 
-    void appendHistory(QJsonObject &holder, const QString &line) const
+    void appendHistory(QJsonObject &holder, const QString &line) const { appendHistory(holder, line, myName()); }
+    static void appendHistory(QJsonObject &holder, const QString &line, const QString &who)
     {
         QJsonArray history = holder.value(QLatin1String("history")).toArray();
-        history.prepend(QJsonObject{{"text", myName() + QLatin1Char(' ') + line}, {"time", QJsonValue(now())}});
+        history.prepend(QJsonObject{{"text", who + QLatin1Char(' ') + line}, {"time", QJsonValue(now())}});
         holder.insert(QStringLiteral("history"), history);
     }
 
@@ -602,9 +613,11 @@ private:
         return envelope(1, {{"modifyType", modifyType}, {"subTaskId", QJsonValue(subTaskId)}, {"dueTime", QJsonValue(dueTime)}});
     }
 
-    // Only the starter completes a task; it moves to the completed ones.
-    QJsonObject completeTask(const QJsonObject &body, QJsonObject &group, std::vector<Event> &)
+    // Only the starter completes a task; it moves to the completed ones, and
+    // the group learns it as it learns the start.
+    QJsonObject completeTask(const QJsonObject &body, QJsonObject &group, std::vector<Event> &events)
     {
+        const qint64 groupId = idOf(body.value(QLatin1String("groupId")));
         const qint64 taskId = idOf(body.value(QLatin1String("taskMId")));
         QJsonObject task = ongoingTask(group, taskId);
         if (task.isEmpty())
@@ -623,6 +636,11 @@ private:
         QJsonArray finished = group.value(QLatin1String("finished")).toArray();
         finished.append(task);
         group.insert(QStringLiteral("finished"), finished);
+        const qint64 time = idOf(task.value(QLatin1String("endTime")));
+        events.push_back(ownRow(kTaskCloseInfoSlot, taskEvent(groupId, task, info, time), kCloseNoticeType,
+                                "taskm_close_json", time));
+        if (hasSubtaskOf(task, myId()))
+            events.push_back(assignedCount(groupId, group));
         return envelope(1, {{"taskMId", QJsonValue(taskId)}, {"status", 2}});
     }
 
@@ -756,20 +774,62 @@ private:
             if (at >= 0 && subtaskAt(task, at).value(QLatin1String("state")).toInt() != 2)
                 return envelope(0);
         }
-        static const char *const kNames[] = {"Open", "In Progress", "Completed"};
-        subtask.insert(QStringLiteral("state"), status);
-        appendHistory(subtask, QStringLiteral("set the status to ") + QLatin1String(kNames[status]));
-        putSubtask(task, index, subtask);
-        appendHistory(task, QStringLiteral("set ") + subtask.value(QLatin1String("subTaskName")).toString() +
-                                QStringLiteral(" to ") + QLatin1String(kNames[status]));
+        setStatus(task, index, status, myName());
         putOngoingTask(group, task);
-        QJsonObject event = eventHead(groupId, task, subtask);
+        QJsonObject event = eventHead(groupId, task, subtaskAt(task, index));
         event.insert(QStringLiteral("submit_user_id"), QJsonValue(myId()));
         event.insert(QStringLiteral("submit_action"), status);
         const qint64 time = now();
         event.insert(QStringLiteral("submit_time"), QJsonValue(time));
         events.push_back(ownRow(kTaskStatusSubmitSlot, event, kStatusSubmitNoticeType, "taskm_task_status_submit_json", time));
         return envelope(1, {{"subTaskStatus", status}});
+    }
+
+    static void setStatus(QJsonObject &task, int index, int status, const QString &who)
+    {
+        static const char *const kNames[] = {"Open", "In Progress", "Completed"};
+        QJsonObject subtask = subtaskAt(task, index);
+        subtask.insert(QStringLiteral("state"), status);
+        appendHistory(subtask, QStringLiteral("set the status to ") + QLatin1String(kNames[status]), who);
+        putSubtask(task, index, subtask);
+        appendHistory(task,
+                      QStringLiteral("set ") + subtask.value(QLatin1String("subTaskName")).toString() +
+                          QStringLiteral(" to ") + QLatin1String(kNames[status]),
+                      who);
+    }
+
+    QJsonObject memberStep(qint64 groupId, qint64 taskId, qint64 subtaskId, int status, qint64 memberId,
+                           const QString &memberName)
+    {
+        const QString key = QString::number(groupId);
+        QJsonObject group = m_groups.value(key).toObject();
+        const QJsonArray ongoing = group.value(QLatin1String("ongoing")).toArray();
+        QJsonObject task = taskId != 0 ? ongoingTask(group, taskId)
+                                       : ongoing.isEmpty() ? QJsonObject() : ongoing.last().toObject();
+        const QJsonArray subtasks = task.value(QLatin1String("subtasks")).toArray();
+        int index = -1;
+        for (int at = 0; at < subtasks.size(); ++at) {
+            const QJsonObject subtask = subtasks.at(at).toObject();
+            const bool open = subtask.value(QLatin1String("state")).toInt() != 2;
+            if (subtaskId != 0 ? idOf(subtask.value(QLatin1String("subTaskId"))) == subtaskId
+                               : open && (index < 0 || (assignedTo(subtask, memberId)
+                                                        && !assignedTo(subtasks.at(index), memberId))))
+                index = at;
+        }
+        if (index < 0 && subtaskId == 0 && !subtasks.isEmpty())
+            index = 0;
+        if (index < 0 || status > 2)
+            return QJsonObject();
+        if (status >= 0) {
+            setStatus(task, index, status, memberName);
+            putOngoingTask(group, task);
+            m_groups.insert(key, group);
+        }
+        const QJsonObject subtask = subtaskAt(task, index);
+        return QJsonObject{{"taskm_id", task.value(QLatin1String("taskMId"))},
+                           {"taskm_name", task.value(QLatin1String("taskMName"))},
+                           {"task_id", subtask.value(QLatin1String("subTaskId"))},
+                           {"task_name", subtask.value(QLatin1String("subTaskName"))}};
     }
 
     QJsonObject modifySubtaskAssignee(const QJsonObject &body, QJsonObject &group, std::vector<Event> &events)
@@ -1117,24 +1177,40 @@ private:
                                {"subtasks", subtasks}};
         ongoing.append(task);
         group.insert(QStringLiteral("ongoing"), ongoing);
-        const QJsonObject started{{"group_id", QJsonValue(groupId)},
-                                  {"group_name", groupEntry(groupId).value(QLatin1String("group_name"))},
-                                  {"taskm_id", QJsonValue(taskId)},
-                                  {"taskm_name", name},
-                                  {"handle_user_id", QJsonValue(myId())},
-                                  {"sender_name", myName()},
-                                  {"handle_information", body.value(QLatin1String("startInfo"))},
-                                  {"handle_time", QJsonValue(time)}};
-        events.push_back(ownRow(kTaskStartInfoSlot, started, kStartNoticeType, "taskm_start_json", time));
-        bool mine = false;
-        for (const QJsonValue &subtask : subtasks)
-            mine = mine || assignedTo(subtask, myId());
-        if (mine)
-            events.push_back(Event{kTaskAssignedCountSlot,
-                                   compactText(QJsonObject{{"group_id", QJsonValue(groupId)},
-                                                           {"assigned_count", toDoCount(group)}}),
-                                   0});
+        events.push_back(ownRow(kTaskStartInfoSlot,
+                                taskEvent(groupId, task, body.value(QLatin1String("startInfo")).toString(), time),
+                                kStartNoticeType, "taskm_start_json", time));
+        if (hasSubtaskOf(task, myId()))
+            events.push_back(assignedCount(groupId, group));
         return envelope(1, {{"taskmId", QJsonValue(taskId)}});
+    }
+
+    // The user's start or completion of the task, as its event carries it.
+    QJsonObject taskEvent(qint64 groupId, const QJsonObject &task, const QString &information, qint64 time) const
+    {
+        return QJsonObject{{"group_id", QJsonValue(groupId)},
+                           {"group_name", groupEntry(groupId).value(QLatin1String("group_name"))},
+                           {"taskm_id", task.value(QLatin1String("taskMId"))},
+                           {"taskm_name", task.value(QLatin1String("taskMName"))},
+                           {"handle_user_id", QJsonValue(myId())},
+                           {"sender_name", myName()},
+                           {"handle_information", information},
+                           {"handle_time", QJsonValue(time)}};
+    }
+
+    static bool hasSubtaskOf(const QJsonObject &task, qint64 userId)
+    {
+        for (const QJsonValue &subtask : task.value(QLatin1String("subtasks")).toArray())
+            if (assignedTo(subtask, userId))
+                return true;
+        return false;
+    }
+
+    // The user's to-do count in the group, as the TaskM badge shows it.
+    Event assignedCount(qint64 groupId, const QJsonObject &group) const
+    {
+        return Event{kTaskAssignedCountSlot,
+                     compactText(QJsonObject{{"group_id", QJsonValue(groupId)}, {"assigned_count", toDoCount(group)}}), 0};
     }
 
     QJsonObject m_groups; // group id (text) -> its task data, changed by the run

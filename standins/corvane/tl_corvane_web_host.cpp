@@ -252,8 +252,22 @@ WebHost::~WebHost()
 bool WebHost::start(const QByteArray &certificatePem, const QByteArray &keyPem, const QString &siteFolder)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const QSslCertificate certificate(certificatePem, QSsl::Pem);
-    const QSslKey key(keyPem, QSsl::Ec, QSsl::Pem);
+    m_startWhenAsked.reset();
+    return startLocked(Credentials{certificatePem, keyPem, siteFolder});
+}
+
+void WebHost::startWhenFirstAsked(const QByteArray &certificatePem, const QByteArray &keyPem,
+                                  const QString &siteFolder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_thread)
+        m_startWhenAsked = Credentials{certificatePem, keyPem, siteFolder};
+}
+
+bool WebHost::startLocked(const Credentials &credentials)
+{
+    const QSslCertificate certificate(credentials.certificatePem, QSsl::Pem);
+    const QSslKey key(credentials.keyPem, QSsl::Ec, QSsl::Pem);
     if (certificate.isNull() || key.isNull())
         return false;
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -267,7 +281,7 @@ bool WebHost::start(const QByteArray &certificatePem, const QByteArray &keyPem, 
         return true;
     }
     m_tls = std::make_shared<ServedTls>(tls);
-    auto *thread = new HostThread(m_tls, siteFolder);
+    auto *thread = new HostThread(m_tls, credentials.siteFolder);
     m_thread = thread;
     const quint16 port = thread->startListening();
     if (port == 0) {
@@ -281,6 +295,7 @@ bool WebHost::start(const QByteArray &certificatePem, const QByteArray &keyPem, 
 void WebHost::stop()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_startWhenAsked.reset();
     if (m_thread)
         endThread();
     m_origin.clear();
@@ -294,9 +309,14 @@ void WebHost::endThread()
     m_thread = nullptr;
 }
 
-QString WebHost::origin() const
+QString WebHost::origin()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_startWhenAsked) {
+        const Credentials credentials = std::move(*m_startWhenAsked);
+        m_startWhenAsked.reset();
+        startLocked(credentials);
+    }
     return m_origin;
 }
 

@@ -53,9 +53,9 @@ struct WebRouteRegistration
 class ServedTls;
 
 // The service's web side: one HTTPS server on the loopback interface, serving
-// every registered route from a thread of its own. The stand-in starts it at
-// initialisation with the demo certificate built beside the program; a test
-// may hand over a certificate of its own.
+// every registered route from a thread of its own. The stand-in has it start
+// with the demo certificate built beside the program when its origin is
+// first asked for; a test may hand over a certificate of its own.
 class WebHost
 {
 public:
@@ -66,18 +66,29 @@ public:
     // certificate, the key or the port is missing. Once listening, a later
     // call keeps the origin and serves new connections with its certificate.
     bool start(const QByteArray &certificatePem, const QByteArray &keyPem, const QString &siteFolder);
+    // As start, at the first call of origin(); nothing while listening already.
+    void startWhenFirstAsked(const QByteArray &certificatePem, const QByteArray &keyPem, const QString &siteFolder);
     // "https://127.0.0.1:<port>", or empty while not listening.
-    QString origin() const;
+    QString origin();
 
 private:
+    struct Credentials
+    {
+        QByteArray certificatePem;
+        QByteArray keyPem;
+        QString siteFolder;
+    };
+
     WebHost() = default;
+    bool startLocked(const Credentials &credentials);
     void stop();
     void endThread();
 
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     QThread *m_thread = nullptr; // runs the server
     std::shared_ptr<ServedTls> m_tls;
     QString m_origin;
+    std::optional<Credentials> m_startWhenAsked;
 };
 
 } // namespace corvane

@@ -80,9 +80,9 @@ QByteArray readWhole(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Starts the web host at initialisation with the loopback certificate built
-// beside the program (certs/loopback/), so that the running client reaches
-// the same pages and APIs as the tests.
+// Has the web host start, when its origin is first asked for, with the
+// loopback certificate built beside the program (certs/loopback/), so that
+// the running client reaches the same pages and APIs as the tests.
 // Control operation, for the tests of the client's web pages:
 //   {"op":"web_host.start", "certificate":"<PEM>", "key":"<PEM>"}
 //       -> {"ok":true, "origin":"https://127.0.0.1:<port>"}
@@ -104,8 +104,8 @@ public:
         const QByteArray certificate = readWhole(certs + QStringLiteral("server.pem"));
         const QByteArray key = readWhole(certs + QStringLiteral("server.key"));
         // A program folder without the built certificate keeps the host for tests to start.
-        if (!certificate.isEmpty() && !key.isEmpty() && WebHost::instance().origin().isEmpty())
-            WebHost::instance().start(certificate, key, folder + QStringLiteral("/corvane_web"));
+        if (!certificate.isEmpty() && !key.isEmpty())
+            WebHost::instance().startWhenFirstAsked(certificate, key, folder + QStringLiteral("/corvane_web"));
     }
 
     std::optional<Outcome> control(const QString &op, const QJsonObject &request) override

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCheckBox>
+#include <QHash>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,14 +15,23 @@ namespace {
 constexpr int kRowHeight = 20;
 constexpr int kSpacing = 5;
 
+// A column of plain rows, all of one height.
+BasicRowBlocks *NewColumn(QWidget *parent)
+{
+    return new BasicRowBlocks(
+        kSpacing,
+        [](int, QWidget *block) {
+            auto *row = new QWidget(block);
+            row->setFixedHeight(kRowHeight);
+            return row;
+        },
+        parent);
+}
+
 QWidget *AddRow(BasicRowBlocks &column, bool hidden = false)
 {
-    auto *row = new QWidget(column.NextRowParent());
-    row->setFixedHeight(kRowHeight);
-    if (hidden)
-        row->hide();
-    column.AppendRow(row);
-    return row;
+    column.AppendRow(!hidden);
+    return column.Row(column.RowCount() - 1);
 }
 
 int TopIn(const BasicRowBlocks &column, const QWidget *row)
@@ -46,19 +57,28 @@ int TopInView(const QScrollArea &area, const QWidget *row)
 }
 
 // A column of rows in a short scrolled view; after the first block the rows
-// are twice the height of the first, so the estimate is wrong.
+// are twice the height of the first, so the estimate is wrong. The rows made
+// so far are kept by their index.
 struct ScrolledColumn
 {
     QScrollArea area;
     BasicRowBlocks *column = nullptr;
-    QList<QWidget *> rows;
+    QHash<int, QWidget *> made;
 
-    explicit ScrolledColumn(int count)
+    explicit ScrolledColumn(int count, bool check_boxes = false)
     {
         auto *content = new QWidget;
         auto *layout = new QVBoxLayout(content);
         layout->setContentsMargins(0, 0, 0, 0);
-        column = new BasicRowBlocks(kSpacing, content);
+        column = new BasicRowBlocks(
+            kSpacing,
+            [this, check_boxes](int index, QWidget *block) {
+                QWidget *row = check_boxes ? new QCheckBox(block) : new QWidget(block);
+                row->setFixedHeight(index < 50 ? kRowHeight : 2 * kRowHeight);
+                made.insert(index, row);
+                return row;
+            },
+            content);
         column->Column()->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(column);
         layout->addStretch();
@@ -69,14 +89,14 @@ struct ScrolledColumn
         column->hide();
         area.show();
         column->SetLayoutsEnabled(false);
-        for (int i = 0; i < count; ++i) {
-            rows << AddRow(*column);
-            rows.last()->setFixedHeight(i < 50 ? kRowHeight : 2 * kRowHeight);
-        }
+        for (int i = 0; i < count; ++i)
+            column->AppendRow(true);
         column->SetLayoutsEnabled(true);
         column->SyncBlockVisibility();
         column->show();
     }
+
+    QWidget *row(int index) const { return column->Row(index); }
 };
 
 } // namespace
@@ -91,7 +111,7 @@ private slots:
     void rowsKeepTheirOrderAndSpacingAcrossBlocks()
     {
         QWidget window;
-        auto &column = *new BasicRowBlocks(kSpacing, &window);
+        auto &column = *NewColumn(&window);
         column.Column()->setContentsMargins(0, 0, 0, 0);
         QList<QWidget *> rows;
         column.SetLayoutsEnabled(false);
@@ -114,7 +134,7 @@ private slots:
     void aBlockOfHiddenRowsTakesNoSpace()
     {
         QWidget window;
-        auto &column = *new BasicRowBlocks(kSpacing, &window);
+        auto &column = *NewColumn(&window);
         column.Column()->setContentsMargins(0, 0, 0, 0);
         QWidget *first_shown = nullptr;
         for (int i = 0; i < 120; ++i) {
@@ -127,7 +147,7 @@ private slots:
         QTRY_COMPARE(TopIn(column, first_shown), 0);
 
         QWidget later_window;
-        auto &later = *new BasicRowBlocks(kSpacing, &later_window);
+        auto &later = *NewColumn(&later_window);
         later.Column()->setContentsMargins(0, 0, 0, 0);
         QWidget *shown = AddRow(later);
         for (int i = 1; i < 60; ++i)
@@ -146,7 +166,7 @@ private slots:
     void clearingDropsTheRowsAndTheyAreDeletedLater()
     {
         QWidget window;
-        auto &column = *new BasicRowBlocks(kSpacing, &window);
+        auto &column = *NewColumn(&window);
         column.Column()->setContentsMargins(0, 0, 0, 0);
         QList<QPointer<QWidget>> dropped;
         for (int i = 0; i < 500; ++i)
@@ -169,15 +189,15 @@ private slots:
     {
         ScrolledColumn list(1000);
         QVERIFY(QTest::qWaitForWindowExposed(&list.area));
-        QTRY_VERIFY(list.rows.first()->isVisible());
-        QVERIFY(!list.rows.last()->isVisible());
+        QTRY_VERIFY(list.row(0)->isVisible());
+        QVERIFY(!list.row(999)->isVisible());
         QScrollBar *bar = list.area.verticalScrollBar();
         // The blocks at the end take their real height as they show.
-        QTRY_VERIFY((bar->setValue(bar->maximum()), list.rows.last()->isVisible()));
-        QTRY_COMPARE(TopIn(*list.column, list.rows.last()) + 2 * kRowHeight, list.column->height());
-        QCOMPARE(TopIn(*list.column, list.rows.last()) - TopIn(*list.column, list.rows.at(950)),
+        QTRY_VERIFY((bar->setValue(bar->maximum()), list.row(999)->isVisible()));
+        QTRY_COMPARE(TopIn(*list.column, list.row(999)) + 2 * kRowHeight, list.column->height());
+        QCOMPARE(TopIn(*list.column, list.row(999)) - TopIn(*list.column, list.row(950)),
                  49 * (2 * kRowHeight + kSpacing));
-        QVERIFY(!list.rows.at(500)->isVisible());
+        QVERIFY(!list.row(500)->isVisible());
     }
 
     // Blocks above the view that take their real height as the view comes
@@ -188,10 +208,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&list.area));
         QScrollBar *bar = list.area.verticalScrollBar();
         bar->setValue(bar->maximum() / 2);
+        const auto first_in_view = [&]() -> QWidget * {
+            for (int i = 0; i < 1000; ++i) {
+                QWidget *row = list.made.value(i);
+                if (row != nullptr && row->isVisible() && TopInView(list.area, row) >= 0)
+                    return row;
+            }
+            return nullptr;
+        };
         QWidget *seen = nullptr;
-        QTRY_VERIFY((seen = *std::find_if(list.rows.cbegin(), list.rows.cend(), [&](QWidget *row) {
-                         return row->isVisible() && TopInView(list.area, row) >= 0;
-                     })) != nullptr);
+        QTRY_VERIFY((seen = first_in_view()) != nullptr);
         QTest::qWait(50);
         const int before = TopInView(list.area, seen);
         // Up by more than a block, a step at a time.
@@ -201,6 +227,43 @@ private slots:
         }
         QTest::qWait(50);
         QCOMPARE(TopInView(list.area, seen), before + 60 * 2 * kRowHeight);
+    }
+
+    // Rows far from the top are not made when the column shows: one asked
+    // for is made at once, in its block, and the others over the next passes.
+    void rowsFarFromTheViewAreMadeLater()
+    {
+        ScrolledColumn list(1000);
+        QVERIFY(list.made.contains(0));
+        QVERIFY(list.made.size() <= 100);
+        QWidget *asked = list.row(500);
+        QCOMPARE(list.made.value(500), asked);
+        QCOMPARE(asked->parentWidget(), list.made.value(501)->parentWidget());
+        QVERIFY(!list.made.contains(700));
+        QVERIFY(QTest::qWaitForWindowExposed(&list.area));
+        QVERIFY(!asked->isVisible());
+        QTRY_COMPARE(list.made.size(), 1000);
+    }
+
+    // Rows made after rows further down (the view jumped) still come in
+    // the column's order when tabbing.
+    void rowsMadeOutOfOrderKeepTheTabOrder()
+    {
+        ScrolledColumn list(1000, true);
+        for (int index : {999, 500, 120})
+            list.row(index);
+        QHash<QWidget *, int> index_of;
+        for (auto row = list.made.cbegin(); row != list.made.cend(); ++row)
+            index_of.insert(row.value(), row.key());
+        QList<int> tabbed;
+        QWidget *widget = list.made.value(0);
+        do {
+            if (index_of.contains(widget))
+                tabbed << index_of.value(widget);
+            widget = widget->nextInFocusChain();
+        } while (widget != list.made.value(0));
+        QCOMPARE(tabbed.size(), list.made.size());
+        QVERIFY(std::is_sorted(tabbed.cbegin(), tabbed.cend()));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "checkin/tl_message_ongoing_checkin_item.h"
 #include "checkin/tl_message_show_frame.h"
 #include "checkin/tl_safety_checkin_web.h"
+#include "message/tl_message_group_list_updata.h"
 #include "message/tl_message_report_item.h"
 #include "tl_basic_button.h"
 #include "tl_checkin_test_support.h"
@@ -89,6 +90,38 @@ class TstCheckinLists : public QObject
         if (!QTest::qWaitFor([&] { return !answered.isEmpty(); }, 5000))
             return -1;
         return answered.first().first().value<CallbackCheckInUnreportedMemberSearchResStructOut>().total;
+    }
+
+    // Alex answers the check-in with its first option; the report's result.
+    int ReportAsAlex(qint64 group, const CheckInObjStruct &checkIn)
+    {
+        QSignalSpy reported(controller_, &BLLController::SigCallbackCheckInReportRes);
+        BllCheckInReportReqStructIn in;
+        in.group_id = group;
+        in.check_in_id = checkIn.check_in_id;
+        in.check_in_option_id = checkIn.check_in_option_list.first().check_in_option_id;
+        in.report_users = {CheckInReportMemberInfo{kAlex, QStringLiteral("Alex Moreno"), 0}};
+        in.report_by_user_id = kAlex;
+        quint64 seq = 0;
+        controller_->BllCheckInReportReq(in, &seq);
+        if (!QTest::qWaitFor([&] { return !reported.isEmpty(); }, 5000))
+            return -1;
+        return reported.first().first().value<CallbackCheckInReportResStructOut>().result;
+    }
+
+    // What the group's state says is left to report, and whether the group's
+    // line in the main window's lists carries the check-in mark.
+    QPair<int, bool> GroupCount(qint64 group)
+    {
+        return {Group(group).checkin_unreported_count,
+                TLMessageGroupListUpdata::GetInstance()->GroupStatus(quint64(group)).has_unreported_checkin};
+    }
+
+    MessageGroupStateInfoStruct Group(qint64 id)
+    {
+        MessageGroupStateInfoStruct group;
+        controller_->BllGetNoticeGroupStateInfo(static_cast<quint64>(id), &group);
+        return group;
     }
 
     // Waits until the list has no page request outstanding.
@@ -276,17 +309,7 @@ private slots:
         QCOMPARE(row->StateLabel()->text(), QStringLiteral("Waiting to report"));
         QCOMPARE(Unreported(kFrontOffice, event.check_in_id), qint64(2));
 
-        QSignalSpy reported(controller_, &BLLController::SigCallbackCheckInReportRes);
-        BllCheckInReportReqStructIn in;
-        in.group_id = kFrontOffice;
-        in.check_in_id = event.check_in_id;
-        in.check_in_option_id = event.check_in_option_list.first().check_in_option_id;
-        in.report_users = {CheckInReportMemberInfo{kAlex, QStringLiteral("Alex Moreno"), 0}};
-        in.report_by_user_id = kAlex;
-        quint64 seq = 0;
-        controller_->BllCheckInReportReq(in, &seq);
-        QTRY_COMPARE(reported.size(), 1);
-        QCOMPARE(reported.first().first().value<CallbackCheckInReportResStructOut>().result, 1);
+        QCOMPARE(ReportAsAlex(kFrontOffice, event), 1);
         QCOMPARE(Unreported(kFrontOffice, event.check_in_id), qint64(1));
         // The report reloads the list: its new row says so.
         QTRY_VERIFY(Settled(ongoing) && ongoing.Rows().size() == 1
@@ -296,6 +319,51 @@ private slots:
         QVERIFY(Peer(QStringLiteral("check_in_end"), kFrontOffice).value("ok").toBool());
         QTRY_VERIFY(Settled(ongoing) && ongoing.Rows().isEmpty());
         QCOMPARE(Listed(kFrontOffice), qMakePair(QStringList(), QStringList{QStringLiteral("Fire drill")}));
+    }
+
+    // A member's answer is stored as the user's would be: the lists, counts
+    // and the group's state follow; it needs a check-in in force and one of
+    // its options.
+    void aPeersReportIsCountedAsTheUsersWouldBe()
+    {
+        QVERIFY(!Peer(QStringLiteral("check_in_report"), kFrontOffice).value("ok").toBool());
+        QSignalSpy started(controller_, &BLLController::SigCallbackCheckInInfo);
+        QVERIFY(Peer(QStringLiteral("check_in"), kFrontOffice).value("ok").toBool());
+        QTRY_COMPARE(started.size(), 1);
+        const qint64 checkIn = started.first().first().value<CallbackCheckInInfoStructOut>().check_in.check_in_id;
+        QVERIFY(!Peer(QStringLiteral("check_in_report"), kFrontOffice, {{"option", "Maybe"}}).value("ok").toBool());
+
+        QSignalSpy reported(controller_, &BLLController::SigCallbackCheckInReportInfo);
+        QSignalSpy counted(controller_, &BLLController::SigCallbackCheckInUnreportCountUpdate);
+        QVERIFY(Peer(QStringLiteral("check_in_report"), kFrontOffice, {{"option", "Need help"}, {"comment", "Twisted ankle"}})
+                    .value("ok")
+                    .toBool());
+        QTRY_COMPARE(reported.size(), 1);
+        const auto report = reported.first().first().value<CallbackCheckInReportInfoStructOut>();
+        QCOMPARE(report.group_id, kFrontOffice);
+        QCOMPARE(report.report.check_in_id, checkIn);
+        QCOMPARE(report.report.comment, QStringLiteral("Twisted ankle"));
+        QCOMPARE(report.member.member_id, qint64(100002));
+        QCOMPARE(report.member.report_by_member_name, QStringLiteral("Jamie Chen"));
+        QCOMPARE(report.reported_member_num, 1);
+        QCOMPARE(report.unreported_member_num, 1);
+        QStringList chosen;
+        for (const CheckInReportOptionInfo &option : report.check_in_options)
+            if (option.option_reported_member_num == 1)
+                chosen << option.check_in_option;
+        QCOMPARE(chosen, QStringList{QStringLiteral("Need help")});
+        QTRY_COMPARE(counted.size(), 1);
+        QCOMPARE(counted.first().first().value<BllCheckInUnreportCountUpdateStructOut>().unreported_count, 1);
+        QCOMPARE(Unreported(kFrontOffice, checkIn), qint64(1));
+        QCOMPARE(GroupCount(kFrontOffice), qMakePair(1, true));
+
+        TLMessageOngoingCheckin ongoing(nullptr, 0);
+        ongoing.LoadCheckins(kFrontOffice);
+        QVERIFY(Settled(ongoing));
+        auto *row = qobject_cast<TLMessageOngoingCheckinItem *>(ongoing.Rows().first());
+        QCOMPARE(row->CountLabel()->text(), QStringLiteral("1 Reported"));
+        QCOMPARE(row->StateLabel()->text(), QStringLiteral("Waiting to report"));
+        QVERIFY(Peer(QStringLiteral("check_in_end"), kFrontOffice).value("ok").toBool());
     }
 
     // A member's check-in is refused where the user's send or restart would
@@ -372,6 +440,35 @@ private slots:
         QCOMPARE(count.unreported_count, 0);
         QCOMPARE(Listed(kSafetyTeam),
                  qMakePair(QStringList(), QStringList{QStringLiteral("Morning headcount"), QStringLiteral("Evacuation drill")}));
+    }
+
+    // The group's state counts the members who have yet to answer the
+    // check-in in force, as its count events do, and nothing once it ended.
+    void theGroupsStateCountsWhoHasYetToAnswer()
+    {
+        QCOMPARE(GroupCount(kFrontOffice), qMakePair(0, false));
+        QSignalSpy started(controller_, &BLLController::SigCallbackCheckInInfo);
+        QVERIFY(Peer(QStringLiteral("check_in"), kFrontOffice).value("ok").toBool());
+        QTRY_COMPARE(started.size(), 1);
+        QCOMPARE(GroupCount(kFrontOffice), qMakePair(2, true));
+        QCOMPARE(ReportAsAlex(kFrontOffice, started.first().first().value<CallbackCheckInInfoStructOut>().check_in), 1);
+        QCOMPARE(GroupCount(kFrontOffice), qMakePair(1, true));
+        QVERIFY(Peer(QStringLiteral("check_in_end"), kFrontOffice).value("ok").toBool());
+        QCOMPARE(GroupCount(kFrontOffice), qMakePair(0, false));
+
+        const int unreported = int(Unreported(kSafetyTeam, kMorningHeadcount));
+        QVERIFY(unreported > 2);
+        QCOMPARE(GroupCount(kSafetyTeam), qMakePair(unreported, true));
+        BllCheckInClosedReqStructIn in;
+        in.group_id = kSafetyTeam;
+        in.check_in_id = kMorningHeadcount;
+        in.close_sender_user_id = kAlex;
+        in.close_sender_name = QStringLiteral("Alex Moreno");
+        QSignalSpy closed(controller_, &BLLController::SigCallbackCheckInClosedRes);
+        quint64 seq = 0;
+        controller_->BllCheckInClosedReq(in, &seq);
+        QTRY_COMPARE(closed.size(), 1);
+        QCOMPARE(GroupCount(kSafetyTeam), qMakePair(0, false));
     }
 
     void aRestartedCheckInLeavesTheCompletedList()

@@ -87,13 +87,20 @@ class TstCheckinRunning : public CheckinSession
     // The headcount's Unreported tab listing its 33 unreported members.
     TLMessageCheckinUnreportedFrame *OpenUnreportedOf33(TLMessageCheckinFrame &shell)
     {
-        LoadCheckIns(30);
+        return OpenUnreportedWith(shell, 30);
+    }
+
+    // The headcount's Unreported tab with that many generated members after
+    // the roster's three unreported ones, its first page loaded.
+    TLMessageCheckinUnreportedFrame *OpenUnreportedWith(TLMessageCheckinFrame &shell, int generated)
+    {
+        LoadCheckIns(generated);
         TLMessageCheckinListFrame *view = OpenHeadcount(shell);
         if (!view)
             return nullptr;
         view->UnreportedTab()->clicked();
         TLMessageCheckinUnreportedFrame *page = view->UnreportedPage();
-        if (!QTest::qWaitFor([&] { return page->SingleRows().size() == 33; }))
+        if (!QTest::qWaitFor([&] { return page->SingleRows().size() == qMin(50, 3 + generated); }))
             return nullptr;
         return page;
     }
@@ -328,13 +335,9 @@ private slots:
 
     void theUnreportedListPagesSearchesAndOffersChat()
     {
-        LoadCheckIns(120);
         TLMessageCheckinFrame shell;
-        TLMessageCheckinListFrame *view = OpenHeadcount(shell);
-        QVERIFY(view);
-        view->UnreportedTab()->clicked();
-        TLMessageCheckinUnreportedFrame *page = view->UnreportedPage();
-        QTRY_COMPARE(page->SingleRows().size(), 50);
+        TLMessageCheckinUnreportedFrame *page = OpenUnreportedWith(shell, 120);
+        QVERIFY(page);
         QTRY_VERIFY(page->ShowMoreLink()->isVisible());
         // The roster's first three unreported, then generated members.
         const QList<CheckinUnreportedItem *> rows = page->SingleRows();
@@ -399,6 +402,41 @@ private slots:
         QCOMPARE(help->ReportView()->ReportMember().user_id, qint64(0));
         QCOMPARE(help->ReportView()->ReportMember().report_users.size(), 2);
         QCOMPARE(help->ReportView()->ReportMember().report_by_user_id, kAlex);
+    }
+
+    // Rows far down a long list are made as the view nears them or they are
+    // asked for; the selection reaches them all the same.
+    void multiSelectReachesRowsFarFromTheView()
+    {
+        TLMessageCheckinFrame shell;
+        TLMessageCheckinUnreportedFrame *page = OpenUnreportedWith(shell, 300);
+        QVERIFY(page);
+        page->SwitchMultiLink()->clicked();
+        QTRY_COMPARE(page->MultiRows().size(), 303);
+        QTRY_VERIFY(page->MultiRowList()->isVisible());
+
+        page->SelectAllBox()->click();
+        QCOMPARE(page->CountLabel()->text(), QStringLiteral("303"));
+        CheckinUnreportedMutliItem *last = page->MultiRows().at(302);
+        QCOMPARE(last->NameLabel()->text(), QStringLiteral("Member 0300"));
+        QVERIFY(last->CheckBox()->isChecked());
+        last->CheckBox()->click();
+        QCOMPARE(page->CountLabel()->text(), QStringLiteral("302"));
+        QVERIFY(!page->SelectAllBox()->isChecked());
+
+        page->SelectAllBox()->click();
+        page->SelectAllBox()->click();
+        QVERIFY(page->CountLabel()->text().isEmpty());
+        QVERIFY(!page->MultiRows().at(250)->CheckBox()->isChecked());
+        QVERIFY(!last->CheckBox()->isChecked());
+        page->MultiRows().at(250)->CheckBox()->click();
+        QCOMPARE(page->CountLabel()->text(), QStringLiteral("1"));
+        QSignalSpy picked(shell.CheckinListFrame(), &TLMessageCheckinListFrame::SigMutliHelpReport);
+        page->ReportButton()->click();
+        QCOMPARE(picked.size(), 1);
+        const auto tag = picked.first().first().value<UnreportedMutliInfoStruct>();
+        QCOMPARE(tag.member_list.size(), 1);
+        QCOMPARE(tag.member_list.first().name, QStringLiteral("Member 0248"));
     }
 
     // Without a keyword the names are shown as they are; with one, the

@@ -176,15 +176,6 @@ private slots:
         BLLController *controller = BLLController::GetInstance();
         // The demo's background panic of Jamie Chen.
         QVERIFY(updater_->GroupStatus(kFrontOffice).has_panic);
-        const QJsonObject peer{{"op", "peer"}, {"account", "jamie.chen"}, {"group_id", kFrontOffice}};
-        QJsonObject start = peer;
-        start.insert(QStringLiteral("action"), QStringLiteral("panic"));
-        QVERIFY(session_.stand_in.control(start).value(QLatin1String("ok")).toBool());
-        QJsonObject release = peer;
-        release.insert(QStringLiteral("action"), QStringLiteral("panic_release"));
-        QVERIFY(session_.stand_in.control(release).value(QLatin1String("ok")).toBool());
-        QVERIFY(updater_->GroupStatus(kFrontOffice).has_panic);
-
         NoticeReqReturnStruct ids;
         BllPanicReleaseStructIn own;
         own.group_id = kFrontOffice;
@@ -203,6 +194,51 @@ private slots:
         status = updater_->GroupStatus(kFrontOffice);
         QCOMPARE(status.last_message, QStringLiteral("Buses leave at 3"));
         QVERIFY(status.last_timestamp > 0);
+        Settle();
+    }
+
+    // A release ends every panic of the member in the group, whoever
+    // releases it, so the group's line and its panic list agree.
+    void aReleaseEndsEveryPanicOfTheMember_data()
+    {
+        QTest::addColumn<bool>("byPeer");
+        QTest::newRow("the user's release") << false;
+        QTest::newRow("a member's release") << true;
+    }
+
+    void aReleaseEndsEveryPanicOfTheMember()
+    {
+        QFETCH(bool, byPeer);
+        constexpr qint64 kFrontOffice = 810001;
+        constexpr qint64 kJamie = 100002;
+        const auto peer = [this](const char *action) {
+            return session_.stand_in
+                .control({{"op", "peer"}, {"account", "jamie.chen"}, {"action", action}, {"group_id", kFrontOffice}})
+                .value(QLatin1String("ok"))
+                .toBool();
+        };
+        QVERIFY(peer("panic"));
+        QVERIFY(peer("panic"));
+        BllGetNoticeGroupPanicInfoStructOut panics;
+        session_.controller->BllGetNoticeGroupPanicInfo(kFrontOffice, &panics);
+        QVERIFY(panics.panic_info.size() >= 2);
+        if (byPeer) {
+            QVERIFY(peer("panic_release"));
+        } else {
+            NoticeReqReturnStruct ids;
+            BllPanicReleaseStructIn own;
+            own.group_id = kFrontOffice;
+            own.panic_sender_id = kJamie;
+            own.sender_name = QStringLiteral("Alex Moreno");
+            session_.controller->BllPanicRelease(own, &ids);
+        }
+        session_.stand_in.drain();
+        panics = BllGetNoticeGroupPanicInfoStructOut();
+        session_.controller->BllGetNoticeGroupPanicInfo(kFrontOffice, &panics);
+        QCOMPARE(panics.panic_info.size(), 0);
+        const GroupInfoStatusStruct status = updater_->GroupStatus(kFrontOffice);
+        QVERIFY(!status.has_panic);
+        QCOMPARE(status.last_message, QStringLiteral("[Panic Released]"));
         Settle();
     }
 

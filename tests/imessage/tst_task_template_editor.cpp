@@ -923,6 +923,116 @@ private slots:
         QCOMPARE(kept.value(rows.at(2)).value(QLatin1String("notice_type")).toInt(), 207);
     }
 
+    // The starter's completion tells the group: the close event names its
+    // conversation row, the history keeps it, and the user's to-do count
+    // drops with the task. A refused completion tells nobody.
+    void completingATaskTellsTheGroup()
+    {
+        BLLController *bll = BLLController::GetInstance();
+        QSignalSpy closed(bll, &BLLController::SigCallbackTaskMCloseInfo);
+        QSignalSpy counted(bll, &BLLController::SigCallbackTaskMTaskAssignedCountUpdate);
+        const QJsonArray subtasks{QJsonObject{{"subtaskUuid", "d2a1c3e4f5b6472a9b0c1d2e3f4a5b62"},
+                                              {"subtaskName", "East gate"},
+                                              {"subtaskAssgineeIds", QJsonArray{kAlex}}}};
+        const QJsonObject start = Object(QString::fromUtf8(
+            askTaskApi("startTaskM", QJsonObject{{"taskMName", "Lock the gates"}, {"subtasks", subtasks}})));
+        const qint64 taskId = start.value(QLatin1String("data")).toObject().value(QLatin1String("taskmId")).toVariant().toLongLong();
+        QTRY_VERIFY(!counted.isEmpty());
+        const int assignedWhileOngoing = counted.last().first().value<BllTaskMTaskAssignedCountUpdateStructOut>().assigned_count;
+        counted.clear();
+        QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifyTaskMStatus", QJsonObject{{"taskMId", taskId}, {"status", 2},
+                                                                                       {"info", "All gates locked"}})))
+                     .value(QLatin1String("resultCode")).toInt(), 1);
+        // The demo's task that Jamie started is not the user's to complete.
+        QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifyTaskMStatus", QJsonObject{{"taskMId", 6002}, {"status", 2}})))
+                     .value(QLatin1String("resultCode")).toInt(), 0);
+        m_standIn.drain();
+        QTRY_COMPARE(closed.size(), 1);
+        const auto event = closed.first().first().value<BllTaskMCloseInfoStructOut>();
+        QCOMPARE(event.taskm_id, taskId);
+        QCOMPARE(event.group_id, kSafetyTeam);
+        QCOMPARE(event.taskm_name, QStringLiteral("Lock the gates"));
+        QCOMPARE(event.handle_user_id, kAlex);
+        QCOMPARE(event.sender_name, QStringLiteral("Alex Moreno"));
+        QCOMPARE(event.handle_information, QStringLiteral("All gates locked"));
+        QVERIFY(event.sql_id > 0);
+        QTRY_COMPARE(counted.size(), 1);
+        QCOMPARE(counted.first().first().value<BllTaskMTaskAssignedCountUpdateStructOut>().assigned_count,
+                 assignedWhileOngoing - 1);
+
+        const QJsonArray stored = m_standIn.control(QJsonObject{{"op", "notices.list"}, {"group_id", double(kSafetyTeam)}})
+                                      .value(QLatin1String("notices"))
+                                      .toArray();
+        QJsonObject kept;
+        for (const QJsonValue &value : stored)
+            if (value[QLatin1String("sql_id")].toVariant().toLongLong() == event.sql_id)
+                kept = value.toObject();
+        QCOMPARE(kept.value(QLatin1String("notice_type")).toInt(), 206);
+        QCOMPARE(kept.value(QLatin1String("sender_id")).toVariant().toLongLong(), kAlex);
+        QCOMPARE(kept.value(QLatin1String("taskm_close_json"))[QLatin1String("taskm_name")].toString(),
+                 QStringLiteral("Lock the gates"));
+        QCOMPARE(kept.value(QLatin1String("taskm_close_json"))[QLatin1String("handle_information")].toString(),
+                 QStringLiteral("All gates locked"));
+    }
+
+    // A member's status step names a task of the group that the task API
+    // knows, so that its row leads to it: the one given, else the latest
+    // started; the sub-task takes the status. A task the group does not
+    // hold is refused.
+    void aMembersStatusStepNamesTheGroupsTask()
+    {
+        BLLController *bll = BLLController::GetInstance();
+        QSignalSpy submitted(bll, &BLLController::SigCallbackTaskMTaskStatusSubmitInfo);
+        const auto peerStep = [this](QJsonObject request) {
+            request.insert(QStringLiteral("op"), QStringLiteral("peer"));
+            request.insert(QStringLiteral("account"), QStringLiteral("jamie.chen"));
+            request.insert(QStringLiteral("action"), QStringLiteral("task_status"));
+            request.insert(QStringLiteral("group_id"), kSafetyTeam);
+            return m_standIn.control(request).value(QLatin1String("ok")).toBool();
+        };
+        const auto statusOf = [this](const QJsonValue &subtaskId) {
+            return Object(QString::fromUtf8(askTaskApi("getSubTaskDetail", QJsonObject{{"subTaskId", subtaskId}})))
+                .value(QLatin1String("data"))
+                .toObject()
+                .value(QLatin1String("subTaskStatus"))
+                .toInt(-1);
+        };
+        const QJsonArray subtasks{QJsonObject{{"subtaskUuid", "e3b2d4f5a6c7483b8c9d0e1f2a3b4c73"},
+                                              {"subtaskName", "Gym doors"},
+                                              {"subtaskAssgineeIds", QJsonArray{kAlex}}},
+                                  QJsonObject{{"subtaskUuid", "f4c3e5a6b7d8494c9d0e1f2a3b4c5d84"},
+                                              {"subtaskName", "Library doors"},
+                                              {"subtaskAssgineeIds", QJsonArray{kJamie}}}};
+        const QJsonObject start = Object(QString::fromUtf8(
+            askTaskApi("startTaskM", QJsonObject{{"taskMName", "Check the doors"}, {"subtasks", subtasks}})));
+        const qint64 taskId = start.value(QLatin1String("data")).toObject().value(QLatin1String("taskmId")).toVariant().toLongLong();
+
+        QVERIFY(peerStep(QJsonObject()));
+        QTRY_COMPARE(submitted.size(), 1);
+        auto step = submitted.takeFirst().first().value<BllTaskMTaskStatusSubmitInfoStructOut>();
+        QCOMPARE(step.taskm_id, taskId);
+        QCOMPARE(step.taskm_name, QStringLiteral("Check the doors"));
+        QCOMPARE(step.task_name, QStringLiteral("Library doors")); // the member's own
+        QCOMPARE(step.submit_action, 1);
+        QCOMPARE(statusOf(step.task_id), 1);
+        QCOMPARE(Object(QString::fromUtf8(askTaskApi("getTaskMStatusById", QJsonObject{{"taskMId", taskId}})))
+                     .value(QLatin1String("resultCode")).toInt(), 1);
+
+        QVERIFY(peerStep(QJsonObject{{"taskm_id", 6001}, {"task_id", 6101}, {"submit_action", 2}}));
+        QTRY_COMPARE(submitted.size(), 1);
+        step = submitted.takeFirst().first().value<BllTaskMTaskStatusSubmitInfoStructOut>();
+        QCOMPARE(step.taskm_id, qint64(6001));
+        QCOMPARE(step.taskm_name, QStringLiteral("Evacuation drill review"));
+        QCOMPARE(step.task_id, qint64(6101));
+        QCOMPARE(step.task_name, QStringLiteral("Check the assembly points"));
+        QCOMPARE(statusOf(6101), 2);
+
+        QVERIFY(!peerStep(QJsonObject{{"taskm_id", 123}}));
+        QVERIFY(!peerStep(QJsonObject{{"taskm_id", 6001}, {"task_id", 123}}));
+        m_standIn.drain();
+        QCOMPARE(submitted.size(), 0);
+    }
+
     void theFrameOutline()
     {
         const QPainterPath path = TLTaskReportViewFrame::OutlinePath(100, 50);

@@ -11,6 +11,7 @@
 #include "tl_modal_answerer.h"
 #include "tl_online_state.h"
 #include "tl_tool_button.h"
+#include "tl_tray_icon.h"
 #include "tl_tray_flags.h"
 #include "tl_basic_button.h"
 #include "ui_bottombar.h"
@@ -22,6 +23,7 @@
 #include "ui_mainplatform.h"
 #include "ui_main_tab_item.h"
 #include "ui_subscribe_group.h"
+#include "tray_notify.h"
 #include "directory/ui_sync.h"
 #include "tl_line_edit.h"
 
@@ -478,6 +480,49 @@ private slots:
         org->onOrgUnreadCountUpdateInfo(120);
         QCOMPARE(org->Status().unread_count, 120);
         QCOMPARE(org->TileButton(UI_OrgFunctionWidget::NoticeTile)->Badge()->GetNumber(), 120);
+    }
+
+    // A member's text in a notice group arrives as that group's notice: the
+    // pop-up names the group, the Notice tile counts it, and no message
+    // group hears of it.
+    void aMembersTextInANoticeGroupIsTheGroupsNotice()
+    {
+        constexpr qint64 kAllStaff = 840001;
+        const auto unread = [this](qint64 group) {
+            return m_standIn.control(QJsonObject{{"op", "org_notice_groups"}, {"group_id", double(group)}})
+                .value(QLatin1String("unread"))
+                .toInt();
+        };
+        const int before = unread(kAllStaff);
+        QSignalSpy groupTexts(BLLController::GetInstance(), &BLLController::SigCallbackTextNoticeInfo);
+        QSignalSpy noticeTexts(BLLController::GetInstance(), &BLLController::SigCallbackOrgTextNoticeInfo);
+        QVERIFY(m_standIn
+                    .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "text"},
+                                         {"group_id", double(kAllStaff)}, {"text", "Staff meeting at 4"}})
+                    .value(QLatin1String("ok"))
+                    .toBool());
+        settle();
+        QTRY_COMPARE(noticeTexts.size(), 1);
+        QCOMPARE(groupTexts.size(), 0);
+        const auto notice = noticeTexts.first().first().value<CallbackOrgTextNoticeInfoStructOut>();
+        QCOMPARE(qint64(notice.group_id), kAllStaff);
+        QCOMPARE(notice.sender_short_num, qint64(5002));
+        QCOMPARE(notice.sender_name, QStringLiteral("Jamie Chen"));
+        QCOMPARE(unread(kAllStaff), before + 1);
+
+        const TrayNotify *card = TLTrayIcon::GetInstance()->NoticeCard();
+        QVERIFY(card);
+        QCOMPARE(card->GetTrayNotifyInfoStruct().kind, 1);
+        QCOMPARE(card->GetTrayNotifyInfoStruct().title, QStringLiteral("All Staff Notices"));
+        QCOMPARE(card->GetTrayNotifyInfoStruct().text, QStringLiteral("Jamie Chen: Staff meeting at 4"));
+        UI_OrgFunctionWidget *org = m_window->OrgPage();
+        QTRY_COMPARE(org->TileButton(UI_OrgFunctionWidget::NoticeTile)->Badge()->GetNumber(),
+                     unread(kAllStaff) + unread(840002));
+        const QJsonArray history = m_standIn.control(QJsonObject{{"op", "org_notice_groups"}, {"group_id", double(kAllStaff)}})
+                                       .value(QLatin1String("history"))
+                                       .toArray();
+        QCOMPARE(history.last()[QLatin1String("msg_info")].toString(), QStringLiteral("Staff meeting at 4"));
+        QCOMPARE(history.last()[QLatin1String("sender_name")].toString(), QStringLiteral("Jamie Chen"));
     }
 
     // Last: the fatal states end the program, once.

@@ -12,8 +12,8 @@
 #include <QtTest>
 
 // The stand-in's web host as the running client meets it: started by the
-// stand-in itself at initialisation with the certificate the build made,
-// reached through the real bridge and the task transport.
+// stand-in itself, when an address is first asked for, with the certificate
+// the build made, reached through the real bridge and the task transport.
 class TstStandInWebHost : public QObject
 {
     Q_OBJECT

@@ -156,7 +156,9 @@ TLMessageCheckinUnreportedFrame::TLMessageCheckinUnreportedFrame(QWidget *parent
     select_all_column->addSpacing(ScaleRounded(5, s));
     select_all_column->addWidget(MakeCheckinLine(select_all_row_));
     multi_outer->addWidget(select_all_row_);
-    multi_rows_box_ = new BasicRowBlocks(ScaleRounded(5, s), multi_content);
+    multi_rows_box_ = new BasicRowBlocks(
+        ScaleRounded(5, s), [this](int index, QWidget *parent) { return MakeMultiRow(index, parent); },
+        multi_content);
     multi_rows_box_->Column()->setContentsMargins(m10, ScaleRounded(5, s), 0, 0);
     multi_rows_box_->hide();
     multi_outer->addWidget(multi_rows_box_);
@@ -288,8 +290,9 @@ void TLMessageCheckinUnreportedFrame::ResetMulti()
     multi_line_->hide();
     multi_rows_box_->Clear();
     multi_rows_box_->SetLayoutsEnabled(true);
-    multi_rows_.clear();
-    multi_hash_.clear();
+    multi_members_.clear();
+    multi_ids_.clear();
+    multi_made_.clear();
     select_all_->setChecked(false);
     count_label_->clear();
 }
@@ -344,7 +347,7 @@ void TLMessageCheckinUnreportedFrame::onMultiCheckInOptionSelectedMemberListReq(
 void TLMessageCheckinUnreportedFrame::onMultiCheckInOptionSelectedMemberListStr(const QString &keyword)
 {
     StartSpinner(multi_spinner_, true);
-    const quint64 seq = SendSearch(multi_rows_.size(), kPageSize, keyword);
+    const quint64 seq = SendSearch(multi_members_.size(), kPageSize, keyword);
     TL_LOG_INFO << "onCheckInOptionSelectedMemberListReqMulti: " << seq;
     if (seq == 0) {
         StartSpinner(multi_spinner_, false);
@@ -410,12 +413,14 @@ void TLMessageCheckinUnreportedFrame::onCallbackCheckInUnreportedMemberSearchRes
 
 void TLMessageCheckinUnreportedFrame::onShowUnreportedMutli()
 {
-    const TickBudget tick(kFillTickMs);
-    do
-        AddMultiMemberItem(waiting_.takeFirst());
-    while (!waiting_.isEmpty() && tick.Left());
-    if (!waiting_.isEmpty())
+    if (!waiting_.isEmpty()) {
+        const TickBudget tick(kFillTickMs);
+        do
+            AddMultiMemberItem(waiting_.takeFirst());
+        while (!waiting_.isEmpty() && tick.Left());
+        // Showing lays out the first rows: a tick of its own.
         return;
+    }
     fill_timer_.stop();
     multi_rows_box_->SyncBlockVisibility();
     multi_rows_box_->SetLayoutsEnabled(true);
@@ -474,36 +479,36 @@ CheckInReportMemberInfo TLMessageCheckinUnreportedFrame::Entry(const CheckInUnre
 
 void TLMessageCheckinUnreportedFrame::AddMultiMemberItem(const CheckInUnreportedMemberInfo &member)
 {
-    if (multi_hash_.contains(member.member_id))
+    if (multi_ids_.contains(member.member_id))
         return;
-    auto *row = new CheckinUnreportedMutliItem(multi_rows_box_->NextRowParent());
-    connect(row, &CheckinUnreportedMutliItem::SigCheckedStatus, this,
-            &TLMessageCheckinUnreportedFrame::onUpdataCheckedAll);
     QString html;
-    // A row of the hidden list shows with it; showing it now would lay it
-    // out at once, and again when the list shows.
-    if (!NameHtml(member.member_name, &html))
-        row->hide();
-    row->SetMember(member, html);
-    // Styled here, within the tick, not all at once when the list shows.
-    row->ensurePolished();
-    if (select_all_->isChecked()) {
-        row->CheckBox()->setChecked(true);
+    const bool shown = NameHtml(member.member_name, &html);
+    if (select_all_->isChecked())
         selection_.insert(member.member_id, Entry(member));
-    } else {
-        row->CheckBox()->setChecked(selection_.contains(member.member_id));
-    }
-    multi_rows_box_->AppendRow(row);
-    multi_rows_.append(row);
-    multi_hash_.insert(member.member_id, row);
+    multi_ids_.insert(member.member_id);
+    multi_members_.append({member, html});
+    multi_rows_box_->AppendRow(shown);
     if (!selection_.isEmpty())
         count_label_->setText(QStringLiteral("%1").arg(selection_.size()));
+}
+
+QWidget *TLMessageCheckinUnreportedFrame::MakeMultiRow(int index, QWidget *parent)
+{
+    const MultiMember &entry = multi_members_.at(index);
+    auto *row = new CheckinUnreportedMutliItem(parent);
+    connect(row, &CheckinUnreportedMutliItem::SigCheckedStatus, this,
+            &TLMessageCheckinUnreportedFrame::onUpdataCheckedAll);
+    row->SetMember(entry.info, entry.name_html);
+    row->CheckBox()->setChecked(selection_.contains(entry.info.member_id));
+    multi_made_.insert(entry.info.member_id, row);
+    return row;
 }
 
 void TLMessageCheckinUnreportedFrame::onUpdataCheckedAll(bool checked)
 {
     auto *row = qobject_cast<CheckinUnreportedMutliItem *>(sender());
-    if (!multi_rows_.contains(row))
+    // A row of a list since reset may still be waiting for its deletion.
+    if (row == nullptr || multi_made_.value(row->Member().member_id) != row)
         return;
     if (checked)
         selection_.insert(row->Member().member_id, Entry(row->Member()));
@@ -516,24 +521,23 @@ void TLMessageCheckinUnreportedFrame::onUpdataCheckedAll(bool checked)
 void TLMessageCheckinUnreportedFrame::onIsCheckedAll()
 {
     int checked = 0;
-    for (CheckinUnreportedMutliItem *row : multi_rows_)
-        checked += row->CheckBox()->isChecked();
+    for (const MultiMember &entry : qAsConst(multi_members_))
+        checked += selection_.contains(entry.info.member_id) ? 1 : 0;
     if (checked == 0)
         count_label_->clear();
     else
         count_label_->setText(QStringLiteral("%1").arg(checked));
-    select_all_->setChecked(!multi_rows_.isEmpty() && checked == multi_rows_.size());
+    select_all_->setChecked(!multi_members_.isEmpty() && checked == multi_members_.size());
 }
 
 void TLMessageCheckinUnreportedFrame::onCheckedAllBox(bool checked)
 {
-    for (CheckinUnreportedMutliItem *row : multi_rows_) {
+    for (CheckinUnreportedMutliItem *row : qAsConst(multi_made_))
         row->CheckBox()->setChecked(checked);
-        if (checked)
-            selection_.insert(row->Member().member_id, Entry(row->Member()));
-    }
     if (checked) {
-        count_label_->setText(QStringLiteral("%1").arg(multi_rows_.size()));
+        for (const MultiMember &entry : qAsConst(multi_members_))
+            selection_.insert(entry.info.member_id, Entry(entry.info));
+        count_label_->setText(QStringLiteral("%1").arg(multi_members_.size()));
     } else {
         selection_.clear();
         count_label_->clear();
@@ -567,7 +571,7 @@ void TLMessageCheckinUnreportedFrame::onMultiVerticalValueChanged(int value)
 {
     if (value != multi_scroll_->verticalScrollBar()->maximum() || value == 0)
         return;
-    if (!keyword_.isEmpty() && total_ != multi_rows_.size())
+    if (!keyword_.isEmpty() && total_ != multi_members_.size())
         onMultiCheckInOptionSelectedMemberListStr(keyword_);
 }
 

@@ -7,7 +7,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QTimer>
+#include <QVector>
 #include <QWidget>
 
 class BasicButton;
@@ -39,7 +41,11 @@ public:
 
     int SelectionMode() const { return selection_mode_; }
     QList<CheckinUnreportedItem *> SingleRows() const { return single_rows_; }
-    QList<CheckinUnreportedMutliItem *> MultiRows() const { return multi_rows_; }
+    // A row not yet made (far from the view) is made when asked for.
+    BasicRowList<CheckinUnreportedMutliItem> MultiRows() const
+    {
+        return BasicRowList<CheckinUnreportedMutliItem>(multi_rows_box_);
+    }
     int SelectedCount() const { return selection_.size(); }
     TLLabel *ShowMoreLink() const { return show_more_; }
     TLLabel *SwitchMultiLink() const { return switch_multi_; }
@@ -86,6 +92,7 @@ private:
     quint64 SendSearch(int page_start, int page_size, const QString &keyword);
     void AddMemberItem(const CheckInUnreportedMemberInfo &member);
     void AddMultiMemberItem(const CheckInUnreportedMemberInfo &member);
+    QWidget *MakeMultiRow(int index, QWidget *parent);
     // The name to show and whether the member matches the keyword.
     bool NameHtml(const QString &name, QString *html) const;
     static CheckInReportMemberInfo Entry(const CheckInUnreportedMemberInfo &member);
@@ -101,8 +108,16 @@ private:
     QHash<quint64, int> pending_; // sequence id -> search kind
     QHash<qint64, CheckinUnreportedItem *> single_hash_;
     QList<CheckinUnreportedItem *> single_rows_;
-    QHash<qint64, CheckinUnreportedMutliItem *> multi_hash_;
-    QList<CheckinUnreportedMutliItem *> multi_rows_;
+    // The multi-select list in its order; its rows are made as the view
+    // comes near them, checked as the selection says.
+    struct MultiMember
+    {
+        CheckInUnreportedMemberInfo info;
+        QString name_html;
+    };
+    QVector<MultiMember> multi_members_;
+    QSet<qint64> multi_ids_;
+    QHash<qint64, CheckinUnreportedMutliItem *> multi_made_;
     QHash<qint64, CheckInReportMemberInfo> selection_;
     QList<CheckInUnreportedMemberInfo> waiting_;
     QTimer fill_timer_;
