@@ -172,9 +172,11 @@ bool ContainsWww(const QString &text, QString &matched)
 
 bool ContainsKnownDomain(const QString &text, QString &matched)
 {
-    static const char *const suffixes[] = {".com.cn", ".com", ".net", ".cn", ".org", ".top", ".wiki", ".gov", ".edu"};
-    for (const char *suffix : suffixes) {
-        if (FindFromEnd(text, QString::fromLatin1(suffix), matched))
+    static const QString suffixes[] = {QStringLiteral(".com.cn"), QStringLiteral(".com"), QStringLiteral(".net"),
+                                       QStringLiteral(".cn"),     QStringLiteral(".org"), QStringLiteral(".top"),
+                                       QStringLiteral(".wiki"),   QStringLiteral(".gov"), QStringLiteral(".edu")};
+    for (const QString &suffix : suffixes) {
+        if (FindFromEnd(text, suffix, matched))
             return true;
     }
     return false;

@@ -36,6 +36,12 @@ QByteArray QualifiedFunctionName(const char *prettyFunction)
     return name;
 }
 
+QString LogCallSite(const char *file, int line, const char *prettyFunction)
+{
+    return QString::fromUtf8(file) + QLatin1Char(' ') + QString::number(line) + QLatin1Char(' ') +
+           QString::fromUtf8(QualifiedFunctionName(prettyFunction));
+}
+
 EarlyProblemLine::EarlyProblemLine()
 {
     m_stream.emplace(&m_text);

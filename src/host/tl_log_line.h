@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -10,8 +11,17 @@
 // qualified function name, so that a record can be traced without the
 // message context (which the log file does not use).
 QByteArray QualifiedFunctionName(const char *prettyFunction);
+// "file line Qualified::name", as the three would be written one by one.
+QString LogCallSite(const char *file, int line, const char *prettyFunction);
 
-#define TL_LOG_LINE(stream) stream << __FILE_NAME__ << __LINE__ << QualifiedFunctionName(__PRETTY_FUNCTION__).constData()
+// The start of a line is made once per call site and written as one item
+// (unquoted; the stream quotes again after it).
+#define TL_LOG_LINE(stream)                                                                                          \
+    (stream.noquote() << [](const char *function) -> const QString & {                                               \
+        static const QString site = LogCallSite(__FILE_NAME__, __LINE__, function);                                  \
+        return site;                                                                                                 \
+    }(__PRETTY_FUNCTION__))                                                                                          \
+        .quote()
 #define TL_LOG_DEBUG TL_LOG_LINE(qDebug())
 #define TL_LOG_INFO TL_LOG_LINE(qInfo())
 #define TL_LOG_WARN TL_LOG_LINE(qWarning())

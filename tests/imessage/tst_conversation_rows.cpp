@@ -44,6 +44,17 @@ Q_DECLARE_METATYPE(Builder)
 
 namespace {
 
+// A text bubble of the kind, its text escaped as the list does, laid out in
+// a bubble of 400.
+std::unique_ptr<TLMessageTextFrame> TextFrameOf(int kind, const QString &text)
+{
+    auto frame = std::make_unique<TLMessageTextFrame>(kind);
+    frame->SetRowKind(kind);
+    frame->SetText(text.toHtmlEscaped(), true);
+    frame->SetMaxWidth(400);
+    return frame;
+}
+
 // Records the addresses the desktop was asked to open.
 class OpenedUrls : public QObject
 {
@@ -868,16 +879,33 @@ private slots:
         QTest::newRow("punctuation and digits") << 2 << "It's 10:30, isn't it? (yes) 100% #1 @all";
         QTest::newRow("accents and emoji") << 1 << QString::fromUtf8("Caf\u00e9 \u00fcber \U0001F600 done");
         QTest::newRow("one letter") << 1 << "k";
+        QTest::newRow("long words") << 2
+                                    << QString("short %1 and %2 end").arg(QString(70, QLatin1Char('m')),
+                                                                         QString(45, QLatin1Char('l')));
+        QTest::newRow("tabs") << 1 << "a\tb\tc";
+        QTest::newRow("emoji sequences")
+            << 1 << QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467 and \U0001F44D\U0001F3FD");
+        QTest::newRow("mixed scripts")
+            << 2
+            << QString::fromUtf8("Hello \u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 \u4f60\u597d "
+                                 "\u3053\u3093\u306b\u3061\u306f \u0915\u094d\u0937");
+        // Texts about as wide as the room a bubble of 400 gives its text.
+        const double s = GetDpiScaleFactor();
+        const QFontMetrics metrics(ScaledPixelFont(14));
+        QString wide = QStringLiteral("wrap");
+        while (int(metrics.horizontalAdvance(wide) / s) + 10 < 380)
+            wide += wide.size() % 6 == 5 ? QLatin1Char(' ') : QLatin1Char('x');
+        QTest::newRow("just inside the wrap width") << 1 << wide.chopped(1);
+        QTest::newRow("at the wrap width") << 1 << wide;
+        QTest::newRow("just past the wrap width") << 1 << wide + QLatin1Char('x');
     }
 
     void theTextIsPaintedAtItsOwnWidth()
     {
         QFETCH(int, kind);
         QFETCH(QString, text);
-        TLMessageTextFrame frame(kind);
-        frame.SetRowKind(kind);
-        frame.SetText(text.toHtmlEscaped(), true);
-        frame.SetMaxWidth(400);
+        const std::unique_ptr<TLMessageTextFrame> laidOut = TextFrameOf(kind, text);
+        TLMessageTextFrame &frame = *laidOut;
         const auto painted = [&](bool withText) {
             QImage image(frame.Size(), QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::white);
@@ -907,6 +935,35 @@ private slots:
             alone.setTextWidth(frame.TextRect().width());
             QCOMPARE(frame.TextRect().height(), int(alone.size().height()));
         }
+    }
+
+    // The text's place in its bubble measures as its document did: laid out
+    // first at the width of its markup (capped by the room in a bubble of
+    // 400), then at its own ideal width.
+    void theTextMeasuresAsItsDocument_data() { theTextIsPaintedAtItsOwnWidth_data(); }
+
+    void theTextMeasuresAsItsDocument()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        const std::unique_ptr<TLMessageTextFrame> laidOut = TextFrameOf(kind, text);
+        TLMessageTextFrame &frame = *laidOut;
+        const double s = GetDpiScaleFactor();
+        const int first = int(QFontMetrics(frame.TextFont()).horizontalAdvance(frame.TextHtml()) / s) + 10;
+        QTextDocument document;
+        document.setDefaultFont(frame.TextFont());
+        document.setTextWidth(std::max(1, ScaleTruncated(std::min(first, 380), s)));
+        if (frame.TextIsRich())
+            document.setHtml(frame.TextHtml());
+        else
+            document.setPlainText(frame.TextHtml());
+        const int ideal = int(document.idealWidth());
+        const int own = int(5 * s + ideal);
+        document.setTextWidth(std::max(1, own));
+        QCOMPARE(frame.TextRect().width(), own);
+        QCOMPARE(frame.TextRect().height(), int(document.size().height()));
+        QCOMPARE(frame.Size().width(), int(int(ideal / s + 30) * s));
+        QCOMPARE(frame.PlainText(), document.toPlainText());
     }
 
     void textFrameKinds_data()

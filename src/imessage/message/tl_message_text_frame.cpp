@@ -1,20 +1,17 @@
 #include "tl_message_text_frame.h"
 
 #include "tl_bubble_base.h"
+#include "tl_bubble_text.h"
 #include "tl_message_frame_outline.h"
 #include "tl_message_row_metrics.h"
 #include "tl_text_helpers.h"
 #include "tl_web_address_links.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
@@ -85,26 +82,6 @@ bool HasMinimumWidthRule(int kind)
 {
     return IsOneOf(kind, {8, 9, 10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 23, 24, 27, 28, 29, 30, 34, 35, 36, 37, 39,
                           40, 41, 42});
-}
-
-// Whether the document, laid out again at a width no narrower, keeps every
-// line where it is: no line was wrapped, and every paragraph runs left to
-// right from the left edge.
-bool LinesStayAtAWiderWidth(const QTextDocument &document)
-{
-    if (!document.rootFrame()->childFrames().isEmpty())
-        return false;
-    const Qt::Alignment moving = Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify;
-    if (document.defaultTextOption().alignment() & moving)
-        return false;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        if (!layout || block.textDirection() != Qt::LeftToRight || (block.blockFormat().alignment() & moving))
-            return false;
-        if (layout->lineCount() != block.text().count(QChar::LineSeparator) + 1)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -219,30 +196,23 @@ void TLMessageTextFrame::Layout()
         text_font_ = ScaledPixelFont(12);
         str = WrapWordsToWidth(str, text_font_, max_width_ - icon_width_ - 20);
     }
-    const QFontMetrics metrics(text_font_);
-    const int w = Trunc(metrics.horizontalAdvance(str) / s) + 10;
+    text_layout_ = std::make_unique<TLBubbleText>(str, rich, text_font_);
+    const int w = Trunc(text_layout_->Advance() / s) + 10;
     const int budget = max_width_ - icon_width_ - 20;
     const int viewWidth = ScaleTruncated(w < budget ? w : budget, s);
-
-    document_ = std::make_unique<QTextDocument>();
-    document_->setDefaultFont(text_font_);
-    document_->setTextWidth(std::max(1, viewWidth));
-    if (rich)
-        document_->setHtml(str);
-    else
-        document_->setPlainText(str);
+    text_layout_->SetTextWidth(viewWidth);
     shown_ = str;
     shown_rich_ = rich;
     centred_text_ = str;
 
-    const int ideal = Trunc(document_->idealWidth());
+    const int ideal = Trunc(text_layout_->IdealWidth());
     const int textViewWidth = Trunc(5 * s + ideal);
     // The text's own width; a second layout only where it could differ.
-    if (std::max(1, textViewWidth) < document_->textWidth() || !LinesStayAtAWiderWidth(*document_))
-        document_->setTextWidth(std::max(1, textViewWidth));
+    if (std::max(1, textViewWidth) < text_layout_->TextWidth() || !text_layout_->LinesStayAtAWiderWidth())
+        text_layout_->SetTextWidth(textViewWidth);
     int frameWidth = Trunc(Trunc(ideal / s + 30 + icon_width_) * s);
     const int centredWidth = Trunc(Trunc(ideal / s + 12 * s) * s);
-    const int viewHeight = Trunc(document_->size().height()) + 3;
+    const int viewHeight = Trunc(text_layout_->Height()) + 3;
     int h = Trunc(viewHeight / s);
     const int minimum = MinimumWidth(row_kind_, role_flag_);
     if (minimum > 0 && frameWidth / s < minimum)
@@ -288,7 +258,7 @@ void TLMessageTextFrame::Layout()
     const int iconSide = ScaleTruncated(28, s);
     icon_rect_ = icon_width_ > 0 ? QRect(main.left(), main.top(), iconSide, iconSide) : QRect();
     const int textLeft = main.left() + (icon_width_ > 0 ? iconSide + ScaleTruncated(5, s) : 0);
-    const int docHeight = Trunc(document_->size().height());
+    const int docHeight = Trunc(text_layout_->Height());
     text_rect_ = QRect(textLeft, main.top() + std::max(0, (main.height() - docHeight) / 2), textViewWidth, docHeight);
     centred_document_.reset();
     if (centred_label_) {
@@ -317,7 +287,7 @@ QString TLMessageTextFrame::CentredLabelText() const
 
 QString TLMessageTextFrame::PlainText() const
 {
-    return document_ ? document_->toPlainText() : QString();
+    return text_layout_ ? text_layout_->PlainText() : QString();
 }
 
 void TLMessageTextFrame::Paint(QPainter &painter, const QPoint &topLeft, bool withText) const
@@ -347,9 +317,8 @@ void TLMessageTextFrame::Paint(QPainter &painter, const QPoint &topLeft, bool wi
         painter.setPen(QColor(0x71, 0x79, 0x80));
         painter.setFont(ScaledPixelFont(12));
         painter.drawText(centred_rect_, Qt::AlignCenter | Qt::TextWordWrap, centred_text_);
-    } else if (withText && document_) {
-        DrawDocument(painter, *document_, text_rect_.topLeft(),
-                     white_text_ ? QColor(Qt::white) : QColor(0x32, 0x38, 0x3e));
+    } else if (withText && text_layout_) {
+        text_layout_->Draw(painter, text_rect_.topLeft(), white_text_ ? QColor(Qt::white) : QColor(0x32, 0x38, 0x3e));
     }
     if (!separator_rect_.isNull()) {
         painter.fillRect(separator_rect_, QColor(0xda, 0xda, 0xda));
@@ -386,9 +355,9 @@ RowHit TLMessageTextFrame::HitTest(const QPoint &local) const
         hit.target = RowTarget::ViewLink;
         hit.cursor = view_enabled_ ? Qt::PointingHandCursor : Qt::ArrowCursor;
         hit.area = centred_rect_;
-    } else if (document_ && !centred_label_ && text_rect_.contains(local)) {
+    } else if (text_layout_ && !centred_label_ && text_rect_.contains(local)) {
         hit.area = text_rect_;
-        const QString anchor = document_->documentLayout()->anchorAt(local - text_rect_.topLeft());
+        const QString anchor = text_layout_->AnchorAt(local - text_rect_.topLeft());
         if (!anchor.isEmpty()) {
             hit.target = RowTarget::Anchor;
             hit.href = anchor;

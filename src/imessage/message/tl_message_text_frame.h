@@ -11,6 +11,7 @@
 
 class QPainter;
 class QTextDocument;
+class TLBubbleText;
 
 // The speech bubble of a text, an alert, a release or a feature event: the
 // shape on its side (or centred) by row kind, the event's icon, the text with
@@ -40,7 +41,7 @@ public:
     RowHit HitTest(const QPoint &local) const;
 
     // The laid-out text, for a selectable view laid over it.
-    bool HasTextView() const { return document_ != nullptr && !HasCentredLabel(); }
+    bool HasTextView() const { return text_layout_ != nullptr && !HasCentredLabel(); }
     QRect TextRect() const { return text_rect_; }
     QString TextHtml() const { return shown_; }
     bool TextIsRich() const { return shown_rich_; }
@@ -80,7 +81,7 @@ private:
     bool links_side_by_side_ = false;
 
     // Laid out by SetText and SetMaxWidth.
-    std::unique_ptr<QTextDocument> document_;
+    std::unique_ptr<TLBubbleText> text_layout_;
     QString shown_;
     bool shown_rich_ = false;
     QString centred_text_;
