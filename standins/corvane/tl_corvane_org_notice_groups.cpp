@@ -36,7 +36,8 @@ constexpr qint64 kMaxMediaBytes = 8 * 1024 * 1024;
 constexpr qint64 kFirstStoredSqlId = 700001;
 constexpr qint64 kFirstSentSqlId = 900001;
 constexpr qint64 kFirstNoticeId = 960001;
-constexpr qint64 kFirstCreatedGroup = 850001;
+// Created notice groups have a range of their own, apart from the circles'.
+constexpr qint64 kFirstCreatedGroup = 860001;
 
 struct StoredNotice
 {
