@@ -1,5 +1,6 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
+#include "tl_corvane_own_events.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -491,13 +492,14 @@ private:
 
     // The row of the user's own start or end as the group's history keeps
     // it (its part as JSON text), so that a conversation that asks for its
-    // newest page again keeps it.
+    // newest page again keeps it; the group's list line names it.
     void keepRow(qint64 groupId, qint64 sqlId, int noticeType, const QJsonValue &senderId, const QJsonValue &senderName,
-                 qint64 time, const char *partKey, const QJsonObject &part)
+                 qint64 time, const char *partKey, const QJsonObject &part, const QJsonObject &lineFields)
     {
         const QJsonObject json{{QString::fromLatin1(partKey), part}};
         state().notices.keepEvent(groupId, sqlId, noticeType, 0, idValue(senderId), senderName.toString(), state().account(),
                                   time, QJsonObject{{"json_obj", QString::fromStdString(compactText(json))}});
+        noteOwnLine(state(), groupId, noticeType, 0, senderName.toString(), lineFields);
     }
 
     // The send-result shape, then the check-in event and the unreported count.
@@ -511,7 +513,8 @@ private:
         res.insert(QStringLiteral("check_in"), checkInObject(checkIn, restarted));
         keepRow(groupId, sqlId, kStartNoticeType, checkIn.value(key("sender_user_id")), checkIn.value(key("sender_name")),
                 idValue(checkIn.value(key("start_time"))), "check_in_start_json",
-                QJsonObject{{"check_in", checkInObject(checkIn, restarted)}});
+                QJsonObject{{"check_in", checkInObject(checkIn, restarted)}},
+                QJsonObject{{"check_in_subject", checkIn.value(key("subject"))}, {"check_in_restart", restarted != 0}});
         QJsonObject info;
         info.insert(QStringLiteral("group_id"), QJsonValue(groupId));
         info.insert(QStringLiteral("check_in"), checkInObject(checkIn, restarted));
@@ -653,13 +656,18 @@ private:
         QJsonObject part = closed;
         part.remove(QStringLiteral("group_id"));
         keepRow(groupId, sqlId, kCloseNoticeType, closed.value(key("close_sender_user_id")),
-                closed.value(key("close_sender_name")), now, "check_in_close_json", part);
+                closed.value(key("close_sender_name")), now, "check_in_close_json", part,
+                QJsonObject{{"check_in_subject", closed.value(key("check_in_subject"))}});
         QJsonObject res = closed;
         res.insert(QStringLiteral("res_seq_id"), QJsonValue(call.reqSeqId));
         res.insert(QStringLiteral("result"), 1);
         res.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
+        // The group's event names the same row as the result, so the open
+        // conversation does not add the end twice.
+        QJsonObject info = closed;
+        info.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
         return Outcome{QJsonObject(), {Event{kClosedResSlot, compactText(res), 0},
-                                       Event{kClosedInfoSlot, compactText(closed), 0}, unreportedCount(*checkIn)}};
+                                       Event{kClosedInfoSlot, compactText(info), 0}, unreportedCount(*checkIn)}};
     }
 
     Outcome detail(const Call &call)

@@ -546,7 +546,7 @@ private:
                       QJsonObject{{"json_obj", jsonText("check_in_start_json", QJsonObject{{"check_in", checkIn}})}});
         const QJsonValue subject = checkIn.value(QLatin1String("check_in_subject"));
         return delivered({Event{CheckInSlot, compactText(event), 0}, started->unreportedCount,
-                          unread(peer, 201, 0, QJsonObject{{"check_in_subject", subject}})});
+                          unread(peer, 201, 0, QJsonObject{{"check_in_subject", subject}, {"check_in_restart", restart}})});
     }
 
     // The member ends the group's ongoing check-in in the store.
@@ -704,7 +704,7 @@ private:
         event.insert(QStringLiteral("task_id"), stepped.value(QLatin1String("task_id")));
         event.insert(QStringLiteral("task_name"), taskName);
         int noticeType = 208;
-        QJsonObject summary{{"taskm_name", name}, {"task_name", taskName}};
+        QJsonObject summary{{"taskm_name", name}, {"taskm_task_name", taskName}};
         if (slot == TaskStatusSubmitSlot) {
             noticeType = 205;
             event.insert(QStringLiteral("submit_user_id"), QJsonValue(peer.member.userId));

@@ -1,6 +1,7 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_group_settings.h"
 #include "tl_corvane_json.h"
+#include "tl_corvane_own_events.h"
 #include "tl_corvane_service.h"
 #include "tl_corvane_web_host.h"
 
@@ -743,13 +744,19 @@ private:
     // The user's own task event names its conversation row (its sql id), and
     // the group's history keeps the row under the event's part, so that a
     // conversation that asks for its newest page again keeps it: a row
-    // without an id is not shown at all.
-    Event ownRow(int slot, QJsonObject event, int noticeType, const char *partKey, qint64 time)
+    // without an id is not shown at all. The group's list line names the
+    // task and its sub-task, with the given fields.
+    Event ownRow(int slot, QJsonObject event, int noticeType, const char *partKey, qint64 time,
+                 QJsonObject lineFields = QJsonObject())
     {
         const qint64 groupId = idOf(event.value(QLatin1String("group_id")));
         const qint64 sqlId = m_nextId++;
         state().notices.keepEvent(groupId, sqlId, noticeType, 0, myId(), myName(), state().account(), time,
                                   QJsonObject{{QString::fromLatin1(partKey), event}});
+        lineFields.insert(QStringLiteral("taskm_name"), event.value(QLatin1String("taskm_name")));
+        if (event.contains(QLatin1String("task_name")))
+            lineFields.insert(QStringLiteral("taskm_task_name"), event.value(QLatin1String("task_name")));
+        noteOwnLine(state(), groupId, noticeType, 0, myName(), lineFields);
         event.insert(QStringLiteral("sql_id"), QJsonValue(sqlId));
         return Event{slot, compactText(event), 0};
     }
@@ -854,7 +861,8 @@ private:
         const qint64 time = now();
         event.insert(QStringLiteral("edit_time"), QJsonValue(time));
         event.insert(QStringLiteral("edit_info"), QJsonArray());
-        events.push_back(ownRow(kTaskAssigneeEditSlot, event, kAssigneeEditNoticeType, "taskm_task_assignee_edit_json", time));
+        events.push_back(ownRow(kTaskAssigneeEditSlot, event, kAssigneeEditNoticeType, "taskm_task_assignee_edit_json", time,
+                                QJsonObject{{"taskm_assigned", assignedTo(subtask, myId())}}));
         return envelope(1, {{"subTaskId", subtask.value(QLatin1String("subTaskId"))}, {"subtaskAssgineeIds", ids}});
     }
 

@@ -64,7 +64,7 @@ public:
     }
 
     // The workspace with its notice area set up for the state.
-    std::unique_ptr<TLMessageInfoFrame> Workspace(const MessageGroupStateInfoStruct &state)
+    static std::unique_ptr<TLMessageInfoFrame> Workspace(const MessageGroupStateInfoStruct &state)
     {
         auto workspace = std::make_unique<TLMessageInfoFrame>(nullptr);
         workspace->resize(800, 600);

@@ -15,6 +15,7 @@
 #include "checkin/tl_message_help_repot.h"
 #include "checkin/tl_message_show_frame.h"
 #include "message/tl_checkin_opened_from_chat.h"
+#include "message/tl_message_group_list_updata.h"
 #include "tl_checkin_test_support.h"
 #include "tl_label.h"
 #include "tl_online_state.h"
@@ -286,12 +287,15 @@ private slots:
     // What the user starts, ends or restarts comes back with the service's
     // id of its conversation row, and the group's history keeps the row: a
     // row without an id would be taken for one already shown, and dropped.
-    void startEndAndRestartNameTheirConversationRows()
+    // The group's line names each step.
+    void startEndAndRestartNameTheirRowsAndTheGroupsLine()
     {
+        TLMessageGroupListUpdata *lines = TLMessageGroupListUpdata::GetInstance();
         ReplaceCheckInsAndRoster(stand_in_, QJsonArray{}, kSafetyTeam, Roster());
         QSignalSpy started(controller_, &BLLController::SigCallbackCheckInSendRes);
         QSignalSpy closed(controller_, &BLLController::SigCallbackCheckInClosedRes);
         QSignalSpy restarted(controller_, &BLLController::SigCallbackCheckInRestartRes);
+        QSignalSpy closedInGroup(controller_, &BLLController::SigCallbackCheckInClosedInfo);
         BllCheckInSendReqStructIn send;
         send.group_id = kSafetyTeam;
         send.check_in_subject = QStringLiteral("Roll call");
@@ -304,6 +308,7 @@ private slots:
         QTRY_COMPARE(started.size(), 1);
         const CallbackCheckInSendResStructOut start = started.first().first().value<CallbackCheckInSendResStructOut>();
         QCOMPARE(start.result, 1);
+        QCOMPARE(lines->GroupStatus(kSafetyTeam).last_message, QStringLiteral("Check In Started: Roll call"));
 
         BllCheckInClosedReqStructIn close;
         close.group_id = kSafetyTeam;
@@ -311,12 +316,18 @@ private slots:
         controller_->BllCheckInClosedReq(close, &seq);
         stand_in_.drain();
         QTRY_COMPARE(closed.size(), 1);
+        QTRY_COMPARE(closedInGroup.size(), 1);
+        // One row: the group's event and the result name the same one.
+        QCOMPARE(closedInGroup.first().first().value<CallbackCheckInClosedInfoStructOut>().sql_id,
+                 closed.first().first().value<CallbackCheckInClosedResStructOut>().sql_id);
+        QCOMPARE(lines->GroupStatus(kSafetyTeam).last_message, QStringLiteral("Check In Ended: Roll call"));
         BllCheckInDetailReqStructIn again;
         again.group_id = kSafetyTeam;
         again.check_in_id = start.check_in.check_in_id;
         controller_->BllCheckInRestartReq(again, &seq);
         stand_in_.drain();
         QTRY_COMPARE(restarted.size(), 1);
+        QCOMPARE(lines->GroupStatus(kSafetyTeam).last_message, QStringLiteral("Check In Restarted: Roll call"));
 
         const QList<qint64> rows{start.sql_id, closed.first().first().value<CallbackCheckInClosedResStructOut>().sql_id,
                                  restarted.first().first().value<CallbackCheckInSendResStructOut>().sql_id};

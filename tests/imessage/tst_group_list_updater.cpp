@@ -242,6 +242,35 @@ private slots:
         Settle();
     }
 
+    // A member's restarted check-in and sub-task step name their line as the
+    // service's fields say.
+    void aMembersStepsNameTheLine()
+    {
+        constexpr qint64 kFrontOffice = 810001;
+        const auto peer = [this](const char *action, QJsonObject request = QJsonObject()) {
+            request.insert(QStringLiteral("op"), QStringLiteral("peer"));
+            request.insert(QStringLiteral("account"), QStringLiteral("jamie.chen"));
+            request.insert(QStringLiteral("action"), QLatin1String(action));
+            request.insert(QStringLiteral("group_id"), kFrontOffice);
+            return session_.stand_in.control(request).value(QLatin1String("ok")).toBool();
+        };
+        QVERIFY(peer("check_in", QJsonObject{{"subject", "Gym roll call"}}));
+        QVERIFY(peer("check_in_end"));
+        QVERIFY(peer("check_in", QJsonObject{{"restart", true}}));
+        QCOMPARE(updater_->GroupStatus(kFrontOffice).last_message, QStringLiteral("Check In Restarted: Gym roll call"));
+        QVERIFY(peer("check_in_end"));
+
+        QSignalSpy steps(BLLController::GetInstance(), &BLLController::SigCallbackTaskMTaskStatusSubmitInfo);
+        QVERIFY(peer("task_status"));
+        QTRY_COMPARE(steps.size(), 1);
+        const auto step = steps.first().first().value<BllTaskMTaskStatusSubmitInfoStructOut>();
+        QVERIFY(!step.task_name.isEmpty());
+        QCOMPARE(updater_->GroupStatus(kFrontOffice).last_message,
+                 QStringLiteral("Sub-task Status Updated (%1: %2)").arg(step.taskm_name, step.task_name));
+        session_.stand_in.drain();
+        Settle();
+    }
+
     void lastMessageTexts_data()
     {
         QTest::addColumn<int>("type");

@@ -3,6 +3,8 @@
 // bridge: which conversations show them, on which side, and what they count.
 #include "tl_corvane_group_event_slots.h"
 #include "message/tl_message_group_name_item.h"
+#include "message/tl_message_text_frame.h"
+#include "message/tl_package_content.h"
 #include "tl_notice_frame_test_support.h"
 
 #include <QSignalSpy>
@@ -465,6 +467,40 @@ private slots:
         QTRY_VERIFY(RowOf(frame, -1, sql));
         QTEST(RowOf(frame, -1, sql)->NoticeInfo().notice_type, "noticeType");
         QTEST(RowOf(frame, -1, sql)->Side(), "code");
+    }
+
+    // The user manages the group: a member's completed task or assessment
+    // offers its details.
+    void aMembersCompletionOffersItsDetailsToAManager_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("code");
+        QTest::newRow("task completed") << "task_end" << 21;
+        QTest::newRow("threat assessment completed") << "assessment_end" << 30;
+    }
+
+    void aMembersCompletionOffersItsDetailsToAManager()
+    {
+        QFETCH(QString, action);
+        const MessageGroupStateInfoStruct state = session_.DemoState(kFrontOffice);
+        QVERIFY(state.role_type != 0);
+        std::unique_ptr<TLMessageInfoFrame> demo = session_.Workspace(state);
+        TLMessageNoticeInfoFrame *frame = demo->NoticeFrame();
+        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
+        QVERIFY(session_.stand_in
+                    .control(QJsonObject{{"op", "peer"}, {"action", action}, {"group_id", double(kFrontOffice)},
+                                         {"account", "jamie.chen"}})
+                    .value(QLatin1String("ok"))
+                    .toBool());
+        session_.stand_in.drain();
+        const qint64 sql =
+            session_.StoredNotices(kFrontOffice).last().toObject().value(QLatin1String("sql_id")).toVariant().toLongLong();
+        QTRY_VERIFY(RowOf(frame, -1, sql));
+        const TLMessageChatInfoItem *row = RowOf(frame, -1, sql);
+        QTEST(row->PackageState().row_kind, "code");
+        QVERIFY(row->PackageState().role_flag);
+        TLPackageContent content(row->PackageState());
+        QCOMPARE(content.TextFrame()->ViewLinkText(), QStringLiteral("View Details  "));
     }
 };
 

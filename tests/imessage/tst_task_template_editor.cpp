@@ -14,6 +14,10 @@
 #include "tl_demo_sign_in.h"
 #include "tl_keep_screenshot.h"
 #include "tl_label.h"
+#include "message/tl_message_group_list_updata.h"
+#include "message/tl_message_text_frame.h"
+#include "message/tl_package_content.h"
+#include "tl_notice_frame_test_support.h"
 #include "tl_line_edit.h"
 #include "tl_loopback_https_server.h"
 #include "tl_shown_tool_tip.h"
@@ -871,10 +875,12 @@ private slots:
 
     // What the user starts, or sets on a sub-task, comes back with the id of
     // its conversation row, and the group's history keeps the row: the chat
-    // shows no row without an id, and a reload would lose one not kept.
+    // shows no row without an id, and a reload would lose one not kept. The
+    // group's line names each step.
     void theUsersOwnTaskEventsNameTheirConversationRows()
     {
         BLLController *bll = BLLController::GetInstance();
+        TLMessageGroupListUpdata *lines = TLMessageGroupListUpdata::GetInstance();
         QSignalSpy started(bll, &BLLController::SigCallbackTaskMStartInfo);
         QSignalSpy submitted(bll, &BLLController::SigCallbackTaskMTaskStatusSubmitInfo);
         QSignalSpy edited(bll, &BLLController::SigCallbackTaskMTaskAssigneeEditInfo);
@@ -884,15 +890,20 @@ private slots:
         const QJsonObject start = Object(QString::fromUtf8(askTaskApi(
             "startTaskM", QJsonObject{{"taskMName", "Check fire doors"}, {"subtasks", subtasks}})));
         QCOMPARE(start.value(QLatin1String("resultCode")).toInt(), 1);
+        QCOMPARE(lines->GroupStatus(kSafetyTeam).last_message, QStringLiteral("Task Started: Check fire doors"));
         const qint64 taskId = start.value(QLatin1String("data")).toObject().value(QLatin1String("taskmId")).toVariant().toLongLong();
         const QJsonObject list = Object(QString::fromUtf8(askTaskApi("getSubTaskList", QJsonObject{{"taskMId", taskId}})));
         const QJsonValue subtaskId =
             list.value(QLatin1String("data")).toObject().value(QLatin1String("subtasks")).toArray().first()[QLatin1String("subtaskId")];
         QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifySubTaskStatus", QJsonObject{{"subTaskId", subtaskId}, {"subTaskStatus", 1}})))
                      .value(QLatin1String("resultCode")).toInt(), 1);
+        QCOMPARE(lines->GroupStatus(kSafetyTeam).last_message,
+                 QStringLiteral("Sub-task Status Updated (Check fire doors: North stairwell)"));
         QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifySubTaskAssignee",
                                                      QJsonObject{{"subTaskId", subtaskId}, {"subtaskAssgineeIds", QJsonArray{kAlex, kJamie}}})))
                      .value(QLatin1String("resultCode")).toInt(), 1);
+        QCOMPARE(lines->GroupStatus(kSafetyTeam).last_message,
+                 QStringLiteral("Sub-task Assigned (Check fire doors: North stairwell)"));
         m_standIn.drain();
         // Events of earlier pages may still arrive: this task's are found by its id.
         const auto rowOf = [taskId](const QSignalSpy &spy, auto record) -> qint64 {
@@ -1031,6 +1042,48 @@ private slots:
         QVERIFY(!peerStep(QJsonObject{{"taskm_id", 6001}, {"task_id", 123}}));
         m_standIn.drain();
         QCOMPARE(submitted.size(), 0);
+    }
+
+    // The user manages the group: the row of a task the user completed
+    // offers the task's details, live and when the history is read again.
+    // The group's line names the completion.
+    void aCompletedTaskOffersItsDetailsToTheGroupsManager()
+    {
+        MessageGroupStateInfoStruct safetyTeam;
+        BLLController::GetInstance()->BllGetNoticeGroupStateInfo(kSafetyTeam, &safetyTeam);
+        QVERIFY(safetyTeam.role_type != 0);
+        const auto detailsLinkOf = [](const TLMessageChatInfoItem *row) {
+            TLPackageContent content(row->PackageState());
+            return content.TextFrame()->ViewLinkText();
+        };
+        std::unique_ptr<TLMessageInfoFrame> live = NoticeAreaSession::Workspace(safetyTeam);
+        TLMessageNoticeInfoFrame *frame = live->NoticeFrame();
+        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
+        QSignalSpy closed(BLLController::GetInstance(), &BLLController::SigCallbackTaskMCloseInfo);
+        const QJsonArray subtasks{QJsonObject{{"subtaskUuid", "a5d4f6b7c8e9405d8e9f0a1b2c3d4e95"},
+                                              {"subtaskName", "Boiler room"},
+                                              {"subtaskAssgineeIds", QJsonArray{kJamie}}}};
+        const QJsonObject start = Object(QString::fromUtf8(
+            askTaskApi("startTaskM", QJsonObject{{"taskMName", "Inspect the boiler"}, {"subtasks", subtasks}})));
+        const qint64 taskId = start.value(QLatin1String("data")).toObject().value(QLatin1String("taskmId")).toVariant().toLongLong();
+        QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifyTaskMStatus", QJsonObject{{"taskMId", taskId}, {"status", 2}})))
+                     .value(QLatin1String("resultCode")).toInt(), 1);
+        m_standIn.drain();
+        QTRY_COMPARE(closed.size(), 1);
+        const qint64 sql = closed.first().first().value<BllTaskMCloseInfoStructOut>().sql_id;
+        QTRY_VERIFY(RowOf(frame, -1, sql));
+        QCOMPARE(RowOf(frame, -1, sql)->PackageState().row_kind, 20);
+        QCOMPARE(RowOf(frame, -1, sql)->NoticeInfo().group_id, kSafetyTeam);
+        QCOMPARE(detailsLinkOf(RowOf(frame, -1, sql)), QStringLiteral("View Details  "));
+        QCOMPARE(TLMessageGroupListUpdata::GetInstance()->GroupStatus(kSafetyTeam).last_message,
+                 QStringLiteral("Task Completed: Inspect the boiler"));
+        live.reset();
+
+        std::unique_ptr<TLMessageInfoFrame> reread = NoticeAreaSession::Workspace(safetyTeam);
+        frame = reread->NoticeFrame();
+        QTRY_VERIFY(RowOf(frame, -1, sql));
+        QCOMPARE(RowOf(frame, -1, sql)->PackageState().row_kind, 20);
+        QCOMPARE(detailsLinkOf(RowOf(frame, -1, sql)), QStringLiteral("View Details  "));
     }
 
     void theFrameOutline()

@@ -43,6 +43,9 @@ NoticeInfoStruct TaskHandlingNotice(const Event &event, int notice_type)
 {
     NoticeInfoStruct notice =
         EventNotice(event.sql_id, notice_type, event.handle_user_id, event.sender_name, event.handle_time);
+    // The row asks the group for the user's role: a closed task's details
+    // link shows only with one.
+    notice.group_id = event.group_id;
     auto fill = [&event](auto &part) {
         part.group_id = event.group_id;
         part.group_name = event.group_name;
