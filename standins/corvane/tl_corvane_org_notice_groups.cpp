@@ -36,7 +36,8 @@ constexpr qint64 kMaxMediaBytes = 8 * 1024 * 1024;
 constexpr qint64 kFirstStoredSqlId = 700001;
 constexpr qint64 kFirstSentSqlId = 900001;
 constexpr qint64 kFirstNoticeId = 960001;
-constexpr qint64 kFirstCreatedGroup = 850001;
+// Created notice groups have a range of their own, apart from the circles'.
+constexpr qint64 kFirstCreatedGroup = 860001;
 
 struct StoredNotice
 {
@@ -464,9 +465,11 @@ private:
         notice->notice_type = 0;
         notice->msg_info = call.request.value(QLatin1String("msg_info")).toString();
         notice->send_result = 1;
+        // The history keeps the time the service took the notice, a resend's too.
+        notice->time = QDateTime::currentSecsSinceEpoch();
         outcome.reply.insert(QStringLiteral("db_seq_id"), QJsonValue(notice->sql_id));
         QJsonObject result = Result(call.reqSeqId, 1);
-        result.insert(QStringLiteral("time"), QJsonValue(QDateTime::currentSecsSinceEpoch()));
+        result.insert(QStringLiteral("time"), QJsonValue(notice->time));
         outcome.events.push_back(Event{kTextSendResSlot, compactText(result), kStepMs});
         return outcome;
     }
@@ -532,6 +535,9 @@ private:
         notice->send_result = usable ? 1 : 2;
         if (usable && notice->notice_id == 0)
             notice->notice_id = m_nextNoticeId++;
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        if (usable)
+            notice->time = now;
         outcome.reply.insert(QStringLiteral("db_seq_id"), QJsonValue(notice->sql_id));
         for (double percentage : {30.0, 100.0}) {
             QJsonObject progress{{"req_seq_id", QJsonValue(call.reqSeqId)}, {"percentage", percentage}};
@@ -540,7 +546,7 @@ private:
         }
         QJsonObject result = Result(call.reqSeqId, usable ? 1 : 0);
         result.insert(QStringLiteral("notice_id"), QJsonValue(usable ? notice->notice_id : 0));
-        result.insert(QStringLiteral("time"), QJsonValue(QDateTime::currentSecsSinceEpoch()));
+        result.insert(QStringLiteral("time"), QJsonValue(now));
         outcome.events.push_back(Event{kMediaSendResSlot, compactText(result), kStepMs});
         return outcome;
     }

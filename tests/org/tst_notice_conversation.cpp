@@ -93,6 +93,7 @@ private slots:
     void ownAndOthers();
     void textSendAndResult();
     void textSendFailsAndResends();
+    void resentNoticeMovesToItsNewTime();
     void mediaFileRules_data();
     void mediaFileRules();
     void mediaSendProgressAndResult();
@@ -306,6 +307,29 @@ void TestNoticeConversation::textSendAndResult()
     QTest::keyClick(view->Ui()->messageEdit, Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(view->Ui()->messageEdit->toPlainText(), QString("a\n"));
     QCOMPARE(view->Rows().size(), 11);
+}
+
+void TestNoticeConversation::resentNoticeMovesToItsNewTime()
+{
+    NoticeView *view = OpenAllStaff();
+    QVERIFY(LoadAll(view));
+    OrgNoticeItem *row = RowWithText(view, "Please remember to wear your ID badges at all times.");
+    QVERIFY(row);
+    QVERIFY(row != view->Rows().last());
+    const qint64 written = row->Info().time;
+    emit row->PackageBubble()->SigResendClicked();
+    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, 3000));
+    QVERIFY(!row->PackageBubble()->State().status_icon);
+    const qint64 sent = row->Info().time;
+    QVERIFY(sent > written);
+
+    // The next page of the history places the notice by the time it was sent.
+    const int pages = view->SpacerCount();
+    view->onContactsUpdate();
+    QVERIFY(QTest::qWaitFor([&] { return view->SpacerCount() > pages; }, 3000));
+    QCOMPARE(view->Rows().size(), kStoredNotices);
+    QCOMPARE(view->Rows().last(), row);
+    QCOMPARE(row->Info().time, sent);
 }
 
 void TestNoticeConversation::textSendFailsAndResends()

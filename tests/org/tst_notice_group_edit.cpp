@@ -69,6 +69,7 @@ private slots:
     void createResults_data();
     void createResults();
     void createTimesOut();
+    void createdGroupIdsStayApartFromCircles();
     void editFormAndNothingChanged();
     void editSendsAndLateResult();
     void memberList();
@@ -298,6 +299,32 @@ void TestNoticeGroupEdit::createTimesOut()
     QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, failed to submit due to network error. Please try again later."});
     QVERIFY(!form->IsSubmitting());
     QVERIFY(!form->IsBusy());
+}
+
+void TestNoticeGroupEdit::createdGroupIdsStayApartFromCircles()
+{
+    qint64 circleId = 0;
+    qint64 noticeGroupId = 0;
+    const QMetaObject::Connection circles = connect(m_controller, &BLLController::SigCallbackNoticeGroupCreateRes, this,
+                                                    [&](CallbackNoticeGroupEditResStructOut tag) { circleId = tag.group_id; });
+    const QMetaObject::Connection noticeGroups =
+        connect(m_controller, &BLLController::SigCallbackOrgNoticeGroupCreateRes, this,
+                [&](CallbackOrgGroupCreateResStructOut tag) { noticeGroupId = tag.group_id; });
+    BllNoticeGroupEditStructIn circle;
+    circle.group_name = QStringLiteral("Drill Circle");
+    quint64 seq = 0;
+    m_controller->BllNoticeGroupCreate(circle, &seq);
+    QVERIFY(QTest::qWaitFor([&] { return circleId != 0; }, 3000));
+    BllOrgGroupCreateReqStructIn noticeGroup;
+    noticeGroup.group_name = QStringLiteral("Drill Notices");
+    m_controller->BllOrgGroupCreateReq(noticeGroup, &seq);
+    QVERIFY(QTest::qWaitFor([&] { return noticeGroupId != 0; }, 3000));
+    disconnect(circles);
+    disconnect(noticeGroups);
+    QVERIFY(noticeGroupId != circleId);
+    QList<OrgGroupInfo> groups;
+    m_controller->BllGetOrgGroupList(&groups);
+    QCOMPARE(groups.last().group_id, noticeGroupId);
 }
 
 void TestNoticeGroupEdit::editFormAndNothingChanged()
