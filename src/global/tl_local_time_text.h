@@ -7,4 +7,6 @@
 // rows of a burst) cost one look at the time zone: the C library checks the
 // zone file on every conversion, so the offset from UTC is kept for the hour
 // it holds through, and only for a second, so that a new zone shows soon.
+// Within that, the last text of a format without milliseconds is kept for
+// its second.
 QString LocalTimeText(qint64 msecs, const QString &format);

@@ -74,6 +74,40 @@ private slots:
         QCOMPARE(LocalTimeText(msecs, format), QDateTime::fromMSecsSinceEpoch(msecs).toString(format));
     }
 
+    // Moments read one after the other, as the rows of a burst do, each
+    // read as its own: within one second, across a second, a day and a
+    // year, before the epoch, with milliseconds, and with two formats taking
+    // turns.
+    void readsEachMomentOfASequenceAsItsOwn_data()
+    {
+        QTest::addColumn<QList<qint64>>("moments");
+        QTest::addColumn<QStringList>("formats");
+        const qint64 newYear = QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+        const QStringList plain{kFormat};
+        QTest::newRow("one second") << QList<qint64>{newYear + 1, newYear + 500, newYear + 999} << plain;
+        QTest::newRow("across seconds") << QList<qint64>{newYear + 999, newYear + 1000, newYear + 999, newYear + 2000}
+                                        << plain;
+        QTest::newRow("across the year") << QList<qint64>{newYear - 1, newYear, newYear - 1, newYear - 1000}
+                                         << plain;
+        QTest::newRow("before the epoch") << QList<qint64>{-1, -1000, -1001, -999, 0} << plain;
+        QTest::newRow("milliseconds") << QList<qint64>{newYear + 1, newYear + 2, newYear + 999}
+                                      << QStringList{QStringLiteral("hh:mm:ss.zzz")};
+        QTest::newRow("two formats") << QList<qint64>{newYear + 1, newYear + 2, newYear + 3, newYear + 4}
+                                     << QStringList{kFormat, QStringLiteral("MMM d, yyyy h:mm AP")};
+    }
+
+    void readsEachMomentOfASequenceAsItsOwn()
+    {
+        QFETCH(QList<qint64>, moments);
+        QFETCH(QStringList, formats);
+        UseZone("CET-1CEST,M3.5.0,M10.5.0/3");
+        for (int i = 0; i < moments.size(); ++i) {
+            const QString &format = formats.at(i % formats.size());
+            QCOMPARE(LocalTimeText(moments.at(i), format),
+                     QDateTime::fromMSecsSinceEpoch(moments.at(i)).toString(format));
+        }
+    }
+
     void aNewZoneShowsWithinASecond()
     {
         const qint64 msecs = QDateTime(QDate(2026, 7, 1), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
