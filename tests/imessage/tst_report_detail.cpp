@@ -18,6 +18,7 @@
 #include "tl_draw_red_dot.h"
 #include "tl_image_view.h"
 #include "tl_label.h"
+#include "tl_log_capture.h"
 #include "tl_online_state.h"
 #include "tl_opened_files.h"
 #include "tl_shown_notices.h"
@@ -262,6 +263,7 @@ private slots:
     void dependentAnswersStopAtTheAnswersTotal()
     {
         QFETCH(QString, xml);
+        LogCapture log;
         auto view = View(0, xml);
         QCOMPARE(view->choice_fields.size(), 1);
         int built = 0;
@@ -269,6 +271,7 @@ private slots:
             built += 1 + nested->option_lines.size();
         QVERIFY2(built > kMaxReportPanelDepth && built <= ReportAnswerBudget::kMaxAnswers,
                  qPrintable(QString::number(built)));
+        QCOMPARE(log.lines().filter(QStringLiteral("dependent answers are shown; the rest are left out")).size(), 1);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     }

@@ -2,6 +2,8 @@
 
 #include "report_form/tl_report_panel_budget.h"
 
+#include <QString>
+
 // What one submitted report builds of its dependent answers. Its panels are
 // bounded as a form's are, but one panel can hold any number of answers: a
 // question named again and again among its own dependent items fills every
@@ -13,11 +15,16 @@ struct ReportAnswerBudget
 {
     static constexpr int kMaxAnswers = 256;
 
-    // A place for one more answer; false past the total (logged once).
+    // Whether one more answer fits; that the rest are left out is logged
+    // the first time one does not.
+    bool HasRoom();
+    // A place for one more answer; false past the total.
     bool TakeAnswer();
-    bool Spent() const { return answers >= kMaxAnswers; }
+    // Answers nested past the depth limit are logged once a report.
+    void LeaveOutTooDeep(const QString &itemId);
 
     ReportPanelBudget panels;
     int answers = 0;
     bool logged = false;
+    bool depth_logged = false;
 };

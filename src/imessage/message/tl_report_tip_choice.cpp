@@ -1,7 +1,6 @@
 #include "tl_report_tip_choice.h"
 
 #include "tl_dpi_scale.h"
-#include "tl_log_line.h"
 #include "report_form/tl_report_field_label.h"
 #include "report_form/tl_report_preview_choice.h"
 #include "tl_report_tip_answer_fields.h"
@@ -71,10 +70,10 @@ void TLReportTipChoiceAnswer::ShowSelectionItems(const SelectionGroupRecord &gro
                                                  const QList<SelectionRecord> &allSelections)
 {
     if (depth_ >= kMaxReportPanelDepth) {
-        TL_LOG_INFO << "dependent answers deeper than" << kMaxReportPanelDepth << "levels are not shown:" << item_id;
+        budget->LeaveOutTooDeep(item_id);
         return;
     }
-    if (budget->Spent() || !budget->panels.Take())
+    if (!budget->HasRoom() || !budget->panels.Take())
         return;
     // The items in their places (1 to count); at one place texts, text
     // boxes, times and choices in that order. One pass over them, so that a
@@ -102,7 +101,7 @@ void TLReportTipChoiceAnswer::ShowSelectionItems(const SelectionGroupRecord &gro
     for (const Placed &item : qAsConst(placed)) {
         if (item.position < 1 || item.position > group.count)
             continue;
-        if (budget->Spent())
+        if (!budget->HasRoom())
             return;
         switch (item.kind) {
         case Text:
