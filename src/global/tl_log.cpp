@@ -52,7 +52,8 @@ int openLogFile(const QByteArray &path, QString *problem)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
-        *problem = QString::fromLocal8Bit(std::strerror(errno));
+        *problem = errno == ELOOP ? QStringLiteral("a link in its place, which is never followed")
+                                  : QString::fromLocal8Bit(std::strerror(errno));
         return -1;
     }
     struct stat status;

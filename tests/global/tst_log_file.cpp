@@ -182,12 +182,14 @@ private slots:
     void aLostLogIsSaidOnceAndCountedWhenItIsBack_data()
     {
         QTest::addColumn<QString>("inPlace");
-        QTest::newRow("a link in the log's place") << QStringLiteral("link");
-        QTest::newRow("no folder for the log") << QStringLiteral("no folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link in the log's place") << "link" << "a link in its place, which is never followed";
+        QTest::newRow("no folder for the log") << "no folder" << "No such file or directory";
     }
     void aLostLogIsSaidOnceAndCountedWhenItIsBack()
     {
         QFETCH(QString, inPlace);
+        QFETCH(QString, reason);
         SetLogLevel(2);
         const QString folder = m_dir.path() + QStringLiteral("/TolvarenLog");
         QDir(folder).removeRecursively();
@@ -212,8 +214,8 @@ private slots:
         ::close(savedError);
         QVERIFY(standardError.seek(0));
         const QString said = QString::fromLocal8Bit(standardError.readAll());
-        QCOMPARE(said.count(QStringLiteral("tolvaren: the log file cannot be written, records are lost until it can: ")
-                            + m_path),
+        QCOMPARE(said.count(QStringLiteral("tolvaren: the log file cannot be written, records are lost until it can: %1 (%2)\n")
+                                .arg(m_path, reason)),
                  1);
         QVERIFY(!QFile::exists(target));
 
