@@ -58,9 +58,8 @@ void TolvarenApp::endStartedCompanions()
 {
     if (!startedCompanionRuns())
         return;
-    for (const qint64 pid : qAsConst(m_startedCompanions)) {
+    for (const qint64 pid : qAsConst(m_startedCompanions))
         TL_LOG_INFO << "TolvarenService ended:" << pid << EndProcess(pid);
-    }
     m_startedCompanions.clear();
 }
 

@@ -16,10 +16,6 @@ namespace {
 // The title bar, the button row and some room around the box.
 constexpr int kBoxOutsideText = 40 + 44 + 40;
 
-} // namespace
-
-namespace {
-
 // Where a cut at most that long ends: never between the halves of a pair.
 int CutLength(int maxCharacters, QChar last)
 {

@@ -96,9 +96,9 @@ QString timeStamp(const QDateTime &time)
     return time.toString(QStringLiteral(" dd hh:mm:ss zzz -- "));
 }
 
-QString lostRecordsNote()
+QString lostRecordsNote(const QDateTime &now)
 {
-    return timeStamp(QDateTime::currentDateTime()) + LogCallSite(__FILE_NAME__, __LINE__, __PRETTY_FUNCTION__)
+    return timeStamp(now) + LogCallSite(__FILE_NAME__, __LINE__, __PRETTY_FUNCTION__)
         + QStringLiteral(" the log file could not be written from %1 on, %2 records were lost\r\n")
               .arg(g_lost.since.toString(QStringLiteral("dd hh:mm:ss")))
               .arg(g_lost.count);
@@ -163,7 +163,7 @@ void LogMessageHandler(QtMsgType type, const QMessageLogContext &, const QString
     const int fd = openLogFile(path, &problem);
     if (fd >= 0) {
         // Explicit UTF-8: another thread may switch the locale codec for a moment.
-        const QString text = g_lost.count > 0 ? lostRecordsNote() + record : record;
+        const QString text = g_lost.count > 0 ? lostRecordsNote(now) + record : record;
         const bool written = writeAll(fd, text.toUtf8());
         if (written)
             rotateIfLarge(fd, path);
