@@ -406,8 +406,10 @@ QSettings::SettingsMap ReadIniSettings(const QByteArray &text, QStringList *unre
         if (data.at(start) != '[')
             continue;
         ReadSection(data.mid(sectionStart, start - sectionStart), section, utf8, &settings, unread);
-        const int close = data.indexOf(']', start);
-        const int end = close == -1 || close >= start + length ? start + length : close;
+        // The name ends at its "]" or with its line; looked for in the line
+        // alone, so that headers without one cost no more than their lines.
+        const int close = QByteArray::fromRawData(data.constData() + start, length).indexOf(']');
+        const int end = close == -1 ? start + length : start + close;
         const QByteArray name = data.mid(start + 1, end - start - 1).trimmed();
         if (qstricmp(name.constData(), "general") == 0)
             section.clear();

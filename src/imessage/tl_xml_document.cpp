@@ -1,14 +1,22 @@
 #include "tl_xml_document.h"
 
 #include "tl_log_line.h"
+#include "tl_xml_start_tags.h"
 
 #include <QXmlStreamReader>
 
-bool ReadXmlWithinLimits(QXmlStreamReader *reader, const std::function<void(const QXmlStreamReader &, int)> &onElement)
+namespace {
+
+template <typename Text>
+bool ReadWithinLimits(const Text &text, const XmlElementReader &onElement)
 {
+    // The attributes are counted before the stream reader reads a tag.
+    if (!StartTagsWithinLimits(text))
+        return false;
+    QXmlStreamReader reader(text);
     int depth = 0;
-    while (!reader->atEnd()) {
-        switch (reader->readNext()) {
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
             TL_LOG_WARN << "XML document refused: it has a DTD";
             return false;
@@ -17,12 +25,7 @@ bool ReadXmlWithinLimits(QXmlStreamReader *reader, const std::function<void(cons
                 TL_LOG_WARN << "XML document refused: nested deeper than" << kMaxXmlDepth;
                 return false;
             }
-            if (reader->attributes().size() > kMaxXmlAttributesPerElement) {
-                TL_LOG_WARN << "XML document refused: more than" << kMaxXmlAttributesPerElement
-                            << "attributes on one element";
-                return false;
-            }
-            onElement(*reader, depth);
+            onElement(reader, depth);
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -31,16 +34,13 @@ bool ReadXmlWithinLimits(QXmlStreamReader *reader, const std::function<void(cons
             break;
         }
     }
-    return !reader->hasError();
+    return !reader.hasError();
 }
-
-namespace {
 
 template <typename Text>
 bool WithinLimits(const Text &text)
 {
-    QXmlStreamReader reader(text);
-    return ReadXmlWithinLimits(&reader, [](const QXmlStreamReader &, int) {});
+    return ReadWithinLimits(text, [](const QXmlStreamReader &, int) {});
 }
 
 bool IsNonCharacter(uint codePoint)
@@ -55,6 +55,11 @@ bool Parse(const Text &text, QDomDocument *document, bool namespaceProcessing)
 }
 
 } // namespace
+
+bool ReadXmlWithinLimits(const QByteArray &text, const XmlElementReader &onElement)
+{
+    return ReadWithinLimits(text, onElement);
+}
 
 bool ParseXmlDocument(const QByteArray &text, QDomDocument *document, bool namespaceProcessing)
 {
