@@ -77,6 +77,8 @@ private slots:
     void releaseEndsItsOwnSiren_data();
     void releaseEndsItsOwnSiren();
     void peersAlertAndItsRelease();
+    void popUpsLeaveOutWhatTheAlertLacks_data();
+    void popUpsLeaveOutWhatTheAlertLacks();
     void senderUpdate();
     void directoryFillsOwnUnit();
     void readElsewhere_data();
@@ -380,6 +382,62 @@ void TestOrgAlertHandler::peersAlertAndItsRelease()
                  .toBool());
 }
 
+// A member's alert names no units and no information: the pop-ups show
+// neither an empty pair of parentheses nor headings without a value.
+void TestOrgAlertHandler::popUpsLeaveOutWhatTheAlertLacks_data()
+{
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QStringList>("newShows");
+    QTest::addColumn<QStringList>("newLacks");
+    QTest::addColumn<QStringList>("releaseShows");
+    QTest::addColumn<QStringList>("releaseLacks");
+    QTest::newRow("no information") << QString() << QStringList{"Sent from:\nJamie Chen\n", "Alert to:", "Time:"}
+                                    << QStringList{"()", "Information:"}
+                                    << QStringList{"Released by:\nJamie Chen\n", "Time:"}
+                                    << QStringList{"Released from:", "Information:"};
+    QTest::newRow("with information") << "Stay inside" << QStringList{"Sent from:\nJamie Chen\n", "Information:\nStay inside"}
+                                      << QStringList{"()"} << QStringList{"Information:\nStay inside"}
+                                      << QStringList{"Released from:"};
+}
+
+void TestOrgAlertHandler::popUpsLeaveOutWhatTheAlertLacks()
+{
+    QFETCH(QString, info);
+    QFETCH(QStringList, newShows);
+    QFETCH(QStringList, newLacks);
+    QFETCH(QStringList, releaseShows);
+    QFETCH(QStringList, releaseLacks);
+    const auto bodyOf = [](const QString &key) {
+        OrgAlertMessageBox *box = OrgAlertMessageBox::OpenBox(key);
+        return box ? box->Content()->detail_view->toPlainText().replace(QRegularExpression(" *\n *"), "\n") : QString();
+    };
+    QJsonObject raise{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "org_alert"}, {"alert_type", "Lockdown"},
+                      {"alert_action", "Hold"}};
+    if (!info.isEmpty())
+        raise.insert("alert_info", info);
+    const qint64 id = qint64(m_standIn.control(raise).value("alert_id").toDouble());
+    QVERIFY(id != 0);
+    const QString alertKey = QStringLiteral("4_%1").arg(id);
+    QTRY_VERIFY(!bodyOf(alertKey).isEmpty());
+    const QString body = bodyOf(alertKey);
+    for (const QString &part : newShows)
+        QVERIFY2(body.contains(part), qPrintable(body));
+    for (const QString &part : newLacks)
+        QVERIFY2(!body.contains(part), qPrintable(body));
+
+    QVERIFY(m_standIn
+                .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "org_release"}, {"alert_id", QJsonValue(id)}})
+                .value("ok")
+                .toBool());
+    const QString releaseKey = QStringLiteral("5_%1").arg(id);
+    QTRY_VERIFY(!bodyOf(releaseKey).isEmpty());
+    const QString release = bodyOf(releaseKey);
+    for (const QString &part : releaseShows)
+        QVERIFY2(release.contains(part), qPrintable(release));
+    for (const QString &part : releaseLacks)
+        QVERIFY2(!release.contains(part), qPrintable(release));
+}
+
 void TestOrgAlertHandler::senderUpdate()
 {
     inject(kUpdateSlot, QJsonObject{{"alert_id", QJsonValue(kDemoAlert)}, {"account", "jamie.chen2"}, {"unit_name", "Gym"}});
@@ -535,7 +593,8 @@ void TestOrgAlertHandler::popUpBodyEscapes()
     alert.alert_time = 1766822400;
     const QString body = TLOrgAlertInfo::NewAlertBody(alert, 1.5);
     QVERIFY(body.contains("font-size:22.5px"));
-    QVERIFY(body.contains("&lt;b&gt;Dana&lt;/b&gt; () "));
+    QVERIFY(body.contains("<br>&lt;b&gt;Dana&lt;/b&gt;<br>"));
+    QVERIFY(!body.contains("()"));
     QVERIFY(body.contains("line &lt;1&gt;<br>line 2"));
     QVERIFY(body.contains("R&amp;D &lt;team&gt;"));
     QVERIFY(!body.contains("<b>"));
