@@ -5,6 +5,7 @@
 #include "channel/tl_channel_forward_group.h"
 #include "channel/tl_channel_forward_group_item.h"
 #include "message/tl_message_frame.h"
+#include "message/tl_message_group_list_updata.h"
 #include "message/tl_message_notice_forward.h"
 #include "tl_notice_frame_test_support.h"
 
@@ -444,6 +445,35 @@ private slots:
         QVERIFY(session_.StoredNotices(kFrontOffice).isEmpty() ||
                 std::none_of(session_.StoredNotices(kFrontOffice).begin(), session_.StoredNotices(kFrontOffice).end(),
                              [&](const QJsonValue &n) { return n.toObject().value("sql_id").toVariant().toLongLong() == sql; }));
+    }
+
+    // The group's line names its newest notice: deleting an older one leaves
+    // it, deleting the newest names the one before.
+    void deletingTheNewestNoticeRenamesTheGroupLine()
+    {
+        TLMessageGroupListUpdata *lines = TLMessageGroupListUpdata::GetInstance();
+        emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Stays on the line"));
+        QTRY_COMPARE(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Stays on the line"));
+        const quint64 keptTime = lines->GroupStatus(kFrontOffice).last_timestamp;
+        emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Deleted while older"));
+        emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Taken back"));
+        QTRY_COMPARE(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Taken back"));
+        const QList<TLMessageChatInfoItem *> rows = RunRows(frame_, -1);
+        QCOMPARE(rows.size(), 3);
+        const qint64 kept = rows.at(0)->SqlId();
+        const qint64 older = rows.at(1)->SqlId();
+        const qint64 newest = rows.at(2)->SqlId();
+
+        emit frame_->ChatFrame(-1)->SigDeleteNotice(older, -1);
+        QTRY_VERIFY(!RowOf(frame_, -1, older));
+        QCOMPARE(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Taken back"));
+
+        emit frame_->ChatFrame(-1)->SigDeleteNotice(newest, -1);
+        QTRY_VERIFY(!RowOf(frame_, -1, newest));
+        const GroupInfoStatusStruct line = lines->GroupStatus(kFrontOffice);
+        QCOMPARE(line.last_message, QStringLiteral("Stays on the line"));
+        QCOMPARE(line.last_timestamp, keptTime);
+        QVERIFY(RowOf(frame_, -1, kept));
     }
 
     void deletingAMediaNoticeStopsItsPlayback()
