@@ -87,6 +87,14 @@ const NoticeStore::Entry *NoticeStore::find(qint64 groupId, qint64 sqlId) const
     return nullptr;
 }
 
+const NoticeStore::Entry *NoticeStore::findInAnyGroup(qint64 sqlId) const
+{
+    for (auto group = m_groups.constBegin(); group != m_groups.constEnd(); ++group)
+        if (const Entry *entry = find(group.key(), sqlId))
+            return entry;
+    return nullptr;
+}
+
 bool NoticeStore::remove(qint64 groupId, qint64 sqlId)
 {
     QList<Entry> &group = m_groups[groupId];

@@ -49,6 +49,8 @@ public:
                            const QString &senderName, const QString &senderAccount, qint64 time, QJsonObject notice);
     // The kept notice, or null.
     const Entry *find(qint64 groupId, qint64 sqlId) const;
+    // The kept notice of that store id in whichever group, or null.
+    const Entry *findInAnyGroup(qint64 sqlId) const;
     // Takes a notice out; false when it was not kept. When the unread
     // summary named it, the summary names the newest notice left that an
     // earlier summary named (none when no such notice is left), as the

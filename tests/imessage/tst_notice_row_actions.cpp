@@ -338,6 +338,68 @@ private slots:
             QCOMPARE(row->TimeText(), NoticeAreaSession::TimeText(row->NoticeInfo().send_time));
     }
 
+    // A shared channel post names the group's line: by the words sent with
+    // it, else by its subject, also when a shared post is shared on.
+    void aSharedPostNamesTheGroupLine_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("sharedOn");
+        QTest::addColumn<QString>("line");
+        const QString subject = QStringLiteral("Photo: volunteer safety patrol training");
+        QTest::newRow("from the channel") << QString() << false << subject;
+        QTest::newRow("with words") << QStringLiteral("Please read") << false << QStringLiteral("Please read");
+        QTest::newRow("shared on from the conversation") << QString() << true << subject;
+    }
+
+    void aPostOfTheHistoryNamesTheGroupLine()
+    {
+        // The post the group's history shows, found on a page of it.
+        const QString subject = QStringLiteral("Five steps for a calm evacuation");
+        QSignalSpy pages(session_.controller, &BLLController::SigCallbackHistoryNoticeUpdate);
+        BllGetHistoryNoticeStructIn page;
+        page.group_id = kFrontOffice;
+        page.count = 500;
+        session_.controller->BllGetHistoryNotice(page);
+        qint64 shown = 0;
+        const auto find = [&] {
+            for (const QList<QVariant> &arguments : qAsConst(pages))
+                for (const HistoryNoticeInfo &notice : arguments.first().value<BllGetHistoryNoticeStructOut>().notice_array)
+                    if (notice.news_info.subject == subject)
+                        shown = notice.sql_id;
+            return shown != 0;
+        };
+        QTRY_VERIFY(find());
+        BLLForwardNewsInfoStructOut post;
+        post.sql_id = shown;
+        post.group_id = kFrontOffice;
+        workspace_->ForwardNews(post);
+        QTRY_COMPARE(TLMessageGroupListUpdata::GetInstance()->GroupStatus(kFrontOffice).last_message, subject);
+    }
+
+    void aSharedPostNamesTheGroupLine()
+    {
+        QFETCH(QString, words);
+        QFETCH(bool, sharedOn);
+        QFETCH(QString, line);
+        TLMessageGroupListUpdata *lines = TLMessageGroupListUpdata::GetInstance();
+        BLLForwardNewsInfoStructOut post;
+        post.channel_id = 830001;
+        post.news_id = 700017;
+        post.group_id = kFrontOffice;
+        post.forward_info = words;
+        workspace_->ForwardNews(post);
+        QTRY_COMPARE(lines->GroupStatus(kFrontOffice).last_message, line);
+        if (!sharedOn)
+            return;
+        const qint64 shared = RunRows(frame_, -1).value(0)->SqlId();
+        emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("In between"));
+        QTRY_COMPARE(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("In between"));
+        post.sql_id = shared;
+        post.news_id = 0;
+        workspace_->ForwardNews(post);
+        QTRY_COMPARE(lines->GroupStatus(kFrontOffice).last_message, line);
+    }
+
     void aRowsShareOpensTheChannelPicker_data()
     {
         QTest::addColumn<QString>("target");
