@@ -105,6 +105,8 @@ private slots:
 
 private:
     void openGroupTab();
+    // The editor of the group, opened as the tab's Edit button opens it.
+    OrgAlertGroupEdit *openEditorOf(const QString &groupName);
     // Where the library writes the group's member file.
     QString memberFilePath(qint64 groupId);
 
@@ -151,6 +153,14 @@ void TestOrgAlertGroups::openGroupTab()
     emit m_window->Ui()->tabGroup->idClicked(1);
 }
 
+
+OrgAlertGroupEdit *TestOrgAlertGroups::openEditorOf(const QString &groupName)
+{
+    openGroupTab();
+    m_window->onAlertGroupTreeItemClicked(GroupRow(m_window->Ui()->alertGroupTree, groupName), 0);
+    m_window->Ui()->editGroupBtn->click();
+    return OrgAlertGroupEdit::GetInstance();
+}
 
 QString TestOrgAlertGroups::memberFilePath(qint64 groupId)
 {
@@ -414,11 +424,8 @@ void TestOrgAlertGroups::createResults()
 
 void TestOrgAlertGroups::editGroup()
 {
-    openGroupTab();
+    OrgAlertGroupEdit *editor = openEditorOf("Crisis Response Team");
     UI_Alert *ui = m_window->Ui();
-    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
-    ui->editGroupBtn->click();
-    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance();
     QCOMPARE(editor->windowTitle(), QString("Edit Alert Group"));
     QVERIFY(editor->Ui()->nameEdit->isHidden());
     QCOMPARE(editor->Ui()->nameView->toPlainText(), QString("Crisis Response Team"));
@@ -443,11 +450,7 @@ void TestOrgAlertGroups::editGroup()
 // shows after its load.
 void TestOrgAlertGroups::theNameOfAnEditedGroupTakesNoKeys()
 {
-    openGroupTab();
-    UI_Alert *ui = m_window->Ui();
-    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
-    ui->editGroupBtn->click();
-    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance();
+    OrgAlertGroupEdit *editor = openEditorOf("Crisis Response Team");
     TLContact *picker = editor->Ui()->memberPicker;
     QTRY_VERIFY(editor->isVisible() && picker->MemberTree()->topLevelItemCount() > 0);
     editor->activateWindow();

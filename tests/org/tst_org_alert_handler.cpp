@@ -407,9 +407,19 @@ void TestOrgAlertHandler::popUpsLeaveOutWhatTheAlertLacks()
     QFETCH(QStringList, newLacks);
     QFETCH(QStringList, releaseShows);
     QFETCH(QStringList, releaseLacks);
-    const auto bodyOf = [](const QString &key) {
-        OrgAlertMessageBox *box = OrgAlertMessageBox::OpenBox(key);
-        return box ? box->Content()->detail_view->toPlainText().replace(QRegularExpression(" *\n *"), "\n") : QString();
+    // Waits for the box of the key and answers what of its body is amiss.
+    const auto amiss = [](const QString &key, const QStringList &shows, const QStringList &lacks) {
+        OrgAlertMessageBox *box = nullptr;
+        if (!QTest::qWaitFor([&] { return (box = OrgAlertMessageBox::OpenBox(key)) != nullptr; }, 5000))
+            return QStringLiteral("no box ") + key;
+        const QString body = box->Content()->detail_view->toPlainText().replace(QRegularExpression(" *\n *"), "\n");
+        for (const QString &part : shows)
+            if (!body.contains(part))
+                return QStringLiteral("no \"%1\" in: %2").arg(part, body);
+        for (const QString &part : lacks)
+            if (body.contains(part))
+                return QStringLiteral("\"%1\" in: %2").arg(part, body);
+        return QString();
     };
     QJsonObject raise{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "org_alert"}, {"alert_type", "Lockdown"},
                       {"alert_action", "Hold"}};
@@ -417,25 +427,15 @@ void TestOrgAlertHandler::popUpsLeaveOutWhatTheAlertLacks()
         raise.insert("alert_info", info);
     const qint64 id = qint64(m_standIn.control(raise).value("alert_id").toDouble());
     QVERIFY(id != 0);
-    const QString alertKey = QStringLiteral("4_%1").arg(id);
-    QTRY_VERIFY(!bodyOf(alertKey).isEmpty());
-    const QString body = bodyOf(alertKey);
-    for (const QString &part : newShows)
-        QVERIFY2(body.contains(part), qPrintable(body));
-    for (const QString &part : newLacks)
-        QVERIFY2(!body.contains(part), qPrintable(body));
+    QString wrong = amiss(QStringLiteral("4_%1").arg(id), newShows, newLacks);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     QVERIFY(m_standIn
                 .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "org_release"}, {"alert_id", QJsonValue(id)}})
                 .value("ok")
                 .toBool());
-    const QString releaseKey = QStringLiteral("5_%1").arg(id);
-    QTRY_VERIFY(!bodyOf(releaseKey).isEmpty());
-    const QString release = bodyOf(releaseKey);
-    for (const QString &part : releaseShows)
-        QVERIFY2(release.contains(part), qPrintable(release));
-    for (const QString &part : releaseLacks)
-        QVERIFY2(!release.contains(part), qPrintable(release));
+    wrong = amiss(QStringLiteral("5_%1").arg(id), releaseShows, releaseLacks);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestOrgAlertHandler::senderUpdate()

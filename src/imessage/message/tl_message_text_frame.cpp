@@ -2,7 +2,7 @@
 
 #include "tl_bubble_base.h"
 #include "tl_bubble_text.h"
-#include "tl_markup_line_directions.h"
+#include "tl_line_directions.h"
 #include "tl_message_frame_outline.h"
 #include "tl_message_row_metrics.h"
 #include "tl_text_helpers.h"

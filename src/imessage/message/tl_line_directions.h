@@ -2,6 +2,10 @@
 
 #include <QString>
 
+// The direction a character gives its paragraph: left to right or right to
+// left for a strong character, Auto for any other.
+Qt::LayoutDirection StrongDirection(uint character);
+
 // Joins the lines of a bubble's markup ("\n" between them) as a text editor
 // shows them: each line reads in the direction of its first strong
 // character. Lines that read alike, and lines without a strong character,

@@ -1,4 +1,4 @@
-#include "tl_markup_line_directions.h"
+#include "tl_line_directions.h"
 
 #include <QStringList>
 
@@ -23,20 +23,27 @@ Qt::LayoutDirection LineDirection(const QString &line)
             skipUntil = QLatin1Char(';');
             continue;
         }
-        switch (QChar::direction(c)) {
-        case QChar::DirL:
-            return Qt::LeftToRight;
-        case QChar::DirR:
-        case QChar::DirAL:
-            return Qt::RightToLeft;
-        default:
-            break;
-        }
+        const Qt::LayoutDirection direction = StrongDirection(c);
+        if (direction != Qt::LayoutDirectionAuto)
+            return direction;
     }
     return Qt::LayoutDirectionAuto;
 }
 
 } // namespace
+
+Qt::LayoutDirection StrongDirection(uint character)
+{
+    switch (QChar::direction(character)) {
+    case QChar::DirL:
+        return Qt::LeftToRight;
+    case QChar::DirR:
+    case QChar::DirAL:
+        return Qt::RightToLeft;
+    default:
+        return Qt::LayoutDirectionAuto;
+    }
+}
 
 QString JoinMarkupLinesByDirection(const QString &markup)
 {
