@@ -212,6 +212,7 @@ private slots:
     void aFileWhoseNameCannotBeSavedSaysSo_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::newRow("a path") << "/etc/passwd";
         QTest::newRow("climbs out") << "../../x.sh";
         QTest::newRow("a line break") << "a\nb.pdf";
         QTest::newRow("300 characters") << QString(296, QLatin1Char('n')) + QStringLiteral(".pdf");
@@ -229,12 +230,15 @@ private slots:
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
         QTRY_VERIFY(Row(-1, sql));
         TakeShownBoxes();
+        const int asked = session_.CountOf(QStringLiteral("StartDownloadNotice"));
         emit frame_->ChatFrame(-1)->SigDownlodeMidea(0, sql);
-        QVERIFY(WaitForTheEnd());
+        QCOMPARE(TakeShownBoxes(),
+                 QStringList{QStringLiteral("Notification: Sorry, this file cannot be saved under its name.")});
+        // Nothing is asked for and the row still offers Save.
+        QCOMPARE(session_.CountOf(QStringLiteral("StartDownloadNotice")), asked);
+        QVERIFY(frame_->PendingDownloads().isEmpty());
         QCOMPARE(Row(-1, sql)->PackageState().download_state, 1);
         QVERIFY(Row(-1, sql)->NoticeInfo().file_path.isEmpty());
-        QCOMPARE(TakeShownBoxes(),
-                 QStringList{QStringLiteral("Notification: Network unavailable, please check your network settings.")});
     }
 
     void aFileIsNotOpenedAfterItsDownload()
