@@ -5,6 +5,7 @@
 #include "message/tl_video_thumbnails.h"
 #include "tl_basic_button.h"
 #include "tl_bubble_base.h"
+#include "tl_file_manager.h"
 #include "tl_notice_frame_test_support.h"
 
 #include <QDir>
@@ -301,6 +302,27 @@ private slots:
         QVERIFY(WaitForTheEnd());
         QVERIFY(QFile::exists(target.path() + QLatin1Char('/') + saved));
         QCOMPARE(TLMessageNoticeInfoFrame::LastSaveDir(), target.path());
+    }
+
+    // Saved where the user chose, outside the group's media folder: its
+    // folder shows with the file in it.
+    void aFileSavedElsewhereShowsItsFolder()
+    {
+        const qint64 sql = Sent(-1, QStringLiteral("report.pdf"), 5);
+        QTemporaryDir target;
+        answer_ = target.path() + QStringLiteral("/kept.pdf");
+        emit frame_->ChatFrame(-1)->SigSaveAsFile(0, sql);
+        QVERIFY(WaitForTheEnd());
+        QCOMPARE(Row(-1, sql)->NoticeInfo().file_path, answer_);
+        QStringList shown;
+        SetFileManagerShowItems([&shown](const QStringList &uris) {
+            shown << uris;
+            return true;
+        });
+        Row(-1, sql)->onOpenFolderFile();
+        SetFileManagerShowItems({});
+        QCOMPARE(shown, QStringList{QUrl::fromLocalFile(QFileInfo(answer_).canonicalFilePath()).toString()});
+        QVERIFY(TakeShownBoxes().isEmpty());
     }
 
     void theSaveDialogShowsTheFilesOfTheNamesKind_data()

@@ -15,6 +15,7 @@
 #include "tl_notice_intake.h"
 #include "tl_online_state.h"
 #include "tl_save_file_choice.h"
+#include "tl_saved_as_files.h"
 #include "tl_video_thumbnails.h"
 #include "tl_web_address_opener.h"
 #include "x264support.h"
@@ -1196,6 +1197,7 @@ void TLMessageNoticeInfoFrame::StartSaveAs(qint64 chat_key, qint64 private_chat_
         ShowNetworkError();
         return;
     }
+    RememberSavedAsFile(path);
     if (TLMessageChatInfoItem *row = Row(chat_key, sql)) {
         row->SetDownloadState(2);
         row->SetDownloadProgress(5);
