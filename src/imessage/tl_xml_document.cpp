@@ -4,23 +4,27 @@
 
 #include <QXmlStreamReader>
 
-bool ReadXmlWithinLimits(QXmlStreamReader *reader, const std::function<void(const QXmlStreamReader &, int)> &onElement)
+namespace {
+
+enum class XmlReading { Read, Broken, Refused };
+
+XmlReading ReadWithinLimits(QXmlStreamReader *reader, const std::function<void(const QXmlStreamReader &, int)> &onElement)
 {
     int depth = 0;
     while (!reader->atEnd()) {
         switch (reader->readNext()) {
         case QXmlStreamReader::DTD:
             TL_LOG_WARN << "XML document refused: it has a DTD";
-            return false;
+            return XmlReading::Refused;
         case QXmlStreamReader::StartElement:
             if (++depth > kMaxXmlDepth) {
                 TL_LOG_WARN << "XML document refused: nested deeper than" << kMaxXmlDepth;
-                return false;
+                return XmlReading::Refused;
             }
             if (reader->attributes().size() > kMaxXmlAttributesPerElement) {
                 TL_LOG_WARN << "XML document refused: more than" << kMaxXmlAttributesPerElement
                             << "attributes on one element";
-                return false;
+                return XmlReading::Refused;
             }
             onElement(*reader, depth);
             break;
@@ -31,7 +35,20 @@ bool ReadXmlWithinLimits(QXmlStreamReader *reader, const std::function<void(cons
             break;
         }
     }
-    return !reader->hasError();
+    return reader->hasError() ? XmlReading::Broken : XmlReading::Read;
+}
+
+} // namespace
+
+bool ReadXmlWithinLimits(QXmlStreamReader *reader, const std::function<void(const QXmlStreamReader &, int)> &onElement)
+{
+    return ReadWithinLimits(reader, onElement) == XmlReading::Read;
+}
+
+bool IsXmlRefusedForItsShape(const QString &text)
+{
+    QXmlStreamReader reader(text);
+    return ReadWithinLimits(&reader, [](const QXmlStreamReader &, int) {}) == XmlReading::Refused;
 }
 
 namespace {

@@ -29,6 +29,10 @@ bool ParseXmlDocument(const QString &text, QDomDocument *document, bool namespac
 // whole document was read; a reader of a few elements needs no DOM.
 bool ReadXmlWithinLimits(QXmlStreamReader *reader, const std::function<void(const QXmlStreamReader &, int)> &onElement);
 
+// Whether the text is refused for its shape (a DTD, or nesting or attributes
+// beyond the bounds above) rather than broken: reading it again cannot help.
+bool IsXmlRefusedForItsShape(const QString &text);
+
 // Text as it may be written into a document: without the Unicode
 // non-characters (U+FDD0 to U+FDEF and U+FFFE, U+FFFF in every plane). The
 // DOM writes them as they are, and Qt's readers take U+FFFE and U+FFFF for
