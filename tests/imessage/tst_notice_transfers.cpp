@@ -320,9 +320,14 @@ private slots:
             return true;
         });
         Row(-1, sql)->onOpenFolderFile();
-        SetFileManagerShowItems({});
         QCOMPARE(shown, QStringList{QUrl::fromLocalFile(QFileInfo(answer_).canonicalFilePath()).toString()});
         QVERIFY(TakeShownBoxes().isEmpty());
+        // Gone since: said, and no other folder shown in its place.
+        QVERIFY(QFile::remove(answer_));
+        Row(-1, sql)->onOpenFolderFile();
+        SetFileManagerShowItems({});
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(TakeShownBoxes(), QStringList{QStringLiteral("Notification: Sorry, the file does not exist.")});
     }
 
     void theSaveDialogShowsTheFilesOfTheNamesKind_data()

@@ -18,6 +18,7 @@
 #include "tl_message_sms_info.h"
 #include "tl_message_tips_window.h"
 #include "tl_message_up_tips_window.h"
+#include "tl_nothing_could_open.h"
 #include "tl_saved_as_files.h"
 #include "tl_video_thumbnails.h"
 
@@ -577,7 +578,13 @@ void TLMessageChatInfo::onOpenFolderFile(QString file_path, QString, int)
         ShowMessageBox(tr("Notification"), tr("Sorry, Tolvaren cannot show the folder of this file."));
         return;
     }
-    ShowFileInFileManager(QFileInfo(file_path).canonicalFilePath());
+    if (!QFileInfo::exists(file_path)) {
+        ShowMessageBox(tr("Notification"), tr("Sorry, the file does not exist."));
+        return;
+    }
+    const QFileInfo shown(QFileInfo(file_path).canonicalFilePath());
+    if (!ShowFileInFileManager(shown.filePath()))
+        TellNothingCouldOpen(shown.absolutePath());
 }
 
 void TLMessageChatInfo::onShowEmailInfo(QString title, QString info, int type)
