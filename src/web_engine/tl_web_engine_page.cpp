@@ -33,6 +33,19 @@ bool TLWebEnginePage::acceptNavigationRequest(const QUrl &url, QWebEnginePage::N
     return true;
 }
 
+namespace {
+
+// Told without waiting for the answer: the page and its view may go while
+// the box is open.
+void TellCritical(QWidget *parent, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace
+
 bool TLWebEnginePage::certificateError(const QWebEngineCertificateError &error)
 {
     TL_LOG_INFO << error.error() << error.errorDescription();
@@ -48,19 +61,16 @@ bool TLWebEnginePage::certificateError(const QWebEngineCertificateError &error)
     const QString host = error.url().host();
     if (!refusedHosts_.contains(host)) {
         refusedHosts_.insert(host);
-        QMessageBox::critical(view(), tr("Certificate Error"), error.errorDescription(), QMessageBox::Ok);
+        TellCritical(view(), tr("Certificate Error"), error.errorDescription());
     }
     return false;
 }
 
 void TLWebEnginePage::TellProxyRefusedCredentials()
 {
-    auto *box = new QMessageBox(QMessageBox::Critical, tr("Notification"),
-                                tr("Failed to connect to the proxy server.") + QLatin1Char(' ') +
-                                    tr("The proxy server refused the user name or password."),
-                                QMessageBox::Ok, view());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    TellCritical(view(), tr("Notification"),
+                 tr("Failed to connect to the proxy server.") + QLatin1Char(' ') +
+                     tr("The proxy server refused the user name or password."));
 }
 
 void TLWebEnginePage::slotProxyAuthenticationRequired(QUrl requestUrl, QAuthenticator *authenticator,

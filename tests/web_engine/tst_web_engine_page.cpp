@@ -5,7 +5,9 @@
 #include <QAuthenticator>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QTimer>
+#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -80,6 +82,7 @@ private slots:
     void certificates_data();
     void certificates();
     void aRefusedHostIsToldOncePerLoad();
+    void aViewClosedWhileItsRefusalIsShown();
 };
 
 void TestWebEnginePage::everyNavigationIsAllowed()
@@ -172,6 +175,33 @@ void TestWebEnginePage::aRefusedHostIsToldOncePerLoad()
         QCOMPARE(refusals.size(), load);
     }
     QCOMPARE(refusals.first(), QStringLiteral("Certificate Error"));
+}
+
+// The view of a refused page may be closed while the user is told (its group
+// closed meanwhile): the box goes with the view, and nothing is left behind.
+void TestWebEnginePage::aViewClosedWhileItsRefusalIsShown()
+{
+    TestCertificates stranger;
+    QVERIFY(stranger.isValid());
+    LoopbackHttpsServer server(stranger.stranger(), stranger.strangerKey());
+    FakeHost host;
+    QPointer<QWebEngineView> view = new QWebEngineView;
+    auto *page = new TLWebEnginePage(&host, view);
+    view->setPage(page);
+    view->show();
+    QString told;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !told.isEmpty())
+            return;
+        told = box->windowTitle();
+        view->deleteLater();
+    });
+    closer.start(20);
+    page->load(QUrl(server.address()));
+    QTRY_VERIFY_WITH_TIMEOUT(!view, 30000);
+    QCOMPARE(told, QStringLiteral("Certificate Error"));
 }
 
 QTEST_MAIN(TestWebEnginePage)
