@@ -2,6 +2,7 @@
 
 #include "tl_basic_main_window.h"
 #include "tl_basic_window_position.h"
+#include "tl_dpi_scale.h"
 
 #include <QGuiApplication>
 #include <QList>
@@ -53,6 +54,7 @@ QPoint ClearOfUncoveredWindows(const QWidget *window, const QPoint &planned)
         taken << ShownRect(main);
     const QRect workArea = screen->availableGeometry();
     const QSize size = window->size();
+    const int gap = ScaleRounded(12, GetDpiScaleFactor()); // between the windows' edges
     const auto clear = [&](const QPoint &at) {
         const QRect place(at, size);
         if (!workArea.contains(place))
@@ -64,10 +66,10 @@ QPoint ClearOfUncoveredWindows(const QWidget *window, const QPoint &planned)
     };
     const QPoint candidates[] = {
         planned,
-        QPoint(kept.left() - size.width(), planned.y()),
-        QPoint(kept.right() + 1, planned.y()),
-        QPoint(planned.x(), kept.bottom() + 1),
-        QPoint(planned.x(), kept.top() - size.height()),
+        QPoint(kept.left() - gap - size.width(), planned.y()),
+        QPoint(kept.right() + 1 + gap, planned.y()),
+        QPoint(planned.x(), kept.bottom() + 1 + gap),
+        QPoint(planned.x(), kept.top() - gap - size.height()),
     };
     for (const QPoint &at : candidates)
         if (clear(at))
