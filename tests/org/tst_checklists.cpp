@@ -256,7 +256,7 @@ void TestChecklists::treeOfTheDemoTeacher()
     Checklist *window = Open();
     QTreeWidget *tree = window->Ui()->Tree();
     QCOMPARE(Texts(tree->invisibleRootItem()),
-             (QStringList{"Classroom Teacher", "classroom-teacher", "Principal", "All Other Roles"}));
+             (QStringList{"Classroom Teacher", "Principal", "Substitute Teacher", "All Other Roles"}));
     QCOMPARE(Find(tree, {"Principal"})->foreground(0).color(), QColor(255, 0, 0));
     QVERIFY(Find(tree, {"Classroom Teacher"})->foreground(0).color() != QColor(255, 0, 0));
     QCOMPARE(Texts(Find(tree, {"Classroom Teacher"})), (QStringList{"Fire", "Lockdown", "Shelter"}));
@@ -295,7 +295,7 @@ void TestChecklists::everyDemoStepCanBeShown()
                     for (const ChecklistCheckItemInfo &step : building.checkitem_arr)
                         QVERIFY2(ChecklistStepKind(step.type) != 0, qPrintable(role.id + QLatin1Char('/') + step.id));
     }
-    Checklist *window = OpenLeaf({"classroom-teacher", "Lockdown", "Hold"});
+    Checklist *window = OpenLeaf({"Substitute Teacher", "Lockdown", "Hold"});
     QVERIFY(window);
     QCOMPARE(Rows(window).size(), 1);
     QVERIFY(Rows(window).first()->NameCheckBox());
@@ -423,10 +423,10 @@ void TestChecklists::crisisWindow_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("roles");
     QTest::addColumn<int>("openRows"); // -1: nothing opened
-    QTest::newRow("two roles") << "lockdown:secure" << QStringList{"Classroom Teacher", "classroom-teacher"} << -1;
-    QTest::newRow("two building leaves") << "Lockdown:Hold" << QStringList{"Classroom Teacher", "classroom-teacher"} << -1;
+    QTest::newRow("two roles") << "lockdown:secure" << QStringList{"Classroom Teacher", "Substitute Teacher"} << -1;
+    QTest::newRow("two building leaves") << "Lockdown:Hold" << QStringList{"Classroom Teacher", "Substitute Teacher"} << -1;
     QTest::newRow("one leaf opens") << "LOCKDOWN:announce" << QStringList{"Principal"} << 1;
-    QTest::newRow("whole crisis type") << "lockdown" << QStringList{"Classroom Teacher", "classroom-teacher", "Principal"} << -1;
+    QTest::newRow("whole crisis type") << "lockdown" << QStringList{"Classroom Teacher", "Principal", "Substitute Teacher"} << -1;
     QTest::newRow("nothing") << "Evacuation" << QStringList{} << -1;
     QTest::newRow("not a building of the tree") << "Shelter:Earthquake" << QStringList{} << -1;
 }

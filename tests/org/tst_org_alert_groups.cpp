@@ -301,7 +301,7 @@ void TestOrgAlertGroups::listAndSlowGroup()
     QStringList rows;
     for (int index = 0; index < ui->alertGroupTree->topLevelItemCount(); ++index)
         rows << ui->alertGroupTree->topLevelItem(index)->text(0);
-    QCOMPARE(rows, (QStringList{"  Bus Drivers", "  Bus Drivers", "  Crisis Response Team", "  District Office Staff"}));
+    QCOMPARE(rows, (QStringList{"  Bus Drivers", "  Bus Monitors", "  Crisis Response Team", "  District Office Staff"}));
     m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
     QTRY_COMPARE(ui->memberTable->rowCount(), 4);
     QCOMPARE(MemberRows(ui->memberTable).first(), QString("* 1. Alex Moreno"));

@@ -468,6 +468,12 @@ void TestOrgAlertWindow::sendWindowUnitOrder()
                                                   QJsonObject{{"id", "g-1"}, {"name", "Gym"}},
                                                   QJsonObject{{"id", "d-300"}, {"name", "Support Staff"}},
                                                   QJsonObject{{"id", "r-1"}, {"name", "A-rest"}}}}}));
+    // Two alert groups of one name, as another device may have left them.
+    QJsonArray alertGroups;
+    for (const auto &[id, name] : {std::pair<qint64, QString>{7102, "Bus Drivers"}, {7103, "Bus Drivers"},
+                                  {7104, "District Office Staff"}, {3000000001, "Crisis Response Team"}})
+        alertGroups.append(QJsonObject{{"group_id", QJsonValue(id)}, {"group_name", name}, {"creator", 5001}});
+    m_standIn.scriptReply("GetAlertGroupList", JsonText(QJsonObject{{"alert_group_arr", alertGroups}}));
     OrgSendAlert *send = openSendWindow("Hold");
     QVERIFY(send);
     QTableWidget *table = send->Ui()->unitTable;

@@ -31,6 +31,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 // The signed-in main window against the real bridge and the stand-in's demo
 // organisation: one window for the whole run, as the client builds it once.
@@ -557,6 +559,61 @@ private slots:
                                        .toArray();
         QCOMPARE(history.last()[QLatin1String("msg_info")].toString(), QStringLiteral("Staff meeting at 4"));
         QCOMPARE(history.last()[QLatin1String("sender_name")].toString(), QStringLiteral("Jamie Chen"));
+    }
+
+    // A member's picture, voice, video or file in a notice group arrives as
+    // that group's notice of the same kind: the pop-up names the group and
+    // the kind, the group keeps the file to download, and no message group
+    // hears of it.
+    void aMembersMediaInANoticeGroupIsTheGroupsNotice_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("voice") << "audio" << 1 << "chime.wav" << "[Audio]";
+        QTest::newRow("video") << "video" << 2 << "drill_walkthrough.mp4" << "[Video]";
+        QTest::newRow("picture") << "picture" << 3 << "harbour.png" << "[Image]";
+        QTest::newRow("file") << "file" << 4 << "evacuation_map.pdf" << "[File]";
+    }
+
+    void aMembersMediaInANoticeGroupIsTheGroupsNotice()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, kind);
+        QFETCH(QString, fileName);
+        QFETCH(QString, marker);
+        constexpr qint64 kAllStaff = 840001;
+        BLLController *bll = BLLController::GetInstance();
+        std::vector<std::unique_ptr<QSignalSpy>> groupMedia;
+        for (auto signal : {&BLLController::SigCallbackAudioNoticeInfo, &BLLController::SigCallbackVideoNoticeInfo,
+                            &BLLController::SigCallbackPictureNoticeInfo, &BLLController::SigCallbackFileNoticeInfo})
+            groupMedia.push_back(std::make_unique<QSignalSpy>(bll, signal));
+        QSignalSpy noticeMedia(bll, &BLLController::SigCallbackOrgMMNoticeInfo);
+        QSignalSpy unreadCounts(bll, &BLLController::SigCallbackBllOrgGroupUnreadStatusNotify);
+        QVERIFY(m_standIn
+                    .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", action},
+                                         {"group_id", double(kAllStaff)}})
+                    .value(QLatin1String("ok"))
+                    .toBool());
+        QTRY_COMPARE(noticeMedia.size(), 1);
+        const auto notice = noticeMedia.first().first().value<CallbackOrgMMNoticeInfoStructOut>();
+        QCOMPARE(qint64(notice.group_id), kAllStaff);
+        QCOMPARE(int(notice.notice_type), kind);
+        QCOMPARE(notice.file_name, fileName);
+        QCOMPARE(notice.sender_short_num, qint64(5002));
+        const auto card = [] { return TLTrayIcon::GetInstance()->NoticeCard(); };
+        QTRY_VERIFY(card() && card()->GetTrayNotifyInfoStruct().text == QStringLiteral("Jamie Chen: ") + marker);
+        QCOMPARE(card()->GetTrayNotifyInfoStruct().title, QStringLiteral("All Staff Notices"));
+        const QJsonArray history = m_standIn.control(QJsonObject{{"op", "org_notice_groups"}, {"group_id", double(kAllStaff)}})
+                                       .value(QLatin1String("history"))
+                                       .toArray();
+        QCOMPARE(history.last()[QLatin1String("notice_type")].toInt(), kind);
+        QCOMPARE(history.last()[QLatin1String("file_name")].toString(), fileName);
+        // The group's unread count is the last event of the notice.
+        QTRY_COMPARE(unreadCounts.size(), 1);
+        for (const auto &spy : groupMedia)
+            QCOMPARE(spy->size(), 0);
     }
 
     // Last: the fatal states end the program, once.
