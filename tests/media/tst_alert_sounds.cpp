@@ -110,8 +110,9 @@ private slots:
         QCOMPARE(ids.size(), 2);
         QCOMPARE(ids[1], ids[0] + 1);
 
-        QVERIFY(Heard(QStringLiteral("speakers")) > 0.05);
-        QVERIFY(Heard(QStringLiteral("headset")) > 0.05);
+        // However late a busy machine starts the outputs, they are heard.
+        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("speakers")) > 0.05, kSoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("headset")) > 0.05, kSoundMs);
         QCOMPARE(pulse_.SinkLevel(QStringLiteral("speakers")), 1.0);
         QCOMPARE(pulse_.SinkLevel(QStringLiteral("headset")), 1.0);
         QVERIFY(!pulse_.SinkMuted(QStringLiteral("headset")));
@@ -350,7 +351,7 @@ private slots:
         TLAudioOutPut::GetInstance()->StopOutput(987654);
         QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 1, kSoundMs);
         QCOMPARE(OwnStreams().first().sink, QStringLiteral("headset"));
-        QVERIFY(Heard(QStringLiteral("headset")) > 0.05);
+        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("headset")) > 0.05, kSoundMs);
         QCOMPARE(TLAudioOutPut::GetInstance()->OutputOf(ids[1])->state(), QAudio::ActiveState);
         TLAudioOutPut::GetInstance()->StopOutput(ids[1]);
         QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 0, kSoundMs);

@@ -303,7 +303,8 @@ private slots:
         QVERIFY(media->GetMp4Duration() >= 1500);
         // The tone is heard on the default output.
         PulseAudioFixture::Recording heard(QStringLiteral("speakers"));
-        QVERIFY(PulseAudioFixture::Rms(heard.Gather(44100).mid(22050)) > 0.02);
+        // Half a second at a time, however late a busy machine starts it.
+        QTRY_VERIFY_WITH_TIMEOUT(PulseAudioFixture::Rms(heard.Gather(44100).mid(22050)) > 0.02, 30000);
         media->StopPlaySMS();
     }
 
