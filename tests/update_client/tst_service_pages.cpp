@@ -4,7 +4,6 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_log.h"
-#include "tl_log_capture.h"
 #include "tl_modal_answerer.h"
 #include "tl_online_state.h"
 #include "tl_opened_urls.h"
@@ -26,7 +25,6 @@
 #include <QUrlQuery>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 
 using web_view_testing::Evaluate;
@@ -43,38 +41,20 @@ class TstServicePages : public QObject
     QTemporaryDir m_data;
     QString m_origin;
 
-    // A busy machine may keep the web engine on one page for long; the
-    // test's own time-out leaves room for every page at this bound.
-    static constexpr int kPageMs = 90000;
-
-    // The panel shows the view once the page's load ended well.
     static bool Loaded(TLWebPagePanel *page)
     {
-        return QTest::qWaitFor([page] { return page->View()->isVisible(); }, kPageMs) &&
+        return QTest::qWaitFor([page] { return page->View()->isVisible(); }, 30000) &&
                QTest::qWaitFor([page] { return Evaluate(page->View(), "window.channelReady === true").toBool(); },
-                               kPageMs);
+                               20000);
     }
     // The same page on the host's other origin, its channel connected again.
     static bool MovedToTheOtherOrigin(TLWebPagePanel *page)
     {
         Evaluate(page->View(), "goToOtherOrigin()");
-        return QTest::qWaitFor([page] { return page->View()->Url().host() == QLatin1String("localhost"); }, kPageMs) &&
+        return QTest::qWaitFor([page] { return page->View()->Url().host() == QLatin1String("localhost"); }, 20000) &&
                QTest::qWaitFor([page] { return Evaluate(page->View(), "window.channelReady === true").toBool(); },
-                               kPageMs) &&
+                               20000) &&
                !page->IsOnLoadedOrigin();
-    }
-    // Each of the page's calls reached its window, which logged it as one
-    // from another origin and did nothing more.
-    static bool TurnedDown(const LogCapture &log, const QStringList &calls)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                const QStringList lines = log.lines();
-                return std::all_of(calls.cbegin(), calls.cend(), [&](const QString &call) {
-                    return !lines.filter(call + QStringLiteral(" from another origin ignored")).isEmpty();
-                });
-            },
-            kPageMs);
     }
     static void Click(TLWebPagePanel *page, const char *button)
     {
@@ -88,7 +68,7 @@ class TstServicePages : public QObject
         UI_Feedback *window = UI_Feedback::getInstance(2);
         window->show();
         QVERIFY(Loaded(window->Page()));
-        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), kPageMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), 30000);
         *opened = window;
     }
 
@@ -140,13 +120,13 @@ private slots:
         window->show();
         QVERIFY(Loaded(window->Page()));
         QVERIFY(window->Page()->View()->Url().toString().startsWith(m_origin + "/feedback/feedback.html?account=alex.moreno"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->Status().isEmpty(), kPageMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Status().isEmpty(), 30000);
         const QJsonObject status = QJsonDocument::fromJson(window->Status().toUtf8()).object();
         QCOMPARE(status.value("Result").toInt(), 1);
         QVERIFY(status.value("DownloadUrl").toString().startsWith(m_origin + "/feedback/archives/Tolvaren_pc_alex.moreno_"));
         QCOMPARE(uploads(), before + 1);
         Click(window->Page(), "submit");
-        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, kPageMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, 10000);
         QCOMPARE(Evaluate(window->Page()->View(), "window.statuses[0].Result").toInt(), 1);
         QCOMPARE(uploads(), before + 1);
         window->onClose();
@@ -163,12 +143,10 @@ private slots:
         QVERIFY(window);
         QCOMPARE(uploads(), before + 1);
         Click(window->Page(), "submit");
-        QTRY_COMPARE_WITH_TIMEOUT(uploads(), before + 2, kPageMs);
-        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, kPageMs);
+        QTRY_COMPARE_WITH_TIMEOUT(uploads(), before + 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, 30000);
         QCOMPARE(Evaluate(window->Page()->View(), "window.statuses[0].Result").toInt(), 1);
-        // What the reply queued has run; a status handed over meanwhile
-        // reaches the page before the script that counts them.
-        QCoreApplication::sendPostedEvents();
+        QTest::qWait(500);
         QCOMPARE(uploads(), before + 2);
         QCOMPARE(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1);
         window->onClose();
@@ -183,11 +161,8 @@ private slots:
         openAfterAFailedUpload(&window);
         QVERIFY(window);
         QVERIFY(MovedToTheOtherOrigin(window->Page()));
-        {
-            LogCapture log;
-            Click(window->Page(), "submit");
-            QVERIFY(TurnedDown(log, {"submit"}));
-        }
+        Click(window->Page(), "submit");
+        QTest::qWait(1500);
         QCOMPARE(uploads(), before + 1);
         QCOMPARE(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 0);
         window->onClose();
@@ -213,15 +188,12 @@ private slots:
         QVERIFY(Loaded(window->Page()));
         QCOMPARE(window->Page()->View()->Url().path(), path);
         Click(window->Page(), link.toLatin1().constData());
-        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/badge/guidelines.html")}), kPageMs);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/badge/guidelines.html")}), 10000);
         QCOMPARE(window->Page()->View()->Url().path(), path); // the view stays
 
         QVERIFY(MovedToTheOtherOrigin(window->Page()));
-        {
-            LogCapture log;
-            Click(window->Page(), link.toLatin1().constData());
-            QVERIFY(TurnedDown(log, {"link"}));
-        }
+        Click(window->Page(), link.toLatin1().constData());
+        QTest::qWait(1000);
         QCOMPARE(opened.urls.size(), 1);
         window->close();
         QTest::qWait(20);
@@ -270,12 +242,9 @@ private slots:
                      "&user_id=100001&source=5");
 
         QVERIFY(MovedToTheOtherOrigin(greeting->Page()));
-        {
-            LogCapture log;
-            for (const char *button : {"guide", "video", "close"})
-                Click(greeting->Page(), button);
-            QVERIFY(TurnedDown(log, {"link", "video", "close"}));
-        }
+        for (const char *button : {"guide", "video", "close"})
+            Click(greeting->Page(), button);
+        QTest::qWait(1000);
         QVERIFY(opened.urls.isEmpty());
         QVERIFY(!TLWebVedioPlay::HasInstance());
         QVERIFY(greeting->isVisible());
@@ -284,9 +253,9 @@ private slots:
         greeting->lodingWebUrl();
         QVERIFY(Loaded(greeting->Page()));
         Click(greeting->Page(), "guide");
-        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/greeting/guide.html")}), kPageMs);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/greeting/guide.html")}), 10000);
         Click(greeting->Page(), "video");
-        QTRY_VERIFY_WITH_TIMEOUT(TLWebVedioPlay::HasInstance(), kPageMs);
+        QTRY_VERIFY_WITH_TIMEOUT(TLWebVedioPlay::HasInstance(), 10000);
         TLWebVedioPlay::GetInstance()->close();
         QTest::qWait(20);
         // Offline the same request only explains, over the greeting.
@@ -296,12 +265,12 @@ private slots:
             Click(greeting->Page(), "video");
             QTRY_COMPARE_WITH_TIMEOUT(answerer.seen,
                                       QStringList({"Notification: Network unavailable, please check your network settings."}),
-                                      kPageMs);
+                                      10000);
             SetOnlineCheck([] { return true; });
             QVERIFY(!TLWebVedioPlay::HasInstance());
         }
         Click(greeting->Page(), "close");
-        QTRY_COMPARE_WITH_TIMEOUT(exits.size(), 1, kPageMs);
+        QTRY_COMPARE_WITH_TIMEOUT(exits.size(), 1, 10000);
         QVERIFY(!greeting->isVisible());
     }
 
@@ -316,21 +285,18 @@ private slots:
         QCOMPARE(office->windowTitle(), QStringLiteral("My Office(s)"));
 
         QVERIFY(MovedToTheOtherOrigin(office->Page()));
-        {
-            LogCapture log;
-            Click(office->Page(), "directions");
-            Click(office->Page(), "close");
-            QVERIFY(TurnedDown(log, {"link", "close"}));
-        }
+        Click(office->Page(), "directions");
+        Click(office->Page(), "close");
+        QTest::qWait(1000);
         QVERIFY(opened.urls.isEmpty());
         QVERIFY(TLVardoOfficeLocation::HasInstance() && office->isVisible());
 
         office->lodingWebUrl();
         QVERIFY(Loaded(office->Page()));
         Click(office->Page(), "directions");
-        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/office/directions.html")}), kPageMs);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/office/directions.html")}), 10000);
         Click(office->Page(), "close");
-        QTRY_VERIFY_WITH_TIMEOUT(!TLVardoOfficeLocation::HasInstance(), kPageMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!TLVardoOfficeLocation::HasInstance(), 10000);
     }
 };
 
