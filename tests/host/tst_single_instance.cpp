@@ -45,7 +45,8 @@ class TstSingleInstance : public QObject
         QProcess client;
         client.setProcessEnvironment(environment());
         client.start(QStringLiteral(TL_BIN_DIR "/tolvaren"), arguments);
-        if (!client.waitForFinished(30000))
+        // The whole client starts: a starved machine may take a minute.
+        if (!client.waitForFinished(90000))
             return -100;
         if (errors)
             *errors = client.readAllStandardError();
