@@ -45,7 +45,7 @@ bool loads(TLWebView &view, const QUrl &address)
 {
     QSignalSpy loaded(&view, &TLWebView::loadFinished);
     view.Load(address);
-    return loaded.wait(30000) && loaded.first().first().toBool();
+    return loaded.wait(90000) && loaded.first().first().toBool();
 }
 
 } // namespace

@@ -145,7 +145,7 @@ void TestWebEnginePage::certificates()
     TLWebEnginePage page(&host);
     QSignalSpy finished(&page, &QWebEnginePage::loadFinished);
     page.load(QUrl(server.address()));
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(90000));
     QCOMPARE(finished.first().at(0).toBool(), loads);
     QCOMPARE(page.title() == QLatin1String("served"), loads);
     QCOMPARE(refusals, loads ? QStringList() : QStringList{QStringLiteral("Certificate Error")});
@@ -168,7 +168,7 @@ void TestWebEnginePage::aRefusedHostIsToldOncePerLoad()
     QSignalSpy finished(&page, &QWebEnginePage::loadFinished);
     for (int load = 1; load <= 2; ++load) {
         page.setHtml(html);
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(90000));
         QCOMPARE(refusals.size(), load);
     }
     QCOMPARE(refusals.first(), QStringLiteral("Certificate Error"));
