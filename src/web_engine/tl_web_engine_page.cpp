@@ -4,6 +4,7 @@
 #include "tl_trust_anchors.h"
 #include "tl_url_for_log.h"
 #include "tl_web_engine_interface.h"
+#include "tl_web_engine_profile.h"
 
 #include <QAuthenticator>
 #include <QMessageBox>
@@ -12,7 +13,7 @@
 #include <QWebEngineProfile>
 
 TLWebEnginePage::TLWebEnginePage(TLWebEngineHost *host, QObject *parent)
-    : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent)
+    : QWebEnginePage(SharedWebProfile(), parent)
     , host_(host)
 {
     connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
