@@ -1,6 +1,7 @@
 #include "tl_web_engine_page.h"
 
 #include "tl_log_line.h"
+#include "tl_proxy_sign_in.h"
 #include "tl_trust_anchors.h"
 #include "tl_url_for_log.h"
 #include "tl_web_engine_interface.h"
@@ -19,6 +20,7 @@ TLWebEnginePage::TLWebEnginePage(TLWebEngineHost *host, QObject *parent)
     connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
             &TLWebEnginePage::slotProxyAuthenticationRequired, Qt::DirectConnection);
     connect(this, &QWebEnginePage::loadStarted, this, [this] { refusedHosts_.clear(); });
+    KeepOffARefusingProxy(this);
 }
 
 TLWebEnginePage::~TLWebEnginePage() = default;
