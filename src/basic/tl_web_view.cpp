@@ -1,6 +1,7 @@
 #include "tl_web_view.h"
 
 #include "tl_log_line.h"
+#include "tl_message_boxes.h"
 #include "tl_proxy_settings.h"
 
 #include <QCoreApplication>
@@ -214,4 +215,12 @@ bool TLWebView::ProxyCredentials(QString *user, QString *password)
     *user = proxy.user_name;
     *password = proxy.password;
     return true;
+}
+
+void TLWebView::CertificateRefused(const QString &host, const QString &description)
+{
+    // Over the window that shows the page, without holding it.
+    ShowModalMessageBox(tr("Certificate Error"),
+                        tr("Sorry, the connection to %1 is not secure.").arg(host) + QLatin1Char('\n') + description,
+                        QMessageBox::Ok, window());
 }

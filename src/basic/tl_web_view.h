@@ -67,6 +67,7 @@ private:
     void UrlChanged(const QUrl &url) override;
     void NavigationRequested(const QUrl &url, int type, bool isMainFrame) override;
     bool ProxyCredentials(QString *user, QString *password) override;
+    void CertificateRefused(const QString &host, const QString &description) override;
 
     // The engine's view while it lives: the module deletes every view of
     // its own as the application quits.

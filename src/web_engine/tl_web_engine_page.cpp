@@ -47,11 +47,15 @@ bool TLWebEnginePage::certificateError(const QWebEngineCertificateError &error)
         return true;
     }
     // Every resource of a page may come from the refused host: the user is
-    // told once per host and page load, not once per request.
+    // told once per host and page load, not once per request. Told once the
+    // engine has its answer: a box run inside its call holds the page blank
+    // and takes the first click.
     const QString host = error.url().host();
     if (!refusedHosts_.contains(host)) {
         refusedHosts_.insert(host);
-        QMessageBox::critical(view(), tr("Certificate Error"), error.errorDescription(), QMessageBox::Ok);
+        const QString description = error.errorDescription();
+        QMetaObject::invokeMethod(
+            this, [this, host, description] { host_->CertificateRefused(host, description); }, Qt::QueuedConnection);
     }
     return false;
 }
