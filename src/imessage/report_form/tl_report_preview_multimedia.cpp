@@ -321,10 +321,10 @@ void TLReportPreviewMultimediaVedio::onRecordSend(QString path, int seconds)
     if (!TakeFile(path))
         return;
     // A video whose still cannot be made is kept all the same, shown with
-    // the placeholder picture: the recording is the answer, not its still.
+    // the play mark alone: the recording is the answer, not its still.
     const QString still = ExtractReportVideoStill(path);
     bubble->ClearState(kPlaceholderState);
-    bubble->SetIconicImage(still.isEmpty() ? QStringLiteral(":/common/video_placeholder.png") : still, true);
+    bubble->SetIconicImage(still, true);
     bubble->SetIconicOption(true);
     bubble->setToolTip(QString());
     close_button->show();

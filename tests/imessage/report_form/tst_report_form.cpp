@@ -830,7 +830,7 @@ private slots:
     }
 
     // A recorded video whose still picture cannot be made stays in the
-    // field, shown with the placeholder picture, and goes with the answers.
+    // field, shown with the play mark alone, and goes with the answers.
     void aVideoWithoutAStillIsKept()
     {
         TLMessageReportPreview form(1, nullptr);
