@@ -1,4 +1,5 @@
 #include "bridge/tl_bllcontroller.h"
+#include "directory/tl_internal_contact_members.h"
 #include "tl_app_mutex.h"
 #include "tl_app_test_environment.h"
 #include "tl_corvane_stand_in.h"
@@ -38,6 +39,23 @@ QJsonArray exportsSince(CorvaneStandIn &standIn, int first)
     return names;
 }
 
+// The directory's walk is inside a slow getter of the library when the
+// client exits.
+void exitWhileTheDirectoryWalks(CorvaneStandIn &standIn, TolvarenApp *client)
+{
+    standIn.control({{"op", "script"}, {"export", "GetInternalContactorSubDeptMember"}, {"delay_ms", 2000}});
+    const int before = standIn.requests().size();
+    TLInternalContactMembers::GetInstance()->StartLoadMembers();
+    QTest::qWaitFor([&] {
+        const QJsonArray requests = standIn.requests();
+        for (int i = before; i < requests.size(); ++i)
+            if (requests.at(i)[QLatin1String("export")] == QLatin1String("GetInternalContactorSubDeptMember"))
+                return true;
+        return false;
+    });
+    client->OnExitApplication();
+}
+
 // The client's half: signs in with the demo account, lets the exit happen
 // the named way and reports what it saw on its standard output.
 int runClient(int argc, char *argv[], const QString &exitBy)
@@ -73,10 +91,14 @@ int runClient(int argc, char *argv[], const QString &exitBy)
             standIn.inject(kAccountDeleteInfoSlot, {QStringLiteral("{}")});
         else if (exitBy == QLatin1String("deleted in settings"))
             UI_Settings::getInstance()->findChild<UI_AccountManager *>()->onDeleteCount();
+        else if (exitBy == QLatin1String("exit while the directory walks"))
+            exitWhileTheDirectoryWalks(standIn, client);
     });
     QTimer::singleShot(3000, [] { QCoreApplication::exit(kStillRunning); });
     const int status = app.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Whatever the walk still does happens while this process looks on.
+    QTest::qWaitFor([] { return !TLInternalContactMembers::GetInstance()->IsWalking(); }, 10000);
 
     QJsonObject report{{"exports", exportsSince(standIn, signedIn)},
                        {"seen", QJsonArray::fromStringList(user.seen)},
@@ -141,6 +163,25 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("Service/NormalExit")).toBool(), true);
         // The single-instance mutex is free again.
         QVERIFY(QDir(m_home.path() + QStringLiteral("/run")).entryList({"mutex-*"}, QDir::Files).isEmpty());
+    }
+
+    // The exit waits for the directory's walk before the library goes; the
+    // walk asks nothing more once the exit has begun.
+    void anExitWaitsForTheDirectoryWalk()
+    {
+        QProcess client;
+        client.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
+        client.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--exit-by"), "exit while the directory walks"});
+        QVERIFY(client.waitForFinished(30000));
+        const QByteArray output = client.readAllStandardOutput();
+        QVERIFY2(client.exitCode() == 0, client.readAllStandardError().right(4000).constData());
+        const QJsonObject report = QJsonDocument::fromJson(output.trimmed().split('\n').last()).object();
+        const QStringList exports = QVariant(report[QLatin1String("exports")].toArray().toVariantList()).toStringList();
+        QVERIFY2(exports.size() >= 3, output.constData());
+        QCOMPARE(exports.count(QStringLiteral("GetInternalContactorSubDeptMember")), 1);
+        QVERIFY(exports.indexOf(QStringLiteral("GetInternalContactorSubDeptMember")) < exports.size() - 2);
+        QCOMPARE(exports.mid(exports.size() - 2), (QStringList{"Logout", "TLLogicUninit"}));
+        QVERIFY(report[QLatin1String("client_gone")].toBool());
     }
 
     void aDeclinedSignOutKeepsTheClientRunning()

@@ -11,6 +11,7 @@
 #include "tl_demo_sign_in.h"
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
+#include "tl_notice_test_support.h"
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "ui_map_download_guide.h"
@@ -19,6 +20,8 @@
 #include "tl_text_highly_adaptive.h"
 
 #include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTemporaryDir>
@@ -79,6 +82,7 @@ private slots:
     void crisisWindow();
     void syncOffline();
     void syncDownloadsAndReloads();
+    void aDownloadThatNeverEndsStopsAfterAWait();
     void cleanupTestCase();
 
 private:
@@ -491,6 +495,38 @@ void TestChecklists::syncDownloadsAndReloads()
     QVERIFY(std::any_of(requests.begin(), requests.end(), [](const QJsonValue &request) {
         return request.toObject().value("export").toString() == "ChecklistsCheckedCleanup";
     }));
+    window->onItemClicked(Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"}));
+    QCOMPARE(Rows(window).size(), 2);
+}
+
+// The library reports no failed download: one that never ends stops after
+// a bounded wait, with the network message, and the tree answers again.
+void TestChecklists::aDownloadThatNeverEndsStopsAfterAWait()
+{
+    Checklist *window = OpenLeaf({"Classroom Teacher", "Lockdown", "Hold", "Administration"});
+    QVERIFY(window);
+    UI_Sync *bar = window->Ui()->SyncBar();
+    QVERIFY(bar->isVisible());
+    m_standIn.control(QJsonObject{{"op", "script"},
+                                  {"export", "DownloadChecklist"},
+                                  {"reply", R"({"bool_result":true})"},
+                                  {"events", QJsonArray()}});
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(20, 15));
+    QVERIFY(!bar->IsIdle());
+    QTreeWidgetItem *secure = Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"});
+    window->onItemClicked(secure);
+    QVERIFY(Rows(window).isEmpty());
+    QVERIFY(window->DownloadWaitTimer()->isActive());
+    window->DownloadWaitTimer()->setInterval(10);
+    QStringList shown;
+    QVERIFY(QTest::qWaitFor([&] {
+        shown = TakeShownBoxes();
+        return !shown.isEmpty();
+    }));
+    QCOMPARE(shown, QStringList{"Notification: Network unavailable, please check your network settings."});
+    QVERIFY(bar->IsIdle());
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->Text(), bar->updateText);
     window->onItemClicked(Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"}));
     QCOMPARE(Rows(window).size(), 2);
 }

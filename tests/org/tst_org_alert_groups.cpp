@@ -98,6 +98,8 @@ private slots:
     void editGroup();
     void editWithoutMemberFile();
     void theNameOfAnEditedGroupTakesNoKeys();
+    void editorSaysWhenTheMembersAreMissing_data();
+    void editorSaysWhenTheMembersAreMissing();
     void deleteGroup();
     void deleteAfterRebuild();
     void aPlantedLinkIsReplacedNotFollowed();
@@ -489,6 +491,11 @@ void TestOrgAlertGroups::editWithoutMemberFile()
     // The library knows no such group: nothing was read, nothing may be submitted.
     QVERIFY(!editor->Ui()->submitBtn->isEnabled());
     QVERIFY(editor->Ui()->memberPicker->selectedMembers.isEmpty());
+    QVERIFY(editor->MemberWaitTimer());
+    editor->MemberWaitTimer()->setInterval(10);
+    QCOMPARE(AwaitShownBoxes(),
+             QStringList{"Notification: Sorry, failed to load the members of this group. Please try again later."});
+    QVERIFY(!editor->Ui()->submitBtn->isEnabled());
     // A time-out of an edit has its own words.
     editor->Ui()->nameEdit->setText("Gone");
     ScriptReplyWithoutResult(m_standIn, "AlertGroupModifyReq", QJsonObject{{"req_seq_id", 301}});
@@ -496,6 +503,52 @@ void TestOrgAlertGroups::editWithoutMemberFile()
     editor->SendTimer()->setInterval(10);
     QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Sorry, failed to edit group. Please try again."});
     QVERIFY(OrgAlertGroupEdit::HasInstance());
+}
+
+void TestOrgAlertGroups::editorSaysWhenTheMembersAreMissing_data()
+{
+    QTest::addColumn<QStringList>("answers"); // the library's answers to the editor's asks for the file
+    QTest::addColumn<bool>("read");
+    const auto ready = [](const QString &path) {
+        return JsonText(QJsonObject{{"file_path", path}, {"file_status", 0}});
+    };
+    const QString pending = JsonText(QJsonObject{{"file_path", ""}, {"file_status", 1}});
+    QTest::newRow("missing") << QStringList{ready(CopyIntoLibraryCache(Fixture("no_such_file.xml")))} << false;
+    QTest::newRow("outside the cache") << QStringList{ready(Fixture("nested.xml"))} << false;
+    QTest::newRow("not XML") << QStringList{ready(CopyIntoLibraryCache(Fixture("not_xml.xml")))} << false;
+    QTest::newRow("download never reported") << QStringList{pending, pending} << false;
+    QTest::newRow("download ready after the wait") << QStringList{pending} << true;
+}
+
+// The group's members cannot be preset: the user is told, and nothing that
+// would drop them can be submitted.
+void TestOrgAlertGroups::editorSaysWhenTheMembersAreMissing()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(bool, read);
+    openGroupTab();
+    UI_Alert *ui = m_window->Ui();
+    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
+    QTRY_COMPARE(ui->memberTable->rowCount(), 4);
+    for (const QString &answer : answers)
+        m_standIn.scriptReply("GetAlertGroupMembersFilePath", answer);
+    ui->editGroupBtn->click();
+    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance();
+    QVERIFY(editor->isVisible());
+    // A download never reported ends after a bounded wait.
+    if (QTimer *wait = editor->MemberWaitTimer())
+        wait->setInterval(10);
+    if (read) {
+        QTRY_VERIFY(editor->Ui()->submitBtn->isEnabled());
+        QCOMPARE(editor->Ui()->memberPicker->selectedMembers.size(), 4);
+        QVERIFY(TakeShownBoxes().isEmpty());
+        return;
+    }
+    QCOMPARE(AwaitShownBoxes(),
+             QStringList{"Notification: Sorry, failed to load the members of this group. Please try again later."});
+    QVERIFY(!editor->Ui()->submitBtn->isEnabled());
+    QVERIFY(OrgAlertGroupEdit::HasInstance());
+    QVERIFY(!editor->MemberWaitTimer() || !editor->MemberWaitTimer()->isActive());
 }
 
 void TestOrgAlertGroups::deleteGroup()

@@ -7,6 +7,8 @@
 #include "alert/ui_org_alert_item.h"
 #include "alert/ui_org_send_alert.h"
 #include "bridge/tl_bllcontroller.h"
+#include "directory/tl_internal_contact_members.h"
+#include "directory/ui_sync.h"
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_busy_film.h"
@@ -18,6 +20,7 @@
 #include "tl_signed_in_identity.h"
 #include "tl_text_edit.h"
 #include "tl_text_highly_adaptive.h"
+#include "ui_map_download_guide.h"
 
 #include <QButtonGroup>
 #include <QJsonArray>
@@ -82,6 +85,7 @@ private slots:
     void sendChecksAndLimits();
     void sendResultsMatchPending();
     void offlineAndRefused();
+    void aDirectoryDownloadThatNeverEndsStopsAfterAWait();
 
 private:
     void openWindow();
@@ -580,6 +584,31 @@ void TestOrgAlertWindow::offlineAndRefused()
     QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Network unavailable, please check your network settings."});
     QVERIFY(m_window->PendingSends().isEmpty());
     QVERIFY(send->Ui()->sendingShadow->isHidden());
+}
+
+// The library reports no failed directory download: one that never ends
+// stops after a bounded wait, with the network message, and the bar rests.
+void TestOrgAlertWindow::aDirectoryDownloadThatNeverEndsStopsAfterAWait()
+{
+    m_standIn.control(QJsonObject{{"op", "directory_outdated"}});
+    openWindow();
+    OrgSendAlert *send = openSendWindow("Hold");
+    QVERIFY(send);
+    UI_Sync *bar = send->Ui()->syncBar;
+    QVERIFY(bar->isVisible());
+    m_standIn.control(QJsonObject{{"op", "script"},
+                                  {"export", "DownloadInternalContactor"},
+                                  {"reply", R"({"bool_result":true})"},
+                                  {"events", QJsonArray()}});
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(20, 15));
+    QVERIFY(!bar->IsIdle());
+    QTimer *wait = TLInternalContactMembers::GetInstance()->DownloadWaitTimer();
+    QVERIFY(wait->isActive());
+    wait->setInterval(10);
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Network unavailable, please check your network settings."});
+    QTRY_VERIFY(bar->IsIdle());
+    QVERIFY(bar->isVisible());
+    UIMapDownloadGuide::getUnInstance();
 }
 
 QTEST_MAIN(TestOrgAlertWindow)
