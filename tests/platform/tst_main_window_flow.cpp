@@ -172,8 +172,9 @@ private slots:
         tab()->SearchEdit()->setText(QStringLiteral("front"));
         QTRY_COMPARE(tab()->Stack()->currentIndex(), 1);
         QTRY_COMPARE(tab()->SearchList()->ItemsInLayoutOrder().size(), 1);
-        const QString shown = tab()->SearchList()->ItemsInLayoutOrder().first()->NameLabel()->text();
-        QCOMPARE(shown, QStringLiteral("<font color=#0599E9>Front</font> Office"));
+        // The list copies the line, then marks what was found in its name.
+        QTRY_COMPARE(tab()->SearchList()->ItemsInLayoutOrder().first()->NameLabel()->text(),
+                     QStringLiteral("<font color=#0599E9>Front</font> Office"));
 
         tab()->SearchEdit()->setText(QStringLiteral("zzz"));
         QTRY_COMPARE(tab()->Stack()->currentIndex(), 2);
