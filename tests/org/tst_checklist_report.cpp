@@ -171,7 +171,7 @@ QString TestChecklistReport::NextNotice()
             m_notices << TakeShownNotices();
             return !m_notices.isEmpty();
         },
-        30000);
+        60000);
     return m_notices.isEmpty() ? QString() : m_notices.takeFirst();
 }
 

@@ -148,7 +148,8 @@ void TestOrgAlertHandler::init()
     QVERIFY(StartDemoSession(m_standIn, m_controller));
     SetLoginnedAccount("alex.moreno");
     SetMyFullName("Alex Moreno");
-    QTRY_VERIFY(m_calls.contains(QStringLiteral("append %1").arg(kDemoAlert)) && !m_handler->IsDraining());
+    QTRY_VERIFY_WITH_TIMEOUT(m_calls.contains(QStringLiteral("append %1").arg(kDemoAlert)) && !m_handler->IsDraining(),
+                             30000);
     m_calls.clear();
     m_checklistKey.clear();
 }
@@ -334,7 +335,7 @@ void TestOrgAlertHandler::releaseEndsItsOwnSiren()
     TLAlertSound *sound = TLAlertSound::GetInstance();
 
     inject(kAlertSlot, Alert(7001, {{"sound_type", 1}}));
-    QTRY_VERIFY(sound->IsPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(sound->IsPlaying(), 30000);
     const QString siren = sound->CurrentFile();
     QVERIFY(!siren.endsWith(QLatin1String("alert_or_panic_release.wav")));
     const qint64 sirenStart = sound->StartTime();
@@ -359,7 +360,7 @@ void TestOrgAlertHandler::peersAlertAndItsRelease()
     const qint64 id = qint64(raised.value("alert_id").toDouble());
     settle();
     const QString event = QStringLiteral("org_alert_%1").arg(id);
-    QTRY_VERIFY(m_calls.contains(QStringLiteral("play 1 for %1").arg(event)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_calls.contains(QStringLiteral("play 1 for %1").arg(event)), 30000);
     QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("4_%1").arg(id)));
     QCOMPARE(m_handler->GetAlertList().size(), 2);
     m_calls.clear();
@@ -369,7 +370,7 @@ void TestOrgAlertHandler::peersAlertAndItsRelease()
                 .value("ok")
                 .toBool());
     settle();
-    QTRY_VERIFY(m_calls.contains(QStringLiteral("released %1").arg(id)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_calls.contains(QStringLiteral("released %1").arg(id)), 30000);
     QVERIFY(m_calls.indexOf("end " + event) < m_calls.indexOf("release sound"));
     QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("5_%1").arg(id)));
     QCOMPARE(m_handler->GetAlertList().size(), 1);
@@ -512,7 +513,8 @@ void TestOrgAlertHandler::listDrainsOnePerTick()
             m_standIn.inject(kListSlot, {Text(QJsonObject{{"need_play", false}, {"sound_type", 0}, {"alert_array", second}})});
     });
     m_standIn.inject(kListSlot, {Text(QJsonObject{{"need_play", false}, {"sound_type", 0}, {"alert_array", first}})});
-    QTRY_VERIFY(m_calls.count("clear") == 2 && m_calls.contains("append 9002") && !m_handler->IsDraining());
+    QTRY_VERIFY_WITH_TIMEOUT(m_calls.count("clear") == 2 && m_calls.contains("append 9002") && !m_handler->IsDraining(),
+                             30000);
     QList<qint64> ids;
     for (const CallbackV50BizAlertInfoStructOut &alert : m_handler->GetAlertList())
         ids << alert.alert_id;

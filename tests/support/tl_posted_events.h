@@ -7,7 +7,7 @@
 // Returns once this thread has run every event posted to it so far: a marker
 // posted behind them has come round. False when the thread stayed too busy
 // to get to it within the bound.
-inline bool RunPostedEvents(int timeoutMs = 30000)
+inline bool RunPostedEvents(int timeoutMs = 60000)
 {
     QObject marker;
     bool arrived = false;

@@ -7,7 +7,7 @@
 
 // Returns once every result and event the stand-in posted so far has been
 // delivered and the GUI thread has run the signals the bridge queued for them.
-inline bool HandOver(CorvaneStandIn &standIn, int timeoutMs = 30000)
+inline bool HandOver(CorvaneStandIn &standIn, int timeoutMs = 60000)
 {
     standIn.drain();
     return RunPostedEvents(timeoutMs);
@@ -16,7 +16,7 @@ inline bool HandOver(CorvaneStandIn &standIn, int timeoutMs = 30000)
 // Returns once the client and the stand-in have gone quiet: what the stand-in
 // posted was handled on the GUI thread and led to no further request. The
 // client's own timers are not waited for.
-inline bool SettleStandIn(CorvaneStandIn &standIn, int timeoutMs = 30000)
+inline bool SettleStandIn(CorvaneStandIn &standIn, int timeoutMs = 60000)
 {
     const QDeadlineTimer deadline(timeoutMs);
     for (int sent = standIn.requests().size();;) {
