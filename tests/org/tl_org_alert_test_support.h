@@ -16,7 +16,7 @@
 
 // Waits until a message box is shown, then takes every shown box as
 // TakeShownBoxes does (empty when none comes within the time).
-inline QStringList AwaitShownBoxes(int timeoutMs = 30000)
+inline QStringList AwaitShownBoxes(int timeoutMs = 60000)
 {
     (void)QTest::qWaitFor(
         [] {

@@ -508,9 +508,12 @@ void TestOrgAlertHandler::listDrainsOnePerTick()
         if (alert.alert_id >= 9000)
             return;
         arrivals << clock.elapsed();
-        // A new list while the first drains starts over with it alone.
-        if (arrivals.size() == 2)
+        // A new list while the first drains starts over with it alone. Handed
+        // over here, it is queued on the GUI thread ahead of the next tick.
+        if (arrivals.size() == 2) {
             m_standIn.inject(kListSlot, {Text(QJsonObject{{"need_play", false}, {"sound_type", 0}, {"alert_array", second}})});
+            m_standIn.drain();
+        }
     });
     m_standIn.inject(kListSlot, {Text(QJsonObject{{"need_play", false}, {"sound_type", 0}, {"alert_array", first}})});
     QTRY_VERIFY_WITH_TIMEOUT(m_calls.count("clear") == 2 && m_calls.contains("append 9002") && !m_handler->IsDraining(),
