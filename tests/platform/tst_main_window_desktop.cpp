@@ -275,12 +275,13 @@ private slots:
             window = details;
         }
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY(Placed(window));
+        // A point of the window over its owner, where the window is now.
+        const auto inside = [&] {
+            const QRect both = OnScreen(&owner) & OnScreen(window);
+            return both.isEmpty() ? QPoint(-1, -1) : QPoint(both.left() + 12, both.center().y());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(Placed(window) && inside().x() >= 0 && Near(ScreenPixel(inside()), Qt::white), 30000);
         const QRect shown = OnScreen(window);
-        const QRect both = OnScreen(&owner) & shown;
-        QVERIFY(!both.isEmpty());
-        const QPoint inside(both.left() + 12, both.center().y());
-        QTRY_VERIFY(Near(ScreenPixel(inside), Qt::white));
 
         // A pop-up comes and goes; then the user clicks the owner beside the
         // window, which the window manager raises.
@@ -301,7 +302,7 @@ private slots:
         ClickThroughTheServer(beside);
         QTRY_VERIFY_WITH_TIMEOUT(presses.count > 0, 30000);
         QVERIFY(RunPostedEvents());
-        QTRY_VERIFY(Near(ScreenPixel(inside), Qt::white));
+        QTRY_VERIFY(Near(ScreenPixel(inside()), Qt::white));
         if (modalQuestion)
             static_cast<UI_MessageBoxModal *>(window)->onSigCancel();
         else
