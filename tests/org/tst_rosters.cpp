@@ -119,6 +119,15 @@ QByteArray Png(int width, int height)
 
 const QString kMoreno = QStringLiteral("Moreno,Alexandrína-Josefina");
 
+// Whether the emergency panel says, in place of its rows, that it has none.
+bool SaysNoContacts(const ZR_EmgergencyContacts &panel)
+{
+    for (const QLabel *label : panel.findChildren<QLabel *>())
+        if (label->text() == QLatin1String("No emergency contacts found.") && label->isVisibleTo(&panel))
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestRosters : public QObject
@@ -783,6 +792,7 @@ void TestRosters::emergencyContactsPanel()
     QVERIFY(panel.contactRows().at(3)->phoneView()->isHidden());
     QVERIFY(!panel.contactRows().at(3)->relationshipView()->isHidden());
     QVERIFY(panel.contactRows().at(2)->nameView()->isHidden());
+    QVERIFY(!SaysNoContacts(panel));
 
     QTRY_VERIFY_WITH_TIMEOUT(!panel.medicalButton()->isHidden(), 30000);
     QVERIFY(panel.guardianButton()->isHidden());
@@ -819,6 +829,9 @@ void TestRosters::panelsKeepTheirOwnAnswers()
     QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 4, 30000);
     QVERIFY(second.guardianButton()->isHidden());
     QVERIFY(second.contactRows().isEmpty());
+    // Neither an empty list nor one that does not read leaves the panel blank.
+    QVERIFY(SaysNoContacts(first));
+    QVERIFY(SaysNoContacts(second));
     // Bytes that are no picture: an empty photo in the larger frame.
     QTRY_COMPARE_WITH_TIMEOUT(first.frameLabel()->width(), ScaleTruncated(64, GetDpiScaleFactor()), 30000);
     QVERIFY(first.photoLabel()->pixmap()->isNull());
