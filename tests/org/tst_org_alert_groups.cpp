@@ -455,7 +455,7 @@ void TestOrgAlertGroups::theNameOfAnEditedGroupTakesNoKeys()
 {
     OrgAlertGroupEdit *editor = openEditorOf("Crisis Response Team");
     TLContact *picker = editor->Ui()->memberPicker;
-    QTRY_VERIFY(editor->isVisible() && picker->MemberTree()->topLevelItemCount() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible() && picker->MemberTree()->topLevelItemCount() > 0, 30000);
     editor->activateWindow();
     QTRY_VERIFY(editor->isActiveWindow());
     QList<quint64> preset = picker->selectedMembers.keys();

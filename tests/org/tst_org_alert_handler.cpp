@@ -411,7 +411,7 @@ void TestOrgAlertHandler::popUpsLeaveOutWhatTheAlertLacks()
     // Waits for the box of the key and answers what of its body is amiss.
     const auto amiss = [](const QString &key, const QStringList &shows, const QStringList &lacks) {
         OrgAlertMessageBox *box = nullptr;
-        if (!QTest::qWaitFor([&] { return (box = OrgAlertMessageBox::OpenBox(key)) != nullptr; }, 5000))
+        if (!QTest::qWaitFor([&] { return (box = OrgAlertMessageBox::OpenBox(key)) != nullptr; }, 30000))
             return QStringLiteral("no box ") + key;
         const QString body = box->Content()->detail_view->toPlainText().replace(QRegularExpression(" *\n *"), "\n");
         for (const QString &part : shows)

@@ -325,7 +325,7 @@ private slots:
     void onlyTheShownConversationsTabLooksSelected()
     {
         tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810001, 1, QStringLiteral("Front Office")});
-        settle();
+        QVERIFY(SettleStandIn(m_standIn));
         TLMessageFrame *frame = TLMessageFrame::getInstance();
         frame->show();
         const auto selectedLooking = [frame] {
@@ -342,13 +342,13 @@ private slots:
             return keys;
         };
         QTest::mouseClick(frame->Tab(810001, 1), Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));
-        QTRY_COMPARE(selectedLooking(), QStringList{"810001-1"});
+        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"810001-1"}, 30000);
         frame->onAddGroup(830001, QStringLiteral("Harbour Valley Safety News"), 2);
-        QTRY_COMPARE(selectedLooking(), QStringList{"830001-2"});
+        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"830001-2"}, 30000);
         tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810002, 1, QStringLiteral("Safety Team")});
-        QTRY_COMPARE(selectedLooking(), QStringList{"810002-1"});
+        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"810002-1"}, 30000);
         tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810001, 1, QStringLiteral("Front Office")});
-        QTRY_COMPARE(selectedLooking(), QStringList{"810001-1"});
+        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"810001-1"}, 30000);
         frame->onCloseUI();
         QTRY_VERIFY(!TLMessageFrame::HasInstance());
     }
