@@ -109,6 +109,9 @@ void TestOrgAlertHandler::initTestCase()
     QVERIFY(m_pulse.Start());
     QDir::setCurrent(QStringLiteral(TL_BIN_DIR));
     QVERIFY(PrepareDemoHome(m_home, m_standIn));
+    // A siren's limit counts on a clock held still: however slow the machine,
+    // no siren a check looks at ends by its own time.
+    TLAlertSound::GetInstance()->SetClock([] { return qint64(1700000000000); });
     SetOnlineCheck([] { return true; });
     m_controller = BLLController::GetInstance();
     m_handler = TLOrgAlertInfo::GetInstance();

@@ -176,6 +176,9 @@ private slots:
         QVERIFY(m_pulse.Start());
         QDir::setCurrent(QStringLiteral(TL_BIN_DIR));
         QVERIFY(m_standIn.isLoaded());
+        // A siren's limit counts on a clock held still: however slow the machine,
+        // no siren a check looks at ends by its own time.
+        TLAlertSound::GetInstance()->SetClock([] { return qint64(1700000000000); });
         m_standIn.reset();
         m_presenter = TLMessageAlertInfo::GetInstance();
         TLTrayIcon::GetInstance()->initTray();
