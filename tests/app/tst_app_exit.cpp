@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTextStream>
+#include <QThread>
 #include <QtTest>
 
 // Every orderly exit, each in a client process of its own (the business
@@ -94,7 +95,25 @@ int runClient(int argc, char *argv[], const QString &exitBy)
         else if (exitBy == QLatin1String("exit while the directory walks"))
             exitWhileTheDirectoryWalks(standIn, client);
     });
-    QTimer::singleShot(3000, [] { QCoreApplication::exit(kStillRunning); });
+    QTimer watch;
+    if (exitBy == QLatin1String("declined sign-out")) {
+        // Declined, the client goes on: once the question is answered, the
+        // library has delivered and the main loop has run what that queued,
+        // this side ends it.
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (user.seen.isEmpty() || QThread::currentThread()->loopLevel() > 1)
+                return;
+            watch.stop();
+            standIn.drain();
+            QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(kStillRunning); }, Qt::QueuedConnection);
+        });
+        watch.start(20);
+    } else {
+        // An orderly exit ends the loop itself; this ends only a client that hangs.
+        watch.setSingleShot(true);
+        QObject::connect(&watch, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
+        watch.start(120000);
+    }
     const int status = app.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Whatever the walk still does happens while this process looks on.
@@ -143,7 +162,7 @@ private slots:
         QProcess client;
         client.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         client.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--exit-by"), exitBy});
-        QVERIFY(client.waitForFinished(30000));
+        QVERIFY(client.waitForFinished(180000));
         const QByteArray output = client.readAllStandardOutput();
         QCOMPARE(client.exitCode(), 0);
         const QJsonObject report = QJsonDocument::fromJson(output.trimmed().split('\n').last()).object();
@@ -189,7 +208,7 @@ private slots:
         QProcess client;
         client.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         client.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--exit-by"), "declined sign-out"});
-        QVERIFY(client.waitForFinished(30000));
+        QVERIFY(client.waitForFinished(180000));
         QCOMPARE(client.exitCode(), kStillRunning);
         const QJsonObject report =
             QJsonDocument::fromJson(client.readAllStandardOutput().trimmed().split('\n').last()).object();

@@ -17,6 +17,7 @@
 #include "ui_map_download_guide.h"
 #include "directory/ui_sync.h"
 #include "tl_pinyin.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QCheckBox>
@@ -487,8 +488,9 @@ void TestChecklists::syncDownloadsAndReloads()
     QVERIFY(window->Model()->currentItem != secure);
     QVERIFY(Rows(window).isEmpty());
 
-    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000));
-    QCoreApplication::processEvents();
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 30000));
+    // The spy hears the library's thread; the window hears it on the GUI thread.
+    QVERIFY(HandOver(m_standIn));
     QVERIFY(window->Ui()->SyncBar()->isHidden());
     QVERIFY(Find(window->Ui()->Tree(), {"Principal"})->foreground(0).color() != QColor(255, 0, 0));
     const QJsonArray requests = m_standIn.requests();

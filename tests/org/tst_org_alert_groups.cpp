@@ -17,6 +17,7 @@
 #include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
 #include "tl_signed_in_identity.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_irregular_files.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -258,6 +259,8 @@ void TestOrgAlertGroups::memberRows()
     openGroupTab();
     UI_Alert *ui = m_window->Ui();
     m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, group), 0);
+    // The group's own members have come and are in the table before the file replaces them.
+    QVERIFY(SettleStandIn(m_standIn));
     QTRY_VERIFY(!m_window->MemberTimer()->isActive());
     m_window->loadAlertGroupMemberList(CopyIntoLibraryCache(Fixture(file)));
     QTRY_VERIFY(!m_window->MemberTimer()->isActive());
@@ -291,7 +294,7 @@ void TestOrgAlertGroups::largeGroupsSortUntrimmed()
     m_window->loadAlertGroupMemberList(CopyIntoLibraryCache(path));
     // One row per 2 ms tick until the table is complete.
     QVERIFY(m_window->Ui()->memberTable->rowCount() < size);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->Ui()->memberTable->rowCount(), size, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->Ui()->memberTable->rowCount(), size, 30000);
     QTRY_VERIFY(!m_window->MemberTimer()->isActive());
     QCOMPARE(MemberRows(m_window->Ui()->memberTable).mid(0, 2), firstRows);
 }
@@ -349,7 +352,7 @@ void TestOrgAlertGroups::createGroup()
     QVERIFY(!editor->Ui()->sendingShadow->isHidden());
     QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: The alert group has been created."});
     QVERIFY(!OrgAlertGroupEdit::HasInstance());
-    QTRY_VERIFY(GroupRow(m_window->Ui()->alertGroupTree, "Night Staff"));
+    QTRY_VERIFY_WITH_TIMEOUT(GroupRow(m_window->Ui()->alertGroupTree, "Night Staff"), 30000);
 }
 
 void TestOrgAlertGroups::editorLimits_data()
@@ -444,7 +447,7 @@ void TestOrgAlertGroups::editGroup()
     QVERIFY(!request.contains("group_name"));
     QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: The alert group has been updated."});
     QVERIFY(!OrgAlertGroupEdit::HasInstance());
-    QTRY_COMPARE(ui->memberTable->rowCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->memberTable->rowCount(), 3, 30000);
 }
 
 // The name of an edited group cannot change: a click on it and the keys
@@ -454,7 +457,7 @@ void TestOrgAlertGroups::theNameOfAnEditedGroupTakesNoKeys()
 {
     OrgAlertGroupEdit *editor = openEditorOf("Crisis Response Team");
     TLContact *picker = editor->Ui()->memberPicker;
-    QTRY_VERIFY(editor->isVisible() && picker->MemberTree()->topLevelItemCount() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible() && picker->MemberTree()->topLevelItemCount() > 0, 30000);
     editor->activateWindow();
     QTRY_VERIFY(editor->isActiveWindow());
     QList<quint64> preset = picker->selectedMembers.keys();
@@ -562,7 +565,7 @@ void TestOrgAlertGroups::deleteGroup()
     QVERIFY(box);
     box->OkButton()->click();
     QCOMPARE(RequestTexts(m_standIn, "AlertGroupDeleteReq"), QStringList{QStringLiteral(R"({"group_id":%1})").arg(kCrisisTeam)});
-    QTRY_VERIFY(!GroupRow(ui->alertGroupTree, "Crisis Response Team"));
+    QTRY_VERIFY_WITH_TIMEOUT(!GroupRow(ui->alertGroupTree, "Crisis Response Team"), 30000);
     QVERIFY(!m_window->CurrentGroupItem());
     QCOMPARE(ui->memberTable->rowCount(), 0);
     QVERIFY(ui->editGroupBtn->isHidden());

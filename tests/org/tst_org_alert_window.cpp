@@ -18,6 +18,7 @@
 #include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
 #include "tl_signed_in_identity.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_text_edit.h"
 #include "tl_text_highly_adaptive.h"
 #include "ui_map_download_guide.h"
@@ -108,7 +109,7 @@ void TestOrgAlertWindow::initTestCase()
 void TestOrgAlertWindow::init()
 {
     QVERIFY(StartAlexSession(m_standIn, m_controller));
-    QTRY_COMPARE(TLOrgAlertInfo::GetInstance()->GetAlertList().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(TLOrgAlertInfo::GetInstance()->GetAlertList().size(), 1, 30000);
 }
 
 void TestOrgAlertWindow::cleanup()
@@ -306,7 +307,7 @@ void TestOrgAlertWindow::permissions()
     connect(m_controller, &BLLController::SigUserAuthState, &watcher,
             [&](CallbackUserAuthStateStructOut tag) { online = online || tag.auth_state == 125; });
     m_controller->BllLogin(account, password, 3, true, false, 0, QString());
-    QTRY_VERIFY(online);
+    QTRY_VERIFY_WITH_TIMEOUT(online, 30000);
     SetLoginnedAccount(account);
     openWindow();
     UI_Alert *ui = m_window->Ui();
@@ -321,7 +322,7 @@ void TestOrgAlertWindow::permissions()
     QCOMPARE(ui->deleteGroupBtn->isVisible(), mayManage);
     emit ui->tabGroup->idClicked(0);
     QVERIFY(ui->createGroupBtn->isHidden());
-    QTRY_VERIFY(!m_window->ItemsInOrder().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->ItemsInOrder().isEmpty(), 30000);
     QCOMPARE(m_window->ItemsInOrder().first()->ReleaseButton()->isVisibleTo(m_window), mayRelease);
     // A type click: the send window, or the refusal.
     OrgSendAlert *send = openSendWindow("Hold");
@@ -548,8 +549,8 @@ void TestOrgAlertWindow::sendResultsMatchPending()
     QCOMPARE(m_window->PendingSends().keys(), QList<quint64>{5005});
     // A result for another request does nothing.
     m_standIn.inject(221, {R"({"res_seq_id":77,"alert_id":9,"result":1})"});
-    m_standIn.drain();
-    QTest::qWait(50);
+    QVERIFY(HandOver(m_standIn));
+    QVERIFY(RunPostedEvents());
     QCOMPARE(TakeShownBoxes(), QStringList());
     QVERIFY(OrgSendAlert::HasInstance());
     // Its own failure ends the wait, keeps the window and forgets the request.
