@@ -1,7 +1,7 @@
 #include "tl_basic_moive.h"
 #include "tl_fake_dpi.h"
 #include "tl_subscribe_searching_ui.h"
-#include "tl_timer_marker.h"
+#include "tl_posted_events.h"
 
 #include <QElapsedTimer>
 
@@ -41,7 +41,7 @@ private slots:
         for (int round = 0; round < 20 && !brisk; ++round) {
             if (round > 0) {
                 edit->clear();
-                QVERIFY(TimersDueWithinFired(400));
+                QVERIFY(WaitPastTimer(400));
                 searched.clear();
             }
             QElapsedTimer sinceKey;
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(searched.count(), 0);
         QVERIFY(searched.wait(10000));
         // Past the pause timer, were it started again.
-        QVERIFY(TimersDueWithinFired(400));
+        QVERIFY(WaitPastTimer(400));
         QCOMPARE(searched.count(), 1);
         QCOMPARE(searched.at(0).at(0).toString(), QStringLiteral("abc"));
         QVERIFY(!ClearButton(search)->isHidden());

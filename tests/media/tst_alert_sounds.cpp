@@ -6,7 +6,7 @@
 #include "tl_running_timers.h"
 #include "tl_signed_in_identity.h"
 #include "tl_sound_settings.h"
-#include "tl_timer_marker.h"
+#include "tl_posted_events.h"
 
 #include <QAudioOutput>
 #include <QDir>
@@ -419,7 +419,7 @@ private slots:
         QElapsedTimer sinceSecond;
         sinceSecond.start();
         // Past the moment a stop left behind by the first would fire.
-        QVERIFY(TimersDueWithinFired(1300));
+        QVERIFY(WaitPastTimer(1300));
         QVERIFY(notice->IsPlaying() || sinceSecond.elapsed() >= 2000);
         notice->onMediaTimer();
     }

@@ -10,7 +10,7 @@
 #include "tl_running_timers.h"
 #include "tl_slider.h"
 #include "tl_text_highly_adaptive.h"
-#include "tl_timer_marker.h"
+#include "tl_posted_events.h"
 #include "tl_video_play.h"
 #include "tl_video_record.h"
 #include "tl_zr_stream_stand_in.h"
@@ -175,7 +175,7 @@ private slots:
         bar->onTimeOut();
         bar->StartRecord(DataFile("other.mp4"));
         // Past the 10 ms start a second recording would have.
-        QVERIFY(TimersDueWithinFired(100));
+        QVERIFY(WaitPastTimer(100));
         QCOMPARE(stream_.calls("StartRecordAudioSMS").size(), 1);
         QCOMPARE(bar->Counter(), 0);
         bar->CancelButton()->click();
@@ -583,7 +583,7 @@ private slots:
         // The stopped playback counts no further.
         const int elapsed = window->ElapsedSeconds();
         // Past a tick of its 1000 ms clock, were it still running.
-        QVERIFY(TimersDueWithinFired(1300));
+        QVERIFY(WaitPastTimer(1300));
         QCOMPARE(window->ElapsedSeconds(), elapsed);
         window->CancelButton()->click();
         QCOMPARE(cancelled.size(), 1);

@@ -5,7 +5,7 @@
 #include "tl_paths.h"
 #include "tl_scroll_area.h"
 #include "tl_text_highly_adaptive.h"
-#include "tl_timer_marker.h"
+#include "tl_posted_events.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -176,7 +176,7 @@ private slots:
         view->TurnLeftButton()->click();
         QCOMPARE(view->Picture().size(), QSize(400, 300));
         // Past the lock timer's next tick, due within its 100 ms.
-        QVERIFY(TimersDueWithinFired(150));
+        QVERIFY(WaitPastTimer(150));
         view->TurnLeftButton()->click();
         QCOMPARE(view->Picture().size(), QSize(300, 400));
         QCOMPARE(view->PictureLabel()->size(), before);

@@ -13,7 +13,7 @@
 #include "tl_shown_notices.h"
 #include "tl_test_proxies.h"
 #include "tl_text_highly_adaptive.h"
-#include "tl_timer_marker.h"
+#include "tl_posted_events.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -508,7 +508,7 @@ private slots:
         dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Past the moment the test's 5000 ms time-out would have ended it.
-        QVERIFY(TimersDueWithinFired(6000));
+        QVERIFY(WaitPastTimer(6000));
         QVERIFY(visibleWindows<UI_MessageBoxModal>().isEmpty());
         QVERIFY(visibleWindows<TLProxyServer>().isEmpty());
     }

@@ -7,7 +7,7 @@
 #include "tl_secret_store.h"
 #include "tl_settings_test_support.h"
 #include "tl_text_highly_adaptive.h"
-#include "tl_timer_marker.h"
+#include "tl_posted_events.h"
 #include "ui_account_manager.h"
 #include "ui_change_password.h"
 #include "ui_label.h"
@@ -353,7 +353,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m_page->findChild<UIMessageSendingBox *>());
         // Past the moment the 300 ms guard would have fired.
-        QVERIFY(TimersDueWithinFired(600));
+        QVERIFY(WaitPastTimer(600));
         QCOMPARE(notices(), QStringList()); // the guard went with the box
         QCOMPARE(m_page->cursor().shape(), Qt::WaitCursor);
         QVERIFY(!saveButton()->isEnabled());
