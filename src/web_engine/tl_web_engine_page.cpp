@@ -1,9 +1,11 @@
 #include "tl_web_engine_page.h"
 
 #include "tl_log_line.h"
+#include "tl_proxy_sign_in.h"
 #include "tl_trust_anchors.h"
 #include "tl_url_for_log.h"
 #include "tl_web_engine_interface.h"
+#include "tl_web_engine_profile.h"
 
 #include <QAuthenticator>
 #include <QMessageBox>
@@ -12,12 +14,13 @@
 #include <QWebEngineProfile>
 
 TLWebEnginePage::TLWebEnginePage(TLWebEngineHost *host, QObject *parent)
-    : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent)
+    : QWebEnginePage(SharedWebProfile(), parent)
     , host_(host)
 {
     connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
             &TLWebEnginePage::slotProxyAuthenticationRequired, Qt::DirectConnection);
     connect(this, &QWebEnginePage::loadStarted, this, [this] { refusedHosts_.clear(); });
+    KeepOffARefusingProxy(this);
 }
 
 TLWebEnginePage::~TLWebEnginePage() = default;
@@ -33,19 +36,6 @@ bool TLWebEnginePage::acceptNavigationRequest(const QUrl &url, QWebEnginePage::N
     return true;
 }
 
-namespace {
-
-// Told without waiting for the answer: the page and its view may go while
-// the box is open.
-void TellCritical(QWidget *parent, const QString &title, const QString &text)
-{
-    auto *box = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
-} // namespace
-
 bool TLWebEnginePage::certificateError(const QWebEngineCertificateError &error)
 {
     TL_LOG_INFO << error.error() << error.errorDescription();
@@ -57,20 +47,27 @@ bool TLWebEnginePage::certificateError(const QWebEngineCertificateError &error)
         return true;
     }
     // Every resource of a page may come from the refused host: the user is
-    // told once per host and page load, not once per request.
+    // told once per host and page load, not once per request. Told once the
+    // engine has its answer: a box run inside its call holds the page blank
+    // and takes the first click.
     const QString host = error.url().host();
     if (!refusedHosts_.contains(host)) {
         refusedHosts_.insert(host);
-        TellCritical(view(), tr("Certificate Error"), error.errorDescription());
+        const QString description = error.errorDescription();
+        QMetaObject::invokeMethod(
+            this, [this, host, description] { host_->CertificateRefused(host, description); }, Qt::QueuedConnection);
     }
     return false;
 }
 
 void TLWebEnginePage::TellProxyRefusedCredentials()
 {
-    TellCritical(view(), tr("Notification"),
-                 tr("Failed to connect to the proxy server.") + QLatin1Char(' ') +
-                     tr("The proxy server refused the user name or password."));
+    auto *box = new QMessageBox(QMessageBox::Critical, tr("Notification"),
+                                tr("Failed to connect to the proxy server.") + QLatin1Char(' ') +
+                                    tr("The proxy server refused the user name or password."),
+                                QMessageBox::Ok, view());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void TLWebEnginePage::slotProxyAuthenticationRequired(QUrl requestUrl, QAuthenticator *authenticator,
