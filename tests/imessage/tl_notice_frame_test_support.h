@@ -74,6 +74,39 @@ public:
         return workspace;
     }
 
+    // The history pages a conversation of the group asked for so far: the
+    // group's own (key -1), its managers' (-2) or a private chat's (the
+    // member's id).
+    int HistoryPagesOf(qint64 groupId, qint64 key = -1)
+    {
+        const QString exportName = key == -1   ? QStringLiteral("GetHistoryNotice")
+                                   : key == -2 ? QStringLiteral("GetHistoryNoticeByManager")
+                                               : QStringLiteral("GetHistoryNoticeByUser");
+        int pages = 0;
+        for (const QJsonObject &request : requestsOf(stand_in, exportName))
+            if (request.value(QLatin1String("group_id")).toVariant().toLongLong() == groupId &&
+                (key < 0 || request.value(QLatin1String("user_id")).toVariant().toLongLong() == key))
+                ++pages;
+        return pages;
+    }
+    // Once the conversation has asked for more than `pagesBefore` pages and
+    // shown them: the first page clears what the conversation showed when it
+    // comes.
+    bool PageShown(const TLMessageNoticeInfoFrame *frame, qint64 key, int pagesBefore)
+    {
+        const TLMessageChatInfoFrame *view = frame ? frame->ChatFrame(key) : nullptr;
+        const qint64 group = frame ? qint64(frame->GroupInfo().group_id) : 0;
+        return view && QTest::qWaitFor(
+                           [&] { return HistoryPagesOf(group, key) > pagesBefore && !view->IsRequestPending(); }, 30000);
+    }
+    // The workspace once its conversation has shown its first history page.
+    std::unique_ptr<TLMessageInfoFrame> ShownWorkspace(const MessageGroupStateInfoStruct &state)
+    {
+        const int pages = HistoryPagesOf(qint64(state.group_id));
+        std::unique_ptr<TLMessageInfoFrame> workspace = Workspace(state);
+        return PageShown(workspace->NoticeFrame(), -1, pages) ? std::move(workspace) : nullptr;
+    }
+
     QJsonArray RequestsOf(const QString &exportName)
     {
         QJsonArray found;

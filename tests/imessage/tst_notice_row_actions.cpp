@@ -7,6 +7,7 @@
 #include "message/tl_message_frame.h"
 #include "message/tl_message_notice_forward.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_queue_handled.h"
 
 #include "tl_basic_button.h"
 
@@ -103,7 +104,9 @@ private slots:
         for (qint64 group : {kFrontOffice, kSafetyTeam})
             for (const QJsonValue &notice : session_.StoredNotices(group))
                 EarlierNotices().insert(notice.toObject().value(QLatin1String("sql_id")).toVariant().toLongLong());
-        workspace_ = session_.Workspace(session_.DemoState(kFrontOffice));
+        // The first history page clears the conversation when it comes: let it come first.
+        workspace_ = session_.ShownWorkspace(session_.DemoState(kFrontOffice));
+        QVERIFY(workspace_);
         frame_ = workspace_->NoticeFrame();
     }
 
@@ -264,7 +267,7 @@ private slots:
         const int sentBefore = session_.CountOf(QStringLiteral("TextNoticeSend"));
         BLLController::EmitNoticeForwardInfoReq(text);
         QStringList shown;
-        QVERIFY(QTest::qWaitFor([&] { return !(shown = TakeShownBoxes()).isEmpty(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !(shown = TakeShownBoxes()).isEmpty(); }, 30000));
         QCOMPARE(shown, QStringList{"Notification: Network unavailable, please check your network settings."});
         QCOMPARE(window->TabOrder(), tabsBefore);
         QVERIFY(!window->Tab(0, 1));
@@ -330,7 +333,7 @@ private slots:
         QCOMPARE(RunRows(frame_, -1).size(), 1);
         TLMessageChatInfoItem *row = RunRows(frame_, -1).value(0);
         QVERIFY(!row->LoadingMovieRunning());
-        QTest::qWait(30); // the announcement, queued
+        QVERIFY(StandInQuiet(session_.stand_in)); // the announcement, queued
         QCOMPARE(RunRows(frame_, -1).size(), 1);
         QCOMPARE(RunRows(other->NoticeFrame(), -1).size(), 0);
         if (result == 1)
@@ -423,7 +426,9 @@ private slots:
 
     void deletesFromEveryConversationWithOneRequest()
     {
+        const int pages = session_.HistoryPagesOf(kFrontOffice, 100002);
         frame_->onAddChatMemberItem(100002, QStringLiteral("Jamie Chen"));
+        QVERIFY(session_.PageShown(frame_, 100002, pages));
         const qint64 sql = PeerText(QStringLiteral("Remove me"));
         QVERIFY(RowOf(frame_, 100002, sql));
         QSignalSpy closed(frame_, &TLMessageNoticeInfoFrame::SigMediaCloseinfo);
@@ -431,7 +436,8 @@ private slots:
         const int deletesBefore = session_.CountOf(QStringLiteral("DeleteNotice"));
 
         emit frame_->ChatFrame(100002)->SigDeleteNotice(sql, 100002);
-        QTest::qWait(50); // the announcement comes back queued and finds nothing more to delete
+        // The announcement comes back queued and finds nothing more to delete.
+        QVERIFY(StandInQuiet(session_.stand_in));
 
         QVERIFY(!RowOf(frame_, -1, sql));
         QVERIFY(!RowOf(frame_, 100002, sql));
@@ -470,7 +476,7 @@ private slots:
         announced.group_id = kSafetyTeam;
         announced.db_seq_array = {sql};
         BLLController::EmitDeleteNoticeReq(announced);
-        QTest::qWait(20);
+        QVERIFY(PostedEventsHandled());
         QVERIFY(RowOf(frame_, -1, sql));
         announced.group_id = kFrontOffice;
         BLLController::EmitDeleteNoticeReq(announced);
@@ -506,7 +512,7 @@ private slots:
         QVERIFY(seq != 0);
 
         session_.stand_in.inject(kSubscribResSlot, {QStringLiteral("{\"result\":%1,\"res_seq_id\":%2}").arg(result).arg(seq + 1000)});
-        QTest::qWait(30);
+        QVERIFY(StandInQuiet(session_.stand_in));
         QCOMPARE(TakeShownBoxes(), QStringList());
         session_.stand_in.inject(kSubscribResSlot, {QStringLiteral("{\"result\":%1,\"res_seq_id\":%2}").arg(result).arg(seq)});
         QTRY_VERIFY(frame_->PendingSubscriptions().isEmpty());

@@ -1,0 +1,44 @@
+#pragma once
+
+// Waits for "what was queued so far has been handled", measured by a marker
+// posted behind it rather than by a clock: a check that nothing happened
+// follows one of these, so that a slow machine cannot make it pass.
+#include "tl_corvane_stand_in.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTest>
+
+#include <memory>
+
+// Returns once the GUI thread has handled every event posted to it so far,
+// and what those posted in turn, `hops` deep.
+inline bool PostedEventsHandled(int hops = 3, int timeoutMs = 30000)
+{
+    for (int hop = 0; hop < hops; ++hop) {
+        const auto reached = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [reached] { *reached = true; }, Qt::QueuedConnection);
+        if (!QTest::qWaitFor([&] { return *reached; }, timeoutMs))
+            return false;
+    }
+    return true;
+}
+
+// Returns once the stand-in has delivered every event it posted, the GUI
+// thread has handled them, and handling them asked the stand-in nothing more.
+inline bool StandInQuiet(CorvaneStandIn &standIn, int timeoutMs = 30000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    int asked = -1;
+    while (!deadline.hasExpired()) {
+        standIn.drain();
+        if (!PostedEventsHandled(3, int(deadline.remainingTime())))
+            return false;
+        const int now = standIn.requests().size();
+        if (now == asked)
+            return true;
+        asked = now;
+    }
+    return false;
+}
