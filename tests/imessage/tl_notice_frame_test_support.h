@@ -14,6 +14,7 @@
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
 #include "tl_online_state.h"
+#include "tl_queue_handled.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>
@@ -90,14 +91,43 @@ public:
         return pages;
     }
     // Once the conversation has asked for more than `pagesBefore` pages and
-    // shown them: the first page clears what the conversation showed when it
-    // comes.
+    // shown them all: its first page is asked for on a timer.
     bool PageShown(const TLMessageNoticeInfoFrame *frame, qint64 key, int pagesBefore)
     {
         const TLMessageChatInfoFrame *view = frame ? frame->ChatFrame(key) : nullptr;
         const qint64 group = frame ? qint64(frame->GroupInfo().group_id) : 0;
         return view && QTest::qWaitFor(
                            [&] { return HistoryPagesOf(group, key) > pagesBefore && !view->IsRequestPending(); }, 30000);
+    }
+    // Once what the stand-in delivered has been handled and every
+    // conversation of the area has shown the pages it asked for, asking
+    // nothing more meanwhile.
+    bool AreaSettled(const TLMessageNoticeInfoFrame *frame)
+    {
+        const QDeadlineTimer deadline(30000);
+        int asked = -1;
+        while (!deadline.hasExpired()) {
+            const auto shown = [frame] {
+                for (qint64 key : frame->ChatKeys())
+                    if (const TLMessageChatInfoFrame *view = frame->ChatFrame(key); view && view->IsRequestPending())
+                        return false;
+                return true;
+            };
+            if (!StandInQuiet(stand_in, int(deadline.remainingTime())) ||
+                !QTest::qWaitFor(shown, int(deadline.remainingTime())))
+                return false;
+            const int now = stand_in.requests().size();
+            if (now == asked)
+                return true;
+            asked = now;
+        }
+        return false;
+    }
+    // Delivers the event through its slot; answers once the area has handled it.
+    bool Deliver(const TLMessageNoticeInfoFrame *frame, int slot, const QJsonObject &event)
+    {
+        stand_in.inject(slot, {QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact))});
+        return AreaSettled(frame);
     }
     // The workspace once its conversation has shown its first history page.
     std::unique_ptr<TLMessageInfoFrame> ShownWorkspace(const MessageGroupStateInfoStruct &state)

@@ -55,9 +55,7 @@ class TstNoticeReceive : public QObject
         if (!keys.contains(QLatin1String("group_id")))
             keys.insert(QStringLiteral("group_id"), double(kGroup));
         const QJsonObject reply = session_.stand_in.control(keys);
-        session_.stand_in.drain();
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
+        [&] { QVERIFY(session_.AreaSettled(frame_)); }();
         return reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
     }
 
@@ -84,12 +82,11 @@ private slots:
 
     void init()
     {
-        workspace_ = session_.Workspace(NoticeAreaSession::State(kGroup, 1));
+        // The first history page (which holds what earlier cases delivered) comes first.
+        workspace_ = session_.ShownWorkspace(NoticeAreaSession::State(kGroup, 1));
+        QVERIFY(workspace_);
         frame_ = workspace_->NoticeFrame();
         QTRY_VERIFY(frame_->GroupMembers().contains(kSam));
-        // The first history page (which holds what earlier cases delivered) comes first.
-        QTest::qWait(100);
-        QTRY_VERIFY(!frame_->ChatFrame(-1)->IsRequestPending());
     }
 
     void cleanup()

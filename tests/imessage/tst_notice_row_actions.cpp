@@ -104,7 +104,8 @@ private slots:
         for (qint64 group : {kFrontOffice, kSafetyTeam})
             for (const QJsonValue &notice : session_.StoredNotices(group))
                 EarlierNotices().insert(notice.toObject().value(QLatin1String("sql_id")).toVariant().toLongLong());
-        // The first history page clears the conversation when it comes: let it come first.
+        // The first history page is asked for on a timer: a page that came
+        // later would show again what a case had deleted.
         workspace_ = session_.ShownWorkspace(session_.DemoState(kFrontOffice));
         QVERIFY(workspace_);
         frame_ = workspace_->NoticeFrame();
