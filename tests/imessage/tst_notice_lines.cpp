@@ -5,6 +5,7 @@
 #include "tl_dpi_scale.h"
 #include "tl_message_notice_info.h"
 #include "tl_notice_sound.h"
+#include "tl_queue_handled.h"
 #include "tl_tray_icon.h"
 #include "tray_notify.h"
 
@@ -81,11 +82,11 @@ class TstNoticeLines : public QObject
     TLMessageNoticeInfo *m_notices = nullptr;
     QPointer<QWidget> m_other;
 
-    void deliver(int slot, const QJsonObject &event)
+    // Delivers the event; answers once what it set off has been handled.
+    bool deliver(int slot, const QJsonObject &event)
     {
         m_standIn.inject(slot, {Text(event)});
-        m_standIn.drain();
-        QTest::qWait(40);
+        return StandInQuiet(m_standIn);
     }
 
     TrayNotify *card() const { return TLTrayIcon::GetInstance()->NoticeCard(); }
@@ -136,8 +137,7 @@ private slots:
         m_notices = TLMessageNoticeInfo::GetInstance(new QObject(this));
         m_notices->UpdateGroupFlag(kGrade4, true);
         TLTrayIcon::GetInstance()->SetLoginSuccess(true);
-        m_standIn.drain();
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(m_standIn));
     }
 
     void init() { reset(); }
@@ -149,7 +149,7 @@ private slots:
         if (TLMessageFrame::HasInstance())
             TLMessageFrame::getInstance()->onCloseUI();
         TLMessageNoticeInfo::ClearCurrentGroupId();
-        QTest::qWait(20);
+        QVERIFY(PostedEventsHandled());
     }
 
     // The notifier lives on when the tab that made it goes.
@@ -184,7 +184,7 @@ private slots:
         if (window != QLatin1String("none"))
             openGroups(window == QLatin1String("active"));
         TLMessageNoticeInfo::SetCurrentGroupId(quint64(current));
-        deliver(TextSlot, With(From(sender, group), {{"msg", "Lunch is ready"}}));
+        QVERIFY(deliver(TextSlot, With(From(sender, group), {{"msg", "Lunch is ready"}})));
         // On a loaded machine the notice may take longer than the delivery's wait.
         if (carded)
             QTRY_VERIFY(card() != nullptr);
@@ -266,7 +266,7 @@ private slots:
         QFETCH(QJsonObject, event);
         QFETCH(bool, carded);
         QFETCH(QString, line);
-        deliver(slot, event);
+        QVERIFY(deliver(slot, event));
         QCOMPARE(card() != nullptr, carded);
         if (carded)
             QCOMPARE(cardLine(), line);
@@ -332,20 +332,19 @@ private slots:
                     .value(QLatin1String("ok"))
                     .toBool());
         m_standIn.drain();
-        QTest::qWait(50);
-        QCOMPARE(cardLine(), QStringLiteral("Jamie Chen: Buses are late"));
+        QTRY_COMPARE(cardLine(), QStringLiteral("Jamie Chen: Buses are late"));
         reset();
-        deliver(UnreadSlot, {{"group_id", kFrontOffice}, {"new_notice_count", 0}});
+        QVERIFY(deliver(UnreadSlot, {{"group_id", kFrontOffice}, {"new_notice_count", 0}}));
         QVERIFY(!card());
-        deliver(UnreadSlot, {{"group_id", kFrontOffice}, {"new_notice_count", 1}});
+        QVERIFY(deliver(UnreadSlot, {{"group_id", kFrontOffice}, {"new_notice_count", 1}}));
         QCOMPARE(cardLine(), QStringLiteral("Jamie Chen: Buses are late"));
     }
 
     void aJoinRequestShowsTheSafetyNetworksCard()
     {
-        deliver(JoinApplySlot, {{"group_id", 9999999999LL}, {"user_name", "Sam"}, {"status", 1}});
+        QVERIFY(deliver(JoinApplySlot, {{"group_id", 9999999999LL}, {"user_name", "Sam"}, {"status", 1}}));
         QVERIFY(!card());
-        deliver(JoinApplySlot, {{"group_id", 9999999999LL}, {"user_name", "Sam"}, {"status", 0}});
+        QVERIFY(deliver(JoinApplySlot, {{"group_id", 9999999999LL}, {"user_name", "Sam"}, {"status", 0}}));
         QVERIFY(card());
         const TrayNotifyInfoStruct shown = card()->GetTrayNotifyInfoStruct();
         QCOMPARE(shown.kind, 3);
@@ -412,14 +411,14 @@ private slots:
     // A click hands the notice on and the card goes; opening its group closes it.
     void theTrayIconHandlesItsCard()
     {
-        deliver(TextSlot, With(From(kJamie), {{"msg", "Hi"}}));
+        QVERIFY(deliver(TextSlot, With(From(kJamie), {{"msg", "Hi"}})));
         QVERIFY(card());
         QSignalSpy clicked(TLTrayIcon::GetInstance(), &TLTrayIcon::SigTrayNotifyClicked);
         QTest::mouseClick(card(), Qt::LeftButton);
         QCOMPARE(clicked.size(), 1);
         QVERIFY(!card());
         reset();
-        deliver(TextSlot, With(From(kJamie), {{"msg", "Hi"}}));
+        QVERIFY(deliver(TextSlot, With(From(kJamie), {{"msg", "Hi"}})));
         TrayNotifyInfoStruct other;
         other.kind = 3;
         other.id = kFrontOffice;
