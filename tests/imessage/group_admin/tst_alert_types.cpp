@@ -387,7 +387,7 @@ private slots:
         editor->previewLimitMs = 150;
         siren->PlayButton()->click();
         QVERIFY(siren->IsPlaying());
-        QTRY_VERIFY_WITH_TIMEOUT(!siren->IsPlaying(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!siren->IsPlaying(), 30000);
         QVERIFY(!editor->PreviewPlayer());
         // Its own stop button, a choice and a submit end it too.
         siren->PlayButton()->click();

@@ -82,10 +82,12 @@ class TstEditCircle : public QObject
         return -1;
     }
 
-    static void settle()
+    // Once the stand-in is quiet and what closed is deleted.
+    bool settled()
     {
-        QTest::qWait(50);
+        const bool quiet = StandInQuiet(standIn());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return quiet;
     }
 
 private slots:
@@ -112,7 +114,7 @@ private slots:
         online_ = true;
         if (TLMessageEditCircel::HasInstance())
             TLMessageEditCircel::getInstance()->onChooseOk();
-        settle();
+        QVERIFY(settled());
         TakeShownBoxes();
     }
 
@@ -152,7 +154,7 @@ private slots:
         const int modifies = count(kModify);
         const int edits = count(kMemberEdit);
         dialog->SubmitButton()->click();
-        settle();
+        QVERIFY(settled());
         QVERIFY(dialog.isNull());
         QCOMPARE(count(kModify), modifies);
         QCOMPARE(count(kMemberEdit), edits);
@@ -281,7 +283,7 @@ private slots:
         auto *box = dialog->findChild<UI_MessageBoxModal *>();
         QVERIFY(box);
         box->OkButton()->click();
-        settle();
+        QVERIFY(settled());
         QVERIFY(dialog.isNull());
         QCOMPARE(count(kMemberEdit), edits);
     }
