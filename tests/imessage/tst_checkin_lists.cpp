@@ -240,7 +240,7 @@ private slots:
         ReplaceCheckIns(stand_in_, QJsonArray{CheckIn(kSafetyTeam, 7, QStringLiteral("After"), true)});
         list.LoadCheckins(kSafetyTeam);
         QVERIFY(Settled(list));
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(Subjects(list), QStringList{QStringLiteral("After")});
     }
 
@@ -275,7 +275,7 @@ private slots:
                      QJsonObject{{"check_in_id", 1}, {"check_in_option_list", QJsonArray()}});
         event.insert(QStringLiteral("close_info"), QJsonObject{{"check_in_id", 1}});
         stand_in_.inject(slot, {Compact(event)});
-        QTest::qWait(100);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(Requests(QStringLiteral("OngoingCheckInListReq")).size(), ongoingBefore + (ongoingReloads ? 1 : 0));
         QCOMPARE(Requests(QStringLiteral("CompletedCheckInListReq")).size(),
                  completedBefore + (completedReloads ? 1 : 0));
@@ -552,7 +552,7 @@ private slots:
                                {"group_id", QJsonValue(group)}, {"safety_check_in_state", state},
                                {"check_in_list", QJsonArray()}};
         stand_in_.inject(kOngoingListResSlot, {Compact(page)});
-        QTest::qWait(100);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(overview.LinkBar()->isVisible(), shown);
     }
 

@@ -388,8 +388,7 @@ private slots:
         QTRY_VERIFY(window->List()->isVisible());
         QCOMPARE(window->ShownNames(), (QStringList{"<gamma> & co", "Alpha", "beta"}));
         window->close();
-        QTest::qWait(10);
-        QVERIFY(!view.findChild<CheckinReportMemberInfo *>());
+        QTRY_VERIFY(!view.findChild<CheckinReportMemberInfo *>());
     }
 };
 

@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(AcceptShownConfirmation(), QStringLiteral("Restart  Check In: Are you sure you want to restart this "
                                                            "Check In (Drill)?"));
         // Headcount still runs: refused, and nothing is shown.
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(shell.Pages()->currentWidget(), view);
         QVERIFY(TakeShownBoxes().isEmpty());
 
@@ -370,7 +370,7 @@ private slots:
         page->onSearchingInfo(QStringLiteral("member 01"));
         page->onSearchingInfo(QStringLiteral("DANA"));
         QTRY_COMPARE(page->SingleRows().size(), 1);
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(page->SingleRows().size(), 1);
         QCOMPARE(page->SingleRows().first()->NameLabel()->text(),
                  QStringLiteral("<font color=#0599E9>Dana</font> Whitfield"));
@@ -496,8 +496,7 @@ private slots:
         QTRY_COMPARE(shown.size(), 1);
         QCOMPARE(shell.Pages()->currentWidget(), view);
         QTRY_COMPARE(page->SingleRows().size(), 2);
-        QTest::qWait(10);
-        QVERIFY(!shell.HelpReport());
+        QTRY_VERIFY(!shell.HelpReport());
     }
 
     // After a new group record a row offers "Private Chat" by the rule it was
@@ -577,8 +576,7 @@ private slots:
 
         details->onBackToReportList();
         QCOMPARE(shell.Pages()->currentWidget(), view);
-        QTest::qWait(10);
-        QVERIFY(!shell.OptionDetails());
+        QTRY_VERIFY(!shell.OptionDetails());
     }
 
     void anOptionsRowMarkup_data()

@@ -192,8 +192,7 @@ private slots:
         shell.ShowCheckInReport(kGrade5, kRollCall + 1);
         QTRY_COMPARE(back.size(), 1);
         QCOMPARE(back.first().first().toString(), QStringLiteral("Sorry, this Check In has been ended."));
-        QTest::qWait(10);
-        QVERIFY(!shell.OrdinaryMyReport());
+        QTRY_VERIFY(!shell.OrdinaryMyReport());
     }
 
     void aFailedStatusOffersARetryWithTheSameIds()
@@ -221,8 +220,7 @@ private slots:
         QTest::mouseClick(shell.OrdinaryMyReport()->SubmitButton(), Qt::LeftButton);
         QTRY_COMPARE(shown.size(), 1);
         QCOMPARE(shown.first().first().value<CallbackCheckInReportResStructOut>().trigger_origin, 0);
-        QTest::qWait(10);
-        QVERIFY(!shell.OrdinaryMyReport());
+        QTRY_VERIFY(!shell.OrdinaryMyReport());
         QCOMPARE(shell.Pages()->currentWidget(), shell.OrdinaryFrame());
         QTRY_COMPARE(MemberRows(shell).size(), 1);
         QTRY_COMPARE(MemberRows(shell).first()->StateLabel()->text(), QStringLiteral("Reported"));
@@ -238,7 +236,7 @@ private slots:
         QTest::mouseClick(shell.OrdinaryMyReport()->SubmitButton(), Qt::LeftButton);
         QTRY_COMPARE(shown.size(), 1);
         QCOMPARE(shown.first().first().value<CallbackCheckInReportResStructOut>().trigger_origin, 1);
-        QTest::qWait(10);
+        QVERIFY(StandInQuiet(stand_in_));
         QVERIFY(shell.OrdinaryMyReport());
         QCOMPARE(shell.Pages()->currentWidget(), shell.OrdinaryMyReport());
     }
@@ -253,8 +251,7 @@ private slots:
         QTest::mouseClick(shell.OrdinaryMyReport()->BackLink(), Qt::LeftButton);
         QCOMPARE(Requests(QStringLiteral("OngoingCheckInListReq")).size(), before + 1);
         QCOMPARE(shell.Pages()->currentWidget(), shell.OrdinaryFrame());
-        QTest::qWait(10);
-        QVERIFY(!shell.OrdinaryMyReport());
+        QTRY_VERIFY(!shell.OrdinaryMyReport());
     }
 
     void theFollowUpFormOpensForItsOwnGroupOnly()
