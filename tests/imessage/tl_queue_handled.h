@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -23,6 +24,16 @@ inline bool PostedEventsHandled(int hops = 3, int timeoutMs = 30000)
             return false;
     }
     return true;
+}
+
+// Returns once a timer of `intervalMs` started now has fired: timers fire in
+// the order they fall due, so every timer started before it with no longer
+// an interval (a product's single shot, say) has fired first.
+inline bool TimersBefore(int intervalMs, int timeoutMs = 30000)
+{
+    const auto fired = std::make_shared<bool>(false);
+    QTimer::singleShot(intervalMs, Qt::PreciseTimer, QCoreApplication::instance(), [fired] { *fired = true; });
+    return QTest::qWaitFor([&] { return *fired; }, timeoutMs);
 }
 
 // Returns once the stand-in has delivered every event it posted, the GUI

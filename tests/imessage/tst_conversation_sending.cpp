@@ -86,7 +86,7 @@ class TstConversationSending : public QObject
         BllNoticeGroupMediaFilePathStructOut media;
         BLLController::GetInstance()->BllGetNoticeGroupMediaFilePath(810001, QString(), &media);
         pane->TextInput()->SetCurrentMediaPath(media.file_path);
-        WaitForFeed(*pane);
+        WaitForFeed(*pane, stand_in_);
         return pane;
     }
 

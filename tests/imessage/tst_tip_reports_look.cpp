@@ -28,7 +28,7 @@
 #include "tl_online_state.h"
 #include "tl_plain_text_edit.h"
 #include "report_form/tl_report_preview_fields.h"
-#include "tl_screen_looks.h"
+#include "tl_painted_screen.h"
 #include "tl_tip_test_session.h"
 
 #include <QFile>
@@ -47,8 +47,7 @@ void ClickCentre(QWidget *widget)
 
 void Look(QWidget *widget, const QString &name)
 {
-    QTest::qWait(150);
-    SaveForLooking(GrabScreen(widget), name);
+    SaveForLooking(PaintedScreen(widget), name);
 }
 
 // Blue inside, as a usable button of the toolkit is drawn; a disabled one is grey.

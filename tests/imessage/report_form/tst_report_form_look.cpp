@@ -11,6 +11,7 @@
 #include "tl_line_edit.h"
 #include "report_form/tl_message_report_preview.h"
 #include "tl_pain_text_edit.h"
+#include "tl_painted_screen.h"
 #include "report_form/tl_report_preview_choice.h"
 #include "report_form/tl_report_preview_fields.h"
 #include "report_form/tl_report_preview_location.h"
@@ -36,11 +37,7 @@ void SaveForLooking(QWidget *widget, const QString &name)
     const QString folder = qEnvironmentVariable("TL_SCREENSHOT_DIR");
     if (folder.isEmpty())
         return;
-    QTest::qWait(150); // what was uncovered or scrolled is painted again
-    const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
-    QGuiApplication::primaryScreen()
-        ->grabWindow(0, corner.x(), corner.y(), widget->width(), widget->height())
-        .save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    PaintedScreen(widget).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void ClickCentre(QWidget *widget)
@@ -146,11 +143,10 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.ShowReport(QString::fromUtf8(file.readAll()));
-        QTest::qWait(200);
+        QTRY_VERIFY(view.title_field->isVisible()); // the report is built
         SaveForLooking(&view, QStringLiteral("report_submitted_top"));
         auto *scroll = view.findChild<QScrollArea *>();
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        QTest::qWait(100);
         SaveForLooking(&view, QStringLiteral("report_submitted_bottom"));
         QVERIFY(view.title_field->isVisible());
     }
