@@ -7,6 +7,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_label.h"
 
+#include <QMovie>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,10 +47,17 @@ QLabel *label(const TLChannelFrame &frame, const char *text)
     qFatal("no label %s", text);
 }
 
-// The channel page once every post it asked for is shown.
+// The channel page once every post it asked for is shown: its feed has
+// ended (the spinner stopped) and the scroll position it sets a moment
+// after has been set.
 bool settled(TLChannelFrame &frame, int posts)
 {
-    return QTest::qWaitFor([&] { return frame.Posts().size() == posts; }, 10000) && (QTest::qWait(150), true);
+    constexpr int kAfterFeedMs = 60; // longer than the page's own single shot
+    const auto fed = [&] {
+        const QList<QMovie *> spinner = frame.findChildren<QMovie *>(QString(), Qt::FindDirectChildrenOnly);
+        return frame.Posts().size() == posts && !spinner.isEmpty() && spinner.first()->state() != QMovie::Running;
+    };
+    return QTest::qWaitFor(fed, 30000) && TimersBefore(kAfterFeedMs) && fed();
 }
 
 } // namespace
@@ -125,7 +133,7 @@ private slots:
         QTRY_COMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 3);
         QTRY_VERIFY(label(frame, "Show More")->isHidden());
         frame.onShowNormore();
-        QTest::qWait(300);
+        QVERIFY(StandInQuiet(m_standIn));
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 3);
         QCOMPARE(times(frame), days(0, 4) + days(7, 21));
         QCOMPARE(frame.Posts().mid(5), before);
@@ -140,7 +148,7 @@ private slots:
         QVERIFY(label(frame, "Show More")->isHidden());
         QVERIFY(frame.Posts().isEmpty());
         frame.onShowNormore();
-        QTest::qWait(200);
+        QVERIFY(StandInQuiet(m_standIn));
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")),
                  QStringList{"{\"channel_id\":\"830002\",\"last_news_time\":\"0\"}"});
     }
@@ -237,7 +245,7 @@ private slots:
         frame.onUnfollow();
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyChannelQuitReq")).size(), online ? 1 : 0);
         QTRY_COMPARE(shownMessages(), QStringList{message});
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(m_standIn));
         // The left channel's page goes, from the result and from the library's event.
         QCOMPARE(cancel.count(), cancelled ? 2 : 0);
         QCOMPARE(frame.cursor().shape(), Qt::ArrowCursor);

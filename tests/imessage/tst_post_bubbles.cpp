@@ -144,7 +144,7 @@ struct ShownConversation
     TLPostItemFrame *FrameOf(const TLMessageChatInfoItem *row)
     {
         list.Canvas()->FinishLayout();
-        (void)QTest::qWaitFor([&] { return list.Canvas()->PostFrame(row) != nullptr; }, 3000);
+        (void)QTest::qWaitFor([&] { return list.Canvas()->PostFrame(row) != nullptr; }, 30000);
         return qobject_cast<TLPostItemFrame *>(list.Canvas()->PostFrame(row));
     }
     int HeightOf(const TLMessageChatInfoItem *row) const { return list.Canvas()->RowRect(list.Canvas()->IndexOf(row)).height(); }
@@ -505,14 +505,12 @@ void TstPostBubbles::downloadResultOfAnotherPostIsIgnored()
     BasicSpeechBubble *picture = mediaBubble(shown.FrameOf(row), bubble::Image);
     QCOMPARE(picture->size(), QSize(290, 116));
 
-    m_standIn.drain();
-    QTest::qWait(50);
+    QVERIFY(StandInQuiet(m_standIn));
     const auto result = [this](qint64 sqlId) {
         return compactJson(QJsonObject{{"sql_id", sqlId}, {"preview_image_path", m_wide}, {"cp_creator_image_path", m_wide}});
     };
     m_standIn.inject(kDownloadNewsImageSlot, {result(42)});
-    m_standIn.drain();
-    QTest::qWait(50);
+    QVERIFY(StandInQuiet(m_standIn));
     QCOMPARE(mediaBubble(shown.FrameOf(row), bubble::Image)->size(), QSize(290, 116));
     QCOMPARE(row->NewsInfo().preview_image_path, m_missing);
 
@@ -556,8 +554,7 @@ void TstPostBubbles::postRowsKeepTheirDownloadedPictures()
 
     // The stand-in's own answer (it has no such picture) goes first; the
     // picture's comes while no frame is in view.
-    m_standIn.drain();
-    QTest::qWait(50);
+    QVERIFY(StandInQuiet(m_standIn));
     shown.list.hide();
     QCoreApplication::processEvents();
     m_standIn.inject(news ? kDownloadNewsImageSlot : kDownloadCalendarImageSlot,

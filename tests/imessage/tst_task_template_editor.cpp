@@ -128,22 +128,56 @@ class TstTaskTemplateEditor : public QObject
         return bodies.isEmpty() ? QJsonObject() : Object(bodies.last());
     }
 
-    // The task API's answer to a request of the signed-in user in the group.
-    QByteArray askTaskApi(const char *method, QJsonObject body)
+    // The task API's answer to a request of the signed-in user in the group;
+    // seq, when given, receives the request's sequence id.
+    QByteArray askTaskApi(const char *method, QJsonObject body, int *seq = nullptr)
     {
         body.insert(QStringLiteral("groupId"), kSafetyTeam);
         body.insert(QStringLiteral("userId"), kAlex);
         TLCrewlyNetInfo *net = TLCrewlyNetInfo::GetInstance();
         QSignalSpy replies(net, &TLCrewlyNetInfo::SigReplyRes);
-        const int seq = net->CrewlyNetInfoReq(QLatin1String(method), QJsonDocument(body).toJson(QJsonDocument::Compact));
-        for (int waited = 0; waited < 100; ++waited) {
+        const int asked = net->CrewlyNetInfoReq(QLatin1String(method), QJsonDocument(body).toJson(QJsonDocument::Compact));
+        if (seq)
+            *seq = asked;
+        const QDeadlineTimer deadline(30000);
+        do {
             for (const QList<QVariant> &reply : qAsConst(replies))
-                if (reply.at(1).toInt() == seq)
+                if (reply.at(1).toInt() == asked)
                     return reply.at(0).toByteArray();
-            replies.wait(100);
-        }
+        } while (replies.wait(int(qMax<qint64>(deadline.remainingTime(), 1))) || !deadline.hasExpired());
         return QByteArray();
     }
+
+    // The task API's answers from a request of the test's own on: Caught()
+    // waits until every request made since, the page's own among them, has
+    // been answered, bounded by a second request of the test's own.
+    struct TaskApiAnswers
+    {
+        explicit TaskApiAnswers(TstTaskTemplateEditor *test)
+            : test(test)
+            , replies(TLCrewlyNetInfo::GetInstance(), &TLCrewlyNetInfo::SigReplyRes)
+        {
+            test->askTaskApi("getSubTaskList", {{"taskMId", 0}}, &from);
+        }
+        bool Caught()
+        {
+            int to = 0;
+            test->askTaskApi("getSubTaskList", {{"taskMId", 0}}, &to);
+            const auto answered = [&] {
+                QSet<int> seen;
+                for (const QList<QVariant> &reply : qAsConst(replies))
+                    seen.insert(reply.at(1).toInt());
+                for (int seq = from + 1; seq <= to; ++seq)
+                    if (!seen.contains(seq))
+                        return false;
+                return true;
+            };
+            return from > 0 && to > from && QTest::qWaitFor(answered, 30000) && PostedEventsHandled();
+        }
+        TstTaskTemplateEditor *test;
+        QSignalSpy replies;
+        int from = 0;
+    };
 
     // A page of the type given, loaded when it loads a template.
     void enter(TLCreateNewTaskTemplate &page, qulonglong templateId, int type)
@@ -243,7 +277,7 @@ private slots:
         bool startOverPartialList = false;
         QElapsedTimer waited;
         waited.start();
-        while (!page.Body()->isVisible() && waited.elapsed() < 5000) {
+        while (!page.Body()->isVisible() && waited.elapsed() < 30000) {
             QTest::qWait(2);
             if (page.StartButton()->isVisibleTo(&page) && page.Rows().size() < 3)
                 startOverPartialList = true;
@@ -365,12 +399,13 @@ private slots:
             page.onAddTlpTemplateRes(type, Subtask(QStringLiteral("r1"), QStringLiteral("Row")));
         const int creates = bodiesOf(QStringLiteral("createTaskMTpl")).size();
         const int starts = bodiesOf(QStringLiteral("startTaskM")).size();
+        TaskApiAnswers answers(this);
         (type == 0 ? page.SaveButton() : page.StartButton())->click();
         QTRY_COMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().replace(QChar(0x2028), QLatin1Char('\n')).replace(QChar(0x2029), QLatin1Char('\n')),
                  seen);
         QVERIFY(page.findChildren<TLCompeleteBoxUI *>().isEmpty());
-        QTest::qWait(100);
+        QVERIFY(answers.Caught());
         QCOMPARE(bodiesOf(QStringLiteral("createTaskMTpl")).size(), creates);
         QCOMPARE(bodiesOf(QStringLiteral("startTaskM")).size(), starts);
     }
@@ -816,12 +851,13 @@ private slots:
         SubtaskTplsStruct second = first;
         second.reportTplId = 4002;
         const int before = bodiesOf(QStringLiteral("getSubtaskTplDetail")).size();
+        TaskApiAnswers answers(this);
         editor->onTaskTemplateView(first);
         editor->onTaskTemplateView(second);
         QVERIFY(editor->PreviewPanel()->isVisibleTo(editor));
         QTRY_COMPARE(bodiesOf(QStringLiteral("getSubtaskTplDetail")).size(), before + 2);
         QTRY_VERIFY(editor->Preview());
-        QTest::qWait(200);
+        QVERIFY(answers.Caught());
         const QList<TLMessageReportPreview *> previews = editor->findChildren<TLMessageReportPreview *>();
         QCOMPARE(previews.size(), 1);
         KeepScreenshot(editor, QStringLiteral("subtask_editor_preview"));
@@ -829,7 +865,7 @@ private slots:
         editor->onTaskTemplateView(first);
         editor->onReportPreview();
         QVERIFY(!editor->PreviewPanel()->isVisibleTo(editor));
-        QTest::qWait(200);
+        QVERIFY(answers.Caught());
         QCOMPARE(editor->findChildren<TLMessageReportPreview *>().size(), 1);
         editor->close();
     }

@@ -201,7 +201,7 @@ private slots:
         Type(chat.get(), QStringLiteral("   "));
         QTest::keyClick(chat->input, Qt::Key_Enter);
         QVERIFY(chat->input->toPlainText().isEmpty());
-        QTest::qWait(100);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(Requests("TextNoticeSend").size(), 1);
     }
 
@@ -220,7 +220,7 @@ private slots:
         chat->onResendMsgInfo(resend);
         chat->onResendMsgInfo(resend); // in flight: ignored
         QTRY_COMPARE(Requests("TextNoticeSend").size(), 2);
-        QTest::qWait(100);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(Requests("TextNoticeSend").size(), 2);
         QCOMPARE(Requests("TextNoticeSend").last().value(QLatin1String("sql_id")).toVariant().toLongLong(), sql);
         QTRY_VERIFY(chat->pending_sends.isEmpty());
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(Requests("DeleteNotice").first().value(QLatin1String("db_seq_array")).toArray().first().toVariant().toLongLong(),
                  sql);
         QTRY_COMPARE(bus.count(), 1);
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(Requests("DeleteNotice").size(), 1);
     }
 };
