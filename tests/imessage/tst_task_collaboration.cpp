@@ -34,6 +34,7 @@
 #include "tl_pain_text_edit.h"
 #include "tl_loopback_https_server.h"
 #include "tl_stand_in_web_host.h"
+#include "tl_task_api_answers.h"
 #include "tl_keep_screenshot.h"
 
 #include <QApplication>
@@ -413,8 +414,9 @@ private slots:
         QCOMPARE(opened.at(3), (QList<QVariant>{0ULL, 0}));
 
         m_standIn.scriptReply(QStringLiteral("taskM/removeTaskMTpl"), Text({{"resultCode", 0}}));
+        TaskApiAnswers answers;
         emit page.TemplateRows().last()->SigDeleteClicked();
-        QTest::qWait(300);
+        QVERIFY(answers.Caught());
         QCOMPARE(page.TemplateRows().size(), 2);
         emit page.TemplateRows().last()->SigDeleteClicked();
         QTRY_COMPARE(page.TemplateRows().size(), 1);
@@ -496,7 +498,7 @@ private slots:
     void theShellRoutesAMember()
     {
         BLLController::GetInstance()->BllLogout();
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(m_standIn));
         QVERIFY(signInAsSecondDemoUser(BLLController::GetInstance()));
         QWidget holder;
         holder.resize(480, 640);

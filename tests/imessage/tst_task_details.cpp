@@ -18,6 +18,7 @@
 #include "tl_basic_tree_widget.h"
 #include "tl_combox_popup.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_queue_handled.h"
 #include "tl_shown_tool_tip.h"
 #include "tl_data_loading.h"
 #include "tl_demo_sign_in.h"
@@ -121,8 +122,7 @@ class TstTaskDetails : public QObject
     // The stand-in records a body when it arrives: after the call returned.
     QJsonObject awaitBody(const QString &method, int before)
     {
-        for (int waited = 0; bodiesOf(method).size() <= before && waited < 5000; waited += 20)
-            QTest::qWait(20);
+        (void)QTest::qWaitFor([&] { return bodiesOf(method).size() > before; }, 30000);
         return lastBody(method);
     }
 
@@ -599,7 +599,7 @@ private slots:
         QCOMPARE(Id(body, "subTaskId"), subtask);
         QCOMPARE(Id(body, "taskMId"), qint64(6001));
         QTRY_VERIFY(page.History().LineText(0).contains(QStringLiteral("set the status to ")));
-        QTest::qWait(200); // the service's own status event has arrived meanwhile
+        QVERIFY(StandInQuiet(m_standIn)); // the service's own status event has arrived meanwhile
         QCOMPARE(bodiesOf(QStringLiteral("getSubTaskDetail")).size(), detailAsks);
         // Another member's change reloads it.
         m_standIn.inject(kStatusSubmitSlot,

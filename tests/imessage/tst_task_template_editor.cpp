@@ -22,6 +22,7 @@
 #include "tl_loopback_https_server.h"
 #include "tl_shown_tool_tip.h"
 #include "tl_stand_in_web_host.h"
+#include "tl_task_api_answers.h"
 #include "report_form/tl_message_report_preview.h"
 #include "tl_modal_answerer.h"
 #include "tl_task_report_view_frame.h"
@@ -128,17 +129,14 @@ class TstTaskTemplateEditor : public QObject
         return bodies.isEmpty() ? QJsonObject() : Object(bodies.last());
     }
 
-    // The task API's answer to a request of the signed-in user in the group;
-    // seq, when given, receives the request's sequence id.
-    QByteArray askTaskApi(const char *method, QJsonObject body, int *seq = nullptr)
+    // The task API's answer to a request of the signed-in user in the group.
+    QByteArray askTaskApi(const char *method, QJsonObject body)
     {
         body.insert(QStringLiteral("groupId"), kSafetyTeam);
         body.insert(QStringLiteral("userId"), kAlex);
         TLCrewlyNetInfo *net = TLCrewlyNetInfo::GetInstance();
         QSignalSpy replies(net, &TLCrewlyNetInfo::SigReplyRes);
         const int asked = net->CrewlyNetInfoReq(QLatin1String(method), QJsonDocument(body).toJson(QJsonDocument::Compact));
-        if (seq)
-            *seq = asked;
         const QDeadlineTimer deadline(30000);
         do {
             for (const QList<QVariant> &reply : qAsConst(replies))
@@ -147,37 +145,6 @@ class TstTaskTemplateEditor : public QObject
         } while (replies.wait(int(qMax<qint64>(deadline.remainingTime(), 1))) || !deadline.hasExpired());
         return QByteArray();
     }
-
-    // The task API's answers from a request of the test's own on: Caught()
-    // waits until every request made since, the page's own among them, has
-    // been answered, bounded by a second request of the test's own.
-    struct TaskApiAnswers
-    {
-        explicit TaskApiAnswers(TstTaskTemplateEditor *test)
-            : test(test)
-            , replies(TLCrewlyNetInfo::GetInstance(), &TLCrewlyNetInfo::SigReplyRes)
-        {
-            test->askTaskApi("getSubTaskList", {{"taskMId", 0}}, &from);
-        }
-        bool Caught()
-        {
-            int to = 0;
-            test->askTaskApi("getSubTaskList", {{"taskMId", 0}}, &to);
-            const auto answered = [&] {
-                QSet<int> seen;
-                for (const QList<QVariant> &reply : qAsConst(replies))
-                    seen.insert(reply.at(1).toInt());
-                for (int seq = from + 1; seq <= to; ++seq)
-                    if (!seen.contains(seq))
-                        return false;
-                return true;
-            };
-            return from > 0 && to > from && QTest::qWaitFor(answered, 30000) && PostedEventsHandled();
-        }
-        TstTaskTemplateEditor *test;
-        QSignalSpy replies;
-        int from = 0;
-    };
 
     // A page of the type given, loaded when it loads a template.
     void enter(TLCreateNewTaskTemplate &page, qulonglong templateId, int type)
@@ -399,7 +366,7 @@ private slots:
             page.onAddTlpTemplateRes(type, Subtask(QStringLiteral("r1"), QStringLiteral("Row")));
         const int creates = bodiesOf(QStringLiteral("createTaskMTpl")).size();
         const int starts = bodiesOf(QStringLiteral("startTaskM")).size();
-        TaskApiAnswers answers(this);
+        TaskApiAnswers answers;
         (type == 0 ? page.SaveButton() : page.StartButton())->click();
         QTRY_COMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().replace(QChar(0x2028), QLatin1Char('\n')).replace(QChar(0x2029), QLatin1Char('\n')),
@@ -851,7 +818,7 @@ private slots:
         SubtaskTplsStruct second = first;
         second.reportTplId = 4002;
         const int before = bodiesOf(QStringLiteral("getSubtaskTplDetail")).size();
-        TaskApiAnswers answers(this);
+        TaskApiAnswers answers;
         editor->onTaskTemplateView(first);
         editor->onTaskTemplateView(second);
         QVERIFY(editor->PreviewPanel()->isVisibleTo(editor));
