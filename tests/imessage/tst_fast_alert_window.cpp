@@ -16,6 +16,7 @@
 #include "tl_basic_button.h"
 #include "tl_busy_film.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_queue_handled.h"
 #include "tl_label.h"
 #include "tl_line_edit.h"
 #include "tl_online_state.h"
@@ -344,8 +345,7 @@ private slots:
         const auto update = [this](const QString &type, const QString &path) {
             stand_in_.inject(kFastAlertIconUpdateSlot,
                              {Compact(QJsonObject{{"alert_type", type}, {"alert_icon_path", path}})});
-            stand_in_.drain();
-            QTest::qWait(50);
+            QVERIFY(StandInQuiet(stand_in_));
         };
         update(QStringLiteral("Medical"), notPicture);
         update(QStringLiteral("Unknown"), picture);
@@ -559,8 +559,7 @@ private slots:
         QVERIFY(!frame->BusyOverlay()->isHidden());
         const qint64 pending = qint64(frame->PendingSends().first());
         stand_in_.inject(kFastAlertSendResSlot, {Compact(QJsonObject{{"result", 1}, {"res_seq_id", pending + 1000}})});
-        stand_in_.drain();
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(stand_in_));
         QVERIFY(TLFastAlertFrame::HasInstance());
         QVERIFY(!frame->BusyOverlay()->isHidden());
         // A refusal: the network box, the window kept with its record.

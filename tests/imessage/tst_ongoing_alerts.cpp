@@ -266,7 +266,7 @@ private slots:
         QTRY_COMPARE(list.Rows().size(), 2);
         Initialise(list, {Alert(2, 2000)});
         QCOMPARE(Ids(list), QList<qint64>{2});
-        QTest::qWait(30);
+        QTRY_COMPARE(list.PendingCount(), 0);
         QCOMPARE(list.Rows().size(), 1);
     }
 
