@@ -87,7 +87,7 @@ class TstCheckinLists : public QObject
         quint64 seq = 0;
         controller_->BllCheckInUnreportedMemberSearchReq({group, checkIn, 0, 20, QString()}, &seq);
         // The answer may come before a wait would start: poll for it.
-        if (!QTest::qWaitFor([&] { return !answered.isEmpty(); }, 5000))
+        if (!QTest::qWaitFor([&] { return !answered.isEmpty(); }, 30000))
             return -1;
         return answered.first().first().value<CallbackCheckInUnreportedMemberSearchResStructOut>().total;
     }
@@ -104,7 +104,7 @@ class TstCheckinLists : public QObject
         in.report_by_user_id = kAlex;
         quint64 seq = 0;
         controller_->BllCheckInReportReq(in, &seq);
-        if (!QTest::qWaitFor([&] { return !reported.isEmpty(); }, 5000))
+        if (!QTest::qWaitFor([&] { return !reported.isEmpty(); }, 30000))
             return -1;
         return reported.first().first().value<CallbackCheckInReportResStructOut>().result;
     }

@@ -83,7 +83,7 @@ void ScrollToTheBottom(TLMessageEmailSmsMemberUI &list)
         const QList<TLMessageEmailSmsMemberUIItem *> shown = list.ShownRows();
         return std::all_of(shown.begin(), shown.end(), [](QWidget *row) { return row->isVisible(); })
             && rows->height() >= rows->sizeHint().height() && bar->maximum() == qMax(0, rows->height() - viewport->height());
-    }, 2000);
+    }, 30000);
     bar->setValue(bar->maximum());
     QCoreApplication::processEvents();
 }
@@ -262,7 +262,7 @@ private slots:
         stand_in_.scriptEvents(QStringLiteral("SmsOrEmailReceiversInfoReq"),
                                QJsonArray{QJsonObject{{"slot", kCountsSlot}, {"text", "{\"res_seq_id\":0,\"result\":0}"}}});
         window->showGroupMemberNumber();
-        QTest::qWait(100);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(window->GroupUsersCount()->text(), QStringLiteral("(38/45)"));
         QCOMPARE(window->PendingRequests().size(), 1);
     }

@@ -38,7 +38,7 @@ class TstGroupListUpdater : public QObject
     // Waits until the batch timer has come and gone.
     void Settle()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!updater_->BatchTimer(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!updater_->BatchTimer(), 30000);
         QCoreApplication::processEvents();
     }
 

@@ -98,7 +98,7 @@ class TstNoticeLines : public QObject
     {
         if (card())
             card()->onCloseWnd();
-        QTest::qWait(10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TLNoticeSound::GetInstance()->onMediaTimer();
     }
 
