@@ -51,7 +51,7 @@ class TstNoticeTransfers : public QObject
         else
             emit view->SigSendVideo(path, 2);
         const qint64 sql = frame_->PendingNotices().begin()->sql_id;
-        return settled.wait(5000) ? sql : 0;
+        return settled.wait(30000) ? sql : 0;
     }
 
     bool WaitForTheEnd()

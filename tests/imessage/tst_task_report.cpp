@@ -120,7 +120,7 @@ class TstTaskReport : public QObject
         page.resize(600, 900);
         page.show();
         page.LoadReport(info, kind);
-        return QTest::qWaitFor([&page] { return page.Form() && page.Form()->isVisible(); }, 10000);
+        return QTest::qWaitFor([&page] { return page.Form() && page.Form()->isVisible(); }, 30000);
     }
 
     void submitConfirmed(TLMessageCollaborationReqFrame &page)

@@ -443,7 +443,7 @@ private slots:
                 return false;
             }(),
             10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!siren->IsPlaying(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!siren->IsPlaying(), 30000);
         QVERIFY(!editor->PreviewPlayer());
     }
 

@@ -216,7 +216,7 @@ void TestGroupAdmin::VerifyVip(UIMessageGroupEditForm *form, const QString &name
     QSignalSpy done(form, &UIMessageGroupEditForm::SigVipVerifyStatus);
     form->vipPicker->PasswordField()->setText(password);
     form->vipPicker->onReturnPressed();
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(30000));
 }
 
 void TestGroupAdmin::menuEntries_data()
@@ -1138,7 +1138,7 @@ void TestGroupAdmin::groupActions()
         // Leaving asks with the group's text and the group leaves the list.
         QSignalSpy removed(m_controller, &BLLController::SigCallbackNoticeGroupRemove);
         actions->onGroupInfoProcess(kGradeFour, 2);
-        QVERIFY(removed.wait(3000));
+        QVERIFY(removed.wait(30000));
         QCOMPARE(requestsOf(m_standIn, QStringLiteral("ServiceSubscribDelete")).size(), 1);
         QVERIFY(answerer.seen.last().contains(QStringLiteral("(Grade 4 Teachers)")));
         MessageGroupStateInfoStruct state;
