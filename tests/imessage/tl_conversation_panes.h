@@ -58,13 +58,17 @@ inline bool WaitForFeed(TLMessageChatInfoFrame &pane, CorvaneStandIn &standIn, i
         return list->testAttribute(Qt::WA_SetCursor) && list->cursor().shape() == Qt::ArrowCursor &&
                !pane.IsRequestPending() && pane.PendingNoticeCount() == 0;
     };
+    // The stand-in's request log is read only once the feed has ended: read
+    // while the rows come, it would hold them back.
     const QDeadlineTimer deadline(timeoutMs);
     const auto left = [&deadline] { return int(deadline.remainingTime()); };
     while (!deadline.hasExpired()) {
-        if (!StandInQuiet(standIn, left()) || !QTest::qWaitFor(fed, left()) || !TimersBefore(kAfterFeedMs, left()))
+        standIn.drain();
+        if (!PostedEventsHandled(3, left()) || !QTest::qWaitFor(fed, left()) || !TimersBefore(kAfterFeedMs, left()))
             return false;
         const int asked = standIn.requests().size();
-        if (!StandInQuiet(standIn, left()))
+        standIn.drain();
+        if (!PostedEventsHandled(3, left()))
             return false;
         if (fed() && standIn.requests().size() == asked)
             return true;

@@ -104,22 +104,26 @@ public:
     // nothing more meanwhile.
     bool AreaSettled(const TLMessageNoticeInfoFrame *frame)
     {
+        const auto shown = [frame] {
+            for (qint64 key : frame->ChatKeys())
+                if (const TLMessageChatInfoFrame *view = frame->ChatFrame(key); view && view->IsRequestPending())
+                    return false;
+            return true;
+        };
+        // The request log is read only once the pages are shown: read while
+        // their rows come, it would hold them back.
         const QDeadlineTimer deadline(30000);
-        int asked = -1;
+        const auto left = [&deadline] { return int(deadline.remainingTime()); };
         while (!deadline.hasExpired()) {
-            const auto shown = [frame] {
-                for (qint64 key : frame->ChatKeys())
-                    if (const TLMessageChatInfoFrame *view = frame->ChatFrame(key); view && view->IsRequestPending())
-                        return false;
-                return true;
-            };
-            if (!StandInQuiet(stand_in, int(deadline.remainingTime())) ||
-                !QTest::qWaitFor(shown, int(deadline.remainingTime())))
+            stand_in.drain();
+            if (!PostedEventsHandled(3, left()) || !QTest::qWaitFor(shown, left()))
                 return false;
-            const int now = stand_in.requests().size();
-            if (now == asked)
+            const int asked = stand_in.requests().size();
+            stand_in.drain();
+            if (!PostedEventsHandled(3, left()))
+                return false;
+            if (shown() && stand_in.requests().size() == asked)
                 return true;
-            asked = now;
         }
         return false;
     }

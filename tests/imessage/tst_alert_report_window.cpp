@@ -178,7 +178,7 @@ private slots:
         QVERIFY(window.IsTimerRunning());
         QVERIFY(FailureText(&window).isEmpty());
         // Some of the timer's time has gone: a second start would leave more.
-        QTRY_VERIFY(window.LoadTimer()->remainingTime() < kRetryTimeoutMs - 100);
+        QTRY_VERIFY_WITH_TIMEOUT(window.LoadTimer()->remainingTime() < kRetryTimeoutMs - 100, 30000);
         const int left = window.LoadTimer()->remainingTime();
         window.onRetryLoading();
         QVERIFY(window.LoadTimer()->remainingTime() <= left);

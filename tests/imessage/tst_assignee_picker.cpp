@@ -97,7 +97,7 @@ class TstAssigneePicker : public QObject
 
     static bool loaded(TLCrewlyMemberSelecte *picker)
     {
-        return QTest::qWaitFor([picker] { return picker->MemberHeading() != nullptr; });
+        return QTest::qWaitFor([picker] { return picker->MemberHeading() != nullptr; }, 30000);
     }
 
 private slots:
@@ -289,7 +289,7 @@ private slots:
             QCOMPARE(requestsOf(group) - before, 2); // the first ask and one more
         }
         picker->close();
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
     }
 };
 

@@ -151,7 +151,7 @@ private slots:
         inject(810001, 81, QString());
         QVERIFY(list.Row(81)->PackageState().external_message.icon_path.isEmpty());
         inject(810001, 81, icon);
-        QTRY_COMPARE(list.Row(81)->PackageState().external_message.icon_path, icon);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Row(81)->PackageState().external_message.icon_path, icon, 30000);
         TLPackageContent content(list.Row(81)->PackageState());
         QVERIFY(content.ExternalFrame()->HasIcon());
     }

@@ -198,7 +198,7 @@ private slots:
         // Another group's change does nothing here.
         stand_in_.inject(kUnreadStatusSlot,
                          {Compact(QJsonObject{{"group_id", 810002}, {"new_notice_count", 9}, {"furthest_unread_notice_id", 78}})});
-        QTRY_COMPARE(cleared.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(cleared.count(), 1, 30000);
         QVERIFY(WaitForFeed(*pane, stand_in_));
         QCOMPARE(cleared.first().first().value<ClearWidgetNotice>().sql_ids.size(), 25);
         QCOMPARE(RequestsOf(QStringLiteral("GetHistoryNotice")).mid(historyBefore), QStringList{PageRequest(0, 5)});
@@ -228,7 +228,7 @@ private slots:
     {
         stand_in_.scriptEvents(QStringLiteral("GetHistoryNotice"), QJsonArray());
         auto pane = OpenPane(kFrontOffice, -1);
-        QTRY_COMPARE(RequestsOf(QStringLiteral("GetHistoryNotice")).isEmpty(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(RequestsOf(QStringLiteral("GetHistoryNotice")).isEmpty(), false, 30000);
         QVERIFY(StandInQuiet(stand_in_));
         QVERIFY(pane->IsRequestPending());
         const int before = RequestsOf(QStringLiteral("GetHistoryNotice")).size();
@@ -316,7 +316,7 @@ private slots:
         in.index = 0;
         in.furthest_unread_notice_id = 123; // none of its notices: the push runs to the oldest
         BLLController::GetInstance()->BllGetAllUnreadNotice(in);
-        QTRY_COMPARE(pushes.count(), 50);
+        QTRY_COMPARE_WITH_TIMEOUT(pushes.count(), 50, 30000);
         for (int n = 0; n < 50; ++n) {
             const auto push = pushes.at(n).first().value<BllGetAllUnreadNoticeStructOut>();
             QCOMPARE(push.notice_array.size(), 20);

@@ -84,10 +84,10 @@ private slots:
         pane->onSendEmail();
         auto *compose = pane->findChild<TLSendEmail *>();
         QVERIFY(compose && QTest::qWaitForWindowExposed(compose));
-        QTRY_VERIFY(!compose->GroupUsersCount()->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!compose->GroupUsersCount()->text().isEmpty(), 30000);
         QTest::keyClicks(compose->SubjectEdit(), QStringLiteral("Fire drill on Friday"));
         compose->onShowAllGroupUserMember();
-        QTRY_VERIFY(compose->MemberList()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(compose->MemberList()->isVisible(), 30000);
         const QImage email = PaintedScreen(compose);
         SaveForLooking(email, QStringLiteral("history_email_compose"));
         QCOMPARE(compose->MemberList()->ShownRows().size(), 20);

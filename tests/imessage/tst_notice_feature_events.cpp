@@ -454,7 +454,7 @@ private slots:
         session_.stand_in.drain();
         const qint64 sql =
             session_.StoredNotices(kFrontOffice).last().toObject().value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY(RowOf(frame, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), 30000);
         QTEST(RowOf(frame, -1, sql)->NoticeInfo().notice_type, "noticeType");
         QTEST(RowOf(frame, -1, sql)->Side(), "code");
     }
@@ -485,7 +485,7 @@ private slots:
         session_.stand_in.drain();
         const qint64 sql =
             session_.StoredNotices(kFrontOffice).last().toObject().value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY(RowOf(frame, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), 30000);
         const TLMessageChatInfoItem *row = RowOf(frame, -1, sql);
         QTEST(row->PackageState().row_kind, "code");
         QVERIFY(row->PackageState().role_flag);

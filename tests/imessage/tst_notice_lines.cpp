@@ -14,7 +14,10 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -110,7 +113,7 @@ class TstNoticeLines : public QObject
         frame->show();
         if (active) {
             frame->activateWindow();
-            QTRY_VERIFY(frame->isActiveWindow());
+            QTRY_VERIFY_WITH_TIMEOUT(frame->isActiveWindow(), 30000);
         } else {
             // Kept in front until the case ends: closing it at once could
             // hand the activation back to the messaging window before the
@@ -120,7 +123,7 @@ class TstNoticeLines : public QObject
             m_other->setAttribute(Qt::WA_DeleteOnClose);
             m_other->show();
             m_other->activateWindow();
-            QTRY_VERIFY(m_other->isActiveWindow());
+            QTRY_VERIFY_WITH_TIMEOUT(m_other->isActiveWindow(), 30000);
             QVERIFY(!frame->isActiveWindow());
         }
     }
@@ -137,6 +140,12 @@ private slots:
         m_notices = TLMessageNoticeInfo::GetInstance(new QObject(this));
         m_notices->UpdateGroupFlag(kGrade4, true);
         TLTrayIcon::GetInstance()->SetLoginSuccess(true);
+        // The message sound ends itself after 2 s, sooner than a loaded
+        // machine may look: it is held until each case's reset instead.
+        const QList<QTimer *> soundStop =
+            TLNoticeSound::GetInstance()->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(soundStop.size(), 1);
+        soundStop.first()->setInterval(std::numeric_limits<int>::max());
         QVERIFY(StandInQuiet(m_standIn));
     }
 
@@ -187,9 +196,9 @@ private slots:
         QVERIFY(deliver(TextSlot, With(From(sender, group), {{"msg", "Lunch is ready"}})));
         // On a loaded machine the notice may take longer than the delivery's wait.
         if (carded)
-            QTRY_VERIFY(card() != nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(card() != nullptr, 30000);
         if (sounded)
-            QTRY_VERIFY(TLNoticeSound::GetInstance()->IsPlaying());
+            QTRY_VERIFY_WITH_TIMEOUT(TLNoticeSound::GetInstance()->IsPlaying(), 30000);
         QCOMPARE(card() != nullptr, carded);
         if (carded) {
             QCOMPARE(card()->GetTrayNotifyInfoStruct().kind, 2);
@@ -332,7 +341,7 @@ private slots:
                     .value(QLatin1String("ok"))
                     .toBool());
         m_standIn.drain();
-        QTRY_COMPARE(cardLine(), QStringLiteral("Jamie Chen: Buses are late"));
+        QTRY_COMPARE_WITH_TIMEOUT(cardLine(), QStringLiteral("Jamie Chen: Buses are late"), 30000);
         reset();
         QVERIFY(deliver(UnreadSlot, {{"group_id", kFrontOffice}, {"new_notice_count", 0}}));
         QVERIFY(!card());

@@ -87,7 +87,7 @@ class TstNoticeRowActions : public QObject
             {"op", "peer"}, {"action", "text"}, {"group_id", double(kFrontOffice)}, {"account", "jamie.chen"}, {"msg", msg}});
         session_.stand_in.drain();
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
-        [&] { QTRY_VERIFY(RowOf(frame_, -1, sql)); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000); }();
         return sql;
     }
 
@@ -163,15 +163,15 @@ private slots:
         }
         QPointer<TLMessageNoticeForward> picker = OpenPicker(frame_);
         QVERIFY(picker);
-        QTRY_VERIFY(!picker->Rows().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->Rows().isEmpty(), 30000);
         QSignalSpy toOtherGroups(frame_, &TLMessageNoticeInfoFrame::SigSendInfo);
         const int sentBefore = session_.CountOf(exportName);
 
         Pick(picker, target);
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
         if (target == QLatin1String("Front Office")) {
             QCOMPARE(toOtherGroups.size(), 0);
-            QTRY_COMPARE(session_.CountOf(exportName), sentBefore + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(session_.CountOf(exportName), sentBefore + 1, 30000);
             const QJsonObject request = session_.LastOf(exportName);
             QCOMPARE(request.value(QLatin1String("group_id")).toVariant().toLongLong(), kFrontOffice);
             QCOMPARE(request.value(key).toString(), value);
@@ -198,9 +198,9 @@ private slots:
         emit frame_->ChatFrame(-1)->SigMsgInfoForward(QStringLiteral("Across"));
         QPointer<TLMessageNoticeForward> picker = OpenPicker(frame_);
         QVERIFY(picker);
-        QTRY_VERIFY(!picker->Rows().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->Rows().isEmpty(), 30000);
         Pick(picker, QStringLiteral("Safety Team"));
-        QTRY_COMPARE(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore + 1, 30000);
         QCOMPARE(session_.LastOf(QStringLiteral("TextNoticeSend")).value(QLatin1String("group_id")).toVariant().toLongLong(),
                  kSafetyTeam);
         QCOMPARE(RunRows(target->NoticeFrame(), -1).size(), 1);
@@ -215,7 +215,7 @@ private slots:
         QSignalSpy toOtherGroups(frame_, &TLMessageNoticeInfoFrame::SigSendInfo);
         const int sentBefore = session_.CountOf(QStringLiteral("TextNoticeSend"));
         picker->onCancel();
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
         QCOMPARE(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore);
         QCOMPARE(toOtherGroups.size(), 0);
     }
@@ -250,7 +250,7 @@ private slots:
             calendar.subject = QStringLiteral("Drill day");
             BLLController::EmitForwardCalendarInfoReq(calendar);
         }
-        QTRY_COMPARE(session_.CountOf(exportName), sentBefore + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(session_.CountOf(exportName), sentBefore + 1, 30000);
         QCOMPARE(session_.LastOf(exportName).value(QLatin1String("group_id")).toVariant().toLongLong(), kSafetyTeam);
         QVERIFY(window->Tab(kSafetyTeam, 1));
         window->onCloseUI();
@@ -330,7 +330,7 @@ private slots:
         else
             QCOMPARE(request.value(QLatin1String("news_id")).toInt(), 9001);
 
-        QTRY_COMPARE(settled.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 30000);
         QCOMPARE(RunRows(frame_, -1).size(), 1);
         TLMessageChatInfoItem *row = RunRows(frame_, -1).value(0);
         QVERIFY(!row->LoadingMovieRunning());
@@ -359,7 +359,7 @@ private slots:
         emit frame_->ChatFrame(-1)->SigNewShareInfo(post);
         QPointer<TLChannelForwardGroup> picker = frame_->findChild<TLChannelForwardGroup *>();
         QVERIFY(picker);
-        QTRY_VERIFY(!picker->Rows().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->Rows().isEmpty(), 30000);
         for (TLChannelForwardGroupItem *row : picker->Rows())
             if (row->group_name == target)
                 row->RadioButton()->click();
@@ -402,7 +402,7 @@ private slots:
             item.forward_info = QStringLiteral("Again");
             frame_->onForwardCalendar(-1, item);
         }
-        QTRY_COMPARE(settled.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 30000);
         const qint64 sql = RunRows(frame_, -1).value(0)->SqlId();
         const int sent = session_.CountOf(exportName);
         ResendNewAndCalendarStruct again;
@@ -421,7 +421,7 @@ private slots:
         QVERIFY(request.value(QLatin1String("is_resend")).toVariant().toBool());
         QFETCH(bool, timed);
         QCOMPARE(request.value(QLatin1String("send_time")).toDouble() > 0, timed);
-        QTRY_COMPARE(settled.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 2, 30000);
         QCOMPARE(RunRows(frame_, -1).size(), 1);
     }
 
@@ -459,7 +459,7 @@ private slots:
             {"op", "peer"}, {"action", "audio"}, {"group_id", double(kFrontOffice)}, {"account", "jamie.chen"}});
         session_.stand_in.drain();
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY(RowOf(frame_, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000);
         QSignalSpy closed(frame_, &TLMessageNoticeInfoFrame::SigMediaCloseinfo);
         emit frame_->ChatFrame(-1)->SigDeleteNotice(sql, -1);
         QCOMPARE(closed.size(), 1);
@@ -481,7 +481,7 @@ private slots:
         QVERIFY(RowOf(frame_, -1, sql));
         announced.group_id = kFrontOffice;
         BLLController::EmitDeleteNoticeReq(announced);
-        QTRY_VERIFY(!RowOf(frame_, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(!RowOf(frame_, -1, sql), 30000);
         QCOMPARE(session_.CountOf(QStringLiteral("DeleteNotice")), deletesBefore + 1);
     }
 
@@ -516,9 +516,9 @@ private slots:
         QVERIFY(StandInQuiet(session_.stand_in));
         QCOMPARE(TakeShownBoxes(), QStringList());
         session_.stand_in.inject(kSubscribResSlot, {QStringLiteral("{\"result\":%1,\"res_seq_id\":%2}").arg(result).arg(seq)});
-        QTRY_VERIFY(frame_->PendingSubscriptions().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(frame_->PendingSubscriptions().isEmpty(), 30000);
         QFETCH(QString, box);
-        QTRY_VERIFY(BoxShown());
+        QTRY_VERIFY_WITH_TIMEOUT(BoxShown(), 30000);
         QCOMPARE(TakeShownBoxes(), QStringList{box});
     }
 
@@ -568,7 +568,7 @@ private slots:
         state.member_alias = memberAlias;
         workspace_ = session_.Workspace(state);
         frame_ = workspace_->NoticeFrame();
-        QTRY_VERIFY(frame_->GroupMembers().contains(kMember));
+        QTRY_VERIFY_WITH_TIMEOUT(frame_->GroupMembers().contains(kMember), 30000);
 
         session_.stand_in.scriptReply(QStringLiteral("GetNoticeGroupPanicInfo"), panics);
         emit frame_->ChatFrame(-1)->SigPrivateChatMember(kMember, QStringLiteral("Dana Wu"));

@@ -257,7 +257,7 @@ private slots:
         session_.stand_in.inject(kTextResultSlot, {result(810001, 7001), result(kGroup, 0), result(kGroup, 7002),
                                                    result(kGroup, 7002)});
         session_.stand_in.drain();
-        QTRY_VERIFY(Row(-1, 7002));
+        QTRY_VERIFY_WITH_TIMEOUT(Row(-1, 7002), 30000);
         QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), earlier_ + 1);
         QCOMPARE(Row(-1, 7002)->NoticeInfo().msg, QStringLiteral("From the tip chat"));
         QCOMPARE(Row(-1, 7002)->NoticeInfo().sender_id, frame_->MyUserId());

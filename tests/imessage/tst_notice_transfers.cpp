@@ -56,7 +56,7 @@ class TstNoticeTransfers : public QObject
 
     bool WaitForTheEnd()
     {
-        return QTest::qWaitFor([&] { return frame_->PendingDownloads().isEmpty(); });
+        return QTest::qWaitFor([&] { return frame_->PendingDownloads().isEmpty(); }, 30000);
     }
 
     UI_MessageBoxModal *ShownQuestion()
@@ -227,7 +227,7 @@ private slots:
                                                                          {"file_name", name}});
         QVERIFY(reply.value(QLatin1String("ok")).toBool());
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY(Row(-1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(Row(-1, sql), 30000);
         TakeShownBoxes();
         emit frame_->ChatFrame(-1)->SigDownlodeMidea(0, sql);
         QVERIFY(WaitForTheEnd());

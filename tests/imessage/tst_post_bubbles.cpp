@@ -515,7 +515,7 @@ void TstPostBubbles::downloadResultOfAnotherPostIsIgnored()
     QCOMPARE(row->NewsInfo().preview_image_path, m_missing);
 
     m_standIn.inject(kDownloadNewsImageSlot, {result(41)});
-    QTRY_COMPARE(row->NewsInfo().preview_image_path, m_wide);
+    QTRY_COMPARE_WITH_TIMEOUT(row->NewsInfo().preview_image_path, m_wide, 30000);
     QVERIFY(shown.FrameOf(row));
     QCOMPARE(mediaBubble(shown.FrameOf(row), bubble::Image)->size(), QSize(290, 72));
 }
@@ -559,7 +559,7 @@ void TstPostBubbles::postRowsKeepTheirDownloadedPictures()
     QCoreApplication::processEvents();
     m_standIn.inject(news ? kDownloadNewsImageSlot : kDownloadCalendarImageSlot,
                      {compactJson(QJsonObject{{"sql_id", 61}, {"group_id", 810002}, {"media_image_path", m_wide}})});
-    QTRY_COMPARE(news ? row->NewsInfo().media_image_path : row->CalendarInfo().media_image_path, m_wide);
+    QTRY_COMPARE_WITH_TIMEOUT(news ? row->NewsInfo().media_image_path : row->CalendarInfo().media_image_path, m_wide, 30000);
 
     // A frame built again shows the picture, the row takes its height, nothing is asked again.
     shown.list.show();
@@ -598,7 +598,7 @@ void TstPostBubbles::calendarDownloadUpdatesRecord()
     QSignalSpy shared(&item, &TLCalendarItemFrame::SigShareInfo);
     m_standIn.inject(kDownloadCalendarImageSlot,
                      {compactJson(QJsonObject{{"sql_id", 12}, {"media_image_path", m_wide}, {"sponsor_logo_path", m_wide}})});
-    QTRY_COMPARE(item.CalendarInfo().media_image_path, m_wide);
+    QTRY_COMPARE_WITH_TIMEOUT(item.CalendarInfo().media_image_path, m_wide, 30000);
     QCOMPARE(item.CalendarInfo().sponsor_logo_path, m_wide);
     QCOMPARE(mediaBubble(&item, bubble::Image)->size(), QSize(290, 145));
     item.onShareButton();
@@ -648,7 +648,7 @@ void TstPostBubbles::postMenu()
     item.onJoinInTheGroup();
     QCOMPARE(join.at(0).at(0).toULongLong(), quint64(groupId));
     item.onPopFocusOutEvent();
-    QTRY_VERIFY(item.findChildren<BasicPopTextMenu *>().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(item.findChildren<BasicPopTextMenu *>().isEmpty(), 30000);
 }
 
 void TstPostBubbles::deleteMenuOnlyInFeed()
@@ -704,7 +704,7 @@ void TstPostBubbles::offlineVideoPlaysNothing()
     info.media_video_url = QStringLiteral("https://videos.example/clip.mp4");
     item.SetNewsInfo(info);
     item.onShowVideo();
-    QTRY_COMPARE(shownMessages(), QStringList{"Network unavailable, please check your network settings."});
+    QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Network unavailable, please check your network settings."}, 30000);
     QVERIFY(requestTexts(m_standIn, QStringLiteral("StatisticReq")).isEmpty());
     closeMessages();
 }

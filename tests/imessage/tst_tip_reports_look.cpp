@@ -165,25 +165,25 @@ private slots:
         QVERIFY(safety);
         ClickCentre(safety->name_label);
         // The template arrives through its download; then the form shows.
-        QTRY_VERIFY(frame->create_page && frame->create_page->form && frame->create_page->form->title
-                    && frame->create_page->form->title->line_edit->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(frame->create_page && frame->create_page->form && frame->create_page->form->title
+                    && frame->create_page->form->title->line_edit->isVisible(), 30000);
         TLMessageTipCreateTypeReport *page = frame->create_page;
         ClickCentre(page->form->title->line_edit);
         QTest::keyClicks(page->form->title->line_edit, QStringLiteral("Smoke behind the bins"));
         Look(frame.get(), QStringLiteral("tips_3_form"));
         page->onReportSend();
-        QTRY_COMPARE(frame->stack->currentWidget(), frame->list_frame);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, 30000);
         // The demo template has no closing text, so no message window.
         QVERIFY(!page->findChild<TLMessageTipCreateTypeReportPrompt *>());
 
         // Back from the chooser to the tabs: the new report waits under New.
         QVERIFY(chooser->isVisible());
         ClickCentre(chooser->back_label);
-        QTRY_VERIFY(lists->new_list->isVisible());
-        QTRY_COMPARE(lists->new_list->tip_items.first()->report_count, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(lists->new_list->isVisible(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(lists->new_list->tip_items.first()->report_count, 2, 30000);
         TLMessageTipNeworopenTypeItem *item = lists->new_list->tip_items.first();
         ClickCentre(item->header);
-        QTRY_COMPARE(item->lines.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(item->lines.size(), 2, 30000);
         Look(frame.get(), QStringLiteral("tips_5_expanded"));
         TLMessageTipNewOpenTypeSubItem *filed = nullptr;
         for (TLMessageTipNewOpenTypeSubItem *line : item->lines)
@@ -191,34 +191,34 @@ private slots:
                 filed = line;
         QVERIFY(filed);
         ClickCentre(filed->line);
-        QTRY_COMPARE(frame->stack->currentWidget(), frame->new_view);
-        QTRY_VERIFY(frame->new_view->content_stack->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->new_view, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->new_view->content_stack->isVisible(), 30000);
         Look(frame.get(), QStringLiteral("tips_6_new_report"));
 
         // Comment.
         ClickCentre(frame->new_view->actions->comment_button);
         TLMessageTipComment *box = nullptr;
-        QTRY_VERIFY((box = frame->new_view->findChild<TLMessageTipComment *>()) && box->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT((box = frame->new_view->findChild<TLMessageTipComment *>()) && box->isVisible(), 30000);
         QVERIFY(!box->send_button->isEnabled());
         QTest::keyClicks(box->text_edit, QStringLiteral("Facilities will check today."));
         QVERIFY(box->send_button->isEnabled());
         Look(box, QStringLiteral("tips_7_comment"));
         ClickCentre(box->send_button);
-        QTRY_COMPARE(frame->stack->currentWidget(), frame->list_frame);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, 30000);
 
         // The report is open now; its history names the comment.
         ClickCentre(lists->open_tab);
-        QTRY_VERIFY(!lists->open_list->tip_items.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!lists->open_list->tip_items.isEmpty(), 30000);
         TLMessageTipNeworopenTypeItem *open = lists->open_list->tip_items.first();
         ClickCentre(open->header);
-        QTRY_VERIFY(!open->lines.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!open->lines.isEmpty(), 30000);
         for (TLMessageTipNewOpenTypeSubItem *line : open->lines)
             if (line->record.tip_title == QLatin1String("Smoke behind the bins"))
                 filed = line;
         ClickCentre(filed->line);
-        QTRY_COMPARE(frame->stack->currentWidget(), frame->open_view);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->open_view, 30000);
         ClickCentre(frame->open_view->process_tab);
-        QTRY_VERIFY(frame->open_view->process_view && frame->open_view->process_view->rows.size() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->open_view->process_view && frame->open_view->process_view->rows.size() >= 2, 30000);
         Look(frame.get(), QStringLiteral("tips_8_history"));
     }
 

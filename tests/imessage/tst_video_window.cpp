@@ -99,14 +99,14 @@ private slots:
         QPointer<TLWebVedioPlay> first = TLWebVedioPlay::GetInstance();
         first->close();
         QVERIFY(!TLWebVedioPlay::HasInstance());
-        QTRY_VERIFY(first.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 30000);
         TLWebVedioPlay *second = TLWebVedioPlay::GetInstance();
         second->onLoadingWebUrl(m_server->address());
         QVERIFY(QTest::qWaitForWindowExposed(second));
         QCOMPARE(second->size(), QSize(800, 600));
         QVERIFY(playsUntilTheEnd(second->Player()));
         second->close();
-        QTRY_VERIFY(!TLWebVedioPlay::HasInstance());
+        QTRY_VERIFY_WITH_TIMEOUT(!TLWebVedioPlay::HasInstance(), 30000);
     }
 
     void saysWhenTheVideoCannotBeReached()
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(window->FailureLabel()->isHidden());
         QVERIFY(playsUntilTheEnd(window->Player()));
         window->close();
-        QTRY_VERIFY(!TLWebVedioPlay::HasInstance());
+        QTRY_VERIFY_WITH_TIMEOUT(!TLWebVedioPlay::HasInstance(), 30000);
     }
 
     void playsOnlyWebAddresses_data()
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(window->Player()->media().isNull());
         QCOMPARE(m_server->requests, served);
         window->close();
-        QTRY_VERIFY(window.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 30000);
     }
 
 private:

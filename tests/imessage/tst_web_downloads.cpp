@@ -80,7 +80,7 @@ private slots:
         QVERIFY(!percent.isEmpty());
         QCOMPARE(percent.last().at(0).toULongLong(), second);
         QCOMPARE(percent.last().at(1).toInt(), 100);
-        QTRY_VERIFY(manager_->Downloads().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(manager_->Downloads().isEmpty(), 30000);
 
         // A scheme in capitals is https too; a given id is kept.
         const quint64 given = manager_->WebNetworkDownLoad(

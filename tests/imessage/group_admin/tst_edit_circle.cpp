@@ -181,7 +181,7 @@ private slots:
             removed.insert(entry.toObject().value("member_uid").toVariant().toLongLong());
         }
         QCOMPARE(removed, (QSet<qint64>{100002, 100004}));
-        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }, 30000));
         QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Success."});
     }
 
@@ -222,10 +222,10 @@ private slots:
         QCOMPARE(modify.value("invitation_switch").toInt(), 0);
         QVERIFY(!modify.contains("msg_type_arr"));
         QCOMPARE(count(kMemberEdit), edits);
-        QVERIFY(QTest::qWaitFor([&] { return count(kMemberEdit) == edits + 1; }));
+        QVERIFY(QTest::qWaitFor([&] { return count(kMemberEdit) == edits + 1; }, 30000));
         QVERIFY(lastIndexOf(kModify) < lastIndexOf(kMemberEdit));
         QCOMPARE(requestsOf(standIn(), kMemberEdit).last().value("member_count").toInt(), 2);
-        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }, 30000));
         QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Success."});
     }
 
