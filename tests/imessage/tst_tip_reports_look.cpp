@@ -39,9 +39,10 @@
 
 namespace {
 
+// Clicks the widget once it shows: rows and pages come a few events later.
 void ClickCentre(QWidget *widget)
 {
-    QVERIFY2(widget->isVisible(), widget->metaObject()->className());
+    QTRY_VERIFY2_WITH_TIMEOUT(widget->isVisible(), widget->metaObject()->className(), 30000);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
