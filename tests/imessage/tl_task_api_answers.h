@@ -1,9 +1,10 @@
 #pragma once
 
-// The task API's answers from now on, as a test waits for them: Caught()
-// returns once every request made since the start, a page's own among them,
-// has been answered and the answers handled. A request of the test's own
-// opens the span and another closes it.
+// The task API's answers as a test waits for them. Made before the test's
+// first request, it hears every answer; Caught() returns once every request
+// made so far, the pages' own among them, has been answered and the answers
+// handled: a request of the test's own closes the span. Every request is
+// answered, if only by the transfer time-out.
 #include "tl_crewly_net_info.h"
 #include "tl_queue_handled.h"
 
@@ -16,7 +17,6 @@ class TaskApiAnswers
 public:
     TaskApiAnswers()
         : m_replies(TLCrewlyNetInfo::GetInstance(), &TLCrewlyNetInfo::SigReplyRes)
-        , m_from(Mark())
     {
     }
 
@@ -25,12 +25,12 @@ public:
         const int to = Mark();
         const auto answered = [&] {
             const QSet<int> seen = Answered();
-            for (int seq = m_from + 1; seq < to; ++seq)
+            for (int seq = 1; seq < to; ++seq)
                 if (!seen.contains(seq))
                     return false;
             return true;
         };
-        return m_from > 0 && to > m_from && QTest::qWaitFor(answered, 30000) && PostedEventsHandled();
+        return to > 0 && QTest::qWaitFor(answered, 30000) && PostedEventsHandled();
     }
 
 private:
@@ -52,5 +52,4 @@ private:
     }
 
     QSignalSpy m_replies;
-    int m_from;
 };

@@ -76,6 +76,7 @@ class TstTaskCollaboration : public QObject
     CorvaneStandIn m_standIn;
     QTemporaryDir m_data;
     TestCertificates m_certificates;
+    TaskApiAnswers answers_;
     QString m_origin;
 
     QStringList bodiesOf(const QString &method) { return m_standIn.requestTextsOf(QStringLiteral("taskM/") + method); }
@@ -87,6 +88,9 @@ class TstTaskCollaboration : public QObject
     }
 
 private slots:
+    // No request of a case is still on its way to take a later case's scripted reply.
+    void cleanup() { QVERIFY(answers_.Caught()); }
+
     void initTestCase()
     {
         QVERIFY(m_standIn.isLoaded());
@@ -204,6 +208,9 @@ private slots:
         QCOMPARE(body.value(QLatin1String("filterType")).toInt(), filterType);
         QCOMPARE(body.value(QLatin1String("groupId")).toVariant().toLongLong(), kSafetyTeam);
         QCOMPARE(body.value(QLatin1String("userId")).toVariant().toLongLong(), qint64(100001));
+        // The first filter's answer has come too: none is left on its way to
+        // take a later case's scripted reply.
+        QTRY_VERIFY_WITH_TIMEOUT(page.Page(0)->PendingIds().isEmpty(), 30000);
         if (kind == 0) {
             TLOngoingTaskItem *overdue = list->Rows().first();
             QVERIFY(overdue->due_label->isVisible());
@@ -414,9 +421,8 @@ private slots:
         QCOMPARE(opened.at(3), (QList<QVariant>{0ULL, 0}));
 
         m_standIn.scriptReply(QStringLiteral("taskM/removeTaskMTpl"), Text({{"resultCode", 0}}));
-        TaskApiAnswers answers;
         emit page.TemplateRows().last()->SigDeleteClicked();
-        QVERIFY(answers.Caught());
+        QVERIFY(answers_.Caught());
         QCOMPARE(page.TemplateRows().size(), 2);
         emit page.TemplateRows().last()->SigDeleteClicked();
         QTRY_COMPARE_WITH_TIMEOUT(page.TemplateRows().size(), 1, 30000);

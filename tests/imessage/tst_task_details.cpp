@@ -19,6 +19,7 @@
 #include "tl_combox_popup.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_queue_handled.h"
+#include "tl_task_api_answers.h"
 #include "tl_shown_tool_tip.h"
 #include "tl_data_loading.h"
 #include "tl_demo_sign_in.h"
@@ -115,6 +116,7 @@ class TstTaskDetails : public QObject
     CorvaneStandIn m_standIn;
     QTemporaryDir m_data;
     TestCertificates m_certificates;
+    TaskApiAnswers answers_;
 
     QStringList bodiesOf(const QString &method) { return m_standIn.requestTextsOf(QStringLiteral("taskM/") + method); }
     QJsonObject lastBody(const QString &method) { return Object(bodiesOf(method).value(bodiesOf(method).size() - 1)); }
@@ -170,6 +172,8 @@ private slots:
     {
         SetTaskDueTimePickerAnswer({});
         CloseBoxes();
+        // No request of a case is still on its way to take a later case's scripted reply.
+        QVERIFY(answers_.Caught());
     }
 
     void theTextsOfTheDetails_data()

@@ -119,6 +119,7 @@ class TstTaskTemplateEditor : public QObject
     Q_OBJECT
 
     CorvaneStandIn m_standIn;
+    TaskApiAnswers answers_;
     QTemporaryDir m_data;
     TestCertificates m_certificates;
 
@@ -171,6 +172,9 @@ class TstTaskTemplateEditor : public QObject
     }
 
 private slots:
+    // No request of a case is still on its way to take a later case's scripted reply.
+    void cleanup() { QVERIFY(answers_.Caught()); }
+
     void initTestCase()
     {
         qputenv("TZ", "UTC");
@@ -366,13 +370,12 @@ private slots:
             page.onAddTlpTemplateRes(type, Subtask(QStringLiteral("r1"), QStringLiteral("Row")));
         const int creates = bodiesOf(QStringLiteral("createTaskMTpl")).size();
         const int starts = bodiesOf(QStringLiteral("startTaskM")).size();
-        TaskApiAnswers answers;
         (type == 0 ? page.SaveButton() : page.StartButton())->click();
         QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 30000);
         QCOMPARE(answerer.seen.first().replace(QChar(0x2028), QLatin1Char('\n')).replace(QChar(0x2029), QLatin1Char('\n')),
                  seen);
         QVERIFY(page.findChildren<TLCompeleteBoxUI *>().isEmpty());
-        QVERIFY(answers.Caught());
+        QVERIFY(answers_.Caught());
         QCOMPARE(bodiesOf(QStringLiteral("createTaskMTpl")).size(), creates);
         QCOMPARE(bodiesOf(QStringLiteral("startTaskM")).size(), starts);
     }
@@ -818,13 +821,12 @@ private slots:
         SubtaskTplsStruct second = first;
         second.reportTplId = 4002;
         const int before = bodiesOf(QStringLiteral("getSubtaskTplDetail")).size();
-        TaskApiAnswers answers;
         editor->onTaskTemplateView(first);
         editor->onTaskTemplateView(second);
         QVERIFY(editor->PreviewPanel()->isVisibleTo(editor));
         QTRY_COMPARE_WITH_TIMEOUT(bodiesOf(QStringLiteral("getSubtaskTplDetail")).size(), before + 2, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(editor->Preview(), 30000);
-        QVERIFY(answers.Caught());
+        QVERIFY(answers_.Caught());
         const QList<TLMessageReportPreview *> previews = editor->findChildren<TLMessageReportPreview *>();
         QCOMPARE(previews.size(), 1);
         KeepScreenshot(editor, QStringLiteral("subtask_editor_preview"));
@@ -832,7 +834,7 @@ private slots:
         editor->onTaskTemplateView(first);
         editor->onReportPreview();
         QVERIFY(!editor->PreviewPanel()->isVisibleTo(editor));
-        QVERIFY(answers.Caught());
+        QVERIFY(answers_.Caught());
         QCOMPARE(editor->findChildren<TLMessageReportPreview *>().size(), 1);
         editor->close();
     }
