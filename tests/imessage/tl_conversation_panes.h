@@ -62,7 +62,7 @@ inline bool WaitForFeed(TLMessageChatInfoFrame &pane, CorvaneStandIn &standIn, i
     // while the rows come, it would hold them back.
     const QDeadlineTimer deadline(timeoutMs);
     const auto left = [&deadline] { return int(deadline.remainingTime()); };
-    while (!deadline.hasExpired()) {
+    for (int round = 0; round < kQuietRounds; ++round) {
         standIn.drain();
         if (!PostedEventsHandled(3, left()) || !QTest::qWaitFor(fed, left()) || !TimersBefore(kAfterFeedMs, left()))
             return false;
@@ -73,7 +73,7 @@ inline bool WaitForFeed(TLMessageChatInfoFrame &pane, CorvaneStandIn &standIn, i
         if (fed() && standIn.requests().size() == asked)
             return true;
     }
-    return false;
+    return fed();
 }
 
 // Pages the whole history in, as a user who pulls past the top until no

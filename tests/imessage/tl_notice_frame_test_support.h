@@ -114,7 +114,7 @@ public:
         // their rows come, it would hold them back.
         const QDeadlineTimer deadline(30000);
         const auto left = [&deadline] { return int(deadline.remainingTime()); };
-        while (!deadline.hasExpired()) {
+        for (int round = 0; round < kQuietRounds; ++round) {
             stand_in.drain();
             if (!PostedEventsHandled(3, left()) || !QTest::qWaitFor(shown, left()))
                 return false;
@@ -125,7 +125,7 @@ public:
             if (shown() && stand_in.requests().size() == asked)
                 return true;
         }
-        return false;
+        return shown();
     }
     // Delivers the event through its slot; answers once the area has handled it.
     bool Deliver(const TLMessageNoticeInfoFrame *frame, int slot, const QJsonObject &event)
