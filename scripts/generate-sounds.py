@@ -3,7 +3,8 @@
 
 The alert sounds are canonical PCM WAV files (44-byte header, signed 16-bit,
 mono, 44.1 kHz) that the client loops: a distinct siren for each number 0
-and 6 to 18, and the release, panic and check-in sounds. The message sound
+to 18 (an organisation alert names 0 to 8 itself), and the release, panic
+and check-in sounds. The message sound
 type.mp3 and the two badge-scanner sounds are short tones encoded with lame,
 and so are the alert type previews alert_0.mp3 to alert_13.mp3, encoded from
 the alert sounds. The output is committed; run this by hand after changing a
@@ -76,6 +77,11 @@ def chime(notes, note_seconds, level=0.5, tail=0.3):
 
 SIRENS = {
     0: (600, 1200, 1.5, "wail"),
+    1: (700, 1100, 0.75, "wail"),
+    2: (850, 1150, 0.25, "hilo"),
+    3: (500, 1300, 0.75, "rise"),
+    4: (1000, 1000, 0.375, "pulse"),
+    5: (650, 1450, 0.5, "wail"),
     6: (700, 1400, 0.5, "rise"),
     7: (800, 1000, 0.5, "hilo"),
     8: (500, 1500, 1.5, "rise"),

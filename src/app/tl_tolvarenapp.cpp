@@ -297,6 +297,7 @@ void TolvarenApp::OnExitAppprocess()
         m_activeWindowsTimer->stop();
     if (m_servicePidCheckTimer)
         m_servicePidCheckTimer->stop();
+    endStartedCompanions();
     Notice::GetUnInstance();
     if (TLWebVedioPlay::HasInstance())
         TLWebVedioPlay::GetInstance()->close();

@@ -144,6 +144,12 @@ private:
     void closeVardoGreet();
     // The signed-in user's id, asked for at each event.
     qint64 myUserId() const;
+    // Whether a companion this client started still runs (the ended ones
+    // are forgotten).
+    bool startedCompanionRuns();
+    // Every exit ends the companions this client started, whatever the
+    // settings file says of them.
+    void endStartedCompanions();
 
     UILogin *m_loginWidget = nullptr;
     TLVardoGreet *m_vardoGreet = nullptr;
@@ -160,6 +166,8 @@ private:
     QString m_machineId;
 
     QTimer *m_servicePidCheckTimer = nullptr;
+    // The process ids of the companions this client started.
+    QList<qint64> m_startedCompanions;
     bool m_daemonRetryPending = false;
     int m_failedLaunches = 0;
     // When the watchdog started the companion again, oldest first.

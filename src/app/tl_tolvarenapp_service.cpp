@@ -15,6 +15,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kServicePidCheckMs = 5000;
@@ -24,6 +26,11 @@ constexpr int kMaxFailedLaunches = 10;
 // And so is one that keeps dying: this many restarts within the window.
 constexpr int kMaxRestarts = 10;
 constexpr qint64 kRestartWindowMs = 10 * 60 * 1000;
+
+bool runsTheCompanion(qint64 pid)
+{
+    return QFileInfo(ProcessExecutablePath(pid)).fileName().contains(QLatin1String("TolvarenService"));
+}
 
 } // namespace
 
@@ -36,10 +43,24 @@ bool TolvarenApp::IsTolvarenServiceRunning() const
 {
     const qint64 pid =
         SettingsFile(GetGlobalUserIniPath()).value(QStringLiteral("Service/ServicePID"), 0).toLongLong();
-    if (pid == 0)
-        return false;
-    const QString program = ProcessExecutablePath(pid);
-    return QFileInfo(program).fileName().contains(QLatin1String("TolvarenService"));
+    return pid != 0 && runsTheCompanion(pid);
+}
+
+bool TolvarenApp::startedCompanionRuns()
+{
+    m_startedCompanions.erase(std::remove_if(m_startedCompanions.begin(), m_startedCompanions.end(),
+                                             [](qint64 pid) { return !runsTheCompanion(pid); }),
+                              m_startedCompanions.end());
+    return !m_startedCompanions.isEmpty();
+}
+
+void TolvarenApp::endStartedCompanions()
+{
+    if (!startedCompanionRuns())
+        return;
+    for (const qint64 pid : qAsConst(m_startedCompanions))
+        TL_LOG_INFO << "TolvarenService ended:" << pid << EndProcess(pid);
+    m_startedCompanions.clear();
 }
 
 void TolvarenApp::onInitTolvarenService()
@@ -58,7 +79,9 @@ void TolvarenApp::onInitTolvarenService()
 
 void TolvarenApp::onServicePidCheckTimer()
 {
-    if (m_companionGivenUp || IsTolvarenServiceRunning())
+    // The companion started last may run without having recorded itself (its
+    // settings file unreadable, say): a second one is not started beside it.
+    if (m_companionGivenUp || IsTolvarenServiceRunning() || startedCompanionRuns())
         return;
     const qint64 now = QDeadlineTimer::current().deadline();
     while (!m_companionRestarts.isEmpty() && now - m_companionRestarts.first() >= kRestartWindowMs)
@@ -78,10 +101,12 @@ void TolvarenApp::onServicePidCheckTimer()
 
 void TolvarenApp::StartTolvarenDaemonApp()
 {
-    if (m_companionGivenUp)
+    if (m_companionGivenUp || startedCompanionRuns())
         return;
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/TolvarenService");
-    if (QProcess::startDetached(program, {QStringLiteral("-D")})) {
+    qint64 pid = 0;
+    if (QProcess::startDetached(program, {QStringLiteral("-D")}, QString(), &pid)) {
+        m_startedCompanions.append(pid);
         m_failedLaunches = 0;
         return;
     }

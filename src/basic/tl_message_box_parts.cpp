@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextOption>
@@ -14,7 +16,38 @@ namespace {
 // The title bar, the button row and some room around the box.
 constexpr int kBoxOutsideText = 40 + 44 + 40;
 
+// Where a cut at most that long ends: never between the halves of a pair.
+int CutLength(int maxCharacters, QChar last)
+{
+    return last.isHighSurrogate() ? maxCharacters - 1 : maxCharacters;
+}
+
 } // namespace
+
+QString BoundedBoxText(const QString &text, int maxCharacters)
+{
+    if (text.size() <= maxCharacters)
+        return text;
+    return text.left(CutLength(maxCharacters, text.at(maxCharacters - 1))) + QStringLiteral("...");
+}
+
+void SetBoundedBoxHtml(QTextBrowser *view, const QString &html, int maxCharacters)
+{
+    // Parsed apart from the view, which would lay out whatever it is given.
+    QTextDocument parsed;
+    parsed.setDefaultFont(view->font());
+    parsed.setHtml(html);
+    // The count holds the document's closing paragraph separator.
+    if (parsed.characterCount() - 1 <= maxCharacters) {
+        view->setHtml(html);
+        return;
+    }
+    QTextCursor cut(&parsed);
+    cut.setPosition(CutLength(maxCharacters, parsed.characterAt(maxCharacters - 1)));
+    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cut.insertText(QStringLiteral("..."));
+    view->setHtml(parsed.toHtml());
+}
 
 int MessageBoxTextHeightLimit()
 {
@@ -35,7 +68,7 @@ TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text)
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     view->document()->setDefaultTextOption(option);
-    view->SetShowText(text);
+    view->SetShowText(BoundedBoxText(text));
     view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return view;
 }

@@ -8,12 +8,23 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+class QTextBrowser;
 class TLTextHighlyAdaptive;
 
 // The pieces every message box is built of.
 
-// The 240 px wide, centred text of a box; a text too tall for the screen
-// scrolls.
+// The most characters a message box shows: more than any notice or question
+// of the client needs. Text from outside (the account a link names, say) can
+// be of any length, and laying it out takes the longer the longer it is.
+constexpr int kMessageBoxTextCharacters = 1000;
+// The text cut before it is laid out: at most that many characters (never
+// half a surrogate pair), then "..."; a shorter text as it is.
+QString BoundedBoxText(const QString &text, int maxCharacters = kMessageBoxTextCharacters);
+// Shows the markup in the view, its text cut the same way.
+void SetBoundedBoxHtml(QTextBrowser *view, const QString &html, int maxCharacters = kMessageBoxTextCharacters);
+
+// The 240 px wide, centred text of a box, bounded; a text too tall for the
+// screen scrolls.
 TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text);
 // The tallest a box's text may be: what the primary screen's work area leaves
 // beside the title bar, the button row and a margin.

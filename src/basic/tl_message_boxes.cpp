@@ -3,6 +3,7 @@
 #include "tl_dpi_scale.h"
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
+#include "tl_message_box_parts.h"
 #include "tl_message_confirm_box.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -73,7 +74,7 @@ UI_MessageBoxModal *ShowModalRichMessageBox(const QString &title, const QString 
     auto *box = new UI_MessageBoxModal(title, QString(), buttons, parent, buttonSet);
     // The box shows plain text; this text is the caller's markup.
     if (auto *view = box->findChild<TLTextHighlyAdaptive *>()) {
-        view->setHtml(html);
+        SetBoundedBoxHtml(view, html);
         view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
     return ShowCentred(box, 0);

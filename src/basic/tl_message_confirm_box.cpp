@@ -31,7 +31,7 @@ UI_MessageConfirmBox::UI_MessageConfirmBox(const QString &title, const QString &
     auto *roomLayout = new QVBoxLayout(text_room_);
     roomLayout->setContentsMargins(0, 0, 0, 0);
     roomLayout->addWidget(text_view_, 0, Qt::AlignHCenter | Qt::AlignVCenter);
-    const int asked = qMax(ConfirmLabelHeight(text_view_->fontMetrics(), text, GetDpiScaleFactor()),
+    const int asked = qMax(ConfirmLabelHeight(text_view_->fontMetrics(), BoundedBoxText(text), GetDpiScaleFactor()),
                            ScaleTruncated(50, GetDpiScaleFactor()));
     text_room_->setMinimumHeight(qMin(asked, MessageBoxTextHeightLimit()));
 

@@ -9,6 +9,8 @@
 #include <QMutexLocker>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +20,16 @@ namespace {
 QString g_logFilePath;
 int g_logLevel = 1;
 QMutex g_logMutex;
+
+// Records that did not reach the file since it stopped taking them: the loss
+// is said once on standard error when it begins, and in the file once it
+// takes records again.
+struct LostRecords
+{
+    qint64 count = 0;
+    QDateTime since;
+};
+LostRecords g_lost;
 
 bool isWritten(QtMsgType type, int level)
 {
@@ -32,17 +44,21 @@ bool isWritten(QtMsgType type, int level)
     }
 }
 
-// The log file, or -1: a link is never followed and only a regular file of
-// the user's own is written, so that nobody can point the log at another file.
-// It holds personal data: only its owner may read it, also when an earlier
-// run left it readable to others.
-int openLogFile(const QByteArray &path)
+// The log file, or -1 with the reason: a link is never followed and only a
+// regular file of the user's own is written, so that nobody can point the log
+// at another file. It holds personal data: only its owner may read it, also
+// when an earlier run left it readable to others.
+int openLogFile(const QByteArray &path, QString *problem)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        *problem = errno == ELOOP ? QStringLiteral("a link in its place, which is never followed")
+                                  : QString::fromLocal8Bit(std::strerror(errno));
         return -1;
+    }
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+        *problem = QStringLiteral("not a regular file of this user");
         ::close(fd);
         return -1;
     }
@@ -75,11 +91,35 @@ void rotateIfLarge(int fd, const QByteArray &path)
     ::rename(path.constData(), (path + ".old").constData());
 }
 
+QString timeStamp(const QDateTime &time)
+{
+    return time.toString(QStringLiteral(" dd hh:mm:ss zzz -- "));
+}
+
+QString lostRecordsNote(const QDateTime &now)
+{
+    return timeStamp(now) + LogCallSite(__FILE_NAME__, __LINE__, __PRETTY_FUNCTION__)
+        + QStringLiteral(" the log file could not be written from %1 on, %2 records were lost\r\n")
+              .arg(g_lost.since.toString(QStringLiteral("dd hh:mm:ss")))
+              .arg(g_lost.count);
+}
+
+void sayLossBegins(const QString &problem)
+{
+    const QString text = QStringLiteral("tolvaren: the log file cannot be written, records are lost until it can: %1 (%2)\n")
+                             .arg(g_logFilePath, problem);
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
 } // namespace
 
 void SetLogFilePath(const QString &path)
 {
+    QMutexLocker lock(&g_logMutex);
     g_logFilePath = path;
+    // A loss belongs to the file that could not be written.
+    g_lost = LostRecords();
 }
 
 void SetLogLevel(int level)
@@ -108,21 +148,35 @@ void LogMessageHandler(QtMsgType type, const QMessageLogContext &, const QString
 {
     if (!isWritten(type, g_logLevel))
         return;
+    const QDateTime now = QDateTime::currentDateTime();
     QString record;
     if (type == QtFatalMsg)
         record = QStringLiteral("Fatal ");
-    record += QDateTime::currentDateTime().toString(QStringLiteral(" dd hh:mm:ss zzz -- "));
+    record += timeStamp(now);
     record += message;
     record += QStringLiteral("\r\n");
 
     // One writer at a time: the library's threads log while the GUI thread does.
     QMutexLocker lock(&g_logMutex);
     const QByteArray path = QFile::encodeName(g_logFilePath);
-    const int fd = openLogFile(path);
-    if (fd < 0)
-        return;
-    // Explicit UTF-8: another thread may switch the locale codec for a moment.
-    if (writeAll(fd, record.toUtf8()))
-        rotateIfLarge(fd, path);
-    ::close(fd);
+    QString problem;
+    const int fd = openLogFile(path, &problem);
+    if (fd >= 0) {
+        // Explicit UTF-8: another thread may switch the locale codec for a moment.
+        const QString text = g_lost.count > 0 ? lostRecordsNote(now) + record : record;
+        const bool written = writeAll(fd, text.toUtf8());
+        if (written)
+            rotateIfLarge(fd, path);
+        else
+            problem = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        if (written) {
+            g_lost = LostRecords();
+            return;
+        }
+    }
+    if (g_lost.count++ == 0) {
+        g_lost.since = now;
+        sayLossBegins(problem);
+    }
 }

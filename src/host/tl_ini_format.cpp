@@ -225,15 +225,26 @@ QVariant ListOf(const QStringList &texts)
     return strings;
 }
 
-void ReadSection(const QByteArray &data, const QString &section, bool utf8, QSettings::SettingsMap *settings)
+// What a section holds that is not read, for whoever rewrites the file.
+QString UnreadLine(const QString &section, int length)
+{
+    const QString name = section.isEmpty() ? QStringLiteral("General") : section.chopped(1);
+    return QStringLiteral("[%1] a line of %2 bytes").arg(name).arg(length);
+}
+
+void ReadSection(const QByteArray &data, const QString &section, bool utf8, QSettings::SettingsMap *settings,
+                 QStringList *unread)
 {
     int position = 0;
     int start = 0;
     int length = 0;
     int equals = 0;
     while (NextLine(data, position, start, length, equals)) {
-        if (equals == -1)
+        if (equals == -1) {
+            if (unread)
+                unread->append(UnreadLine(section, length));
             continue;
+        }
         int keyEnd = equals;
         while (keyEnd > start && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
             --keyEnd;
@@ -244,6 +255,8 @@ void ReadSection(const QByteArray &data, const QString &section, bool utf8, QSet
         const QStringList texts = isList ? list : QStringList{single};
         if (std::any_of(texts.begin(), texts.end(), IsStreamValue)) {
             TL_LOG_WARN << "settings value not read, it holds a data stream:" << key;
+            if (unread)
+                unread->append(key + QStringLiteral(" holds a data stream"));
             continue;
         }
         settings->insert(key, isList ? ListOf(list) : ValueOf(single));
@@ -376,7 +389,7 @@ QString RegularFileOrNone(const QString &path)
 
 } // namespace
 
-QSettings::SettingsMap ReadIniSettings(const QByteArray &text)
+QSettings::SettingsMap ReadIniSettings(const QByteArray &text, QStringList *unread)
 {
     QSettings::SettingsMap settings;
     static const char kUtf8Mark[] = "\xef\xbb\xbf";
@@ -392,9 +405,11 @@ QSettings::SettingsMap ReadIniSettings(const QByteArray &text)
     while (NextLine(data, position, start, length, equals)) {
         if (data.at(start) != '[')
             continue;
-        ReadSection(data.mid(sectionStart, start - sectionStart), section, utf8, &settings);
-        const int close = data.indexOf(']', start);
-        const int end = close == -1 || close >= start + length ? start + length : close;
+        ReadSection(data.mid(sectionStart, start - sectionStart), section, utf8, &settings, unread);
+        // The name ends at its "]" or with its line; looked for in the line
+        // alone, so that headers without one cost no more than their lines.
+        const int close = QByteArray::fromRawData(data.constData() + start, length).indexOf(']');
+        const int end = close == -1 ? start + length : start + close;
         const QByteArray name = data.mid(start + 1, end - start - 1).trimmed();
         if (qstricmp(name.constData(), "general") == 0)
             section.clear();
@@ -404,7 +419,7 @@ QSettings::SettingsMap ReadIniSettings(const QByteArray &text)
             section = UnescapedKey(name, 0, name.size()) + QLatin1Char('/');
         sectionStart = position;
     }
-    ReadSection(data.mid(sectionStart), section, utf8, &settings);
+    ReadSection(data.mid(sectionStart), section, utf8, &settings, unread);
     return settings;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QSettings>
+#include <QStringList>
 
 // A settings file of the client, in the layout of QSettings::IniFormat, so
 // that either reads what the other writes. Qt's own reader decodes a value
@@ -20,6 +21,9 @@ public:
     explicit SettingsFile(const QString &path);
 };
 
-// The reader and writer behind the file, for texts read whole.
-QSettings::SettingsMap ReadIniSettings(const QByteArray &text);
+// The reader and writer behind the file, for texts read whole. With unread,
+// the reader also says what the text holds that it does not read: each line
+// that is neither a section, a key nor a comment (by its section and size,
+// never its content), and each value that holds a data stream (by its key).
+QSettings::SettingsMap ReadIniSettings(const QByteArray &text, QStringList *unread = nullptr);
 QByteArray WriteIniSettings(const QSettings::SettingsMap &settings);

@@ -8,7 +8,8 @@ bool IsInsideFolder(const QString &path, const QString &folder)
         return false;
     const QString root = QFileInfo(folder).canonicalFilePath();
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (root.isEmpty() || canonical.isEmpty())
+    // The filesystem root is no folder of ours: it would hold every path.
+    if (root.isEmpty() || canonical.isEmpty() || root == QLatin1String("/"))
         return false;
-    return canonical.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+    return canonical.startsWith(root + QLatin1Char('/'));
 }

@@ -81,6 +81,23 @@ bool renameOver(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// A garbled file loses what could not be read the first time it is
+// rewritten: the log says what went, so that vanished settings are explained.
+void logWhatWasDropped(const QString &path, const QByteArray &previous)
+{
+    constexpr int kShown = 10;
+    QStringList unread;
+    ReadIniSettings(previous, &unread);
+    if (unread.isEmpty())
+        return;
+    const int more = unread.size() - kShown;
+    if (more > 0) {
+        unread.erase(unread.begin() + kShown, unread.end());
+        unread.append(QStringLiteral("and %1 more").arg(more));
+    }
+    TL_LOG_PROBLEM << "settings rewritten without what could not be read in them:" << path << unread;
+}
+
 bool changeThroughCopy(const QString &path, const std::function<void(QSettings &)> &change)
 {
     // The copy starts as the file is now, with the same permissions.
@@ -88,7 +105,8 @@ bool changeThroughCopy(const QString &path, const std::function<void(QSettings &
     if (copy.isEmpty())
         return false;
     const QFileInfo original(path);
-    const bool copied = !original.exists() || WriteWholeFile(copy, ReadWholeFile(path));
+    const QByteArray previous = original.exists() ? ReadWholeFile(path) : QByteArray();
+    const bool copied = !original.exists() || WriteWholeFile(copy, previous);
     if (original.exists())
         QFile::setPermissions(copy, original.permissions());
 
@@ -110,6 +128,8 @@ bool changeThroughCopy(const QString &path, const std::function<void(QSettings &
     QFile::remove(copy);
     if (!checked.isEmpty())
         QFile::remove(checked);
+    if (complete)
+        logWhatWasDropped(path, previous);
     return complete;
 }
 

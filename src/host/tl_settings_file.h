@@ -10,7 +10,9 @@
 // complete: on a full disk or any other failure the file keeps its previous
 // content. The file's lock is waited for a bounded time only; a lock that
 // stays held, or a stale one that cannot be removed, skips the change. Every
-// failure is logged. False when the change did not reach the file.
+// failure is logged. What a garbled file held that could not be read does not
+// survive the change: that is logged too. False when the change did not reach
+// the file.
 bool WriteSettings(const QString &path, const std::function<void(QSettings &)> &change);
 
 // Values the user chose: when they do not reach the file, they stay in force

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace {
 
@@ -63,6 +64,20 @@ QString LastMessageTimeText(quint64 msecs, const QDateTime &now)
     if (time.date().year() == local.date().year())
         return time.toString(QCoreApplication::translate("UIMessageGroupItem", "MM/dd"));
     return time.toString(QCoreApplication::translate("UIMessageGroupItem", "MM/dd/yyyy"));
+}
+
+QString LastMessageLine(const QString &text)
+{
+    static const QChar kFirstStrongIsolate(0x2068);
+    static const QChar kPopDirectionalIsolate(0x2069);
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QString shown = line.simplified();
+        if (shown.isEmpty())
+            continue;
+        lines << (lines.isEmpty() ? shown : kFirstStrongIsolate + shown + kPopDirectionalIsolate);
+    }
+    return lines.join(QLatin1Char(' '));
 }
 
 QString HighlightMatches(const QString &name, const QString &pattern)

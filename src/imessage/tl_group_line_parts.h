@@ -24,6 +24,11 @@ void ShowEmergencyStatus(const QList<BasicDpiAwareWidget<QPushButton> *> &icons,
 // year, "MM/dd/yyyy" before; empty for 0. `now` is the current time.
 QString LastMessageTimeText(quint64 msecs, const QDateTime &now);
 
+// A last message on one line: its lines joined by a space, each line after
+// the first isolated in the direction of its own first strong character, so
+// that a line of one direction does not turn round the order of another.
+QString LastMessageLine(const QString &text);
+
 // The name with the case-insensitive matches of the (already escaped)
 // pattern in blue, every piece HTML-escaped.
 QString HighlightMatches(const QString &name, const QString &pattern);

@@ -37,8 +37,7 @@ ReadResult Read(const QString &path, const QString &cacheFolder, QList<GroupMemb
     // of building a list from it.
     QList<GroupMemberEntry> read;
     bool inList = false;
-    QXmlStreamReader reader(content);
-    const bool parsed = ReadXmlWithinLimits(&reader, [&](const QXmlStreamReader &element, int depth) {
+    const bool parsed = ReadXmlWithinLimits(content, [&](const QXmlStreamReader &element, int depth) {
         if (depth == 2) {
             inList = element.name().compare(QLatin1String("us"), Qt::CaseInsensitive) == 0;
         } else if (depth == 3 && inList && element.name() == QLatin1String("u")) {

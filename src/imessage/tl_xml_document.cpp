@@ -1,28 +1,33 @@
 #include "tl_xml_document.h"
 
 #include "tl_log_line.h"
+#include "tl_xml_start_tags.h"
 
 #include <QXmlStreamReader>
 
-bool ReadXmlWithinLimits(QXmlStreamReader *reader, const std::function<void(const QXmlStreamReader &, int)> &onElement)
+namespace {
+
+enum class XmlReading { Read, Broken, Refused };
+
+template <typename Text>
+XmlReading ReadWithinLimits(const Text &text, const XmlElementReader &onElement)
 {
+    // The attributes are counted before the stream reader reads a tag.
+    if (!StartTagsWithinLimits(text))
+        return XmlReading::Refused;
+    QXmlStreamReader reader(text);
     int depth = 0;
-    while (!reader->atEnd()) {
-        switch (reader->readNext()) {
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
             TL_LOG_WARN << "XML document refused: it has a DTD";
-            return false;
+            return XmlReading::Refused;
         case QXmlStreamReader::StartElement:
             if (++depth > kMaxXmlDepth) {
                 TL_LOG_WARN << "XML document refused: nested deeper than" << kMaxXmlDepth;
-                return false;
+                return XmlReading::Refused;
             }
-            if (reader->attributes().size() > kMaxXmlAttributesPerElement) {
-                TL_LOG_WARN << "XML document refused: more than" << kMaxXmlAttributesPerElement
-                            << "attributes on one element";
-                return false;
-            }
-            onElement(*reader, depth);
+            onElement(reader, depth);
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -31,16 +36,13 @@ bool ReadXmlWithinLimits(QXmlStreamReader *reader, const std::function<void(cons
             break;
         }
     }
-    return !reader->hasError();
+    return reader.hasError() ? XmlReading::Broken : XmlReading::Read;
 }
-
-namespace {
 
 template <typename Text>
 bool WithinLimits(const Text &text)
 {
-    QXmlStreamReader reader(text);
-    return ReadXmlWithinLimits(&reader, [](const QXmlStreamReader &, int) {});
+    return ReadWithinLimits(text, [](const QXmlStreamReader &, int) {}) == XmlReading::Read;
 }
 
 bool IsNonCharacter(uint codePoint)
@@ -55,6 +57,16 @@ bool Parse(const Text &text, QDomDocument *document, bool namespaceProcessing)
 }
 
 } // namespace
+
+bool ReadXmlWithinLimits(const QByteArray &text, const XmlElementReader &onElement)
+{
+    return ReadWithinLimits(text, onElement) == XmlReading::Read;
+}
+
+bool IsXmlRefusedForItsShape(const QString &text)
+{
+    return ReadWithinLimits(text, [](const QXmlStreamReader &, int) {}) == XmlReading::Refused;
+}
 
 bool ParseXmlDocument(const QByteArray &text, QDomDocument *document, bool namespaceProcessing)
 {

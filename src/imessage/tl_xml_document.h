@@ -13,9 +13,12 @@ class QXmlStreamReader;
 // element and declare nothing. Qt's DOM parser recurses once per element and
 // grows quadratically with nesting, attributes and entity expansion, so a
 // document reaches it only after one streaming pass found it well-formed and
-// within these bounds, which no real file comes near.
+// within these bounds, which no real file comes near. With the attributes
+// bounded, the stream reader's check for a repeated name costs at most a
+// few times the length of the start tag, which is bounded too.
 constexpr int kMaxXmlDepth = 256;
 constexpr int kMaxXmlAttributesPerElement = 64;
+constexpr int kMaxXmlStartTagLength = 1024 * 1024;
 
 // The document parsed into the DOM when it is well-formed, has no DTD (so
 // no entity declarations) and stays within the bounds above; false (the
@@ -23,11 +26,16 @@ constexpr int kMaxXmlAttributesPerElement = 64;
 bool ParseXmlDocument(const QByteArray &text, QDomDocument *document, bool namespaceProcessing);
 bool ParseXmlDocument(const QString &text, QDomDocument *document, bool namespaceProcessing);
 
-// One streaming pass over the reader's document under the same refusals:
-// each start element, within the bounds, is handed over with its depth (1
-// for the document element) while the reader stands on it. True when the
-// whole document was read; a reader of a few elements needs no DOM.
-bool ReadXmlWithinLimits(QXmlStreamReader *reader, const std::function<void(const QXmlStreamReader &, int)> &onElement);
+// One streaming pass over the document under the same refusals: each start
+// element, within the bounds, is handed over with its depth (1 for the
+// document element) while the reader stands on it. True when the whole
+// document was read; a reader of a few elements needs no DOM.
+using XmlElementReader = std::function<void(const QXmlStreamReader &, int)>;
+bool ReadXmlWithinLimits(const QByteArray &text, const XmlElementReader &onElement);
+
+// Whether the text is refused for its shape (a DTD, or nesting or attributes
+// beyond the bounds above) rather than broken: reading it again cannot help.
+bool IsXmlRefusedForItsShape(const QString &text);
 
 // Text as it may be written into a document: without the Unicode
 // non-characters (U+FDD0 to U+FDEF and U+FFFE, U+FFFF in every plane). The

@@ -2,6 +2,7 @@
 
 #include "tl_audio_out_put.h"
 #include "tl_log_line.h"
+#include "tl_message_boxes.h"
 #include "tl_paths.h"
 #include "tl_sound_settings.h"
 
@@ -56,6 +57,9 @@ TLAlertSound::TLAlertSound(QObject *parent)
     limit_timer_->setInterval(kLimitTickMs);
     connect(limit_timer_, &QTimer::timeout, this, &TLAlertSound::onTimeout);
     connect(TLAudioOutPut::GetInstance(), &TLAudioOutPut::SigAudioEndPlay, this, &TLAlertSound::onAudioEndPlay);
+    // Told from the event loop, not from inside a sound's start.
+    connect(TLAudioOutPut::GetInstance(), &TLAudioOutPut::SigNoOutputDevice, this, &TLAlertSound::onNoOutputDevice,
+            Qt::QueuedConnection);
 }
 
 TLAlertSound::~TLAlertSound()
@@ -243,6 +247,15 @@ void TLAlertSound::onTimeout()
 void TLAlertSound::onAudioEndPlay(int)
 {
     // One pass of a looping output ended; the sound goes on to its limit.
+}
+
+void TLAlertSound::onNoOutputDevice()
+{
+    if (told_no_output_)
+        return;
+    told_no_output_ = true;
+    TL_LOG_WARN << "no sound output: sirens cannot play";
+    ShowMessageBox(tr("Notification"), tr("Sorry, sirens cannot play: no sound output is available on this computer."));
 }
 
 void TLAlertSound::setMasterVolumeMax()

@@ -58,6 +58,8 @@ public:
 public slots:
     void onTimeout();
     void onAudioEndPlay(int id);
+    // Said once to the user: an alert would otherwise come silently.
+    void onNoOutputDevice();
 
 private:
     enum class Kind { Alert, OrgAlert, PanicStart, PanicQuit, Release, CheckIn };
@@ -85,4 +87,5 @@ private:
     QHash<uint, EndpointVolume> endpoint_snapshot_;
     QHash<QString, float> session_snapshot_;
     Clock clock_;
+    bool told_no_output_ = false;
 };

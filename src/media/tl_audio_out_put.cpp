@@ -120,6 +120,7 @@ void TLAudioOutPut::onMultipleOutputDevice(const QString &path, QList<int> *ids)
         return;
     const QByteArray samples = content.mid(kWavSampleOffset);
     const QAudioFormat format = WavHeaderToFormat(header);
+    const int before = ids->size();
     for (const QAudioDeviceInfo &info : OutputDevices()) {
         TL_LOG_INFO << "onMultipleOutputDevice Device name: " << info.deviceName();
         if (!info.isFormatSupported(format)) {
@@ -139,6 +140,8 @@ void TLAudioOutPut::onMultipleOutputDevice(const QString &path, QList<int> *ids)
         ids->append(id);
         output->start(device);
     }
+    if (ids->size() == before)
+        emit SigNoOutputDevice();
     TL_LOG_INFO << "onMultipleOutputDevice: exit.";
 }
 

@@ -35,6 +35,9 @@ public:
 
 signals:
     void SigAudioEndPlay(int audio_out_id);
+    // A sound that could be read found no output device to play it (no
+    // sound server, say).
+    void SigNoOutputDevice();
 
 private slots:
     void onHandleStateChanged(QAudio::State state);

@@ -350,7 +350,7 @@ void UIMessageGroupItem::onHighlightStringInGroupName(QString pattern)
 void UIMessageGroupItem::onSetLastMessage(QString text)
 {
     m_lastMessage = text;
-    const QString shown = text.simplified();
+    const QString shown = LastMessageLine(text);
     m_lastMessageLabel->SetText(shown);
     m_lastMessageLabel->setVisible(!shown.isEmpty());
 }

@@ -327,9 +327,13 @@ void TLTrayIcon::ShowEmergencyBalloon(const TrayEmergencyInfoStruct &info)
         break;
     case 1:
         title = tr("Tolvaren: Alert");
+        // Units and receivers the alert does not name leave no empty text.
         lines = {{tr("Alert Info: %1").arg(info.info), 240},
-                 {tr("Sent from: %1(%2)").arg(info.sender, info.sender_detail), 240},
-                 {tr("Alert to: %1").arg(info.receivers), 240}};
+                 {info.sender_detail.trimmed().isEmpty() ? tr("Sent from: %1").arg(info.sender)
+                                                         : tr("Sent from: %1(%2)").arg(info.sender, info.sender_detail),
+                  240}};
+        if (!info.receivers.trimmed().isEmpty())
+            lines.append({tr("Alert to: %1").arg(info.receivers), 240});
         break;
     default:
         break;

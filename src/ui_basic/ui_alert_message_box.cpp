@@ -3,6 +3,7 @@
 #include "tl_basic_button.h"
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_log_line.h"
+#include "tl_message_box_parts.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QGuiApplication>
@@ -17,6 +18,9 @@ namespace {
 // The pop-up's title bar, the title row, the buttons, spacings and margins.
 constexpr int kBoxOutsideTexts = 220;
 constexpr int kElidedMessageHeight = 75;
+// An alert's instructions may run long; far beyond this it is no alert, and
+// its layout would hold the window.
+constexpr int kAlertTextCharacters = 10000;
 
 } // namespace
 
@@ -43,7 +47,7 @@ UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &de
         messageView->SetElideHeight(true, elidedHeight);
     else
         messageView->SetScrollHeight(messageRoom);
-    messageView->SetShowText(message);
+    messageView->SetShowText(BoundedBoxText(message, kAlertTextCharacters));
     messageView->setVisible(!message.isEmpty());
     messageView->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
@@ -55,9 +59,9 @@ UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &de
     detailView->setStyleSheet(QStringLiteral("border:none;background-color:transparent;color: rgb(84,84,84);"));
     detailView->SetScrollHeight(qMax(elidedHeight, room - messageRoom));
     if (format == DetailFormat::ClientHtml)
-        detailView->setHtml(detail);
+        SetBoundedBoxHtml(detailView, detail, kAlertTextCharacters);
     else
-        detailView->SetShowText(detail);
+        detailView->SetShowText(BoundedBoxText(detail, kAlertTextCharacters));
     detailView->SetLinksOpenOutside(true);
 
     message_view = messageView;

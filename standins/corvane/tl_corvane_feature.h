@@ -113,6 +113,10 @@ struct ServiceState
     std::function<std::optional<Outcome>(qint64 groupId, const QString &account, const QString &senderName,
                                          const QString &text)>
         orgNoticeText;
+    // The subject of a channel post (a news post or calendar item) that the
+    // demo history holds as the notice of that store id; empty for any other
+    // notice. Set by the history area.
+    std::function<QString(qint64 sqlId)> historyPostSubject;
     // The members asked to answer the group's check-ins in force who have
     // not yet; 0 when none is in force. Set by the check-ins area.
     std::function<int(qint64 groupId)> checkInUnreportedCount;

@@ -52,7 +52,12 @@ struct GroupHistory
 class HistoryFeature : public Feature
 {
 public:
-    using Feature::Feature;
+    explicit HistoryFeature(ServiceState &state) : Feature(state)
+    {
+        state.historyPostSubject = [this](qint64 sqlId) { return postSubject(sqlId); };
+    }
+
+    ~HistoryFeature() override { state().historyPostSubject = nullptr; }
 
     void addHandlers(HandlerTable &handlers) override
     {
@@ -130,6 +135,17 @@ private:
     qint64 myId() const
     {
         return idValue(state().signedIn.value(QLatin1String("basic_info")).toObject().value(QLatin1String("user_id")));
+    }
+
+    QString postSubject(qint64 sqlId)
+    {
+        for (const GroupHistory &history : loaded()) {
+            for (const QJsonObject &notice : history.notices) {
+                if (idValue(notice.value(QLatin1String("sql_id"))) == sqlId)
+                    return notice.value(QLatin1String("json_obj")).toObject().value(QLatin1String("subject")).toString();
+            }
+        }
+        return QString();
     }
 
     const QHash<qint64, GroupHistory> &loaded()

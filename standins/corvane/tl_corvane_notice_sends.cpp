@@ -1,6 +1,7 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_json.h"
 #include "tl_corvane_media_folders.h"
+#include "tl_corvane_safety_news.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,13 +26,14 @@ struct SendKind
     int noticeType;
     int resultSlot;
     int percentageSlot; // 0: no upload progress
+    bool sharesPost = false; // a channel post shared into the group
 };
 
 constexpr SendKind kSendKinds[] = {
     {"TextNoticeSend", 1, 83, 0},       {"AudioNoticeSend", 2, 86, 85},    {"VideoNoticeSend", 3, 89, 88},
     {"PictureNoticeSend", 4, 92, 91},   {"FileNoticeSend", 5, 95, 94},     {"LocationSend", 7, 79, 0},
     {"SmsSend", 19, 81, 0},             {"EmailSend", 20, 82, 0},          {"ExternalMessageSend", 213, 107, 0},
-    {"ForwardNews", 1, 101, 0},         {"ForwardCalendar", 1, 100, 0},
+    {"ForwardNews", 1, 101, 0, true},   {"ForwardCalendar", 1, 100, 0, true},
 };
 
 // An external message names its subject, not its text, as the last notice.
@@ -127,6 +129,20 @@ private:
         return QFile::copy(source, copy) ? copy : QString();
     }
 
+    // The subject of the post a share names: a channel's post by its news
+    // id, else the notice of its store id that showed it (a share kept in
+    // this run, or one of the demo history's posts).
+    QString sharedPostSubject(const QJsonObject &request) const
+    {
+        const qint64 newsId = idValue(request.value(QLatin1String("news_id")));
+        if (newsId != 0)
+            return postSubject(state(), newsId);
+        const qint64 sqlId = idValue(request.value(QLatin1String("sql_id")));
+        if (const NoticeStore::Entry *kept = state().notices.findInAnyGroup(sqlId))
+            return kept->notice.value(QLatin1String("shared_post_subject")).toString();
+        return state().historyPostSubject ? state().historyPostSubject(sqlId) : QString();
+    }
+
     Outcome send(const SendKind &kind, const Call &call)
     {
         const QJsonObject &request = call.request;
@@ -159,11 +175,19 @@ private:
             const QString source = request.value(QLatin1String("send_file_path")).toString();
             if (!source.isEmpty())
                 notice.insert(QStringLiteral("file_path"), source);
+            QString lineText = notice.value(QLatin1String("msg")).toString();
+            if (kind.sharesPost) {
+                // Kept with the notice, so that sharing it on names the post too.
+                const QString subject = sharedPostSubject(request);
+                notice.insert(QStringLiteral("shared_post_subject"), subject);
+                const QString words = request.value(QLatin1String("forward_msg")).toString();
+                lineText = words.trimmed().isEmpty() ? subject : words;
+            }
             store.keep(groupId, notice, state().account(), source.isEmpty() ? QString() : keepCopy(groupId, sqlId, source));
             if (kind.noticeType != kExternalMessageType)
                 store.noteOwnLast(groupId, QJsonObject{{"msg_type", kind.noticeType},
                                                        {"status_code", 0},
-                                                       {"msg_info", notice.value(QLatin1String("msg"))},
+                                                       {"msg_info", lineText},
                                                        {"sender_id", QJsonValue(userId())},
                                                        {"sender_name", notice.value(QLatin1String("sender_name"))},
                                                        {"last_timestamp", QJsonValue(serverTime)}});

@@ -15,6 +15,24 @@ qint64 sqlIdOf(const QJsonObject &notice)
     return idValue(notice.value(QLatin1String("sql_id")));
 }
 
+// A summary's counts; the rest of it speaks of the group's last notice.
+constexpr const char *kCountKeys[] = {"group_id", "unread_count", "new_notice_count"};
+
+QJsonObject lastNoticeOf(QJsonObject summary)
+{
+    for (const char *key : kCountKeys)
+        summary.remove(QLatin1String(key));
+    return summary;
+}
+
+// Whether the summary's last notice is the kept notice: its time and sender.
+bool names(const QJsonObject &last, const QJsonObject &notice)
+{
+    return last.contains(QLatin1String("last_timestamp")) &&
+           idValue(last.value(QLatin1String("last_timestamp"))) == idValue(notice.value(QLatin1String("send_time"))) &&
+           idValue(last.value(QLatin1String("sender_id"))) == idValue(notice.value(QLatin1String("sender_id")));
+}
+
 } // namespace
 
 qint64 NoticeStore::serverTime() const
@@ -69,16 +87,55 @@ const NoticeStore::Entry *NoticeStore::find(qint64 groupId, qint64 sqlId) const
     return nullptr;
 }
 
+const NoticeStore::Entry *NoticeStore::findInAnyGroup(qint64 sqlId) const
+{
+    for (auto group = m_groups.constBegin(); group != m_groups.constEnd(); ++group)
+        if (const Entry *entry = find(group.key(), sqlId))
+            return entry;
+    return nullptr;
+}
+
 bool NoticeStore::remove(qint64 groupId, qint64 sqlId)
 {
     QList<Entry> &group = m_groups[groupId];
     for (int index = 0; index < group.size(); ++index) {
         if (sqlIdOf(group.at(index).notice) == sqlId) {
-            group.removeAt(index);
+            const Entry removed = group.takeAt(index);
+            if (names(m_summaries.value(groupId), removed.notice))
+                nameNewestLeft(groupId);
             return true;
         }
     }
     return false;
+}
+
+void NoticeStore::nameNewestLeft(qint64 groupId)
+{
+    QJsonObject summary;
+    for (const char *key : kCountKeys)
+        if (m_summaries.value(groupId).contains(QLatin1String(key)))
+            summary.insert(QLatin1String(key), m_summaries.value(groupId).value(QLatin1String(key)));
+    QList<QJsonObject> &lasts = m_namedLasts[groupId];
+    const QList<Entry> &kept = m_groups.value(groupId);
+    while (!lasts.isEmpty()) {
+        const QJsonObject last = lasts.takeLast();
+        const bool stillKept =
+            std::any_of(kept.begin(), kept.end(), [&](const Entry &entry) { return names(last, entry.notice); });
+        if (stillKept) {
+            lasts.append(last);
+            for (auto key = last.begin(); key != last.end(); ++key)
+                summary.insert(key.key(), key.value());
+            break;
+        }
+    }
+    m_summaries.insert(groupId, summary);
+}
+
+void NoticeStore::setUnreadSummary(qint64 groupId, const QJsonObject &summary)
+{
+    if (summary.contains(QLatin1String("last_timestamp")))
+        m_namedLasts[groupId].append(lastNoticeOf(summary));
+    m_summaries.insert(groupId, summary);
 }
 
 void NoticeStore::markRead(qint64 groupId, const QString &account)
@@ -120,13 +177,14 @@ void NoticeStore::noteOwnLast(qint64 groupId, const QJsonObject &last)
     summary.insert(QStringLiteral("group_id"), QJsonValue(groupId));
     summary.insert(QStringLiteral("unread_count"), m_summaries.value(groupId).value(QLatin1String("unread_count")).toInt());
     summary.insert(QStringLiteral("new_notice_count"), 0);
-    m_summaries.insert(groupId, summary);
+    setUnreadSummary(groupId, summary);
 }
 
 void NoticeStore::clear()
 {
     m_groups.clear();
     m_summaries.clear();
+    m_namedLasts.clear();
     m_beingRead.clear();
     m_lastNoticeId = 0;
     m_pinnedTime = 0;

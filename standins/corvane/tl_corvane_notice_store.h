@@ -49,7 +49,12 @@ public:
                            const QString &senderName, const QString &senderAccount, qint64 time, QJsonObject notice);
     // The kept notice, or null.
     const Entry *find(qint64 groupId, qint64 sqlId) const;
-    // Takes a notice out; false when it was not kept.
+    // The kept notice of that store id in whichever group, or null.
+    const Entry *findInAnyGroup(qint64 sqlId) const;
+    // Takes a notice out; false when it was not kept. When the unread
+    // summary named it, the summary names the newest notice left that an
+    // earlier summary named (none when no such notice is left), as the
+    // service's group list does.
     bool remove(qint64 groupId, qint64 sqlId);
     // The group's notices, oldest first.
     QList<Entry> notices(qint64 groupId) const { return m_groups.value(groupId); }
@@ -70,7 +75,7 @@ public:
     // The group's unread summary as the library last announced it (its
     // latest notice or event of another member); empty when none.
     QJsonObject unreadSummary(qint64 groupId) const { return m_summaries.value(groupId); }
-    void setUnreadSummary(qint64 groupId, const QJsonObject &summary) { m_summaries.insert(groupId, summary); }
+    void setUnreadSummary(qint64 groupId, const QJsonObject &summary);
     // The summary's unread count alone, as the account's sign-in finds it.
     void setSummaryUnreadCount(qint64 groupId, int count);
     // The account's own notice or event is now the group's last: the summary
@@ -81,8 +86,11 @@ public:
     void clear();
 
 private:
+    void nameNewestLeft(qint64 groupId);
+
     QHash<qint64, QList<Entry>> m_groups;
     QHash<qint64, QJsonObject> m_summaries;
+    QHash<qint64, QList<QJsonObject>> m_namedLasts; // every summary's last notice, oldest first
     QHash<QString, QSet<qint64>> m_beingRead; // account -> groups
     qint64 m_lastNoticeId = 0;
     qint64 m_pinnedTime = 0;

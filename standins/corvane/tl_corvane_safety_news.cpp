@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace corvane {
 
@@ -23,6 +24,20 @@ qint64 postTime(const QJsonValue &post)
     return post.toObject().value(QLatin1String("push_timestamp")).toString().toLongLong();
 }
 
+// The post of the demo's news with the id, stored or on the server.
+std::optional<QJsonObject> demoPost(const ServiceState &state, qint64 newsId)
+{
+    for (const QJsonValue &channelPosts : state.organisation.section(QStringLiteral("safety_news")).toObject()) {
+        for (const char *list : {"stored", "server"}) {
+            for (const QJsonValue &post : channelPosts.toObject().value(QLatin1String(list)).toArray()) {
+                if (idValue(post.toObject().value(QLatin1String("news_id"))) == newsId)
+                    return post.toObject();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // The news of the safety channels: the posts a channel's local store keeps,
 // the server's pages, deleting posts, counting views and the pictures of
 // posts.
@@ -37,7 +52,7 @@ public:
         handlers["SafetyNewsReq"] = [this](const Call &call) { return newsPage(call); };
         handlers["DeleteChannelNews"] = [this](const Call &call) {
             const qint64 newsId = idValue(call.request.value(QLatin1String("news_id")));
-            const bool known = hasPost(newsId) && !m_deleted.contains(newsId);
+            const bool known = demoPost(state(), newsId) && !m_deleted.contains(newsId);
             if (known)
                 m_deleted.insert(newsId);
             return Outcome{QJsonObject{{"result", known ? 1 : 0}}, {}};
@@ -54,20 +69,6 @@ private:
     {
         const QJsonObject news = state().organisation.section(QStringLiteral("safety_news")).toObject();
         return news.value(QString::number(idValue(channelId))).toObject();
-    }
-
-    bool hasPost(qint64 newsId) const
-    {
-        const QJsonObject news = state().organisation.section(QStringLiteral("safety_news")).toObject();
-        for (const QJsonValue &channelPosts : news) {
-            for (const char *list : {"stored", "server"}) {
-                for (const QJsonValue &post : channelPosts.toObject().value(QLatin1String(list)).toArray()) {
-                    if (idValue(post.toObject().value(QLatin1String("news_id"))) == newsId)
-                        return true;
-                }
-            }
-        }
-        return false;
     }
 
     // The channel's posts of one list that are not deleted, newest first.
@@ -176,6 +177,11 @@ qint64 newestPostTime(const ServiceState &state, qint64 channelId)
             newest = std::max(newest, postTime(post));
     }
     return newest;
+}
+
+QString postSubject(const ServiceState &state, qint64 newsId)
+{
+    return demoPost(state, newsId).value_or(QJsonObject()).value(QLatin1String("subject")).toString();
 }
 
 } // namespace corvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 namespace corvane {
 
@@ -9,5 +9,7 @@ struct ServiceState;
 // The push time of a channel's newest post in the demo's news (stored or on
 // the server), 0 when the channel has none.
 qint64 newestPostTime(const ServiceState &state, qint64 channelId);
+// The subject of a post of the demo's news, empty when no channel has it.
+QString postSubject(const ServiceState &state, qint64 newsId);
 
 } // namespace corvane

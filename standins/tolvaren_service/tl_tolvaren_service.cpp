@@ -21,6 +21,15 @@ bool isCompanion(qint64 pid)
     return QFileInfo(program).fileName().contains(QLatin1String("TolvarenService"));
 }
 
+// Anything else in the settings file's place (a FIFO would hold the reader
+// for ever) is not read: there is then no client to watch, and the companion
+// stays until its client ends it.
+bool isReadable(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -32,7 +41,7 @@ int main(int argc, char *argv[])
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/user.ini");
 
     const qint64 ownPid = QCoreApplication::applicationPid();
-    {
+    if (isReadable(settingsPath)) {
         QSettings settings(settingsPath, QSettings::IniFormat);
         const qint64 recorded = settings.value(QStringLiteral("Service/ServicePID"), 0).toLongLong();
         if (recorded != ownPid && isRunning(recorded) && isCompanion(recorded))
@@ -42,6 +51,8 @@ int main(int argc, char *argv[])
 
     QTimer clientCheck;
     QObject::connect(&clientCheck, &QTimer::timeout, &app, [&settingsPath] {
+        if (!isReadable(settingsPath))
+            return;
         QSettings settings(settingsPath, QSettings::IniFormat);
         if (!isRunning(settings.value(QStringLiteral("Service/PID"), 0).toLongLong()))
             QCoreApplication::quit();

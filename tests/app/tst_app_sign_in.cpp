@@ -291,6 +291,44 @@ private slots:
         QVERIFY(m_app->LoginWidget()->isVisible());
     }
 
+    // A link may name an account of any length: the question shows a
+    // bounded text and fits the screen with both answers in reach.
+    void aLinkWithAHugeAccountIsAskedAboutInABoxThatFits()
+    {
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({}));
+        QString shown;
+        QRect box;
+        QList<QRect> answers;
+        int textHeight = 0;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto *question = qobject_cast<UI_MessageConfirmBox *>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            user.stop();
+            const auto *view = question->findChild<TLTextHighlyAdaptive *>();
+            shown = view->toPlainText();
+            textHeight = view->height();
+            box = question->frameGeometry();
+            for (BasicButton *button : {question->LeftButton(), question->RightButton()})
+                answers << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+            question->LeftButton()->click();
+        });
+        user.start(20);
+        const QString link = QStringLiteral("tolvaren://login/open?account=") + QString(100000, QLatin1Char('a'))
+            + QStringLiteral("&token=t5&logintype=2");
+        m_app->onSingleApplicationMessage(2, QJsonDocument(QJsonArray{link}).toJson(QJsonDocument::Compact));
+
+        QVERIFY(shown.startsWith(QStringLiteral("Sign in to Tolvaren as aaaa")));
+        QVERIFY2(shown.size() <= 2000, qPrintable(QString::number(shown.size())));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("%1 high").arg(box.height())));
+        QVERIFY(textHeight >= 100);
+        for (const QRect &answer : qAsConst(answers))
+            QVERIFY(box.contains(answer));
+        QVERIFY(!exportsCalled().contains(QStringLiteral("Login")));
+    }
+
     void aSecondStartWithoutALinkOnlyRaisesTheDialog()
     {
         QVERIFY(m_app->LoadLastLoginInfoAndinitApp({}));

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
@@ -145,6 +146,47 @@ private slots:
                      qPrintable(button->text()));
         }
         QCOMPARE(answers, 2 - int(kind == QLatin1String("notice")));
+        box->close();
+    }
+
+    // Text from outside can be of any length: every box cuts it before its
+    // layout could hold the window, plain or marked up.
+    void outsideTextIsBounded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"notice", "confirmation", "question", "marked-up confirmation"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void outsideTextIsBounded()
+    {
+        QFETCH(QString, kind);
+        const QString account(100000, QLatin1Char('a'));
+        const QString text = QStringLiteral("Sign in as ") + account + QLatin1Char('?');
+        QWidget *box = nullptr;
+        if (kind == QLatin1String("marked-up confirmation")) {
+            box = ShowModalRichMessageBox(QStringLiteral("Notification"),
+                                          QStringLiteral("Sign in as <b>%1</b>?").arg(account),
+                                          QMessageBox::Ok | QMessageBox::Cancel, nullptr, 0);
+        } else if (kind == QLatin1String("confirmation")) {
+            box = ShowModalMessageBox(QStringLiteral("Notification"), text, QMessageBox::Ok | QMessageBox::Cancel,
+                                      nullptr);
+        } else if (kind == QLatin1String("question")) {
+            box = new UI_MessageConfirmBox(QStringLiteral("Notification"), text, QStringLiteral("No"),
+                                           QStringLiteral("Yes"));
+            box->show();
+        } else {
+            ShowMessageBox(QStringLiteral("Notification"), text);
+            box = OnlyOpenBox<UI_MessageBox>();
+        }
+        QVERIFY(box);
+        const auto *view = box->findChild<TLTextHighlyAdaptive *>();
+        const QString shown = view->toPlainText();
+        QCOMPARE(shown, QStringLiteral("Sign in as ") + account.left(1000 - 11) + QStringLiteral("..."));
+        if (kind == QLatin1String("marked-up confirmation")) {
+            QTextCursor inWord(view->document());
+            inWord.setPosition(shown.size() - 4);
+            QVERIFY(inWord.charFormat().fontWeight() >= QFont::Bold);
+        }
         box->close();
     }
 

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
 
+#include <cstdio>
 #include <vector>
 
 #include <sys/stat.h>
@@ -173,6 +175,63 @@ private slots:
         QCOMPARE(check.readAll(), targetContent);
         QVERIFY(!QFile::exists(m_path + QStringLiteral(".old")));
         QFile::remove(m_path);
+    }
+
+    // A log that cannot be written is said once on standard error; once it
+    // can be written again, its first line counts what was lost.
+    void aLostLogIsSaidOnceAndCountedWhenItIsBack_data()
+    {
+        QTest::addColumn<QString>("inPlace");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link in the log's place") << "link" << "a link in its place, which is never followed";
+        QTest::newRow("no folder for the log") << "no folder" << "No such file or directory";
+    }
+    void aLostLogIsSaidOnceAndCountedWhenItIsBack()
+    {
+        QFETCH(QString, inPlace);
+        QFETCH(QString, reason);
+        SetLogLevel(2);
+        const QString folder = m_dir.path() + QStringLiteral("/TolvarenLog");
+        QDir(folder).removeRecursively();
+        m_path = folder + QStringLiteral("/Tolvaren.txt");
+        SetLogFilePath(m_path);
+        const QString target = m_dir.path() + QStringLiteral("/elsewhere.txt");
+        QFile::remove(target);
+        if (inPlace == QLatin1String("link")) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::link(target, m_path));
+        }
+
+        QTemporaryFile standardError;
+        QVERIFY(standardError.open());
+        std::fflush(stderr);
+        const int savedError = ::dup(STDERR_FILENO);
+        ::dup2(standardError.handle(), STDERR_FILENO);
+        for (int i = 0; i < 3; ++i)
+            write(QtInfoMsg, QStringLiteral("lost record %1").arg(i));
+        std::fflush(stderr);
+        ::dup2(savedError, STDERR_FILENO);
+        ::close(savedError);
+        QVERIFY(standardError.seek(0));
+        const QString said = QString::fromLocal8Bit(standardError.readAll());
+        QCOMPARE(said.count(QStringLiteral("tolvaren: the log file cannot be written, records are lost until it can: %1 (%2)\n")
+                                .arg(m_path, reason)),
+                 1);
+        QVERIFY(!QFile::exists(target));
+
+        QFile::remove(m_path);
+        QVERIFY(QDir().mkpath(folder));
+        write(QtInfoMsg, QStringLiteral("back again"));
+        write(QtInfoMsg, QStringLiteral("and on"));
+        const QList<QByteArray> lines = contents().split('\n');
+        QCOMPARE(lines.size(), 4);
+        const QRegularExpression note(QStringLiteral(
+            "^ \\d\\d \\d\\d:\\d\\d:\\d\\d \\d\\d\\d -- tl_log\\.cpp \\d+ \\S+ the log file could not be written from "
+            "\\d\\d \\d\\d:\\d\\d:\\d\\d on, 3 records were lost\r$"));
+        QVERIFY2(note.match(QString::fromUtf8(lines.at(0))).hasMatch(), lines.at(0).constData());
+        QVERIFY(lines.at(1).endsWith("-- back again\r"));
+        QVERIFY(lines.at(2).endsWith("-- and on\r"));
+        QVERIFY(!contents().contains("lost record"));
     }
 
     void concurrentWritersKeepRecordsWhole()

@@ -115,6 +115,31 @@ private slots:
         QCOMPARE(QSettings(m_path, QSettings::IniFormat).value(QStringLiteral("Service/PID")).toInt(), 7);
     }
 
+    // Lines a crash left garbled go with the first change; the log says so.
+    void aGarbledSettingsFileLogsWhatItLoses()
+    {
+        put(m_path, QByteArray("[General]\nkept=1\n\n[ProxyServer]\nselect_proxy_type\x00" "1\n"
+                               "host_name\x00proxy.example\nport=8080\n",
+                               86));
+        LogCapture log;
+        QVERIFY(WriteSetting(m_path, QStringLiteral("Service/PID"), 7));
+        const QStringList dropped = log.matching({QStringLiteral("settings rewritten without what could not be read")});
+        QCOMPARE(dropped.size(), 1);
+        QVERIFY2(dropped.first().endsWith(LogCapture::asLogged(m_path)
+                                          + QStringLiteral(" (\"[ProxyServer] a line of 19 bytes\", "
+                                                           "\"[ProxyServer] a line of 23 bytes\")")),
+                 qPrintable(dropped.first()));
+        QVERIFY(!dropped.first().contains(QStringLiteral("proxy.example")));
+        QSettings settings(m_path, QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("ProxyServer/port")).toInt(), 8080);
+        QVERIFY(!settings.contains(QStringLiteral("ProxyServer/host_name")));
+
+        // Rewritten whole, the file has nothing more to lose.
+        log.clear();
+        QVERIFY(WriteSetting(m_path, QStringLiteral("Service/PID"), 8));
+        QVERIFY(log.matching({QStringLiteral("settings rewritten without")}).isEmpty());
+    }
+
     void aFailedSettingsChangeKeepsThePreviousFile_data()
     {
         QTest::addColumn<QByteArray>("old");

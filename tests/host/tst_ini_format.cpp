@@ -62,6 +62,24 @@ private slots:
         QFile::remove(file);
     }
 
+    // Each section header without its "]" had the rest of the file searched
+    // for one: 100,000 such lines took 16 s to read, so a garbled file held
+    // up every reader of the settings.
+    void headersWithoutTheirBracketCostTheirLines()
+    {
+        const QString garbled = path("garbled.ini");
+        QFile file(garbled);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[Section\n").repeated(200000) + "[Proxy\nhost=example.org\n[Service]\nPID=7\n");
+        file.close();
+        QElapsedTimer clock;
+        clock.start();
+        const SettingsFile settings(garbled);
+        QCOMPARE(settings.value(QStringLiteral("Proxy/host")).toString(), QStringLiteral("example.org"));
+        QCOMPARE(settings.value(QStringLiteral("Service/PID")).toInt(), 7);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void bothReadersReadWhatEitherWrites_data()
     {
         QTest::addColumn<QString>("key");

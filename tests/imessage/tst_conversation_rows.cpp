@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -357,6 +358,51 @@ private slots:
         document.setHtml(html);
         for (const char *refused : {"javascript:", "file:"})
             QVERIFY(!html.contains(QStringLiteral("href=\"%1").arg(QLatin1String(refused))));
+    }
+
+    // Each line of a text reads in the direction of its own first strong
+    // character, as a text editor shows it; a line without one reads on in
+    // the direction of the lines before it.
+    void eachLineReadsInItsOwnDirection_data()
+    {
+        QTest::addColumn<QString>("msg");
+        QTest::addColumn<QStringList>("paragraphs");
+        const QString hebrew = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd");
+        QTest::newRow("right to left, then left to right")
+            << hebrew + "\nHello, world!" << QStringList{"RTL " + hebrew, "LTR Hello, world!"};
+        QTest::newRow("left to right, then right to left")
+            << "Hello, world!\n" + hebrew << QStringList{"LTR Hello, world!", "RTL " + hebrew};
+        QTest::newRow("a line without letters reads on")
+            << hebrew + "\n10:30!\nsee https://example.org"
+            << QStringList{"RTL " + hebrew + QChar(QChar::LineSeparator) + "10:30!", "LTR see https://example.org"};
+        QTest::newRow("one direction, one paragraph")
+            << "first\nsecond" << QStringList{"LTR first" + QString(QChar(QChar::LineSeparator)) + "second"};
+    }
+
+    void eachLineReadsInItsOwnDirection()
+    {
+        QFETCH(QString, msg);
+        QFETCH(QStringList, paragraphs);
+        for (const bool own : {false, true}) {
+            ShownList shown;
+            shown.list.onAddMsgInfo(false, own ? 2 : 1, Text(1, msg, own));
+            shown.Settle();
+            QRect rect;
+            QString html;
+            bool rich = false;
+            QFont font;
+            QVERIFY(shown.list.Row(1)->TextOverlay(&rect, &html, &rich, &font));
+            QTextDocument document;
+            document.setDefaultFont(font);
+            if (rich)
+                document.setHtml(html);
+            else
+                document.setPlainText(html);
+            QStringList shownParagraphs;
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+                shownParagraphs << (block.textDirection() == Qt::RightToLeft ? "RTL " : "LTR ") + block.text();
+            QCOMPARE(shownParagraphs, paragraphs);
+        }
     }
 
     void theSelectableTextStaysOverItsRow()
@@ -871,6 +917,10 @@ private slots:
         QTest::newRow("right to left") << 1 << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd");
         QTest::newRow("right to left, two lines")
             << 2 << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd\nab \u05e2\u05d5\u05dc\u05dd \u05d2\u05d3\u05d5\u05dc");
+        QTest::newRow("right to left, then left to right")
+            << 1 << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd\n\nHello, world!\n(10:30)");
+        QTest::newRow("left to right, then right to left")
+            << 2 << QString::fromUtf8("see https://example.org now\n\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd");
         QTest::newRow("link") << 1 << "see https://example.org/a?b=1&c=2 now";
         QTest::newRow("markup as characters") << 1 << "<b>bold</b> & \"quoted\"";
         QTest::newRow("trailing spaces") << 1 << "spaces after      ";

@@ -198,6 +198,29 @@ private slots:
         QVERIFY(!QFile::exists(inside));
     }
 
+    // The root as the cache folder would hold every file of the machine.
+    void aRootOrEmptyCacheFolderDeletesNothing_data()
+    {
+        QTest::addColumn<QString>("cache");
+        QTest::newRow("root") << "/";
+        QTest::newRow("root, dot") << "/.";
+        QTest::newRow("root, dot dot") << "/..";
+        QTest::newRow("root, doubled") << "//";
+        QTest::newRow("empty") << "";
+    }
+    void aRootOrEmptyCacheFolderDeletesNothing()
+    {
+        QFETCH(QString, cache);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("members_1.xml"));
+        QFile broken(file);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<broken");
+        broken.close();
+        QVERIFY(!GroupMemberFile::DeleteUnparsed(file, cache));
+        QVERIFY(QFile::exists(file));
+    }
+
     void asksAgainOncePerGroupWithinAMinute()
     {
         GroupMemberFileRetry retry;

@@ -5,6 +5,7 @@
 #include "channel/tl_channel_forward_group.h"
 #include "channel/tl_channel_forward_group_item.h"
 #include "message/tl_message_frame.h"
+#include "message/tl_message_group_list_updata.h"
 #include "message/tl_message_notice_forward.h"
 #include "tl_notice_frame_test_support.h"
 #include "tl_queue_handled.h"
@@ -341,6 +342,68 @@ private slots:
             QCOMPARE(row->TimeText(), NoticeAreaSession::TimeText(row->NoticeInfo().send_time));
     }
 
+    // A shared channel post names the group's line: by the words sent with
+    // it, else by its subject, also when a shared post is shared on.
+    void aSharedPostNamesTheGroupLine_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("sharedOn");
+        QTest::addColumn<QString>("line");
+        const QString subject = QStringLiteral("Photo: volunteer safety patrol training");
+        QTest::newRow("from the channel") << QString() << false << subject;
+        QTest::newRow("with words") << QStringLiteral("Please read") << false << QStringLiteral("Please read");
+        QTest::newRow("shared on from the conversation") << QString() << true << subject;
+    }
+
+    void aPostOfTheHistoryNamesTheGroupLine()
+    {
+        // The post the group's history shows, found on a page of it.
+        const QString subject = QStringLiteral("Five steps for a calm evacuation");
+        QSignalSpy pages(session_.controller, &BLLController::SigCallbackHistoryNoticeUpdate);
+        BllGetHistoryNoticeStructIn page;
+        page.group_id = kFrontOffice;
+        page.count = 500;
+        session_.controller->BllGetHistoryNotice(page);
+        qint64 shown = 0;
+        const auto find = [&] {
+            for (const QList<QVariant> &arguments : qAsConst(pages))
+                for (const HistoryNoticeInfo &notice : arguments.first().value<BllGetHistoryNoticeStructOut>().notice_array)
+                    if (notice.news_info.subject == subject)
+                        shown = notice.sql_id;
+            return shown != 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(find(), 30000);
+        BLLForwardNewsInfoStructOut post;
+        post.sql_id = shown;
+        post.group_id = kFrontOffice;
+        workspace_->ForwardNews(post);
+        QTRY_COMPARE_WITH_TIMEOUT(TLMessageGroupListUpdata::GetInstance()->GroupStatus(kFrontOffice).last_message, subject, 30000);
+    }
+
+    void aSharedPostNamesTheGroupLine()
+    {
+        QFETCH(QString, words);
+        QFETCH(bool, sharedOn);
+        QFETCH(QString, line);
+        TLMessageGroupListUpdata *lines = TLMessageGroupListUpdata::GetInstance();
+        BLLForwardNewsInfoStructOut post;
+        post.channel_id = 830001;
+        post.news_id = 700017;
+        post.group_id = kFrontOffice;
+        post.forward_info = words;
+        workspace_->ForwardNews(post);
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, line, 30000);
+        if (!sharedOn)
+            return;
+        const qint64 shared = RunRows(frame_, -1).value(0)->SqlId();
+        emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("In between"));
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("In between"), 30000);
+        post.sql_id = shared;
+        post.news_id = 0;
+        workspace_->ForwardNews(post);
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, line, 30000);
+    }
+
     void aRowsShareOpensTheChannelPicker_data()
     {
         QTest::addColumn<QString>("target");
@@ -451,6 +514,39 @@ private slots:
         QVERIFY(session_.StoredNotices(kFrontOffice).isEmpty() ||
                 std::none_of(session_.StoredNotices(kFrontOffice).begin(), session_.StoredNotices(kFrontOffice).end(),
                              [&](const QJsonValue &n) { return n.toObject().value("sql_id").toVariant().toLongLong() == sql; }));
+    }
+
+    // The group's line names its newest notice: deleting an older one leaves
+    // it, deleting the newest names the one before.
+    void deletingTheNewestNoticeRenamesTheGroupLine()
+    {
+        TLMessageGroupListUpdata *lines = TLMessageGroupListUpdata::GetInstance();
+        emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Stays on the line"));
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Stays on the line"), 30000);
+        const quint64 keptTime = lines->GroupStatus(kFrontOffice).last_timestamp;
+        emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Deleted while older"));
+        emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Taken back"));
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Taken back"), 30000);
+        const QList<TLMessageChatInfoItem *> rows = RunRows(frame_, -1);
+        QCOMPARE(rows.size(), 3);
+        const qint64 kept = rows.at(0)->SqlId();
+        const qint64 older = rows.at(1)->SqlId();
+        const qint64 newest = rows.at(2)->SqlId();
+
+        emit frame_->ChatFrame(-1)->SigDeleteNotice(older, -1);
+        QTRY_VERIFY_WITH_TIMEOUT(!RowOf(frame_, -1, older), 30000);
+        // Once the delete is handled and the line's batch has gone out.
+        QVERIFY(session_.AreaSettled(frame_));
+        QTRY_VERIFY_WITH_TIMEOUT(!lines->BatchTimer(), 30000);
+        QCOMPARE(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Taken back"));
+
+        emit frame_->ChatFrame(-1)->SigDeleteNotice(newest, -1);
+        QTRY_VERIFY_WITH_TIMEOUT(!RowOf(frame_, -1, newest), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Stays on the line"), 30000);
+        const GroupInfoStatusStruct line = lines->GroupStatus(kFrontOffice);
+        QCOMPARE(line.last_message, QStringLiteral("Stays on the line"));
+        QCOMPARE(line.last_timestamp, keptTime);
+        QVERIFY(RowOf(frame_, -1, kept));
     }
 
     void deletingAMediaNoticeStopsItsPlayback()

@@ -11,12 +11,14 @@
 #include "message/tl_report_tip_attachment.h"
 #include "message/tl_report_tip_choice.h"
 #include "message/tl_report_tip_multimedia.h"
+#include "report_form/tl_report_preview_choice.h"
 #include "tl_basic_badge_number.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_draw_red_dot.h"
 #include "tl_image_view.h"
 #include "tl_label.h"
+#include "tl_log_capture.h"
 #include "tl_online_state.h"
 #include "tl_opened_files.h"
 #include "tl_shown_notices.h"
@@ -239,6 +241,39 @@ private slots:
         QCOMPARE(view->choice_fields.size(), 1);
         const int nested = view->findChildren<TLSelectionChoice *>().size();
         QVERIFY2(nested > 0 && nested <= 2 * ReportPanelBudget::kMaxPanels, qPrintable(QString::number(nested)));
+    }
+
+    // A question named again in its own group built every panel full of
+    // option lines that each opened one more: twice in the group, 500 lines
+    // (seconds, hundreds of megabytes); forty times, ten thousand, laid out
+    // for minutes. The report builds a bounded number of answers in all.
+    void dependentAnswersStopAtTheAnswersTotal_data()
+    {
+        QTest::addColumn<QString>("xml");
+        const QString loop = QStringLiteral(
+            "<Choice name='Again?' item-id='loop' type='single'><Option name='Yes' item-id='yes' value='1'/></Choice>");
+        QTest::newRow("a question twice in its own group") << FixtureText("twice_in_a_group.xml");
+        QTest::newRow("a question forty times in its own group")
+            << QStringLiteral("<Report>%1<Selection name='Again?' item-id='loop'><Group name='Yes' item-id='yes'>%2"
+                              "</Group></Selection></Report>")
+                   .arg(loop, loop.repeated(40));
+        QTest::newRow("two questions opening each other") << FixtureText("two_questions_each_level.xml");
+    }
+
+    void dependentAnswersStopAtTheAnswersTotal()
+    {
+        QFETCH(QString, xml);
+        LogCapture log;
+        auto view = View(0, xml);
+        QCOMPARE(view->choice_fields.size(), 1);
+        int built = 0;
+        for (TLSelectionChoice *nested : view->findChildren<TLSelectionChoice *>())
+            built += 1 + nested->option_lines.size();
+        QVERIFY2(built > kMaxReportPanelDepth && built <= ReportAnswerBudget::kMaxAnswers,
+                 qPrintable(QString::number(built)));
+        QCOMPARE(log.lines().filter(QStringLiteral("dependent answers are shown; the rest are left out")).size(), 1);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     }
 
     void malformedFormsShowNothing()

@@ -213,8 +213,9 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::newRow("255 is silent") << 255 << QString();
         QTest::newRow("9") << 9 << "audio/alert_sound_0.wav";
-        QTest::newRow("8") << 8 << "audio/alert_sound_8.wav";
-        QTest::newRow("3") << 3 << "audio/alert_sound_3.wav";
+        // Every number an organisation alert names has a sound of its own.
+        for (int number = 0; number <= 8; ++number)
+            QTest::addRow("%d", number) << number << QStringLiteral("audio/alert_sound_%1.wav").arg(number);
     }
 
     void organisationAlerts()
@@ -228,9 +229,7 @@ private slots:
             QVERIFY(!sound->IsTimerActive());
             return;
         }
-        // Numbers without a file of their own fall back to number 9.
-        if (!QFile::exists(file))
-            file = QStringLiteral("audio/alert_sound_9.wav");
+        QVERIFY(QFile::exists(file));
         QCOMPARE(sound->CurrentFile(), file);
     }
 

@@ -97,6 +97,7 @@ private slots:
     void createResults();
     void editGroup();
     void editWithoutMemberFile();
+    void theNameOfAnEditedGroupTakesNoKeys();
     void deleteGroup();
     void deleteAfterRebuild();
     void aPlantedLinkIsReplacedNotFollowed();
@@ -104,6 +105,8 @@ private slots:
 
 private:
     void openGroupTab();
+    // The editor of the group, opened as the tab's Edit button opens it.
+    OrgAlertGroupEdit *openEditorOf(const QString &groupName);
     // Where the library writes the group's member file.
     QString memberFilePath(qint64 groupId);
 
@@ -150,6 +153,14 @@ void TestOrgAlertGroups::openGroupTab()
     emit m_window->Ui()->tabGroup->idClicked(1);
 }
 
+
+OrgAlertGroupEdit *TestOrgAlertGroups::openEditorOf(const QString &groupName)
+{
+    openGroupTab();
+    m_window->onAlertGroupTreeItemClicked(GroupRow(m_window->Ui()->alertGroupTree, groupName), 0);
+    m_window->Ui()->editGroupBtn->click();
+    return OrgAlertGroupEdit::GetInstance();
+}
 
 QString TestOrgAlertGroups::memberFilePath(qint64 groupId)
 {
@@ -413,11 +424,8 @@ void TestOrgAlertGroups::createResults()
 
 void TestOrgAlertGroups::editGroup()
 {
-    openGroupTab();
+    OrgAlertGroupEdit *editor = openEditorOf("Crisis Response Team");
     UI_Alert *ui = m_window->Ui();
-    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
-    ui->editGroupBtn->click();
-    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance();
     QCOMPARE(editor->windowTitle(), QString("Edit Alert Group"));
     QVERIFY(editor->Ui()->nameEdit->isHidden());
     QCOMPARE(editor->Ui()->nameView->toPlainText(), QString("Crisis Response Team"));
@@ -435,6 +443,40 @@ void TestOrgAlertGroups::editGroup()
     QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: The alert group has been updated."});
     QVERIFY(!OrgAlertGroupEdit::HasInstance());
     QTRY_COMPARE(ui->memberTable->rowCount(), 3);
+}
+
+// The name of an edited group cannot change: a click on it and the keys
+// typed after it change neither the name nor the members, which the picker
+// shows after its load.
+void TestOrgAlertGroups::theNameOfAnEditedGroupTakesNoKeys()
+{
+    OrgAlertGroupEdit *editor = openEditorOf("Crisis Response Team");
+    TLContact *picker = editor->Ui()->memberPicker;
+    QTRY_VERIFY(editor->isVisible() && picker->MemberTree()->topLevelItemCount() > 0);
+    editor->activateWindow();
+    QTRY_VERIFY(editor->isActiveWindow());
+    QList<quint64> preset = picker->selectedMembers.keys();
+    std::sort(preset.begin(), preset.end());
+    QCOMPARE(preset, (QList<quint64>{5001, 5002, 5004, 5005}));
+    const bool allChecked = picker->SelectAllBox()->isChecked();
+
+    const auto typeIntoWhatHasFocus = [editor](const QString &keys) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : editor;
+        QTest::keyClicks(target, keys);
+    };
+    typeIntoWhatHasFocus(QStringLiteral(" "));
+    TLTextHighlyAdaptive *name = editor->Ui()->nameView;
+    QTest::mouseClick(name->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, name->viewport()->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), name);
+    typeIntoWhatHasFocus(QStringLiteral("Night Crew "));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor, Qt::Key_Space);
+
+    QCOMPARE(name->toPlainText(), QString("Crisis Response Team"));
+    QVERIFY(name->isReadOnly());
+    QCOMPARE(picker->SelectAllBox()->isChecked(), allChecked);
+    QList<quint64> kept = picker->selectedMembers.keys();
+    std::sort(kept.begin(), kept.end());
+    QCOMPARE(kept, preset);
 }
 
 void TestOrgAlertGroups::editWithoutMemberFile()

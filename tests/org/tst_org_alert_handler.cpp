@@ -77,6 +77,8 @@ private slots:
     void releaseEndsItsOwnSiren_data();
     void releaseEndsItsOwnSiren();
     void peersAlertAndItsRelease();
+    void popUpsLeaveOutWhatTheAlertLacks_data();
+    void popUpsLeaveOutWhatTheAlertLacks();
     void senderUpdate();
     void directoryFillsOwnUnit();
     void readElsewhere_data();
@@ -380,6 +382,62 @@ void TestOrgAlertHandler::peersAlertAndItsRelease()
                  .toBool());
 }
 
+// A member's alert names no units and no information: the pop-ups show
+// neither an empty pair of parentheses nor headings without a value.
+void TestOrgAlertHandler::popUpsLeaveOutWhatTheAlertLacks_data()
+{
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QStringList>("newShows");
+    QTest::addColumn<QStringList>("newLacks");
+    QTest::addColumn<QStringList>("releaseShows");
+    QTest::addColumn<QStringList>("releaseLacks");
+    QTest::newRow("no information") << QString() << QStringList{"Sent from:\nJamie Chen\n", "Alert to:", "Time:"}
+                                    << QStringList{"()", "Information:"}
+                                    << QStringList{"Released by:\nJamie Chen\n", "Time:"}
+                                    << QStringList{"Released from:", "Information:"};
+    QTest::newRow("with information") << "Stay inside" << QStringList{"Sent from:\nJamie Chen\n", "Information:\nStay inside"}
+                                      << QStringList{"()"} << QStringList{"Information:\nStay inside"}
+                                      << QStringList{"Released from:"};
+}
+
+void TestOrgAlertHandler::popUpsLeaveOutWhatTheAlertLacks()
+{
+    QFETCH(QString, info);
+    QFETCH(QStringList, newShows);
+    QFETCH(QStringList, newLacks);
+    QFETCH(QStringList, releaseShows);
+    QFETCH(QStringList, releaseLacks);
+    // Waits for the box of the key and answers what of its body is amiss.
+    const auto amiss = [](const QString &key, const QStringList &shows, const QStringList &lacks) {
+        OrgAlertMessageBox *box = nullptr;
+        if (!QTest::qWaitFor([&] { return (box = OrgAlertMessageBox::OpenBox(key)) != nullptr; }, 5000))
+            return QStringLiteral("no box ") + key;
+        const QString body = box->Content()->detail_view->toPlainText().replace(QRegularExpression(" *\n *"), "\n");
+        for (const QString &part : shows)
+            if (!body.contains(part))
+                return QStringLiteral("no \"%1\" in: %2").arg(part, body);
+        for (const QString &part : lacks)
+            if (body.contains(part))
+                return QStringLiteral("\"%1\" in: %2").arg(part, body);
+        return QString();
+    };
+    QJsonObject raise{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "org_alert"}, {"alert_type", "Lockdown"},
+                      {"alert_action", "Hold"}};
+    if (!info.isEmpty())
+        raise.insert("alert_info", info);
+    const qint64 id = qint64(m_standIn.control(raise).value("alert_id").toDouble());
+    QVERIFY(id != 0);
+    QString wrong = amiss(QStringLiteral("4_%1").arg(id), newShows, newLacks);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    QVERIFY(m_standIn
+                .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "org_release"}, {"alert_id", QJsonValue(id)}})
+                .value("ok")
+                .toBool());
+    wrong = amiss(QStringLiteral("5_%1").arg(id), releaseShows, releaseLacks);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
 void TestOrgAlertHandler::senderUpdate()
 {
     inject(kUpdateSlot, QJsonObject{{"alert_id", QJsonValue(kDemoAlert)}, {"account", "jamie.chen2"}, {"unit_name", "Gym"}});
@@ -535,7 +593,8 @@ void TestOrgAlertHandler::popUpBodyEscapes()
     alert.alert_time = 1766822400;
     const QString body = TLOrgAlertInfo::NewAlertBody(alert, 1.5);
     QVERIFY(body.contains("font-size:22.5px"));
-    QVERIFY(body.contains("&lt;b&gt;Dana&lt;/b&gt; () "));
+    QVERIFY(body.contains("<br>&lt;b&gt;Dana&lt;/b&gt;<br>"));
+    QVERIFY(!body.contains("()"));
     QVERIFY(body.contains("line &lt;1&gt;<br>line 2"));
     QVERIFY(body.contains("R&amp;D &lt;team&gt;"));
     QVERIFY(!body.contains("<b>"));

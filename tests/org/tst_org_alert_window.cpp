@@ -211,7 +211,7 @@ void TestOrgAlertWindow::itemTexts_data()
     QTest::addColumn<int>("units");
     QTest::addColumn<QString>("expected");
     QTest::newRow("own alert without units") << "Alex Moreno" << 1 << "Sent from: Alex Moreno (Main Building) |";
-    QTest::newRow("another's alert without units") << "Riley Park" << 1 << "Sent from: Riley Park () |";
+    QTest::newRow("another's alert without units") << "Riley Park" << 1 << "Sent from: Riley Park|";
     QTest::newRow("one unit, no count") << "Riley Park" << 1 << "Alert to: Unit 0|";
     QTest::newRow("two units, a count") << "Riley Park" << 2 << "Alert to: 2 units|Unit 0, Unit 1|";
 }
@@ -235,6 +235,8 @@ void TestOrgAlertWindow::itemTexts()
     const QString text = item.TextView()->toPlainText().replace('\n', '|');
     QVERIFY2(text.contains(expected), qPrintable(text));
     QVERIFY(text.contains("Crisis: <b>Shelter</b>|"));
+    // Neither an action nor information: no heading for them.
+    QVERIFY2(!text.contains("Action:") && !text.contains("Information:") && !text.contains("()"), qPrintable(text));
     QVERIFY(item.ReleaseButton()->isHidden());
 }
 

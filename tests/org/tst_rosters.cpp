@@ -117,6 +117,15 @@ QByteArray Png(int width, int height)
 
 const QString kMoreno = QStringLiteral("Moreno,Alexandrína-Josefina");
 
+// Whether the emergency panel says, in place of its rows, that it has none.
+bool SaysNoContacts(const ZR_EmgergencyContacts &panel)
+{
+    for (const QLabel *label : panel.findChildren<QLabel *>())
+        if (label->text() == QLatin1String("No emergency contacts found.") && label->isVisibleTo(&panel))
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestRosters : public QObject
@@ -779,6 +788,7 @@ void TestRosters::emergencyContactsPanel()
     QVERIFY(panel.contactRows().at(3)->phoneView()->isHidden());
     QVERIFY(!panel.contactRows().at(3)->relationshipView()->isHidden());
     QVERIFY(panel.contactRows().at(2)->nameView()->isHidden());
+    QVERIFY(!SaysNoContacts(panel));
 
     QTRY_VERIFY(!panel.medicalButton()->isHidden());
     QVERIFY(panel.guardianButton()->isHidden());
@@ -813,6 +823,9 @@ void TestRosters::panelsKeepTheirOwnAnswers()
     QTest::qWait(100);
     QVERIFY(second.guardianButton()->isHidden());
     QVERIFY(second.contactRows().isEmpty());
+    // Neither an empty list nor one that does not read leaves the panel blank.
+    QVERIFY(SaysNoContacts(first));
+    QVERIFY(SaysNoContacts(second));
     // Bytes that are no picture: an empty photo in the larger frame.
     QTRY_COMPARE(first.frameLabel()->width(), ScaleTruncated(64, GetDpiScaleFactor()));
     QVERIFY(first.photoLabel()->pixmap()->isNull());

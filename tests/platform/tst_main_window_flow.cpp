@@ -2,6 +2,7 @@
 #include "channel/tl_channel_frame.h"
 #include "channel/tl_channel_list_updata.h"
 #include "message/tl_message_frame.h"
+#include "message/ui_chat_group_item.h"
 #include "online_status_loading_widget.h"
 #include "tl_app_test_environment.h"
 #include "tl_basic_badge_number.h"
@@ -313,6 +314,39 @@ private slots:
         frame->onDeleteGroup(frame->Tab(810001, 1)->Info());
         QTRY_VERIFY(!TLMessageFrame::HasInstance());
         QVERIFY(requestsOf(QStringLiteral("SetUnReadCounterForGroup")).contains("{\"group_id\":810001,\"is_set\":false}"));
+    }
+
+    // Whichever way a conversation comes up (a press on its tab, a line of
+    // the main window, a channel), its tab alone looks selected.
+    void onlyTheShownConversationsTabLooksSelected()
+    {
+        tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810001, 1, QStringLiteral("Front Office")});
+        settle();
+        TLMessageFrame *frame = TLMessageFrame::getInstance();
+        frame->show();
+        const auto selectedLooking = [frame] {
+            const QImage shot = frame->grab().toImage();
+            const QColor listBackground(240, 240, 240);
+            QStringList keys;
+            for (const QString &key : frame->TabOrder()) {
+                const QStringList parts = key.split(QLatin1Char('-'));
+                const UIChatGroupItem *line = frame->Tab(parts.at(0).toULongLong(), uchar(parts.at(1).toInt()));
+                const QPoint edge = line->mapTo(frame, QPoint(2, line->height() / 2)) * shot.devicePixelRatio();
+                if (shot.pixelColor(edge) != listBackground)
+                    keys << key;
+            }
+            return keys;
+        };
+        QTest::mouseClick(frame->Tab(810001, 1), Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));
+        QTRY_COMPARE(selectedLooking(), QStringList{"810001-1"});
+        frame->onAddGroup(830001, QStringLiteral("Harbour Valley Safety News"), 2);
+        QTRY_COMPARE(selectedLooking(), QStringList{"830001-2"});
+        tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810002, 1, QStringLiteral("Safety Team")});
+        QTRY_COMPARE(selectedLooking(), QStringList{"810002-1"});
+        tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810001, 1, QStringLiteral("Front Office")});
+        QTRY_COMPARE(selectedLooking(), QStringList{"810001-1"});
+        frame->onCloseUI();
+        QTRY_VERIFY(!TLMessageFrame::HasInstance());
     }
 
     void subscriptionDialogFlows()

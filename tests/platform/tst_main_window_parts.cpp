@@ -3,6 +3,7 @@
 #include "tl_academy.h"
 #include "tl_app_test_environment.h"
 #include "tl_basic_badge_number.h"
+#include "tl_basic_linear_gradient_label.h"
 #include "tl_group_line_parts.h"
 #include "ui_bottombar.h"
 #include "ui_main_tab_item.h"
@@ -19,6 +20,7 @@
 
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTextLayout>
 #include <QSignalSpy>
 #include <QtTest>
 #include <limits>
@@ -298,6 +300,42 @@ private slots:
         channel.SetUnreadCount(4);
         QCOMPARE(channel.Badge()->GetNumber(), -1);
         QVERIFY(!channel.Badge()->isHidden() || !channel.isVisible());
+    }
+
+    // A last message of lines in two directions: on one line, each of its
+    // lines keeps its own order, in the main window's line and in the
+    // messaging window's tab alike.
+    void lastMessagesKeepEachLinesDirection()
+    {
+        const QString hebrew = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd");
+        const QString message = hebrew + QStringLiteral("\n  Hello, world!\n\n");
+        UIMessageGroupItem line(nullptr, true);
+        emit line.SetLastMessage(message);
+        UIChatGroupItem tab;
+        emit tab.SetLastMessage(message);
+        for (QWidget *owner : {static_cast<QWidget *>(&line), static_cast<QWidget *>(&tab)}) {
+            const auto shownText = [owner] {
+                for (const QLabel *label : owner->findChildren<BasicLinearGradientLabel *>())
+                    if (label->text().contains(QLatin1String("Hello")))
+                        return label->text();
+                return QString();
+            };
+            QTRY_VERIFY(!shownText().isEmpty());
+            const QString shown = shownText();
+            QVERIFY2(shown.startsWith(hebrew + QLatin1Char(' ')), qPrintable(shown));
+            QCOMPARE(shown.count(QLatin1String("Hello, world!")), 1);
+            QTextLayout layout(shown, owner->font());
+            layout.beginLayout();
+            QTextLine laidOut = layout.createLine();
+            laidOut.setLineWidth(10000);
+            layout.endLayout();
+            // The first line sets the order of the whole: the Hebrew word to
+            // the right; the English line reads left to right, "!" last.
+            const qreal hello = laidOut.cursorToX(shown.indexOf(QLatin1Char('H')));
+            QVERIFY(laidOut.cursorToX(shown.indexOf(QLatin1Char('!'))) > hello);
+            QVERIFY(laidOut.cursorToX(shown.indexOf(QLatin1Char(','))) > hello);
+            QVERIFY(laidOut.cursorToX(0) > hello);
+        }
     }
 
     void tabItemClicksOnLeftPress()

@@ -218,17 +218,21 @@ private slots:
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("port");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("direct, empty fields") << 0 << "" << "" << true;
-        QTest::newRow("none chosen") << -1 << "" << "" << true;
-        QTest::newRow("manual, host and port") << 1 << "proxy.example" << "8080" << true;
-        QTest::newRow("manual, port 1") << 1 << "proxy.example" << "1" << true;
-        QTest::newRow("manual, port 65535") << 1 << "proxy.example" << "65535" << true;
-        QTest::newRow("manual, no host") << 1 << "" << "8080" << false;
-        QTest::newRow("manual, blank host") << 1 << "   " << "8080" << false;
-        QTest::newRow("manual, no port") << 1 << "proxy.example" << "" << false;
-        QTest::newRow("manual, port 0") << 1 << "proxy.example" << "0" << false;
-        QTest::newRow("manual, port 65536") << 1 << "proxy.example" << "65536" << false;
-        QTest::newRow("manual, port 70000") << 1 << "proxy.example" << "70000" << false;
+        QTest::addColumn<QString>("missing"); // what Test Connection names
+        const QString host = QStringLiteral("Please enter the proxy server's host.");
+        const QString port = QStringLiteral("Please enter a port from 1 to 65535.");
+        QTest::newRow("direct, empty fields") << 0 << "" << "" << true << "";
+        QTest::newRow("none chosen") << -1 << "" << "" << true << "";
+        QTest::newRow("manual, host and port") << 1 << "proxy.example" << "8080" << true << "";
+        QTest::newRow("manual, port 1") << 1 << "proxy.example" << "1" << true << "";
+        QTest::newRow("manual, port 65535") << 1 << "proxy.example" << "65535" << true << "";
+        QTest::newRow("manual, no host") << 1 << "" << "8080" << false << host;
+        QTest::newRow("manual, blank host") << 1 << "   " << "8080" << false << host;
+        QTest::newRow("manual, neither") << 1 << "" << "" << false << host;
+        QTest::newRow("manual, no port") << 1 << "proxy.example" << "" << false << port;
+        QTest::newRow("manual, port 0") << 1 << "proxy.example" << "0" << false << port;
+        QTest::newRow("manual, port 65536") << 1 << "proxy.example" << "65536" << false << port;
+        QTest::newRow("manual, port 70000") << 1 << "proxy.example" << "70000" << false << port;
     }
 
     void saveAndTestNeedAUsableManualProxy()
@@ -237,6 +241,7 @@ private slots:
         QFETCH(QString, host);
         QFETCH(QString, port);
         QFETCH(bool, enabled);
+        QFETCH(QString, missing);
         if (choiceIndex < 0) {
             QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
             settings.setValue("ProxyServer/select_proxy_type", 1);
@@ -247,8 +252,13 @@ private slots:
         field(&dialog, "Enter host")->setText(host);
         QTest::keyClicks(field(&dialog, "Enter port"), port);
         QCOMPARE(button(&dialog, "Save")->isEnabled(), enabled);
-        // A test with no proxy to ask is not started.
-        QCOMPARE(button(&dialog, "Test Connection")->isEnabled(), enabled);
+        if (missing.isEmpty())
+            return;
+        // A test with no proxy to ask names what is missing and asks nothing.
+        LogCapture log;
+        QCOMPARE(testConnection(&dialog, 0), missing);
+        QVERIFY(button(&dialog, "Test Connection")->isEnabled());
+        QVERIFY(log.lines().filter(QStringLiteral("Http Proxy")).isEmpty());
     }
 
     void thePortTakesDigitsOnly()

@@ -350,6 +350,37 @@ private slots:
         QCOMPARE(m_calls.otherScreenSaverCalls, 0);
     }
 
+    // An organisation alert's notice names the sender's units and the
+    // receivers only when the alert carries them.
+    void organisationAlertNoticesLeaveOutWhatTheAlertLacks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("receivers");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("both") << "Gym" << "All units" << "Sent from: Jamie Chen(Gym)\nAlert to: All units\n";
+        QTest::newRow("no units") << "" << "All units" << "Sent from: Jamie Chen\nAlert to: All units\n";
+        QTest::newRow("neither") << "" << "" << "Sent from: Jamie Chen\n";
+    }
+
+    void organisationAlertNoticesLeaveOutWhatTheAlertLacks()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, receivers);
+        QFETCH(QString, lines);
+        setLocked(true);
+        const qint64 time = 1700000000000LL;
+        TrayEmergencyInfoStruct alert = Emergency(1, 1, 7101, time);
+        alert.sender_detail = units;
+        alert.receivers = receivers;
+        m_tray->ShowEmergencyNotify(alert);
+        QTRY_COMPARE(notices().size(), 1);
+        QCOMPARE(notices().first().body, QStringLiteral("Alert Info: Lockdown\n") + lines + QStringLiteral("Time: ") + TimeText(time));
+        TrayEmergencyInfoStruct end = alert;
+        end.action = 2;
+        m_tray->ShowEmergencyNotify(end);
+        QTRY_VERIFY(m_tray->EmergencyKeys().isEmpty());
+    }
+
     // The lock state comes from the session watch: adding and removing
     // entries asks a screen saver that never answers nothing.
     void noEmergencyWaitsOnTheScreenSaver()

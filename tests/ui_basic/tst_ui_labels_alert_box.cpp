@@ -127,6 +127,34 @@ private slots:
         QCOMPARE(detail->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     }
 
+    // An alert's texts come from outside and can be of any length: they are
+    // cut before their layout could hold the window.
+    void outsideTextsAreBounded_data()
+    {
+        QTest::addColumn<bool>("inMessage");
+        QTest::addColumn<int>("format");
+        QTest::newRow("message") << true << int(UI_AlertMessageBox::DetailFormat::PlainText);
+        QTest::newRow("plain detail") << false << int(UI_AlertMessageBox::DetailFormat::PlainText);
+        QTest::newRow("client's markup detail") << false << int(UI_AlertMessageBox::DetailFormat::ClientHtml);
+    }
+    void outsideTextsAreBounded()
+    {
+        QFETCH(bool, inMessage);
+        QFETCH(int, format);
+        const QString word(100000, QLatin1Char('w'));
+        const QString detail = format == int(UI_AlertMessageBox::DetailFormat::ClientHtml)
+            ? QStringLiteral("<b>Steps:</b> ") + word
+            : word;
+        UI_AlertMessageBox box(inMessage ? word : QStringLiteral("Lockdown"), inMessage ? QStringLiteral("Stay in.") : detail,
+                               1, nullptr, false, UI_AlertMessageBox::DetailFormat(format));
+        const QList<TLTextHighlyAdaptive *> views = box.findChildren<TLTextHighlyAdaptive *>();
+        const QString shown = (inMessage ? views.first() : views.last())->toPlainText();
+        QVERIFY2(shown.size() <= 10000 + 3, qPrintable(QString::number(shown.size())));
+        QVERIFY(shown.endsWith(QStringLiteral("www...")));
+        if (!inMessage && format == int(UI_AlertMessageBox::DetailFormat::ClientHtml))
+            QVERIFY(shown.startsWith(QStringLiteral("Steps: www")));
+    }
+
     void detailAddressesBecomeLinks()
     {
         UI_AlertMessageBox box(QStringLiteral("Drill"), QStringLiteral("Plan: https://example.org/plan <b>now</b>"), 0,

@@ -62,9 +62,15 @@ public:
     bool jsonBool(const char *key) const { return value(key).toBool(false); }
     QString jsonString(const char *key) const { return value(key).toString(); }
 
-    // The variant path for a value already in hand. A missing value gives
-    // an invalid variant without the conversion's cost.
-    static QVariant variantOf(const QJsonValue &value) { return value.isUndefined() ? QVariant() : value.toVariant(); }
+    // The variant path for a value already in hand. A missing value, an
+    // array or an object gives an invalid variant without the conversion's
+    // cost: none reads as a number, flag or text, and converting an array
+    // or object copies all it holds, so a field of the wrong type would cost
+    // as much as its contents rather than nothing.
+    static QVariant variantOf(const QJsonValue &value)
+    {
+        return value.isUndefined() || value.isArray() || value.isObject() ? QVariant() : value.toVariant();
+    }
     // A value outside int's range saturates rather than wrapping into
     // another, possibly valid, code.
     static int intOf(const QJsonValue &value);

@@ -108,6 +108,9 @@ TLContact::TLContact(QWidget *parent, int mode)
     selectAllBox->setStyleSheet(QStringLiteral("QCheckBox#common_check_box::indicator { width: %1px; height: %1px; }")
                                     .arg(ScaleTruncated(14, scale)));
     selectAllBox->setFixedHeight(ScaleTruncated(30, scale));
+    // Like the member tree it acts on, it takes no keys: a space typed
+    // elsewhere never changes the whole selection unseen.
+    selectAllBox->setFocusPolicy(Qt::NoFocus);
     connect(selectAllBox, &QCheckBox::clicked, this, &TLContact::onSelectCheckbox);
 
     countLabel->setStyleSheet(QStringLiteral("color: #848484"));

@@ -1,5 +1,7 @@
 #include "tl_bubble_text.h"
 
+#include "tl_line_directions.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFontMetrics>
@@ -114,15 +116,9 @@ Qt::LayoutDirection DirectionOf(const QString &text)
     if (preset != Qt::LayoutDirectionAuto)
         return preset;
     for (const uint c : text.toUcs4()) {
-        switch (QChar::direction(c)) {
-        case QChar::DirL:
-            return Qt::LeftToRight;
-        case QChar::DirR:
-        case QChar::DirAL:
-            return Qt::RightToLeft;
-        default:
-            break;
-        }
+        const Qt::LayoutDirection direction = StrongDirection(c);
+        if (direction != Qt::LayoutDirectionAuto)
+            return direction;
     }
     return Qt::LeftToRight;
 }

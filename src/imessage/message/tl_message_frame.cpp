@@ -285,6 +285,11 @@ void TLMessageFrame::onGroupItemClicked(UIChatGroupItem *tab, UIChatGroupItem::C
     const qulonglong mapGroup = onCloseMaxMap();
     for (UIChatGroupItem *open : m_openGroups)
         emit open->SetItemSelected(open == tab);
+    // The list's own selection shows behind the tabs: it follows the shown
+    // conversation, however that was opened, not the last row pressed.
+    for (int row = 0; row < m_tabList->rowCount(); ++row)
+        if (m_tabList->cellWidget(row, TabColumn) == tab)
+            m_tabList->selectRow(row);
     SetTitle(info.group_name);
     onSetMessageGroupFalse();
     switch (info.group_type) {

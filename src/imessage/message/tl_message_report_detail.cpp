@@ -78,7 +78,7 @@ bool TLMessageTipReportView::ShowReport(const QString &xmlText)
     ReportXmlElement root;
     if (!ParseReportXml(xmlText, &root))
         return false;
-    panel_budget_ = std::make_shared<ReportPanelBudget>();
+    budget_ = std::make_shared<ReportAnswerBudget>();
     const QString kName = QStringLiteral("name");
     const QString kValue = QStringLiteral("value");
     const QString kItemId = QStringLiteral("item-id");
@@ -114,7 +114,7 @@ bool TLMessageTipReportView::ShowReport(const QString &xmlText)
                     choice = known;
             if (!choice) {
                 choice = new TLReportTipPreviewChoice(this);
-                choice->panel_budget = panel_budget_;
+                choice->budget = budget_;
                 ShowReportText(choice->title, element.attribute(kName));
                 choice->item_id = itemId;
                 choice->type = element.attribute(QStringLiteral("type"));

@@ -3,7 +3,7 @@
 #include "tl_basic_dpi_aware_widget.h"
 #include "report_form/tl_report_form_records.h"
 #include "tl_report_tip_file_widget.h"
-#include "report_form/tl_report_panel_budget.h"
+#include "tl_report_answer_budget.h"
 
 #include <QList>
 #include <QString>
@@ -66,5 +66,5 @@ private:
     void AddField(QWidget *field);
 
     // Of the report as last shown.
-    std::shared_ptr<ReportPanelBudget> panel_budget_;
+    std::shared_ptr<ReportAnswerBudget> budget_;
 };

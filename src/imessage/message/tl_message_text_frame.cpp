@@ -2,6 +2,7 @@
 
 #include "tl_bubble_base.h"
 #include "tl_bubble_text.h"
+#include "tl_line_directions.h"
 #include "tl_message_frame_outline.h"
 #include "tl_message_row_metrics.h"
 #include "tl_text_helpers.h"
@@ -186,8 +187,11 @@ void TLMessageTextFrame::Layout()
     QString str = text_;
     if (row_kind_ == 1 || row_kind_ == 2)
         str = TextToHtmlWithLinks(text_, &rich, 0);
-    if (rich)
+    // A centred row keeps one paragraph: its label wraps the lines itself.
+    if (rich && centred_label_)
         str.replace(QLatin1Char('\n'), QStringLiteral("<br />"));
+    else if (rich)
+        str = JoinMarkupLinesByDirection(str);
     text_font_ = ScaledPixelFont(14);
     const QString markup = str;
     if (centred_label_) {

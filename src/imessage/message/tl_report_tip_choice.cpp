@@ -1,7 +1,6 @@
 #include "tl_report_tip_choice.h"
 
 #include "tl_dpi_scale.h"
-#include "tl_log_line.h"
 #include "report_form/tl_report_field_label.h"
 #include "report_form/tl_report_preview_choice.h"
 #include "tl_report_tip_answer_fields.h"
@@ -11,6 +10,9 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,55 +70,93 @@ void TLReportTipChoiceAnswer::ShowSelectionItems(const SelectionGroupRecord &gro
                                                  const QList<SelectionRecord> &allSelections)
 {
     if (depth_ >= kMaxReportPanelDepth) {
-        TL_LOG_INFO << "dependent answers deeper than" << kMaxReportPanelDepth << "levels are not shown:" << item_id;
+        budget->LeaveOutTooDeep(item_id);
         return;
     }
-    if (!panel_budget->Take())
+    if (!budget->HasRoom() || !budget->panels.Take())
         return;
-    for (int position = 1; position <= group.count; ++position) {
-        for (const SelectionTextRecord &text : group.texts)
-            if (text.position == position)
-                AddItem(NewGroupText(this, text.name));
-        for (const SelectionFieldRecord &field : group.textboxes) {
-            if (field.position != position || !HasAttributeNamed(field.attributes, QStringLiteral("value")))
-                continue;
+    // The items in their places (1 to count); at one place texts, text
+    // boxes, times and choices in that order. One pass over them, so that a
+    // large group costs what it holds.
+    enum Kind { Text, Textbox, Time, Choice };
+    struct Placed
+    {
+        int position;
+        Kind kind;
+        int index;
+    };
+    QVector<Placed> placed;
+    const auto place = [&](const auto &items, Kind kind) {
+        for (int index = 0; index < items.size(); ++index)
+            placed.append(Placed{items.at(index).position, kind, index});
+    };
+    place(group.texts, Text);
+    place(group.textboxes, Textbox);
+    place(group.times, Time);
+    place(group.choices, Choice);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed &a, const Placed &b) { return a.position < b.position; });
+    const QString kLength = QStringLiteral("length");
+    const QString kValue = QStringLiteral("value");
+    for (const Placed &item : qAsConst(placed)) {
+        if (item.position < 1 || item.position > group.count)
+            continue;
+        if (!budget->HasRoom())
+            return;
+        switch (item.kind) {
+        case Text:
+            if (budget->TakeAnswer())
+                AddItem(NewGroupText(this, group.texts.at(item.index).name));
+            break;
+        case Textbox: {
+            const SelectionFieldRecord &field = group.textboxes.at(item.index);
+            if (!HasAttributeNamed(field.attributes, kValue) || !budget->TakeAnswer())
+                break;
             auto *box = new TLMessageReportTipPreviewTextbox(this);
-            box->SetValues(FirstAttribute(field.attributes, QStringLiteral("length")),
-                           LastAttribute(field.attributes, QStringLiteral("value")), field.name, field.item_id);
+            box->SetValues(FirstAttribute(field.attributes, kLength), LastAttribute(field.attributes, kValue),
+                           field.name, field.item_id);
             AddItem(box);
             if (dependent_textboxes)
                 dependent_textboxes->append(box);
+            break;
         }
-        for (const SelectionFieldRecord &field : group.times) {
-            if (field.position != position || !HasAttributeNamed(field.attributes, QStringLiteral("value")))
-                continue;
+        case Time: {
+            const SelectionFieldRecord &field = group.times.at(item.index);
+            if (!HasAttributeNamed(field.attributes, kValue) || !budget->TakeAnswer())
+                break;
             auto *time = new TLReportTipPreviewTime(this);
-            time->SetValues(field.name, LastAttribute(field.attributes, QStringLiteral("value")));
+            time->SetValues(field.name, LastAttribute(field.attributes, kValue));
             AddItem(time);
+            break;
         }
-        for (const SelectionChoiceRecord &choice : group.choices) {
-            if (choice.position != position)
-                continue;
-            bool known = false;
-            for (TLSelectionChoice *nested : nested_choices)
-                known = known || nested->item_id == choice.item_id;
-            if (!known) {
-                auto *nested = new TLSelectionChoice(this, depth_ + 1);
-                nested->panel_budget = panel_budget;
-                ShowReportText(nested->title, choice.name);
-                nested->item_id = choice.item_id;
-                nested->selections = allSelections;
-                nested_choices.append(nested);
-                AddItem(nested);
-            }
-            for (const SelectionOptionRecord &option : choice.options) {
-                if (!IsChosenValue(LastAttribute(option.attributes, QStringLiteral("value"))))
-                    continue;
-                for (TLSelectionChoice *nested : nested_choices)
-                    if (nested->item_id == choice.item_id)
-                        nested->AddOption(option.item_id, option.name);
-            }
+        case Choice:
+            ShowSelectionChoice(group.choices.at(item.index), allSelections);
+            break;
         }
+    }
+}
+
+void TLReportTipChoiceAnswer::ShowSelectionChoice(const SelectionChoiceRecord &choice,
+                                                  const QList<SelectionRecord> &allSelections)
+{
+    TLSelectionChoice *shown = nullptr;
+    for (TLSelectionChoice *nested : qAsConst(nested_choices))
+        if (!shown && nested->item_id == choice.item_id)
+            shown = nested;
+    if (!shown) {
+        if (!budget->TakeAnswer())
+            return;
+        shown = new TLSelectionChoice(this, depth_ + 1);
+        shown->budget = budget;
+        ShowReportText(shown->title, choice.name);
+        shown->item_id = choice.item_id;
+        shown->selections = allSelections;
+        nested_choices.append(shown);
+        AddItem(shown);
+    }
+    for (const SelectionOptionRecord &option : choice.options) {
+        if (IsChosenValue(LastAttribute(option.attributes, QStringLiteral("value"))))
+            shown->AddOption(option.item_id, option.name);
     }
 }
 
@@ -193,8 +233,9 @@ TLSelectionChoice::~TLSelectionChoice() = default;
 
 void TLSelectionChoice::AddOption(const QString &optionItemId, const QString &name)
 {
-    if (!AddOptionLine(optionItemId, name, items_layout))
+    if (name.trimmed().isEmpty() || !budget->TakeAnswer())
         return;
+    AddOptionLine(optionItemId, name, items_layout);
     onReadSelectionList(selections, optionItemId);
 }
 

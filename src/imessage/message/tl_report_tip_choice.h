@@ -2,7 +2,7 @@
 
 #include "tl_basic_dpi_aware_widget.h"
 #include "report_form/tl_report_form_records.h"
-#include "report_form/tl_report_panel_budget.h"
+#include "tl_report_answer_budget.h"
 
 #include <QList>
 #include <QString>
@@ -35,7 +35,7 @@ public:
     QList<TLSelectionChoice *> nested_choices;
     // Shared by every answer of one report; the view sets it on its own
     // choices, and nested choices take their parent's.
-    std::shared_ptr<ReportPanelBudget> panel_budget = std::make_shared<ReportPanelBudget>();
+    std::shared_ptr<ReportAnswerBudget> budget = std::make_shared<ReportAnswerBudget>();
 
 protected:
     TLReportTipChoiceAnswer(QWidget *parent, int depth);
@@ -50,6 +50,9 @@ protected:
 
 private:
     void AddItem(QWidget *item);
+    // A question among the dependent items with its chosen options, each
+    // opening its own; a question shown before at this level takes them.
+    void ShowSelectionChoice(const SelectionChoiceRecord &choice, const QList<SelectionRecord> &selections);
 };
 
 // The item-id of the option an option line stands for.

@@ -196,7 +196,7 @@ void UIChatGroupItem::onSetGroupName(QString name)
 void UIChatGroupItem::onSetLastMessage(QString text)
 {
     m_lastMessage = text;
-    m_lastMessageLabel->SetText(text.simplified());
+    m_lastMessageLabel->SetText(LastMessageLine(text));
 }
 
 void UIChatGroupItem::onSetLastMessageDateTime(qulonglong msecs)

@@ -69,11 +69,14 @@ UI_AlertGroupEdit::UI_AlertGroupEdit(QWidget *parent)
     nameEdit->setMaxLength(kNameBytes);
     nameEdit->setPlaceholderText(tr("Please enter alert group name"));
     nameEdit->setStyleSheet(QStringLiteral("background-color: rgb(245, 245, 245); border-radius: 6px; border: none;"));
+    // The name of an edited group cannot change: it reads as text, not as a
+    // field, and a click on it takes the focus, so that keys typed after it
+    // change nothing.
     nameView->SetFontPixelSizeScaled(14);
     nameView->SetFixedWidthScaled(320, false);
-    nameView->setFocusPolicy(Qt::NoFocus);
+    nameView->setFocusPolicy(Qt::ClickFocus);
     nameView->setReadOnly(true);
-    nameView->setStyleSheet(QStringLiteral("background-color: rgb(245, 245, 245); border: none;"));
+    nameView->setStyleSheet(QStringLiteral("background-color: transparent; border: none; color: rgb(51, 51, 51);"));
     nameView->hide();
     sendingShadow->hide();
 

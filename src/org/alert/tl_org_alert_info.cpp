@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QMutexLocker>
+#include <QStringList>
 #include <QTimer>
 
 namespace {
@@ -32,6 +33,15 @@ QString OrgAlertSoundEvent(qint64 alert_id)
 QString Label(const char *text, double scale)
 {
     return QCoreApplication::translate("TLOrgAlertInfo", text).arg(HtmlPixelSize(15 * scale));
+}
+
+// A heading with its value on the line below; a field the alert does not
+// carry gets no heading at all.
+void AddSection(QStringList *sections, const char *heading, const QString &valueHtml, double scale)
+{
+    if (valueHtml.trimmed().isEmpty())
+        return;
+    *sections << Label(heading, scale) + QStringLiteral("<br>") + valueHtml;
 }
 
 } // namespace
@@ -157,34 +167,39 @@ void TLOrgAlertInfo::onAlertListTimeout()
 
 QString TLOrgAlertInfo::NewAlertBody(const CallbackV50BizAlertInfoStructOut &alert, double scale)
 {
-    const QString senderUnits = SortedUnitNames(UnitNames(alert.sender_unit));
-    QString body = Label("<span style=\"font-size:%1px;color:#000000\">Sent from: </span>", scale);
-    body += QStringLiteral("<br>") + (alert.sender_name + QStringLiteral(" (") + senderUnits + QStringLiteral(") ")).toHtmlEscaped();
-    body += Label("<br><br><span style=\"font-size:%1px;color:#000000\">Alert to: </span>", scale);
-    if (alert.alert_scope == 3 && alert.alert_units.size() > 1)
-        body += QCoreApplication::translate("TLOrgAlertInfo", " %1 units").arg(alert.alert_units.size());
-    QFont font = QApplication::font();
-    font.setPixelSize(ScaleTruncated(14, scale));
-    body += QStringLiteral("<br>") +
-            ElideTextToWidth(OrgAlertTargetText(alert), ScaleTruncated(810, scale), font).toHtmlEscaped();
-    body += Label("<br><br><span style=\"font-size:%1px;color:#000000\">Information: </span>", scale);
-    body += QStringLiteral("<br>") + EscapedLines(alert.alert_info);
-    body += Label("<br><br><span style=\"font-size:%1px;color:#000000\">Time: </span>", scale);
-    body += OrgAlertTimeText(alert.alert_time);
-    return body;
+    QStringList sections;
+    const QString sender = OrgAlertSenderText(alert.sender_name, SortedUnitNames(UnitNames(alert.sender_unit)));
+    AddSection(&sections, "<span style=\"font-size:%1px;color:#000000\">Sent from: </span>", sender.toHtmlEscaped(),
+               scale);
+    const QString target = OrgAlertTargetText(alert);
+    if (!target.trimmed().isEmpty()) {
+        QString heading = Label("<span style=\"font-size:%1px;color:#000000\">Alert to: </span>", scale);
+        if (alert.alert_scope == 3 && alert.alert_units.size() > 1)
+            heading += QCoreApplication::translate("TLOrgAlertInfo", " %1 units").arg(alert.alert_units.size());
+        QFont font = QApplication::font();
+        font.setPixelSize(ScaleTruncated(14, scale));
+        sections << heading + QStringLiteral("<br>") +
+                        ElideTextToWidth(target, ScaleTruncated(810, scale), font).toHtmlEscaped();
+    }
+    AddSection(&sections, "<span style=\"font-size:%1px;color:#000000\">Information: </span>",
+               EscapedLines(alert.alert_info), scale);
+    sections << Label("<span style=\"font-size:%1px;color:#000000\">Time: </span>", scale) +
+                    OrgAlertTimeText(alert.alert_time);
+    return sections.join(QStringLiteral("<br><br>"));
 }
 
 QString TLOrgAlertInfo::ReleaseBody(const CallbackV50BizAlertInfoStructOut &alert, double scale)
 {
-    QString body = Label("<span style=\"font-size:%1px;color:#000000\">Released by: </span><br>", scale);
-    body += alert.sender_name.toHtmlEscaped();
-    body += Label("<br><br><span style=\"font-size:%1px;color:#000000\">Released from: </span><br>", scale);
-    body += SortedUnitNames(UnitNames(alert.sender_unit)).toHtmlEscaped();
-    body += Label("<br><br><span style=\"font-size:%1px;color:#000000\">Information: </span><br>", scale);
-    body += EscapedLines(alert.alert_info);
-    body += Label("<br><br><span style=\"font-size:%1px;color:#000000\">Time: </span>", scale);
-    body += OrgAlertTimeText(alert.alert_time);
-    return body;
+    QStringList sections;
+    AddSection(&sections, "<span style=\"font-size:%1px;color:#000000\">Released by: </span>",
+               alert.sender_name.toHtmlEscaped(), scale);
+    AddSection(&sections, "<span style=\"font-size:%1px;color:#000000\">Released from: </span>",
+               SortedUnitNames(UnitNames(alert.sender_unit)).toHtmlEscaped(), scale);
+    AddSection(&sections, "<span style=\"font-size:%1px;color:#000000\">Information: </span>",
+               EscapedLines(alert.alert_info), scale);
+    sections << Label("<span style=\"font-size:%1px;color:#000000\">Time: </span>", scale) +
+                    OrgAlertTimeText(alert.alert_time);
+    return sections.join(QStringLiteral("<br><br>"));
 }
 
 void TLOrgAlertInfo::showBox(const CallbackV50BizAlertInfoStructOut &alert, const QString &body, int kind,

@@ -45,6 +45,13 @@ QStringList UnitNames(const QList<BizAlertSenderUnitInfo> &units)
     return names;
 }
 
+QString OrgAlertSenderText(const QString &senderName, const QString &senderUnits)
+{
+    if (senderUnits.trimmed().isEmpty())
+        return senderName;
+    return senderName + QStringLiteral(" (") + senderUnits + QStringLiteral(") ");
+}
+
 QString OrgAlertTargetText(const CallbackV50BizAlertInfoStructOut &alert)
 {
     switch (alert.alert_scope) {

@@ -15,6 +15,8 @@ QStringList SortUnitNames(QStringList names);
 QString SortedUnitNames(const QStringList &names);
 QStringList UnitNames(const QList<BizAlertUnitInfo> &units);
 QStringList UnitNames(const QList<BizAlertSenderUnitInfo> &units);
+// Who sent the alert: the name, with the units in parentheses when there are any.
+QString OrgAlertSenderText(const QString &senderName, const QString &senderUnits);
 // Whom the alert went to: the district, the alert group or the units.
 QString OrgAlertTargetText(const CallbackV50BizAlertInfoStructOut &alert);
 // A pixel size written into HTML: general format, six significant digits.

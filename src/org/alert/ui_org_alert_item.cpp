@@ -112,13 +112,17 @@ void UI_OrgAlertItem::V50InitWithAlertInfo(const CallbackV50BizAlertInfoStructOu
     if (alert.alert_scope == 3 && alert.alert_units.size() >= 2)
         target = tr(" %1 units").arg(alert.alert_units.size()) + QStringLiteral("<br>") + fitted;
 
+    // A field the alert does not carry gets no heading.
     QString html;
-    html += Label("Crisis: ", scale) + alert.alert_type.toHtmlEscaped();
-    html += Label("Action: ", scale) + alert.action.toHtmlEscaped();
-    html += Label("Sent from: ", scale) +
-            (alert.sender_name + QStringLiteral(" (") + senderUnits + QStringLiteral(") ")).toHtmlEscaped();
-    html += Label("Alert to: ", scale) + target;
-    html += Label("Information: ", scale) + EscapedLines(alert.alert_info);
+    const auto add = [&](const char *heading, const QString &valueHtml) {
+        if (!valueHtml.trimmed().isEmpty())
+            html += Label(heading, scale) + valueHtml;
+    };
+    add("Crisis: ", alert.alert_type.toHtmlEscaped());
+    add("Action: ", alert.action.toHtmlEscaped());
+    add("Sent from: ", OrgAlertSenderText(alert.sender_name, senderUnits).toHtmlEscaped());
+    add("Alert to: ", fitted.isEmpty() ? QString() : target);
+    add("Information: ", EscapedLines(alert.alert_info));
     html += QStringLiteral("<div style=\"font-size:%1px; color:rgb(84,84,84);\">%2</div>")
                 .arg(HtmlPixelSize(10 * scale), OrgAlertTimeText(alert.alert_time));
     textView->setHtml(html);

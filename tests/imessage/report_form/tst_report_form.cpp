@@ -23,6 +23,7 @@
 #include "tl_audio_record.h"
 #include "tl_basic_button.h"
 #include "tl_media_busy_state.h"
+#include "tl_xml_document.h"
 #include "tl_zr_stream_stand_in.h"
 #include "x264support.h"
 #include "tl_label.h"
@@ -31,6 +32,7 @@
 #include "message/tl_tip_report_answers.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -130,6 +132,26 @@ QStringList AnsweredTextboxValues(const QString &answeredXml)
     }
     values.sort();
     return values;
+}
+
+// A template of one title and a note the form does not show, whose start
+// tag holds `attributes` attributes and is `length` characters long (or as
+// long as they take), with `before` ahead of both.
+QByteArray TemplateWithNote(int attributes, int length, const QByteArray &before = QByteArray())
+{
+    QByteArray note = "<Note";
+    for (int index = 1; index < attributes; ++index)
+        note += " n" + QByteArray::number(index) + "=\"\"";
+    const QByteArray open = " text=\"";
+    const QByteArray close = "\"/>";
+    note += open + QByteArray(qMax(0, length - note.size() - open.size() - close.size()), 'x') + close;
+    return "<R>" + before + "<Title name=\"What happened?\" item-id=\"t\"/>" + note + "</R>";
+}
+
+QByteArray Utf16WithMark(const QByteArray &text)
+{
+    const QString decoded = QString::fromUtf8(text);
+    return QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(decoded.utf16()), decoded.size() * 2);
 }
 
 // One template open at once as a tip form and as a task form.
@@ -321,6 +343,60 @@ private slots:
         QCOMPARE(form.item_count, 0);
         QVERIFY(!form.title);
         QVERIFY(form.choices.isEmpty());
+    }
+
+    // Qt's stream reader compared each of 100,000 attributes of one element
+    // with every earlier one (minutes) before they could be counted; every
+    // report reader reads through the same bounds. Markup that is not a
+    // start tag holds no attributes.
+    void startTagsBeyondTheBoundsAreRefusedBeforeTheyAreRead_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("read");
+        const int longest = kMaxXmlStartTagLength;
+        const QByteArray passedOver = "<?note a=1 b=2?><!-- c=3 > d=4 -->";
+        QByteArray equalsSigns;
+        for (int index = 0; index <= kMaxXmlAttributesPerElement; ++index)
+            equalsSigns += "e=" + QByteArray::number(index) + ' ';
+        for (int mode : {1, 3}) {
+            const QByteArray in = mode == 1 ? " (file)" : " (text)";
+            QTest::newRow("64 attributes" + in) << mode << TemplateWithNote(64, 0) << true;
+            QTest::newRow("65 attributes" + in) << mode << TemplateWithNote(65, 0) << false;
+            QTest::newRow("100,000 attributes" + in) << mode << TemplateWithNote(100000, 0) << false;
+            QTest::newRow("a start tag at the bound" + in) << mode << TemplateWithNote(1, longest) << true;
+            QTest::newRow("a start tag beyond it" + in) << mode << TemplateWithNote(1, longest + 1) << false;
+            QTest::newRow("'=' outside start tags" + in)
+                << mode
+                << TemplateWithNote(1, 0, passedOver + "<Note><![CDATA[" + equalsSigns + "]]>" + equalsSigns + "</Note>")
+                << true;
+            QTest::newRow("'=' and '>' in values" + in)
+                << mode << TemplateWithNote(1, 0, "<Note v=\"" + equalsSigns + "\" w='>" + equalsSigns + "'/>") << true;
+        }
+        QTest::newRow("UTF-16") << 1 << Utf16WithMark(TemplateWithNote(64, 0)) << true;
+        QTest::newRow("100,000 attributes in UTF-16") << 1 << Utf16WithMark(TemplateWithNote(100000, 0)) << false;
+        // U+2200 is the bytes 00 22 in UTF-16: a quote only to a reader of bytes.
+        QTest::newRow("65 attributes in UTF-16, one value holding U+2200")
+            << 1 << Utf16WithMark(TemplateWithNote(65, 0).replace("n1=\"\"", "n1=\"\xe2\x88\x80\"")) << false;
+    }
+
+    void startTagsBeyondTheBoundsAreRefusedBeforeTheyAreRead()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, read);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("form.xml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(xml) == xml.size());
+        file.close();
+        TLMessageReportPreview form(mode, nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(form.ReadReportFile(mode == 1 ? path : QString::fromUtf8(xml)), read);
+        QCOMPARE(form.title != nullptr, read);
+        // Counting takes milliseconds; reading such a tag took minutes.
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void inlineChoiceOpensOnePanelAtATime()
