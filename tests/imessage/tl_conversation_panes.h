@@ -6,6 +6,7 @@
 #include "tl_label.h"
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
+#include "tl_pane_fed.h"
 #include "tl_queue_handled.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -51,13 +52,7 @@ inline std::unique_ptr<TLMessageChatInfoFrame> OpenPane(qint64 groupId, qint64 f
 // that follow a feed have run, asking nothing more meanwhile.
 inline bool WaitForFeed(TLMessageChatInfoFrame &pane, CorvaneStandIn &standIn, int timeoutMs = 30000)
 {
-    // Longer than the single shots after a page's or a push's feed.
-    constexpr int kAfterFeedMs = 100;
-    const auto fed = [&pane] {
-        const TLMessageChatInfo *list = pane.ChatInfo();
-        return list->testAttribute(Qt::WA_SetCursor) && list->cursor().shape() == Qt::ArrowCursor &&
-               !pane.IsRequestPending() && pane.PendingNoticeCount() == 0;
-    };
+    const auto fed = [&pane] { return PaneFed(pane); };
     // The stand-in's request log is read only once the feed has ended: read
     // while the rows come, it would hold them back.
     const QDeadlineTimer deadline(timeoutMs);

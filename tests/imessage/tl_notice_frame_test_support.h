@@ -14,6 +14,7 @@
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
 #include "tl_online_state.h"
+#include "tl_pane_fed.h"
 #include "tl_queue_handled.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -75,29 +76,14 @@ public:
         return workspace;
     }
 
-    // The history pages a conversation of the group asked for so far: the
-    // group's own (key -1), its managers' (-2) or a private chat's (the
-    // member's id).
-    int HistoryPagesOf(qint64 groupId, qint64 key = -1)
-    {
-        const QString exportName = key == -1   ? QStringLiteral("GetHistoryNotice")
-                                   : key == -2 ? QStringLiteral("GetHistoryNoticeByManager")
-                                               : QStringLiteral("GetHistoryNoticeByUser");
-        int pages = 0;
-        for (const QJsonObject &request : requestsOf(stand_in, exportName))
-            if (request.value(QLatin1String("group_id")).toVariant().toLongLong() == groupId &&
-                (key < 0 || request.value(QLatin1String("user_id")).toVariant().toLongLong() == key))
-                ++pages;
-        return pages;
-    }
-    // Once the conversation has asked for more than `pagesBefore` pages and
-    // shown them all: its first page is asked for on a timer.
-    bool PageShown(const TLMessageNoticeInfoFrame *frame, qint64 key, int pagesBefore)
+    // Once the conversation (the group's own, -1, or a private chat's) has
+    // asked for its first page, on a timer, and shown it, with the single
+    // shots after its feed.
+    static bool FirstPageShown(const TLMessageNoticeInfoFrame *frame, qint64 key = -1)
     {
         const TLMessageChatInfoFrame *view = frame ? frame->ChatFrame(key) : nullptr;
-        const qint64 group = frame ? qint64(frame->GroupInfo().group_id) : 0;
-        return view && QTest::qWaitFor(
-                           [&] { return HistoryPagesOf(group, key) > pagesBefore && !view->IsRequestPending(); }, 30000);
+        return view && QTest::qWaitFor([view] { return PaneFed(*view); }, 30000) && TimersBefore(kAfterFeedMs) &&
+               PaneFed(*view);
     }
     // Once what the stand-in delivered has been handled and every
     // conversation of the area has shown the pages it asked for, asking
@@ -134,11 +120,10 @@ public:
         return AreaSettled(frame);
     }
     // The workspace once its conversation has shown its first history page.
-    std::unique_ptr<TLMessageInfoFrame> ShownWorkspace(const MessageGroupStateInfoStruct &state)
+    static std::unique_ptr<TLMessageInfoFrame> ShownWorkspace(const MessageGroupStateInfoStruct &state)
     {
-        const int pages = HistoryPagesOf(qint64(state.group_id));
         std::unique_ptr<TLMessageInfoFrame> workspace = Workspace(state);
-        return PageShown(workspace->NoticeFrame(), -1, pages) ? std::move(workspace) : nullptr;
+        return FirstPageShown(workspace->NoticeFrame()) ? std::move(workspace) : nullptr;
     }
 
     QJsonArray RequestsOf(const QString &exportName)

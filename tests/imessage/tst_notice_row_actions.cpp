@@ -490,9 +490,8 @@ private slots:
 
     void deletesFromEveryConversationWithOneRequest()
     {
-        const int pages = session_.HistoryPagesOf(kFrontOffice, 100002);
         frame_->onAddChatMemberItem(100002, QStringLiteral("Jamie Chen"));
-        QVERIFY(session_.PageShown(frame_, 100002, pages));
+        QVERIFY(NoticeAreaSession::FirstPageShown(frame_, 100002));
         const qint64 sql = PeerText(QStringLiteral("Remove me"));
         QVERIFY(RowOf(frame_, 100002, sql));
         QSignalSpy closed(frame_, &TLMessageNoticeInfoFrame::SigMediaCloseinfo);

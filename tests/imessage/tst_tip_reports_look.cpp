@@ -189,6 +189,7 @@ private slots:
         QVERIFY(chooser->isVisible());
         ClickCentre(chooser->back_label);
         QTRY_VERIFY_WITH_TIMEOUT(lists->new_list->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!lists->new_list->tip_items.isEmpty(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(lists->new_list->tip_items.first()->report_count, 2, 30000);
         TLMessageTipNeworopenTypeItem *item = lists->new_list->tip_items.first();
         ClickCentre(item->header);
@@ -221,9 +222,15 @@ private slots:
         TLMessageTipNeworopenTypeItem *open = lists->open_list->tip_items.first();
         ClickCentre(open->header);
         QTRY_VERIFY_WITH_TIMEOUT(!open->lines.isEmpty(), 30000);
-        for (TLMessageTipNewOpenTypeSubItem *line : open->lines)
-            if (line->record.tip_title == QLatin1String("Smoke behind the bins"))
-                filed = line;
+        // Its lines come one by one: the report's own is waited for.
+        filed = nullptr;
+        const auto findFiled = [&] {
+            for (TLMessageTipNewOpenTypeSubItem *line : open->lines)
+                if (line->record.tip_title == QLatin1String("Smoke behind the bins"))
+                    filed = line;
+            return filed != nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(findFiled(), 30000);
         ClickCentre(filed->line);
         QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->open_view, 30000);
         ClickCentre(frame->open_view->process_tab);
