@@ -5,11 +5,12 @@
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
 #include "tl_message_confirm_box.h"
+#include "tl_queue_handled.h"
 
 #include <QApplication>
 #include <QTest>
 
-inline bool BoxesAnswered(int timeoutMs = 30000)
+inline bool BoxesAnswered(int timeoutMs = kQueueWaitMs)
 {
     return QTest::qWaitFor(
         [] {

@@ -50,25 +50,37 @@ inline std::unique_ptr<TLMessageChatInfoFrame> OpenPane(qint64 groupId, qint64 f
 // has asked for its first page (on a timer), the stand-in's answers are
 // handled, the feed has ended with the arrow cursor and the single shots
 // that follow a feed have run, asking nothing more meanwhile.
-inline bool WaitForFeed(TLMessageChatInfoFrame &pane, CorvaneStandIn &standIn, int timeoutMs = 30000)
+inline bool WaitForFeed(TLMessageChatInfoFrame &pane, CorvaneStandIn &standIn, int timeoutMs = kQueueWaitMs)
 {
     const auto fed = [&pane] { return PaneFed(pane); };
+    // What the pane still shows when the wait runs out.
+    const auto report = [&pane](const char *step) {
+        const TLMessageChatInfo *list = pane.ChatInfo();
+        qWarning("feed not done (%s): asked %d, arrow %d, request pending %d, rows to feed %d", step,
+                 int(list->testAttribute(Qt::WA_SetCursor)), int(list->cursor().shape() == Qt::ArrowCursor),
+                 int(pane.IsRequestPending()), pane.PendingNoticeCount());
+        return false;
+    };
     // The stand-in's request log is read only once the feed has ended: read
     // while the rows come, it would hold them back.
     const QDeadlineTimer deadline(timeoutMs);
     const auto left = [&deadline] { return int(deadline.remainingTime()); };
     for (int round = 0; round < kQuietRounds; ++round) {
         standIn.drain();
-        if (!PostedEventsHandled(3, left()) || !QTest::qWaitFor(fed, left()) || !TimersBefore(kAfterFeedMs, left()))
-            return false;
+        if (!PostedEventsHandled(3, left()))
+            return report("answers not handled");
+        if (!QTest::qWaitFor(fed, left()))
+            return report("rows");
+        if (!TimersBefore(kAfterFeedMs, left()))
+            return report("single shots");
         const int asked = standIn.requests().size();
         standIn.drain();
         if (!PostedEventsHandled(3, left()))
-            return false;
+            return report("answers not handled");
         if (fed() && standIn.requests().size() == asked)
             return true;
     }
-    return fed();
+    return fed() || report("still asking");
 }
 
 // Pages the whole history in, as a user who pulls past the top until no

@@ -82,7 +82,7 @@ public:
     static bool FirstPageShown(const TLMessageNoticeInfoFrame *frame, qint64 key = -1)
     {
         const TLMessageChatInfoFrame *view = frame ? frame->ChatFrame(key) : nullptr;
-        return view && QTest::qWaitFor([view] { return PaneFed(*view); }, 30000) && TimersBefore(kAfterFeedMs) &&
+        return view && QTest::qWaitFor([view] { return PaneFed(*view); }, kQueueWaitMs) && TimersBefore(kAfterFeedMs) &&
                PaneFed(*view);
     }
     // Once what the stand-in delivered has been handled and every
@@ -98,7 +98,7 @@ public:
         };
         // The request log is read only once the pages are shown: read while
         // their rows come, it would hold them back.
-        const QDeadlineTimer deadline(30000);
+        const QDeadlineTimer deadline(kQueueWaitMs);
         const auto left = [&deadline] { return int(deadline.remainingTime()); };
         for (int round = 0; round < kQuietRounds; ++round) {
             stand_in.drain();

@@ -12,9 +12,13 @@
 
 #include <memory>
 
+// How long the waits below give what crosses the stand-in's thread on a
+// loaded machine; only a fault makes them take it.
+constexpr int kQueueWaitMs = 60000;
+
 // Returns once the GUI thread has handled every event posted to it so far,
 // and what those posted in turn, `hops` deep.
-inline bool PostedEventsHandled(int hops = 3, int timeoutMs = 30000)
+inline bool PostedEventsHandled(int hops = 3, int timeoutMs = kQueueWaitMs)
 {
     for (int hop = 0; hop < hops; ++hop) {
         const auto reached = std::make_shared<bool>(false);
@@ -29,7 +33,7 @@ inline bool PostedEventsHandled(int hops = 3, int timeoutMs = 30000)
 // Returns once a timer of `intervalMs` started now has fired: timers fire in
 // the order they fall due, so every timer started before it with no longer
 // an interval (a product's single shot, say) has fired first.
-inline bool TimersBefore(int intervalMs, int timeoutMs = 30000)
+inline bool TimersBefore(int intervalMs, int timeoutMs = kQueueWaitMs)
 {
     const auto fired = std::make_shared<bool>(false);
     QTimer::singleShot(intervalMs, Qt::PreciseTimer, QCoreApplication::instance(), [fired] { *fired = true; });
@@ -44,7 +48,7 @@ constexpr int kQuietRounds = 5;
 
 // Returns once the stand-in has delivered every event it posted, the GUI
 // thread has handled them, and handling them asked the stand-in nothing more.
-inline bool StandInQuiet(CorvaneStandIn &standIn, int timeoutMs = 30000)
+inline bool StandInQuiet(CorvaneStandIn &standIn, int timeoutMs = kQueueWaitMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     int asked = standIn.requests().size();

@@ -30,7 +30,7 @@ public:
                     return false;
             return true;
         };
-        return to > 0 && QTest::qWaitFor(answered, 30000) && PostedEventsHandled();
+        return to > 0 && QTest::qWaitFor(answered, kQueueWaitMs) && PostedEventsHandled();
     }
 
 private:
@@ -48,7 +48,7 @@ private:
     {
         const int seq = TLCrewlyNetInfo::GetInstance()->CrewlyNetInfoReq(QStringLiteral("getSubTaskList"),
                                                                          QByteArrayLiteral("{\"taskMId\":0}"));
-        return QTest::qWaitFor([&] { return Answered().contains(seq); }, 30000) ? seq : 0;
+        return QTest::qWaitFor([&] { return Answered().contains(seq); }, kQueueWaitMs) ? seq : 0;
     }
 
     QSignalSpy m_replies;
