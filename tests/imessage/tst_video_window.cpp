@@ -57,6 +57,20 @@ bool playsUntilTheEnd(QMediaPlayer *player)
     return QTest::qWaitFor([player] { return player->mediaStatus() == QMediaPlayer::EndOfMedia; }, 60000);
 }
 
+// Likewise for a player that ended a clip before: the statuses it reported
+// since the spy was set name this clip's end.
+bool reachesTheEndAgain(const QSignalSpy &statuses)
+{
+    return QTest::qWaitFor(
+        [&statuses] {
+            for (const QList<QVariant> &status : statuses)
+                if (status.first().value<QMediaPlayer::MediaStatus>() == QMediaPlayer::EndOfMedia)
+                    return true;
+            return false;
+        },
+        60000);
+}
+
 } // namespace
 
 class TstVideoWindow : public QObject
@@ -88,9 +102,10 @@ private slots:
 
         // A second video goes to the same window.
         const int served = m_server->requests;
+        QSignalSpy statuses(window->Player(), &QMediaPlayer::mediaStatusChanged);
         window->onLoadingWebUrl(m_server->address() + QStringLiteral("?second=1"));
         QCOMPARE(TLWebVedioPlay::GetInstance(), window);
-        QVERIFY(playsUntilTheEnd(window->Player()));
+        QVERIFY2(reachesTheEndAgain(statuses), qPrintable(window->Player()->errorString()));
         QVERIFY(m_server->requests > served);
     }
 
