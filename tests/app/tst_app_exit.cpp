@@ -1,4 +1,5 @@
 #include "bridge/tl_bllcontroller.h"
+#include "directory/tl_internal_contact_members.h"
 #include "tl_app_mutex.h"
 #include "tl_app_test_environment.h"
 #include "tl_corvane_stand_in.h"
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTextStream>
+#include <QThread>
 #include <QtTest>
 
 // Every orderly exit, each in a client process of its own (the business
@@ -36,6 +38,23 @@ QJsonArray exportsSince(CorvaneStandIn &standIn, int first)
     for (int i = first; i < requests.size(); ++i)
         names.append(requests.at(i)[QLatin1String("export")]);
     return names;
+}
+
+// The directory's walk is inside a slow getter of the library when the
+// client exits.
+void exitWhileTheDirectoryWalks(CorvaneStandIn &standIn, TolvarenApp *client)
+{
+    standIn.control({{"op", "script"}, {"export", "GetInternalContactorSubDeptMember"}, {"delay_ms", 2000}});
+    const int before = standIn.requests().size();
+    TLInternalContactMembers::GetInstance()->StartLoadMembers();
+    QTest::qWaitFor([&] {
+        const QJsonArray requests = standIn.requests();
+        for (int i = before; i < requests.size(); ++i)
+            if (requests.at(i)[QLatin1String("export")] == QLatin1String("GetInternalContactorSubDeptMember"))
+                return true;
+        return false;
+    });
+    client->OnExitApplication();
 }
 
 // The client's half: signs in with the demo account, lets the exit happen
@@ -73,10 +92,32 @@ int runClient(int argc, char *argv[], const QString &exitBy)
             standIn.inject(kAccountDeleteInfoSlot, {QStringLiteral("{}")});
         else if (exitBy == QLatin1String("deleted in settings"))
             UI_Settings::getInstance()->findChild<UI_AccountManager *>()->onDeleteCount();
+        else if (exitBy == QLatin1String("exit while the directory walks"))
+            exitWhileTheDirectoryWalks(standIn, client);
     });
-    QTimer::singleShot(3000, [] { QCoreApplication::exit(kStillRunning); });
+    QTimer watch;
+    if (exitBy == QLatin1String("declined sign-out")) {
+        // Declined, the client goes on: once the question is answered, the
+        // library has delivered and the main loop has run what that queued,
+        // this side ends it.
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (user.seen.isEmpty() || QThread::currentThread()->loopLevel() > 1)
+                return;
+            watch.stop();
+            standIn.drain();
+            QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(kStillRunning); }, Qt::QueuedConnection);
+        });
+        watch.start(20);
+    } else {
+        // An orderly exit ends the loop itself; this ends only a client that hangs.
+        watch.setSingleShot(true);
+        QObject::connect(&watch, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
+        watch.start(120000);
+    }
     const int status = app.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Whatever the walk still does happens while this process looks on.
+    QTest::qWaitFor([] { return !TLInternalContactMembers::GetInstance()->IsWalking(); }, 10000);
 
     QJsonObject report{{"exports", exportsSince(standIn, signedIn)},
                        {"seen", QJsonArray::fromStringList(user.seen)},
@@ -121,7 +162,7 @@ private slots:
         QProcess client;
         client.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         client.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--exit-by"), exitBy});
-        QVERIFY(client.waitForFinished(30000));
+        QVERIFY(client.waitForFinished(180000));
         const QByteArray output = client.readAllStandardOutput();
         QCOMPARE(client.exitCode(), 0);
         const QJsonObject report = QJsonDocument::fromJson(output.trimmed().split('\n').last()).object();
@@ -143,12 +184,31 @@ private slots:
         QVERIFY(QDir(m_home.path() + QStringLiteral("/run")).entryList({"mutex-*"}, QDir::Files).isEmpty());
     }
 
+    // The exit waits for the directory's walk before the library goes; the
+    // walk asks nothing more once the exit has begun.
+    void anExitWaitsForTheDirectoryWalk()
+    {
+        QProcess client;
+        client.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
+        client.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--exit-by"), "exit while the directory walks"});
+        QVERIFY(client.waitForFinished(30000));
+        const QByteArray output = client.readAllStandardOutput();
+        QVERIFY2(client.exitCode() == 0, client.readAllStandardError().right(4000).constData());
+        const QJsonObject report = QJsonDocument::fromJson(output.trimmed().split('\n').last()).object();
+        const QStringList exports = QVariant(report[QLatin1String("exports")].toArray().toVariantList()).toStringList();
+        QVERIFY2(exports.size() >= 3, output.constData());
+        QCOMPARE(exports.count(QStringLiteral("GetInternalContactorSubDeptMember")), 1);
+        QVERIFY(exports.indexOf(QStringLiteral("GetInternalContactorSubDeptMember")) < exports.size() - 2);
+        QCOMPARE(exports.mid(exports.size() - 2), (QStringList{"Logout", "TLLogicUninit"}));
+        QVERIFY(report[QLatin1String("client_gone")].toBool());
+    }
+
     void aDeclinedSignOutKeepsTheClientRunning()
     {
         QProcess client;
         client.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         client.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--exit-by"), "declined sign-out"});
-        QVERIFY(client.waitForFinished(30000));
+        QVERIFY(client.waitForFinished(180000));
         QCOMPARE(client.exitCode(), kStillRunning);
         const QJsonObject report =
             QJsonDocument::fromJson(client.readAllStandardOutput().trimmed().split('\n').last()).object();

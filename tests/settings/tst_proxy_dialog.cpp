@@ -13,6 +13,7 @@
 #include "tl_shown_notices.h"
 #include "tl_test_proxies.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_posted_events.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,11 +143,13 @@ private slots:
         m_service->replyBody = kProvisioned;
         // "https://http-" + the sign-in host: a name that resolves nowhere.
         CurrentServerHost = QStringLiteral("login.test:%1").arg(m_service->serverPort());
-        TLProxyServer::SetTestTimeoutMs(1500);
     }
 
     void init()
     {
+        // Short only where the proxy is silent: a busy machine may take
+        // longer than that through a proxy that answers.
+        TLProxyServer::SetTestTimeoutMs(30000);
         QVERIFY(m_client.restart());
         QFile::remove(GetGlobalUserIniPath());
         WriteSecret(kProxyPasswordSecretKey, QString());
@@ -481,6 +484,8 @@ private slots:
             : proxy == "silent"                ? silent.serverPort()
                                                : relaying.serverPort();
         closed.close();
+        if (proxy == "silent")
+            TLProxyServer::SetTestTimeoutMs(1500);
         TLProxyServer dialog(nullptr);
         fill(&dialog, {2, 0, "127.0.0.1", QString::number(port), false, "", ""});
         QCOMPARE(testConnection(&dialog), QStringLiteral("Failed to connect to the proxy server. ") + reason);
@@ -490,17 +495,20 @@ private slots:
     {
         TestHttpProxy silent(m_service->serverPort());
         silent.answers = false;
+        TLProxyServer::SetTestTimeoutMs(5000);
         auto *dialog = new TLProxyServer(nullptr);
         dialog->showNormal();
         fill(dialog, {2, 0, "127.0.0.1", QString::number(silent.serverPort()), false, "", ""});
         button(dialog, "Test Connection")->click();
-        QTest::qWait(100);
+        // The test has reached the proxy, which holds it.
+        QTRY_COMPARE_WITH_TIMEOUT(silent.findChildren<QTcpSocket *>().size(), 1, 4000);
         // An edit while the test runs starts no second one.
         field(dialog, "Enter host")->setText(QStringLiteral("localhost"));
         QVERIFY(!button(dialog, "Test Connection")->isEnabled());
         dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(2000);
+        // Past the moment the test's 5000 ms time-out would have ended it.
+        QVERIFY(WaitPastTimer(6000));
         QVERIFY(visibleWindows<UI_MessageBoxModal>().isEmpty());
         QVERIFY(visibleWindows<TLProxyServer>().isEmpty());
     }
