@@ -291,6 +291,8 @@ private slots:
         QPointer<TLMessageCollaborationReportDetails> alive(page);
         bool cleared = false;
         QTimer::singleShot(0, this, [&] {
+            // The page is a window of the list too, as are windows it owns:
+            // once it is deleted the rest of the list is not read.
             for (QWidget *window : QApplication::topLevelWidgets()) {
                 auto *calendar = qobject_cast<UICalendar *>(window);
                 if (!calendar || !calendar->isVisible())
@@ -298,6 +300,7 @@ private slots:
                 delete page;
                 calendar->ClearButton()->click();
                 cleared = true;
+                break;
             }
         });
         QTest::mousePress(page->DueTimeLabel(), Qt::LeftButton);
