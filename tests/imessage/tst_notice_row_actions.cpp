@@ -497,9 +497,15 @@ private slots:
         QSignalSpy closed(frame_, &TLMessageNoticeInfoFrame::SigMediaCloseinfo);
         QSignalSpy settled(frame_, &TLMessageNoticeInfoFrame::SigSendInfoRes);
         const int deletesBefore = session_.CountOf(QStringLiteral("DeleteNotice"));
+        // Queued behind the frame's own handling of the announcement.
+        QObject marker;
+        bool announced = false;
+        connect(BLLController::GetInstance(), &BLLController::SigDeleteNoticeReq, &marker,
+                [&announced](BllDeleteNoticeReqStruct) { announced = true; }, Qt::QueuedConnection);
 
         emit frame_->ChatFrame(100002)->SigDeleteNotice(sql, 100002);
         // The announcement comes back queued and finds nothing more to delete.
+        QTRY_VERIFY(announced);
         QVERIFY(StandInQuiet(session_.stand_in));
 
         QVERIFY(!RowOf(frame_, -1, sql));
