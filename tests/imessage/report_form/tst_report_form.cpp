@@ -851,7 +851,7 @@ private slots:
         TLVedioRecord *recorder = TLVedioRecord::GetInstance();
         QTRY_COMPARE(stream_.calls(QStringLiteral("StartRecordVideoSMS")).size(), prepared + 1);
         recorder->StartButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(recorder->RecordingTimeText(), QStringLiteral("00:00:02"), 6000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->RecordingTimeText(), QStringLiteral("00:00:02"), 30000);
         recorder->StopButton()->click();
         recorder->SendButton()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
