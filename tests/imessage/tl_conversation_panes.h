@@ -71,7 +71,7 @@ inline bool WaitForFeed(TLMessageChatInfoFrame &pane, CorvaneStandIn &standIn, i
             return report("answers not handled");
         if (!QTest::qWaitFor(fed, left()))
             return report("rows");
-        if (!TimersBefore(kAfterFeedMs, left()))
+        if (!WaitPastTimer(kAfterFeedMs, left()))
             return report("single shots");
         const int asked = standIn.requests().size();
         standIn.drain();

@@ -82,7 +82,7 @@ public:
     static bool FirstPageShown(const TLMessageNoticeInfoFrame *frame, qint64 key = -1)
     {
         const TLMessageChatInfoFrame *view = frame ? frame->ChatFrame(key) : nullptr;
-        return view && QTest::qWaitFor([view] { return PaneFed(*view); }, kQueueWaitMs) && TimersBefore(kAfterFeedMs) &&
+        return view && QTest::qWaitFor([view] { return PaneFed(*view); }, kQueueWaitMs) && WaitPastTimer(kAfterFeedMs) &&
                PaneFed(*view);
     }
     // Once what the stand-in delivered has been handled and every

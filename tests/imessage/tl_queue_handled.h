@@ -4,13 +4,9 @@
 // posted behind it rather than by a clock: a check that nothing happened
 // follows one of these, so that a slow machine cannot make it pass.
 #include "tl_corvane_stand_in.h"
+#include "tl_posted_events.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QTest>
-#include <QTimer>
-
-#include <memory>
 
 // How long the waits below give what crosses the stand-in's thread on a
 // loaded machine; only a fault makes them take it.
@@ -20,24 +16,12 @@ constexpr int kQueueWaitMs = 60000;
 // and what those posted in turn, `hops` deep.
 inline bool PostedEventsHandled(int hops = 3, int timeoutMs = kQueueWaitMs)
 {
+    const QDeadlineTimer deadline(timeoutMs);
     for (int hop = 0; hop < hops; ++hop) {
-        const auto reached = std::make_shared<bool>(false);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [reached] { *reached = true; }, Qt::QueuedConnection);
-        if (!QTest::qWaitFor([&] { return *reached; }, timeoutMs))
+        if (!RunPostedEvents(int(qMax<qint64>(deadline.remainingTime(), 1))))
             return false;
     }
     return true;
-}
-
-// Returns once a timer of `intervalMs` started now has fired: timers fire in
-// the order they fall due, so every timer started before it with no longer
-// an interval (a product's single shot, say) has fired first.
-inline bool TimersBefore(int intervalMs, int timeoutMs = kQueueWaitMs)
-{
-    const auto fired = std::make_shared<bool>(false);
-    QTimer::singleShot(intervalMs, Qt::PreciseTimer, QCoreApplication::instance(), [fired] { *fired = true; });
-    return QTest::qWaitFor([&] { return *fired; }, timeoutMs);
 }
 
 // Rounds of "the stand-in delivers, the client handles" a wait goes through

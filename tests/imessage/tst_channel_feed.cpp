@@ -57,7 +57,7 @@ bool settled(TLChannelFrame &frame, int posts)
         const QList<QMovie *> spinner = frame.findChildren<QMovie *>(QString(), Qt::FindDirectChildrenOnly);
         return frame.Posts().size() == posts && !spinner.isEmpty() && spinner.first()->state() != QMovie::Running;
     };
-    return QTest::qWaitFor(fed, 30000) && TimersBefore(kAfterFeedMs) && fed();
+    return QTest::qWaitFor(fed, 30000) && WaitPastTimer(kAfterFeedMs) && fed();
 }
 
 } // namespace
