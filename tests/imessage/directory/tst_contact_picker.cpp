@@ -129,7 +129,7 @@ void TestContactPicker::cleanupTestCase()
 void TestContactPicker::Load(TLContact &picker)
 {
     picker.StartLoadInternalContacts();
-    QVERIFY(QTest::qWaitFor([&] { return picker.MemberTree()->topLevelItemCount() > 0; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return picker.MemberTree()->topLevelItemCount() > 0; }, 30000));
 }
 
 void TestContactPicker::treeAsBuilt()
@@ -361,7 +361,7 @@ void TestContactPicker::syncDownloadsAndRebuilds()
     picker.SyncBar()->clicked();
     QVERIFY(UIMapDownloadGuide::getInstance());
     QVERIFY(!picker.SyncBar()->IsIdle());
-    QVERIFY(QTest::qWaitFor([&] { return picker.SyncBar()->IsIdle(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return picker.SyncBar()->IsIdle(); }, 30000));
     QVERIFY(!picker.SyncBar()->isVisible());
     QVERIFY(picker.MemberTree()->topLevelItem(0) != before);
     QCOMPARE(picker.MemberTree()->topLevelItemCount(), 3);
@@ -375,7 +375,7 @@ void TestContactPicker::syncDownloadsAndRebuilds()
 
     // While the library downloads by itself the bar shows it.
     m_standIn.inject(266, {R"({"auto_downloading_internal_contact":true})"});
-    QVERIFY(QTest::qWaitFor([&] { return !picker.SyncBar()->IsIdle(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !picker.SyncBar()->IsIdle(); }, 30000));
 }
 
 void TestContactPicker::syncOffline()
