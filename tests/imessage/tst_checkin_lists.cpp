@@ -390,6 +390,9 @@ private slots:
         QCOMPARE(row->CountLabel()->text(), QStringLiteral("1 Reported"));
         QCOMPARE(row->StateLabel()->text(), QStringLiteral("Waiting to report"));
         QVERIFY(Peer(QStringLiteral("check_in_end"), kFrontOffice).value("ok").toBool());
+        // The spies above take the bridge's signals on the stand-in's thread:
+        // the end's own count update is delivered before they go.
+        QVERIFY(StandInQuiet(stand_in_));
     }
 
     // A member's check-in is refused where the user's send or restart would

@@ -79,11 +79,13 @@ void ScrollToTheBottom(TLMessageEmailSmsMemberUI &list)
     QScrollBar *bar = list.ScrollArea()->verticalScrollBar();
     QWidget *rows = list.ScrollArea()->widget();
     QWidget *viewport = list.ScrollArea()->viewport();
-    QTest::qWaitFor([&] {
+    const bool laidOut = QTest::qWaitFor([&] {
         const QList<TLMessageEmailSmsMemberUIItem *> shown = list.ShownRows();
         return std::all_of(shown.begin(), shown.end(), [](QWidget *row) { return row->isVisible(); })
             && rows->height() >= rows->sizeHint().height() && bar->maximum() == qMax(0, rows->height() - viewport->height());
     }, 30000);
+    if (!laidOut)
+        qWarning("the shown rows were not laid out");
     bar->setValue(bar->maximum());
     QCoreApplication::processEvents();
 }

@@ -85,7 +85,7 @@ std::optional<QVariant> EvaluateIn(TLWebView *view, const QString &script, int t
 {
     auto answer = std::make_shared<std::optional<QVariant>>();
     view->RunJavaScript(script, [answer](const QVariant &value) { *answer = value; });
-    QTest::qWaitFor([&] { return answer->has_value(); }, timeoutMs);
+    static_cast<void>(QTest::qWaitFor([&] { return answer->has_value(); }, timeoutMs));
     return *answer;
 }
 

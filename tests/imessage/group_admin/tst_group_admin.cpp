@@ -186,7 +186,8 @@ void TestGroupAdmin::WaitForRequest(const QString &exportName, int count)
 UIMessageGroupEditForm *TestGroupAdmin::OpenCreateForm()
 {
     UIMessageGroupEditForm *form = TLMessageGroupCreate::GetInstance(kAlex, QStringLiteral("Alex Moreno"))->FormWindow();
-    QTest::qWaitFor([form] { return form->vipPicker->Popup() && form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>().size() >= 5; }, 30000);
+    if (!QTest::qWaitFor([form] { return form->vipPicker->Popup() && form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>().size() >= 5; }, 30000))
+        qWarning("the VIP picker's codes did not come");
     return form;
 }
 
@@ -195,9 +196,10 @@ UIMessageGroupEditForm *TestGroupAdmin::OpenEditor(quint64 groupId)
     TLMessageGroupEdit::getInstance()->SetupFormByGivenGroupId(groupId);
     UIMessageGroupEditForm *form = TLMessageGroupEdit::getInstance()->FormWindow();
     // The look-up of the group's VIP and the member file come back first.
-    QTest::qWaitFor([form] { return form->pendingVipVerifyIds.isEmpty() && !form->managersPage->IsLoading()
-                                    && form->managersPage->Table()->isVisibleTo(form->managersPage); }, 30000);
-    StandInQuiet(m_standIn);
+    if (!QTest::qWaitFor([form] { return form->pendingVipVerifyIds.isEmpty() && !form->managersPage->IsLoading()
+                                        && form->managersPage->Table()->isVisibleTo(form->managersPage); }, 30000)
+        || !StandInQuiet(m_standIn))
+        qWarning("the editor's group did not finish loading");
     return form;
 }
 
