@@ -209,7 +209,7 @@ void TLWebView::NavigationRequested(const QUrl &url, int type, bool isMainFrame)
 
 bool TLWebView::ProxyCredentials(QString *user, QString *password)
 {
-    const ProxyServerSettings proxy = ReadProxyServerSettings();
+    const ProxyServerSettings proxy = ReadProxyServerSettingsWithoutWaiting();
     if (!proxy.is_use_authentication)
         return false;
     *user = proxy.user_name;

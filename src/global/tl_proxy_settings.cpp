@@ -18,6 +18,9 @@ namespace {
 // in force until the next save, so whoever reads the settings sees them.
 std::optional<ProxyServerSettings> g_unsaved;
 
+// The password last read from or given to the protected store in this run.
+std::optional<QString> g_knownPassword;
+
 // The password an earlier client kept as plain Base64 of its UTF-8 text; a
 // value that is not exactly that is no password of ours.
 std::optional<QString> legacyPassword(const QByteArray &stored)
@@ -36,13 +39,9 @@ std::optional<QString> legacyPassword(const QByteArray &stored)
     return text;
 }
 
-} // namespace
-
-ProxyServerSettings ReadProxyServerSettings()
+// Every key but the password.
+ProxyServerSettings ReadStoredChoice(const SettingsFile &settings)
 {
-    if (g_unsaved)
-        return *g_unsaved;
-    SettingsFile settings(GetGlobalUserIniPath());
     ProxyServerSettings proxy;
     proxy.select_proxy_type = settings.value(QStringLiteral("ProxyServer/select_proxy_type")).toInt();
     proxy.proxy_server_type = settings.value(QStringLiteral("ProxyServer/proxy_server_type")).toInt();
@@ -51,6 +50,17 @@ ProxyServerSettings ReadProxyServerSettings()
     proxy.is_use_authentication = settings.value(QStringLiteral("ProxyServer/is_use_authentication")).toBool();
     proxy.user_name = QString::fromUtf8(
         QByteArray::fromBase64(settings.value(QStringLiteral("ProxyServer/verify_name")).toByteArray()));
+    return proxy;
+}
+
+} // namespace
+
+ProxyServerSettings ReadProxyServerSettings()
+{
+    if (g_unsaved)
+        return *g_unsaved;
+    SettingsFile settings(GetGlobalUserIniPath());
+    ProxyServerSettings proxy = ReadStoredChoice(settings);
 
     const QString legacyKey = QStringLiteral("ProxyServer/verify_info");
     const QByteArray legacy = settings.value(legacyKey).toByteArray();
@@ -77,6 +87,19 @@ ProxyServerSettings ReadProxyServerSettings()
         proxy.password = *moved;
     else if (proxy.is_use_authentication)
         proxy.password = ReadSecret(kProxyPasswordSecretKey);
+    if (moved || proxy.is_use_authentication)
+        g_knownPassword = proxy.password;
+    return proxy;
+}
+
+ProxyServerSettings ReadProxyServerSettingsWithoutWaiting()
+{
+    if (g_unsaved)
+        return *g_unsaved;
+    if (!g_knownPassword)
+        return ReadProxyServerSettings();
+    ProxyServerSettings proxy = ReadStoredChoice(SettingsFile(GetGlobalUserIniPath()));
+    proxy.password = *g_knownPassword;
     return proxy;
 }
 
@@ -92,6 +115,7 @@ bool WriteProxyServerSettings(const ProxyServerSettings &proxy)
         // The plain copy goes whatever happens: it is out of date from now on.
         settings.remove(QStringLiteral("ProxyServer/verify_info"));
     });
+    g_knownPassword = proxy.password;
     const bool kept = WriteSecret(kProxyPasswordSecretKey, proxy.password) && written;
     if (kept)
         g_unsaved.reset();

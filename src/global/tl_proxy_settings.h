@@ -21,6 +21,13 @@ struct ProxyServerSettings
 // store (unless that already holds one) and removed from the settings.
 ProxyServerSettings ReadProxyServerSettings();
 
+// The same, with the password this run last read or saved, so the protected
+// store's wait (a local event loop) does not run: for callers inside another
+// component's own call, such as the web engine's ask for proxy credentials,
+// whose page may go while a loop runs. Reads as above before any password
+// was read or saved.
+ProxyServerSettings ReadProxyServerSettingsWithoutWaiting();
+
 // Stores every key of the choice, the user name and password whatever the
 // authentication flag says. The password goes only to the protected store
 // and an older copy in the settings is removed. False when the settings file

@@ -106,6 +106,38 @@ private slots:
         QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(kWalletService).value());
         QCOMPARE(ReadProxyServerSettings().password, QStringLiteral("old-pass"));
     }
+
+    // The web engine asks for the proxy's credentials inside its own call,
+    // where a page may go while a loop runs: a password this run already
+    // read or saved is given without asking a wallet that may never answer.
+    void aPasswordTheRunKnowsIsGivenWithoutAskingTheWallet()
+    {
+        ProxyServerSettings saved;
+        saved.select_proxy_type = 2;
+        saved.host_name = QStringLiteral("proxy.invalid");
+        saved.port = 3128;
+        saved.is_use_authentication = true;
+        saved.user_name = QStringLiteral("sam");
+        saved.password = QStringLiteral("new-pass");
+        WriteProxyServerSettings(saved);
+        SilentWallet wallet;
+        {
+            QDBusConnection walletBus = QDBusConnection::connectToBus(m_address, QStringLiteral("wallet"));
+            QVERIFY(walletBus.registerService(kWalletService));
+            QVERIFY(walletBus.registerVirtualObject(QStringLiteral("/modules/kwalletd5"), &wallet));
+        }
+        const ProxyServerSettings given = ReadProxyServerSettingsWithoutWaiting();
+        QVERIFY2(wallet.calls.isEmpty(), qPrintable(wallet.calls.join(QLatin1Char(' '))));
+        QCOMPARE(given.user_name, QStringLiteral("sam"));
+        QCOMPARE(given.password, QStringLiteral("new-pass"));
+        QVERIFY(given.is_use_authentication);
+        {
+            QDBusConnection walletBus(QStringLiteral("wallet"));
+            walletBus.unregisterObject(QStringLiteral("/modules/kwalletd5"));
+            QVERIFY(walletBus.unregisterService(kWalletService));
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("wallet"));
+    }
 };
 
 QTEST_MAIN(TstSecretsAtExit)

@@ -103,7 +103,7 @@ class TstProxyDialog : public QObject
     {
         button(dialog, "Test Connection")->click();
         UI_MessageBoxModal *box = nullptr;
-        QTest::qWaitFor([&] { return (box = dialog->findChild<UI_MessageBoxModal *>()) != nullptr; }, timeoutMs);
+        static_cast<void>(QTest::qWaitFor([&] { return (box = dialog->findChild<UI_MessageBoxModal *>()) != nullptr; }, timeoutMs));
         if (!box)
             return QString();
         const QString text = box->findChild<TLTextHighlyAdaptive *>()->toPlainText();
@@ -120,13 +120,13 @@ class TstProxyDialog : public QObject
         QObject::connect(&provisioning, &TLAutoAccountProvisioning::SigAccountProvisioned, [&] { provisioned = done = true; });
         QObject::connect(&provisioning, &TLAutoAccountProvisioning::SigFallback, [&] { done = true; });
         provisioning.QueryAdUserDomain("customer", QString(), QStringLiteral("https://http-login.test:%1/provision").arg(port), QString());
-        QTest::qWaitFor([&] { return done; }, 15000);
+        static_cast<void>(QTest::qWaitFor([&] { return done; }, 15000));
         return provisioned;
     }
     QJsonObject lastProxyConfig(int count)
     {
         QList<QJsonObject> configs;
-        QTest::qWaitFor([&] { return (configs = m_client.requests("SetProxyConfig")).size() >= count; }, 15000);
+        static_cast<void>(QTest::qWaitFor([&] { return (configs = m_client.requests("SetProxyConfig")).size() >= count; }, 15000));
         return configs.size() >= count ? configs.last() : QJsonObject();
     }
 
