@@ -3,6 +3,7 @@
 #include "bridge/tl_auth_state_codes.h"
 #include "bridge/tl_bllcontroller.h"
 #include "channel/tl_web_vedio_play.h"
+#include "directory/tl_internal_contact_members.h"
 #include "fast_alert/tl_fast_alert_frame.h"
 #include "message/tl_message_frame.h"
 #include "message_web_view/tl_web_network_access_manager.h"
@@ -320,6 +321,9 @@ void TolvarenApp::OnExitAppprocess()
     TLTrayIcon::GetUnInstance();
     TL_LOG_INFO << "exit.";
 
+    // The directory's walk calls the library from its own thread: it ends
+    // before the library goes.
+    TLInternalContactMembers::StopWalking();
     BLLController *controller = BLLController::GetInstance();
     controller->BllLogout();
     controller->BllTLLogicUninit();

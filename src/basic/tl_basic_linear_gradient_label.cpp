@@ -2,10 +2,13 @@
 
 #include "tl_rich_text_tool_tip.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 BasicLinearGradientLabel::BasicLinearGradientLabel(const QString &text, QWidget *parent)
     : BasicDpiAwareWidget<QLabel>(text, parent)
@@ -28,7 +31,7 @@ void BasicLinearGradientLabel::SetText(const QString &text)
 
 bool BasicLinearGradientLabel::IsTextOutOfBoundary()
 {
-    if (width() >= fontMetrics().horizontalAdvance(text()))
+    if (width() >= fontMetrics().horizontalAdvance(ShownText()))
         return false;
     emit SigTextOutOfBoundary();
     return true;
@@ -36,16 +39,41 @@ bool BasicLinearGradientLabel::IsTextOutOfBoundary()
 
 void BasicLinearGradientLabel::UpdateToolTip(const QString &text)
 {
+    if (textFormat() == Qt::RichText)
+        return;
     SetRichTextToolTip(this, IsTextOutOfBoundary() ? text : QString());
+}
+
+QString BasicLinearGradientLabel::ShownText() const
+{
+    return textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(text()).toPlainText() : text();
 }
 
 void BasicLinearGradientLabel::drawText(QPainter &painter) const
 {
+    const QRect area = contentsRect();
+    if (textFormat() == Qt::RichText) {
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(font());
+        QTextOption oneLine(alignment());
+        oneLine.setWrapMode(QTextOption::NoWrap);
+        document.setDefaultTextOption(oneLine);
+        document.setHtml(text());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette();
+        context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+        painter.save();
+        painter.translate(area.left(), area.top() + (area.height() - document.size().height()) / 2);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        return;
+    }
     // Aligned by the layout's direction, not the text's: a right-to-left
     // name starts at the same edge as every other, as it does when it fades.
     painter.setFont(font());
-    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
-                          palette(), isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), text(), foregroundRole());
 }
 
 void BasicLinearGradientLabel::paintEvent(QPaintEvent *event)

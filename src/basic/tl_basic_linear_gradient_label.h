@@ -7,7 +7,9 @@
 class QPainter;
 
 // A one-line label whose text, when too long, fades out towards the right
-// edge over whatever lies beneath it and is offered whole as a tooltip. Shows its text as plain text.
+// edge over whatever lies beneath it and is offered whole as a tooltip. Shows
+// its text as plain text; set to rich text, it shows its owner's own markup
+// (every outside text in it escaped) and leaves the tooltip to that owner.
 class BasicLinearGradientLabel : public BasicDpiAwareWidget<QLabel>
 {
     Q_OBJECT
@@ -29,5 +31,7 @@ protected:
 
 private:
     void UpdateToolTip(const QString &text);
+    // What a reader sees of the text: markup shown as its plain text.
+    QString ShownText() const;
     void drawText(QPainter &painter) const;
 };

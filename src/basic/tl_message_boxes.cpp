@@ -5,7 +5,9 @@
 #include "tl_message_box_modal.h"
 #include "tl_message_box_parts.h"
 #include "tl_message_confirm_box.h"
+#include "tl_move_widget_to_screen_center.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_uncovered_windows.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -43,6 +45,19 @@ int ShowMessageBox(const QString &title, const QString &text)
 {
     auto *box = new UI_MessageBox(title, text, QMessageBox::Ok, 0, nullptr);
     box->show();
+    return 0;
+}
+
+int ShowMessageBoxClearOfKeptWindows(const QString &title, const QString &text)
+{
+    auto *box = new UI_MessageBox(title, text, QMessageBox::Ok, 0, nullptr);
+    box->adjustSize();
+    MoveWidgetToScreenCenter(box);
+    // Placed before it is shown, and again after, as the centred boxes are.
+    const QPoint at = ClearOfUncoveredWindows(box, box->pos());
+    box->MoveTo(at.x(), at.y());
+    box->show();
+    box->MoveTo(at.x(), at.y());
     return 0;
 }
 

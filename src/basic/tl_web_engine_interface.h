@@ -26,6 +26,9 @@ public:
     virtual void NavigationRequested(const QUrl &url, int type, bool isMainFrame) = 0;
     // The credentials a proxy asks for; false when the proxy settings use none.
     virtual bool ProxyCredentials(QString *user, QString *password) = 0;
+    // The page refused the certificate of the host (once per host and page
+    // load), after the engine's call has returned: the user is told.
+    virtual void CertificateRefused(const QString &host, const QString &description) = 0;
 
 protected:
     ~TLWebEngineHost() = default;

@@ -1,6 +1,7 @@
 #include "tl_web_view.h"
 
 #include "tl_log_line.h"
+#include "tl_message_boxes.h"
 #include "tl_proxy_settings.h"
 
 #include <QCoreApplication>
@@ -82,94 +83,97 @@ TLWebView::TLWebView(QWidget *parent)
     layout->setSpacing(0);
     if (const TLCreateWebEngineFunction create = Module().create) {
         engine_ = create(this, this);
-        layout->addWidget(engine_->Widget());
+        engineWidget_ = engine_->Widget();
+        layout->addWidget(engineWidget_);
     }
 }
 
 TLWebView::~TLWebView()
 {
     // Gone before this object is, so that it never reports to a half-destroyed host.
-    delete engine_;
+    delete Engine();
 }
 
 void TLWebView::Load(const QUrl &url)
 {
-    if (engine_)
-        engine_->Load(url);
+    if (TLWebEngine *engine = Engine())
+        engine->Load(url);
     else
         emit loadFinished(false);
 }
 
 QUrl TLWebView::Url() const
 {
-    return engine_ ? engine_->Url() : QUrl();
+    const TLWebEngine *engine = Engine();
+    return engine ? engine->Url() : QUrl();
 }
 
 QString TLWebView::Title() const
 {
-    return engine_ ? engine_->Title() : QString();
+    const TLWebEngine *engine = Engine();
+    return engine ? engine->Title() : QString();
 }
 
 void TLWebView::SetZoomFactor(double factor)
 {
-    if (engine_)
-        engine_->SetZoomFactor(factor);
+    if (TLWebEngine *engine = Engine())
+        engine->SetZoomFactor(factor);
 }
 
 void TLWebView::PublishObject(const QString &name, QObject *object)
 {
-    if (engine_)
-        engine_->PublishObject(name, object);
+    if (TLWebEngine *engine = Engine())
+        engine->PublishObject(name, object);
 }
 
 void TLWebView::RunJavaScript(const QString &script, std::function<void(const QVariant &)> done)
 {
-    if (engine_)
-        engine_->RunJavaScript(script, done);
+    if (TLWebEngine *engine = Engine())
+        engine->RunJavaScript(script, done);
 }
 
 void TLWebView::ToHtml(std::function<void(const QString &)> done)
 {
-    if (engine_)
-        engine_->ToHtml(done);
+    if (TLWebEngine *engine = Engine())
+        engine->ToHtml(done);
 }
 
 void TLWebView::SetPluginsEnabled(bool enabled)
 {
-    if (engine_)
-        engine_->SetPluginsEnabled(enabled);
+    if (TLWebEngine *engine = Engine())
+        engine->SetPluginsEnabled(enabled);
 }
 
 void TLWebView::AddDocumentScript(const QString &name, const QString &source)
 {
-    if (engine_)
-        engine_->AddDocumentScript(name, source);
+    if (TLWebEngine *engine = Engine())
+        engine->AddDocumentScript(name, source);
 }
 
 void TLWebView::Stop()
 {
-    if (engine_)
-        engine_->Stop();
+    if (TLWebEngine *engine = Engine())
+        engine->Stop();
 }
 
 void TLWebView::Reload()
 {
-    if (engine_)
-        engine_->Reload();
+    if (TLWebEngine *engine = Engine())
+        engine->Reload();
     else
         emit loadFinished(false);
 }
 
 void TLWebView::SetPageAcceptsDrops(bool accept)
 {
-    if (engine_)
-        engine_->SetAcceptDrops(accept);
+    if (TLWebEngine *engine = Engine())
+        engine->SetAcceptDrops(accept);
 }
 
 void TLWebView::ClearCacheAndVisitedLinks()
 {
-    if (engine_)
-        engine_->ClearCacheAndVisitedLinks();
+    if (TLWebEngine *engine = Engine())
+        engine->ClearCacheAndVisitedLinks();
 }
 
 void TLWebView::ClearBrowsingData()
@@ -211,4 +215,12 @@ bool TLWebView::ProxyCredentials(QString *user, QString *password)
     *user = proxy.user_name;
     *password = proxy.password;
     return true;
+}
+
+void TLWebView::CertificateRefused(const QString &host, const QString &description)
+{
+    // Over the window that shows the page, without holding it.
+    ShowModalMessageBox(tr("Certificate Error"),
+                        tr("Sorry, the connection to %1 is not secure.").arg(host) + QLatin1Char('\n') + description,
+                        QMessageBox::Ok, window());
 }

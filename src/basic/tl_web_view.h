@@ -2,6 +2,7 @@
 
 #include "tl_web_engine_interface.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
@@ -26,8 +27,9 @@ public:
     explicit TLWebView(QWidget *parent = nullptr);
     ~TLWebView() override;
 
-    // False when the web engine could not be loaded: the view stays empty.
-    bool IsReady() const { return engine_ != nullptr; }
+    // False when the web engine could not be loaded, or its view has gone
+    // with the application: the view stays empty.
+    bool IsReady() const { return Engine() != nullptr; }
 
     void Load(const QUrl &url);
     QUrl Url() const;
@@ -65,6 +67,12 @@ private:
     void UrlChanged(const QUrl &url) override;
     void NavigationRequested(const QUrl &url, int type, bool isMainFrame) override;
     bool ProxyCredentials(QString *user, QString *password) override;
+    void CertificateRefused(const QString &host, const QString &description) override;
+
+    // The engine's view while it lives: the module deletes every view of
+    // its own as the application quits.
+    TLWebEngine *Engine() const { return engineWidget_ ? engine_ : nullptr; }
 
     TLWebEngine *engine_ = nullptr;
+    QPointer<QWidget> engineWidget_;
 };

@@ -7,23 +7,25 @@
 
 namespace {
 
+enum class XmlReading { Read, Broken, Refused };
+
 template <typename Text>
-bool ReadWithinLimits(const Text &text, const XmlElementReader &onElement)
+XmlReading ReadWithinLimits(const Text &text, const XmlElementReader &onElement)
 {
     // The attributes are counted before the stream reader reads a tag.
     if (!StartTagsWithinLimits(text))
-        return false;
+        return XmlReading::Refused;
     QXmlStreamReader reader(text);
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
             TL_LOG_WARN << "XML document refused: it has a DTD";
-            return false;
+            return XmlReading::Refused;
         case QXmlStreamReader::StartElement:
             if (++depth > kMaxXmlDepth) {
                 TL_LOG_WARN << "XML document refused: nested deeper than" << kMaxXmlDepth;
-                return false;
+                return XmlReading::Refused;
             }
             onElement(reader, depth);
             break;
@@ -34,13 +36,13 @@ bool ReadWithinLimits(const Text &text, const XmlElementReader &onElement)
             break;
         }
     }
-    return !reader.hasError();
+    return reader.hasError() ? XmlReading::Broken : XmlReading::Read;
 }
 
 template <typename Text>
 bool WithinLimits(const Text &text)
 {
-    return ReadWithinLimits(text, [](const QXmlStreamReader &, int) {});
+    return ReadWithinLimits(text, [](const QXmlStreamReader &, int) {}) == XmlReading::Read;
 }
 
 bool IsNonCharacter(uint codePoint)
@@ -58,7 +60,12 @@ bool Parse(const Text &text, QDomDocument *document, bool namespaceProcessing)
 
 bool ReadXmlWithinLimits(const QByteArray &text, const XmlElementReader &onElement)
 {
-    return ReadWithinLimits(text, onElement);
+    return ReadWithinLimits(text, onElement) == XmlReading::Read;
+}
+
+bool IsXmlRefusedForItsShape(const QString &text)
+{
+    return ReadWithinLimits(text, [](const QXmlStreamReader &, int) {}) == XmlReading::Refused;
 }
 
 bool ParseXmlDocument(const QByteArray &text, QDomDocument *document, bool namespaceProcessing)

@@ -33,6 +33,10 @@ bool ParseXmlDocument(const QString &text, QDomDocument *document, bool namespac
 using XmlElementReader = std::function<void(const QXmlStreamReader &, int)>;
 bool ReadXmlWithinLimits(const QByteArray &text, const XmlElementReader &onElement);
 
+// Whether the text is refused for its shape (a DTD, or nesting or attributes
+// beyond the bounds above) rather than broken: reading it again cannot help.
+bool IsXmlRefusedForItsShape(const QString &text);
+
 // Text as it may be written into a document: without the Unicode
 // non-characters (U+FDD0 to U+FDEF and U+FFFE, U+FFFF in every plane). The
 // DOM writes them as they are, and Qt's readers take U+FFFE and U+FFFF for

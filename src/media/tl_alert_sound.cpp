@@ -255,7 +255,9 @@ void TLAlertSound::onNoOutputDevice()
         return;
     told_no_output_ = true;
     TL_LOG_WARN << "no sound output: sirens cannot play";
-    ShowMessageBox(tr("Notification"), tr("Sorry, sirens cannot play: no sound output is available on this computer."));
+    // Beside the alert's pop-up, whose text it would otherwise cover.
+    ShowMessageBoxClearOfKeptWindows(tr("Notification"),
+                                     tr("Sorry, sirens cannot play: no sound output is available on this computer."));
 }
 
 void TLAlertSound::setMasterVolumeMax()

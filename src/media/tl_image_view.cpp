@@ -119,8 +119,10 @@ bool TLImageView::onImageShow(const QString &path)
     TL_LOG_INFO << "load picture:" << loaded;
     // A picture that is null or has no area counts as not loaded.
     if (!loaded || picture.isNull()) {
-        // The desktop may have a program for it, if it is safe to open.
-        if (!OpenReceivedFile(QFileInfo(path).absoluteFilePath()))
+        // The desktop may have a program for it, if it is safe to open; a
+        // desktop with nothing to open it tells the user itself.
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        if (!OpenReceivedFile(absolute) && !MayOpenReceivedFile(absolute))
             ShowMessageBox(tr("Notification"), tr("Sorry, this file cannot be opened by Tolvaren."));
         return false;
     }

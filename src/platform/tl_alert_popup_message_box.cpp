@@ -4,6 +4,7 @@
 #include "tl_basic_button.h"
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_basic_shadow_parameters.h"
+#include "tl_uncovered_windows.h"
 #include "ui_alert_message_box.h"
 
 #include <QCloseEvent>
@@ -73,6 +74,7 @@ AlertPopupMessageBox::AlertPopupMessageBox(const QString &headline, const QStrin
 {
     activateWindow();
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    KeepUncovered(this);
 
     m_box = new UI_AlertMessageBox(headline, body, kind, this, true, UI_AlertMessageBox::DetailFormat::ClientHtml);
     auto *layout = new BasicDpiAwareLayout<QVBoxLayout>(GetContentWidget());

@@ -4,6 +4,7 @@
 #include "message/tl_message_group_list_updata.h"
 #include "records/tl_channel_records.h"
 #include "tl_basic_dpi_aware_widget.h"
+#include "tl_basic_linear_gradient_label.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -13,7 +14,6 @@
 #include <QWidget>
 
 class BasicBadgeNumber;
-class BasicLinearGradientLabel;
 
 // One line of the Message tab's group list: a group (type 1), a safety
 // channel (2) or the own safety network (3). It builds its own sort key,
@@ -115,7 +115,7 @@ private:
     QIcon m_icon;
     QString m_lastMessage;
     BasicBadgeNumber *m_badge;
-    BasicDpiAwareWidget<QLabel> *m_plainName;
+    BasicLinearGradientLabel *m_plainName; // the name with a search's matches marked
     BasicDpiAwareWidget<QLabel> *m_failedBar;
     BasicLinearGradientLabel *m_fadingName;
     BasicDpiAwareWidget<QLabel> *m_time;

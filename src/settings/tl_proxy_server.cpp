@@ -242,18 +242,24 @@ void TLProxyServer::ShowManualSettings(bool on)
     }
 }
 
+QString TLProxyServer::MissingFromManualProxy() const
+{
+    // A manual proxy needs a host and a port both network stacks accept.
+    if (!manual_button_->isChecked())
+        return QString();
+    if (host_edit_->text().trimmed().isEmpty())
+        return tr("Please enter the proxy server's host.");
+    bool number = false;
+    const int port = port_edit_->text().trimmed().toInt(&number);
+    if (!number || port < 1 || port > 65535)
+        return tr("Please enter a port from 1 to 65535.");
+    return QString();
+}
+
 void TLProxyServer::UpdateButtonsEnabled()
 {
-    // A manual proxy needs a host and a port both network stacks accept; a
-    // test without them would only blame a proxy that was never asked.
-    bool usable = true;
-    if (manual_button_->isChecked()) {
-        bool number = false;
-        const int port = port_edit_->text().trimmed().toInt(&number);
-        usable = !host_edit_->text().trimmed().isEmpty() && number && port >= 1 && port <= 65535;
-    }
-    save_button_->SetEnabled(usable);
-    test_button_->SetEnabled(usable && !pending_reply_);
+    save_button_->SetEnabled(MissingFromManualProxy().isEmpty());
+    test_button_->SetEnabled(!pending_reply_);
 }
 
 void TLProxyServer::onNoProxyClicked(bool checked)
@@ -323,6 +329,12 @@ void TLProxyServer::closeEvent(QCloseEvent *event)
 
 void TLProxyServer::onTestProxyServer()
 {
+    // A test without a host or port would only blame a proxy that was never asked.
+    const QString missing = MissingFromManualProxy();
+    if (!missing.isEmpty()) {
+        ShowModalMessageBox(tr("Notification"), missing, QMessageBox::Ok, this);
+        return;
+    }
     test_button_->SetEnabled(false);
     const QUrl address(QStringLiteral("https://http-") + CurrentServerHost + QStringLiteral("/"));
     TL_LOG_INFO << UrlForLog(address);

@@ -56,6 +56,9 @@ private:
     // How a connection test ended when its reply did not say it all.
     enum class TestEnd { Reply, CredentialsRefused, TimedOut };
 
+    // What a manual proxy still lacks, as the user is asked for it; empty
+    // when it has a host and a usable port, or no manual proxy is chosen.
+    QString MissingFromManualProxy() const;
     void UpdateButtonsEnabled();
     // What failed, said after the failure text: the proxy, its
     // authentication, the service's host or its certificate.

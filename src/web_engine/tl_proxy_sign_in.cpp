@@ -1,8 +1,10 @@
 #include "tl_proxy_sign_in.h"
 
 #include "tl_log_line.h"
+#include "tl_url_for_log.h"
 
 #include <QAuthenticator>
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -14,6 +16,7 @@
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
 
 #include <memory>
 #include <optional>
@@ -22,13 +25,19 @@ namespace {
 
 // A name no proxy reaches: the tunnel only has to be asked for.
 const char kSignInAddress[] = "https://proxy-sign-in.invalid/";
+// The same name without a tunnel: the proxy answers at once, whatever it
+// does with the request once it has taken the credentials.
+const char kCheckAddress[] = "http://proxy-sign-in.invalid/";
 constexpr int kSignInWaitMs = 10000;
 const char kFinished[] = "tl_proxy_sign_in_finished";
 
 // The application proxy the engine was last made to notice.
 std::optional<QNetworkProxy> g_noticedProxy;
-// Authenticating proxies (with their credentials) the engine has answered.
+// Authenticating proxies (with their credentials) the engine has answered,
+// or that did not answer at all: not waited for again.
 QList<QNetworkProxy> g_signedIn;
+// Authenticating proxies that refused the credentials they were given.
+QList<QNetworkProxy> g_refused;
 
 // Loads the address in a hidden page of the profile, then runs `done`.
 void LoadHidden(QObject *owner, QWebEngineProfile *profile, const QUrl &address, const std::function<void()> &done)
@@ -56,14 +65,17 @@ QUrl RefusingLoopbackAddress()
     return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port));
 }
 
-// Whether the proxy refuses the credentials it is given: the access manager
-// asks for others only then.
-void CheckCredentials(QObject *owner, const QNetworkProxy &proxy, const std::function<void(bool refused)> &done)
+enum class CheckOutcome { Accepted, Refused, NoAnswer };
+
+// Tries the credentials with the proxy once: the access manager asks for
+// others only when the proxy refuses them.
+void CheckCredentials(QObject *owner, const QNetworkProxy &proxy, const std::function<void(CheckOutcome)> &done)
 {
     auto *manager = new QNetworkAccessManager(owner);
     manager->setProxy(proxy);
     auto refused = std::make_shared<bool>(false);
-    QNetworkReply *reply = manager->get(QNetworkRequest(QUrl(QString::fromLatin1(kSignInAddress))));
+    auto timedOut = std::make_shared<bool>(false);
+    QNetworkReply *reply = manager->get(QNetworkRequest(QUrl(QString::fromLatin1(kCheckAddress))));
     // A proxy that closes its connection after refusing leaves the reply waiting.
     const auto abort = [reply] {
         if (reply->isRunning())
@@ -73,11 +85,14 @@ void CheckCredentials(QObject *owner, const QNetworkProxy &proxy, const std::fun
         *refused = true;
         QMetaObject::invokeMethod(reply, abort, Qt::QueuedConnection);
     });
-    QTimer::singleShot(kSignInWaitMs, reply, abort);
-    QObject::connect(reply, &QNetworkReply::finished, manager, [manager, reply, refused, done] {
+    QTimer::singleShot(kSignInWaitMs, reply, [reply, timedOut, abort] {
+        *timedOut = reply->isRunning();
+        abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, manager, [manager, reply, refused, timedOut, done] {
         const bool wasRefused = *refused || reply->error() == QNetworkReply::ProxyAuthenticationRequiredError;
         manager->deleteLater();
-        done(wasRefused);
+        done(wasRefused ? CheckOutcome::Refused : *timedOut ? CheckOutcome::NoAnswer : CheckOutcome::Accepted);
     });
 }
 
@@ -88,30 +103,62 @@ void SignIn(QObject *owner, QWebEngineProfile *profile, const QNetworkProxy &pro
         then(false);
         return;
     }
+    // Asked once per user name and password: a proxy backed by a directory
+    // may lock the account after a few refusals.
+    if (g_refused.contains(proxy)) {
+        then(true);
+        return;
+    }
     TL_LOG_INFO << "signing the web engine in to the proxy" << proxy.hostName() << proxy.port();
-    struct Outcome
-    {
-        int pending = 2;
-        bool refused = false;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    auto oneDone = [outcome, proxy, then] {
-        if (--outcome->pending > 0)
-            return;
-        if (outcome->refused) {
-            // Asked again at the next page: the proxy may take them by then.
+    const QPointer<QObject> alive(owner);
+    CheckCredentials(owner, proxy, [alive, profile, proxy, then](CheckOutcome outcome) {
+        if (outcome == CheckOutcome::Refused) {
             TL_LOG_WARN << "the proxy refused the user name or password:" << proxy.hostName() << proxy.port();
-        } else {
-            g_signedIn << proxy;
+            g_refused << proxy;
+            then(true);
+            return;
         }
-        then(outcome->refused);
-    };
-    CheckCredentials(owner, proxy, [outcome, oneDone](bool refused) {
-        outcome->refused = refused;
-        oneDone();
+        // A proxy that does not answer here would not answer the engine either.
+        if (outcome == CheckOutcome::NoAnswer)
+            g_signedIn << proxy;
+        if (outcome == CheckOutcome::NoAnswer || !alive) {
+            then(false);
+            return;
+        }
+        LoadHidden(alive, profile, QUrl(QString::fromLatin1(kSignInAddress)), [proxy, then] {
+            g_signedIn << proxy;
+            then(false);
+        });
     });
-    LoadHidden(owner, profile, QUrl(QString::fromLatin1(kSignInAddress)), oneDone);
 }
+
+bool IsLoopbackHost(const QString &host)
+{
+    return host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost")) ||
+           QHostAddress(host).isLoopback();
+}
+
+// The engine answers a proxy from the application proxy's credentials by
+// itself, again at each refusal, dozens of times a request. So once the
+// proxy has refused them, no request of a page goes to it; addresses on the
+// loopback interface never go through a proxy and still load.
+class RefusingProxyGuard : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QUrl url = info.requestUrl();
+        const QString scheme = url.scheme();
+        const bool network = scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                             scheme == QLatin1String("ws") || scheme == QLatin1String("wss");
+        if (!network || IsLoopbackHost(url.host()) || !g_refused.contains(QNetworkProxy::applicationProxy()))
+            return;
+        TL_LOG_INFO << "not sent to the proxy that refused the credentials:" << UrlForLog(url);
+        info.block(true);
+    }
+};
 
 } // namespace
 
@@ -136,4 +183,10 @@ void SignInToProxyThen(QObject *owner, QWebEngineProfile *profile,
         g_noticedProxy = proxy;
         SignIn(alive, profile, proxy, whileAlive);
     });
+}
+
+void KeepOffARefusingProxy(QWebEnginePage *page)
+{
+    static auto *const guard = new RefusingProxyGuard(QCoreApplication::instance());
+    page->setUrlRequestInterceptor(guard);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QObject;
+class QWebEnginePage;
 class QWebEngineProfile;
 
 // Puts the engine on the application proxy before a page loads.
@@ -17,14 +18,20 @@ class QWebEngineProfile;
 // the requests of its resources (map tiles, pictures) are refused without
 // asking anyone. Once it has answered, it sends the credentials ahead on every
 // later connection through that proxy. So before the first page through such
-// a proxy loads, a hidden page asks the proxy for one tunnel; meanwhile the
-// credentials are tried with the proxy, since the engine says nothing when it
-// refuses them.
+// a proxy loads, the credentials are tried with the proxy once (the engine
+// says nothing when the proxy refuses them, and tries them again and again),
+// and only once they are taken does a hidden page ask the proxy for one
+// tunnel. Credentials the proxy refused are not tried again until they change.
 //
 // `then` runs once that is over (at once when nothing is needed), told
-// whether the proxy refused the credentials; a proxy that never answers holds
+// whether the proxy refused the credentials (now or before); a proxy that never answers holds
 // it up for a bounded time only. What this makes belongs to `owner` (the view
 // that loads): pages must be gone before the engine's profile is, and
 // nothing runs once the owner has gone.
 void SignInToProxyThen(QObject *owner, QWebEngineProfile *profile,
                        const std::function<void(bool credentialsRefused)> &then);
+
+// Keeps the page's requests away from a proxy that refused the credentials
+// it has now: the engine would offer them again at each refusal. Addresses
+// on the loopback interface, which no proxy carries, still load.
+void KeepOffARefusingProxy(QWebEnginePage *page);

@@ -1,4 +1,5 @@
 // The module's exports: all the program reaches of it (see TLWebView).
+#include "tl_web_engine_profile.h"
 #include "tl_web_engine_view.h"
 
 #include <QWebEngineCookieStore>
@@ -11,7 +12,7 @@ extern "C" Q_DECL_EXPORT TLWebEngine *TLCreateWebEngine(QWidget *parent, TLWebEn
 
 extern "C" Q_DECL_EXPORT void TLClearBrowsingData()
 {
-    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+    QWebEngineProfile *profile = SharedWebProfile();
     profile->clearAllVisitedLinks();
     profile->clearHttpCache();
     profile->cookieStore()->deleteAllCookies();

@@ -1,9 +1,11 @@
 #include "tl_web_engine_page.h"
 
 #include "tl_log_line.h"
+#include "tl_proxy_sign_in.h"
 #include "tl_trust_anchors.h"
 #include "tl_url_for_log.h"
 #include "tl_web_engine_interface.h"
+#include "tl_web_engine_profile.h"
 
 #include <QAuthenticator>
 #include <QMessageBox>
@@ -12,12 +14,13 @@
 #include <QWebEngineProfile>
 
 TLWebEnginePage::TLWebEnginePage(TLWebEngineHost *host, QObject *parent)
-    : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent)
+    : QWebEnginePage(SharedWebProfile(), parent)
     , host_(host)
 {
     connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
             &TLWebEnginePage::slotProxyAuthenticationRequired, Qt::DirectConnection);
     connect(this, &QWebEnginePage::loadStarted, this, [this] { refusedHosts_.clear(); });
+    KeepOffARefusingProxy(this);
 }
 
 TLWebEnginePage::~TLWebEnginePage() = default;
@@ -44,11 +47,15 @@ bool TLWebEnginePage::certificateError(const QWebEngineCertificateError &error)
         return true;
     }
     // Every resource of a page may come from the refused host: the user is
-    // told once per host and page load, not once per request.
+    // told once per host and page load, not once per request. Told once the
+    // engine has its answer: a box run inside its call holds the page blank
+    // and takes the first click.
     const QString host = error.url().host();
     if (!refusedHosts_.contains(host)) {
         refusedHosts_.insert(host);
-        QMessageBox::critical(view(), tr("Certificate Error"), error.errorDescription(), QMessageBox::Ok);
+        const QString description = error.errorDescription();
+        QMetaObject::invokeMethod(
+            this, [this, host, description] { host_->CertificateRefused(host, description); }, Qt::QueuedConnection);
     }
     return false;
 }

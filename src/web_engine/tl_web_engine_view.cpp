@@ -3,6 +3,7 @@
 #include "tl_log_line.h"
 #include "tl_proxy_sign_in.h"
 #include "tl_web_engine_page.h"
+#include "tl_web_engine_profile.h"
 
 #include <QWebChannel>
 #include <QWebEngineProfile>
@@ -14,6 +15,7 @@ TLWebEngineView::TLWebEngineView(QWidget *parent, TLWebEngineHost *host)
     : QWebEngineView(parent)
     , page_(new TLWebEnginePage(host, this))
 {
+    DeleteBeforeTheProfile(this);
     setAcceptDrops(false);
     setPage(page_);
     QWebEngineSettings *settings = page_->settings();

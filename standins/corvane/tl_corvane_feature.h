@@ -107,12 +107,21 @@ struct ServiceState
     std::function<std::optional<std::vector<Event>>(qint64 groupId, qint64 userId, const QString &userName,
                                                     const QString &option, const QString &comment)>
         reportCheckIn;
-    // A member's text notice into one of the organisation's notice groups,
-    // kept by that area: no value when the group is not one of them, else
-    // the reply (ok false when the member is not in the group) and events.
+    // A member's notice into one of the organisation's notice groups, in
+    // that area's kinds: 0 text, 1 voice, 2 video, 3 picture, 4 file; a
+    // media notice names its file in the demo's asset folder.
+    struct OrgNoticePost
+    {
+        int kind = 0;
+        QString text; // a media notice's title
+        QString asset;
+    };
+    // Kept by the notice-groups area: no value when the group is not one of
+    // them, else the reply (ok false when the member is not in the group)
+    // and events.
     std::function<std::optional<Outcome>(qint64 groupId, const QString &account, const QString &senderName,
-                                         const QString &text)>
-        orgNoticeText;
+                                         const OrgNoticePost &post)>
+        orgNoticePost;
     // The subject of a channel post (a news post or calendar item) that the
     // demo history holds as the notice of that store id; empty for any other
     // notice. Set by the history area.

@@ -30,6 +30,13 @@ QString text(const QJsonObject &object, const char *key)
     return object.value(QLatin1String(key)).toString();
 }
 
+// The library marks a send that failed with 0 or 2.
+bool reachedService(const QJsonObject &notice)
+{
+    const int status = notice.value(QLatin1String("send_status")).toInt(1);
+    return status != 0 && status != 2;
+}
+
 // Yesterday at the given "hh:mm", days further back: history never lies
 // in the future.
 qint64 historyTime(int daysBack, const QString &clock)
@@ -375,6 +382,9 @@ private:
             const QJsonObject &notice = *it;
             const qint64 sender = idValue(notice.value(QLatin1String("sender_id")));
             const bool toSomeone = !notice.value(QLatin1String("recver_list")).toArray().isEmpty();
+            // A send that never reached the service lies on its sender's device alone.
+            if (!reachedService(notice) && sender != me)
+                continue;
             bool shown = false;
             if (scope == 1)
                 shown = !toSomeone || sender == me || lists(notice, me);

@@ -27,6 +27,7 @@ constexpr int kMediaSendResSlot = 245;
 constexpr int kDownloadPercentageSlot = 260;
 constexpr int kDownloadStatusSlot = 261;
 constexpr int kTextNoticeInfoSlot = 243;
+constexpr int kMediaNoticeInfoSlot = 246;
 constexpr int kUnreadStatusSlot = 291;
 constexpr int kMessageReadInfoSlot = 293;
 constexpr int kHistoryUpdateSlot = 294;
@@ -91,11 +92,13 @@ class OrgNoticeGroupsFeature : public Feature
 public:
     explicit OrgNoticeGroupsFeature(ServiceState &state) : Feature(state)
     {
-        state.orgNoticeText = [this](qint64 groupId, const QString &account, const QString &senderName,
-                                     const QString &text) { return memberText(groupId, account, senderName, text); };
+        state.orgNoticePost = [this](qint64 groupId, const QString &account, const QString &senderName,
+                                     const ServiceState::OrgNoticePost &post) {
+            return memberNotice(groupId, account, senderName, post);
+        };
     }
 
-    ~OrgNoticeGroupsFeature() override { state().orgNoticeText = nullptr; }
+    ~OrgNoticeGroupsFeature() override { state().orgNoticePost = nullptr; }
 
     void addHandlers(HandlerTable &handlers) override
     {
@@ -474,10 +477,11 @@ private:
         return outcome;
     }
 
-    // A demo member's text in the group: kept and counted unread as the
-    // demo's own notices are, then the notice and the group's unread count.
-    std::optional<Outcome> memberText(qint64 groupId, const QString &account, const QString &senderName,
-                                      const QString &text)
+    // A demo member's notice in the group: kept and counted unread as the
+    // demo's own notices are (a media notice's file is copied when it is
+    // downloaded), then the notice and the group's unread count.
+    std::optional<Outcome> memberNotice(qint64 groupId, const QString &account, const QString &senderName,
+                                        const ServiceState::OrgNoticePost &post)
     {
         StoredGroup *group = find(groupId);
         if (!group)
@@ -492,10 +496,15 @@ private:
         StoredNotice notice;
         notice.sql_id = m_nextSqlId++;
         notice.notice_id = m_nextNoticeId++;
-        notice.msg_info = text;
+        notice.notice_type = post.kind;
+        notice.msg_info = post.text;
         notice.sender_name = senderName;
         notice.sender_short_num = number;
         notice.time = QDateTime::currentSecsSinceEpoch();
+        if (post.kind != 0) {
+            notice.asset = post.asset;
+            notice.file_name = QFileInfo(post.asset).fileName();
+        }
         group->history << notice;
         if (group->counting)
             ++group->unread;
@@ -503,16 +512,22 @@ private:
         outcome.reply.insert(QStringLiteral("sql_id"), QJsonValue(notice.sql_id));
         if (!group->accounts.contains(state().account()))
             return outcome;
-        const QJsonObject arrived{{"sql_id", QJsonValue(notice.sql_id)},  {"group_id", QJsonValue(groupId)},
-                                  {"notice_id", QJsonValue(notice.notice_id)}, {"msg_info", text},
-                                  {"sender_short_num", QJsonValue(number)}, {"time", QJsonValue(notice.time)},
-                                  {"sender_name", senderName}};
+        QJsonObject arrived{{"sql_id", QJsonValue(notice.sql_id)},       {"group_id", QJsonValue(groupId)},
+                            {"notice_id", QJsonValue(notice.notice_id)}, {"sender_short_num", QJsonValue(number)},
+                            {"time", QJsonValue(notice.time)},           {"sender_name", senderName}};
+        if (post.kind == 0) {
+            arrived.insert(QStringLiteral("msg_info"), post.text);
+        } else {
+            arrived.insert(QStringLiteral("notice_type"), post.kind);
+            arrived.insert(QStringLiteral("notice_title"), post.text);
+            arrived.insert(QStringLiteral("file_name"), notice.file_name);
+        }
         // The notice above announces itself; this one carries the count alone.
         const QJsonObject unread{{"group_id", QJsonValue(groupId)}, {"notice_group_type", 1},
                                  {"unread_count", QJsonValue(group->unread)}, {"msg_count", 0},
                                  {"sender_name", senderName}, {"group_name", group->group_name},
-                                 {"notice_type", 0}, {"msg_info", text}};
-        outcome.events.push_back(Event{kTextNoticeInfoSlot, compactText(arrived), 0});
+                                 {"notice_type", post.kind}, {"msg_info", post.text}};
+        outcome.events.push_back(Event{post.kind == 0 ? kTextNoticeInfoSlot : kMediaNoticeInfoSlot, compactText(arrived), 0});
         outcome.events.push_back(Event{kUnreadStatusSlot, compactText(unread), 0});
         return outcome;
     }

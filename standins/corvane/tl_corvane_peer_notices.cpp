@@ -16,18 +16,19 @@ struct NoticeAction
     int slot;
     int noticeType;
     const char *demoFile; // a media action's file, in the demo's asset folder
+    int orgNoticeKind;    // the same notice in a notice group of the organisation; -1 none
 };
 
 constexpr NoticeAction kNoticeActions[] = {
-    {"text", 84, 1, nullptr},
-    {"audio", 87, 2, "peer_media/chime.wav"},
-    {"video", 90, 3, "notice_media/drill_walkthrough.mp4"},
-    {"picture", 93, 4, "peer_media/harbour.png"},
-    {"file", 96, 5, "peer_media/evacuation_map.pdf"},
-    {"location", 80, 7, nullptr},
-    {"sms", 157, 19, nullptr},       // the member's own, sent from another device
-    {"email", 158, 20, nullptr},     // likewise
-    {"external", 108, 213, nullptr}, // its card comes as the key "external_message"
+    {"text", 84, 1, nullptr, 0},
+    {"audio", 87, 2, "peer_media/chime.wav", 1},
+    {"video", 90, 3, "notice_media/drill_walkthrough.mp4", 2},
+    {"picture", 93, 4, "peer_media/harbour.png", 3},
+    {"file", 96, 5, "peer_media/evacuation_map.pdf", 4},
+    {"location", 80, 7, nullptr, -1},
+    {"sms", 157, 19, nullptr, -1},       // the member's own, sent from another device
+    {"email", 158, 20, nullptr, -1},     // likewise
+    {"external", 108, 213, nullptr, -1}, // its card comes as the key "external_message"
 };
 
 constexpr qint64 kFirstPeerSqlId = 5000001; // far from the client's own store ids
@@ -81,10 +82,15 @@ public:
         const qint64 group = idValue(request.value(QLatin1String("group_id")));
         const QString text = request.value(QLatin1String("text"))
                                  .toString(QStringLiteral("Hello from the %1.").arg(demoGroupName(state(), group)));
-        // A notice group of the organisation has notices of its own kind.
-        if (action->noticeType == 1 && state().orgNoticeText)
-            if (std::optional<Outcome> posted = state().orgNoticeText(group, member->account, member->name, text))
+        // A notice group of the organisation has notices of its own kinds.
+        if (action->orgNoticeKind >= 0 && state().orgNoticePost) {
+            ServiceState::OrgNoticePost post;
+            post.kind = action->orgNoticeKind;
+            post.text = post.kind == 0 ? text : request.value(QLatin1String("msg")).toString();
+            post.asset = QLatin1String(action->demoFile);
+            if (std::optional<Outcome> posted = state().orgNoticePost(group, member->account, member->name, post))
                 return posted;
+        }
 
         QJsonObject notice = baseNotice(group, *action, *member);
         if (action->noticeType == 1)

@@ -5,8 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace corvane {
 
@@ -86,10 +88,13 @@ const char *Service::reply(const char *exportName, const char *json, bool send)
     std::vector<Event> events;
     Outcome outcome;
     bool replyScripted = false;
+    int delayMs = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         record(exportName, json);
         const std::optional<Script> script = takeScript(exportName);
+        if (script)
+            delayMs = script->delayMs;
         const Call call{exportName, parseObject(json), m_nextReqSeqId++, send ? m_nextDbSeqId++ : 0};
         if (script && script->replacesEvents)
             events = script->events;
@@ -112,6 +117,9 @@ const char *Service::reply(const char *exportName, const char *json, bool send)
             text = compactText(outcome.reply);
     }
     m_delivery.post(events);
+    // A slow call keeps its caller's thread, and only that one, waiting.
+    if (delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     return text ? m_texts.handOut(*text) : nullptr;
 }
 
@@ -294,6 +302,7 @@ QJsonObject Service::controlScript(const QJsonObject &request)
     }
     if (request.contains(QLatin1String("result")))
         script.result = request.value(QLatin1String("result")).toInt();
+    script.delayMs = request.value(QLatin1String("delay_ms")).toInt();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_scripts[exportName].push_back(std::move(script));
     return success();

@@ -50,6 +50,7 @@ private:
         bool replacesEvents = false;
         std::vector<Event> events;
         std::optional<int> result; // for the int-returning export
+        int delayMs = 0;           // the call returns this much later
     };
 
     void record(const char *exportName, const char *json);

@@ -26,9 +26,10 @@ QJsonObject envelope(int code, const QJsonObject &data = QJsonObject())
 }
 
 // The reports of the demo's sub-tasks, from the "task_reports" section: the
-// template every sub-task is reported with, the reports already submitted,
-// and the answered form of the safety walks, which stands for the reports the
-// demo's completed tasks name without a text. A submission keeps the answered
+// reports already submitted and the answered form of the safety walks, which
+// stands for the reports the demo's completed tasks name without a text. A
+// sub-task is reported with the form of its report template, from the group's
+// sub-task templates in the "tasks" section. A submission keeps the answered
 // XML as it was sent, except that the service takes in the files it attaches
 // and writes their names, sizes and download addresses; the sub-task and its
 // task come from the "tasks" section.
@@ -47,7 +48,6 @@ public:
     void reset() override
     {
         const QJsonObject section = state().organisation.section(QStringLiteral("task_reports")).toObject();
-        m_template = section.value(QLatin1String("template")).toString();
         m_walkReport = section.value(QLatin1String("walk_report")).toString();
         m_reports.clear();
         state().uploadedReportFiles.clear();
@@ -63,9 +63,10 @@ public:
             if (subtask.isEmpty())
                 return Outcome{envelope(0), {}};
             const qint64 id = idOf(subtask.value(QLatin1String("subTaskId")));
+            const qint64 groupId = idOf(call.request.value(QLatin1String("groupId")));
             return Outcome{envelope(1, {{"subtaskId", QJsonValue(id)},
                                         {"subtaskName", subtask.value(QLatin1String("subTaskName"))},
-                                        {"reportContent", m_template}}),
+                                        {"reportContent", formOf(groupId, subtask)}}),
                            {}};
         };
         handlers["taskM/getSubtaskReportDetail"] = [this](const Call &call) {
@@ -114,6 +115,16 @@ private:
                 if (idOf(subtask[QLatin1String("subTaskId")]) == subtaskId)
                     return {task.toObject(), subtask.toObject()};
         return {};
+    }
+
+    // The form of the sub-task's report template; empty when it has none.
+    QString formOf(qint64 groupId, const QJsonObject &subtask) const
+    {
+        const qint64 templateId = idOf(subtask.value(QLatin1String("reportTplId")));
+        for (const QJsonValue &entry : groupTasks(groupId).value(QLatin1String("subtask_templates")).toArray())
+            if (idOf(entry[QLatin1String("reportTplId")]) == templateId)
+                return entry[QLatin1String("content")].toString();
+        return QString();
     }
 
     QJsonObject subtaskOf(const QJsonObject &body) const
@@ -201,7 +212,6 @@ private:
         return changed || !unreadable.isEmpty() ? document.toString(4) : xml;
     }
 
-    QString m_template;
     QString m_walkReport;
     QHash<qint64, QJsonObject> m_reports; // sub-task id -> its report
     int m_nextUpload = 0;

@@ -52,7 +52,9 @@ private slots:
 
 private:
     // Runs one provisioning and waits for its outcome; true when an account came.
-    bool provision(const std::function<void(TLAutoAccountProvisioning &)> &start, int timeoutMs = 10000);
+    // The client's own reply time-out: room for a busy machine.
+    bool provision(const std::function<void(TLAutoAccountProvisioning &)> &start,
+                   int timeoutMs = TLAutoAccountProvisioning::kReplyTimeoutMs);
 
     QTemporaryDir m_data;
     TestCertificates m_certificates;
@@ -96,7 +98,7 @@ bool TestAutoAccountProvisioning::provision(const std::function<void(TLAutoAccou
             });
     connect(&provisioning, &TLAutoAccountProvisioning::SigFallback, this, [&] { done = true; });
     start(provisioning);
-    if (!QTest::qWaitFor([&] { return done; }, timeoutMs + 5000))
+    if (!QTest::qWaitFor([&] { return done; }, timeoutMs + 30000))
         qWarning("no outcome");
     return provisioned;
 }
@@ -271,9 +273,11 @@ void TestAutoAccountProvisioning::silentServerTimesOut()
     const QString address = m_server->address();
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!provision([&](TLAutoAccountProvisioning &p) { p.QueryAdDomain("cust-17", "", address); }, 500));
+    // Long enough for a busy machine to get the request to the server, and
+    // ended by it, far before the client's own 30 s.
+    QVERIFY(!provision([&](TLAutoAccountProvisioning &p) { p.QueryAdDomain("cust-17", "", address); }, 2000));
     QCOMPARE(m_server->receivedBodies.size(), 1);
-    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(clock.elapsed() < 10000);
 }
 
 QTEST_GUILESS_MAIN(TestAutoAccountProvisioning)

@@ -125,7 +125,7 @@ private slots:
     {
         OwnPanicGroups.clear();
         m_standIn.inject(kPanicStartInfoSlot, {QStringLiteral("{\"group_id\":21,\"sender_id\":%1}").arg(kMe)});
-        QVERIFY(QTest::qWaitFor([] { return OwnPanicGroups.contains(21); }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return OwnPanicGroups.contains(21); }, 30000));
     }
 
     void activeCheckInsAndTheirGroupRefresh()

@@ -1,4 +1,5 @@
 #include "bridge/tl_bllcontroller.h"
+#include "directory/tl_internal_contact_members.h"
 #include "tl_app_mutex.h"
 #include "tl_app_test_environment.h"
 #include "tl_corvane_stand_in.h"
@@ -17,7 +18,10 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTextStream>
+#include <QThread>
 #include <QtTest>
+
+#include <functional>
 
 #include <signal.h>
 #include <unistd.h>
@@ -41,6 +45,23 @@ QJsonArray exportsSince(CorvaneStandIn &standIn, int first)
     for (int i = first; i < requests.size(); ++i)
         names.append(requests.at(i)[QLatin1String("export")]);
     return names;
+}
+
+// The directory's walk is inside a slow getter of the library when the
+// client exits.
+void exitWhileTheDirectoryWalks(CorvaneStandIn &standIn, TolvarenApp *client)
+{
+    standIn.control({{"op", "script"}, {"export", "GetInternalContactorSubDeptMember"}, {"delay_ms", 2000}});
+    const int before = standIn.requests().size();
+    TLInternalContactMembers::GetInstance()->StartLoadMembers();
+    QTest::qWaitFor([&] {
+        const QJsonArray requests = standIn.requests();
+        for (int i = before; i < requests.size(); ++i)
+            if (requests.at(i)[QLatin1String("export")] == QLatin1String("GetInternalContactorSubDeptMember"))
+                return true;
+        return false;
+    });
+    client->OnExitApplication();
 }
 
 // The client as the test program's child runs it: the application object
@@ -75,12 +96,31 @@ public:
         return true;
     }
 
-    // Runs the event loop until the client exits, or for that long at most.
-    int runAndReport(const QStringList &seen, int stillRunningAfterMs)
+    // Runs the event loop until the client exits. A client that is to go on
+    // is ended here once goneOn holds, the library has delivered and the main
+    // loop has run what that queued; without goneOn this ends only a client
+    // that hangs.
+    int runAndReport(const QStringList &seen, const std::function<bool()> &goneOn = {})
     {
-        QTimer::singleShot(stillRunningAfterMs, [] { QCoreApplication::exit(kStillRunning); });
+        QTimer watch;
+        if (goneOn) {
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (!goneOn() || QThread::currentThread()->loopLevel() > 1)
+                    return;
+                watch.stop();
+                standIn.drain();
+                QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(kStillRunning); }, Qt::QueuedConnection);
+            });
+            watch.start(20);
+        } else {
+            watch.setSingleShot(true);
+            QObject::connect(&watch, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
+            watch.start(120000);
+        }
         const int status = app.exec();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Whatever the walk still does happens while this process looks on.
+        QTest::qWaitFor([] { return !TLInternalContactMembers::GetInstance()->IsWalking(); }, 10000);
         const QJsonObject report{{"exports", exportsSince(standIn, started)},
                                  {"seen", QJsonArray::fromStringList(seen)},
                                  {"client_gone", client.isNull()},
@@ -125,8 +165,12 @@ int runClient(int &argc, char *argv[], const QString &exitBy)
             standIn.inject(kAccountDeleteInfoSlot, {QStringLiteral("{}")});
         else if (exitBy == QLatin1String("deleted in settings"))
             UI_Settings::getInstance()->findChild<UI_AccountManager *>()->onDeleteCount();
+        else if (exitBy == QLatin1String("exit while the directory walks"))
+            exitWhileTheDirectoryWalks(standIn, half.client);
     });
-    return half.runAndReport(user.seen, 3000);
+    if (exitBy == QLatin1String("declined sign-out"))
+        return half.runAndReport(user.seen, [&] { return !user.seen.isEmpty(); });
+    return half.runAndReport(user.seen);
 }
 
 // The client's half of a question that waits in an event loop of its own:
@@ -161,7 +205,9 @@ int runClientAtQuestion(int &argc, char *argv[], const QString &question)
             ::kill(::getpid(), SIGTERM);
     });
     poll.start(20);
-    return half.runAndReport(seen, 5000);
+    if (question.startsWith(QLatin1String("terms, signed in")))
+        return half.runAndReport(seen, [&] { return half.client && half.client->MainPlatformWidget() != nullptr; });
+    return half.runAndReport(seen);
 }
 
 } // namespace
@@ -187,7 +233,7 @@ class TstAppExit : public QObject
         process.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), name});
         ClientRun run;
-        run.finished = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
+        run.finished = process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit;
         run.status = process.exitCode();
         run.errors = process.readAllStandardError().right(4000);
         run.report = QJsonDocument::fromJson(process.readAllStandardOutput().trimmed().split('\n').last()).object();
@@ -268,6 +314,20 @@ private slots:
         QVERIFY(run.report[QLatin1String("login_gone")].toBool());
         QVERIFY(run.report[QLatin1String("main_window")].toBool());
         QVERIFY(!run.report[QLatin1String("exports")].toArray().contains(QStringLiteral("Logout")));
+    }
+
+    // The exit waits for the directory's walk before the library goes; the
+    // walk asks nothing more once the exit has begun.
+    void anExitWaitsForTheDirectoryWalk()
+    {
+        const ClientRun run = runClientProcess("--exit-by", "exit while the directory walks");
+        QVERIFY2(run.finished && run.status == 0, run.errors.constData());
+        const QStringList exports = QVariant(run.report[QLatin1String("exports")].toArray().toVariantList()).toStringList();
+        QVERIFY2(exports.size() >= 3, run.errors.constData());
+        QCOMPARE(exports.count(QStringLiteral("GetInternalContactorSubDeptMember")), 1);
+        QVERIFY(exports.indexOf(QStringLiteral("GetInternalContactorSubDeptMember")) < exports.size() - 2);
+        QCOMPARE(exports.mid(exports.size() - 2), (QStringList{"Logout", "TLLogicUninit"}));
+        QVERIFY(run.report[QLatin1String("client_gone")].toBool());
     }
 
     void aDeclinedSignOutKeepsTheClientRunning()

@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(proxy.port(), quint16(3128));
         QCOMPARE(proxy.password(), authentication ? QStringLiteral("proxy-pass") : QString());
         // The library hears of it once the host name is resolved.
-        QVERIFY(QTest::qWaitFor([this] { return !requestsOf(QStringLiteral("SetProxyConfig")).isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return !requestsOf(QStringLiteral("SetProxyConfig")).isEmpty(); }, 30000));
         const QJsonObject sent = requestsOf(QStringLiteral("SetProxyConfig")).first();
         QTEST(sent[QLatin1String("proxy_type")].toInt(), "sentType");
         QCOMPARE(sent[QLatin1String("proxy_domain")].toString(), QStringLiteral("localhost"));

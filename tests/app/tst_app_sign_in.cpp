@@ -174,7 +174,7 @@ private slots:
 
         // Online: the main window waits hidden in the tray, and the library
         // hears that the client is not in front.
-        QVERIFY(QTest::qWaitFor([this] { return m_app->MainPlatformWidget() != nullptr; }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return m_app->MainPlatformWidget() != nullptr; }, 30000));
         QVERIFY(!m_app->MainPlatformWidget()->isVisible());
         QCOMPARE(lastRequestOf(QStringLiteral("AppResumeActive"))[QLatin1String("active")].toBool(), false);
         QVERIFY(!m_app->LoginWidget());

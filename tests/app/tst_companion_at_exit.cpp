@@ -53,7 +53,7 @@ private slots:
         QVERIFY(PlaceSpecialFile(QStringLiteral("fifo"), GetGlobalUserIniPath()));
         TolvarenApp *app = TolvarenApp::GetInstance();
         app->onInitTolvarenService();
-        QTRY_COMPARE_WITH_TIMEOUT(companions().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(companions().size(), 1, 30000);
 
         // The watchdog finds none recorded; a second one would be running
         // as soon as its start returned.
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(companions().size(), 1);
 
         app->OnExitApplication();
-        QTRY_VERIFY_WITH_TIMEOUT(companions().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(companions().isEmpty(), 30000);
     }
 };
 

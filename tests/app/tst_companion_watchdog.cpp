@@ -58,7 +58,7 @@ private slots:
         settings().setValue(QStringLiteral("Service/NormalExit"), true);
         m_app->onInitTolvarenService();
         QCOMPARE(settings().value(QStringLiteral("Service/NormalExit")).toBool(), false);
-        QVERIFY(QTest::qWaitFor([this] { return m_app->IsTolvarenServiceRunning(); }, 10000));
+        QVERIFY(QTest::qWaitFor([this] { return m_app->IsTolvarenServiceRunning(); }, 30000));
     }
 
     // Killed as soon as it is up, the companion is started again only so often.
@@ -70,16 +70,17 @@ private slots:
             if (m_app->IsTolvarenServiceRunning()) {
                 const qint64 companion = settings().value(QStringLiteral("Service/ServicePID")).toLongLong();
                 ::kill(pid_t(companion), SIGKILL);
-                QVERIFY(QTest::qWaitFor([this] { return !m_app->IsTolvarenServiceRunning(); }, 10000));
+                QVERIFY(QTest::qWaitFor([this] { return !m_app->IsTolvarenServiceRunning(); }, 30000));
             }
             m_app->onServicePidCheckTimer();
-            QVERIFY(QTest::qWaitFor([&] { return givenUp() || m_app->IsTolvarenServiceRunning(); }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return givenUp() || m_app->IsTolvarenServiceRunning(); }, 30000));
         }
         QVERIFY(givenUp());
         QCOMPARE(log.matching({QStringLiteral("TolvarenService is not running, restart")}).size(), 10);
         QVERIFY(!m_app->IsTolvarenServiceRunning());
+        // A restart is logged as it is decided, before the companion starts: none was.
         m_app->onServicePidCheckTimer();
-        QTest::qWait(500);
+        QCOMPARE(log.matching({QStringLiteral("TolvarenService is not running, restart")}).size(), 10);
         QVERIFY(!m_app->IsTolvarenServiceRunning());
         QCOMPARE(log.matching({QStringLiteral("TolvarenService is given up.")}).size(), 1);
     }

@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(login[QLatin1String("privacy_accept")].toString(), QStringLiteral("NO"));
 
         // The demo account is online: the state holds what every view asks for.
-        QVERIFY(changes.wait(5000));
+        QVERIFY(changes.wait(30000));
         QCOMPARE(changes.last().first().toInt(), 125);
         QVERIFY(m_platform->IsOnline());
         QCOMPARE(GetLoginnedAccount(), QStringLiteral("alex.moreno"));

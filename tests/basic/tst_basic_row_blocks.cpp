@@ -1,6 +1,8 @@
 #include "tl_basic_row_blocks.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include <QCheckBox>
 #include <QHash>
@@ -218,15 +220,22 @@ private slots:
         };
         QWidget *seen = nullptr;
         QTRY_VERIFY((seen = first_in_view()) != nullptr);
-        QTest::qWait(50);
-        const int before = TopInView(list.area, seen);
+        // Where the row sits once a turn of the event loop no longer moves it.
+        const auto settled_top = [&] {
+            int top = std::numeric_limits<int>::min();
+            const bool still = QTest::qWaitFor([&] {
+                const int now = TopInView(list.area, seen);
+                return std::exchange(top, now) == now;
+            });
+            return still ? top : std::numeric_limits<int>::min();
+        };
+        const int before = settled_top();
         // Up by more than a block, a step at a time.
         for (int step = 1; step <= 60; ++step) {
             bar->setValue(bar->value() - 2 * kRowHeight);
             QTRY_COMPARE(TopInView(list.area, seen), before + step * 2 * kRowHeight);
         }
-        QTest::qWait(50);
-        QCOMPARE(TopInView(list.area, seen), before + 60 * 2 * kRowHeight);
+        QCOMPARE(settled_top(), before + 60 * 2 * kRowHeight);
     }
 
     // Rows far from the top are not made when the column shows: one asked

@@ -121,13 +121,22 @@ private slots:
         board.window.move(0, 0);
         board.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board.window));
-        QTest::qWait(200);
-        const QImage screen = GrabScreen(&board.window);
+        QImage screen;
+        const auto pixelOf = [&](BasicSpeechBubble *bubble, QPoint inBubble) {
+            const QPoint at = bubble->mapTo(&board.window, inBubble);
+            return screen.rect().contains(at) ? screen.pixelColor(at) : QColor();
+        };
+        // The screen shows the board once the window has grown to its rows
+        // and every body and the picture are there.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (screen = GrabScreen(&board.window),
+             pixelOf(shortText, QPoint(12, shortText->height() - 3)) == QColor(243, 243, 243) &&
+                 pixelOf(longText, QPoint(longText->width() - 14, longText->height() - 3)) == QColor(217, 244, 254) &&
+                 pixelOf(word, QPoint(word->width() - 14, word->height() - 3)) == QColor(215, 34, 34) &&
+                 pixelOf(image, QPoint(30, 10)) == QColor(90, 140, 200)),
+            30000);
         SaveForLooking(screen, QStringLiteral("bubbles"));
 
-        const auto pixelOf = [&](BasicSpeechBubble *bubble, QPoint inBubble) {
-            return screen.pixelColor(bubble->mapTo(&board.window, inBubble));
-        };
         // Bodies in their scheme colours, next to their tails.
         QCOMPARE(pixelOf(shortText, QPoint(12, shortText->height() - 3)), QColor(243, 243, 243));
         QCOMPARE(pixelOf(longText, QPoint(longText->width() - 14, longText->height() - 3)), QColor(217, 244, 254));
@@ -156,8 +165,7 @@ private slots:
         QCOMPARE(bubble.GetTextChromeWidth(), 39 + 21 + 15);
         bubble.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bubble));
-        QTest::qWait(50);
-        QVERIFY(bubble.height() >= 30);
+        QTRY_VERIFY(bubble.height() >= 30);
         QVERIFY(bubble.width() <= 450);
         SaveForLooking(bubble.grab().toImage(), QStringLiteral("bubble-scaled"));
     }
@@ -177,11 +185,11 @@ private slots:
         calendar.SetTime(QDateTime(QDate(2021, 1, 31), QTime(9, 5, 0)));
         calendar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&calendar));
-        QTest::qWait(200);
-        const QImage picker = GrabScreen(&calendar);
-        SaveForLooking(picker, QStringLiteral("calendar"));
+        QImage picker;
         // The navigation bar is blue.
-        QCOMPARE(picker.pixelColor(picker.width() / 2, 45), QColor(5, 153, 233));
+        QTRY_COMPARE_WITH_TIMEOUT((picker = GrabScreen(&calendar), picker.pixelColor(picker.width() / 2, 45)),
+                                  QColor(5, 153, 233), 30000);
+        SaveForLooking(picker, QStringLiteral("calendar"));
     }
 };
 

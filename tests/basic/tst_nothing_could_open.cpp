@@ -1,4 +1,5 @@
 #include "tl_file_opener.h"
+#include "tl_image_view.h"
 #include "tl_paths.h"
 #include "tl_shown_notices.h"
 #include "tl_web_address_opener.h"
@@ -52,6 +53,19 @@ private slots:
         QVERIFY(!(received ? OpenReceivedFile(path) : OpenChosenFile(path)));
         QCOMPARE(TakeShownNotices(),
                  QStringList{"Notification: Sorry, nothing on this computer could open Evacuation Plan.pdf."});
+    }
+
+    // A picture notice whose file is no picture goes to the desktop, which
+    // alone says that nothing could open it.
+    void aPictureThatIsNoneIsNamedOnce()
+    {
+        const QString path = m_data.filePath("photo.png");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+        file.close();
+        TLImageDialog::GetInstance()->ShowImage(path);
+        QCOMPARE(TakeShownNotices(), QStringList{"Notification: Sorry, nothing on this computer could open photo.png."});
     }
 
     // A refusal is not the desktop's: it stays a log line of its own.

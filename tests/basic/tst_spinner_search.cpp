@@ -1,6 +1,9 @@
 #include "tl_basic_moive.h"
 #include "tl_fake_dpi.h"
 #include "tl_subscribe_searching_ui.h"
+#include "tl_posted_events.h"
+
+#include <QElapsedTimer>
 
 #include <QLineEdit>
 #include <QMovie>
@@ -31,14 +34,32 @@ private slots:
         search.show();
         auto *edit = search.findChild<QLineEdit *>();
         QSignalSpy searched(&search, &TLSubscribeSearchingUI::SigSearchingInfo);
-        QTest::keyClicks(edit, QStringLiteral("a"));
-        QTest::qWait(50);
-        QTest::keyClicks(edit, QStringLiteral("b"));
-        QTest::qWait(50);
-        QTest::keyClicks(edit, QStringLiteral("c"));
+        // Keys 50 ms apart, each break well within the 250 ms pause. A busy
+        // machine may stretch a break to the pause, which shows nothing: the
+        // keys are typed again until no break was.
+        bool brisk = false;
+        for (int round = 0; round < 20 && !brisk; ++round) {
+            if (round > 0) {
+                edit->clear();
+                QVERIFY(WaitPastTimer(400));
+                searched.clear();
+            }
+            QElapsedTimer sinceKey;
+            brisk = true;
+            for (const char *key : {"a", "b", "c"}) {
+                if (sinceKey.isValid()) {
+                    QTest::qWait(50);
+                    brisk = brisk && sinceKey.elapsed() < 200;
+                }
+                QTest::keyClicks(edit, QLatin1String(key));
+                sinceKey.start();
+            }
+        }
+        QVERIFY(brisk);
         QCOMPARE(searched.count(), 0);
-        QVERIFY(searched.wait(1000));
-        QTest::qWait(300);
+        QVERIFY(searched.wait(10000));
+        // Past the pause timer, were it started again.
+        QVERIFY(WaitPastTimer(400));
         QCOMPARE(searched.count(), 1);
         QCOMPARE(searched.at(0).at(0).toString(), QStringLiteral("abc"));
         QVERIFY(!ClearButton(search)->isHidden());
@@ -54,7 +75,7 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral("   "));
         QVERIFY(!ClearButton(search)->isHidden());
         QVERIFY(edit->styleSheet().contains(QStringLiteral("background-color: white;")));
-        QVERIFY(searched.wait(1000));
+        QVERIFY(searched.wait(10000));
         QCOMPARE(searched.last().at(0).toString(), QString());
         QVERIFY(ClearButton(search)->isHidden());
         QCOMPARE(search.GetSearchText(), QString());
@@ -67,13 +88,13 @@ private slots:
         auto *edit = search.findChild<QLineEdit *>();
         QSignalSpy searched(&search, &TLSubscribeSearchingUI::SigSearchingInfo);
         QTest::keyClicks(edit, QStringLiteral(" Kim "));
-        QVERIFY(searched.wait(1000));
+        QVERIFY(searched.wait(10000));
         QCOMPARE(search.GetSearchText(), QStringLiteral("Kim"));
 
         ClearButton(search)->click();
         QVERIFY(edit->text().isEmpty());
         QVERIFY(edit->styleSheet().contains(QStringLiteral("background-color: rgba(245, 245, 245);")));
-        QVERIFY(searched.wait(1000));
+        QVERIFY(searched.wait(10000));
         QCOMPARE(searched.last().at(0).toString(), QString());
         QVERIFY(ClearButton(search)->isHidden());
     }

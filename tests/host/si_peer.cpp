@@ -2,7 +2,8 @@
 //   si_peer primary       - runs as the first instance, prints each message it receives, quits after one
 //   si_peer mutex         - holds the client's mutex until its standard input closes
 //   si_peer nested        - the first instance, whose slot runs a nested event loop (as a modal box
-//                           does) before it prints the message; runs on until its standard input closes
+//                           does) before it prints the message, then "idle" once its own event loop
+//                           has handled what the slot left behind; runs on until its standard input closes
 //   si_peer race TEXT     - either the first instance, printing the one message it gets, or a later
 //                           one that sends TEXT: for two started at the same instant
 #include "tl_app_mutex.h"
@@ -52,7 +53,9 @@ int main(int argc, char *argv[])
             loop.exec();
         }
         out << "message " << QString::fromUtf8(message) << Qt::endl;
-        if (!nested)
+        if (nested)
+            QTimer::singleShot(0, &app, [&out] { out << "idle" << Qt::endl; });
+        else
             app.quit();
     });
     QSocketNotifier input(0, QSocketNotifier::Read);

@@ -66,7 +66,7 @@ private slots:
     {
         m_daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
         QVERIFY(m_daemon.waitForStarted());
-        QVERIFY(m_daemon.waitForReadyRead(5000));
+        QVERIFY(m_daemon.waitForReadyRead(30000));
         const QString address = QString::fromUtf8(m_daemon.readLine()).trimmed();
         QVERIFY(!address.isEmpty());
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.toUtf8());
@@ -99,9 +99,9 @@ private slots:
         const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
         // One at a time: the fake's sends from its own thread may overtake each other.
         send(kSessionPath, session, QStringLiteral("Lock"), {});
-        QTRY_COMPARE(locks.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(locks.size(), 1, 30000);
         send(kSessionPath, session, QStringLiteral("Unlock"), {});
-        QTRY_COMPARE(locks.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(locks.size(), 2, 30000);
         QCOMPARE(locks.at(0).first().toBool(), true);
         QCOMPARE(locks.at(1).first().toBool(), false);
         // Another session's lock is not ours.
@@ -109,15 +109,15 @@ private slots:
         QVariantMap changed{{QStringLiteral("Active"), false}};
         send(kSessionPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
              {session, changed, QStringList()});
-        QTRY_COMPARE(active.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(active.size(), 1, 30000);
         QCOMPARE(active.first().first().toBool(), false);
         send(QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {true});
-        QTRY_COMPARE(sleep.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(sleep.size(), 1, 30000);
         send(QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {false});
-        QTRY_COMPARE(sleep.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(sleep.size(), 2, 30000);
         QCOMPARE(sleep.at(0).first().toBool(), true);
         send(QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForShutdown"), {true});
-        QTRY_COMPARE(shutdown.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(shutdown.size(), 1, 30000);
         QCOMPARE(locks.size(), 2);
     }
 
@@ -134,8 +134,16 @@ private slots:
                                                          QStringLiteral("ActiveChanged"));
         screen << true;
         QDBusConnection::sessionBus().send(screen);
-        QTRY_COMPARE(locks.size(), 1);
-        QTest::qWait(100);
+        QTRY_COMPARE_WITH_TIMEOUT(locks.size(), 1, 30000);
+        // Each bus has handed over what it routed before it answers a later
+        // question of the same connection.
+        for (QDBusConnection bus : {QDBusConnection::systemBus(), QDBusConnection::sessionBus()}) {
+            const QDBusMessage ask = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"));
+            QCOMPARE(bus.call(ask, QDBus::Block, 30000).type(), QDBusMessage::ReplyMessage);
+        }
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(locks.size(), 1);
         QCOMPARE(locks.first().first().toBool(), true);
     }

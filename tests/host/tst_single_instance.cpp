@@ -25,7 +25,7 @@ class TstSingleInstance : public QObject
         peer.setProcessEnvironment(environment());
         peer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/si_peer"), {mode});
         QVERIFY(peer.waitForStarted());
-        QVERIFY(peer.waitForReadyRead(10000));
+        QVERIFY(peer.waitForReadyRead(30000));
         QCOMPARE(peer.readLine().trimmed(), ready);
     }
 
@@ -45,7 +45,8 @@ class TstSingleInstance : public QObject
         QProcess client;
         client.setProcessEnvironment(environment());
         client.start(QStringLiteral(TL_BIN_DIR "/tolvaren"), arguments);
-        if (!client.waitForFinished(30000))
+        // The whole client starts: a starved machine may take a minute.
+        if (!client.waitForFinished(90000))
             return -100;
         if (errors)
             *errors = client.readAllStandardError();
@@ -78,9 +79,9 @@ private slots:
         QProcess first;
         startPeer(first, QStringLiteral("primary"), "primary");
         QCOMPARE(runClient(arguments), 1);
-        QVERIFY(first.waitForReadyRead(10000));
+        QVERIFY(first.waitForReadyRead(30000));
         QCOMPARE(first.readLine().trimmed(), "message " + message);
-        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(first.waitForFinished(30000));
         QCOMPARE(first.exitCode(), 0);
     }
 
@@ -93,7 +94,7 @@ private slots:
         QVERIFY2(errors.contains("pc client has been already running."), errors.constData());
         QVERIFY2(errors.contains("Tolvaren is busy."), errors.constData());
         holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(holder.waitForFinished(30000));
     }
 
     // What a killed process or a stray write leaves behind locks nobody out;
@@ -134,7 +135,7 @@ private slots:
         else
             peer.terminate();
         peer.closeWriteChannel();
-        QVERIFY(peer.waitForFinished(10000));
+        QVERIFY(peer.waitForFinished(30000));
         const QByteArray errors = peer.readAllStandardError();
         if (!reported.isEmpty())
             QVERIFY2(errors.contains(reported), errors.constData());
@@ -168,17 +169,19 @@ private slots:
                    env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":max_free_fill_size=65536:free_fill_byte=171"));
         first.setProcessEnvironment(env);
         first.start(QCoreApplication::applicationDirPath() + QStringLiteral("/si_peer"), {QStringLiteral("nested")});
-        QVERIFY(first.waitForReadyRead(10000));
+        QVERIFY(first.waitForReadyRead(30000));
         QCOMPARE(first.readLine().trimmed(), QByteArray("primary"));
         const QString link = QStringLiteral("tolvaren://login/open?account=jamie.chen&token=OTHERTOKEN&logintype=2");
         QCOMPARE(runClient({link}), 1);
-        QVERIFY(first.waitForReadyRead(10000));
+        QVERIFY(first.waitForReadyRead(30000));
         QCOMPARE(first.readLine().trimmed(), "message [\"" + link.toUtf8() + "\"]");
-        QTest::qWait(300);
+        // The peer's loop has gone on past what the gone link left behind.
+        QVERIFY(first.canReadLine() || first.waitForReadyRead(30000));
+        QCOMPARE(first.readLine().trimmed(), QByteArray("idle"));
         QCOMPARE(first.state(), QProcess::Running);
         QVERIFY(first.readAllStandardOutput().isEmpty());
         first.closeWriteChannel();
-        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(first.waitForFinished(30000));
         QCOMPARE(first.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.exitCode(), 0);
     }

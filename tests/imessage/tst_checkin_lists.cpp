@@ -232,6 +232,8 @@ private slots:
         QCOMPARE(Subjects(list).removeDuplicates(), 0);
     }
 
+    // The reload was made because the group's check-ins changed: a page
+    // answered for a request sent before it is out of date.
     void aPageAnsweredBeforeAReloadIsIgnored()
     {
         TLMessageOngoingCheckin list(nullptr, 0);
@@ -242,6 +244,30 @@ private slots:
         QVERIFY(Settled(list));
         QTest::qWait(50);
         QCOMPARE(Subjects(list), QStringList{QStringLiteral("After")});
+    }
+
+    // A reload whose own request is not taken while a page asked for before
+    // it is still out: the user is told and the list stops loading.
+    void aRefusedReloadEndsTheLoading()
+    {
+        TLMessageOngoingCheckin list(nullptr, 0);
+        list.resize(500, 400);
+        list.show();
+        // The first page is taken and never answered.
+        stand_in_.scriptEvents(QStringLiteral("OngoingCheckInListReq"), QJsonArray());
+        list.LoadCheckins(kSafetyTeam);
+        QVERIFY(!list.LoadingIndicator()->isHidden());
+        // A check-in of the group ends; the reload is not taken.
+        stand_in_.control(QJsonObject{{"op", "script"},
+                                      {"export", "OngoingCheckInListReq"},
+                                      {"reply", "{}"},
+                                      {"events", QJsonArray()}});
+        const QJsonObject ended{{"group_id", QJsonValue(kSafetyTeam)}, {"close_info", QJsonObject{{"check_in_id", 1}}}};
+        stand_in_.inject(kClosedInfoSlot, {Compact(ended)});
+        QCOMPARE(WaitForBoxesOf(&list),
+                 QStringList{QStringLiteral("Notification: Network unavailable, please check your network settings.")});
+        QVERIFY(list.LoadingIndicator()->isHidden());
+        QVERIFY(list.Rows().isEmpty());
     }
 
     void eventsOfItsOwnGroupReload_data()

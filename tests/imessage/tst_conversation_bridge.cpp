@@ -16,6 +16,7 @@
 #include "tl_file_manager.h"
 #include "tl_log_capture.h"
 #include "tl_opened_urls.h"
+#include "tl_shown_notices.h"
 #include "x264support.h"
 
 #include <QDesktopServices>
@@ -219,6 +220,20 @@ private slots:
         list.Row(93)->onOpenFolderFile();
         QCOMPARE(shown.size(), 0);
         QVERIFY(log.lines().filter(QStringLiteral("refused to show a file outside")).size() >= 2);
+        // ... and the user is told each time.
+        const QString told = QStringLiteral("Notification: Sorry, Tolvaren cannot show the folder of this file.");
+        QCOMPARE(TakeShownNotices(), (QStringList{told, told}));
+
+        // A desktop with no file manager and nothing to open a folder says so.
+        SetFileManagerShowItems([](const QStringList &) { return false; });
+        QTemporaryDir noPrograms;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(noPrograms.path()));
+        list.Row(91)->onOpenFolderFile();
+        qputenv("PATH", path);
+        QCOMPARE(TakeShownNotices(),
+                 QStringList{QStringLiteral("Notification: Sorry, nothing on this computer could open %1.")
+                                 .arg(QFileInfo(QFileInfo(inside.file_path).canonicalFilePath()).absolutePath())});
         SetFileManagerShowItems({});
         QFile::remove(inside.file_path);
     }

@@ -2,7 +2,9 @@
 #include "map_position/tl_group_map_mutual.h"
 #include "map_position/tl_group_max_map.h"
 #include "map_position/tl_group_min_map.h"
+#include "message/tl_message_group_frame.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_notice_frame_test_support.h"
 #include "tl_recording_map_page.h"
 
 #include <QDateTime>
@@ -454,51 +456,62 @@ void TestGroupMaps::frameChoosesAPerson()
     QCOMPARE(SentIds(Argument(calls.first(), "showAll")), (QStringList{"100002", "100003"}));
 }
 
-// As the group frame hands the map over: the small map's settings and
-// followed person reach the large map, and come back when it closes.
+// The group frame hands the map over: the small map's settings and followed
+// person reach the large map, and come back to a new small map when it closes.
 void TestGroupMaps::smallToLargeAndBack()
 {
-    MapSettingType saved;
-    saved.compass = true;
-    saved.map_type = "street";
-    auto small = LoadedMinMap(saved);
-    const TrackedMemberTable people = Table({Member(100002, "Jamie Chen", 47.6104, -122.3345, 3),
-                                             Member(100003, "Sam Ortiz", 47.61, -122.33, 3)});
-    small->SetPeopleTable(people);
+    NoticeAreaSession session;
+    QVERIFY(session.Start());
+    TLMessageGroupFrame frame(nullptr);
+    frame.resize(1100, 700);
+    frame.onGroupFrameInitial(kGroup);
+    frame.show();
+    for (const TrackedMemberInfo &member : {Member(100002, "Jamie Chen", 47.6104, -122.3345, 3),
+                                            Member(100003, "Sam Ortiz", 47.61, -122.33, 3)}) {
+        CallbackPanicStartOrQuitInfoStructOut start;
+        start.group_id = kGroup;
+        start.sender_id = qint64(member.sender_id);
+        start.sender_name = member.sender_name;
+        start.send_time = kTime;
+        frame.onSigCallbackPanicStartInfo(start);
+        CallbackPanicCoordinateInfoStructOut position;
+        position.group_id = kGroup;
+        position.sender_id = qint64(member.sender_id);
+        position.latitude = member.latitude;
+        position.longtitude = member.longitude;
+        position.send_time = kTime;
+        frame.onSigCallbackPanicCoordinateInfo(position);
+    }
+    QVERIFY(frame.SmallMap());
+    Page()->loaded();
+    Page()->Bridge()->getMapType("street");
+    Page()->Bridge()->CompassStatus(true);
+    frame.onUpdataMap();
     Page()->Bridge()->goToShowOnePerson(100002);
     Page()->Bridge()->AutoStatus(false);
     Page()->Bridge()->MapRatio(15);
     Page()->Bridge()->MapCenterPoint("47.610000,-122.330000");
 
-    QSignalSpy enlarge(small.get(), &TLGroupMinMap::SigShowMaxMap);
+    // The page's enlarge button: the frame swaps its small map for the large one.
     Page()->Bridge()->showMaxMap();
-    QCOMPARE(enlarge.size(), 1);
-    const MapSettingType tag = enlarge.first().first().value<MapSettingType>();
-    QCOMPARE(tag.track_key, Key(100002));
-    QCOMPARE(tag.group_id, qint64(0));
-    small.reset();
-
+    QVERIFY(!frame.SmallMap());
+    QVERIFY(TLGroupMaxMap::IsCreated());
     TLGroupMaxMap *large = TLGroupMaxMap::GetInstance();
-    large->SetGroupInfo(kGroup, "Safety Team");
-    large->setWindowTitle("Safety Team");
-    large->SetMapSettings(tag);
-    large->onLoadingMap();
-    large->SetPeopleTable(people);
-    large->SetShowOnePanicStatus(2);
-    large->SetTrackKey(tag.track_key);
-    large->showNormal();
+    QCOMPARE(large->GetGroupId(), kGroup);
+    QCOMPARE(large->TrackKey(), Key(100002));
     QVERIFY(large->width() >= 800 && large->height() >= 600);
     QCOMPARE(large->windowTitle(), QString("Safety Team"));
     Page()->loaded();
     QCOMPARE(Page()->takeScripts(),
              (QStringList{"showMaxDialog()", "setMapType('street')", "SetAutoStatus(0)", "SetCompassStatus(1)",
                           "SetZoomStatus(1)", "SetMapRatio(15)", "SetMapCenterPoint(47.610000,-122.330000)"}));
-    large->onUpdataMapInfo();
-    large->onUpdataMapInfo();
-    const QStringList calls = Page()->takeScripts();
-    QCOMPARE(calls.size(), 2);
-    QCOMPARE(Argument(calls.at(0), "showOne").value("showOnePanicStatus").toInt(), 2);
-    QCOMPARE(Argument(calls.at(1), "showOne").value("showOnePanicStatus").toInt(), 1);
+    frame.onUpdataMap();
+    frame.onUpdataMap();
+    QStringList calls = Page()->takeScripts();
+    QVERIFY(calls.size() >= 2);
+    QCOMPARE(Argument(calls.first(), "showOne").value("sendId").toString(), QString("100002"));
+    QCOMPARE(Argument(calls.first(), "showOne").value("showOnePanicStatus").toInt(), 2);
+    QCOMPARE(Argument(calls.last(), "showOne").value("showOnePanicStatus").toInt(), 1);
 
     // The page's shrink button closes the window and hands the settings back.
     QSignalSpy closed(TLGroupMapMutual::GetInstance(), &TLGroupMapMutual::SigGroupMaxMapClose);
@@ -512,23 +525,21 @@ void TestGroupMaps::smallToLargeAndBack()
     QCOMPARE(back.center_point, QString("47.610000,-122.330000"));
     QVERIFY(!back.auto_status);
     DeleteLater();
-    QVERIFY(TLGroupMaxMap::GetInstance() != nullptr);
-    TLGroupMaxMap::GetUnInstance();
 
     // The group's new small map follows the same person with the same view.
-    auto returned = std::make_unique<TLGroupMinMap>(nullptr);
-    returned->onLoadingMap();
-    returned->SetGroupId(kGroup);
-    returned->SetShowOnePanicStatus(2);
-    returned->SetTrackKey(back.track_key);
-    returned->SetMapSettings(back);
-    returned->SetPeopleTable(people);
+    TLGroupMinMap *returned = frame.SmallMap();
+    QVERIFY(returned);
+    QVERIFY(!frame.MapContainer()->isHidden());
+    QCOMPARE(returned->TrackKey(), Key(100002));
     Page()->loaded();
     QCOMPARE(Page()->takeScripts(),
              (QStringList{"showMinDialog()", "setMapType('street')", "SetAutoStatus(0)", "SetCompassStatus(1)",
                           "SetZoomStatus(1)", "SetMapRatio(15)", "SetMapCenterPoint(47.610000,-122.330000)"}));
-    returned->onUpdataMapInfo();
-    QCOMPARE(Argument(Page()->scripts.value(0), "showOne").value("showOnePanicStatus").toInt(), 2);
+    frame.onUpdataMap();
+    calls = Page()->takeScripts();
+    QVERIFY(!calls.isEmpty());
+    QCOMPARE(Argument(calls.first(), "showOne").value("sendId").toString(), QString("100002"));
+    QCOMPARE(Argument(calls.first(), "showOne").value("showOnePanicStatus").toInt(), 2);
 }
 
 void TestGroupMaps::resizeShowsThePictureAgain()

@@ -616,6 +616,26 @@ private slots:
         QVERIFY(workspace->TabItem(Tab::ChatTab)->IsSelected());
     }
 
+    // At the width the messaging window first gives a workspace (its own
+    // 1130 less the group list's 260, the side panel's 300 and the 2 between
+    // them), a group with every tab but Roster, such as the demo's Safety
+    // Team with its unreported check-ins, shows its tabs whole and no arrow.
+    void everyTabFitsAtTheFirstWidth()
+    {
+        MessageGroupStateInfoStruct state = EveryTab();
+        state.msg_type_arr = {7, 9, 13};
+        state.checkin_unreported_count = 62;
+        auto workspace = session.Workspace(state);
+        workspace->resize(ScaleRounded(1130 - 260 - 300 - 2, workspace->GetDpiScale()), 400);
+        workspace->show();
+        MessageInfoScrollBar *strip = workspace->TabStrip();
+        QWidget *viewport = strip->ScrollArea()->viewport();
+        UI_MainTabItem *settings = workspace->TabItem(Tab::SettingsTab);
+        QTRY_VERIFY(settings->isVisible());
+        QTRY_VERIFY(settings->mapTo(viewport, QPoint(settings->width(), 0)).x() <= viewport->width());
+        QVERIFY(!strip->RightButton()->isVisible());
+    }
+
     // At every width the last tab shows whole, or the right arrow offers
     // the rest of the strip.
     void lastTabIsWholeOrReachable()

@@ -5,6 +5,7 @@
 #include "message/tl_video_thumbnails.h"
 #include "tl_basic_button.h"
 #include "tl_bubble_base.h"
+#include "tl_file_manager.h"
 #include "tl_notice_frame_test_support.h"
 
 #include <QDir>
@@ -212,6 +213,7 @@ private slots:
     void aFileWhoseNameCannotBeSavedSaysSo_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::newRow("a path") << "/etc/passwd";
         QTest::newRow("climbs out") << "../../x.sh";
         QTest::newRow("a line break") << "a\nb.pdf";
         QTest::newRow("300 characters") << QString(296, QLatin1Char('n')) + QStringLiteral(".pdf");
@@ -229,12 +231,15 @@ private slots:
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
         QTRY_VERIFY(Row(-1, sql));
         TakeShownBoxes();
+        const int asked = session_.CountOf(QStringLiteral("StartDownloadNotice"));
         emit frame_->ChatFrame(-1)->SigDownlodeMidea(0, sql);
-        QVERIFY(WaitForTheEnd());
+        QCOMPARE(TakeShownBoxes(),
+                 QStringList{QStringLiteral("Notification: Sorry, this file cannot be saved under its name.")});
+        // Nothing is asked for and the row still offers Save.
+        QCOMPARE(session_.CountOf(QStringLiteral("StartDownloadNotice")), asked);
+        QVERIFY(frame_->PendingDownloads().isEmpty());
         QCOMPARE(Row(-1, sql)->PackageState().download_state, 1);
         QVERIFY(Row(-1, sql)->NoticeInfo().file_path.isEmpty());
-        QCOMPARE(TakeShownBoxes(),
-                 QStringList{QStringLiteral("Notification: Network unavailable, please check your network settings.")});
     }
 
     void aFileIsNotOpenedAfterItsDownload()
@@ -297,6 +302,32 @@ private slots:
         QVERIFY(WaitForTheEnd());
         QVERIFY(QFile::exists(target.path() + QLatin1Char('/') + saved));
         QCOMPARE(TLMessageNoticeInfoFrame::LastSaveDir(), target.path());
+    }
+
+    // Saved where the user chose, outside the group's media folder: its
+    // folder shows with the file in it.
+    void aFileSavedElsewhereShowsItsFolder()
+    {
+        const qint64 sql = Sent(-1, QStringLiteral("report.pdf"), 5);
+        QTemporaryDir target;
+        answer_ = target.path() + QStringLiteral("/kept.pdf");
+        emit frame_->ChatFrame(-1)->SigSaveAsFile(0, sql);
+        QVERIFY(WaitForTheEnd());
+        QCOMPARE(Row(-1, sql)->NoticeInfo().file_path, answer_);
+        QStringList shown;
+        SetFileManagerShowItems([&shown](const QStringList &uris) {
+            shown << uris;
+            return true;
+        });
+        Row(-1, sql)->onOpenFolderFile();
+        QCOMPARE(shown, QStringList{QUrl::fromLocalFile(QFileInfo(answer_).canonicalFilePath()).toString()});
+        QVERIFY(TakeShownBoxes().isEmpty());
+        // Gone since: said, and no other folder shown in its place.
+        QVERIFY(QFile::remove(answer_));
+        Row(-1, sql)->onOpenFolderFile();
+        SetFileManagerShowItems({});
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(TakeShownBoxes(), QStringList{QStringLiteral("Notification: Sorry, the file does not exist.")});
     }
 
     void theSaveDialogShowsTheFilesOfTheNamesKind_data()

@@ -16,6 +16,7 @@
 #include "collaboration/tl_tip_template_dependency_ui.h"
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
+#include "tl_calendar.h"
 #include "tl_combox_popup.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_shown_tool_tip.h"
@@ -38,6 +39,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -273,6 +275,53 @@ private slots:
         QTRY_COMPARE(page.DueTimeLabel()->text(), QStringLiteral("Click to set due time"));
         QCOMPARE(Id(lastBody(QStringLiteral("modifyTaskMandSubTaskDueTime")), "dueTime"), qint64(0));
         QCOMPARE(lastBody(QStringLiteral("getTaskMAndSubtaskHistory")).value(QLatin1String("pageIndex")).toInt(), 0);
+    }
+
+    // A page that goes while its calendar is open (the client exits, or the
+    // page is closed by a reply) is not touched when the calendar returns.
+    void aPageGoneDuringTheCalendarSendsNothing()
+    {
+        auto *page = new TLMessageCollaborationReportDetails(nullptr, 0);
+        openTask(*page, 6002);
+        const int asked = bodiesOf(QStringLiteral("modifyTaskMandSubTaskDueTime")).size();
+        QPointer<TLMessageCollaborationReportDetails> alive(page);
+        bool cleared = false;
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *calendar = qobject_cast<UICalendar *>(window);
+                if (!calendar || !calendar->isVisible())
+                    continue;
+                delete page;
+                calendar->ClearButton()->click();
+                cleared = true;
+            }
+        });
+        QTest::mousePress(page->DueTimeLabel(), Qt::LeftButton);
+        QVERIFY(cleared);
+        QVERIFY(!alive);
+        QCOMPARE(bodiesOf(QStringLiteral("modifyTaskMandSubTaskDueTime")).size(), asked);
+    }
+
+    // Every Complete opens one box; a closed box goes.
+    void completionBoxesDoNotPileUp()
+    {
+        TLMessageCollaborationReportDetails page(nullptr, 0);
+        openTask(page, 6001);
+        page.CompleteButton()->click();
+        QPointer<TLCompeleteBoxUI> first = page.CompleteBox();
+        QVERIFY(first && first->isVisible());
+        first->CancelButton()->click();
+        QTRY_VERIFY(!first);
+        page.CompleteButton()->click();
+        QPointer<TLCompeleteBoxUI> second = page.CompleteBox();
+        QVERIFY(second && second->isVisible());
+        // A second click while the box is open replaces it.
+        page.CompleteButton()->click();
+        QTRY_VERIFY(!second);
+        QVERIFY(page.CompleteBox() && page.CompleteBox()->isVisible());
+        QCOMPARE(page.findChildren<TLCompeleteBoxUI *>().size(), 1);
+        page.CompleteBox()->CancelButton()->click();
+        QTRY_VERIFY(page.findChildren<TLCompeleteBoxUI *>().isEmpty());
     }
 
     void aNewSubtaskAndItsErrors_data()

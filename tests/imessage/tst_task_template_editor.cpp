@@ -1,8 +1,10 @@
 #include "bridge/tl_bllcontroller.h"
 #include "collaboration/tl_compelete_box_ui.h"
 #include "collaboration/tl_create_new_task_template.h"
+#include "collaboration/tl_message_collaboration_req_frame.h"
 #include "collaboration/tl_task_template_info_frame.h"
 #include "collaboration/tl_task_template_item.h"
+#include "collaboration/tl_taskm_tpl_view_frame.h"
 #include "collaboration/tl_tesk_template_default_start_edit.h"
 #include "collaboration/tl_tip_template_dependency_ui.h"
 #include "collaboration/tl_tip_template_ui.h"
@@ -22,6 +24,7 @@
 #include "tl_loopback_https_server.h"
 #include "tl_shown_tool_tip.h"
 #include "tl_stand_in_web_host.h"
+#include "tl_text_highly_adaptive.h"
 #include "report_form/tl_message_report_preview.h"
 #include "tl_modal_answerer.h"
 #include "tl_task_report_view_frame.h"
@@ -476,6 +479,22 @@ private slots:
                 .toObject();
         QCOMPARE(detail.value(QLatin1String("reportStatus")).toInt(), 0); // a form, not yet reported
         QCOMPARE(detail.value(QLatin1String("preSubtasks")).toArray().size(), 1);
+
+        // Its report opens the form its template named, as the details previewed it.
+        BllTaskMReportInfoStruct missing;
+        missing.group_id = kSafetyTeam;
+        missing.taskm_id = started.first().first().toLongLong();
+        missing.task_id = stored.at(1)[QLatin1String("subtaskId")].toVariant().toLongLong();
+        missing.task_name = QStringLiteral("Report missing students");
+        missing.can_report = true;
+        TLMessageCollaborationReqFrame report(nullptr, 0);
+        report.resize(600, 900);
+        report.show();
+        report.LoadReport(missing, 0);
+        QTRY_VERIFY(report.Form() && report.Form()->isVisible());
+        QVERIFY(report.Form()->title);
+        QCOMPARE(report.Form()->title->label->toPlainText(), QStringLiteral("Incident summary"));
+        QCOMPARE(report.Form()->textboxes.first()->label->toPlainText(), QStringLiteral("What happened?"));
     }
 
     // Result codes of a start and a save, and what the user reads.

@@ -22,6 +22,7 @@
 #include "message/tl_tip_report_page.h"
 #include "message/tl_message_report_detail.h"
 #include "message/tl_report_tip_answer_fields.h"
+#include "tl_basic_moive.h"
 #include "tl_basic_badge_number.h"
 #include "tl_basic_button.h"
 #include "tl_busy_film.h"
@@ -549,6 +550,28 @@ private slots:
         QTRY_VERIFY(view->content_stack->isVisibleTo(view));
         QCOMPARE(view->content_stack->currentWidget(), view->report_view.data());
         QVERIFY(!view->failure_label->isVisibleTo(view));
+    }
+
+    // A form refused for its shape reads no better the next time: it is
+    // said so, with nothing to reload.
+    void aFormRefusedForItsShapeCannotBeShown()
+    {
+        auto frame = Frame();
+        const QString deep = QStringLiteral("<Report>") + QString(QStringLiteral("<Group>")).repeated(300) +
+                             QString(QStringLiteral("</Group>")).repeated(300) + QStringLiteral("</Report>");
+        stand_in_.control(QJsonObject{{"op", "script"},
+                                      {"export", "GetTipFileContent"},
+                                      {"reply", QString::fromUtf8(QJsonDocument(QJsonObject{{"file_status", 0},
+                                                                                           {"file_content", deep}})
+                                                                        .toJson(QJsonDocument::Compact))},
+                                      {"events", QJsonArray()}});
+        frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
+        TLMessageTipCloseView *view = frame->close_view;
+        QVERIFY(!view->content_stack->isVisibleTo(view));
+        QVERIFY(!view->failure_label->isVisibleTo(view));
+        QVERIFY(!view->spinner->isVisibleTo(view));
+        QVERIFY(view->refused_label->isVisibleTo(view));
+        QCOMPARE(view->refused_label->text(), QStringLiteral("Sorry, this report's form cannot be shown."));
     }
 
     // The history answer to a report shown before comes late: it is not

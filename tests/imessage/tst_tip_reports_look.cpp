@@ -29,6 +29,7 @@
 #include "tl_plain_text_edit.h"
 #include "report_form/tl_report_preview_fields.h"
 #include "tl_screen_looks.h"
+#include "tl_text_highly_adaptive.h"
 #include "tl_tip_test_session.h"
 
 #include <QFile>
@@ -169,13 +170,19 @@ private slots:
         QTRY_VERIFY(frame->create_page && frame->create_page->form && frame->create_page->form->title
                     && frame->create_page->form->title->line_edit->isVisible());
         TLMessageTipCreateTypeReport *page = frame->create_page;
+        // The demo's safety tip is its full form.
+        QVERIFY(!page->form->locations.isEmpty() && !page->form->media.isEmpty() && page->form->attachment);
         ClickCentre(page->form->title->line_edit);
         QTest::keyClicks(page->form->title->line_edit, QStringLiteral("Smoke behind the bins"));
         Look(frame.get(), QStringLiteral("tips_3_form"));
         page->onReportSend();
         QTRY_COMPARE(frame->stack->currentWidget(), frame->list_frame);
-        // The demo template has no closing text, so no message window.
-        QVERIFY(!page->findChild<TLMessageTipCreateTypeReportPrompt *>());
+        // The safety tip's closing text thanks the sender.
+        TLMessageTipCreateTypeReportPrompt *thanks = nullptr;
+        QTRY_VERIFY((thanks = page->findChild<TLMessageTipCreateTypeReportPrompt *>()) && thanks->isVisible());
+        QVERIFY(thanks->Text()->toPlainText().startsWith(QStringLiteral("Thank you")));
+        Look(thanks, QStringLiteral("tips_4_thanks"));
+        thanks->onCloseUi();
 
         // Back from the chooser to the tabs: the new report waits under New.
         QVERIFY(chooser->isVisible());

@@ -1,7 +1,9 @@
 #include "channel/tl_web_vedio_play.h"
+#include "tl_test_proxies.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -150,6 +152,62 @@ private slots:
         QCOMPARE(m_server->requests, served);
         window->close();
         QTRY_VERIFY(window.isNull());
+    }
+
+    // A video from the service goes through the client's proxy, as its
+    // pages do, with the proxy's user name and password.
+    void playsThroughTheClientsProxy_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::newRow("open proxy") << QString();
+        QTest::newRow("authenticating proxy") << QStringLiteral("ann");
+    }
+    void playsThroughTheClientsProxy()
+    {
+        QFETCH(QString, user);
+        const quint16 clipPort = QUrl(m_server->address()).port();
+        TestHttpProxy proxy(clipPort);
+        proxy.requiredUser = user;
+        proxy.requiredPassword = QStringLiteral("s3cret");
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.serverPort(), user,
+                          QStringLiteral("s3cret")));
+        TLWebVedioPlay *window = TLWebVedioPlay::GetInstance();
+        // A name that resolves nowhere: only the proxy can reach it.
+        window->onLoadingWebUrl(QStringLiteral("http://videos.invalid:%1/clip.mp4").arg(clipPort));
+        const bool played = playsUntilTheEnd(window->Player());
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        QVERIFY2(played, qPrintable(window->Player()->errorString()));
+        QStringList carried;
+        for (const ProxyTunnel &tunnel : qAsConst(proxy.tunnels)) {
+            if (tunnel.accepted)
+                carried << tunnel.target + QLatin1Char('/') + tunnel.user;
+        }
+        QVERIFY(!carried.isEmpty());
+        QCOMPARE(carried.first(), QStringLiteral("videos.invalid:%1/%2").arg(clipPort).arg(user));
+        window->close();
+        QTRY_VERIFY(!TLWebVedioPlay::HasInstance());
+    }
+
+    // The player cannot use a SOCKS5 proxy: the video does not go around it.
+    void aSocksProxyIsNotGoneAround()
+    {
+        const quint16 clipPort = QUrl(m_server->address()).port();
+        TestSocks5Proxy proxy(clipPort);
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), proxy.serverPort()));
+        const int served = m_server->requests;
+        TLWebVedioPlay *window = TLWebVedioPlay::GetInstance();
+        window->onLoadingWebUrl(m_server->address());
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!window->FailureLabel()->isHidden());
+        QCOMPARE(window->FailureLabel()->text(), QStringLiteral("Sorry, the video cannot be played.\n"
+                                                                "Videos cannot be played through a SOCKS5 proxy."));
+        QVERIFY(window->Player()->media().isNull());
+        QCOMPARE(m_server->requests, served);
+        window->close();
+        QTRY_VERIFY(!TLWebVedioPlay::HasInstance());
     }
 
 private:

@@ -26,9 +26,16 @@ protected:
     {
         auto *socket = new QTcpSocket(this);
         socket->setSocketDescriptor(descriptor);
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-            const QByteArray head = socket->readAll();
-            const QByteArray target = head.split(' ').value(1);
+        // A busy machine may hand a request over in several pieces: it is
+        // answered once its head is whole.
+        auto *head = new QByteArray;
+        connect(socket, &QObject::destroyed, [head] { delete head; });
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, head] {
+            head->append(socket->readAll());
+            if (!head->contains("\r\n\r\n"))
+                return;
+            const QByteArray target = head->split(' ').value(1);
+            head->clear();
             requested << QString::fromUtf8(target);
             const QString path = QUrl(QString::fromUtf8(target)).path();
             QByteArray body;

@@ -72,7 +72,7 @@ private slots:
         QVERIFY(m_standIn.isLoaded());
         // A compositing manager started just before the probe may still be
         // taking the selection.
-        QTRY_COMPARE_WITH_TIMEOUT(BasicCompositing::GetInstance()->IsActive(), setup() == "composited", 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(BasicCompositing::GetInstance()->IsActive(), setup() == "composited", 30000);
     }
 
     void cleanupTestCase()
@@ -112,18 +112,18 @@ private slots:
         const QRect frame = OnScreen(window.get());
 
         // The window's own white, not its shadow window nor black, is on screen.
-        QTRY_VERIFY(Near(ScreenPixel(frame.topLeft() + QPoint(12, frame.height() / 2)), Qt::white));
+        QTRY_VERIFY_WITH_TIMEOUT(Near(ScreenPixel(frame.topLeft() + QPoint(12, frame.height() / 2)), Qt::white), 30000);
 
         field->clearFocus();
         QVERIFY(!field->hasFocus());
         ClickThroughTheServer(frame.topLeft() + field->mapTo(window.get(), field->rect().center()));
-        QTRY_VERIFY(field->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), 30000);
 
         BasicStandaloneShadow *shadow = window->findChild<BasicStandaloneShadow *>();
         QVERIFY(shadow);
         if (setup() == "composited") {
             QVERIFY(shadow->isVisible());
-            QTRY_VERIFY(ShadowRingIsTranslucent(frame));
+            QTRY_VERIFY_WITH_TIMEOUT(ShadowRingIsTranslucent(frame), 30000);
         } else {
             QVERIFY(!shadow->isVisible());
         }
@@ -143,12 +143,12 @@ private slots:
         QProcess compositor;
         compositor.start(QString::fromLatin1(CompositorProgram()), CompositorArguments());
         QVERIFY(compositor.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(shadow->isVisible(), 10000);
-        QTRY_VERIFY(ShadowRingIsTranslucent(OnScreen(&widget)));
+        QTRY_VERIFY_WITH_TIMEOUT(shadow->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(ShadowRingIsTranslucent(OnScreen(&widget)), 30000);
 
         compositor.terminate();
         QVERIFY(compositor.waitForFinished());
-        QTRY_VERIFY_WITH_TIMEOUT(!shadow->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shadow->isVisible(), 30000);
         // A window opened afterwards has no shadow window either.
         BasicWidget later;
         later.show();

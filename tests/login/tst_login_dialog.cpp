@@ -32,6 +32,8 @@ namespace {
 const QStringList kPageNames = {"formPage", "connectingPage", "networkErrorPage", "emailAccountsPage",
                                 "passwordNotVerifiedPage"};
 const QString kNetworkText = QStringLiteral("Network unavailable. Please check your network settings.");
+// An answer through the stand-in's worker on a busy machine.
+constexpr int kLibraryMs = 30000;
 
 QJsonObject state(int code)
 {
@@ -171,7 +173,7 @@ QWidget *TestLoginDialog::visiblePage() const
 
 bool TestLoginDialog::waitForPage(const QString &name)
 {
-    return QTest::qWaitFor([&] { return visiblePage() && visiblePage()->objectName() == name; });
+    return QTest::qWaitFor([&] { return visiblePage() && visiblePage()->objectName() == name; }, kLibraryMs);
 }
 
 void TestLoginDialog::signIn(const QString &account, const QString &password)
@@ -260,7 +262,7 @@ void TestLoginDialog::demoAccountSignsIn()
     newDialog();
     QSignalSpy authIn(m_dialog.get(), &UILogin::AuthIn);
     signIn("alex.moreno", "Harbour-Demo-2024");
-    QVERIFY(authIn.wait());
+    QVERIFY(authIn.wait(kLibraryMs));
     QCOMPARE(GetLoginnedAccount(), QString("alex.moreno"));
     QVERIFY(!button("connectingCancelButton")->isEnabled());
 
@@ -274,7 +276,7 @@ void TestLoginDialog::demoAccountSignsIn()
     // Once signed in, a later state is ignored.
     m_standIn.inject(kUserAuthStateSlot, {compactJson(state(116))});
     m_standIn.drain();
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(); // the state the stand-in delivered has been handled
     QCOMPARE(visiblePage()->objectName(), QString("connectingPage"));
 }
 
@@ -285,7 +287,7 @@ void TestLoginDialog::privacyAgreementThenSignIn()
     answerAgreement(QDialog::Accepted);
     // The second demo account has not accepted the terms yet.
     signIn("jamie.chen", "Lighthouse-Demo-7");
-    QVERIFY(authIn.wait());
+    QVERIFY(authIn.wait(kLibraryMs));
     const QList<QJsonObject> logins = requestsOf(m_standIn, "Login");
     QCOMPARE(logins.size(), 2);
     QCOMPARE(logins[0].value("privacy_accept").toString(), QString("NO"));
@@ -300,7 +302,7 @@ void TestLoginDialog::declinedAgreementEndsTheClient()
     answerAgreement(QDialog::Rejected);
     scriptAuthStates(m_standIn, "Login", {state(121)});
     signIn("alex.moreno", "Harbour-Demo-2024");
-    QVERIFY(exitApp.wait());
+    QVERIFY(exitApp.wait(kLibraryMs));
     QCOMPARE(requestsOf(m_standIn, "Login").size(), 1);
 }
 
@@ -509,7 +511,7 @@ void TestLoginDialog::accountChooser()
     QSignalSpy authIn(m_dialog.get(), &UILogin::AuthIn);
     scriptAuthStates(m_standIn, "LoginWithAccount", {state(125)});
     QTest::mouseClick(emailSignIn, Qt::LeftButton);
-    QVERIFY(authIn.wait());
+    QVERIFY(authIn.wait(kLibraryMs));
     const QJsonObject request = requestsOf(m_standIn, "LoginWithAccount").last();
     QCOMPARE(request.value("account").toString(), QString("beta"));
     QCOMPARE(request.value("login_type").toInt(), 1);

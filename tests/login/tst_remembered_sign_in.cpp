@@ -71,7 +71,7 @@ private slots:
             remember->setChecked(step() == "sign in");
             QSignalSpy authIn(&dialog, &UILogin::AuthIn);
             QTest::mouseClick(signIn, Qt::LeftButton);
-            QVERIFY(authIn.wait());
+            QVERIFY(authIn.wait(30000));
         } else if (step() == "restart" || step() == "restart on a full disk") {
             QCOMPARE(account->text(), kAccount);
             QCOMPARE(password->text(), kPassword);

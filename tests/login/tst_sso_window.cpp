@@ -1,4 +1,5 @@
 #include "bridge/tl_bllcontroller.h"
+#include "tl_log_capture.h"
 #include "tl_login_test_support.h"
 #include "tl_paths.h"
 #include "tl_sign_on_pages_server.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr int kPageTimeoutMs = 30000;
+// The web engine's pages on a busy machine.
+constexpr int kPageTimeoutMs = 90000;
 
 } // namespace
 
@@ -87,9 +89,12 @@ void TestSsoWindow::resultFromAnotherHostIsIgnored()
     UI_VerifyAdfsAccount window(nullptr, pages.address(QString("result_host=localhost:%1").arg(pages.serverPort())));
     window.show();
     QSignalSpy authAccount(&window, &UI_VerifyAdfsAccount::authAccount);
+    LogCapture log;
     QVERIFY(QTest::qWaitFor([&] { return pages.requested.contains("/result?device_type=5"); }, kPageTimeoutMs));
     QVERIFY(QTest::qWaitFor([&] { return window.WebView()->Title() == "Print Env Variables"; }, kPageTimeoutMs));
-    QTest::qWait(500);
+    // The loaded result page was turned down for its host, and not read.
+    QVERIFY(QTest::qWaitFor([&] { return !log.lines().filter("result page ignored from host").isEmpty(); },
+                            kPageTimeoutMs));
     QCOMPARE(authAccount.size(), 0);
 }
 
@@ -143,7 +148,7 @@ void TestSsoWindow::signOnThroughTheLoginDialog()
     dialog.findChild<QLineEdit *>("accountEdit")->setText("alex.moreno");
     dialog.findChild<QLineEdit *>("passwordEdit")->setText("anything");
     QTest::mouseClick(dialog.findChild<QPushButton *>("signInButton"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.findChild<UI_VerifyAdfsAccount *>(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.findChild<UI_VerifyAdfsAccount *>(), kPageTimeoutMs);
     QPointer<UI_VerifyAdfsAccount> window = dialog.findChild<UI_VerifyAdfsAccount *>();
     QVERIFY(authIn.wait(kPageTimeoutMs));
 

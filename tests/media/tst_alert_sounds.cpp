@@ -3,8 +3,10 @@
 #include "tl_notice_sound.h"
 #include "tl_paths.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_running_timers.h"
 #include "tl_signed_in_identity.h"
 #include "tl_sound_settings.h"
+#include "tl_posted_events.h"
 
 #include <QAudioOutput>
 #include <QDir>
@@ -28,7 +30,13 @@ class TstAlertSounds : public QObject
     bool silence_ = false;
     qint64 now_ = 0;
 
+    // The sound server answers a busy machine late.
+    static constexpr int kSoundMs = 30000;
+
     QSettings Account() { return QSettings(GetUserIniPath(), QSettings::IniFormat); }
+
+    // The message sound's own 2000 ms stop, while it runs.
+    static QTimer *StopTimer(const TLNoticeSound *notice) { return RunningTimers(notice, 2000).value(0); }
 
     void SetAccountValue(const char *key, const QVariant &value)
     {
@@ -92,7 +100,7 @@ private slots:
     {
         const qint64 other = pulse_.StartOtherProgram(QStringLiteral("speakers"), 50);
         QVERIFY(other > 0);
-        QTRY_COMPARE(pulse_.SinkInputs().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(pulse_.SinkInputs().size(), 1, kSoundMs);
 
         TLAlertSound *sound = TLAlertSound::GetInstance();
         sound->PlayAlert(QStringLiteral("2"), QString());
@@ -102,12 +110,13 @@ private slots:
         QCOMPARE(ids.size(), 2);
         QCOMPARE(ids[1], ids[0] + 1);
 
-        QVERIFY(Heard(QStringLiteral("speakers")) > 0.05);
-        QVERIFY(Heard(QStringLiteral("headset")) > 0.05);
+        // However late a busy machine starts the outputs, they are heard.
+        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("speakers")) > 0.05, kSoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("headset")) > 0.05, kSoundMs);
         QCOMPARE(pulse_.SinkLevel(QStringLiteral("speakers")), 1.0);
         QCOMPARE(pulse_.SinkLevel(QStringLiteral("headset")), 1.0);
         QVERIFY(!pulse_.SinkMuted(QStringLiteral("headset")));
-        QTRY_COMPARE(OwnStreams().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 2, kSoundMs);
         for (const auto &stream : OwnStreams())
             QCOMPARE(stream.level, 1.0);
         for (const auto &stream : pulse_.SinkInputs()) {
@@ -122,7 +131,7 @@ private slots:
 
         sound->StopPlaying();
         QVERIFY(!sound->IsPlaying());
-        QTRY_COMPARE(OwnStreams().size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 0, kSoundMs);
         QVERIFY(Heard(QStringLiteral("speakers")) < 0.001);
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
         QVERIFY(!pulse_.SinkMuted(QStringLiteral("speakers")));
@@ -143,16 +152,16 @@ private slots:
         const qint64 other = pulse_.StartOtherProgram(QStringLiteral("speakers"), 50);
         QVERIFY(other > 0);
         PulseAudioFixture::Recording recording(QStringLiteral("speakers"));
-        QTRY_COMPARE(pulse_.SourceOutputs().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(pulse_.SourceOutputs().size(), 1, kSoundMs);
         const PulseAudioFixture::Stream recorder = pulse_.SourceOutputs().first();
         pulse_.Pactl({QStringLiteral("set-source-output-volume"), QString::number(recorder.index), QStringLiteral("80%")});
-        QTRY_VERIFY(qAbs(pulse_.SourceOutputs().first().level - 0.8) < 0.005);
-        QTRY_COMPARE(pulse_.SinkInputs().size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(pulse_.SourceOutputs().first().level - 0.8) < 0.005, kSoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pulse_.SinkInputs().size(), 1, kSoundMs);
 
         TLAlertSound *sound = TLAlertSound::GetInstance();
         sound->PlayAlert(QStringLiteral("2"), QString());
         QVERIFY(sound->IsPlaying());
-        QTRY_VERIFY(OwnStreams().size() == 2);
+        QTRY_VERIFY_WITH_TIMEOUT(OwnStreams().size() == 2, kSoundMs);
         for (const auto &stream : pulse_.SinkInputs()) {
             if (stream.processId == other)
                 QVERIFY(qAbs(stream.level - 0.5 * 0.4 * 0.3) < 0.005);
@@ -323,7 +332,7 @@ private slots:
         const QList<int> ids = TLAlertSound::GetInstance()->CurrentOutputs();
         QSignalSpy passes(TLAudioOutPut::GetInstance(), &TLAudioOutPut::SigAudioEndPlay);
         // The file lasts 1.5 s; the outputs loop on.
-        QTRY_VERIFY_WITH_TIMEOUT(passes.size() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(passes.size() >= 2, kSoundMs);
         QVERIFY(ids.contains(passes.first().first().toInt()));
         QVERIFY(TLAlertSound::GetInstance()->IsPlaying());
     }
@@ -335,16 +344,16 @@ private slots:
         QList<int> ids;
         TLAudioOutPut::GetInstance()->onMultipleOutputDevice(QStringLiteral("audio/alert_sound_0.wav"), &ids);
         QCOMPARE(ids.size(), 2);
-        QTRY_COMPARE(OwnStreams().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 2, kSoundMs);
         TLAudioOutPut::GetInstance()->StopOutput(ids[0]);
         TLAudioOutPut::GetInstance()->StopOutput(ids[0]);
         TLAudioOutPut::GetInstance()->StopOutput(987654);
-        QTRY_COMPARE(OwnStreams().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 1, kSoundMs);
         QCOMPARE(OwnStreams().first().sink, QStringLiteral("headset"));
-        QVERIFY(Heard(QStringLiteral("headset")) > 0.05);
+        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("headset")) > 0.05, kSoundMs);
         QCOMPARE(TLAudioOutPut::GetInstance()->OutputOf(ids[1])->state(), QAudio::ActiveState);
         TLAudioOutPut::GetInstance()->StopOutput(ids[1]);
-        QTRY_COMPARE(OwnStreams().size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 0, kSoundMs);
     }
 
     void badFilesPlayNowhere_data()
@@ -381,16 +390,24 @@ private slots:
         QVERIFY(notice->IsPlaying());
         // No raise at the system volume.
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
-        QTRY_COMPARE_WITH_TIMEOUT(notice->Player()->state(), QMediaPlayer::PlayingState, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(notice->Player()->state(), QMediaPlayer::PlayingState, kSoundMs);
+        // A second play neither restarts the sound nor its 2000 ms stop.
+        QTimer *stop = StopTimer(notice);
+        QVERIFY(stop);
+        const int left = stop->remainingTime();
         notice->Play();
-        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), 3000);
+        QCOMPARE(StopTimer(notice), stop);
+        QVERIFY(stop->remainingTime() <= left);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSoundMs);
         QCOMPARE(notice->Player()->state(), QMediaPlayer::StoppedState);
 
         SetAccountValue("setting/message_sound", 0);
         notice->Play();
         QCOMPARE(pulse_.SinkLevel(QStringLiteral("speakers")), 1.0);
         QVERIFY(!pulse_.SinkMuted(QStringLiteral("headset")));
-        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), 3000);
+        QVERIFY(StopTimer(notice));
+        QVERIFY(StopTimer(notice)->remainingTime() <= 2100);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSoundMs);
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
         QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
 
@@ -401,7 +418,8 @@ private slots:
         notice->Play();
         QElapsedTimer sinceSecond;
         sinceSecond.start();
-        QTest::qWait(1300);
+        // Past the moment a stop left behind by the first would fire.
+        QVERIFY(WaitPastTimer(1300));
         QVERIFY(notice->IsPlaying() || sinceSecond.elapsed() >= 2000);
         notice->onMediaTimer();
     }
@@ -454,7 +472,7 @@ private slots:
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("headset")) - 0.7) < 0.005);
         QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
-        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSoundMs);
     }
 
     void cleanupTestCase()

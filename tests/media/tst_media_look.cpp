@@ -47,6 +47,9 @@ class TstMediaLook : public QObject
             .save(QStringLiteral("screenshots/%1.png").arg(QLatin1String(name)));
     }
 
+    // The streaming library's first pictures on a busy machine.
+    static constexpr int kPictureMs = 60000;
+
     // How many distinct colours the area shows: a black area has one.
     static int Colours(const QImage &image)
     {
@@ -80,12 +83,10 @@ private slots:
         TLPhotograph *window = TLPhotograph::GetInstance();
         window->onStartPhotograph(data_.filePath(QStringLiteral("photo.jpg")));
         window->showNormal();
-        QTest::qWait(2000);
-        QVERIFY(Colours(Grab(window->PreviewArea())) > 4);
+        QTRY_VERIFY_WITH_TIMEOUT(Colours(Grab(window->PreviewArea())) > 4, kPictureMs);
         Keep(window, "take_photo_preview");
         window->ShutterButton()->click();
-        QTest::qWait(300);
-        QVERIFY(Colours(Grab(window->PhotoLabel())) > 4);
+        QTRY_VERIFY_WITH_TIMEOUT(Colours(Grab(window->PhotoLabel())) > 4, kPictureMs);
         Keep(window, "take_photo_taken");
         window->close();
         QTest::qWait(100);
@@ -95,8 +96,7 @@ private slots:
     {
         TLVideoplay *window = TLVideoplay::GetInstance();
         window->PlayVideo(QStringLiteral(TL_FIXTURES_DIR "/media/clip.mp4"));
-        QTest::qWait(1800);
-        QVERIFY(Colours(Grab(window->VideoArea())) > 4);
+        QTRY_VERIFY_WITH_TIMEOUT(Colours(Grab(window->VideoArea())) > 4, kPictureMs);
         Keep(window, "play_video");
         window->TurnRightButton()->click();
         QTest::qWait(400);
@@ -110,8 +110,7 @@ private slots:
         TLVedioRecord *window = TLVedioRecord::GetInstance();
         window->onRecordInitialize(data_.filePath(QStringLiteral("video.mp4")));
         window->showNormal();
-        QTest::qWait(2000);
-        QVERIFY(Colours(Grab(window->PreviewArea())) > 4);
+        QTRY_VERIFY_WITH_TIMEOUT(Colours(Grab(window->PreviewArea())) > 4, kPictureMs);
         Keep(window, "record_video");
         window->close();
         QTest::qWait(100);
@@ -136,7 +135,8 @@ private slots:
         bar.resize(420, 30);
         bar.show();
         bar.StartRecord(data_.filePath(QStringLiteral("voice.mp4")));
-        QTest::qWait(200);
+        // Past its short start: the capture runs.
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartRecordAudioSMS").size(), 1, kPictureMs);
         for (int i = 0; i < 20; ++i)
             bar.onTimeOut();
         QTest::qWait(200);

@@ -7,8 +7,10 @@
 #include "tl_paths.h"
 #include "tl_photograph.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_running_timers.h"
 #include "tl_slider.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_posted_events.h"
 #include "tl_video_play.h"
 #include "tl_video_record.h"
 #include "tl_zr_stream_stand_in.h"
@@ -61,6 +63,17 @@ class TstMediaWindows : public QObject
         FlushDeletions();
     }
 
+    // The streaming library's captures and pictures on a busy machine.
+    static constexpr int kStreamMs = 30000;
+
+    // The camera's preview has a picture for the shutter to take: the
+    // library writes one from it.
+    bool PreviewHasAPicture()
+    {
+        const QString probe = DataFile("probe.jpg");
+        return QTest::qWaitFor([&probe] { return X264Support::GetInstance()->GrabPic(probe) == 0; }, kStreamMs);
+    }
+
     // A bar that records into the file and has passed its 10 ms start.
     std::unique_ptr<TLAudioRecord> RecordingBar(const QString &path)
     {
@@ -68,7 +81,7 @@ class TstMediaWindows : public QObject
         bar->resize(400, 30);
         bar->show();
         bar->StartRecord(path);
-        if (!QTest::qWaitFor([this] { return stream_.calls("StartRecordAudioSMS").size() == 1; }))
+        if (!QTest::qWaitFor([this] { return stream_.calls("StartRecordAudioSMS").size() == 1; }, kStreamMs))
             qWarning("the bar did not start recording");
         return bar;
     }
@@ -149,7 +162,7 @@ private slots:
         const QString path = DataFile("spoken.mp4");
         auto bar = RecordingBar(path);
         QSignalSpy sent(bar.get(), &TLAudioRecord::SigRecordSend);
-        QTRY_VERIFY_WITH_TIMEOUT(bar->Counter() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->Counter() >= 2, kStreamMs);
         bar->SendButton()->click();
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().at(1).toInt() >= 2);
@@ -161,7 +174,8 @@ private slots:
         auto bar = RecordingBar(DataFile("once.mp4"));
         bar->onTimeOut();
         bar->StartRecord(DataFile("other.mp4"));
-        QTest::qWait(50);
+        // Past the 10 ms start a second recording would have.
+        QVERIFY(WaitPastTimer(100));
         QCOMPARE(stream_.calls("StartRecordAudioSMS").size(), 1);
         QCOMPARE(bar->Counter(), 0);
         bar->CancelButton()->click();
@@ -203,7 +217,7 @@ private slots:
         TLAudioRecord bar;
         QSignalSpy failed(&bar, &TLAudioRecord::SigRecordFailure);
         bar.StartRecord(path);
-        QTRY_COMPARE(failed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kStreamMs);
         QVERIFY(failed.first().first().toInt() < 0);
         QVERIFY(!bar.IsRecording());
         QCOMPARE(MediaBusyState, 0);
@@ -292,11 +306,14 @@ private slots:
         window->showNormal();
         QCOMPARE(MediaBusyState, 5);
         QVERIFY(window->IsPreviewRunning());
-        QTest::qWait(300);
+        // The camera starts 500 ms after the window, not before.
         QVERIFY(stream_.calls("StartVideoPreview").isEmpty());
-        QTRY_COMPARE(stream_.calls("StartVideoPreview").size(), 1);
+        const QList<QTimer *> starts = RunningTimers(window, 500);
+        QCOMPARE(starts.size(), 1);
+        QVERIFY(starts.first()->remainingTime() > 300);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 1, kStreamMs);
         QCOMPARE(stream_.calls("SetVideoFormat"), QStringList{"SetVideoFormat(640, 480, 15, 400, 10, 0)"});
-        QTest::qWait(400);
+        QVERIFY(PreviewHasAPicture());
         window->ShutterButton()->click();
         QVERIFY(QFile::exists(path));
         QVERIFY(window->PhotoArea()->isVisibleTo(window));
@@ -307,8 +324,8 @@ private slots:
 
         window->RetakeButton()->click();
         window->RetakeButton()->click();
-        QTRY_COMPARE(stream_.calls("StartVideoPreview").size(), 2);
-        QTest::qWait(400);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 2, kStreamMs);
+        QVERIFY(PreviewHasAPicture());
         window->ShutterButton()->click();
         window->UsePhotoButton()->click();
         QCOMPARE(used.size(), 1);
@@ -345,7 +362,7 @@ private slots:
         QVERIFY(!window->UsePhotoButton()->isVisibleTo(window));
         QVERIFY(window->IsPreviewRunning());
         QCOMPARE(MediaBusyState, 5);
-        QTRY_COMPARE(stream_.calls("StartVideoPreview").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 1, kStreamMs);
         window->close();
         FlushDeletions();
     }
@@ -358,8 +375,8 @@ private slots:
         QPointer<TLPhotograph> alive(window);
         window->onStartPhotograph(path);
         window->showNormal();
-        QTRY_COMPARE(stream_.calls("StartVideoPreview").size(), 1);
-        QTest::qWait(400);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 1, kStreamMs);
+        QVERIFY(PreviewHasAPicture());
         window->ShutterButton()->click();
         QVERIFY(QFile::exists(path));
         emit window->CloseWnd();
@@ -421,7 +438,7 @@ private slots:
         window->PlayVideo(Fixture("clip.mp4"));
         QCOMPARE(MediaBusyState, 1);
         QVERIFY(stream_.calls("StartPlaySMS").isEmpty());
-        QTRY_COMPARE(stream_.calls("StartPlaySMS").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartPlaySMS").size(), 1, kStreamMs);
         QCOMPARE(window->TotalText(), QStringLiteral("00:00:03"));
         QVERIFY(window->IsProgressRunning());
         // The same file again: brought forward only.
@@ -443,7 +460,7 @@ private slots:
         QCOMPARE(stream_.calls("SeekMp4"), QStringList{"SeekMp4(5000)"});
         QCOMPARE(window->ElapsedText(), QStringLiteral("00:00:01"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(!window->IsStarted(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsStarted(), kStreamMs);
         QCOMPARE(window->ElapsedText(), QStringLiteral("00:00:00"));
         QCOMPARE(window->Slider()->value(), 0);
         QVERIFY(window->PlayButton()->isVisibleTo(window));
@@ -463,7 +480,7 @@ private slots:
     {
         TLVideoplay *window = TLVideoplay::GetInstance();
         window->PlayVideo(Fixture("clip.mp4"));
-        QTRY_COMPARE(stream_.calls("StartPlaySMS").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartPlaySMS").size(), 1, kStreamMs);
         window->PauseButton()->click();
         const QString other = DataFile("other.mp4");
         QFile::copy(Fixture("clip.mp4"), other);
@@ -479,7 +496,8 @@ private slots:
     {
         TLVideoplay *window = TLVideoplay::GetInstance();
         window->PlayVideo(Fixture("empty.mp4"));
-        QTRY_COMPARE(OpenNotice(), QStringLiteral("Sorry, this file cannot be opened by Tolvaren.|Notification"));
+        QTRY_COMPARE_WITH_TIMEOUT(OpenNotice(), QStringLiteral("Sorry, this file cannot be opened by Tolvaren.|Notification"),
+                                  kStreamMs);
         QVERIFY(!window->IsStarted());
         QVERIFY(window->PlayButton()->isVisibleTo(window));
         QCOMPARE(MediaBusyState, 1);
@@ -518,7 +536,7 @@ private slots:
         connect(window.data(), &TLVedioRecord::SigCancelRecord, this, [&] { prepared = window->PrepareResult(); });
         window->onRecordInitialize(path);
         QCOMPARE(MediaBusyState, 2);
-        QTRY_COMPARE(cancelled.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(cancelled.size(), 1, kStreamMs);
         QCOMPARE(prepared, result);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(MediaBusyState, 0);
@@ -546,14 +564,14 @@ private slots:
         QSignalSpy cancelled(window.data(), &TLVedioRecord::SigCancelRecord);
         window->onRecordInitialize(path);
         window->showNormal();
-        QTRY_VERIFY(stream_.calls("StartRecordVideoSMS").size() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kStreamMs);
         QCOMPARE(cancelled.size(), 0);
         QVERIFY(window);
         QCOMPARE(window->PrepareResult(), result);
         QCOMPARE(MediaBusyState, 2);
         window->StartButton()->click();
         QCOMPARE(stream_.calls("StartRecordVideo").size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(window->RecordingTimeText(), QStringLiteral("00:00:02"), 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->RecordingTimeText(), QStringLiteral("00:00:02"), kStreamMs);
         window->StopButton()->click();
         QVERIFY(X264Support::GetInstance()->ZR_GetMp4FileDuration(path) >= 1);
         window->SendButton()->click();
@@ -564,7 +582,8 @@ private slots:
         QCOMPARE(TLVedioRecord::IsCreated(), 1);
         // The stopped playback counts no further.
         const int elapsed = window->ElapsedSeconds();
-        QTest::qWait(1300);
+        // Past a tick of its 1000 ms clock, were it still running.
+        QVERIFY(WaitPastTimer(1300));
         QCOMPARE(window->ElapsedSeconds(), elapsed);
         window->CancelButton()->click();
         QCOMPARE(cancelled.size(), 1);
@@ -580,14 +599,14 @@ private slots:
         QSignalSpy sent(window, &TLVedioRecord::SigRecordSend);
         window->onRecordInitialize(path);
         window->showNormal();
-        QTRY_VERIFY(stream_.calls("StartRecordVideoSMS").size() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kStreamMs);
         QCOMPARE(window->PrepareResult(), 0);
         QVERIFY(stream_.calls("SetVideoFormat").contains(QStringLiteral("SetVideoFormat(320, 240, 15, 400, 10, 0)")));
         window->StartButton()->click();
         window->StartButton()->click();
         QCOMPARE(stream_.calls("StartRecordVideo").size(), 1);
         QVERIFY(window->StopButton()->isVisibleTo(window));
-        QTRY_COMPARE_WITH_TIMEOUT(window->RecordingTimeText(), QStringLiteral("00:00:02"), 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->RecordingTimeText(), QStringLiteral("00:00:02"), kStreamMs);
         window->StopButton()->click();
         QVERIFY(window->IsReviewing());
         QVERIFY(window->SendButton()->isVisibleTo(window));
@@ -595,7 +614,7 @@ private slots:
         const int seconds = X264Support::GetInstance()->ZR_GetMp4FileDuration(path);
         QVERIFY(seconds >= 1);
         QCOMPARE(window->TotalText(), MediaTimeText(seconds) + QLatin1Char(' '));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->IsReviewing(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsReviewing(), kStreamMs);
         QCOMPARE(window->ReviewTimeText(), QStringLiteral("00:00:00"));
         QVERIFY(window->PlayButton()->isVisibleTo(window));
         window->PlayButton()->click();
@@ -625,7 +644,7 @@ private slots:
         QSignalSpy sent(window, &TLVedioRecord::SigRecordSend);
         window->onRecordInitialize(path);
         window->showNormal();
-        QTRY_VERIFY(stream_.calls("StartRecordVideoSMS").size() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kStreamMs);
         window->StartButton()->click();
         QTest::qWait(1500);
         // The rest of the 30 s as ticks of their own.
@@ -662,7 +681,7 @@ private slots:
         TLVedioRecord *window = TLVedioRecord::GetInstance();
         QSignalSpy cancelled(window, &TLVedioRecord::SigCancelRecord);
         window->onRecordInitialize(path);
-        QTRY_VERIFY(stream_.calls("StartRecordVideoSMS").size() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kStreamMs);
         window->StartButton()->click();
         QTest::qWait(500);
         window->close();
@@ -680,7 +699,7 @@ private slots:
         TLVedioRecord *window = TLVedioRecord::GetInstance();
         QSignalSpy sent(window, &TLVedioRecord::SigRecordSend);
         window->onRecordInitialize(path);
-        QTRY_VERIFY(stream_.calls("StartRecordVideoSMS").size() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kStreamMs);
         window->StartButton()->click();
         // Stopped at once: nothing playable was written.
         QFile::remove(path);

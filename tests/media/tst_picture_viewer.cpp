@@ -5,6 +5,7 @@
 #include "tl_paths.h"
 #include "tl_scroll_area.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_posted_events.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -174,7 +175,8 @@ private slots:
         // A second turn before the lock timer's tick is ignored.
         view->TurnLeftButton()->click();
         QCOMPARE(view->Picture().size(), QSize(400, 300));
-        QTest::qWait(120);
+        // Past the lock timer's next tick, due within its 100 ms.
+        QVERIFY(WaitPastTimer(150));
         view->TurnLeftButton()->click();
         QCOMPARE(view->Picture().size(), QSize(300, 400));
         QCOMPARE(view->PictureLabel()->size(), before);

@@ -4,10 +4,12 @@
 #include "tl_paths.h"
 #include "tl_signed_in_identity.h"
 #include "tl_sound_settings.h"
+#include "tl_uncovered_windows.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,11 +21,12 @@ class TstSilentSirens : public QObject
 
     QTemporaryDir data_;
 
-    static int OpenNotices()
+    static QList<UI_MessageBox *> OpenNotices()
     {
-        int open = 0;
+        QList<UI_MessageBox *> open;
         for (QWidget *window : QApplication::topLevelWidgets())
-            open += qobject_cast<UI_MessageBox *>(window) && window->isVisible() ? 1 : 0;
+            if (auto *notice = qobject_cast<UI_MessageBox *>(window); notice && notice->isVisible())
+                open << notice;
         return open;
     }
 
@@ -40,16 +43,25 @@ private slots:
 
     void cleanupTestCase() { SetSilenceModeCheck(nullptr); }
 
+    // The notice comes up beside the alert's pop-up, which stays readable.
     void theUserIsToldOnceThatSirensCannotPlay()
     {
-        ModalAnswerer user(ModalAnswerer::Right, true);
+        QWidget popUp(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        popUp.resize(360, 240);
+        popUp.move(QGuiApplication::primaryScreen()->availableGeometry().center() - QPoint(180, 120));
+        KeepUncovered(&popUp);
+        popUp.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popUp));
         TLAlertSound *sound = TLAlertSound::GetInstance();
         sound->PlayAlert(QStringLiteral("2"), QString());
         QVERIFY(!sound->IsPlaying());
+        QTRY_COMPARE(OpenNotices().size(), 1);
+        QVERIFY(!OpenNotices().first()->geometry().intersects(popUp.geometry()));
+        ModalAnswerer user(ModalAnswerer::Right, true);
         const QStringList told{
             QStringLiteral("Notification: Sorry, sirens cannot play: no sound output is available on this computer.")};
         QTRY_COMPARE(user.seen, told);
-        QTRY_COMPARE(OpenNotices(), 0);
+        QTRY_COMPARE(OpenNotices().size(), 0);
 
         sound->StopPlaying();
         sound->PlayOrgAlert(1);
@@ -58,7 +70,7 @@ private slots:
         bool markerRan = false;
         QMetaObject::invokeMethod(this, [&markerRan] { markerRan = true; }, Qt::QueuedConnection);
         QTRY_VERIFY(markerRan);
-        QCOMPARE(OpenNotices(), 0);
+        QCOMPARE(OpenNotices().size(), 0);
         QCOMPARE(user.seen, told);
         sound->StopPlaying();
     }

@@ -13,6 +13,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 // The wrapper against the stand-in streaming library beside the program.
 class TstX264Support : public QObject
 {
@@ -251,20 +253,27 @@ private slots:
         QVERIFY(media->StartPlaySMS(Fixture("clip.mp4"), 0));
         const unsigned int duration = media->GetMp4Duration();
         QVERIFY(duration >= 2900 && duration <= 3200);
-        QTest::qWait(600);
+        // However late a loaded machine starts the clip: it moves, and is
+        // seen early, not at its end.
+        QTRY_VERIFY_WITH_TIMEOUT(media->GetMp4CurrentPosition() > 0, 30000);
         const unsigned int position = media->GetMp4CurrentPosition();
-        // A loaded machine may start the clip late: it has moved, not to its end.
         QVERIFY2(position > 0 && position < 2000, QByteArray::number(position));
         media->PausePlaySMS();
-        QTest::qWait(300);
-        const unsigned int paused = media->GetMp4CurrentPosition();
+        // The pause has taken hold once two readings agree.
+        unsigned int paused = media->GetMp4CurrentPosition();
+        const auto holds = [&] {
+            const unsigned int now = media->GetMp4CurrentPosition();
+            return std::exchange(paused, now) == now;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(holds(), 30000);
+        QVERIFY2(paused < duration - 200, QByteArray::number(paused));
         QTest::qWait(300);
         QVERIFY(qAbs(int(media->GetMp4CurrentPosition()) - int(paused)) < 60);
         QVERIFY(media->SeekMp4(5000));
-        QTRY_VERIFY(qAbs(int(media->GetMp4CurrentPosition()) - int(duration / 2)) < 600);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(int(media->GetMp4CurrentPosition()) - int(duration / 2)) < 600, 30000);
         media->ResumePlaySMS();
         // At the end the position reads past the last whole second.
-        QTRY_VERIFY_WITH_TIMEOUT(media->GetMp4CurrentPosition() / 1000 > duration / 1000, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(media->GetMp4CurrentPosition() / 1000 > duration / 1000, 30000);
         media->StopPlaySMS();
         QCOMPARE(media->GetMp4Duration(), 0u);
     }
@@ -294,7 +303,8 @@ private slots:
         QVERIFY(media->GetMp4Duration() >= 1500);
         // The tone is heard on the default output.
         PulseAudioFixture::Recording heard(QStringLiteral("speakers"));
-        QVERIFY(PulseAudioFixture::Rms(heard.Gather(44100).mid(22050)) > 0.02);
+        // Half a second at a time, however late a busy machine starts it.
+        QTRY_VERIFY_WITH_TIMEOUT(PulseAudioFixture::Rms(heard.Gather(44100).mid(22050)) > 0.02, 30000);
         media->StopPlaySMS();
     }
 

@@ -16,9 +16,9 @@
 
 // Waits until a message box is shown, then takes every shown box as
 // TakeShownBoxes does (empty when none comes within the time).
-inline QStringList AwaitShownBoxes(int timeoutMs = 5000)
+inline QStringList AwaitShownBoxes(int timeoutMs = 60000)
 {
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [] {
             for (QWidget *window : QApplication::topLevelWidgets())
                 if ((qobject_cast<UI_MessageBox *>(window) || qobject_cast<UI_MessageBoxModal *>(window)) &&

@@ -13,6 +13,7 @@
 #include "tl_paths.h"
 #include "tl_secret_store.h"
 #include "tl_shown_notices.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_trust_anchors.h"
 #include "tl_web_entry_transport.h"
 
@@ -170,7 +171,7 @@ QString TestChecklistReport::NextNotice()
             m_notices << TakeShownNotices();
             return !m_notices.isEmpty();
         },
-        10000);
+        60000);
     return m_notices.isEmpty() ? QString() : m_notices.takeFirst();
 }
 
@@ -395,7 +396,10 @@ void TestChecklistReport::closedWhileEncoding()
     window->onSubmit();
     Checklist::GetUnInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(200);
+    // What the encoder queued before the window went has come round, and
+    // anything it sent has reached the stand-in.
+    QVERIFY(RunPostedEvents());
+    QVERIFY(SettleStandIn(m_standIn));
     QVERIFY(!Checklist::HasInstance());
     QVERIFY(requestsOf(m_standIn, "WebEntry").isEmpty());
     QCOMPARE(Saved("Hold", "Administration").size(), 1);

@@ -11,14 +11,18 @@
 #include "tl_demo_sign_in.h"
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
+#include "tl_notice_test_support.h"
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "ui_map_download_guide.h"
 #include "directory/ui_sync.h"
 #include "tl_pinyin.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTemporaryDir>
@@ -79,6 +83,7 @@ private slots:
     void crisisWindow();
     void syncOffline();
     void syncDownloadsAndReloads();
+    void aDownloadThatNeverEndsStopsAfterAWait();
     void cleanupTestCase();
 
 private:
@@ -256,7 +261,7 @@ void TestChecklists::treeOfTheDemoTeacher()
     Checklist *window = Open();
     QTreeWidget *tree = window->Ui()->Tree();
     QCOMPARE(Texts(tree->invisibleRootItem()),
-             (QStringList{"Classroom Teacher", "classroom-teacher", "Principal", "All Other Roles"}));
+             (QStringList{"Classroom Teacher", "Principal", "Substitute Teacher", "All Other Roles"}));
     QCOMPARE(Find(tree, {"Principal"})->foreground(0).color(), QColor(255, 0, 0));
     QVERIFY(Find(tree, {"Classroom Teacher"})->foreground(0).color() != QColor(255, 0, 0));
     QCOMPARE(Texts(Find(tree, {"Classroom Teacher"})), (QStringList{"Fire", "Lockdown", "Shelter"}));
@@ -295,7 +300,7 @@ void TestChecklists::everyDemoStepCanBeShown()
                     for (const ChecklistCheckItemInfo &step : building.checkitem_arr)
                         QVERIFY2(ChecklistStepKind(step.type) != 0, qPrintable(role.id + QLatin1Char('/') + step.id));
     }
-    Checklist *window = OpenLeaf({"classroom-teacher", "Lockdown", "Hold"});
+    Checklist *window = OpenLeaf({"Substitute Teacher", "Lockdown", "Hold"});
     QVERIFY(window);
     QCOMPARE(Rows(window).size(), 1);
     QVERIFY(Rows(window).first()->NameCheckBox());
@@ -423,10 +428,10 @@ void TestChecklists::crisisWindow_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("roles");
     QTest::addColumn<int>("openRows"); // -1: nothing opened
-    QTest::newRow("two roles") << "lockdown:secure" << QStringList{"Classroom Teacher", "classroom-teacher"} << -1;
-    QTest::newRow("two building leaves") << "Lockdown:Hold" << QStringList{"Classroom Teacher", "classroom-teacher"} << -1;
+    QTest::newRow("two roles") << "lockdown:secure" << QStringList{"Classroom Teacher", "Substitute Teacher"} << -1;
+    QTest::newRow("two building leaves") << "Lockdown:Hold" << QStringList{"Classroom Teacher", "Substitute Teacher"} << -1;
     QTest::newRow("one leaf opens") << "LOCKDOWN:announce" << QStringList{"Principal"} << 1;
-    QTest::newRow("whole crisis type") << "lockdown" << QStringList{"Classroom Teacher", "classroom-teacher", "Principal"} << -1;
+    QTest::newRow("whole crisis type") << "lockdown" << QStringList{"Classroom Teacher", "Principal", "Substitute Teacher"} << -1;
     QTest::newRow("nothing") << "Evacuation" << QStringList{} << -1;
     QTest::newRow("not a building of the tree") << "Shelter:Earthquake" << QStringList{} << -1;
 }
@@ -483,14 +488,47 @@ void TestChecklists::syncDownloadsAndReloads()
     QVERIFY(window->Model()->currentItem != secure);
     QVERIFY(Rows(window).isEmpty());
 
-    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000));
-    QCoreApplication::processEvents();
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 30000));
+    // The spy hears the library's thread; the window hears it on the GUI thread.
+    QVERIFY(HandOver(m_standIn));
     QVERIFY(window->Ui()->SyncBar()->isHidden());
     QVERIFY(Find(window->Ui()->Tree(), {"Principal"})->foreground(0).color() != QColor(255, 0, 0));
     const QJsonArray requests = m_standIn.requests();
     QVERIFY(std::any_of(requests.begin(), requests.end(), [](const QJsonValue &request) {
         return request.toObject().value("export").toString() == "ChecklistsCheckedCleanup";
     }));
+    window->onItemClicked(Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"}));
+    QCOMPARE(Rows(window).size(), 2);
+}
+
+// The library reports no failed download: one that never ends stops after
+// a bounded wait, with the network message, and the tree answers again.
+void TestChecklists::aDownloadThatNeverEndsStopsAfterAWait()
+{
+    Checklist *window = OpenLeaf({"Classroom Teacher", "Lockdown", "Hold", "Administration"});
+    QVERIFY(window);
+    UI_Sync *bar = window->Ui()->SyncBar();
+    QVERIFY(bar->isVisible());
+    m_standIn.control(QJsonObject{{"op", "script"},
+                                  {"export", "DownloadChecklist"},
+                                  {"reply", R"({"bool_result":true})"},
+                                  {"events", QJsonArray()}});
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(20, 15));
+    QVERIFY(!bar->IsIdle());
+    QTreeWidgetItem *secure = Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"});
+    window->onItemClicked(secure);
+    QVERIFY(Rows(window).isEmpty());
+    QVERIFY(window->DownloadWaitTimer()->isActive());
+    window->DownloadWaitTimer()->setInterval(10);
+    QStringList shown;
+    QVERIFY(QTest::qWaitFor([&] {
+        shown = TakeShownBoxes();
+        return !shown.isEmpty();
+    }));
+    QCOMPARE(shown, QStringList{"Notification: Network unavailable, please check your network settings."});
+    QVERIFY(bar->IsIdle());
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->Text(), bar->updateText);
     window->onItemClicked(Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"}));
     QCOMPARE(Rows(window).size(), 2);
 }

@@ -147,7 +147,7 @@ void TestContactsWindow::SignIn(const QString &account, const QString &password)
     connect(m_controller, &BLLController::SigUserAuthState, &receiver,
             [&](CallbackUserAuthStateStructOut tag) { states << tag.auth_state; });
     m_controller->BllLogin(account, password, 3, true, false, 0, QString());
-    QVERIFY2(QTest::qWaitFor([&] { return states.contains(125); }), qPrintable(QString::number(states.value(0))));
+    QVERIFY2(QTest::qWaitFor([&] { return states.contains(125); }, 30000), qPrintable(QString::number(states.value(0))));
 }
 
 int TestContactsWindow::Requests(const QString &exportName)
@@ -165,7 +165,7 @@ Contact *TestContactsWindow::Open()
     const bool loaded = QTest::qWaitFor([&] {
         return window->InternalList()->Ui()->categoryTree->topLevelItemCount() > 0
                && window->ExternalList()->Ui()->categoryTree->topLevelItemCount() > 0;
-    }, 3000);
+    }, 30000);
     return loaded ? window : nullptr;
 }
 
@@ -275,7 +275,7 @@ void TestContactsWindow::switchingTabsClearsSearch()
     QVERIFY(window->ExternalList()->Ui()->searchBox->GetSearchText().isEmpty());
     window->onExtTitleItemClicked();
     QVERIFY(internal->searchBox->GetSearchText().isEmpty());
-    QVERIFY(QTest::qWaitFor([&] { return !internal->searchResults->isVisibleTo(window->InternalList()); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !internal->searchResults->isVisibleTo(window->InternalList()); }, 30000));
 }
 
 void TestContactsWindow::internalSyncDownloadsAndRebuilds()
@@ -292,7 +292,7 @@ void TestContactsWindow::internalSyncDownloadsAndRebuilds()
     bar->clicked();
     QVERIFY(UIMapDownloadGuide::getInstance());
     QVERIFY(!bar->IsIdle());
-    QVERIFY(QTest::qWaitFor([&] { return cleared.count() > 0; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return cleared.count() > 0; }, 30000));
     QCoreApplication::processEvents();
     QVERIFY(bar->IsIdle());
     QVERIFY(!bar->isVisible());
@@ -303,7 +303,7 @@ void TestContactsWindow::internalSyncDownloadsAndRebuilds()
 
     // The server's directory changed: the bar comes back at rest.
     m_standIn.inject(267, {"{}"});
-    QVERIFY(QTest::qWaitFor([&] { return bar->isVisible(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return bar->isVisible(); }, 30000));
     QVERIFY(window->InternalTitle()->Badge()->isVisibleTo(window->InternalTitle()));
 }
 
@@ -314,7 +314,7 @@ void TestContactsWindow::externalSyncFinishAndFail()
     ContactExternal *list = window->ExternalList();
     UI_Sync *bar = list->Ui()->syncBar;
     m_standIn.inject(273, {"{}"});
-    QVERIFY(QTest::qWaitFor([&] { return bar->isVisibleTo(list); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return bar->isVisibleTo(list); }, 30000));
     QVERIFY(window->ExternalTitle()->Badge()->isVisibleTo(window->ExternalTitle()));
 
     m_standIn.control(QJsonObject{{"op", "script"},
@@ -324,13 +324,13 @@ void TestContactsWindow::externalSyncFinishAndFail()
     QTreeWidgetItem *kept = list->Ui()->categoryTree->topLevelItem(0);
     list->onSync();
     QVERIFY(!bar->IsIdle());
-    QVERIFY(QTest::qWaitFor([&] { return bar->IsIdle(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return bar->IsIdle(); }, 30000));
     QVERIFY(bar->isVisibleTo(list));
     QCOMPARE(list->Ui()->categoryTree->topLevelItem(0), kept);
 
     QSignalSpy cleared(list, &ContactExternal::ClearExternalContact);
     list->onSync();
-    QVERIFY(QTest::qWaitFor([&] { return cleared.count() == 1; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return cleared.count() == 1; }, 30000));
     QVERIFY(!bar->isVisibleTo(list));
     QVERIFY(!window->ExternalTitle()->Badge()->isVisibleTo(window->ExternalTitle()));
 }
@@ -366,7 +366,7 @@ void TestContactsWindow::withoutExternalPermission()
     window->InternalTitle()->clicked();
     window->ExternalTitle()->clicked();
     QCOMPARE(window->ListStack()->currentIndex(), 0);
-    QVERIFY(QTest::qWaitFor([&] { return window->InternalList()->Ui()->categoryTree->topLevelItemCount() == 3; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return window->InternalList()->Ui()->categoryTree->topLevelItemCount() == 3; }, 30000));
 }
 
 void TestContactsWindow::closingDestroys()

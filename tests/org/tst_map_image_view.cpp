@@ -1,4 +1,5 @@
 #include "map/map_image_view.h"
+#include "tl_posted_events.h"
 #include "tl_message_box_modal.h"
 #include "tl_scroll_area.h"
 
@@ -187,7 +188,8 @@ void TestMapImageView::turnOncePerPeriod()
     Load(1000, 300);
     const QSize before = m_view->PictureLabel()->size();
     const double zoom = m_view->ZoomFactor();
-    QTest::qWait(150);
+    // A turn holds the buttons until the next tick of the view's 100 ms timer.
+    QVERIFY(WaitPastTimer(100));
     m_view->TurnClockwiseButton()->click();
     m_view->TurnClockwiseButton()->click();
     QCOMPARE(m_view->PictureLabel()->size(), before.transposed());
@@ -195,7 +197,7 @@ void TestMapImageView::turnOncePerPeriod()
     // The red corner went to the top right: one clockwise quarter turn.
     QCOMPARE(m_view->PictureLabel()->pixmap(Qt::ReturnByValue).toImage().pixel(299, 0), qRgb(255, 0, 0));
     QCOMPARE(m_view->ZoomFactor(), zoom);
-    QTest::qWait(150);
+    QVERIFY(WaitPastTimer(100));
     m_view->TurnAnticlockwiseButton()->click();
     QCOMPARE(m_view->PictureLabel()->size(), before);
     QCOMPARE(m_view->PictureLabel()->pixmap(Qt::ReturnByValue).toImage().pixel(0, 0), qRgb(255, 0, 0));

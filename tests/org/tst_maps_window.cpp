@@ -10,6 +10,7 @@
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_pinyin.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 #include "ui_map_download_guide.h"
 #include "directory/ui_sync.h"
@@ -67,12 +68,9 @@ void DeleteLater()
 // The library calls back on its own thread, so a spy may count the signal
 // before it could wait for it; what a window does with the signal runs once
 // it has reached the GUI thread.
-bool Arrived(QSignalSpy &spy)
+bool Arrived(QSignalSpy &spy, CorvaneStandIn &standIn)
 {
-    if (!QTest::qWaitFor([&] { return !spy.isEmpty(); }, 5000))
-        return false;
-    QCoreApplication::processEvents();
-    return true;
+    return QTest::qWaitFor([&] { return !spy.isEmpty(); }, 30000) && HandOver(standIn);
 }
 
 template <typename Window>
@@ -368,7 +366,7 @@ void TestMapsWindow::syncDownloadsAndReloads()
     QTest::mouseClick(bar, Qt::LeftButton);
     QCOMPARE(Requests("DownloadMap"), 1);
 
-    QVERIFY(Arrived(finished));
+    QVERIFY(Arrived(finished, m_standIn));
     QVERIFY(bar->IsIdle());
     QVERIFY(!bar->isVisible());
     QVERIFY(!map->Content()->ImageView()->isVisible());
@@ -410,7 +408,7 @@ void TestMapsWindow::reopenedDuringADownload()
     QVERIFY(started);
     Map *map = Open();
     QVERIFY(!map->Content()->SyncBar()->IsIdle());
-    QVERIFY(Arrived(finished));
+    QVERIFY(Arrived(finished, m_standIn));
     QVERIFY(map->Content()->SyncBar()->IsIdle());
 }
 
@@ -448,19 +446,19 @@ void TestMapsWindow::libraryEvents()
     if (event == "update") {
         QSignalSpy arrived(m_controller, &BLLController::SigCallbackEmgMapInfoUpdateInfo);
         m_standIn.inject(kEmgMapInfoUpdateSlot, {"{}"});
-        QVERIFY(Arrived(arrived));
+        QVERIFY(Arrived(arrived, m_standIn));
     } else if (event == "fail") {
         // The library has no callback for it; the bridge declares the signal.
         emit m_controller->SigCallbackMapDownloadFailInfo();
     } else if (event == "property") {
         QSignalSpy arrived(m_controller, &BLLController::SigCallbackUserOrgPropertyUpdate);
         m_standIn.inject(kUserOrgPropertySlot, {R"({"map_access":false})"});
-        QVERIFY(Arrived(arrived));
+        QVERIFY(Arrived(arrived, m_standIn));
     } else if (event.startsWith("auto")) {
         QSignalSpy arrived(m_controller, &BLLController::SigCallbackEmgAutoDownloadingNotify);
         m_standIn.inject(kEmgAutoDownloadingSlot,
                          {event == "auto map" ? R"({"auto_downloading_map":true})" : R"({"auto_downloading_roster":true})"});
-        QVERIFY(Arrived(arrived));
+        QVERIFY(Arrived(arrived, m_standIn));
     } else {
         emit m_controller->SigDownloadAllEmergencyData();
     }

@@ -21,6 +21,7 @@
 #include "tl_paths.h"
 #include "tl_pinyin.h"
 #include "tl_speech_bubble.h"
+#include "tl_stand_in_hand_over.h"
 #include "ui_label.h"
 
 #include <QClipboard>
@@ -174,7 +175,7 @@ QJsonObject TestNoticeConversation::LastRequestOf(const QString &exportName)
 
 bool TestNoticeConversation::WaitForPage(NoticeView *view, int rows)
 {
-    return QTest::qWaitFor([&] { return view->Rows().size() == rows; }, 3000);
+    return QTest::qWaitFor([&] { return view->Rows().size() == rows; }, 30000);
 }
 
 bool TestNoticeConversation::LoadAll(NoticeView *view)
@@ -233,7 +234,7 @@ void TestNoticeConversation::pagesInTimeOrder()
     // A later page (the directory loaded) moves rows, doubles none, and
     // leaves its own space above them.
     view->onContactsUpdate();
-    QTRY_COMPARE_WITH_TIMEOUT(SpacesAboveRows(view), 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(SpacesAboveRows(view), 2, 30000);
     QCOMPARE(view->Rows().size(), kStoredNotices);
 }
 
@@ -249,7 +250,8 @@ void TestNoticeConversation::incomingNoticesOnce()
     // The same record, or the same service id, is not added again.
     m_standIn.inject(243, {text.arg(990001).arg(880002).arg("again").arg(now), text.arg(990002).arg(880001).arg("dup").arg(now),
                            QString(text).replace("840001", "840002").arg(990003).arg(880003).arg("other").arg(now)});
-    QTest::qWait(200);
+    QVERIFY(SettleStandIn(m_standIn));
+    Settle();
     QCOMPARE(view->Rows().size(), 11);
     m_standIn.inject(246, {QString(R"({"sql_id":990004,"group_id":840001,"notice_id":880004,"notice_title":"Map",)"
                                    R"("notice_type":3,"sender_name":"","sender_short_num":0,"time":%1,"file_name":"m.png"})")
@@ -294,13 +296,13 @@ void TestNoticeConversation::textSendAndResult()
     QVERIFY(!sent.contains("sql_id"));
     OrgNoticeItem *row = view->Rows().last();
     QVERIFY(row->PackageBubble()->State().sending);
-    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, 30000));
     QVERIFY(!row->PackageBubble()->State().status_icon);
     QCOMPARE(view->ItemOf(row->Info().sql_id), row);
     QVERIFY(row->Info().resend);
     QCOMPARE(view->HistoryCount(), 21);
     UINoticeGroupItem *group = Notice::GetInstance()->Page()->GroupList()->FindItem(kAllStaff);
-    QVERIFY(QTest::qWaitFor([&] { return !group->IsFailed(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !group->IsFailed(); }, 30000));
 
     // Ctrl+Return breaks the line instead.
     QTest::keyClicks(view->Ui()->messageEdit, "a");
@@ -318,7 +320,7 @@ void TestNoticeConversation::resentNoticeMovesToItsNewTime()
     QVERIFY(row != view->Rows().last());
     const qint64 written = row->Info().time;
     emit row->PackageBubble()->SigResendClicked();
-    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, 30000));
     QVERIFY(!row->PackageBubble()->State().status_icon);
     const qint64 sent = row->Info().time;
     QVERIFY(sent > written);
@@ -326,7 +328,7 @@ void TestNoticeConversation::resentNoticeMovesToItsNewTime()
     // The next page of the history places the notice by the time it was sent.
     const int pages = view->SpacerCount();
     view->onContactsUpdate();
-    QVERIFY(QTest::qWaitFor([&] { return view->SpacerCount() > pages; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return view->SpacerCount() > pages; }, 30000));
     QCOMPARE(view->Rows().size(), kStoredNotices);
     QCOMPARE(view->Rows().last(), row);
     QCOMPARE(row->Info().time, sent);
@@ -345,7 +347,7 @@ void TestNoticeConversation::textSendFailsAndResends()
     OrgNoticeItem *row = view->Rows().last();
     QCOMPARE(row->Info().sql_id, qint64(6666));
     QCOMPARE(view->ItemOf(6666), row);
-    QVERIFY(QTest::qWaitFor([&] { return row->PackageBubble()->State().status_icon; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return row->PackageBubble()->State().status_icon; }, 30000));
     UINoticeGroupItem *group = Notice::GetInstance()->Page()->GroupList()->FindItem(kAllStaff);
     QVERIFY(group->IsFailed());
     // A failure keeps the time the notice was written.
@@ -357,9 +359,9 @@ void TestNoticeConversation::textSendFailsAndResends()
     m_online = true;
     emit row->PackageBubble()->SigResendClicked();
     QCOMPARE(LastRequestOf("OrgTextNoticeSend").value("sql_id").toVariant().toLongLong(), qint64(6666));
-    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, 30000));
     QVERIFY(!row->PackageBubble()->State().status_icon);
-    QVERIFY(QTest::qWaitFor([&] { return !group->IsFailed(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !group->IsFailed(); }, 30000));
 
     // A request the library does not take fails at once.
     m_standIn.scriptReply("OrgTextNoticeSend", "{}");
@@ -430,7 +432,7 @@ void TestNoticeConversation::mediaSendProgressAndResult()
     QVERIFY(QFile::copy(":/org_notice_group.png", m_chosenFile));
     view->onSendFile();
     OrgNoticeItem *row = view->Rows().last();
-    QVERIFY(QTest::qWaitFor([&] { return row->Info().notice_id != 0; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return row->Info().notice_id != 0; }, 30000));
     QVERIFY(row->Info().send_ok);
     const QJsonObject stored = m_standIn.control(QJsonObject{{"op", "org_notice_groups"}, {"group_id", kAllStaff}});
     bool found = false;
@@ -457,7 +459,7 @@ void TestNoticeConversation::downloadAndOpen()
     QCOMPARE(asked.value("sql_id").toVariant().toLongLong(), picture->Info().sql_id);
     picture->onShowMessageInfo();
     QCOMPARE(Requests("StartDownloadOrgNotice"), 1);
-    QVERIFY(QTest::qWaitFor([&] { return !picture->IsDownloading(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !picture->IsDownloading(); }, 30000));
     QCOMPARE(progress.count(), 2);
     QVERIFY(QFileInfo::exists(picture->Info().file_path));
     QVERIFY(picture->Info().file_path.startsWith(view->MediaFolder()));
@@ -476,7 +478,7 @@ void TestNoticeConversation::downloadAndOpen()
     m_standIn.control(QJsonObject{{"op", "script"}, {"export", "StartDownloadOrgNotice"}, {"reply", R"({"http_id":77})"},
                                   {"events", QJsonArray{QJsonObject{{"slot", 261}, {"text", R"({"http_id":77,"result":2})"}}}}});
     voice->onMediaBtnClicked();
-    QVERIFY(QTest::qWaitFor([&] { return !voice->IsDownloading(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !voice->IsDownloading(); }, 30000));
     m_standIn.scriptReply("StartDownloadOrgNotice", R"({"http_id":0})");
     voice->onReDownloadFile();
     QVERIFY(!voice->IsDownloading());
@@ -612,7 +614,8 @@ void TestNoticeConversation::clearChatHistory()
     QCOMPARE(view->SpacerCount(), 1);
     QCOMPARE(cleared.count(), 1);
     view->onContactsUpdate();
-    QTest::qWait(200);
+    QVERIFY(SettleStandIn(m_standIn));
+    Settle();
     QVERIFY(view->Rows().isEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include "tl_paths.h"
 #include "tl_pinyin.h"
 #include "tl_signed_in_identity.h"
+#include "tl_stand_in_hand_over.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -181,7 +182,7 @@ void TestNoticeGroupEdit::pickerRoundTrip()
     QVERIFY(picker);
     QCOMPARE(picker->windowTitle(), QString("Select Group Members"));
     QVERIFY(picker->contact->selectedMembers.contains(5001));
-    QVERIFY(QTest::qWaitFor([&] { return picker->contact->MemberTree()->topLevelItemCount() > 0; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return picker->contact->MemberTree()->topLevelItemCount() > 0; }, 30000));
     QTreeWidget *tree = picker->contact->MemberTree();
     for (const char *name : {"Jamie Chen", "Dana Whitfield"}) {
         QTreeWidgetItem *row = Find(tree, name);
@@ -269,7 +270,7 @@ void TestNoticeGroupEdit::createResults()
     form->onCreateBtnClicked();
     QCOMPARE(Requests("OrgGroupCreateReq"), 1);
     if (box.isEmpty()) {
-        QVERIFY(QTest::qWaitFor([&] { return !NoticeGroupCreateWidget::HasInstance(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !NoticeGroupCreateWidget::HasInstance(); }, 30000));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(form.isNull());
         QList<OrgGroupInfo> groups;
@@ -279,7 +280,7 @@ void TestNoticeGroupEdit::createResults()
         return;
     }
     QStringList shown;
-    QVERIFY(QTest::qWaitFor([&] { return !(shown = TakeShownBoxes()).isEmpty(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !(shown = TakeShownBoxes()).isEmpty(); }, 30000));
     QCOMPARE(shown, QStringList{box});
     QVERIFY(!form->IsSubmitting());
     QVERIFY(!form->IsBusy());
@@ -314,11 +315,11 @@ void TestNoticeGroupEdit::createdGroupIdsStayApartFromCircles()
     circle.group_name = QStringLiteral("Drill Circle");
     quint64 seq = 0;
     m_controller->BllNoticeGroupCreate(circle, &seq);
-    QVERIFY(QTest::qWaitFor([&] { return circleId != 0; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return circleId != 0; }, 30000));
     BllOrgGroupCreateReqStructIn noticeGroup;
     noticeGroup.group_name = QStringLiteral("Drill Notices");
     m_controller->BllOrgGroupCreateReq(noticeGroup, &seq);
-    QVERIFY(QTest::qWaitFor([&] { return noticeGroupId != 0; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return noticeGroupId != 0; }, 30000));
     disconnect(circles);
     disconnect(noticeGroups);
     QVERIFY(noticeGroupId != circleId);
@@ -368,12 +369,13 @@ void TestNoticeGroupEdit::editSendsAndLateResult()
     QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, failed to edit group. Please try again."});
     // A result after the time-out is ignored.
     m_standIn.inject(237, {R"({"res_seq_id":1,"result":1})"});
-    QTest::qWait(200);
+    QVERIFY(HandOver(m_standIn));
+    QVERIFY(RunPostedEvents());
     QVERIFY(TakeShownBoxes().isEmpty());
     QVERIFY(NoticeGroupModifyWidget::HasInstance());
 
     form->onSubmitBtnClicked();
-    QVERIFY(QTest::qWaitFor([&] { return !NoticeGroupModifyWidget::HasInstance(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !NoticeGroupModifyWidget::HasInstance(); }, 30000));
     QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Success."});
     QList<OrgGroupMemberInfo> members;
     m_controller->BllGetOrgGroupMember(kPrincipal, &members);

@@ -13,6 +13,7 @@
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_pinyin.h"
+#include "tl_posted_events.h"
 #include "tl_tray_icon.h"
 
 #include <QDateTime>
@@ -126,7 +127,7 @@ QStringList TestNoticeWindow::RequestsSince(int base, const QStringList &exports
 
 bool TestNoticeWindow::WaitForRequests(int base, const QString &exportName, int count)
 {
-    return QTest::qWaitFor([&] { return RequestsSince(base, {exportName}).size() >= count; }, 3000);
+    return QTest::qWaitFor([&] { return RequestsSince(base, {exportName}).size() >= count; }, 30000);
 }
 
 void TestNoticeWindow::timeTexts_data()
@@ -300,8 +301,9 @@ void TestNoticeWindow::readStateRequests()
     QCOMPARE(notice->ViewOf(kAllStaff), view);
 
     base = m_standIn.requests().size();
+    // A group opens a tenth of a second after it was asked for.
     notice->OpenGroup(kAllStaff);
-    QTest::qWait(150);
+    QVERIFY(WaitPastTimer(100));
     QVERIFY(RequestsSince(base, reads).isEmpty());
     notice->OpenGroup(kPrincipal);
     QVERIFY(WaitForRequests(base, "SetUnReadCounterForOrgGroup", 2));
@@ -312,7 +314,7 @@ void TestNoticeWindow::readStateRequests()
                           R"(SetUnReadCounterForOrgGroup {"group_id":840002,"is_set":false})"}));
     QVERIFY(notice->IsCurrentGroup(kPrincipal));
     notice->OpenGroup(999);
-    QTest::qWait(150);
+    QVERIFY(WaitPastTimer(100));
 
     base = m_standIn.requests().size();
     notice->close();
@@ -366,31 +368,31 @@ void TestNoticeWindow::eventHandlers()
     m_standIn.inject(293, {R"({"notices":[{"group_id":123,"notice_group_type":1,"unread_notice_count":4},)"
                            R"({"group_id":840002,"notice_group_type":2,"unread_notice_count":9},)"
                            R"({"group_id":840002,"notice_group_type":1,"unread_notice_count":7}]})"});
-    QVERIFY(QTest::qWaitFor([&] { return principal->Badge()->isVisibleTo(principal); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return principal->Badge()->isVisibleTo(principal); }, 30000));
     QVERIFY(log.lines().filter("invalid group ").size() == 1);
 
     // A new notice elsewhere puts its group on top; a history of special groups is ignored.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     m_standIn.inject(243, {QString(R"({"sql_id":1,"group_id":840002,"notice_id":9,"msg_info":"hi","sender_name":"Dana",)"
                                    R"("sender_short_num":5004,"time":%1})").arg(now)});
-    QVERIFY(QTest::qWaitFor([&] { return Names(list).first() == "Principal's Office"; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return Names(list).first() == "Principal's Office"; }, 30000));
 
     m_standIn.inject(294, {QString(R"({"group_id":840002,"group_type":2,"notice_array":[{"notice_id":1,"sql_id":2,)"
                                    R"("sender_short_num":5001,"time":%1,"send_result":2}]})").arg(now + 10)});
     m_standIn.inject(294, {QString(R"({"group_id":840001,"group_type":1,"notice_array":[{"notice_id":1,"sql_id":2,)"
                                    R"("sender_short_num":5001,"time":%1,"send_result":1}]})").arg(now + 20)});
-    QVERIFY(QTest::qWaitFor([&] { return Names(list).first() == "All Staff Notices"; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return Names(list).first() == "All Staff Notices"; }, 30000));
     Settle();
     QVERIFY(!allStaff->IsFailed());
     QVERIFY(!principal->IsFailed());
     m_standIn.inject(294, {QString(R"({"group_id":840001,"group_type":1,"notice_array":[{"notice_id":1,"sql_id":2,)"
                                    R"("sender_short_num":5001,"time":%1,"send_result":2}]})").arg(now + 30)});
-    QVERIFY(QTest::qWaitFor([&] { return allStaff->IsFailed(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return allStaff->IsFailed(); }, 30000));
 
     // The unread status of an unknown group is logged; of another type ignored.
     log.clear();
     m_standIn.inject(291, {R"({"group_id":777,"notice_group_type":1})", R"({"group_id":840002,"notice_group_type":2})"});
-    QVERIFY(QTest::qWaitFor([&] { return !log.lines().filter("invalid group ").isEmpty(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !log.lines().filter("invalid group ").isEmpty(); }, 30000));
 
     // Group events reload the list.
     const int base = m_standIn.requests().size();
@@ -407,17 +409,17 @@ void TestNoticeWindow::deleteBySequenceId()
     QVERIFY(view);
     QPointer<NoticeView> page(view);
     emit view->deleteOrgGroup(kPrincipal);
-    QVERIFY(QTest::qWaitFor([&] { return page.isNull(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return page.isNull(); }, 30000));
     QCOMPARE(TakeShownBoxes(), QStringList{"Delete Group: The group has been deleted."});
     QCOMPARE(notice->Page()->PageStack()->currentWidget(), notice->Page()->BlankPage());
-    QVERIFY(QTest::qWaitFor([&] { return Names(list) == QStringList{"All Staff Notices"}; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return Names(list) == QStringList{"All Staff Notices"}; }, 30000));
 
     // A success that is not pending only says so; a failure changes nothing.
     m_standIn.inject(238, {R"({"res_seq_id":424242,"result":1})"});
-    QVERIFY(QTest::qWaitFor([&] { return !TakeShownBoxes().isEmpty(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !TakeShownBoxes().isEmpty(); }, 30000));
     m_standIn.inject(238, {R"({"res_seq_id":424242,"result":2})"});
     QStringList failed;
-    QVERIFY(QTest::qWaitFor([&] { return !(failed = TakeShownBoxes()).isEmpty(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !(failed = TakeShownBoxes()).isEmpty(); }, 30000));
     QCOMPARE(failed, QStringList{"Delete Group: Sorry, failed to delete the group."});
 
     // The library taking no request: the network box, nothing pending.

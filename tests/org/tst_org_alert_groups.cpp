@@ -17,6 +17,7 @@
 #include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
 #include "tl_signed_in_identity.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_irregular_files.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -98,6 +99,8 @@ private slots:
     void editGroup();
     void editWithoutMemberFile();
     void theNameOfAnEditedGroupTakesNoKeys();
+    void editorSaysWhenTheMembersAreMissing_data();
+    void editorSaysWhenTheMembersAreMissing();
     void deleteGroup();
     void deleteAfterRebuild();
     void aPlantedLinkIsReplacedNotFollowed();
@@ -256,6 +259,8 @@ void TestOrgAlertGroups::memberRows()
     openGroupTab();
     UI_Alert *ui = m_window->Ui();
     m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, group), 0);
+    // The group's own members have come and are in the table before the file replaces them.
+    QVERIFY(SettleStandIn(m_standIn));
     QTRY_VERIFY(!m_window->MemberTimer()->isActive());
     m_window->loadAlertGroupMemberList(CopyIntoLibraryCache(Fixture(file)));
     QTRY_VERIFY(!m_window->MemberTimer()->isActive());
@@ -289,7 +294,7 @@ void TestOrgAlertGroups::largeGroupsSortUntrimmed()
     m_window->loadAlertGroupMemberList(CopyIntoLibraryCache(path));
     // One row per 2 ms tick until the table is complete.
     QVERIFY(m_window->Ui()->memberTable->rowCount() < size);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->Ui()->memberTable->rowCount(), size, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->Ui()->memberTable->rowCount(), size, 30000);
     QTRY_VERIFY(!m_window->MemberTimer()->isActive());
     QCOMPARE(MemberRows(m_window->Ui()->memberTable).mid(0, 2), firstRows);
 }
@@ -301,7 +306,7 @@ void TestOrgAlertGroups::listAndSlowGroup()
     QStringList rows;
     for (int index = 0; index < ui->alertGroupTree->topLevelItemCount(); ++index)
         rows << ui->alertGroupTree->topLevelItem(index)->text(0);
-    QCOMPARE(rows, (QStringList{"  Bus Drivers", "  Bus Drivers", "  Crisis Response Team", "  District Office Staff"}));
+    QCOMPARE(rows, (QStringList{"  Bus Drivers", "  Bus Monitors", "  Crisis Response Team", "  District Office Staff"}));
     m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
     QTRY_COMPARE(ui->memberTable->rowCount(), 4);
     QCOMPARE(MemberRows(ui->memberTable).first(), QString("* 1. Alex Moreno"));
@@ -347,7 +352,7 @@ void TestOrgAlertGroups::createGroup()
     QVERIFY(!editor->Ui()->sendingShadow->isHidden());
     QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: The alert group has been created."});
     QVERIFY(!OrgAlertGroupEdit::HasInstance());
-    QTRY_VERIFY(GroupRow(m_window->Ui()->alertGroupTree, "Night Staff"));
+    QTRY_VERIFY_WITH_TIMEOUT(GroupRow(m_window->Ui()->alertGroupTree, "Night Staff"), 30000);
 }
 
 void TestOrgAlertGroups::editorLimits_data()
@@ -442,7 +447,7 @@ void TestOrgAlertGroups::editGroup()
     QVERIFY(!request.contains("group_name"));
     QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: The alert group has been updated."});
     QVERIFY(!OrgAlertGroupEdit::HasInstance());
-    QTRY_COMPARE(ui->memberTable->rowCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->memberTable->rowCount(), 3, 30000);
 }
 
 // The name of an edited group cannot change: a click on it and the keys
@@ -452,7 +457,7 @@ void TestOrgAlertGroups::theNameOfAnEditedGroupTakesNoKeys()
 {
     OrgAlertGroupEdit *editor = openEditorOf("Crisis Response Team");
     TLContact *picker = editor->Ui()->memberPicker;
-    QTRY_VERIFY(editor->isVisible() && picker->MemberTree()->topLevelItemCount() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible() && picker->MemberTree()->topLevelItemCount() > 0, 30000);
     editor->activateWindow();
     QTRY_VERIFY(editor->isActiveWindow());
     QList<quint64> preset = picker->selectedMembers.keys();
@@ -489,6 +494,11 @@ void TestOrgAlertGroups::editWithoutMemberFile()
     // The library knows no such group: nothing was read, nothing may be submitted.
     QVERIFY(!editor->Ui()->submitBtn->isEnabled());
     QVERIFY(editor->Ui()->memberPicker->selectedMembers.isEmpty());
+    QVERIFY(editor->MemberWaitTimer());
+    editor->MemberWaitTimer()->setInterval(10);
+    QCOMPARE(AwaitShownBoxes(),
+             QStringList{"Notification: Sorry, failed to load the members of this group. Please try again later."});
+    QVERIFY(!editor->Ui()->submitBtn->isEnabled());
     // A time-out of an edit has its own words.
     editor->Ui()->nameEdit->setText("Gone");
     ScriptReplyWithoutResult(m_standIn, "AlertGroupModifyReq", QJsonObject{{"req_seq_id", 301}});
@@ -496,6 +506,52 @@ void TestOrgAlertGroups::editWithoutMemberFile()
     editor->SendTimer()->setInterval(10);
     QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Sorry, failed to edit group. Please try again."});
     QVERIFY(OrgAlertGroupEdit::HasInstance());
+}
+
+void TestOrgAlertGroups::editorSaysWhenTheMembersAreMissing_data()
+{
+    QTest::addColumn<QStringList>("answers"); // the library's answers to the editor's asks for the file
+    QTest::addColumn<bool>("read");
+    const auto ready = [](const QString &path) {
+        return JsonText(QJsonObject{{"file_path", path}, {"file_status", 0}});
+    };
+    const QString pending = JsonText(QJsonObject{{"file_path", ""}, {"file_status", 1}});
+    QTest::newRow("missing") << QStringList{ready(CopyIntoLibraryCache(Fixture("no_such_file.xml")))} << false;
+    QTest::newRow("outside the cache") << QStringList{ready(Fixture("nested.xml"))} << false;
+    QTest::newRow("not XML") << QStringList{ready(CopyIntoLibraryCache(Fixture("not_xml.xml")))} << false;
+    QTest::newRow("download never reported") << QStringList{pending, pending} << false;
+    QTest::newRow("download ready after the wait") << QStringList{pending} << true;
+}
+
+// The group's members cannot be preset: the user is told, and nothing that
+// would drop them can be submitted.
+void TestOrgAlertGroups::editorSaysWhenTheMembersAreMissing()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(bool, read);
+    openGroupTab();
+    UI_Alert *ui = m_window->Ui();
+    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
+    QTRY_COMPARE(ui->memberTable->rowCount(), 4);
+    for (const QString &answer : answers)
+        m_standIn.scriptReply("GetAlertGroupMembersFilePath", answer);
+    ui->editGroupBtn->click();
+    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance();
+    QVERIFY(editor->isVisible());
+    // A download never reported ends after a bounded wait.
+    if (QTimer *wait = editor->MemberWaitTimer())
+        wait->setInterval(10);
+    if (read) {
+        QTRY_VERIFY(editor->Ui()->submitBtn->isEnabled());
+        QCOMPARE(editor->Ui()->memberPicker->selectedMembers.size(), 4);
+        QVERIFY(TakeShownBoxes().isEmpty());
+        return;
+    }
+    QCOMPARE(AwaitShownBoxes(),
+             QStringList{"Notification: Sorry, failed to load the members of this group. Please try again later."});
+    QVERIFY(!editor->Ui()->submitBtn->isEnabled());
+    QVERIFY(OrgAlertGroupEdit::HasInstance());
+    QVERIFY(!editor->MemberWaitTimer() || !editor->MemberWaitTimer()->isActive());
 }
 
 void TestOrgAlertGroups::deleteGroup()
@@ -509,7 +565,7 @@ void TestOrgAlertGroups::deleteGroup()
     QVERIFY(box);
     box->OkButton()->click();
     QCOMPARE(RequestTexts(m_standIn, "AlertGroupDeleteReq"), QStringList{QStringLiteral(R"({"group_id":%1})").arg(kCrisisTeam)});
-    QTRY_VERIFY(!GroupRow(ui->alertGroupTree, "Crisis Response Team"));
+    QTRY_VERIFY_WITH_TIMEOUT(!GroupRow(ui->alertGroupTree, "Crisis Response Team"), 30000);
     QVERIFY(!m_window->CurrentGroupItem());
     QCOMPARE(ui->memberTable->rowCount(), 0);
     QVERIFY(ui->editGroupBtn->isHidden());

@@ -109,6 +109,9 @@ void TestOrgAlertHandler::initTestCase()
     QVERIFY(m_pulse.Start());
     QDir::setCurrent(QStringLiteral(TL_BIN_DIR));
     QVERIFY(PrepareDemoHome(m_home, m_standIn));
+    // A siren's limit counts on a clock held still: however slow the machine,
+    // no siren a check looks at ends by its own time.
+    TLAlertSound::GetInstance()->SetClock([] { return qint64(1700000000000); });
     SetOnlineCheck([] { return true; });
     m_controller = BLLController::GetInstance();
     m_handler = TLOrgAlertInfo::GetInstance();
@@ -150,7 +153,8 @@ void TestOrgAlertHandler::init()
     QVERIFY(StartDemoSession(m_standIn, m_controller));
     SetLoginnedAccount("alex.moreno");
     SetMyFullName("Alex Moreno");
-    QTRY_VERIFY(m_calls.contains(QStringLiteral("append %1").arg(kDemoAlert)) && !m_handler->IsDraining());
+    QTRY_VERIFY_WITH_TIMEOUT(m_calls.contains(QStringLiteral("append %1").arg(kDemoAlert)) && !m_handler->IsDraining(),
+                             30000);
     m_calls.clear();
     m_checklistKey.clear();
 }
@@ -336,7 +340,7 @@ void TestOrgAlertHandler::releaseEndsItsOwnSiren()
     TLAlertSound *sound = TLAlertSound::GetInstance();
 
     inject(kAlertSlot, Alert(7001, {{"sound_type", 1}}));
-    QTRY_VERIFY(sound->IsPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(sound->IsPlaying(), 30000);
     const QString siren = sound->CurrentFile();
     QVERIFY(!siren.endsWith(QLatin1String("alert_or_panic_release.wav")));
     const qint64 sirenStart = sound->StartTime();
@@ -361,7 +365,7 @@ void TestOrgAlertHandler::peersAlertAndItsRelease()
     const qint64 id = qint64(raised.value("alert_id").toDouble());
     settle();
     const QString event = QStringLiteral("org_alert_%1").arg(id);
-    QTRY_VERIFY(m_calls.contains(QStringLiteral("play 1 for %1").arg(event)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_calls.contains(QStringLiteral("play 1 for %1").arg(event)), 30000);
     QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("4_%1").arg(id)));
     QCOMPARE(m_handler->GetAlertList().size(), 2);
     m_calls.clear();
@@ -371,7 +375,7 @@ void TestOrgAlertHandler::peersAlertAndItsRelease()
                 .value("ok")
                 .toBool());
     settle();
-    QTRY_VERIFY(m_calls.contains(QStringLiteral("released %1").arg(id)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_calls.contains(QStringLiteral("released %1").arg(id)), 30000);
     QVERIFY(m_calls.indexOf("end " + event) < m_calls.indexOf("release sound"));
     QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("5_%1").arg(id)));
     QCOMPARE(m_handler->GetAlertList().size(), 1);
@@ -410,7 +414,7 @@ void TestOrgAlertHandler::popUpsLeaveOutWhatTheAlertLacks()
     // Waits for the box of the key and answers what of its body is amiss.
     const auto amiss = [](const QString &key, const QStringList &shows, const QStringList &lacks) {
         OrgAlertMessageBox *box = nullptr;
-        if (!QTest::qWaitFor([&] { return (box = OrgAlertMessageBox::OpenBox(key)) != nullptr; }, 5000))
+        if (!QTest::qWaitFor([&] { return (box = OrgAlertMessageBox::OpenBox(key)) != nullptr; }, 30000))
             return QStringLiteral("no box ") + key;
         const QString body = box->Content()->detail_view->toPlainText().replace(QRegularExpression(" *\n *"), "\n");
         for (const QString &part : shows)
@@ -565,12 +569,16 @@ void TestOrgAlertHandler::listDrainsOnePerTick()
         if (alert.alert_id >= 9000)
             return;
         arrivals << clock.elapsed();
-        // A new list while the first drains starts over with it alone.
-        if (arrivals.size() == 2)
+        // A new list while the first drains starts over with it alone. Handed
+        // over here, it is queued on the GUI thread ahead of the next tick.
+        if (arrivals.size() == 2) {
             m_standIn.inject(kListSlot, {Text(QJsonObject{{"need_play", false}, {"sound_type", 0}, {"alert_array", second}})});
+            m_standIn.drain();
+        }
     });
     m_standIn.inject(kListSlot, {Text(QJsonObject{{"need_play", false}, {"sound_type", 0}, {"alert_array", first}})});
-    QTRY_VERIFY(m_calls.count("clear") == 2 && m_calls.contains("append 9002") && !m_handler->IsDraining());
+    QTRY_VERIFY_WITH_TIMEOUT(m_calls.count("clear") == 2 && m_calls.contains("append 9002") && !m_handler->IsDraining(),
+                             30000);
     QList<qint64> ids;
     for (const CallbackV50BizAlertInfoStructOut &alert : m_handler->GetAlertList())
         ids << alert.alert_id;

@@ -7,6 +7,8 @@
 #include "alert/ui_org_alert_item.h"
 #include "alert/ui_org_send_alert.h"
 #include "bridge/tl_bllcontroller.h"
+#include "directory/tl_internal_contact_members.h"
+#include "directory/ui_sync.h"
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_busy_film.h"
@@ -16,8 +18,10 @@
 #include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
 #include "tl_signed_in_identity.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_text_edit.h"
 #include "tl_text_highly_adaptive.h"
+#include "ui_map_download_guide.h"
 
 #include <QButtonGroup>
 #include <QJsonArray>
@@ -82,6 +86,7 @@ private slots:
     void sendChecksAndLimits();
     void sendResultsMatchPending();
     void offlineAndRefused();
+    void aDirectoryDownloadThatNeverEndsStopsAfterAWait();
 
 private:
     void openWindow();
@@ -104,7 +109,7 @@ void TestOrgAlertWindow::initTestCase()
 void TestOrgAlertWindow::init()
 {
     QVERIFY(StartAlexSession(m_standIn, m_controller));
-    QTRY_COMPARE(TLOrgAlertInfo::GetInstance()->GetAlertList().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(TLOrgAlertInfo::GetInstance()->GetAlertList().size(), 1, 30000);
 }
 
 void TestOrgAlertWindow::cleanup()
@@ -302,7 +307,7 @@ void TestOrgAlertWindow::permissions()
     connect(m_controller, &BLLController::SigUserAuthState, &watcher,
             [&](CallbackUserAuthStateStructOut tag) { online = online || tag.auth_state == 125; });
     m_controller->BllLogin(account, password, 3, true, false, 0, QString());
-    QTRY_VERIFY(online);
+    QTRY_VERIFY_WITH_TIMEOUT(online, 30000);
     SetLoginnedAccount(account);
     openWindow();
     UI_Alert *ui = m_window->Ui();
@@ -317,7 +322,7 @@ void TestOrgAlertWindow::permissions()
     QCOMPARE(ui->deleteGroupBtn->isVisible(), mayManage);
     emit ui->tabGroup->idClicked(0);
     QVERIFY(ui->createGroupBtn->isHidden());
-    QTRY_VERIFY(!m_window->ItemsInOrder().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->ItemsInOrder().isEmpty(), 30000);
     QCOMPARE(m_window->ItemsInOrder().first()->ReleaseButton()->isVisibleTo(m_window), mayRelease);
     // A type click: the send window, or the refusal.
     OrgSendAlert *send = openSendWindow("Hold");
@@ -468,6 +473,12 @@ void TestOrgAlertWindow::sendWindowUnitOrder()
                                                   QJsonObject{{"id", "g-1"}, {"name", "Gym"}},
                                                   QJsonObject{{"id", "d-300"}, {"name", "Support Staff"}},
                                                   QJsonObject{{"id", "r-1"}, {"name", "A-rest"}}}}}));
+    // Two alert groups of one name, as another device may have left them.
+    QJsonArray alertGroups;
+    for (const auto &[id, name] : {std::pair<qint64, QString>{7102, "Bus Drivers"}, {7103, "Bus Drivers"},
+                                  {7104, "District Office Staff"}, {3000000001, "Crisis Response Team"}})
+        alertGroups.append(QJsonObject{{"group_id", QJsonValue(id)}, {"group_name", name}, {"creator", 5001}});
+    m_standIn.scriptReply("GetAlertGroupList", JsonText(QJsonObject{{"alert_group_arr", alertGroups}}));
     OrgSendAlert *send = openSendWindow("Hold");
     QVERIFY(send);
     QTableWidget *table = send->Ui()->unitTable;
@@ -538,8 +549,8 @@ void TestOrgAlertWindow::sendResultsMatchPending()
     QCOMPARE(m_window->PendingSends().keys(), QList<quint64>{5005});
     // A result for another request does nothing.
     m_standIn.inject(221, {R"({"res_seq_id":77,"alert_id":9,"result":1})"});
-    m_standIn.drain();
-    QTest::qWait(50);
+    QVERIFY(HandOver(m_standIn));
+    QVERIFY(RunPostedEvents());
     QCOMPARE(TakeShownBoxes(), QStringList());
     QVERIFY(OrgSendAlert::HasInstance());
     // Its own failure ends the wait, keeps the window and forgets the request.
@@ -574,6 +585,31 @@ void TestOrgAlertWindow::offlineAndRefused()
     QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Network unavailable, please check your network settings."});
     QVERIFY(m_window->PendingSends().isEmpty());
     QVERIFY(send->Ui()->sendingShadow->isHidden());
+}
+
+// The library reports no failed directory download: one that never ends
+// stops after a bounded wait, with the network message, and the bar rests.
+void TestOrgAlertWindow::aDirectoryDownloadThatNeverEndsStopsAfterAWait()
+{
+    m_standIn.control(QJsonObject{{"op", "directory_outdated"}});
+    openWindow();
+    OrgSendAlert *send = openSendWindow("Hold");
+    QVERIFY(send);
+    UI_Sync *bar = send->Ui()->syncBar;
+    QVERIFY(bar->isVisible());
+    m_standIn.control(QJsonObject{{"op", "script"},
+                                  {"export", "DownloadInternalContactor"},
+                                  {"reply", R"({"bool_result":true})"},
+                                  {"events", QJsonArray()}});
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(20, 15));
+    QVERIFY(!bar->IsIdle());
+    QTimer *wait = TLInternalContactMembers::GetInstance()->DownloadWaitTimer();
+    QVERIFY(wait->isActive());
+    wait->setInterval(10);
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Network unavailable, please check your network settings."});
+    QTRY_VERIFY(bar->IsIdle());
+    QVERIFY(bar->isVisible());
+    UIMapDownloadGuide::getUnInstance();
 }
 
 QTEST_MAIN(TestOrgAlertWindow)

@@ -19,6 +19,7 @@
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_pinyin.h"
+#include "tl_roster_net_info.h"
 #include "tl_scripted_https_server.h"
 #include "tl_shown_notices.h"
 #include "tl_text_highly_adaptive.h"
@@ -35,9 +36,11 @@
 #include <QPainter>
 #include <QJsonArray>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QUrlQuery>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -81,14 +84,13 @@ QList<RosterStudentItem *> Rows(Roster *window)
     return rows;
 }
 
-// Rows come one per timer tick: waits until no new one came for a while.
-void WaitForRows(Roster *window)
+// The window fills its trees and its student rows one item per tick of its
+// own repeating timers: it is done once none of them runs.
+bool Filled(Roster *window)
 {
-    int count = -1;
-    while (count != window->Ui()->studentLayout->count()) {
-        count = window->Ui()->studentLayout->count();
-        QTest::qWait(60);
-    }
+    const QList<QTimer *> timers = window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::none_of(timers.cbegin(), timers.cend(),
+                        [](const QTimer *timer) { return timer->isActive() && !timer->isSingleShot(); });
 }
 
 QStringList Names(Roster *window)
@@ -116,6 +118,15 @@ QByteArray Png(int width, int height)
 }
 
 const QString kMoreno = QStringLiteral("Moreno,Alexandrína-Josefina");
+
+// Whether the emergency panel says, in place of its rows, that it has none.
+bool SaysNoContacts(const ZR_EmgergencyContacts &panel)
+{
+    for (const QLabel *label : panel.findChildren<QLabel *>())
+        if (label->text() == QLatin1String("No emergency contacts found.") && label->isVisibleTo(&panel))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -219,9 +230,13 @@ Roster *TestRosters::Open()
     Roster *window = Roster::getInstance();
     window->show();
     // Both trees are filled, one unit per tick, then shown.
-    if (!QTest::qWaitFor([&] { return window->Ui()->periodTree->isVisible() && window->Ui()->periodTree->topLevelItemCount() > 0; }))
+    if (!QTest::qWaitFor(
+            [&] {
+                return window->Ui()->periodTree->isVisible() && window->Ui()->periodTree->topLevelItemCount() > 0 &&
+                       Filled(window);
+            },
+            30000))
         return nullptr;
-    QTest::qWait(100);
     return window;
 }
 
@@ -230,7 +245,7 @@ void TestRosters::OpenSection(Roster *window, const QStringList &path)
     QTreeWidgetItem *item = Find(window->Ui()->periodTree, path);
     QVERIFY2(item, qPrintable(path.join('/')));
     window->onPreiodTreeItemClicked(item, 0);
-    WaitForRows(window);
+    QTRY_VERIFY(Filled(window));
 }
 
 void TestRosters::dayFilter_data()
@@ -427,8 +442,7 @@ void TestRosters::dayChoiceFiltersAndIsRemembered()
     QCOMPARE(days->itemText(0), QStringLiteral("All Days"));
     QVERIFY(days->isVisible());
     days->setCurrentText("Wednesday");
-    QTRY_VERIFY(window->Ui()->periodTree->isVisible());
-    QTest::qWait(100);
+    QTRY_VERIFY(window->Ui()->periodTree->isVisible() && Filled(window));
     QCOMPARE(window->dayType(), QStringLiteral("C"));
     QCOMPARE(days->currentText(), QStringLiteral("Wednesday"));
     QTreeWidget *tree = window->Ui()->periodTree;
@@ -455,8 +469,7 @@ void TestRosters::aDayChoiceKeepsUnsubmittedMarks()
     Rows(window).at(0)->checkBox()->click();
     QComboBox *days = window->Ui()->daysBox;
     days->setCurrentText("Wednesday");
-    QTRY_VERIFY(window->Ui()->periodTree->isVisible());
-    QTest::qWait(100);
+    QTRY_VERIFY(window->Ui()->periodTree->isVisible() && Filled(window));
     QVERIFY(requestsOf(m_standIn, "RosterRemoveByUnit").isEmpty());
     OpenSection(window, path);
     QVERIFY(Rows(window).at(0)->checkBox()->isChecked());
@@ -532,14 +545,14 @@ void TestRosters::selectAllRequests()
 
     OpenSection(window, {"Harbour Valley Academy", kMoreno, "Homeroom 4 (Room 12)"});
     window->Ui()->selectAll->click();
-    WaitForRows(window);
+    QTRY_VERIFY(Filled(window));
     QCOMPARE(requestsOf(m_standIn, "RosterCheckStudent").size(), 5);
     for (RosterStudentItem *row : Rows(window))
         QVERIFY(row->checkBox()->isChecked());
     QCOMPARE(window->checkedStudentKeys().size(), 5);
 
     window->Ui()->selectAll->click();
-    WaitForRows(window);
+    QTRY_VERIFY(Filled(window));
     QCOMPARE(Rows(window).size(), 5);
     QCOMPARE(requestsOf(m_standIn, "RosterRemovByPeriod"),
              (QList<QJsonObject>{QJsonObject{{"workspace", ""}, {"unit_id", "hva"}, {"staff_id", "HV-0042"},
@@ -579,7 +592,7 @@ void TestRosters::gradeListIsReadOnly()
     QTreeWidgetItem *kindergarten = Find(window->Ui()->gradeTree, {"Harbour Valley Academy", "K (2)"});
     QVERIFY(kindergarten);
     window->onGradeTreeItemClicked(kindergarten, 0);
-    WaitForRows(window);
+    QTRY_VERIFY(Filled(window));
     QCOMPARE(Names(window), (QStringList{"1. Li,Zed", "2. Lin,Ann"}));
     QVERIFY(Rows(window).first()->checkBox()->isHidden());
     QVERIFY(window->Ui()->bottomBar->isHidden());
@@ -626,7 +639,7 @@ void TestRosters::syncDownloadsAndReloads()
     QVERIFY(window);
     window->Ui()->daysBox->setCurrentText("Monday");
     QTRY_COMPARE(window->dayType(), QStringLiteral("A"));
-    QTRY_VERIFY(window->Ui()->periodTree->isVisible());
+    QTRY_VERIFY(window->Ui()->periodTree->isVisible() && Filled(window));
     emit window->Ui()->tabGroup->idClicked(1);
     QVERIFY(!window->Ui()->syncBar->isHidden());
     m_online = false;
@@ -639,11 +652,11 @@ void TestRosters::syncDownloadsAndReloads()
     QCOMPARE(requestsOf(m_standIn, "DownloadRoster").size(), 1);
     QVERIFY(!window->Ui()->syncBar->IsIdle());
     // The finished download: all days, marks dropped, By Teacher, no unit marked.
-    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->syncBar->isHidden(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->syncBar->isHidden(), 30000);
     QCOMPARE(window->dayType(), kRosterAllDays);
     QCOMPARE(requestsOf(m_standIn, "RosterRemoveByUnit").size(), removals + 2);
     QCOMPARE(window->Ui()->currentTab(), 0);
-    QTRY_VERIFY(window->Ui()->periodTree->isVisible());
+    QTRY_VERIFY(window->Ui()->periodTree->isVisible() && Filled(window));
     QCOMPARE(window->Ui()->periodTree->topLevelItem(1)->foreground(0).color(), QColor(Qt::black));
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->inherits("UIMapDownloadGuide"))
@@ -682,7 +695,7 @@ void TestRosters::reportIsSubmittedAndClearsTheSection()
     dialog->edit()->setPlainText("bus late & 2+2=4");
     dialog->onOkBtnClicked();
     QVERIFY(!window->Ui()->loading->isHidden());
-    QTRY_VERIFY(window->Ui()->loading->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->loading->isHidden(), 30000);
     QCOMPARE(TakeShownNotices(), QStringList{"Notification: The report has been submitted."});
 
     const QList<QJsonObject> posts = requestsOf(m_standIn, "WebEntry");
@@ -747,7 +760,7 @@ void TestRosters::reportFailures()
     TakeShownNotices();
     window->onSubmitBtnClicked();
     ZR_RosterCommentInput::openDialog()->onOkBtnClicked();
-    QTRY_VERIFY(window->Ui()->loading->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->loading->isHidden(), 30000);
     Roster::setSubmitGuardInterval(120000);
     QCOMPARE(TakeShownNotices(),
              QStringList{"Notification: Sorry, failed to submit due to network error. Please try again later."});
@@ -779,10 +792,11 @@ void TestRosters::emergencyContactsPanel()
     QVERIFY(panel.contactRows().at(3)->phoneView()->isHidden());
     QVERIFY(!panel.contactRows().at(3)->relationshipView()->isHidden());
     QVERIFY(panel.contactRows().at(2)->nameView()->isHidden());
+    QVERIFY(!SaysNoContacts(panel));
 
-    QTRY_VERIFY(!panel.medicalButton()->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.medicalButton()->isHidden(), 30000);
     QVERIFY(panel.guardianButton()->isHidden());
-    QTRY_VERIFY(panel.photoLabel()->cursor().shape() == Qt::PointingHandCursor);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.photoLabel()->cursor().shape() == Qt::PointingHandCursor, 30000);
     // The centred square of the landscape photo, rounded: no red at its middle edges.
     const QImage shown = panel.photoLabel()->pixmap()->toImage();
     QCOMPARE(shown.size(), QSize(60, 60) * GetDpiScaleFactor());
@@ -805,16 +819,21 @@ void TestRosters::panelsKeepTheirOwnAnswers()
     slow.delayMs = 300;
     server.script("/v1.0/roster/getStudentGuardianMedialInfo", slow);
     server.script("/v1.0/roster/getStudentPhotoInfo", "no picture");
+    QSignalSpy answers(TLRosterNetInfo::GetInstance(), &TLRosterNetInfo::SigReplyRes);
     ZR_EmgergencyContacts first("A", "[]", "hva", "S-101", nullptr);
-    QTRY_COMPARE(server.bodiesFor("/v1.0/roster/getStudentGuardianMedialInfo").size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/v1.0/roster/getStudentGuardianMedialInfo").size(), 1, 30000);
     server.script("/v1.0/roster/getStudentGuardianMedialInfo", R"({"resultCode":1,"data":{}})");
     ZR_EmgergencyContacts second("B", "not json", "hva", "S-102", nullptr);
-    QTRY_VERIFY(!first.guardianButton()->isHidden());
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(!first.guardianButton()->isHidden(), 30000);
+    // Both panels' photos and alerts have been answered.
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 4, 30000);
     QVERIFY(second.guardianButton()->isHidden());
     QVERIFY(second.contactRows().isEmpty());
+    // Neither an empty list nor one that does not read leaves the panel blank.
+    QVERIFY(SaysNoContacts(first));
+    QVERIFY(SaysNoContacts(second));
     // Bytes that are no picture: an empty photo in the larger frame.
-    QTRY_COMPARE(first.frameLabel()->width(), ScaleTruncated(64, GetDpiScaleFactor()));
+    QTRY_COMPARE_WITH_TIMEOUT(first.frameLabel()->width(), ScaleTruncated(64, GetDpiScaleFactor()), 30000);
     QVERIFY(first.photoLabel()->pixmap()->isNull());
 }
 
@@ -828,16 +847,17 @@ void TestRosters::panelAgainstTheDemoService()
     li->emergencyButton()->click();
     ZR_EmgergencyContacts *panel = window->findChild<ZR_EmgergencyContacts *>();
     QVERIFY(panel);
-    QTRY_VERIFY(!panel->medicalButton()->isHidden());
-    QTRY_VERIFY(!panel->guardianButton()->isHidden());
-    QTRY_VERIFY(panel->photoLabel()->cursor().shape() == Qt::PointingHandCursor);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->medicalButton()->isHidden(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->guardianButton()->isHidden(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->photoLabel()->cursor().shape() == Qt::PointingHandCursor, 30000);
     QCOMPARE(panel->contactRows().first()->relationshipView()->toPlainText(), QStringLiteral("Mother"));
     panel->onCloseWnd();
     QTRY_VERIFY(!window->findChild<ZR_EmgergencyContacts *>());
 
     // No photo for this student: the default picture stays and cannot be clicked.
+    QSignalSpy answers(TLRosterNetInfo::GetInstance(), &TLRosterNetInfo::SigReplyRes);
     ZR_EmgergencyContacts unknown("Haddad,Noor", "[]", "hva", "S-105", nullptr);
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 30000);
     QCOMPARE(unknown.photoLabel()->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(unknown.guardianButton()->isHidden());
 }

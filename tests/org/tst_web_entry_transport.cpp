@@ -6,6 +6,7 @@
 #include "tl_paths.h"
 #include "tl_scripted_https_server.h"
 #include "tl_secret_store.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_web_entry_transport.h"
 
 #include <QJsonDocument>
@@ -49,7 +50,7 @@ class TstWebEntryTransport : public QObject
     {
         QSignalSpy finished(&transport, &TLWebEntryTransport::finished);
         transport.submit(url, body);
-        if (!finished.wait(10000))
+        if (!finished.wait(30000))
             return {};
         return finished.takeFirst();
     }
@@ -252,7 +253,8 @@ private slots:
     // Each transport hears only its own hand-over's status.
     void foreignStatusIsIgnored()
     {
-        m_standIn.control(QJsonObject{{"op", "submit_http_data.set"}, {"delay_ms", 600}});
+        // The library takes the post and tells nothing until the test does.
+        m_standIn.control(QJsonObject{{"op", "submit_http_data.set"}, {"silent", true}});
         ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
         server.script(kReportPath, "{\"Result\":0}");
         TLWebEntryTransport transport;
@@ -260,12 +262,15 @@ private slots:
         QSignalSpy finished(&transport, &TLWebEntryTransport::finished);
         QSignalSpy otherFinished(&other, &TLWebEntryTransport::finished);
         transport.submit(reportUrl(server), Report());
-        QVERIFY(QTest::qWaitFor([&] { return !requestsOf(m_standIn, QStringLiteral("SubmitHttpData")).isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !requestsOf(m_standIn, QStringLiteral("SubmitHttpData")).isEmpty(); }, 30000));
         m_standIn.inject(13, {"{\"http_id\":99,\"status\":1,\"response_data\":\"{\\\"Result\\\":1}\"}"});
-        QTest::qWait(100);
+        QVERIFY(HandOver(m_standIn));
         QVERIFY(finished.isEmpty());
-        QVERIFY(finished.wait(5000));
+        // Its own status: after a reset the stand-in numbers the posts from 7000000001.
+        m_standIn.inject(13, {"{\"http_id\":7000000001,\"status\":1,\"response_data\":\"{\\\"Result\\\":1}\"}"});
+        QVERIFY(finished.wait(30000));
         QCOMPARE(finished.first(), QList<QVariant>{true});
+        QVERIFY(HandOver(m_standIn));
         QVERIFY(otherFinished.isEmpty());
     }
 
@@ -280,10 +285,13 @@ private slots:
         TLWebEntryTransport transport;
         QSignalSpy finished(&transport, &TLWebEntryTransport::finished);
         transport.submit(reportUrl(server), Report());
-        QVERIFY(QTest::qWaitFor([&] { return server.requests.size() == 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return server.requests.size() == 1; }, 30000));
         transport.submit(reportUrl(server), Report());
-        QVERIFY(finished.wait(5000));
-        QTest::qWait(500);
+        QVERIFY(finished.wait(30000));
+        // The dropped request's reply came first, if at all; what the
+        // transport did with it has run.
+        QVERIFY(QTest::qWaitFor([&] { return server.replied == 2; }, 30000));
+        QVERIFY(RunPostedEvents());
         QCOMPARE(finished.size(), 1);
         QVERIFY(requestsOf(m_standIn, QStringLiteral("SubmitHttpData")).isEmpty());
     }

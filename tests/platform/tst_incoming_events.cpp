@@ -13,6 +13,7 @@
 #include "tl_message_notice_info.h"
 #include "tl_pulse_audio_fixture.h"
 #include "tl_siren_after_end.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_tray_flags.h"
 #include "tl_tray_icon.h"
@@ -138,16 +139,20 @@ class TstIncomingEvents : public QObject
     CorvaneStandIn m_standIn;
     TLMessageAlertInfo *m_presenter = nullptr;
 
-    void deliver(int slot, const QJsonObject &event)
+    // True once the event has reached the presenter.
+    bool deliver(int slot, const QJsonObject &event)
     {
         m_standIn.inject(slot, {Text(event)});
-        settle();
+        return HandOver(m_standIn);
     }
 
-    void settle()
+    // True once the presenter has handed on every event it holds and what
+    // that queued on the GUI thread, the pop-ups' own steps among them, has run.
+    bool presented()
     {
-        m_standIn.drain();
-        QTest::qWait(40);
+        return QTest::qWaitFor([this] { return m_presenter->QueuedAlertCount() == 0 && m_presenter->QueuedPanicCount() == 0; },
+                               30000) &&
+               RunPostedEvents() && RunPostedEvents();
     }
 
     QStringList requestsOf(const QString &exportName) { return m_standIn.requestTextsOf(exportName); }
@@ -157,7 +162,8 @@ class TstIncomingEvents : public QObject
     {
         for (AlertPopupMessageBox *popup : VisiblePopups())
             popup->CloseAsRead();
-        QTest::qWait(20);
+        // What closing queued runs before the siren stops.
+        QVERIFY(RunPostedEvents() && RunPostedEvents());
         TLAlertSound::GetInstance()->StopPlaying();
         TLMessageNoticeInfo::ClearCurrentGroupId();
     }
@@ -170,6 +176,9 @@ private slots:
         QVERIFY(m_pulse.Start());
         QDir::setCurrent(QStringLiteral(TL_BIN_DIR));
         QVERIFY(m_standIn.isLoaded());
+        // A siren's limit counts on a clock held still: however slow the machine,
+        // no siren a check looks at ends by its own time.
+        TLAlertSound::GetInstance()->SetClock([] { return qint64(1700000000000); });
         m_standIn.reset();
         m_presenter = TLMessageAlertInfo::GetInstance();
         TLTrayIcon::GetInstance()->initTray();
@@ -177,7 +186,7 @@ private slots:
         init.file_path = m_environment.home() + QStringLiteral("/data/tolvaren");
         QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
-        settle();
+        QVERIFY(SettleStandIn(m_standIn));
     }
 
     void cleanup() { clearScreen(); }
@@ -200,14 +209,14 @@ private slots:
         const QJsonObject alertItem{{"alert_id", 7401}, {"send_id", kJamie}, {"send_name", "Jamie Chen"},
                                     {"alert_type", "Shelter"}, {"send_time", kTime}, {"sound_type", 1},
                                     {"need_play", false}};
-        deliver(AlertStatusSlot, {{"group_id", kSafetyTeam}, {"alert_info", QJsonArray{alertItem}}});
-        deliver(PanicStatusSlot, {{"group_id", kSafetyTeam},
+        QVERIFY(deliver(AlertStatusSlot, {{"group_id", kSafetyTeam}, {"alert_info", QJsonArray{alertItem}}}));
+        QVERIFY(deliver(PanicStatusSlot, {{"group_id", kSafetyTeam},
                                   {"panic_info", QJsonArray{QJsonObject{{"panic_id", 7501}, {"send_id", kJamie},
-                                                                        {"send_name", "Jamie Chen"}, {"send_time", kTime}}}}});
-        QTest::qWait(60);
-        QVERIFY(VisiblePopups().isEmpty());
+                                                                        {"send_name", "Jamie Chen"}, {"send_time", kTime}}}}}));
         QCOMPARE(m_presenter->QueuedAlertCount(), 2);
         QCOMPARE(m_presenter->QueuedPanicCount(), 1);
+        QVERIFY(RunPostedEvents());
+        QVERIFY(VisiblePopups().isEmpty());
 
         // What the presenter's timers hand on, in order.
         QList<QString> delivered;
@@ -251,9 +260,9 @@ private slots:
     // change: what was presented already, even closed since, stays away.
     void aRepeatedStatusShowsOnlyNewEvents()
     {
-        deliver(AlertSlot, Alert({{"alert_id", 7701}}));
-        deliver(PanicStartSlot, {{"group_id", kSafetyTeam}, {"notice_id", 7801}, {"sender_id", kJamie},
-                                 {"sender_name", "Jamie Chen"}, {"send_time", kTime}});
+        QVERIFY(deliver(AlertSlot, Alert({{"alert_id", 7701}})));
+        QVERIFY(deliver(PanicStartSlot, {{"group_id", kSafetyTeam}, {"notice_id", 7801}, {"sender_id", kJamie},
+                                 {"sender_name", "Jamie Chen"}, {"send_time", kTime}}));
         QTRY_COMPARE(VisiblePopups().size(), 2);
         for (AlertPopupMessageBox *popup : VisiblePopups())
             popup->CloseAsRead();
@@ -265,10 +274,10 @@ private slots:
         const auto panic = [](qint64 id) {
             return QJsonObject{{"panic_id", id}, {"send_id", kJamie}, {"send_name", "Jamie Chen"}, {"send_time", kTime}};
         };
-        deliver(AlertStatusSlot, {{"group_id", kSafetyTeam}, {"alert_info", QJsonArray{item(7701, "Lockdown"), item(7702, "Shelter")}}});
-        deliver(PanicStatusSlot, {{"group_id", kSafetyTeam}, {"panic_info", QJsonArray{panic(7801), panic(7802)}}});
+        QVERIFY(deliver(AlertStatusSlot, {{"group_id", kSafetyTeam}, {"alert_info", QJsonArray{item(7701, "Lockdown"), item(7702, "Shelter")}}}));
+        QVERIFY(deliver(PanicStatusSlot, {{"group_id", kSafetyTeam}, {"panic_info", QJsonArray{panic(7801), panic(7802)}}}));
         QTRY_COMPARE(VisiblePopups().size(), 2);
-        QTest::qWait(100);
+        QVERIFY(presented());
         QStringList keys;
         for (AlertPopupMessageBox *popup : VisiblePopups())
             keys << popup->Key();
@@ -391,9 +400,9 @@ private slots:
 
         TLMessageNoticeInfo::SetCurrentGroupId(quint64(openGroup));
         QSignalSpy announcements(m_presenter, &TLMessageAlertInfo::newMessageInfo);
-        deliver(slot, event);
+        QVERIFY(deliver(slot, event));
         if (kind == 0) {
-            QTest::qWait(60);
+            QVERIFY(presented());
             QVERIFY(VisiblePopups().isEmpty());
         } else {
             QTRY_COMPARE(VisiblePopups().size(), 1);
@@ -407,6 +416,7 @@ private slots:
                 QCOMPARE(popup->InnerBox()->message_view->toPlainText(), headline);
             QVERIFY(BodyOf(popup).contains(QStringLiteral("Jamie Chen")));
             QVERIFY(popup->windowFlags() & Qt::WindowStaysOnTopHint);
+            QVERIFY(presented());
         }
         QCOMPARE(TLAlertSound::GetInstance()->CurrentFile(), sound);
         QCOMPARE(announcements.size(), announced ? 1 : 0);
@@ -446,14 +456,15 @@ private slots:
         QFETCH(bool, stops);
 
         TLAlertSound *sound = TLAlertSound::GetInstance();
-        deliver(startSlot, start);
+        QVERIFY(deliver(startSlot, start));
         QTRY_VERIFY(sound->IsPlaying());
         const QString siren = sound->CurrentFile();
         QVERIFY(siren != QLatin1String("audio/alert_or_panic_release.wav"));
         const qint64 sirenStart = sound->StartTime();
 
-        deliver(endSlot, end);
+        QVERIFY(deliver(endSlot, end));
         QTRY_COMPARE(VisiblePopups().size(), 2);
+        QVERIFY(presented());
         const QString wrong = SirenAfterEnd(*sound, siren, sirenStart, stops);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
@@ -514,7 +525,7 @@ private slots:
         // A siren already plays (a sound request while one plays is dropped).
         TLAlertSound::GetInstance()->PlayAlert(QStringLiteral("1"), QString());
         QVERIFY(TLAlertSound::GetInstance()->IsPlaying());
-        deliver(slot, event);
+        QVERIFY(deliver(slot, event));
         QTRY_COMPARE(VisiblePopups().size(), 1);
         AlertPopupMessageBox *popup = VisiblePopups().first();
         const int before = requestsOf(readExport).size();
@@ -526,12 +537,13 @@ private slots:
         else
             emit popup->CloseWnd();
         QTRY_VERIFY(VisiblePopups().isEmpty());
+        QVERIFY(presented());
         QCOMPARE(requestsOf(readExport).mid(before), reads);
         QCOMPARE(TLMessageFrame::IsGroupChatting(quint64(kSafetyTeam)), opensGroup);
         QCOMPARE(TLAlertSound::GetInstance()->IsPlaying(), !stopsSiren);
         if (TLMessageFrame::HasInstance())
             TLMessageFrame::getInstance()->onCloseUI();
-        QTest::qWait(30);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // A checklist is offered when the crisis type has one in the user's own
@@ -552,7 +564,7 @@ private slots:
         QFETCH(int, drill);
         QFETCH(int, kind);
         // The demo organisation has Lockdown checklists for the user's buildings.
-        deliver(AlertSlot, Alert({{"group_id", group}, {"drill", drill}, {"alert_type", "Lockdown"}}));
+        QVERIFY(deliver(AlertSlot, Alert({{"group_id", group}, {"drill", drill}, {"alert_type", "Lockdown"}})));
         QTRY_COMPARE(VisiblePopups().size(), 1);
         AlertPopupMessageBox *popup = VisiblePopups().first();
         QCOMPARE(popup->GetKind(), kind);
@@ -595,13 +607,14 @@ private slots:
         QFETCH(int, readSlot);
         QFETCH(QJsonObject, read);
         QFETCH(bool, closed);
-        deliver(slot, event);
+        QVERIFY(deliver(slot, event));
         QTRY_COMPARE(VisiblePopups().size(), 1);
         const int before = m_standIn.requests().size();
-        deliver(readSlot, read);
-        QTest::qWait(40);
-        QCOMPARE(VisiblePopups().isEmpty(), closed);
+        QVERIFY(deliver(readSlot, read));
+        QVERIFY(presented());
+        QTRY_COMPARE(VisiblePopups().isEmpty(), closed);
         // Closing as read sends no read state back.
+        QVERIFY(SettleStandIn(m_standIn));
         QStringList sent;
         const QJsonArray requests = m_standIn.requests();
         for (int index = before; index < requests.size(); ++index)
@@ -838,14 +851,14 @@ private slots:
     void theTrayKeepsTheLockedNotices()
     {
         g_isLockScreen = true;
-        deliver(AlertSlot, Alert());
-        deliver(PanicStartSlot, Panic());
+        QVERIFY(deliver(AlertSlot, Alert()));
+        QVERIFY(deliver(PanicStartSlot, Panic()));
         QTRY_COMPARE(TLTrayIcon::GetInstance()->EmergencyKeys().size(), 2);
         QStringList keys = TLTrayIcon::GetInstance()->EmergencyKeys();
         keys.sort();
         QCOMPARE(keys, (QStringList{"7001_2", "810002_100002"}));
-        deliver(AlertReleaseSlot, Release({{"prompt_window", false}}));
-        deliver(PanicReleaseSlot, Panic({{"sender_id", 100003}}));
+        QVERIFY(deliver(AlertReleaseSlot, Release({{"prompt_window", false}})));
+        QVERIFY(deliver(PanicReleaseSlot, Panic({{"sender_id", 100003}})));
         QTRY_VERIFY(TLTrayIcon::GetInstance()->EmergencyKeys().isEmpty());
         g_isLockScreen = false;
     }

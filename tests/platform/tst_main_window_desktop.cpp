@@ -17,6 +17,7 @@
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
 #include "tl_online_state.h"
+#include "tl_posted_events.h"
 #include "tl_probe_main.h"
 #include "tl_test_desktop.h"
 #include "ui_bottombar.h"
@@ -25,12 +26,17 @@
 #include "ui_orgfunctionwidget.h"
 #include "ui_platform_menu.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
+
+#include <QX11Info>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -75,6 +81,53 @@ bool ShowsOnTop(QWidget *window, const QImage &before)
     return telling > 0;
 }
 
+// The window system shows the window where the window put itself.
+bool Placed(QWidget *window)
+{
+    return OnScreen(window).topLeft() == window->pos();
+}
+
+// Counts the presses of a mouse button the X server hands the window, as
+// input extension events: the window manager hands a click on once it has
+// acted on it.
+class PressesOf : public QAbstractNativeEventFilter
+{
+public:
+    explicit PressesOf(const QWidget *window)
+        : m_window(window->winId())
+    {
+        xcb_connection_t *connection = QX11Info::connection();
+        const char name[] = "XInputExtension";
+        const std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+            xcb_query_extension_reply(connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr),
+            &std::free);
+        m_input = reply && reply->present ? reply->major_opcode : 0;
+        qApp->installNativeEventFilter(this);
+    }
+    ~PressesOf() override { qApp->removeNativeEventFilter(this); }
+
+    int count = 0;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, long *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_ge_generic_event_t *>(message);
+        // A button press of the input extension names its window at byte 24.
+        constexpr quint16 kButtonPress = 4;
+        quint32 window = 0;
+        std::memcpy(&window, static_cast<const char *>(message) + 24, sizeof window);
+        if ((event->response_type & ~0x80) == XCB_GE_GENERIC && event->extension == m_input &&
+            event->event_type == kButtonPress && window == m_window)
+            ++count;
+        return false;
+    }
+
+private:
+    const WId m_window;
+    quint8 m_input = 0;
+};
+
 template <typename Window>
 Window *ShownTopLevel()
 {
@@ -118,7 +171,8 @@ private slots:
         SetOnlineCheck([] { return true; });
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
         m_window = new UI_MainPlatform(nullptr, 2);
-        QVERIFY(QTest::qWaitFor([this] { return m_window->MessagePage()->IsLoaded(); }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return m_window->MessagePage()->IsLoaded(); }, 30000));
+        const QImage empty = GrabWholeScreen();
         m_window->show();
         // Where the application object puts it: near the right edge.
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
@@ -126,7 +180,8 @@ private slots:
                          (available.height() - m_window->height()) / 2 * 3 / 4);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         QTRY_COMPARE(mainWindowArea().topLeft(), m_window->pos());
-        QTest::qWait(300);
+        // Drawn on the screen, through the compositing manager where one runs.
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsOnTop(m_window, empty), 30000);
     }
 
     void cleanupTestCase()
@@ -177,7 +232,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(notice));
         QPushButton *close = CloseButton(notice);
         QVERIFY(close);
-        QTest::qWait(200);
+        QTRY_VERIFY(Placed(notice));
         const QRect cross(OnScreen(notice).topLeft() + close->mapTo(notice, QPoint(0, 0)), close->size());
         QVERIFY2(ScreenArea().contains(cross), qPrintable(QStringLiteral("x at %1,%2").arg(cross.x()).arg(cross.y())));
         QVERIFY(!cross.intersects(mainWindowArea()));
@@ -220,12 +275,13 @@ private slots:
             window = details;
         }
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(200);
+        // A point of the window over its owner, where the window is now.
+        const auto inside = [&] {
+            const QRect both = OnScreen(&owner) & OnScreen(window);
+            return both.isEmpty() ? QPoint(-1, -1) : QPoint(both.left() + 12, both.center().y());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(Placed(window) && inside().x() >= 0 && Near(ScreenPixel(inside()), Qt::white), 30000);
         const QRect shown = OnScreen(window);
-        const QRect both = OnScreen(&owner) & shown;
-        QVERIFY(!both.isEmpty());
-        const QPoint inside(both.left() + 12, both.center().y());
-        QTRY_VERIFY(Near(ScreenPixel(inside), Qt::white));
 
         // A pop-up comes and goes; then the user clicks the owner beside the
         // window, which the window manager raises.
@@ -242,9 +298,11 @@ private slots:
             if (!shown.contains(at))
                 beside = at;
         QVERIFY(!beside.isNull());
+        PressesOf presses(&owner);
         ClickThroughTheServer(beside);
-        QTest::qWait(300);
-        QTRY_VERIFY(Near(ScreenPixel(inside), Qt::white));
+        QTRY_VERIFY_WITH_TIMEOUT(presses.count > 0, 30000);
+        QVERIFY(RunPostedEvents());
+        QTRY_VERIFY(Near(ScreenPixel(inside()), Qt::white));
         if (modalQuestion)
             static_cast<UI_MessageBoxModal *>(window)->onSigCancel();
         else

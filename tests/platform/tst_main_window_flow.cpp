@@ -11,6 +11,7 @@
 #include "tl_log_capture.h"
 #include "tl_modal_answerer.h"
 #include "tl_online_state.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_tool_button.h"
 #include "tl_tray_icon.h"
 #include "tl_tray_flags.h"
@@ -31,6 +32,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 // The signed-in main window against the real bridge and the stand-in's demo
 // organisation: one window for the whole run, as the client builds it once.
@@ -55,11 +58,9 @@ class TstMainWindowFlow : public QObject
     // The requests of one export received since the last reset, as texts.
     QStringList requestsOf(const QString &exportName) { return m_standIn.requestTextsOf(exportName); }
 
-    void settle(int ms = 60)
-    {
-        m_standIn.drain();
-        QTest::qWait(ms);
-    }
+    // What a step queued on the GUI thread has run, with the sort of the
+    // list it queues in turn.
+    static bool queuesRun() { return RunPostedEvents() && RunPostedEvents(); }
 
     static GroupInfoStatusStruct status(quint64 group_id, int unread, quint64 time, bool alert = false)
     {
@@ -78,14 +79,13 @@ private slots:
         m_standIn.reset();
         SetOnlineCheck([] { return true; });
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
-        m_standIn.drain();
-        QTest::qWait(50);
+        QVERIFY(SettleStandIn(m_standIn));
         m_window = new UI_MainPlatform(nullptr, 2);
         // A group removed while it still waits to be loaded never gets a line.
-        QVERIFY(QTest::qWaitFor([this] { return tab()->PendingGroupCount() > 1; }, 2000));
+        QVERIFY(QTest::qWaitFor([this] { return tab()->PendingGroupCount() > 1; }, 30000));
         tab()->onNoticeGroupRemoveInfo(810007);
-        QVERIFY(QTest::qWaitFor([this] { return tab()->IsLoaded(); }, 5000));
-        settle(100);
+        QVERIFY(QTest::qWaitFor([this] { return tab()->IsLoaded(); }, 30000));
+        QVERIFY(SettleStandIn(m_standIn));
     }
 
     void cleanupTestCase()
@@ -101,17 +101,19 @@ private slots:
         // Front Office's ongoing alert and panic, as the updater reports them, put it
         // right after the pinned line.
         // Lines without a time (channels without posts among them) follow by name.
-        QCOMPARE(lineNames(), (QStringList{"Safety Team", "Front Office", "Za Vuravu Roziviz",
+        QTRY_COMPARE_WITH_TIMEOUT(lineNames(), (QStringList{"Safety Team", "Front Office", "Za Vuravu Roziviz",
                                            "Harbour Valley Safety News", "Bus Duty Circle", "County Weather Service",
                                            "District Announcements", "District Drills", "District Emergency Alerts",
                                            "District Leadership", "District Notices", "Grade 4 Teachers",
-                                           "Lunch Duty"}));
+                                           "Lunch Duty"}),
+                                  30000);
         QVERIFY(!tab()->Line(QStringLiteral("810002_1"))->PinMark()->isHidden());
         QVERIFY(!tab()->Line(QStringLiteral("810006_1"))->MuteMark()->isHidden());
         QVERIFY(tab()->Line(QStringLiteral("810001_1"))->MuteMark()->isHidden());
         QCOMPARE(tab()->Line(QStringLiteral("830001_2"))->UnreadCount(), 3);
         // A channel line shows its newest post's time; one without posts none.
-        QTRY_COMPARE(tab()->Line(QStringLiteral("830001_2"))->TimeLabel()->text(), QStringLiteral("01/22/2024"));
+        QTRY_COMPARE_WITH_TIMEOUT(tab()->Line(QStringLiteral("830001_2"))->TimeLabel()->text(), QStringLiteral("01/22/2024"),
+                                  30000);
         QVERIFY(tab()->Line(QStringLiteral("830002_2"))->TimeLabel()->text().isEmpty());
         QCOMPARE(requestsOf(QStringLiteral("GetNoticeGroupListInfo")).size(), 1);
     }
@@ -147,14 +149,13 @@ private slots:
     {
         TLMessageGroupListUpdata *updater = TLMessageGroupListUpdata::GetInstance();
         emit updater->SigGroupInfoStatus(status(810001, 3, 1700000000000ULL));
-        settle();
+        QTRY_COMPARE(m_window->MessageNumberBadge()->GetNumber(), 3);
+        QVERIFY(queuesRun());
         QCOMPARE(lineNames().mid(0, 3), (QStringList{"Safety Team", "Front Office", "Za Vuravu Roziviz"}));
-        QCOMPARE(m_window->MessageNumberBadge()->GetNumber(), 3);
         QVERIFY(m_window->MessageDotBadge()->isHidden());
 
         emit updater->SigGroupInfoStatus(status(810006, 0, 1600000000000ULL, true));
-        settle();
-        QCOMPARE(lineNames().mid(0, 3), (QStringList{"Safety Team", "Grade 4 Teachers", "Front Office"}));
+        QTRY_COMPARE(lineNames().mid(0, 3), (QStringList{"Safety Team", "Grade 4 Teachers", "Front Office"}));
         QVERIFY(!m_window->MessageAlertIcon()->isHidden());
         QVERIFY(!tab()->Line(QStringLiteral("810006_1"))->EmergencyBox()->isHidden());
 
@@ -162,30 +163,30 @@ private slots:
         emit updater->SigGroupInfoStatus(status(810006, 0, 0));
         emit updater->SigGroupInfoStatus(status(810001, 0, 0));
         emit updater->SigGroupInfoStatus(status(810002, 0, 0));
-        settle();
-        QVERIFY(m_window->MessageAlertIcon()->isHidden());
-        QCOMPARE(lineNames().mid(0, 4),
+        QTRY_VERIFY(m_window->MessageAlertIcon()->isHidden());
+        QTRY_COMPARE(lineNames().mid(0, 4),
                  (QStringList{"Safety Team", "Za Vuravu Roziviz", "Harbour Valley Safety News", "Bus Duty Circle"}));
     }
 
     void searchFiltersAndHighlights()
     {
+        // The search runs once typing pauses: each text starts from a page
+        // other than the one it leads to, so that the page shows it has run.
         tab()->SearchEdit()->setText(QStringLiteral("front"));
-        QTest::qWait(350);
-        QCOMPARE(tab()->Stack()->currentIndex(), 1);
+        QTRY_COMPARE(tab()->Stack()->currentIndex(), 1);
         QTRY_COMPARE(tab()->SearchList()->ItemsInLayoutOrder().size(), 1);
-        const QString shown = tab()->SearchList()->ItemsInLayoutOrder().first()->NameLabel()->text();
-        QCOMPARE(shown, QStringLiteral("<font color=#0599E9>Front</font> Office"));
+        // The list copies the line, then marks what was found in its name.
+        QTRY_COMPARE(tab()->SearchList()->ItemsInLayoutOrder().first()->NameLabel()->text(),
+                     QStringLiteral("<font color=#0599E9>Front</font> Office"));
 
         tab()->SearchEdit()->setText(QStringLiteral("zzz"));
-        QTest::qWait(350);
-        QCOMPARE(tab()->Stack()->currentIndex(), 2);
-        tab()->SearchEdit()->setText(QStringLiteral("."));
-        QTest::qWait(350);
-        QCOMPARE(tab()->Stack()->currentIndex(), 2);
+        QTRY_COMPARE(tab()->Stack()->currentIndex(), 2);
         tab()->SearchEdit()->setText(QStringLiteral("   "));
-        QTest::qWait(350);
-        QCOMPARE(tab()->Stack()->currentIndex(), 0);
+        QTRY_COMPARE(tab()->Stack()->currentIndex(), 0);
+        tab()->SearchEdit()->setText(QStringLiteral("."));
+        QTRY_COMPARE(tab()->Stack()->currentIndex(), 2);
+        tab()->SearchEdit()->setText(QStringLiteral("   "));
+        QTRY_COMPARE(tab()->Stack()->currentIndex(), 0);
         QVERIFY(tab()->SearchEdit()->text().isEmpty());
     }
 
@@ -193,23 +194,21 @@ private slots:
     {
         m_standIn.reset();
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
-        settle();
+        QVERIFY(SettleStandIn(m_standIn));
+        // A group's line moves once the updater has its status; the own network's at once.
         tab()->onStickyonTopProcess(810001, 6, 1);
-        settle(100);
         QCOMPARE(requestsOf(QStringLiteral("SetGroupStickyTop")),
                  QStringList{QStringLiteral("{\"set\":true,\"top_key\":\"810001_1\"}")});
-        QCOMPARE(lineNames().first(), QStringLiteral("Front Office"));
+        QTRY_COMPARE_WITH_TIMEOUT(lineNames().first(), QStringLiteral("Front Office"), 30000);
         tab()->onStickyonTopProcess(9999999999ULL, 6, 3);
-        settle(100);
-        QCOMPARE(lineNames().first(), QStringLiteral("Za Vuravu Roziviz"));
+        QTRY_COMPARE(lineNames().first(), QStringLiteral("Za Vuravu Roziviz"));
         tab()->onStickyonTopProcess(9999999999ULL, 7, 3);
         tab()->onStickyonTopProcess(810001, 7, 1);
-        settle(100);
         QCOMPARE(requestsOf(QStringLiteral("SetGroupStickyTop")).mid(1),
                  (QStringList{QStringLiteral("{\"set\":true,\"top_key\":\"MySafetyNetwork_3\"}"),
                               QStringLiteral("{\"set\":false,\"top_key\":\"MySafetyNetwork_3\"}"),
                               QStringLiteral("{\"set\":false,\"top_key\":\"810001_1\"}")}));
-        QCOMPARE(lineNames().mid(0, 2), (QStringList{"Safety Team", "Front Office"}));
+        QTRY_COMPARE_WITH_TIMEOUT(lineNames().mid(0, 2), (QStringList{"Safety Team", "Front Office"}), 30000);
     }
 
     void groupAndChannelEventsChangeLines()
@@ -218,17 +217,20 @@ private slots:
         const int removeSlot = 26;
         m_standIn.inject(modifySlot, {QStringLiteral("{\"group_id\":0,\"group_name\":\"Nobody\"}")});
         m_standIn.inject(removeSlot, {QStringLiteral("{\"group_id\":810005}")});
-        settle(100);
-        QVERIFY(!lineNames().contains(QStringLiteral("District Leadership")));
+        QTRY_VERIFY_WITH_TIMEOUT(!lineNames().contains(QStringLiteral("District Leadership")), 30000);
+        // The change came before the removal: handled, with all it asked for.
+        QVERIFY(SettleStandIn(m_standIn));
+        QVERIFY(queuesRun());
         QVERIFY(!lineNames().contains(QStringLiteral("Nobody")));
         // A channel removed by its change event.
         m_standIn.inject(15, {QStringLiteral("{\"operate_type\":3,\"channel_id\":830002}")});
-        settle(100);
-        QVERIFY(!lineNames().contains(QStringLiteral("County Weather Service")));
-        // A VIP logo update without a VIP id changes no icon.
+        QTRY_VERIFY_WITH_TIMEOUT(!lineNames().contains(QStringLiteral("County Weather Service")), 30000);
+        // A VIP logo update without a VIP id changes no icon; an update takes
+        // its turn a second after it came.
         const QIcon before = tab()->Line(QStringLiteral("810001_1"))->Icon();
         tab()->onSigCallbackVipLogoUpdate(CallbackVipLogoUpdateStructOut{QString(), QStringLiteral("x.png")});
-        QTest::qWait(1100);
+        QVERIFY(WaitPastTimer(1000));
+        QVERIFY(RunPostedEvents());
         QCOMPARE(tab()->Line(QStringLiteral("810001_1"))->Icon().cacheKey(), before.cacheKey());
     }
 
@@ -265,8 +267,10 @@ private slots:
         QSignalSpy reported(TLChannelListUpdata::GetInstance(), &TLChannelListUpdata::SigUpdataTimestamp);
         TLChannelFrame feed;
         feed.SetChannelInfo(channel, line->GroupName());
-        QVERIFY(QTest::qWaitFor([&] { return !reported.isEmpty() && feed.Posts().size() == posts; }, 10000));
-        QTest::qWait(150);
+        QVERIFY(QTest::qWaitFor([&] { return !reported.isEmpty() && feed.Posts().size() == posts; }, 30000));
+        // Whatever else the feed reports or the line hears of has come.
+        QVERIFY(SettleStandIn(m_standIn));
+        QVERIFY(queuesRun());
         // The feed reports its newest post's time; the line showed that time already.
         QCOMPARE(reported.last().at(1).toULongLong(), newest);
         QCOMPARE(line->LastMessageTime(), listed);
@@ -277,43 +281,45 @@ private slots:
     {
         m_standIn.reset();
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
-        settle();
+        QVERIFY(SettleStandIn(m_standIn));
         tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810001, 1, QStringLiteral("Front Office")});
-        settle();
         QVERIFY(TLMessageFrame::HasInstance());
         TLMessageFrame *frame = TLMessageFrame::getInstance();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Front Office"));
-        QCOMPARE(requestsOf(QStringLiteral("GetFurthestUnReadNoticeId")), QStringList{"{\"group_id\":810001}"});
+        QTRY_COMPARE(frame->windowTitle(), QStringLiteral("Front Office"));
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("GetFurthestUnReadNoticeId")),
+                                  QStringList{"{\"group_id\":810001}"}, 30000);
         // Selecting the group and activating the window both mark it read.
+        QTRY_VERIFY_WITH_TIMEOUT(!requestsOf(QStringLiteral("SetNoticeReadState")).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            requestsOf(QStringLiteral("SetUnReadCounterForGroup")).contains("{\"group_id\":810001,\"is_set\":true}"), 30000);
+        QVERIFY(SettleStandIn(m_standIn));
         const QStringList read = requestsOf(QStringLiteral("SetNoticeReadState"));
-        QVERIFY(!read.isEmpty());
         QCOMPARE(read.count(QStringLiteral("{\"group_id\":810001}")), read.size());
-        QVERIFY(requestsOf(QStringLiteral("SetUnReadCounterForGroup")).contains("{\"group_id\":810001,\"is_set\":true}"));
 
         // The same group again selects its tab and asks nothing.
         tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810001, 1, QStringLiteral("Front Office")});
-        settle();
+        QVERIFY(SettleStandIn(m_standIn));
+        QVERIFY(RunPostedEvents());
         QCOMPARE(requestsOf(QStringLiteral("GetFurthestUnReadNoticeId")).size(), 1);
 
         frame->onAddGroup(830001, QStringLiteral("Harbour Valley Safety News"), 2);
         frame->onAddGroup(9999999999ULL, QStringLiteral("Za Vuravu Roziviz"), 3);
-        settle();
         // The channel's page tells the time of its newest post, which puts its tab
         // first after the group with an ongoing alert.
-        QTRY_COMPARE(frame->TabOrder(), (QStringList{"810001-1", "9999999999-3", "830001-2"}));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Za Vuravu Roziviz"));
+        QTRY_COMPARE_WITH_TIMEOUT(frame->TabOrder(), (QStringList{"810001-1", "9999999999-3", "830001-2"}), 30000);
+        QTRY_COMPARE(frame->windowTitle(), QStringLiteral("Za Vuravu Roziviz"));
         // Leaving the notice group for the own network marks it read once more.
-        QCOMPARE(requestsOf(QStringLiteral("SetUnReadCounterForGroup")).last(),
-                 QStringLiteral("{\"group_id\":9999999999,\"is_set\":true}"));
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("SetUnReadCounterForGroup")).last(),
+                                  QStringLiteral("{\"group_id\":9999999999,\"is_set\":true}"), 30000);
 
         // Closing the current tab selects the one that moved into its row.
         frame->onDeleteGroup(frame->Tab(9999999999ULL, 3)->Info());
-        settle();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Harbour Valley Safety News"));
+        QTRY_COMPARE(frame->windowTitle(), QStringLiteral("Harbour Valley Safety News"));
         frame->onDeleteGroup(frame->Tab(830001, 2)->Info());
         frame->onDeleteGroup(frame->Tab(810001, 1)->Info());
         QTRY_VERIFY(!TLMessageFrame::HasInstance());
-        QVERIFY(requestsOf(QStringLiteral("SetUnReadCounterForGroup")).contains("{\"group_id\":810001,\"is_set\":false}"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            requestsOf(QStringLiteral("SetUnReadCounterForGroup")).contains("{\"group_id\":810001,\"is_set\":false}"), 30000);
     }
 
     // Whichever way a conversation comes up (a press on its tab, a line of
@@ -321,7 +327,7 @@ private slots:
     void onlyTheShownConversationsTabLooksSelected()
     {
         tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810001, 1, QStringLiteral("Front Office")});
-        settle();
+        QVERIFY(SettleStandIn(m_standIn));
         TLMessageFrame *frame = TLMessageFrame::getInstance();
         frame->show();
         const auto selectedLooking = [frame] {
@@ -338,13 +344,13 @@ private slots:
             return keys;
         };
         QTest::mouseClick(frame->Tab(810001, 1), Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));
-        QTRY_COMPARE(selectedLooking(), QStringList{"810001-1"});
+        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"810001-1"}, 30000);
         frame->onAddGroup(830001, QStringLiteral("Harbour Valley Safety News"), 2);
-        QTRY_COMPARE(selectedLooking(), QStringList{"830001-2"});
+        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"830001-2"}, 30000);
         tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810002, 1, QStringLiteral("Safety Team")});
-        QTRY_COMPARE(selectedLooking(), QStringList{"810002-1"});
+        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"810002-1"}, 30000);
         tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810001, 1, QStringLiteral("Front Office")});
-        QTRY_COMPARE(selectedLooking(), QStringList{"810001-1"});
+        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"810001-1"}, 30000);
         frame->onCloseUI();
         QTRY_VERIFY(!TLMessageFrame::HasInstance());
     }
@@ -353,32 +359,28 @@ private slots:
     {
         m_standIn.reset();
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
-        settle();
+        QVERIFY(SettleStandIn(m_standIn));
         ModalAnswerer answerer;
         UISubscribeGroup *dialog = UISubscribeGroup::getInstance();
-        settle(100);
-        QCOMPARE(dialog->VisibleSubscriptionNames(), QStringList{"Maple Street PTA"});
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->VisibleSubscriptionNames(), QStringList{"Maple Street PTA"}, 30000);
 
         dialog->IdField()->setText(QStringLiteral("820001"));
         dialog->onSearchingBarBtnClicked();
-        settle(100);
-        QVERIFY(!dialog->ResultRow()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->ResultRow()->isHidden(), 30000);
         QCOMPARE(dialog->ResultName()->text(), QStringLiteral("Lincoln Elementary Parents"));
         dialog->onApplyBtnClicked();
-        settle(100);
-        QCOMPARE(dialog->VisibleSubscriptionNames(),
-                 (QStringList{"Lincoln Elementary Parents", "Maple Street PTA"}));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->VisibleSubscriptionNames(),
+                                  (QStringList{"Lincoln Elementary Parents", "Maple Street PTA"}), 30000);
         QVERIFY(dialog->IdField()->text().isEmpty());
 
         dialog->IdField()->setText(QStringLiteral("999"));
         dialog->onSearchingBarBtnClicked();
-        settle(100);
-        QVERIFY(!dialog->NoResultRow()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->NoResultRow()->isHidden(), 30000);
         // An ID that does not fit 64 bits sends nothing.
         const int searches = requestsOf(QStringLiteral("ServiceSearch")).size();
         dialog->IdField()->setText(QStringLiteral("9999999999999999999"));
         dialog->onSearchingBarBtnClicked();
-        settle();
+        QVERIFY(SettleStandIn(m_standIn));
         QCOMPARE(requestsOf(QStringLiteral("ServiceSearch")).size(), searches);
         QVERIFY(!dialog->NoResultRow()->isHidden());
 
@@ -386,15 +388,14 @@ private slots:
         m_standIn.inject(110, {QStringLiteral("{\"result\":1,\"res_seq_id\":987654}")});
         dialog->IdField()->setText(QStringLiteral("820002"));
         dialog->onSearchingBarBtnClicked();
-        settle(100);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->ResultRow()->isHidden(), 30000);
         dialog->onApplyBtnClicked();
-        settle(100);
-        QVERIFY(!dialog->ApplyButton()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->ApplyButton()->isHidden(), 30000);
+        QVERIFY(SettleStandIn(m_standIn));
         QCOMPARE(dialog->VisibleSubscriptionNames().size(), 2);
 
         dialog->onSubscribeCancelBtnClicked(dialog->Subscriptions().first().index);
-        settle(100);
-        QCOMPARE(dialog->VisibleSubscriptionNames(), QStringList{"Lincoln Elementary Parents"});
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->VisibleSubscriptionNames(), QStringList{"Lincoln Elementary Parents"}, 30000);
         dialog->onCloseDlg();
         QTRY_VERIFY(!UISubscribeGroup::HasInstance());
     }
@@ -408,9 +409,9 @@ private slots:
             return qobject_cast<UIMapDownloadGuide *>(window) && window->isVisible();
         }));
         QVERIFY(!org->SyncBar()->IsIdle());
-        QTRY_VERIFY_WITH_TIMEOUT(org->SyncBar()->isHidden(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(org->SyncBar()->isHidden(), 30000);
         QVERIFY(org->SyncBar()->IsIdle());
-        QTRY_COMPARE(org->TileButton(UI_OrgFunctionWidget::ChecklistsTile)->Badge()->GetNumber(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(org->TileButton(UI_OrgFunctionWidget::ChecklistsTile)->Badge()->GetNumber(), 0, 30000);
     }
 
     void bottomBarFollowsTheTab()
@@ -444,11 +445,11 @@ private slots:
         const int sent = requestsOf(QStringLiteral("NoticeGroupCreate")).size();
         dialog->SubmitButton()->click();
         QCOMPARE(requestsOf(QStringLiteral("NoticeGroupCreate")).size(), sent + 1);
-        QTRY_VERIFY(!UICreateCircleGroup::HasInstance());
-        QCOMPARE(created.size(), 1);
-        QTRY_VERIFY(TLMessageFrame::HasInstance());
+        QTRY_VERIFY_WITH_TIMEOUT(!UICreateCircleGroup::HasInstance(), 30000);
+        QTRY_COMPARE(created.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(TLMessageFrame::HasInstance(), 30000);
         TLMessageFrame *frame = TLMessageFrame::getInstance();
-        QTRY_VERIFY(frame->Tab(created.first(), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(frame->Tab(created.first(), 1), 30000);
         QCOMPARE(frame->windowTitle(), QStringLiteral("Lunch Crew"));
         frame->onDeleteGroup(frame->Tab(created.first(), 1)->Info());
         QTRY_VERIFY(!TLMessageFrame::HasInstance());
@@ -535,8 +536,10 @@ private slots:
                                          {"group_id", double(kAllStaff)}, {"text", "Staff meeting at 4"}})
                     .value(QLatin1String("ok"))
                     .toBool());
-        settle();
-        QTRY_COMPARE(noticeTexts.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(noticeTexts.size(), 1, 30000);
+        // The spies hear the library's thread: once it has delivered all, a
+        // message group's text would have come too.
+        QVERIFY(SettleStandIn(m_standIn));
         QCOMPARE(groupTexts.size(), 0);
         const auto notice = noticeTexts.first().first().value<CallbackOrgTextNoticeInfoStructOut>();
         QCOMPARE(qint64(notice.group_id), kAllStaff);
@@ -544,19 +547,74 @@ private slots:
         QCOMPARE(notice.sender_name, QStringLiteral("Jamie Chen"));
         QCOMPARE(unread(kAllStaff), before + 1);
 
+        QTRY_VERIFY(TLTrayIcon::GetInstance()->NoticeCard());
         const TrayNotify *card = TLTrayIcon::GetInstance()->NoticeCard();
-        QVERIFY(card);
         QCOMPARE(card->GetTrayNotifyInfoStruct().kind, 1);
         QCOMPARE(card->GetTrayNotifyInfoStruct().title, QStringLiteral("All Staff Notices"));
         QCOMPARE(card->GetTrayNotifyInfoStruct().text, QStringLiteral("Jamie Chen: Staff meeting at 4"));
         UI_OrgFunctionWidget *org = m_window->OrgPage();
-        QTRY_COMPARE(org->TileButton(UI_OrgFunctionWidget::NoticeTile)->Badge()->GetNumber(),
-                     unread(kAllStaff) + unread(840002));
+        QTRY_COMPARE_WITH_TIMEOUT(org->TileButton(UI_OrgFunctionWidget::NoticeTile)->Badge()->GetNumber(),
+                                  unread(kAllStaff) + unread(840002), 30000);
         const QJsonArray history = m_standIn.control(QJsonObject{{"op", "org_notice_groups"}, {"group_id", double(kAllStaff)}})
                                        .value(QLatin1String("history"))
                                        .toArray();
         QCOMPARE(history.last()[QLatin1String("msg_info")].toString(), QStringLiteral("Staff meeting at 4"));
         QCOMPARE(history.last()[QLatin1String("sender_name")].toString(), QStringLiteral("Jamie Chen"));
+    }
+
+    // A member's picture, voice, video or file in a notice group arrives as
+    // that group's notice of the same kind: the pop-up names the group and
+    // the kind, the group keeps the file to download, and no message group
+    // hears of it.
+    void aMembersMediaInANoticeGroupIsTheGroupsNotice_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("voice") << "audio" << 1 << "chime.wav" << "[Audio]";
+        QTest::newRow("video") << "video" << 2 << "drill_walkthrough.mp4" << "[Video]";
+        QTest::newRow("picture") << "picture" << 3 << "harbour.png" << "[Image]";
+        QTest::newRow("file") << "file" << 4 << "evacuation_map.pdf" << "[File]";
+    }
+
+    void aMembersMediaInANoticeGroupIsTheGroupsNotice()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, kind);
+        QFETCH(QString, fileName);
+        QFETCH(QString, marker);
+        constexpr qint64 kAllStaff = 840001;
+        BLLController *bll = BLLController::GetInstance();
+        std::vector<std::unique_ptr<QSignalSpy>> groupMedia;
+        for (auto signal : {&BLLController::SigCallbackAudioNoticeInfo, &BLLController::SigCallbackVideoNoticeInfo,
+                            &BLLController::SigCallbackPictureNoticeInfo, &BLLController::SigCallbackFileNoticeInfo})
+            groupMedia.push_back(std::make_unique<QSignalSpy>(bll, signal));
+        QSignalSpy noticeMedia(bll, &BLLController::SigCallbackOrgMMNoticeInfo);
+        QSignalSpy unreadCounts(bll, &BLLController::SigCallbackBllOrgGroupUnreadStatusNotify);
+        QVERIFY(m_standIn
+                    .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", action},
+                                         {"group_id", double(kAllStaff)}})
+                    .value(QLatin1String("ok"))
+                    .toBool());
+        QTRY_COMPARE(noticeMedia.size(), 1);
+        const auto notice = noticeMedia.first().first().value<CallbackOrgMMNoticeInfoStructOut>();
+        QCOMPARE(qint64(notice.group_id), kAllStaff);
+        QCOMPARE(int(notice.notice_type), kind);
+        QCOMPARE(notice.file_name, fileName);
+        QCOMPARE(notice.sender_short_num, qint64(5002));
+        const auto card = [] { return TLTrayIcon::GetInstance()->NoticeCard(); };
+        QTRY_VERIFY(card() && card()->GetTrayNotifyInfoStruct().text == QStringLiteral("Jamie Chen: ") + marker);
+        QCOMPARE(card()->GetTrayNotifyInfoStruct().title, QStringLiteral("All Staff Notices"));
+        const QJsonArray history = m_standIn.control(QJsonObject{{"op", "org_notice_groups"}, {"group_id", double(kAllStaff)}})
+                                       .value(QLatin1String("history"))
+                                       .toArray();
+        QCOMPARE(history.last()[QLatin1String("notice_type")].toInt(), kind);
+        QCOMPARE(history.last()[QLatin1String("file_name")].toString(), fileName);
+        // The group's unread count is the last event of the notice.
+        QTRY_COMPARE(unreadCounts.size(), 1);
+        for (const auto &spy : groupMedia)
+            QCOMPARE(spy->size(), 0);
     }
 
     // Last: the fatal states end the program, once.

@@ -9,6 +9,7 @@
 #include "tl_message_alert_info.h"
 #include "tl_online_state.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_visible_popups.h"
 #include "ui_alert_message_box.h"
@@ -38,7 +39,7 @@ class TstPeerAlert : public QObject
     {
         QProcess command;
         command.start(QStringLiteral(TL_BIN_DIR "/corvane-peer"), arguments);
-        if (!command.waitForFinished(10000))
+        if (!command.waitForFinished(60000))
             return -1;
         return command.exitCode();
     }
@@ -62,7 +63,7 @@ private slots:
         QVERIFY(m_pulse.Start());
         m_bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
         QVERIFY(m_bus.waitForStarted());
-        QVERIFY(m_bus.waitForReadyRead(5000));
+        QVERIFY(m_bus.waitForReadyRead(30000));
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.readLine().trimmed());
         QDir::setCurrent(QStringLiteral(TL_BIN_DIR));
         QVERIFY(m_standIn.isLoaded());
@@ -76,7 +77,7 @@ private slots:
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
         m_window = new UI_MainPlatform(nullptr, 2);
         m_window->show();
-        QVERIFY(QTest::qWaitFor([this] { return m_window->MessagePage()->IsLoaded(); }, 10000));
+        QVERIFY(QTest::qWaitFor([this] { return m_window->MessagePage()->IsLoaded(); }, 30000));
     }
 
     void cleanupTestCase()
@@ -94,34 +95,34 @@ private slots:
     // its siren plays on every output.
     void theOngoingDrillPopsUpAndSounds()
     {
-        QTRY_COMPARE(VisiblePopups().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(VisiblePopups().size(), 1, 30000);
         AlertPopupMessageBox *drill = VisiblePopups().first();
         QCOMPARE(drill->InnerBox()->title_label->text(), QStringLiteral("Drill Alert"));
-        QTRY_VERIFY(sirenSounds() && playsOnEveryOutput());
+        QTRY_VERIFY_WITH_TIMEOUT(sirenSounds() && playsOnEveryOutput(), 30000);
         QTest::mouseClick(drill->InnerBox()->cancel_button, Qt::LeftButton);
         QTRY_VERIFY(VisiblePopups().isEmpty());
-        QTRY_VERIFY(!sirenSounds());
+        QTRY_VERIFY_WITH_TIMEOUT(!sirenSounds(), 30000);
     }
 
     void aPeersAlertArrivesAndIsReadElsewhere()
     {
         QCOMPARE(peer({"jamie.chen", "alert", "group_id=810001", "alert_information=Stay inside"}), 0);
-        QTRY_COMPARE(VisiblePopups().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(VisiblePopups().size(), 1, 30000);
         AlertPopupMessageBox *alert = VisiblePopups().first();
         QCOMPARE(alert->InnerBox()->title_label->text(), QStringLiteral("Alert"));
         QVERIFY(alert->InnerBox()->detail_view->toPlainText().contains(QStringLiteral("Stay inside")));
-        QTRY_VERIFY(sirenSounds() && playsOnEveryOutput());
+        QTRY_VERIFY_WITH_TIMEOUT(sirenSounds() && playsOnEveryOutput(), 30000);
         // Check opens the group's conversation and silences the siren.
         QTest::mouseClick(alert->InnerBox()->check_button, Qt::LeftButton);
         QTRY_VERIFY(TLMessageFrame::IsGroupChatting(810001));
-        QTRY_VERIFY(!sirenSounds());
+        QTRY_VERIFY_WITH_TIMEOUT(!sirenSounds(), 30000);
 
         // Read on another device, the next alert's pop-up closes.
         QCOMPARE(peer({"jamie.chen", "alert", "group_id=810002", "drill=1"}), 0);
-        QTRY_COMPARE(VisiblePopups().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(VisiblePopups().size(), 1, 30000);
         QCOMPARE(peer({"jamie.chen", "read", "group_id=810002", "event=alert"}), 0);
-        QTRY_VERIFY(VisiblePopups().isEmpty());
-        QTRY_VERIFY(!sirenSounds());
+        QTRY_VERIFY_WITH_TIMEOUT(VisiblePopups().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!sirenSounds(), 30000);
     }
 
     void unknownActionsAreRefused()
@@ -130,7 +131,9 @@ private slots:
         QCOMPARE(peer({"nobody", "alert", "group_id=810002"}), 1);
         QCOMPARE(peer({"jamie.chen", "alert", "group_id=810003"}), 1);
         QCOMPARE(peer({"jamie.chen"}), 2);
-        QTest::qWait(100);
+        // Whatever the refused actions would have sent has been handled.
+        QVERIFY(SettleStandIn(m_standIn));
+        QVERIFY(RunPostedEvents() && RunPostedEvents());
         QVERIFY(VisiblePopups().isEmpty());
     }
 };

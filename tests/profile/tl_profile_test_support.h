@@ -25,6 +25,13 @@ inline void scriptVerifyResult(CorvaneStandIn &standIn, int result)
     standIn.control(QJsonObject{{"op", "code_verify_result"}, {"result", result}});
 }
 
+// What the stand-in posted so far has been delivered, and its signals handled.
+inline void deliveredAndHandled(CorvaneStandIn &standIn)
+{
+    standIn.drain();
+    QCoreApplication::sendPostedEvents();
+}
+
 // The last text the stand-in received for the export, as an object.
 inline QJsonObject lastRequestOf(CorvaneStandIn &standIn, const QString &exportName)
 {

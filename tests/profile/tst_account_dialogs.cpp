@@ -65,7 +65,7 @@ private slots:
         dialog->onProfileVerficationCodeBtnClicked();
         QVERIFY(dialog->IsCounting());
         m_standIn.inject(kMobileVerificationCodeResSlot, {"{\"result\":12006,\"error\":\"invalid\"}"});
-        QTRY_VERIFY(!dialog->IsCounting());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsCounting(), 30000);
         QCOMPARE(dialog->VerifyButton()->text(), QStringLiteral("Verify"));
     }
 
@@ -98,7 +98,9 @@ private slots:
         QTest::keyClicks(dialog->EmailEdit(), QStringLiteral("alex@harbourvalley.example"));
         dialog->onProfileVerficationCodeBtnClicked();
         QCOMPARE(asked.count(), 0);
-        QTRY_COMPARE(shownMessages(), QStringList{"Network unavailable. Please check your network settings."});
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(),
+                                  QStringList{"Network unavailable. Please check your network settings."},
+                                  30000);
     }
 
     void emailPattern_data()
@@ -154,7 +156,7 @@ private slots:
         QTest::keyClicks(dialog->EmailEdit(), QStringLiteral("alex@harbourvalley.example"));
         QTest::keyClicks(dialog->CodeEdit(), QStringLiteral("1"));
         dialog->onProfileCancelBtnClicked();
-        QTRY_COMPARE(shownMessages(), QStringList{"Are you sure you want to quit editing?"});
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Are you sure you want to quit editing?"}, 30000);
         QVERIFY(UIProfileVerifyEmail::HasInstance());
         closeMessages();
         // With the code empty it closes at once.
@@ -162,7 +164,7 @@ private slots:
         QPointer<UIProfileVerifyEmail> closing = dialog;
         dialog->onProfileCancelBtnClicked();
         QVERIFY(!UIProfileVerifyEmail::HasInstance());
-        QTRY_VERIFY(closing.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(closing.isNull(), 30000);
         QVERIFY(UIProfileVerifyEmail::GetInstance() != nullptr);
     }
 
@@ -203,13 +205,16 @@ private slots:
         QSignalSpy unbind(dialog, &UIUnbindEmail::SigUnbindEmail);
         QSignalSpy change(dialog, &UIUnbindEmail::SigVerifyEmail);
         dialog->onProfileUnbindBtnClicked();
-        QTRY_COMPARE(shownMessages(), QStringList{"You will no longer receive Email from Tolvaren after you unbind the "
-                                                  "Email address. Are you sure you want to continue?"});
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(),
+                                  QStringList{"You will no longer receive Email from Tolvaren after you unbind the "
+                                              "Email address. Are you sure you want to continue?"}, 30000);
         closeMessages();
         dialog->onChooseOk();
         QCOMPARE(unbind.count(), unbinds);
         if (!online)
-            QTRY_COMPARE(shownMessages(), QStringList{"Network unavailable. Please check your network settings."});
+            QTRY_COMPARE_WITH_TIMEOUT(shownMessages(),
+                                      QStringList{"Network unavailable. Please check your network settings."},
+                                      30000);
         dialog->onProfileVerifyBtnClicked();
         QCOMPARE(change.count(), 1);
     }

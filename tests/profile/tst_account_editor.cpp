@@ -91,7 +91,7 @@ private slots:
             const QString sentAlias = QJsonDocument::fromJson(requests.first().toUtf8()).object().value("alias").toString();
             QCOMPARE(sentAlias, alias.left(64));
             QCOMPARE(QJsonDocument::fromJson(requests.first().toUtf8()).object().value("type").toInt(), 1);
-            QTRY_VERIFY(!editor->IsAliasWaiting());
+            QTRY_VERIFY_WITH_TIMEOUT(!editor->IsAliasWaiting(), 30000);
             QVERIFY(!editor->AliasPencil()->isHidden());
         } else {
             QVERIFY(!editor->AliasEdit()->isReadOnly());
@@ -103,7 +103,7 @@ private slots:
         UIProfileEdit *editor = openEditor();
         editor->onProfileChangingAccountAliasBtnClicked();
         commit(editor->AliasEdit(), QStringLiteral("Jamie"));
-        QTRY_COMPARE(shownMessages(), QStringList{"Sorry, the alias already exists."});
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Sorry, the alias already exists."}, 30000);
         QCOMPARE(editor->AliasEdit()->text(), QStringLiteral("Alex"));
         QVERIFY(!editor->IsAliasWaiting());
     }
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(editor->AliasEdit()->text(), QStringLiteral("Alex"));
         QVERIFY(!editor->IsAliasWaiting());
         QVERIFY(!editor->AliasPencil()->isHidden());
-        QTRY_COMPARE(shownMessages(), QStringList{kNetwork});
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{kNetwork}, 30000);
     }
 
     void nameChangesKeepTheirOwnResults()
@@ -133,14 +133,14 @@ private slots:
         commit(editor->NameEdit(), QStringLiteral("Alex Moreno-Diaz"));
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("AccountModify")),
                  (QStringList{"{\"user_name\":\"Alex M\"}", "{\"user_name\":\"Alex Moreno-Diaz\"}"}));
-        QTRY_VERIFY(editor->NamePencil()->isVisible());
-        QTRY_COMPARE(editor->NameEdit()->text(), QStringLiteral("Alex Moreno-Diaz"));
+        QTRY_VERIFY_WITH_TIMEOUT(editor->NamePencil()->isVisible(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->NameEdit()->text(), QStringLiteral("Alex Moreno-Diaz"), 30000);
         // The account record follows, and a result for no request of ours only stops the spinners.
         BllGetMyAccountStructOut account;
         BLLController::GetInstance()->BllGetMyAccount(&account);
         QCOMPARE(account.user_name, QStringLiteral("Alex Moreno-Diaz"));
         m_standIn.inject(kAccountModifyResSlot, {"{\"result\":0,\"res_seq_id\":999,\"error_info\":\"\"}"});
-        QTest::qWait(50);
+        deliveredAndHandled(m_standIn);
         QVERIFY(shownMessages().isEmpty());
         // An empty name restores the last confirmed one and sends nothing.
         editor->onProfileChangingNameBtnClicked();
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(editor->ZipCodeEdit()->text(), QStringLiteral("98123"));
         emit editor->ZipCodeEdit()->returnPressed();
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("AccountModify")), QStringList{"{\"user_zipcode\":\"98123\"}"});
-        QTRY_VERIFY(editor->ZipCodePencil()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(editor->ZipCodePencil()->isVisible(), 30000);
     }
 
     void phonesShowOnePlus_data()
@@ -213,14 +213,16 @@ private slots:
         editor->onProfileChangingEmailBtnClicked();
         QPointer<UIProfileVerifyEmail> dialog = UIProfileVerifyEmail::GetInstance();
         emit dialog->SendEmailToVerifySignal(QStringLiteral(" alex@harbourvalley.example "));
-        QTRY_COMPARE(shownMessages(), QStringList{"An Email with verification code has been sent to alex@harbourvalley.example by Tolvaren."});
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(),
+                                  QStringList{"An Email with verification code has been sent to alex@harbourvalley.example by Tolvaren."},
+                                  30000);
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("EmailVerificationCodeReq")),
                  QStringList{"{\"email\":\"alex@harbourvalley.example\",\"lang\":\"en-us\"}"});
         QCOMPARE(editor->OperationMode(), 1);
         closeMessages();
         // A wrong code: the message, the dialog stays.
         emit dialog->VerifyEmailSubmitSignal(QStringLiteral("111111"), QStringLiteral("alex@harbourvalley.example"));
-        QTRY_COMPARE(shownMessages(), QStringList{"The verification code is invalid."});
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"The verification code is invalid."}, 30000);
         QVERIFY(UIProfileVerifyEmail::HasInstance());
         const QJsonObject bind = lastRequestOf(m_standIn, QStringLiteral("CodeVerifyReq"));
         QCOMPARE(bind.value("auth_type").toString(), QStringLiteral("email"));
@@ -229,8 +231,8 @@ private slots:
         closeMessages();
         // The right one: values refreshed, dialogs closed, no message.
         emit dialog->VerifyEmailSubmitSignal(QStringLiteral("246810"), QStringLiteral("alex.moreno@district.example"));
-        QTRY_VERIFY(!UIProfileVerifyEmail::HasInstance());
-        QTRY_COMPARE(editor->EmailEdit()->text(), QStringLiteral("alex.moreno@district.example"));
+        QTRY_VERIFY_WITH_TIMEOUT(!UIProfileVerifyEmail::HasInstance(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->EmailEdit()->text(), QStringLiteral("alex.moreno@district.example"), 30000);
         QCOMPARE(editor->OperationMode(), 5);
         QVERIFY(shownMessages().isEmpty());
     }
@@ -239,14 +241,17 @@ private slots:
     {
         UIProfileEdit *editor = openEditor();
         editor->onSendCellphoneToVerify(QStringLiteral(" +15550199 "));
-        QTRY_COMPARE(shownMessages(), QStringList{"Sorry, the phone number you entered is invalid."});
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Sorry, the phone number you entered is invalid."},
+                                  30000);
         closeMessages();
         editor->onSendCellphoneToVerify(QStringLiteral("+15550111"));
-        QTRY_COMPARE(shownMessages(), QStringList{"A SMS with verification code has been sent to +15550111 by Tolvaren."});
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(),
+                                  QStringList{"A SMS with verification code has been sent to +15550111 by Tolvaren."},
+                                  30000);
         QCOMPARE(editor->OperationMode(), 0);
         closeMessages();
         editor->onVerifyCellphoneSubmitSignal(QStringLiteral("+1"), QStringLiteral("246810"), QStringLiteral("5550111"));
-        QTRY_COMPARE(editor->PhoneEdit()->text(), QStringLiteral("+15550111"));
+        QTRY_COMPARE_WITH_TIMEOUT(editor->PhoneEdit()->text(), QStringLiteral("+15550111"), 30000);
         const QJsonObject bind = lastRequestOf(m_standIn, QStringLiteral("CodeVerifyReq"));
         QCOMPARE(bind.value("phone").toString(), QStringLiteral("+15550111"));
         QCOMPARE(bind.value("auth_type").toString(), QStringLiteral("phone"));
@@ -280,7 +285,7 @@ private slots:
         if (!apiReady)
             m_standIn.control(QJsonObject{{"op", "script"}, {"export", "RegisterApiReq"}, {"events", QJsonArray()}});
         UIProfileEdit *editor = openEditor();
-        QTest::qWait(30);
+        deliveredAndHandled(m_standIn);
         scriptVerifyResult(m_standIn, result);
         scriptVerifyResult(m_standIn, result);
         if (request == QLatin1String("unbind email"))
@@ -293,7 +298,7 @@ private slots:
             editor->onVerifyCellphoneSubmitSignal(QStringLiteral("+1"), QStringLiteral("246810"), QStringLiteral("5550111"));
         else
             m_standIn.inject(5, {QStringLiteral("{\"result\":%1,\"error\":\"\"}").arg(result)});
-        QTRY_COMPARE(shownMessages(), QStringList{message});
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{message}, 30000);
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("CodeVerifyReq")).size(), requests);
         if (request.startsWith(QLatin1String("unbind"))) {
             const QJsonObject sent = lastRequestOf(m_standIn, QStringLiteral("CodeVerifyReq"));

@@ -158,8 +158,8 @@ private slots:
         QCOMPARE(sent.value("crisis_group_arr").toArray(), (QJsonArray{"Lockdown Team", "Evacuation Team"}));
         QCOMPARE(sent.value("roster_permission").toInt(), 1);
         QVERIFY(!sent.contains("workspace"));
-        QTRY_VERIFY(!UIProfile::HasInstance());
-        QTRY_COMPARE(shownMessages(), QStringList{"Success."});
+        QTRY_VERIFY_WITH_TIMEOUT(!UIProfile::HasInstance(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Success."}, 30000);
         // The change is kept for the run.
         ProfileInfoStruct stored;
         BLLController::GetInstance()->BllGetProfile(&stored);
@@ -187,7 +187,7 @@ private slots:
         profile->LineRow(UIProfile::LastName)->SetText(lastName, false);
         m_standIn.scriptReply(QStringLiteral("GetProfile"), profileReply({}));
         profile->OnSaveBtnClicked();
-        QTRY_COMPARE(shownMessages(), QStringList{message});
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{message}, 30000);
         QVERIFY(requestTexts(m_standIn, QStringLiteral("ProfileUpdateReq")).isEmpty());
         QVERIFY(UIProfile::HasInstance());
     }
@@ -198,7 +198,7 @@ private slots:
         UIProfile *profile = openProfile();
         typeInto(profile->LineRow(UIProfile::WorkExtension), QStringLiteral("5"));
         profile->SaveButton()->click();
-        QTRY_COMPARE(shownMessages(), QStringList{"Sorry, failed to save the profile."});
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Sorry, failed to save the profile."}, 30000);
         QVERIFY(UIProfile::HasInstance());
         QVERIFY(profile->SaveButton()->isEnabled());
         QCOMPARE(profile->LineRow(UIProfile::WorkExtension)->GetText(), QStringLiteral("2145"));
@@ -232,7 +232,7 @@ private slots:
             phone->onUnbindCellphone();
         else if (pending == QLatin1String("phone bind"))
             phone->onVerifyCellphoneSubmitSignal(QStringLiteral("+44"), QStringLiteral("246810"), QStringLiteral("7700900123"));
-        QTest::qWait(30);
+        deliveredAndHandled(m_standIn);
         if (pending == QLatin1String("phone bind")) {
             const QJsonObject sent = lastRequestOf(m_standIn, QStringLiteral("CodeVerifyReq"));
             QCOMPARE(sent.value("org_country_code").toString(), QStringLiteral("44"));
@@ -242,19 +242,21 @@ private slots:
         m_standIn.inject(kCodeVerifyResSlot, {QStringLiteral("{\"result\":%1,\"error\":\"\"}").arg(result)});
         // The result is delivered once the stand-in has drained, then
         // reaches the rows through the event loop.
-        m_standIn.drain();
-        QTRY_COMPARE(email->PendingOperation(), 0);
-        QTRY_COMPARE(phone->PendingOperation(), 0);
-        QTRY_COMPARE(shownMessages(), messages);
+        deliveredAndHandled(m_standIn);
+        QTRY_COMPARE_WITH_TIMEOUT(email->PendingOperation(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(phone->PendingOperation(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), messages, 30000);
         // Only a success closes the dialogs.
-        QTRY_COMPARE(UIProfileVerifyCellphone::HasInstance(), !(pending == QLatin1String("phone bind") && result == 1));
+        QTRY_COMPARE_WITH_TIMEOUT(UIProfileVerifyCellphone::HasInstance(),
+                                  !(pending == QLatin1String("phone bind") && result == 1),
+                                  30000);
     }
 
     void cardOpensTheProfile()
     {
         UIProfileItem *card = UIProfileItem::GetInstance();
         card->onMyAccountInfo();
-        QTRY_COMPARE(card->PhoneValue()->text(), QStringLiteral("+1 555 0100"));
+        QTRY_COMPARE_WITH_TIMEOUT(card->PhoneValue()->text(), QStringLiteral("+1 555 0100"), 30000);
         QCOMPARE(card->AccountValue()->text(), QStringLiteral("alex.moreno"));
         QVERIFY(card->EmailValue()->toolTip().contains(QStringLiteral("alex.moreno@harbourvalley.example")));
         card->onChangeProfileBtnClicked();

@@ -3,10 +3,13 @@
 #include "tl_demo_sign_in.h"
 #include "tl_loopback_https_server.h"
 #include "tl_online_state.h"
+#include "tl_running_timers.h"
 #include "tl_safety_kivo_updata.h"
 #include "tl_scan_safety_kivo.h"
+#include "tl_scan_safety_kivo_net.h"
 #include "tl_scan_safety_result_ui.h"
 #include "tl_scripted_https_server.h"
+#include "tl_transfers_ended.h"
 #include "tl_web_api_transport.h"
 #include "ui_safety_kivo_menu.h"
 
@@ -140,7 +143,7 @@ private slots:
         CallbackUserAuthStateStructOut online;
         online.auth_state = 125;
         updata->OnUserAuthRes(online);
-        QTRY_VERIFY(updata->PendingIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(updata->PendingIds().isEmpty(), 30000);
         QCOMPARE(ReadStoredQrCodeInfo().myQrCodeUrl, QStringLiteral("https://b.example/me"));
         QCOMPARE(m_server->bodiesFor("/v1.0/safetyKivoApp/getQrCodeInfo").last(),
                  QStringLiteral("{\"source\":5,\"token\":\"%1\",\"userId\":100001}").arg(Token()).toUtf8());
@@ -159,7 +162,7 @@ private slots:
         QCOMPARE(ReadStoredQrCodeInfo().qrSwitch, 1);
         QSignalSpy stored(BLLController::GetInstance(), &BLLController::SigStoreAccountUpperData);
         updata->OnUserAuthRes(online);
-        QTRY_COMPARE(stored.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 1, 30000);
         QString text;
         BLLController::GetInstance()->BllGetStoredAccountUpperData(
             BllGetStoredAccountUpperDataStructIn{QStringLiteral("getQrCodeInfo"), QString()}, &text);
@@ -212,9 +215,12 @@ private slots:
         QTest::keyClicks(scanner, typed);
         if (returnKey)
             QTest::keyClick(scanner, Qt::Key_Return);
-        QTest::qWait(500);
-        QTRY_COMPARE(m_server->bodiesFor("/v1.0/safetyKivoApp/getScanQrCodeResult").size(), before + sent);
-        QVERIFY(scanner->Buffer().isEmpty());
+        // The code has ended, at its Return or after its pause; a request
+        // sent for it waits on the silent service.
+        QTRY_VERIFY_WITH_TIMEOUT(scanner->Buffer().isEmpty(), 30000);
+        QCOMPARE(scanner->PendingIds().size(), sent);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->bodiesFor("/v1.0/safetyKivoApp/getScanQrCodeResult").size(), before + sent,
+                                  30000);
         if (sent) {
             const QJsonObject body =
                 QJsonDocument::fromJson(m_server->bodiesFor("/v1.0/safetyKivoApp/getScanQrCodeResult").last()).object();
@@ -224,7 +230,8 @@ private slots:
             // One at a time: a second code while the first is pending is dropped.
             QTest::keyClicks(scanner, QStringLiteral("XY"));
             QTest::keyClick(scanner, Qt::Key_Return);
-            QTest::qWait(100);
+            QVERIFY(scanner->Buffer().isEmpty());
+            QCOMPARE(scanner->PendingIds().size(), 1);
             QCOMPARE(m_server->bodiesFor("/v1.0/safetyKivoApp/getScanQrCodeResult").size(), before + sent);
         }
     }
@@ -264,14 +271,16 @@ private slots:
         QFETCH(bool, card);
         QFETCH(QString, text);
         QFETCH(QString, sound);
-        TLWebApiTransport::SetTransferTimeout(300);
+        // Short only where the service is silent: a busy machine may take
+        // longer than that over an answer.
+        TLWebApiTransport::SetTransferTimeout(answers ? 30000 : 300);
         ScriptedHttpsServer::Reply scripted;
         scripted.body = reply;
         scripted.answers = answers;
         m_server->script("/v1.0/safetyKivoApp/getScanQrCodeResult", scripted);
         TLScanSafetyKivo *scanner = openScanner();
         scanner->onGetScanQrCodeResultReq(QStringLiteral("PASS-1"));
-        QTRY_VERIFY(scanner->PendingIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(scanner->PendingIds().isEmpty(), 30000);
         QCOMPARE(scanner->IsResultShown(), card);
         QVERIFY(scanner->SoundPlayer());
         QCOMPARE(scanner->SoundPlayer()->media().request().url(), QUrl(sound));
@@ -283,7 +292,13 @@ private slots:
             QCOMPARE(scanner->FailureLabel()->text(), text);
             QVERIFY(!scanner->FailureLabel()->isHidden());
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!scanner->SoundPlayer(), 2500);
+        // Its stop is due within 2000 ms of the start (a coarse timer may be
+        // 5% late); however late a busy machine fires it, it ends the sound.
+        const QList<QTimer *> stops = RunningTimers(scanner, 2000);
+        QCOMPARE(stops.size(), 1);
+        QVERIFY(stops.first()->isSingleShot());
+        QVERIFY(stops.first()->remainingTime() <= 2100);
+        QTRY_VERIFY_WITH_TIMEOUT(!scanner->SoundPlayer(), 30000);
     }
 
     void offlineShowsTheNetworkText()
@@ -294,7 +309,7 @@ private slots:
         scanner->onGetScanQrCodeResultReq(QStringLiteral("PASS-1"));
         QCOMPARE(scanner->FailureLabel()->text(),
                  QStringLiteral("Failed to validate the Kivo due to network issue. Please try again or check network settings."));
-        QTest::qWait(50);
+        QVERIFY(scanner->PendingIds().isEmpty());
         QCOMPARE(m_server->requests.size(), before);
     }
 
@@ -430,10 +445,10 @@ private slots:
     // a body that is no picture leaves the label empty; a failure is kept listed.
     void photos()
     {
-        TLWebApiTransport::SetTransferTimeout(2000);
         ScriptedHttpsServer::Reply late;
         late.body = Png(Qt::red);
-        late.delayMs = 400;
+        // Late enough that a busy machine answers the student photo first.
+        late.delayMs = 3000;
         m_server->script("/v1.0/roster/getStaffPhotoInfo", late);
         m_server->script("/v1.0/roster/getStudentPhotoInfo", "no picture");
         TLScanSafetyResultUI card;
@@ -451,9 +466,9 @@ private slots:
         QVERIFY(!card.IdLabel()->isHidden());
         QCOMPARE(card.IdLabel()->text(), QStringLiteral("ID: T-1"));
         QVERIFY(card.UpdateTimeLabel()->text().startsWith(QStringLiteral("Update Time: ")));
-        QTRY_VERIFY(card.StudentPhotoIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(card.StudentPhotoIds().isEmpty(), 30000);
         QVERIFY(card.PhotoLabel()->pixmap(Qt::ReturnByValue).isNull());
-        QTRY_VERIFY(card.StaffPhotoIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(card.StaffPhotoIds().isEmpty(), 30000);
         QCOMPARE(card.PhotoLabel()->pixmap(Qt::ReturnByValue).toImage().pixelColor(1, 1), QColor(Qt::red));
         const QJsonObject body = QJsonDocument::fromJson(m_server->bodiesFor("/v1.0/roster/getStudentPhotoInfo").last()).object();
         QCOMPARE(body.value("stuId").toString(), QStringLiteral("T-1"));
@@ -466,7 +481,7 @@ private slots:
         m_server->script("/v1.0/roster/getStaffPhotoInfo", silent);
         TLWebApiTransport::SetTransferTimeout(300);
         card.SetScanResult(staff);
-        QTest::qWait(700);
+        QVERIFY(TransfersEnded(TLScanSafetyKivoNet::GetInstance()));
         QCOMPARE(card.StaffPhotoIds().size(), 1);
     }
 };

@@ -13,6 +13,7 @@
 #include "tl_shown_notices.h"
 #include "tl_test_proxies.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_posted_events.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,11 +143,13 @@ private slots:
         m_service->replyBody = kProvisioned;
         // "https://http-" + the sign-in host: a name that resolves nowhere.
         CurrentServerHost = QStringLiteral("login.test:%1").arg(m_service->serverPort());
-        TLProxyServer::SetTestTimeoutMs(1500);
     }
 
     void init()
     {
+        // Short only where the proxy is silent: a busy machine may take
+        // longer than that through a proxy that answers.
+        TLProxyServer::SetTestTimeoutMs(30000);
         QVERIFY(m_client.restart());
         QFile::remove(GetGlobalUserIniPath());
         WriteSecret(kProxyPasswordSecretKey, QString());
@@ -218,17 +221,21 @@ private slots:
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("port");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("direct, empty fields") << 0 << "" << "" << true;
-        QTest::newRow("none chosen") << -1 << "" << "" << true;
-        QTest::newRow("manual, host and port") << 1 << "proxy.example" << "8080" << true;
-        QTest::newRow("manual, port 1") << 1 << "proxy.example" << "1" << true;
-        QTest::newRow("manual, port 65535") << 1 << "proxy.example" << "65535" << true;
-        QTest::newRow("manual, no host") << 1 << "" << "8080" << false;
-        QTest::newRow("manual, blank host") << 1 << "   " << "8080" << false;
-        QTest::newRow("manual, no port") << 1 << "proxy.example" << "" << false;
-        QTest::newRow("manual, port 0") << 1 << "proxy.example" << "0" << false;
-        QTest::newRow("manual, port 65536") << 1 << "proxy.example" << "65536" << false;
-        QTest::newRow("manual, port 70000") << 1 << "proxy.example" << "70000" << false;
+        QTest::addColumn<QString>("missing"); // what Test Connection names
+        const QString host = QStringLiteral("Please enter the proxy server's host.");
+        const QString port = QStringLiteral("Please enter a port from 1 to 65535.");
+        QTest::newRow("direct, empty fields") << 0 << "" << "" << true << "";
+        QTest::newRow("none chosen") << -1 << "" << "" << true << "";
+        QTest::newRow("manual, host and port") << 1 << "proxy.example" << "8080" << true << "";
+        QTest::newRow("manual, port 1") << 1 << "proxy.example" << "1" << true << "";
+        QTest::newRow("manual, port 65535") << 1 << "proxy.example" << "65535" << true << "";
+        QTest::newRow("manual, no host") << 1 << "" << "8080" << false << host;
+        QTest::newRow("manual, blank host") << 1 << "   " << "8080" << false << host;
+        QTest::newRow("manual, neither") << 1 << "" << "" << false << host;
+        QTest::newRow("manual, no port") << 1 << "proxy.example" << "" << false << port;
+        QTest::newRow("manual, port 0") << 1 << "proxy.example" << "0" << false << port;
+        QTest::newRow("manual, port 65536") << 1 << "proxy.example" << "65536" << false << port;
+        QTest::newRow("manual, port 70000") << 1 << "proxy.example" << "70000" << false << port;
     }
 
     void saveAndTestNeedAUsableManualProxy()
@@ -237,6 +244,7 @@ private slots:
         QFETCH(QString, host);
         QFETCH(QString, port);
         QFETCH(bool, enabled);
+        QFETCH(QString, missing);
         if (choiceIndex < 0) {
             QSettings settings(GetGlobalUserIniPath(), QSettings::IniFormat);
             settings.setValue("ProxyServer/select_proxy_type", 1);
@@ -247,8 +255,13 @@ private slots:
         field(&dialog, "Enter host")->setText(host);
         QTest::keyClicks(field(&dialog, "Enter port"), port);
         QCOMPARE(button(&dialog, "Save")->isEnabled(), enabled);
-        // A test with no proxy to ask is not started.
-        QCOMPARE(button(&dialog, "Test Connection")->isEnabled(), enabled);
+        if (missing.isEmpty())
+            return;
+        // A test with no proxy to ask names what is missing and asks nothing.
+        LogCapture log;
+        QCOMPARE(testConnection(&dialog, 0), missing);
+        QVERIFY(button(&dialog, "Test Connection")->isEnabled());
+        QVERIFY(log.lines().filter(QStringLiteral("Http Proxy")).isEmpty());
     }
 
     void thePortTakesDigitsOnly()
@@ -471,6 +484,8 @@ private slots:
             : proxy == "silent"                ? silent.serverPort()
                                                : relaying.serverPort();
         closed.close();
+        if (proxy == "silent")
+            TLProxyServer::SetTestTimeoutMs(1500);
         TLProxyServer dialog(nullptr);
         fill(&dialog, {2, 0, "127.0.0.1", QString::number(port), false, "", ""});
         QCOMPARE(testConnection(&dialog), QStringLiteral("Failed to connect to the proxy server. ") + reason);
@@ -480,17 +495,20 @@ private slots:
     {
         TestHttpProxy silent(m_service->serverPort());
         silent.answers = false;
+        TLProxyServer::SetTestTimeoutMs(5000);
         auto *dialog = new TLProxyServer(nullptr);
         dialog->showNormal();
         fill(dialog, {2, 0, "127.0.0.1", QString::number(silent.serverPort()), false, "", ""});
         button(dialog, "Test Connection")->click();
-        QTest::qWait(100);
+        // The test has reached the proxy, which holds it.
+        QTRY_COMPARE_WITH_TIMEOUT(silent.findChildren<QTcpSocket *>().size(), 1, 4000);
         // An edit while the test runs starts no second one.
         field(dialog, "Enter host")->setText(QStringLiteral("localhost"));
         QVERIFY(!button(dialog, "Test Connection")->isEnabled());
         dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(2000);
+        // Past the moment the test's 5000 ms time-out would have ended it.
+        QVERIFY(WaitPastTimer(6000));
         QVERIFY(visibleWindows<UI_MessageBoxModal>().isEmpty());
         QVERIFY(visibleWindows<TLProxyServer>().isEmpty());
     }

@@ -45,7 +45,7 @@ bool loads(TLWebView &view, const QUrl &address)
 {
     QSignalSpy loaded(&view, &TLWebView::loadFinished);
     view.Load(address);
-    return loaded.wait(30000) && loaded.first().first().toBool();
+    return loaded.wait(90000) && loaded.first().first().toBool();
 }
 
 } // namespace
@@ -117,6 +117,45 @@ private slots:
                 reached << tunnel.user;
         }
         QVERIFY2(reached.size() >= 2, qPrintable(reached.join(',')));
+    }
+
+    // A proxy that refuses the saved password is offered it once, not again
+    // at each page or resource (a proxy backed by a directory may lock the
+    // account); the user is told at each page. New credentials are tried once.
+    void refusedCredentialsAreOfferedOncePerChange()
+    {
+        LoopbackHttpServer pictures;
+        TestHttpProxy proxy(pictures.serverPort());
+        proxy.requiredUser = QStringLiteral("ann");
+        proxy.requiredPassword = QStringLiteral("s3cret");
+        const QUrl page(QStringLiteral("data:text/html,<img src=\"http://pictures.test:%1/a.png\">"
+                                       "<img src=\"https://pictures.test:%1/b.png\">").arg(pictures.serverPort()));
+        const auto offered = [&proxy](const QString &password) {
+            int count = 0;
+            for (const ProxyTunnel &tunnel : proxy.tunnels)
+                count += tunnel.password == password ? 1 : 0;
+            return count;
+        };
+        TLWebView view;
+        const QString told = QStringLiteral("Notification: Failed to connect to the proxy server. "
+                                            "The proxy server refused the user name or password.");
+        for (const QString &password : {QStringLiteral("wrong"), QStringLiteral("still wrong")}) {
+            useProxy(0, proxy.serverPort(), "ann", password);
+            for (int opening = 1; opening <= 2; ++opening) {
+                QVERIFY(loads(view, page));
+                QCOMPARE(takeShownBoxes(), QStringList{told});
+            }
+            QCOMPARE(offered(password), 1);
+        }
+        // Loopback addresses never go through a proxy and still load.
+        LoopbackHttpServer site;
+        site.replyContentType = "text/html";
+        site.replyBody = "<html><body>Not through the proxy</body></html>";
+        QVERIFY(loads(view, QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(site.serverPort()))));
+        QString html;
+        view.ToHtml([&html](const QString &text) { html = text; });
+        QTRY_VERIFY_WITH_TIMEOUT(html.contains(QStringLiteral("Not through the proxy")), 10000);
+        takeShownBoxes();
     }
 };
 

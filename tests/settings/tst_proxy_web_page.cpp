@@ -53,11 +53,11 @@ private slots:
         QSignalSpy loaded(&view, &TLWebView::loadFinished);
         // A name of its own: the web engine never sends the loopback address through a proxy.
         view.Load(QUrl(QStringLiteral("http://page.test:%1/").arg(site.serverPort())));
-        QVERIFY(loaded.wait(30000));
+        QVERIFY(loaded.wait(90000));
         QCOMPARE(loaded.first().first().toBool(), true);
         QString html;
         view.ToHtml([&html](const QString &text) { html = text; });
-        QVERIFY(QTest::qWaitFor([&html] { return !html.isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&html] { return !html.isEmpty(); }, 30000));
         QVERIFY2(html.contains(QStringLiteral("Reached through the proxy")), qPrintable(html));
         bool authorised = false;
         for (const ProxyTunnel &tunnel : proxy.tunnels) {

@@ -51,7 +51,7 @@ private slots:
         QSignalSpy loaded(&view, &TLWebView::loadFinished);
         view.Load(QUrl(QStringLiteral("data:text/html,<img src=\"https://tiles.test:%1/a.png\">"
                                       "<img src=\"https://tiles.test:%1/b.png\">").arg(tiles.serverPort())));
-        QVERIFY(loaded.wait(30000));
+        QVERIFY(loaded.wait(90000));
         QStringList reached;
         for (const ProxyTunnel &tunnel : proxy.tunnels) {
             if (tunnel.accepted && tunnel.target.startsWith(QLatin1String("tiles.test")))

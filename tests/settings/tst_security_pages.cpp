@@ -7,6 +7,7 @@
 #include "tl_secret_store.h"
 #include "tl_settings_test_support.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_posted_events.h"
 #include "ui_account_manager.h"
 #include "ui_change_password.h"
 #include "ui_label.h"
@@ -90,11 +91,13 @@ class TstSecurityPages : public QObject
                                                {"events", events}});
     }
     static QJsonObject event(int slot, const QJsonObject &text) { return QJsonObject{{"slot", slot}, {"text", compact(text)}}; }
+    // A reply through the stand-in's worker on a busy machine.
+    static constexpr int kLibraryMs = 30000;
     bool waitUntilIdle()
     {
         return QTest::qWaitFor([&] {
             return m_page->cursor().shape() == Qt::ArrowCursor && !m_page->findChild<UIMessageSendingBox *>();
-        });
+        }, kLibraryMs);
     }
 
 private slots:
@@ -332,7 +335,7 @@ private slots:
         QVERIFY(!m_page->findChild<UIMessageSendingBox *>());
         // A result after the guard is still told.
         m_client.standIn().inject(kUserInfoSetResSlot, {compact({{"res_seq_id", 9003}, {"result", 1}})});
-        QVERIFY(QTest::qWaitFor([] { return !visibleWindows<UI_MessageBox>().isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([] { return !visibleWindows<UI_MessageBox>().isEmpty(); }, kLibraryMs));
         QCOMPARE(notices(), QStringList{kModified});
     }
 
@@ -349,7 +352,8 @@ private slots:
         emit box->CloseWnd();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m_page->findChild<UIMessageSendingBox *>());
-        QTest::qWait(600);
+        // Past the moment the 300 ms guard would have fired.
+        QVERIFY(WaitPastTimer(600));
         QCOMPARE(notices(), QStringList()); // the guard went with the box
         QCOMPARE(m_page->cursor().shape(), Qt::WaitCursor);
         QVERIFY(!saveButton()->isEnabled());
@@ -365,7 +369,7 @@ private slots:
         saveButton()->click();
         QVERIFY(m_page->findChild<UIMessageSendingBox *>());
         m_client.standIn().inject(kUserInfoSetResSlot, {compact({{"res_seq_id", 4242}, {"result", 1}})});
-        QVERIFY(QTest::qWaitFor([&] { return !m_page->findChild<UIMessageSendingBox *>(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !m_page->findChild<UIMessageSendingBox *>(); }, kLibraryMs));
         QCOMPARE(m_page->cursor().shape(), Qt::WaitCursor);
         QVERIFY(!saveButton()->isEnabled());
         QCOMPARE(notices(), QStringList());

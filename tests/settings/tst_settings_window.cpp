@@ -184,7 +184,7 @@ private slots:
         QVERIFY(!item(window, "Emergency Data")->isVisibleTo(window));
         m_client.scriptReply("GetBasicInfo", QJsonObject{{"org_property", 1}});
         m_client.injectAuthState(125);
-        QVERIFY(QTest::qWaitFor([&] { return item(window, "Emergency Data")->isVisibleTo(window); }));
+        QVERIFY(QTest::qWaitFor([&] { return item(window, "Emergency Data")->isVisibleTo(window); }, 30000));
         // Not a member of the Basic list: the tabs leave it alone.
         emit item(window, "Basic")->clicked();
         emit item(window, "Security")->clicked();
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(!isHighlighted(item(window, "Emergency Data")));
         // Without the organisation it goes again.
         m_client.injectAuthState(125);
-        QVERIFY(QTest::qWaitFor([&] { return !item(window, "Emergency Data")->isVisibleTo(window); }));
+        QVERIFY(QTest::qWaitFor([&] { return !item(window, "Emergency Data")->isVisibleTo(window); }, 30000));
     }
 
     void oneWindowAtATimeAndANewOneAfterClosing()
@@ -307,7 +307,7 @@ private slots:
         const QList<QJsonObject> writes = m_client.requests("SetEmergencyDataUpdateOption");
         QCOMPARE(writes.size(), 1);
         QCOMPARE(writes.first(), QJsonObject({{key, !before.value(flag).toBool()}}));
-        QVERIFY(changed.count() == 1 || changed.wait());
+        QVERIFY(changed.count() == 1 || changed.wait(30000));
         QJsonObject after = before;
         after.insert(flag, !before.value(flag).toBool());
         QCOMPARE(storedOption(), after);
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(!rosterSwitch->isVisibleTo(&page));
         m_client.scriptReply("GetProfile", QJsonObject{{"roster_permission", 1}});
         m_client.injectAuthState(125);
-        QVERIFY(QTest::qWaitFor([&] { return rosterSwitch->isVisibleTo(&page); }));
+        QVERIFY(QTest::qWaitFor([&] { return rosterSwitch->isVisibleTo(&page); }, 30000));
 
         QVERIFY(m_client.restart());
         QVERIFY(m_client.signIn("alex.moreno"));

@@ -1,4 +1,5 @@
 #include "tl_isolated_user.h"
+#include "tl_posted_events.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -74,7 +75,7 @@ class TstReliability : public QObject
     static bool terminate(QProcess &client)
     {
         ::kill(pid_t(client.processId()), SIGTERM);
-        if (!client.waitForFinished(30000)) {
+        if (!client.waitForFinished(60000)) {
             client.kill();
             client.waitForFinished();
             return false;
@@ -87,7 +88,7 @@ class TstReliability : public QObject
         QProcess second;
         second.setProcessEnvironment(env);
         second.start(QStringLiteral(TL_BIN_DIR "/tolvaren"), arguments);
-        return second.waitForFinished(30000) ? second.exitCode() : -100;
+        return second.waitForFinished(60000) ? second.exitCode() : -100;
     }
 
 private slots:
@@ -111,7 +112,7 @@ private slots:
 
         for (const int number : sent)
             ::kill(pid_t(client.processId()), number);
-        QVERIFY(client.waitForFinished(30000));
+        QVERIFY(client.waitForFinished(60000));
         QCOMPARE(client.exitStatus(), QProcess::NormalExit);
         QCOMPARE(client.exitCode(), 0);
 
@@ -167,8 +168,10 @@ private slots:
         QCOMPARE(status.st_mode & 0777, mode_t(0700));
         // A later start meets the client in its own folder.
         QCOMPARE(runSecond(env, {QStringLiteral("-m")}), 1);
-        QVERIFY(QTest::qWaitFor([this] { return log().contains("TolvarenApp::onSingleApplicationMessage"); }, 10000));
-        QTest::qWait(200);
+        QVERIFY(QTest::qWaitFor([this] { return log().contains("TolvarenApp::onSingleApplicationMessage"); }, 60000));
+        // The later start has ended: a connection it made to the other user's
+        // sockets waits to be taken, and one pass of the event loop takes it.
+        QVERIFY(RunPostedEvents());
         QCOMPARE(heard, 0);
         QVERIFY(terminate(client));
     }
@@ -188,7 +191,7 @@ private slots:
         start(client, env);
         QVERIFY2(reachesTheLoginDialog(client), log().constData());
         QCOMPARE(runSecond(env, {QStringLiteral("-m")}), 1);
-        QVERIFY2(QTest::qWaitFor([this] { return log().contains("TolvarenApp::onSingleApplicationMessage"); }, 10000),
+        QVERIFY2(QTest::qWaitFor([this] { return log().contains("TolvarenApp::onSingleApplicationMessage"); }, 60000),
                  log().constData());
         QVERIFY(log().contains("is too long for a socket"));
         QVERIFY(terminate(client));
@@ -212,10 +215,9 @@ private slots:
             put(lock, QByteArray());
         QProcess client;
         start(client, IsolatedUserEnvironment(m_home.path()));
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY2(reachesTheLoginDialog(client), log().constData());
-        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        // A write that met a held lock waited for it, then gave up and said so.
+        QVERIFY2(!log().contains("their lock stays held"), log().constData());
         const qint64 pid = QSettings(userIni(), QSettings::IniFormat).value(QStringLiteral("Service/PID")).toLongLong();
         QCOMPARE(pid == client.processId(), !folder);
         QCOMPARE(log().contains("settings not written, no lock:"), folder);

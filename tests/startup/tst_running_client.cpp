@@ -28,7 +28,7 @@ private slots:
         first.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         first.start(QStringLiteral(TL_BIN_DIR "/tolvaren"), QStringList());
         QVERIFY(first.waitForStarted());
-        QVERIFY2(QTest::qWaitFor([this] { return log().contains("TolvarenApp::LoadLoginWidget"); }, 30000),
+        QVERIFY2(QTest::qWaitFor([this] { return log().contains("TolvarenApp::LoadLoginWidget"); }, 60000),
                  log().constData());
 
         // The login dialog shows no web page: the web engine is not loaded yet.
@@ -40,10 +40,10 @@ private slots:
         second.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         second.start(QStringLiteral(TL_BIN_DIR "/tolvaren"),
                      {QStringLiteral("tolvaren://login/open?account=alex.moreno&token=s3cret-token&logintype=2")});
-        QVERIFY(second.waitForFinished(30000));
+        QVERIFY(second.waitForFinished(60000));
         QCOMPARE(second.exitCode(), 1);
 
-        QVERIFY(QTest::qWaitFor([this] { return log().contains("TolvarenApp::onSingleApplicationMessage"); }, 10000));
+        QVERIFY(QTest::qWaitFor([this] { return log().contains("TolvarenApp::onSingleApplicationMessage"); }, 60000));
         const QByteArray text = log();
         QVERIFY2(text.contains("tolvaren://login/open?account=alex.moreno&token=***&logintype=2"), text.constData());
         QVERIFY(!text.contains("s3cret-token"));

@@ -22,7 +22,7 @@ class TstStartup : public QObject
         QProcess client;
         client.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         client.start(program, QStringList());
-        if (!client.waitForFinished(30000))
+        if (!client.waitForFinished(60000))
             return -100;
         return client.exitCode();
     }

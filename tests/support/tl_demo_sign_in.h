@@ -15,7 +15,7 @@ inline int signInAs(BLLController *controller, const QString &account, const QSt
     QObject::connect(controller, &BLLController::SigUserAuthState, &receiver,
                      [&](CallbackUserAuthStateStructOut tag) { states << tag.auth_state; });
     controller->BllLogin(account, password, 3, privacyAccepted, false, 0, QString());
-    if (!QTest::qWaitFor([&] { return !states.isEmpty(); }))
+    if (!QTest::qWaitFor([&] { return !states.isEmpty(); }, 30000))
         return -1;
     return states.first();
 }

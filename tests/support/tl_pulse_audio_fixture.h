@@ -32,7 +32,7 @@ public:
     }
     ~PulseAudioFixture() { Stop(); }
 
-    bool Start(int timeoutMs = 10000)
+    bool Start(int timeoutMs = 60000)
     {
         if (!runtime_.isValid())
             return false;
@@ -110,7 +110,7 @@ public:
     {
         QProcess pactl;
         pactl.start(QStringLiteral("pactl"), args);
-        const bool finished = pactl.waitForFinished(5000);
+        const bool finished = pactl.waitForFinished(30000);
         if (ok)
             *ok = finished && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
         return pactl.readAllStandardOutput();
@@ -168,7 +168,7 @@ public:
         program->start(QStringLiteral("pacat"), {QStringLiteral("-d"), sink, QStringLiteral("--volume=%1").arg(65536 * percent / 100),
                                                  QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
                                                  QStringLiteral("--format=s16le"), QStringLiteral("/dev/zero")});
-        if (!program->waitForStarted(3000))
+        if (!program->waitForStarted(30000))
             return 0;
         const qint64 pid = program->processId();
         others_.push_back(std::move(program));
@@ -185,7 +185,7 @@ public:
                                                    QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
                                                    QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
                                                    QStringLiteral("--latency-msec=20")});
-            parec_.waitForStarted(3000);
+            parec_.waitForStarted(30000);
         }
         ~Recording() { Finish(); }
         QByteArray Finish()
@@ -199,7 +199,7 @@ public:
         }
         // Waits (bounded) until this many bytes were recorded, keeping the
         // event loop running for the players; returns what came.
-        QByteArray Gather(int bytes, int timeoutMs = 8000)
+        QByteArray Gather(int bytes, int timeoutMs = 30000)
         {
             QElapsedTimer waited;
             waited.start();

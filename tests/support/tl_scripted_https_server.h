@@ -49,6 +49,9 @@ public:
         m_replies.insert(path, reply);
     }
     QList<Request> requests;
+    // The requests whose reply time has come: written, or their connection
+    // gone by then.
+    int replied = 0;
     QList<QByteArray> bodiesFor(const QByteArray &path) const
     {
         QList<QByteArray> bodies;
@@ -94,7 +97,8 @@ protected:
             if (!reply.answers)
                 return;
             QPointer<QSslSocket> guarded(socket);
-            QTimer::singleShot(reply.delayMs, this, [guarded, reply] {
+            QTimer::singleShot(reply.delayMs, this, [this, guarded, reply] {
+                ++replied;
                 if (!guarded)
                     return;
                 QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\nContent-Type: " +

@@ -80,7 +80,7 @@ public:
             return false;
         QProcess *started = server.get();
         m_processes.push_back(std::move(server));
-        if (!QTest::qWaitFor([started] { return started->canReadLine(); }, 10000))
+        if (!QTest::qWaitFor([started] { return started->canReadLine(); }, 30000))
             return false;
         bool ok = false;
         const int number = started->readLine().trimmed().toInt(&ok);
@@ -100,7 +100,7 @@ public:
                 query.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
                 return query.waitForFinished() && query.readAll().contains("window id");
             },
-            10000);
+            30000);
     }
 
     bool StartCompositingManager() { return Start(QString::fromLatin1(CompositorProgram()), CompositorArguments()); }

@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QVariant>
 
+#include <memory>
+#include <optional>
+
 #include "tl_corvane_stand_in.h"
 #include "tl_loopback_https_server.h"
 #include "tl_web_view.h"
@@ -42,17 +45,14 @@ inline bool TrustInOwnHome(const QString &home, const QSslCertificate &authority
            RunCertutil({"-A", "-d", database, "-n", "Tolvaren Test CA", "-t", "C,,", "-i", pem});
 }
 
-// The value of a script run in the view's page, once it has run.
-inline QVariant Evaluate(TLWebView *view, const QString &script)
+// The value of a script run in the view's page, once it has run; invalid when
+// the engine did not run it within the bound.
+inline QVariant Evaluate(TLWebView *view, const QString &script, int timeoutMs = 60000)
 {
-    QVariant result;
-    bool done = false;
-    view->RunJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        done = true;
-    });
-    QTest::qWaitFor([&done] { return done; }, 10000);
-    return result;
+    // An answer later than the bound lands in a result that outlives the call.
+    const auto result = std::make_shared<std::optional<QVariant>>();
+    view->RunJavaScript(script, [result](const QVariant &value) { *result = value; });
+    return QTest::qWaitFor([&result] { return result->has_value(); }, timeoutMs) ? **result : QVariant();
 }
 
 // Starts the stand-in's web host with the test's server certificate: its

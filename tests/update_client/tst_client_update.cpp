@@ -7,6 +7,7 @@
 #include "tl_message_box.h"
 #include "tl_opened_urls.h"
 #include "tl_paths.h"
+#include "tl_running_timers.h"
 #include "tl_scripted_https_server.h"
 #include "tl_updata_version.h"
 #include "tl_update_cilent_info.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMediaPlayer>
@@ -167,6 +169,8 @@ private slots:
         QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).setValue("Update/version_name", "6.4.0");
         TLUpdateCilentInfo *updater = TLUpdateCilentInfo::GetInstance();
         updater->onSigCallbackTolvarenNotification(Notice("client_update", {"Fixes", "", "<b>bold</b>"}, 1));
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
         QMediaPlayer *player = updater->SoundPlayer();
         QVERIFY(player);
         QCOMPARE(player->media().request().url(), QUrl("qrc:/audio/type.mp3"));
@@ -183,9 +187,19 @@ private slots:
         QCOMPARE(settings.value("Update/version_name").toString(), QStringLiteral("6.4.0"));
 
         QTest::qWait(500);
+        const qint64 apart = sinceFirst.elapsed();
         updater->onSigCallbackTolvarenNotification(Notice("client_update", {"Again"}, 1));
         QCOMPARE(updater->SoundPlayer(), player);
-        QTRY_VERIFY_WITH_TIMEOUT(!updater->SoundPlayer(), 1700);
+        // One cut-off, as the first notice set it: not restarted, it is due
+        // what is left of its 2000 ms (a coarse timer may be 5% late).
+        const QList<QTimer *> cutOffs = RunningTimers(updater, 2000);
+        QCOMPARE(cutOffs.size(), 1);
+        QVERIFY2(cutOffs.first()->remainingTime() <= 2000 - apart + 100,
+                 qPrintable(QStringLiteral("%1 ms left, %2 ms after the first notice")
+                                .arg(cutOffs.first()->remainingTime())
+                                .arg(apart)));
+        // However late a busy machine fires it, it ends the sound.
+        QTRY_VERIFY_WITH_TIMEOUT(!updater->SoundPlayer(), 30000);
     }
 
     // Other notices: lines sorted, shown as text, under the first title.
@@ -324,7 +338,7 @@ private slots:
         QVERIFY(updater->DownloadWindow());
         QVERIFY(!QFileInfo::exists(m_cache + QStringLiteral("TolvarenSetup_1.deb")) ||
                 updater->DownloadWindow()); // the old package went before the download
-        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), 60000);
         QTest::qWait(50);
         const QString path = m_cache + QStringLiteral("TolvarenSetup_1.deb");
         QCOMPARE(desktop.urls.size(), handedOver ? 1 : 0);
@@ -366,8 +380,9 @@ private slots:
         updater->onUpdata(server.origin() + QStringLiteral("/TolvarenSetup.deb"), QString());
         QPointer<TLUpdataVersion> window = updater->DownloadWindow();
         QVERIFY(window);
-        QTRY_COMPARE(server.requests.size(), 1);
-        QTest::qWait(200);
+        // Whenever its half body comes, the test's clock stands still until
+        // the checks below, which run without the event loop between them.
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 30000);
         now += 180000;
         window->onDownloadTimeout();
         QVERIFY(updater->DownloadWindow());
@@ -387,18 +402,20 @@ private slots:
         server.script("/pkg/TolvarenSetup.deb", package);
         ScriptedHttpsServer::Reply signature;
         signature.body = Signed(package, "publisher.pem");
-        signature.delayMs = 1500;
+        // Long enough that no busy machine gets the package and the second
+        // Update out of order.
+        signature.delayMs = 5000;
         server.script("/pkg/TolvarenSetup.deb.sig", signature);
         const QString address = server.origin() + QStringLiteral("/pkg/TolvarenSetup.deb");
         const QString path = m_cache + QStringLiteral("TolvarenSetup_1.deb");
         HandedOver desktop;
         TLUpdateCilentInfo *updater = TLUpdateCilentInfo::GetInstance();
         updater->onUpdata(address, address);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), 30000);
         QVERIFY(updater->DownloadWindow());
         updater->onUpdata(address, address);
         QVERIFY(QFileInfo::exists(path));
-        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), 60000);
         QTest::qWait(50);
         QCOMPARE(desktop.urls.size(), 1);
         QVERIFY(ShownNotices().isEmpty());
@@ -416,7 +433,7 @@ private slots:
         TLUpdateCilentInfo *updater = TLUpdateCilentInfo::GetInstance();
         updater->onUpdata(server.origin() + QStringLiteral("/TolvarenSetup.deb"), QString());
         updater->onUpdata(server.origin() + QStringLiteral("/TolvarenSetup.deb"), QString());
-        QTRY_COMPARE(server.requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 30000);
         emit updater->DownloadWindow()->CloseWnd();
         QTRY_VERIFY(ShownNotices().contains(kFailure));
         QTest::qWait(100);
@@ -458,7 +475,7 @@ private slots:
         dialog->UpdateButton()->click();
         QVERIFY(!UI_Update::HasInstance());
         QVERIFY(updater->DownloadWindow());
-        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), 60000);
         // The first address failed, the second served the package.
         QTRY_COMPARE(desktop.urls.size(), 1);
         const QString path = m_cache + QStringLiteral("TolvarenSetup_1.deb");

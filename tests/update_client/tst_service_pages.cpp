@@ -2,8 +2,10 @@
 #include "channel/tl_web_vedio_play.h"
 #include "tl_academy.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_data_loading.h"
 #include "tl_demo_session.h"
 #include "tl_log.h"
+#include "tl_log_capture.h"
 #include "tl_modal_answerer.h"
 #include "tl_online_state.h"
 #include "tl_opened_urls.h"
@@ -11,6 +13,7 @@
 #include "tl_pulse_audio_fixture.h"
 #include "tl_safety_kivo_page.h"
 #include "tl_safety_kivo_updata.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_trust_anchors.h"
 #include "tl_vardo_greet.h"
 #include "tl_vardo_office_location.h"
@@ -41,20 +44,40 @@ class TstServicePages : public QObject
     QTemporaryDir m_data;
     QString m_origin;
 
+    // The web engine takes its time on a loaded machine: a page gets as long
+    // as the test's own time-out leaves it.
+    static constexpr int kPageBoundMs = 120000;
+
+    static bool ChannelReady(TLWebPagePanel *page)
+    {
+        return QTest::qWaitFor([page] { return Evaluate(page->View(), "window.channelReady === true").toBool(); },
+                               kPageBoundMs);
+    }
+    // The panel shows the view once the page has loaded, its failure panel
+    // when it did not.
     static bool Loaded(TLWebPagePanel *page)
     {
-        return QTest::qWaitFor([page] { return page->View()->isVisible(); }, 30000) &&
-               QTest::qWaitFor([page] { return Evaluate(page->View(), "window.channelReady === true").toBool(); },
-                               20000);
+        const QWidget *failure = page->LoadingPanel()->FailurePanel();
+        return QTest::qWaitFor([&] { return page->View()->isVisible() || failure->isVisible(); }, kPageBoundMs) &&
+               page->View()->isVisible() && ChannelReady(page);
     }
     // The same page on the host's other origin, its channel connected again.
     static bool MovedToTheOtherOrigin(TLWebPagePanel *page)
     {
         Evaluate(page->View(), "goToOtherOrigin()");
-        return QTest::qWaitFor([page] { return page->View()->Url().host() == QLatin1String("localhost"); }, 20000) &&
-               QTest::qWaitFor([page] { return Evaluate(page->View(), "window.channelReady === true").toBool(); },
-                               20000) &&
-               !page->IsOnLoadedOrigin();
+        return QTest::qWaitFor([page] { return page->View()->Url().host() == QLatin1String("localhost"); },
+                               kPageBoundMs) &&
+               ChannelReady(page) && !page->IsOnLoadedOrigin();
+    }
+    // Clicks the buttons on the other origin; true once the window has
+    // refused each of them.
+    static bool RefusedFromTheOtherOrigin(TLWebPagePanel *page, const QStringList &buttons)
+    {
+        LogCapture log;
+        const auto refusals = [&log] { return log.lines().filter(QStringLiteral("from another origin ignored")).size(); };
+        for (const QString &button : buttons)
+            Click(page, button.toLatin1().constData());
+        return QTest::qWaitFor([&] { return refusals() == buttons.size(); }, kPageBoundMs);
     }
     static void Click(TLWebPagePanel *page, const char *button)
     {
@@ -108,7 +131,7 @@ private slots:
             TLVardoOfficeLocation::GetInstance()->close();
         if (TLWebVedioPlay::HasInstance())
             TLWebVedioPlay::GetInstance()->close();
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The page loads from the host with the signed-in query; the archive goes
@@ -126,11 +149,10 @@ private slots:
         QVERIFY(status.value("DownloadUrl").toString().startsWith(m_origin + "/feedback/archives/Tolvaren_pc_alex.moreno_"));
         QCOMPARE(uploads(), before + 1);
         Click(window->Page(), "submit");
-        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, 30000);
         QCOMPARE(Evaluate(window->Page()->View(), "window.statuses[0].Result").toInt(), 1);
         QCOMPARE(uploads(), before + 1);
         window->onClose();
-        QTest::qWait(20);
     }
 
     // A submit after a failed upload starts one more upload, and the page gets
@@ -146,11 +168,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(uploads(), before + 2, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, 30000);
         QCOMPARE(Evaluate(window->Page()->View(), "window.statuses[0].Result").toInt(), 1);
-        QTest::qWait(500);
+        // Once the stand-in has answered all and gone quiet, no other upload
+        // or status is on its way.
+        QVERIFY(SettleStandIn(m_standIn));
         QCOMPARE(uploads(), before + 2);
         QCOMPARE(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1);
         window->onClose();
-        QTest::qWait(20);
     }
 
     // After a failed upload a submit would start another; from the other origin nothing is.
@@ -161,12 +184,11 @@ private slots:
         openAfterAFailedUpload(&window);
         QVERIFY(window);
         QVERIFY(MovedToTheOtherOrigin(window->Page()));
-        Click(window->Page(), "submit");
-        QTest::qWait(1500);
+        QVERIFY(RefusedFromTheOtherOrigin(window->Page(), {"submit"}));
+        QVERIFY(SettleStandIn(m_standIn));
         QCOMPARE(uploads(), before + 1);
         QCOMPARE(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 0);
         window->onClose();
-        QTest::qWait(20);
     }
 
     void badgePages_data()
@@ -188,15 +210,13 @@ private slots:
         QVERIFY(Loaded(window->Page()));
         QCOMPARE(window->Page()->View()->Url().path(), path);
         Click(window->Page(), link.toLatin1().constData());
-        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/badge/guidelines.html")}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/badge/guidelines.html")}), 30000);
         QCOMPARE(window->Page()->View()->Url().path(), path); // the view stays
 
         QVERIFY(MovedToTheOtherOrigin(window->Page()));
-        Click(window->Page(), link.toLatin1().constData());
-        QTest::qWait(1000);
+        QVERIFY(RefusedFromTheOtherOrigin(window->Page(), {link}));
         QCOMPARE(opened.urls.size(), 1);
         window->close();
-        QTest::qWait(20);
     }
 
     // The greeting's parts go into the welcome page's query as values of their
@@ -242,9 +262,7 @@ private slots:
                      "&user_id=100001&source=5");
 
         QVERIFY(MovedToTheOtherOrigin(greeting->Page()));
-        for (const char *button : {"guide", "video", "close"})
-            Click(greeting->Page(), button);
-        QTest::qWait(1000);
+        QVERIFY(RefusedFromTheOtherOrigin(greeting->Page(), {"guide", "video", "close"}));
         QVERIFY(opened.urls.isEmpty());
         QVERIFY(!TLWebVedioPlay::HasInstance());
         QVERIFY(greeting->isVisible());
@@ -253,11 +271,10 @@ private slots:
         greeting->lodingWebUrl();
         QVERIFY(Loaded(greeting->Page()));
         Click(greeting->Page(), "guide");
-        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/greeting/guide.html")}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/greeting/guide.html")}), 30000);
         Click(greeting->Page(), "video");
-        QTRY_VERIFY_WITH_TIMEOUT(TLWebVedioPlay::HasInstance(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(TLWebVedioPlay::HasInstance(), 30000);
         TLWebVedioPlay::GetInstance()->close();
-        QTest::qWait(20);
         // Offline the same request only explains, over the greeting.
         {
             ModalAnswerer answerer;
@@ -265,12 +282,12 @@ private slots:
             Click(greeting->Page(), "video");
             QTRY_COMPARE_WITH_TIMEOUT(answerer.seen,
                                       QStringList({"Notification: Network unavailable, please check your network settings."}),
-                                      10000);
+                                      30000);
             SetOnlineCheck([] { return true; });
             QVERIFY(!TLWebVedioPlay::HasInstance());
         }
         Click(greeting->Page(), "close");
-        QTRY_COMPARE_WITH_TIMEOUT(exits.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(exits.size(), 1, 30000);
         QVERIFY(!greeting->isVisible());
     }
 
@@ -285,18 +302,16 @@ private slots:
         QCOMPARE(office->windowTitle(), QStringLiteral("My Office(s)"));
 
         QVERIFY(MovedToTheOtherOrigin(office->Page()));
-        Click(office->Page(), "directions");
-        Click(office->Page(), "close");
-        QTest::qWait(1000);
+        QVERIFY(RefusedFromTheOtherOrigin(office->Page(), {"directions", "close"}));
         QVERIFY(opened.urls.isEmpty());
         QVERIFY(TLVardoOfficeLocation::HasInstance() && office->isVisible());
 
         office->lodingWebUrl();
         QVERIFY(Loaded(office->Page()));
         Click(office->Page(), "directions");
-        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/office/directions.html")}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/office/directions.html")}), 30000);
         Click(office->Page(), "close");
-        QTRY_VERIFY_WITH_TIMEOUT(!TLVardoOfficeLocation::HasInstance(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TLVardoOfficeLocation::HasInstance(), 30000);
     }
 };
 

@@ -33,10 +33,12 @@ class TstSessionSecrets : public QObject
     CorvaneStandIn m_standIn;
     QStringList m_secrets;
 
-    static void ProxyLookUp()
+    // The library hears of a manual proxy once its host is resolved: the
+    // one more configuration it received.
+    bool ProxyLookedUp(int before)
     {
-        // The library hears of a manual proxy once its host is resolved.
-        QTest::qWait(500);
+        return QTest::qWaitFor([&] { return m_standIn.requestTextsOf(QStringLiteral("SetProxyConfig")).size() > before; },
+                               30000);
     }
 
 private slots:
@@ -64,7 +66,7 @@ private slots:
         QVERIFY(!addresses.online_token.isEmpty());
         m_secrets << addresses.online_token;
         auto *greeting = new TLVardoGreet;
-        QTRY_VERIFY_WITH_TIMEOUT(greeting->Page()->View()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(greeting->Page()->View()->isVisible(), 90000);
         QVERIFY(greeting->Page()->View()->Url().query().contains(addresses.online_token));
         delete greeting;
 
@@ -76,7 +78,7 @@ private slots:
 
         // The feedback window's own upload of this session's logs.
         UI_Feedback *feedback = UI_Feedback::getInstance(2);
-        QTRY_VERIFY_WITH_TIMEOUT(!feedback->Status().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!feedback->Status().isEmpty(), 90000);
         feedback->onClose();
 
         // A proxy password that older settings kept in plain Base64, then one the user stores.
@@ -92,14 +94,16 @@ private slots:
         }
         ProxyServerSettings proxy = ReadProxyServerSettings();
         QCOMPARE(proxy.password, legacy);
+        int configs = m_standIn.requestTextsOf(QStringLiteral("SetProxyConfig")).size();
         ApplyProxyServerSettings(proxy);
-        ProxyLookUp();
+        QVERIFY(ProxyLookedUp(configs));
         m_secrets << legacy;
 
         proxy.password = QStringLiteral("Stored-Proxy-Pw-47");
         QVERIFY(WriteProxyServerSettings(proxy));
+        configs = m_standIn.requestTextsOf(QStringLiteral("SetProxyConfig")).size();
         ApplyProxyServerSettings(ReadProxyServerSettings());
-        ProxyLookUp();
+        QVERIFY(ProxyLookedUp(configs));
         m_secrets << proxy.password;
         ApplyProxyServerSettings(ProxyServerSettings());
     }

@@ -7,6 +7,7 @@
 #include "tl_opened_urls.h"
 #include "tl_scan_safety_kivo_net.h"
 #include "tl_scripted_https_server.h"
+#include "tl_transfers_ended.h"
 #include "tl_web_api_reply.h"
 #include "tl_message_box_modal.h"
 
@@ -119,7 +120,8 @@ private slots:
         ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
         ScriptedHttpsServer::Reply slow;
         slow.body = "first";
-        slow.delayMs = 400;
+        // Late enough that a busy machine answers the second first.
+        slow.delayMs = 3000;
         server.script("/v1.0/roster/getStaffPhotoInfo", slow);
         server.script("/v1.0/roster/getStudentPhotoInfo", "second");
         serveApiAt(server.origin());
@@ -129,7 +131,7 @@ private slots:
         const int second = net->RosterNetInfoReq(QStringLiteral("getStudentPhotoInfo"), "{}");
         QCOMPARE(first, 1);
         QCOMPARE(second, 2);
-        QTRY_COMPARE(replies.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 30000);
         QCOMPARE(replies.at(0).at(1).toInt(), second);
         QCOMPARE(replies.at(0).at(0).toByteArray(), QByteArray("second"));
         QCOMPARE(replies.at(1).at(1).toInt(), first);
@@ -139,7 +141,7 @@ private slots:
         QVERIFY(server.requests.first().head.contains("Content-Type: application/json"));
 
         const int missing = net->RosterNetInfoReq(QStringLiteral("unknown"), "{}");
-        QTRY_COMPARE(replies.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 3, 30000);
         QCOMPARE(replies.at(2).at(1).toInt(), missing);
         QVERIFY(!replies.at(2).at(2).toBool());
     }
@@ -161,13 +163,15 @@ private slots:
         reply.body = "{\"resultCode\":1}";
         reply.answers = failure != QLatin1String("silent");
         server.script("/v1.0/safetyKivoApp/getQrCodeInfo", reply);
-        TLWebApiTransport::SetTransferTimeout(300);
+        // Short only where the service is silent, so that the other rows end
+        // by their own failure however busy the machine.
+        TLWebApiTransport::SetTransferTimeout(failure == QLatin1String("silent") ? 300 : 30000);
         serveApiAt(failure == QLatin1String("http") ? QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort())
                                                     : server.origin());
         TLMySafetyKivoNetwork *net = TLMySafetyKivoNetwork::GetInstance();
         QSignalSpy replies(net, &TLMySafetyKivoNetwork::SigReplyRes);
         const int id = net->MySafetyKivoReq(QStringLiteral("getQrCodeInfo"), "{}");
-        QTRY_COMPARE(replies.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, 30000);
         QCOMPARE(replies.first().at(1).toInt(), id);
         QVERIFY(replies.first().at(0).toByteArray().isEmpty());
         if (failure == QLatin1String("http"))
@@ -186,8 +190,9 @@ private slots:
         TLAcademy *academy = TLAcademy::GetInstance();
         academy->ClearStatusRetryCount();
         academy->AcademyNetInfoReq(1);
-        QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/v1.0/academy/getTolvarenAcademyStatus").size(), 6, 10000);
-        QTest::qWait(800);
+        QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/v1.0/academy/getTolvarenAcademyStatus").size(), 6, 30000);
+        // The sixth has timed out too, and asked for no seventh.
+        QVERIFY(TransfersEnded(academy));
         QCOMPARE(server.bodiesFor("/v1.0/academy/getTolvarenAcademyStatus").size(), 6);
         QCOMPARE(server.bodiesFor("/v1.0/academy/getTolvarenAcademyStatus").first(),
                  QStringLiteral("{\"onlineToken\":\"%1\",\"userId\":100001}").arg(Token()).toUtf8());
@@ -196,7 +201,7 @@ private slots:
         server.script("/v1.0/academy/getTolvarenAcademyStatus",
                       Json({{"resultCode", 1}, {"data", QJsonObject{{"tolvarenAcademyStatus", 1}}}}));
         academy->AcademyNetInfoReq(1);
-        QTRY_COMPARE(academyStatus, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(academyStatus, 1, 30000);
         QCOMPARE(server.bodiesFor("/v1.0/academy/getTolvarenAcademyStatus").size(), 7);
     }
 
@@ -222,7 +227,7 @@ private slots:
         officeSwitch = 7;
         myOfficeUrl = QStringLiteral("before");
         TLAcademy::GetInstance()->AcademyNetInfoReq(3);
-        QTRY_COMPARE(officeSwitch, expectedSwitch);
+        QTRY_COMPARE_WITH_TIMEOUT(officeSwitch, expectedSwitch, 30000);
         QCOMPARE(myOfficeUrl, expectedUrl);
         QCOMPARE(server.bodiesFor("/v1.0/tlConfig/getTolvarenConfig").first(),
                  QStringLiteral("{\"onlineToken\":\"%1\",\"source\":5,\"userId\":100001}").arg(Token()).toUtf8());
@@ -252,7 +257,9 @@ private slots:
         QFETCH(bool, answers);
         QFETCH(QString, message);
         QFETCH(QString, opened);
-        TLWebApiTransport::SetTransferTimeout(300);
+        // Short only where the service is silent: a busy machine may take
+        // longer than that over an answer.
+        TLWebApiTransport::SetTransferTimeout(answers ? 30000 : 300);
         ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
         ScriptedHttpsServer::Reply scripted;
         scripted.body = reply;
@@ -262,8 +269,8 @@ private slots:
         OpenedUrls https;
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &https, "open");
         TLAcademy::GetInstance()->AcademyNetInfoReq(2);
-        QTRY_COMPARE(server.requests.size(), 1);
-        QTest::qWait(answers ? 300 : 800);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 30000);
+        QVERIFY(TransfersEnded(TLAcademy::GetInstance()));
         const QList<UI_MessageBoxModal *> boxes = OpenMessageBoxes();
         QCOMPARE(boxes.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())

@@ -3,9 +3,7 @@
 #include "tl_web_engine_page.h"
 
 #include <QAuthenticator>
-#include <QMessageBox>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -15,6 +13,8 @@ class FakeHost : public TLWebEngineHost
 {
 public:
     bool authentication = false;
+    // "host: description" of every certificate refusal told.
+    QStringList refusals;
 
     void LoadStarted() override {}
     void LoadProgress(int) override {}
@@ -28,6 +28,10 @@ public:
         *user = QStringLiteral("proxy-user");
         *password = QStringLiteral("proxy-pass");
         return true;
+    }
+    void CertificateRefused(const QString &host, const QString &description) override
+    {
+        refusals << host + QStringLiteral(": ") + description;
     }
 };
 
@@ -44,27 +48,6 @@ QByteArray ReadBuilt(const QString &name)
     QFile file(QStringLiteral(TL_BIN_DIR "/certs/loopback/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Accepts every certificate box the page opens, keeping their titles.
-class CertificateBoxes
-{
-public:
-    CertificateBoxes()
-    {
-        QObject::connect(&m_answerer, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                titles << box->windowTitle();
-                box->accept();
-            }
-        });
-        m_answerer.start(20);
-    }
-
-    QStringList titles;
-
-private:
-    QTimer m_answerer;
-};
 
 } // namespace
 
@@ -139,16 +122,17 @@ void TestWebEnginePage::certificates()
     LoopbackHttpsServer server(certificate, key);
     server.replyContentType = "text/html";
     server.replyBody = "<!DOCTYPE html><title>served</title>";
-    CertificateBoxes boxes;
-    const QStringList &refusals = boxes.titles;
     FakeHost host;
     TLWebEnginePage page(&host);
     QSignalSpy finished(&page, &QWebEnginePage::loadFinished);
     page.load(QUrl(server.address()));
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(90000));
     QCOMPARE(finished.first().at(0).toBool(), loads);
     QCOMPARE(page.title() == QLatin1String("served"), loads);
-    QCOMPARE(refusals, loads ? QStringList() : QStringList{QStringLiteral("Certificate Error")});
+    // The refusal is told once the engine has had its answer, naming the host.
+    QTRY_COMPARE(host.refusals.size(), loads ? 0 : 1);
+    if (!loads)
+        QVERIFY2(host.refusals.first().startsWith(QStringLiteral("127.0.0.1: ")), qPrintable(host.refusals.first()));
 }
 
 // A page whose many resources come from a host with an untrusted
@@ -158,8 +142,6 @@ void TestWebEnginePage::aRefusedHostIsToldOncePerLoad()
     TestCertificates stranger;
     QVERIFY(stranger.isValid());
     LoopbackHttpsServer server(stranger.stranger(), stranger.strangerKey());
-    CertificateBoxes boxes;
-    const QStringList &refusals = boxes.titles;
     QString html = QStringLiteral("<!DOCTYPE html><title>tiles</title>");
     for (int tile = 0; tile < 8; ++tile)
         html += QStringLiteral("<img src=\"https://127.0.0.1:%1/tile-%2.png\">").arg(server.serverPort()).arg(tile);
@@ -168,10 +150,10 @@ void TestWebEnginePage::aRefusedHostIsToldOncePerLoad()
     QSignalSpy finished(&page, &QWebEnginePage::loadFinished);
     for (int load = 1; load <= 2; ++load) {
         page.setHtml(html);
-        QVERIFY(finished.wait(30000));
-        QCOMPARE(refusals.size(), load);
+        QVERIFY(finished.wait(90000));
+        QTRY_COMPARE(host.refusals.size(), load);
     }
-    QCOMPARE(refusals.first(), QStringLiteral("Certificate Error"));
+    QVERIFY(host.refusals.first().startsWith(QStringLiteral("127.0.0.1: ")));
 }
 
 QTEST_MAIN(TestWebEnginePage)

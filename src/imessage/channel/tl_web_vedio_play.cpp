@@ -1,6 +1,7 @@
 #include "tl_web_vedio_play.h"
 
 #include "tl_log_line.h"
+#include "tl_media_stream_proxy.h"
 #include "tl_message_boxes.h"
 #include "tl_move_widget_to_screen_center.h"
 #include "tl_online_state.h"
@@ -49,6 +50,8 @@ TLWebVedioPlay::TLWebVedioPlay(QWidget *parent)
     // The picture fills the window, keeping its proportions.
     video_->setAspectRatioMode(Qt::KeepAspectRatio);
     player_->setVideoOutput(video_);
+    // Videos come from the service: through the proxy its pages take.
+    RouteMediaStreamsThroughTheApplicationProxy();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -117,8 +120,13 @@ void TLWebVedioPlay::onError(QMediaPlayer::Error error)
     if (error == QMediaPlayer::NoError)
         return;
     TL_LOG_WARN << "video cannot be played:" << error << player_->errorString();
+    ShowFailure(player_->errorString());
+}
+
+void TLWebVedioPlay::ShowFailure(const QString &reason)
+{
     video_->hide();
-    failure_->setText(tr("Sorry, the video cannot be played.") + QLatin1Char('\n') + player_->errorString());
+    failure_->setText(tr("Sorry, the video cannot be played.") + QLatin1Char('\n') + reason);
     failure_->show();
 }
 
@@ -132,10 +140,17 @@ void TLWebVedioPlay::onLoadingWebUrl(QString url)
         TL_LOG_WARN << "not a web address; nothing is played";
         return;
     }
-    failure_->hide();
-    video_->show();
-    player_->setMedia(address);
-    player_->play();
+    if (MediaStreamsCanUseTheApplicationProxy()) {
+        failure_->hide();
+        video_->show();
+        player_->setMedia(address);
+        player_->play();
+    } else {
+        // Never around the proxy the user chose.
+        TL_LOG_WARN << "a video cannot go through a SOCKS5 proxy; nothing is played";
+        player_->stop();
+        ShowFailure(tr("Videos cannot be played through a SOCKS5 proxy."));
+    }
     // A new window opens whole on the screen, not where the window manager
     // would cut it off.
     if (isHidden())

@@ -28,7 +28,9 @@ public:
 
 public slots:
     // Plays an http or https address with a host in the window and raises it;
-    // any other address is logged and nothing is played.
+    // any other address is logged and nothing is played. The video goes
+    // through the client's proxy; where that is a SOCKS5 proxy, which the
+    // player cannot use, the window says so instead.
     void onLoadingWebUrl(QString url);
 
 protected:
@@ -42,6 +44,7 @@ private:
     void BuildControls(QWidget *row);
     void onStateChanged(QMediaPlayer::State state);
     void onError(QMediaPlayer::Error error);
+    void ShowFailure(const QString &reason);
 
     QMediaPlayer *player_;
     QVideoWidget *video_;

@@ -85,8 +85,11 @@ void TLCheckinPagedList::LoadCheckins(qint64 group_id)
         row->deleteLater();
     }
     rows_.clear();
-    // A page answered for the list as it was before is of no use now.
+    // The list reloads because the group's check-ins changed: a page answered
+    // for a request sent before is out of date, and its rows would stay in
+    // place of the new ones. Nothing is awaited until the new request is taken.
     pending_.clear();
+    SetLoadingVisible(false);
     empty_label_->hide();
     RequestPage(0);
 }

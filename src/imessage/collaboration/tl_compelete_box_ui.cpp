@@ -16,6 +16,8 @@ TLCompeleteBoxUI::TLCompeleteBoxUI(QWidget *parent)
 {
     const double scale = GetDpiScale();
     setWindowFlags(windowFlags() | Qt::Window);
+    // Every opening makes a new box: a closed one goes.
+    setAttribute(Qt::WA_DeleteOnClose);
     SetModality(Qt::WindowModal);
     SetTitle(tr("Complete Task"));
     HideMaxButton();

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -43,7 +44,14 @@ bool PickTaskDueTime(QWidget *page, const QString &shown_text, qint64 *due_time)
     const QDateTime shown = QDateTime::fromString(shown_text, TimeFormat());
     calendar->SetSelectedDate(shown_text.contains(QLatin1Char(':')) && shown.isValid() ? shown.date() : QDate::currentDate());
     calendar->SetTime(shown);
+    // The page may go while the calendar's own loop runs (an exit, a reply
+    // that closes it); its choice is then dropped.
+    const QPointer<QWidget> alive(page);
     calendar->exec();
+    if (!alive) {
+        calendar->deleteLater();
+        return false;
+    }
     bool chosen = false;
     if (calendar->IsCleared()) {
         *due_time = 0;

@@ -2,10 +2,16 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "tl_log_line.h"
+#include "tl_message_boxes.h"
+
+#include <QTimer>
 
 namespace {
 
 TLInternalContactMembers *g_members = nullptr;
+
+// How long a directory download may run without a report.
+constexpr int kDownloadWaitMs = 130000;
 
 } // namespace
 
@@ -39,7 +45,20 @@ TLInternalContactMembers *TLInternalContactMembers::GetInstance(QObject *parent)
 
 TLInternalContactMembers::TLInternalContactMembers(QObject *parent)
     : QObject(parent)
+    , downloadWait(new QTimer(this))
 {
+    downloadWait->setSingleShot(true);
+    connect(downloadWait, &QTimer::timeout, this, &TLInternalContactMembers::onDownloadWaitEnded);
+}
+
+void TLInternalContactMembers::StopWalking()
+{
+    if (!g_members)
+        return;
+    g_members->stopped.store(true);
+    g_members->downloadWait->stop();
+    if (g_members->loadThread)
+        g_members->loadThread->wait();
 }
 
 TLInternalContactMembers::~TLInternalContactMembers()
@@ -50,6 +69,8 @@ TLInternalContactMembers::~TLInternalContactMembers()
 
 void TLInternalContactMembers::StartLoadMembers()
 {
+    if (stopped.load())
+        return;
     if (!loadThread) {
         loadThread = new TLMemberLoadThread;
         connect(loadThread, &QThread::finished, this, &TLInternalContactMembers::onFinishInit);
@@ -59,10 +80,23 @@ void TLInternalContactMembers::StartLoadMembers()
     loadThread->start(QThread::InheritPriority);
 }
 
+bool TLInternalContactMembers::IsWalking() const
+{
+    return loadThread && loadThread->isRunning();
+}
+
 void TLInternalContactMembers::StartDownloadMembers()
 {
     bool accepted = false;
     BLLController::GetInstance()->BllDownloadInternalContactor(&accepted);
+    downloadWait->start(kDownloadWaitMs);
+}
+
+void TLInternalContactMembers::onDownloadWaitEnded()
+{
+    TL_LOG_INFO << "download contact not reported in time.";
+    ShowMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."));
+    onDownloadFail();
 }
 
 void TLInternalContactMembers::loadMembers()
@@ -74,9 +108,13 @@ void TLInternalContactMembers::loadMembers()
     BllGetInternalContactorDeptStructOut departments;
     controller->BllGetInternalContactorDept(&departments);
     for (const ContactDeptInfo &department : qAsConst(departments.contact_dept_arr)) {
+        if (stopped.load())
+            break;
         BllGetInternalContactorSubDeptStructOut reply;
         controller->BllGetInternalContactorSubDept(department.id.toUtf8(), &reply);
         for (const ContactDeptInfo &sub : qAsConst(reply.sub_dept)) {
+            if (stopped.load())
+                break;
             if (sub.id.trimmed().isEmpty())
                 continue;
             TL_LOG_INFO << sub.id << sub.name;
@@ -89,12 +127,14 @@ void TLInternalContactMembers::loadMembers()
 void TLInternalContactMembers::onDownloadFinish()
 {
     TL_LOG_INFO << "download contact finish.";
+    downloadWait->stop();
     StartLoadMembers();
 }
 
 void TLInternalContactMembers::onDownloadFail()
 {
     TL_LOG_INFO << "download contact fail.";
+    downloadWait->stop();
     emit FinishInitContact();
 }
 

@@ -7,8 +7,12 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+
 // The members the library lists in one sub-department of a department.
 QList<ContactorMemebrInfo> SubDepartmentMembers(const QString &deptId, const QString &subDeptId);
+
+class QTimer;
 
 // The worker thread of one walk of the internal directory.
 class TLMemberLoadThread : public QThread
@@ -35,11 +39,19 @@ public:
     // Created on first use (on the GUI thread) and kept while the program runs.
     static TLInternalContactMembers *GetInstance(QObject *parent = nullptr);
 
+    // Ends the walk under way after the getter it is in and waits for it; no
+    // walk starts afterwards. The exit calls it before the library goes.
+    static void StopWalking();
+
     // Asks the library to download the directory again; the end comes as one
-    // of its download signals.
+    // of its download signals, or, since the library reports no failure, as
+    // a failed download once a bounded wait has passed.
     void StartDownloadMembers();
+    QTimer *DownloadWaitTimer() const { return downloadWait; }
     // The walk itself; runs on the worker thread.
     void loadMembers();
+    // Whether a walk runs now.
+    bool IsWalking() const;
 
 public slots:
     void StartLoadMembers();
@@ -54,5 +66,10 @@ private:
     explicit TLInternalContactMembers(QObject *parent);
     ~TLInternalContactMembers() override;
 
+    // The download was not reported in time: it ends as a failed one.
+    void onDownloadWaitEnded();
+
     TLMemberLoadThread *loadThread = nullptr;
+    QTimer *downloadWait;
+    std::atomic<bool> stopped{false};
 };

@@ -80,6 +80,13 @@ QString TLGroupMap::PersonKey(qint64 group_id, quint64 sender_id)
     return QStringLiteral("%1%2").arg(group_id).arg(sender_id);
 }
 
+void TLGroupMap::FollowHandedOverPerson(const QString &track_key)
+{
+    if (!track_key.isEmpty())
+        show_one_panic_status_ = 2;
+    track_key_ = track_key;
+}
+
 void TLGroupMap::onLoadingMap()
 {
     LogLoading(page_ == nullptr);

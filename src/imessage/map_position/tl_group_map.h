@@ -29,7 +29,9 @@ public:
     const TrackedMemberTable &PeopleTable() const { return people_; }
     void SetTrackKey(const QString &key) { track_key_ = key; }
     QString TrackKey() const { return track_key_; }
-    void SetShowOnePanicStatus(int status) { show_one_panic_status_ = status; }
+    // The person the other map followed when it handed over: followed here
+    // too, and marked as handed over in the first one-person call.
+    void FollowHandedOverPerson(const QString &track_key);
     void SetInitShow(int init_show) { init_show_ = init_show; }
     void SetMapSettings(const MapSettingType &settings) { settings_ = settings; }
     MapSettingType MapSettings() const { return settings_; }

@@ -11,12 +11,15 @@
 #include "tl_label.h"
 #include "tl_local_time_text.h"
 #include "tl_log_line.h"
+#include "tl_message_boxes.h"
 #include "tl_message_chat_canvas.h"
 #include "tl_message_chat_info_item.h"
 #include "tl_message_email_info.h"
 #include "tl_message_sms_info.h"
 #include "tl_message_tips_window.h"
 #include "tl_message_up_tips_window.h"
+#include "tl_nothing_could_open.h"
+#include "tl_saved_as_files.h"
 #include "tl_video_thumbnails.h"
 
 #include <QEvent>
@@ -569,12 +572,19 @@ void TLMessageChatInfo::onOpenFolderFile(QString file_path, QString, int)
     const qint64 groupId = row ? row->NoticeInfo().group_id : 0;
     BllNoticeGroupMediaFilePathStructOut media;
     BLLController::GetInstance()->BllGetNoticeGroupMediaFilePath(groupId, QString(), &media);
-    // Only a file of the group's own media folder is shown.
-    if (!IsInsideFolder(file_path, media.file_path)) {
+    // Only a file of the group's own media folder is shown, or one the user saved where he chose.
+    if (!IsInsideFolder(file_path, media.file_path) && !IsSavedAsFile(file_path)) {
         TL_LOG_WARN << "refused to show a file outside the group's media folder";
+        ShowMessageBox(tr("Notification"), tr("Sorry, Tolvaren cannot show the folder of this file."));
         return;
     }
-    ShowFileInFileManager(QFileInfo(file_path).canonicalFilePath());
+    if (!QFileInfo::exists(file_path)) {
+        ShowMessageBox(tr("Notification"), tr("Sorry, the file does not exist."));
+        return;
+    }
+    const QFileInfo shown(QFileInfo(file_path).canonicalFilePath());
+    if (!ShowFileInFileManager(shown.filePath()))
+        TellNothingCouldOpen(shown.absolutePath());
 }
 
 void TLMessageChatInfo::onShowEmailInfo(QString title, QString info, int type)

@@ -442,6 +442,7 @@ void TLMessageGroupFrame::onShowMaxMap(MapSettingType settings)
     large->SetMapSettings(settings);
     large->onLoadingMap();
     large->SetPeopleTable(tracked_members_);
+    large->FollowHandedOverPerson(settings.track_key);
     if (!settings.map_type.isEmpty())
         large->SetMapType(settings.map_type);
     large->showNormal();
@@ -456,6 +457,7 @@ void TLMessageGroupFrame::onGroupMaxMapClose(MapSettingType settings)
     map_container_->show();
     CreateSmallMap();
     if (small_map_) {
+        small_map_->FollowHandedOverPerson(settings.track_key);
         small_map_->SetMapSettings(settings);
         small_map_->SetPeopleTable(tracked_members_);
     }

@@ -1,5 +1,6 @@
 #include "tl_message_info_scroll_bar.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QTimer>
@@ -127,6 +128,44 @@ void MessageInfoScrollBar::onRightScrollButtonPressed()
 void MessageInfoScrollBar::onTimer()
 {
     jump_busy_ = false;
+}
+
+void MessageInfoScrollBar::SetYieldingSpacing(QBoxLayout *strip, int preferred, int least)
+{
+    yielding_ = strip;
+    preferred_spacing_ = preferred;
+    least_spacing_ = least;
+    content_->installEventFilter(this);
+    scroll_area_->viewport()->installEventFilter(this);
+    FitYieldingSpacing();
+}
+
+// Runs when the room changes and when the content asks for a new layout
+// (an item shown, hidden or resized); a gap that changes asks once more and
+// then finds nothing to change.
+bool MessageInfoScrollBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == content_ && event->type() == QEvent::LayoutRequest) ||
+        (watched == scroll_area_->viewport() && event->type() == QEvent::Resize))
+        FitYieldingSpacing();
+    return BasicDpiAwareWidget<QWidget>::eventFilter(watched, event);
+}
+
+void MessageInfoScrollBar::FitYieldingSpacing()
+{
+    int gaps = -1;
+    for (int index = 0; index < yielding_->count(); ++index)
+        if (const QWidget *item = yielding_->itemAt(index)->widget(); item && !item->isHidden())
+            ++gaps;
+    if (gaps <= 0)
+        return;
+    const int natural = content_->sizeHint().width() + gaps * (preferred_spacing_ - yielding_->spacing());
+    const int excess = natural - scroll_area_->viewport()->width();
+    const int spacing = excess <= 0 ? preferred_spacing_ : qMax(least_spacing_, preferred_spacing_ - (excess + gaps - 1) / gaps);
+    if (spacing == yielding_->spacing())
+        return;
+    yielding_->setSpacing(spacing);
+    content_layout_->activate();
 }
 
 void MessageInfoScrollBar::resizeEvent(QResizeEvent *event)

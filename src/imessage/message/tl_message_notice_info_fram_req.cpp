@@ -15,6 +15,7 @@
 #include "tl_notice_intake.h"
 #include "tl_online_state.h"
 #include "tl_save_file_choice.h"
+#include "tl_saved_as_files.h"
 #include "tl_video_thumbnails.h"
 #include "tl_web_address_opener.h"
 #include "x264support.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr qint64 kGroupChat = -1;
 constexpr qint64 kManagersChat = -2;
 constexpr int kMaximumPathLength = 255;
+// Bytes of one name that the file system keeps.
+constexpr int kLongestFileName = 255;
 
 qint64 now()
 {
@@ -381,22 +384,33 @@ void TLMessageNoticeInfoFrame::onResendMsgInfoResProcess(NoticeInfoStruct tag, i
     }
 }
 
-QString TLMessageNoticeInfoFrame::CopyIntoMediaFolder(const QString &file_name, const QString &source)
+QString TLMessageNoticeInfoFrame::MediaFolderPathOf(const QString &name) const
 {
     BLLController *controller = BLLController::GetInstance();
     BllNoticeGroupMediaFilePathStructOut folder;
     controller->BllGetNoticeGroupMediaFilePath(group_info_.group_id, QString(), &folder);
     BllNoticeGroupMediaFilePathStructOut named;
-    controller->BllGetNoticeGroupMediaFilePath(group_info_.group_id, FileNameOfPath(file_name), &named);
-    // Only the bare name inside this group's own media folder is written.
-    const QString mediaFolder = QFileInfo(folder.file_path).canonicalFilePath();
+    controller->BllGetNoticeGroupMediaFilePath(group_info_.group_id, name, &named);
+    // A folder the library has not made yet is compared as written.
+    const auto resolved = [](const QString &path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
+    };
     const QFileInfo target(named.file_path);
-    if (mediaFolder.isEmpty() || named.file_path.isEmpty() ||
-        QFileInfo(target.absolutePath()).canonicalFilePath() != mediaFolder || target.fileName().startsWith('.')) {
+    if (folder.file_path.isEmpty() || named.file_path.isEmpty() ||
+        resolved(target.absolutePath()) != resolved(folder.file_path) || target.fileName().startsWith('.') ||
+        QFile::encodeName(target.fileName()).size() > kLongestFileName)
+        return QString();
+    return target.absoluteFilePath();
+}
+
+QString TLMessageNoticeInfoFrame::CopyIntoMediaFolder(const QString &file_name, const QString &source)
+{
+    QString path = MediaFolderPathOf(FileNameOfPath(file_name));
+    if (path.isEmpty()) {
         TL_LOG_WARN << "forwarded file refused: its copy would lie outside the group's media folder";
         return QString();
     }
-    QString path = target.absoluteFilePath();
     if (QFileInfo::exists(path) && !SameContent(source, path))
         path = FreeNameBeside(path);
     if (!QFileInfo::exists(path))
@@ -1106,6 +1120,13 @@ void TLMessageNoticeInfoFrame::onDownlodeMidea(qlonglong private_chat_id, qlongl
         TL_LOG_INFO << "onDownlodeMidea exit";
         return;
     }
+    // The library keeps the file under the notice's own name in the group's media folder.
+    if (const TLMessageChatInfoItem *row = Row(key, sql); row && MediaFolderPathOf(row->NoticeInfo().file_name).isEmpty()) {
+        TL_LOG_WARN << "onDownlodeMidea: the notice's name makes no file in the media folder";
+        ShowModalMessageBox(tr("Notification"), tr("Sorry, this file cannot be saved under its name."), QMessageBox::Ok,
+                            this);
+        return;
+    }
     BllStartDownloadCalendarImageStructIn in;
     in.group_id = group_info_.group_id;
     in.sql_id = sql;
@@ -1176,6 +1197,7 @@ void TLMessageNoticeInfoFrame::StartSaveAs(qint64 chat_key, qint64 private_chat_
         ShowNetworkError();
         return;
     }
+    RememberSavedAsFile(path);
     if (TLMessageChatInfoItem *row = Row(chat_key, sql)) {
         row->SetDownloadState(2);
         row->SetDownloadProgress(5);

@@ -498,6 +498,10 @@ private:
     // Download displays by the row's kind.
     void ShowDownloadStarted(TLMessageChatInfoItem *row);
     void ShowDownloadEnded(TLMessageChatInfoItem *row, int result);
+    // Where a file of the group under the name lies: directly inside its
+    // media folder, not hidden, within the file system's length; empty when
+    // the name makes no such file.
+    QString MediaFolderPathOf(const QString &name) const;
     // A media file forwarded into the group, copied into its media folder.
     QString CopyIntoMediaFolder(const QString &file_name, const QString &source);
     void StartSaveAs(qint64 chat_key, qint64 private_chat_id, qint64 sql, const QString &path);

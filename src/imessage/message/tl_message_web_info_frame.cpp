@@ -46,6 +46,7 @@ TLMessageWebInfoFrameItem::TLMessageWebInfoFrameItem(QWidget *parent)
     logo_->SetScaledIconSize(QSize(60, 60));
     logo_->setStyleSheet(QStringLiteral("border:none;background-color:transparent;"));
     logo_->setFlat(true);
+    logo_->hide(); // until the card has a logo
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
     texts->addWidget(title_);
@@ -76,9 +77,22 @@ void TLMessageWebInfoFrameItem::SetInfo(const WebLinkInfo &info)
     caption_->setHidden(info.caption.trimmed().isEmpty());
 }
 
+// A card without a logo keeps no empty room for one: its texts start at
+// the card's left.
 void TLMessageWebInfoFrameItem::SetLogo(const QString &path)
 {
-    logo_->setIcon(QIcon(path));
+    const QIcon logo(path);
+    logo_->setIcon(logo);
+    logo_->setHidden(logo.isNull());
+    FitTexts();
+}
+
+void TLMessageWebInfoFrameItem::FitTexts()
+{
+    const int room = logo_->isHidden() ? 20 : 80;
+    const int width = static_cast<int>(static_cast<int>(this->width() / dpi_scale_ - room) * dpi_scale_);
+    title_->setFixedWidth(width);
+    caption_->setFixedWidth(width);
 }
 
 QUrl TLMessageWebInfoFrameItem::LinkAddress() const
@@ -127,9 +141,7 @@ void TLMessageWebInfoFrameItem::onSigCallbackWebLogoUpdate(CallbackWebLogoUpdate
 void TLMessageWebInfoFrameItem::resizeEvent(QResizeEvent *event)
 {
     BasicDpiAwareWidget<QFrame>::resizeEvent(event);
-    const int width = static_cast<int>(static_cast<int>(this->width() / dpi_scale_ - 80) * dpi_scale_);
-    title_->setFixedWidth(width);
-    caption_->setFixedWidth(width);
+    FitTexts();
 }
 
 TLMessageWebInfoFrame::TLMessageWebInfoFrame(QWidget *parent)

@@ -59,6 +59,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The texts take the card's width less the logo's room.
+    void FitTexts();
+
     TLLabel *title_;
     TLLabel *caption_;
     BasicDpiAwareWidget<QPushButton> *logo_;

@@ -10,8 +10,10 @@
 #include "tl_message_report_item.h"
 #include "tl_message_tip_report_process.h"
 #include "tl_online_state.h"
+#include "tl_xml_document.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QStackedWidget>
 
@@ -20,6 +22,7 @@ TLTipReportPage::TLTipReportPage(QWidget *parent)
     , loading_area(new QWidget(this))
     , spinner(new TLBasicMoive(this))
     , failure_label(new TLLabel(this))
+    , refused_label(new QLabel(this))
     , content_stack(new QStackedWidget(this))
 {
     qRegisterMetaType<ChatTipEventViewStruct>("ChatTipEventViewStruct");
@@ -31,11 +34,17 @@ TLTipReportPage::TLTipReportPage(QWidget *parent)
     failure_label->setText(
         tr("Loading failed. Click <a href=\"Reload\" style=\"color:rgb(5, 153, 233);\">Reload</a> to refresh."));
     failure_label->hide();
+    refused_label->setFont(font);
+    refused_label->setStyleSheet(QStringLiteral("color: rgb(50, 56, 62);"));
+    refused_label->setTextFormat(Qt::PlainText);
+    refused_label->setText(tr("Sorry, this report's form cannot be shown."));
+    refused_label->hide();
     auto *loading = new QHBoxLayout(loading_area);
     loading->setSpacing(0);
     loading->addStretch();
     loading->addWidget(spinner);
     loading->addWidget(failure_label);
+    loading->addWidget(refused_label);
     loading->addStretch();
     content_stack->setContentsMargins(0, 0, 0, 0);
     content_stack->hide();
@@ -101,6 +110,7 @@ void TLTipReportPage::onGetTipReportFile(ChatTipEventViewStruct tag)
     spinner->SetPlaying(true);
     spinner->show();
     failure_label->hide();
+    refused_label->hide();
     loading_area->show();
     report_view = new TLMessageTipReportView(0, this);
     report_view->context.group_id = tag.group_id;
@@ -123,9 +133,10 @@ void TLTipReportPage::ShowReportContent(const QString &content)
     if (!report_view)
         return;
     if (!report_view->ShowReport(content)) {
-        // A form that cannot be read is a failed load: Reload fetches it again.
         TL_LOG_WARN << "the report's form does not read";
-        ShowLoadingFailed();
+        // A broken form is a failed load that Reload fetches again; one refused
+        // for its shape stays refused.
+        ShowInLoadingArea(IsXmlRefusedForItsShape(content) ? static_cast<QWidget *>(refused_label) : failure_label);
         return;
     }
     spinner->SetPlaying(false);
@@ -134,11 +145,12 @@ void TLTipReportPage::ShowReportContent(const QString &content)
     content_stack->setCurrentWidget(report_view);
 }
 
-void TLTipReportPage::ShowLoadingFailed()
+void TLTipReportPage::ShowInLoadingArea(QWidget *shown)
 {
     spinner->SetPlaying(false);
     spinner->hide();
-    failure_label->show();
+    failure_label->setVisible(shown == failure_label);
+    refused_label->setVisible(shown == refused_label);
     loading_area->show();
     content_stack->hide();
 }
@@ -152,7 +164,7 @@ void TLTipReportPage::onSigCallbackDownloadTipFileStatus(CallbackDownloadTipFile
         ShowReportContent(tag.file_content);
         return;
     }
-    ShowLoadingFailed();
+    ShowInLoadingArea(failure_label);
 }
 
 void TLTipReportPage::onRetryLoading()

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLabel;
 class QStackedWidget;
 class TLBasicMoive;
 class TLLabel;
@@ -33,6 +34,8 @@ public:
     QWidget *loading_area;
     TLBasicMoive *spinner;
     TLLabel *failure_label;
+    // In place of the form when the form came but is refused for its shape.
+    QLabel *refused_label;
     QStackedWidget *content_stack;
 
 public slots:
@@ -43,8 +46,9 @@ public slots:
 protected:
     explicit TLTipReportPage(QWidget *parent);
     void ShowReportContent(const QString &content);
-    // The failure line with its Reload link in place of the form.
-    void ShowLoadingFailed();
+    // In place of the form: the failure line with its Reload link, or the
+    // line that says the form cannot be shown.
+    void ShowInLoadingArea(QWidget *shown);
     // Drops the report view; the next report makes a new one.
     void DropReportView();
     // A page of a report with actions: header, the form or its loading

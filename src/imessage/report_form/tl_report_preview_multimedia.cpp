@@ -318,10 +318,11 @@ void TLReportPreviewMultimediaVedio::onVideo()
 void TLReportPreviewMultimediaVedio::onRecordSend(QString path, int seconds)
 {
     Q_UNUSED(seconds)
-    // A video without a still is not taken.
-    const QString still = ExtractReportVideoStill(path);
-    if (still.isEmpty() || !TakeFile(path))
+    if (!TakeFile(path))
         return;
+    // A video whose still cannot be made is kept all the same, shown with
+    // the play mark alone: the recording is the answer, not its still.
+    const QString still = ExtractReportVideoStill(path);
     bubble->ClearState(kPlaceholderState);
     bubble->SetIconicImage(still, true);
     bubble->SetIconicOption(true);

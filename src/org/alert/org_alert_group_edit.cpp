@@ -25,6 +25,8 @@ OrgAlertGroupEdit *g_instance = nullptr;
 constexpr int kGuardMs = 130000;
 constexpr int kNameBytes = 64;
 constexpr int kMaxMembers = 300;
+const char *const kMembersMissing =
+    QT_TRANSLATE_NOOP("OrgAlertGroupEdit", "Sorry, failed to load the members of this group. Please try again later.");
 
 void Notify(const char *text)
 {
@@ -131,6 +133,8 @@ void OrgAlertGroupEdit::GetUnInstance()
     OrgAlertGroupEdit *editor = g_instance;
     g_instance = nullptr;
     editor->sendingGuard->Stop();
+    if (editor->memberWait)
+        editor->memberWait->stop();
     editor->hide();
     editor->deleteLater();
 }
@@ -200,17 +204,38 @@ void OrgAlertGroupEdit::loadMembers()
     if (answer.file_status != 0) {
         ui->memberPicker->selectedMembers.clear();
         ui->memberPicker->StartLoadInternalContacts();
+        // The end of the download may never be reported: the wait is bounded.
+        if (!memberWait) {
+            memberWait = new QTimer(this);
+            memberWait->setSingleShot(true);
+            connect(memberWait, &QTimer::timeout, this, &OrgAlertGroupEdit::onMemberWaitEnded);
+        }
+        memberWait->start(kGuardMs);
         return;
     }
     readMemberFile(answer.file_path);
 }
 
+void OrgAlertGroupEdit::onMemberWaitEnded()
+{
+    TL_LOG_INFO << "group member download not reported.";
+    const BllGetAlertGroupMembersFilePathStructOut answer = AskAlertGroupMemberFile(editedGroup);
+    if (answer.file_status == 0)
+        readMemberFile(answer.file_path);
+    else
+        Notify(kMembersMissing);
+}
+
 void OrgAlertGroupEdit::readMemberFile(const QString &path)
 {
+    if (memberWait)
+        memberWait->stop();
     SupGroupMemberMap members = OnlyMe();
     const AlertGroupMemberFile file = ReadAlertGroupMemberFile(path);
     if (!file.ok) {
         TL_LOG_INFO << file.failure;
+        // Submit stays off: the members the file would give must not be lost.
+        Notify(kMembersMissing);
         return;
     }
     for (const AlertGroupFileMember &member : file.members)

@@ -45,6 +45,8 @@ public:
 
     UI_AlertGroupEdit *Ui() const { return ui; }
     QTimer *SendTimer() const;
+    // The bounded wait for a member file still being downloaded, or null.
+    QTimer *MemberWaitTimer() const { return memberWait; }
 
 public slots:
     void onSubmitBtnClicked();
@@ -63,9 +65,12 @@ private:
     // Asks for the member file of editedGroup and presets its members.
     void loadMembers();
     void readMemberFile(const QString &path);
+    // The download was not reported in time: asks once more, else says so.
+    void onMemberWaitEnded();
 
     UI_AlertGroupEdit *ui;
     bool isCreate = true;
     AlertGroupInfo editedGroup;
     TLSendingGuard *sendingGuard;
+    QTimer *memberWait = nullptr;
 };

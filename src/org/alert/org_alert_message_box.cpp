@@ -4,6 +4,7 @@
 #include "tl_basic_button.h"
 #include "tl_dpi_scale.h"
 #include "tl_log_line.h"
+#include "tl_uncovered_windows.h"
 #include "ui_alert_message_box.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,7 @@ OrgAlertMessageBox::OrgAlertMessageBox(const QString &firstLine, const QString &
                                      UI_AlertMessageBox::DetailFormat::ClientHtml))
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    KeepUncovered(this);
     auto *layout = new QVBoxLayout(GetContentWidget());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,6 +32,8 @@ Checklist *g_instance = nullptr;
 
 const QString kRoleMarker = QStringLiteral("Checklists:Tolvaren:Role");
 const QString kCrisisMarker = QStringLiteral("Checklists:Tolvaren:Disaster");
+// How long a download started by the sync bar may run without a report.
+constexpr int kDownloadWaitMs = 130000;
 
 } // namespace
 
@@ -61,6 +64,7 @@ Checklist::Checklist()
     : BasicDialog(nullptr, false, true, true, BasicShadowParameters(30, 20, 0, 0), false, false)
     , ui_(new UI_CheckList())
     , model_(nullptr)
+    , downloadWait_(new QTimer(this))
 {
     SetUpOrganisationWindow(this, tr("Checklists"));
     auto *layout = new QVBoxLayout(GetContentWidget());
@@ -75,6 +79,8 @@ Checklist::Checklist()
     connect(ui_->SyncBar(), &UI_Sync::clicked, this, &Checklist::onSync);
     connect(ui_->SubmitButton(), &QPushButton::clicked, this, &Checklist::onSubmit);
     connect(model_->transport, &TLWebEntryTransport::finished, this, &Checklist::onReportEnd);
+    downloadWait_->setSingleShot(true);
+    connect(downloadWait_, &QTimer::timeout, this, &Checklist::onDownloadWaitEnded);
     BLLController *controller = BLLController::GetInstance();
     connect(controller, &BLLController::SigCallbackChecklistDownloadFinishInfo, this,
             &Checklist::onDownloadChecklistFinish);
@@ -198,6 +204,7 @@ void Checklist::onSync()
     emit clearitem();
     ui_->setDetailVisible(false);
     downloading_ = true;
+    downloadWait_->start(kDownloadWaitMs);
 }
 
 void Checklist::reloadAfterDownload()
@@ -218,6 +225,7 @@ void Checklist::reloadAfterDownload()
 void Checklist::onDownloadChecklistFinish()
 {
     TL_LOG_INFO << "finish.";
+    downloadWait_->stop();
     reloadAfterDownload();
     downloading_ = false;
 }
@@ -233,6 +241,14 @@ void Checklist::onDownloadChecklistFail()
     model_->init();
     emit clearitem();
     downloading_ = false;
+    downloadWait_->stop();
+}
+
+void Checklist::onDownloadWaitEnded()
+{
+    TL_LOG_INFO << "checklist download not reported in time.";
+    onDownloadChecklistFail();
+    ShowMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."));
 }
 
 void Checklist::onEmgChecklistUpdateInfo()

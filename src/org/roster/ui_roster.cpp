@@ -85,7 +85,9 @@ void UI_Roster::setupUi(QWidget *content)
     daysBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     SetPixelFont(daysBox, 12, scale);
     daysBox->setCursor(Qt::PointingHandCursor);
-    daysBox->setStyleSheet(QStringLiteral("padding-left: 10px;padding-right: 10px;"));
+    // The padding is the box's own: a sheet without a selector would pad
+    // its drop-down list too and cut the longer day names there.
+    daysBox->setStyleSheet(QStringLiteral("QComboBox { padding-left: 10px;padding-right: 10px; }"));
     SetRichTextToolTip(daysBox, tr("Choose Date Type"));
     daysBox->hide();
     auto *leftHeader = new QWidget();

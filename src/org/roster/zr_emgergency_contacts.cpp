@@ -183,6 +183,18 @@ ZR_EmgergencyContacts::ZR_EmgergencyContacts(const QString &name, const QByteArr
     onAvatarIconReq(uint_id, student_id);
     onMedialInfoReq(uint_id, student_id);
     loadContactRelationship(contacts);
+    if (contactRows().isEmpty()) {
+        // No contacts, or a list that does not read: said rather than left blank.
+        auto *none = new QLabel(tr("No emergency contacts found."));
+        none->setTextFormat(Qt::PlainText);
+        none->setAlignment(Qt::AlignCenter);
+        none->setFixedHeight(scaled(60));
+        QFont noneFont = none->font();
+        noneFont.setPixelSize(scaled(14));
+        none->setFont(noneFont);
+        none->setStyleSheet(QStringLiteral("color: rgb(153, 153, 153);"));
+        contact_layout_->addWidget(none);
+    }
     contact_layout_->addStretch();
 }
 

@@ -17,10 +17,11 @@
 //   {"op":"inject", "slot":n, "texts":["...", ...]}
 //       delivers each text to the slot, in order, from the library's worker.
 //   {"op":"script", "export":"Login", "reply":"..." | null,
-//    "events":[{"slot":n, "text":"...", "delay_ms":n}]}
+//    "events":[{"slot":n, "text":"...", "delay_ms":n}], "delay_ms":n}
 //       the next call of that export returns the scripted reply (null: no
 //       text at all) and delivers the scripted events instead of its own
 //       outcome; either member may be left out to keep the natural one.
+//       With "delay_ms" the call returns that much later.
 //   {"op":"drain"}
 //       returns once every event queued so far has been delivered.
 //   {"op":"reset"}

@@ -348,7 +348,7 @@ QStringList TestBllCallbacks::deliver(int slot, const QString &text, SignalWatch
 {
     m_standIn.inject(slot, {text});
     m_standIn.inject(kMarkerSlot, {"{}"});
-    if (!QTest::qWaitFor([&] { return watcher.names.contains("SigCallbackLoginInfo"); }))
+    if (!QTest::qWaitFor([&] { return watcher.names.contains("SigCallbackLoginInfo"); }, 30000))
         return {"the marker never arrived"};
     QStringList names = watcher.names;
     names.removeOne("SigCallbackLoginInfo");

@@ -991,8 +991,10 @@ void TestBllRequests::emergencyDataSignals()
     m_controller->BllSetEmergencyDataUpdateOption(option);
     m_controller->BllSetEmergencyDataUpdateOption(option);
     m_controller->BllRefreshEmgData();
-    QTRY_COMPARE(watcher.names, (QStringList{"SigSetEmergencyDataUpdateOption", "SigSetEmergencyDataUpdateOption",
-                                             "SigRefreshEmgData"}));
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.names,
+                              (QStringList{"SigSetEmergencyDataUpdateOption", "SigSetEmergencyDataUpdateOption",
+                                           "SigRefreshEmgData"}),
+                              30000);
     // A selector outside the five options sends an empty object, and the
     // signal still follows.
     QCOMPARE(m_standIn.requests()[0].toObject().value("text").toString(), QStringLiteral("{}"));
@@ -1029,7 +1031,8 @@ void TestBllRequests::downloadAllEmergencyData()
     QCOMPARE(m_standIn.released(), 1);
     QCOMPARE(m_log->linesOf("BLLController::BllDownloadAllEmergencyData"),
              QStringList{decoded ? "debug true" : "debug false"});
-    QTest::qWait(20);
+    // What was announced has reached the watcher.
+    QCoreApplication::sendPostedEvents(&watcher, QEvent::MetaCall);
     QCOMPARE(watcher.names, announced ? QStringList{"SigDownloadAllEmergencyData"} : QStringList());
 }
 
@@ -1042,7 +1045,7 @@ void TestBllRequests::storedAccountValue()
     // The library refuses; the views are told all the same.
     m_standIn.scriptReply("StoreAccountUpperData", QJsonValue(R"({"result":0})"));
     m_controller->BllStoreAccountUpperData(entry);
-    QTRY_COMPARE(watcher.names, QStringList{"SigStoreAccountUpperData"});
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.names, QStringList{"SigStoreAccountUpperData"}, 30000);
     const QJsonObject stored{{"key", entry.key}, {"value", entry.value}};
     QCOMPARE(m_standIn.lastRequest().value("text").toString(),
              QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)));
@@ -1119,7 +1122,7 @@ void TestBllRequests::resultOfASend()
     panic.group_id = 810002;
     NoticeReqReturnStruct ids;
     m_controller->BllPanicStart(panic, &ids);
-    QTRY_COMPARE(results.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 30000);
     QCOMPARE(results[0].res_seq_id, qint64(ids.req_seq_id));
     QCOMPARE(results[0].sql_id, qint64(ids.db_seq_id));
     QCOMPARE(results[0].group_id, qint64(810002));

@@ -23,6 +23,8 @@
 #include "tl_audio_record.h"
 #include "tl_basic_button.h"
 #include "tl_media_busy_state.h"
+#include "tl_speech_bubble.h"
+#include "tl_video_record.h"
 #include "tl_xml_document.h"
 #include "tl_zr_stream_stand_in.h"
 #include "x264support.h"
@@ -31,10 +33,12 @@
 #include "collaboration/tl_taskm_tpl_view_frame.h"
 #include "message/tl_tip_report_answers.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -823,6 +827,43 @@ private slots:
         closing.reset();
         MediaBusyState = 0;
 
+    }
+
+    // A recorded video whose still picture cannot be made stays in the
+    // field, shown with the play mark alone, and goes with the answers.
+    void aVideoWithoutAStillIsKept()
+    {
+        TLMessageReportPreview form(1, nullptr);
+        form.group_id = 810001;
+        form.media_width = 540;
+        QVERIFY(form.ReadReportFile(Fixture("every_field.xml")));
+        TLReportPreviewMultimediaVedio *video = form.media.first()->video;
+        QString cache;
+        BLLController::GetInstance()->BllGetCacheFolderPath(&cache);
+        // A folder where the still goes: no picture can be written there.
+        const QString still = cache + QStringLiteral("VideoImage.jpg");
+        QFile::remove(still);
+        QVERIFY(QDir().mkpath(still));
+        stream_.syntheticDevices(true, true);
+        const int prepared = stream_.calls(QStringLiteral("StartRecordVideoSMS")).size();
+        video->onVideo();
+        QVERIFY(TLVedioRecord::IsCreated());
+        TLVedioRecord *recorder = TLVedioRecord::GetInstance();
+        QTRY_COMPARE(stream_.calls(QStringLiteral("StartRecordVideoSMS")).size(), prepared + 1);
+        recorder->StartButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->RecordingTimeText(), QStringLiteral("00:00:02"), 6000);
+        recorder->StopButton()->click();
+        recorder->SendButton()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stream_.syntheticDevices(false, true);
+        QVERIFY(QDir(still).removeRecursively());
+
+        QVERIFY(video->file_path.contains(QLatin1String("/810001/")));
+        QVERIFY(QFileInfo(video->file_path).isFile());
+        QCOMPARE(video->size, QFileInfo(video->file_path).size());
+        QVERIFY(!video->close_button->isHidden());
+        QVERIFY(video->bubble->toolTip().isEmpty());
+        MediaBusyState = 0;
     }
 
     void fileSizeTexts_data()

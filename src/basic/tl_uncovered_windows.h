@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+// Windows whose text must stay readable while they are up, such as an
+// alert's pop-up: a notice that comes up meanwhile is placed clear of them.
+void KeepUncovered(QWidget *window);
+
+// Where `window`, planned at `planned`, goes so that it covers none of the
+// shown windows kept uncovered nor the main window: the plan when it covers
+// none, else beside the kept windows, then below or above them, wherever the
+// work area has room; the plan when it has none.
+QPoint ClearOfUncoveredWindows(const QWidget *window, const QPoint &planned);

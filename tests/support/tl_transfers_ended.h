@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QTest>
+
+// Every request a web API transport started has ended, answered, failed or
+// timed out: each has a manager of its own, which goes with its reply.
+inline bool TransfersEnded(const QObject *transport, int timeoutMs = 30000)
+{
+    return QTest::qWaitFor([transport] { return transport->findChildren<QNetworkAccessManager *>().isEmpty(); },
+                           timeoutMs);
+}
