@@ -249,6 +249,9 @@ private slots:
                                    << "";
         QTest::newRow("other code") << Json({{"resultCode", 3}}) << true << "Operation failed. Please try again later."
                                     << "";
+        // Cut to int, 2^32 + 21002 would read as the e-mail code.
+        QTest::newRow("a code beyond int") << QByteArray(R"({"resultCode":4294988298})") << true
+                                           << "Operation failed. Please try again later." << "";
         QTest::newRow("network error") << QByteArray() << false << "" << "";
     }
     void academyLogin()
