@@ -13,10 +13,13 @@
 #include "tl_online_state.h"
 #include "tl_web_view_testing.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using web_view_testing::Evaluate;
 
@@ -196,6 +199,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Stages(assess).contains(QStringLiteral("plan-1|2")), 10000);
         QCOMPARE(proposed.size(), 2);
         QVERIFY(!QFile::exists(saved_.filePath(QStringLiteral("foreign.pdf"))));
+    }
+
+    // The group's pages may go while the user chooses where to save (the
+    // service closed the group): the answer then starts no download.
+    void anAssessmentPageGoneWhileAskedSavesNothing()
+    {
+        QPointer<TLMessageAssessWeb> assess = new TLMessageAssessWeb;
+        assess->resize(600, 400);
+        assess->show();
+        ScriptAddresses(origin_);
+        AssessmentLoadRequest request;
+        request.group_id = kGroup;
+        assess->LoadAssessment(request);
+        QTRY_VERIFY_WITH_TIMEOUT(!assess->IsLoading(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Evaluate(assess->WebView(), QStringLiteral("window.channelReady")).toBool(), 10000);
+
+        bool asked = false;
+        SetSaveFileAsker([&](QWidget *, const QString &) {
+            asked = true;
+            // As a dialog's own loop would: the page goes while the user chooses.
+            QEventLoop choosing;
+            QTimer user;
+            connect(&user, &QTimer::timeout, &choosing, [&] {
+                if (assess)
+                    assess->deleteLater();
+                else
+                    choosing.quit();
+            });
+            user.start(10);
+            choosing.exec();
+            return saved_.filePath(QStringLiteral("late"));
+        });
+        Evaluate(assess->WebView(), QStringLiteral("document.getElementById('download').click(); 0"));
+        QTRY_VERIFY_WITH_TIMEOUT(asked && !assess, 15000);
+        QVERIFY(!QFile::exists(saved_.filePath(QStringLiteral("late.pdf"))));
     }
 };
 

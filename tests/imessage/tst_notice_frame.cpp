@@ -8,7 +8,11 @@
 #include "mtextedit.h"
 #include "tl_notice_frame_test_support.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QImage>
+#include <QMimeData>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -184,6 +188,41 @@ private slots:
             QCOMPARE(frame->ChatItem(-2)->Name(), QStringLiteral("All Managers"));
         }
         QCOMPARE(frame->ChatItem(-1)->Name(), QStringLiteral("All"));
+    }
+
+    // A picture pasted into the input goes with the message only where the
+    // conversation sends pictures; a template chat sends text only.
+    void aPastedPictureStaysOutOfATextOnlyConversation_data()
+    {
+        QTest::addColumn<int>("extended");
+        QTest::addColumn<bool>("takesPictures");
+        QTest::newRow("template chat") << 1 << false;
+        QTest::newRow("group conversation") << 0 << true;
+    }
+
+    void aPastedPictureStaysOutOfATextOnlyConversation()
+    {
+        QFETCH(int, extended);
+        QFETCH(bool, takesPictures);
+        MessageGroupStateInfoStruct state = session_.DemoState(810001);
+        state.extended_group_type = quint8(extended);
+        auto workspace = session_.Workspace(state);
+        MTextEdit *input = workspace->NoticeFrame()->ChatFrame(-1)->TextInput();
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        auto *data = new QMimeData;
+        data->setImageData(picture);
+        QApplication::clipboard()->setMimeData(data);
+        input->setFocus();
+        input->paste();
+        const QStringList files = input->GetImageFileList();
+        QCOMPARE(!files.isEmpty(), takesPictures);
+        for (const QString &file : files)
+            QVERIFY2(file.startsWith(session_.data.path()), qPrintable(file));
+        QCOMPARE(input->toHtml().contains(QLatin1String("<img")), takesPictures);
+        for (const QString &file : files)
+            QFile::remove(file);
+        QApplication::clipboard()->clear();
     }
 
     void aUserInPanicSeesQuitPanic()

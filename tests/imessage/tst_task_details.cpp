@@ -286,18 +286,24 @@ private slots:
         const int asked = bodiesOf(QStringLiteral("modifyTaskMandSubTaskDueTime")).size();
         QPointer<TLMessageCollaborationReportDetails> alive(page);
         bool cleared = false;
-        QTimer::singleShot(0, this, [&] {
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            UICalendar *calendar = nullptr;
             for (QWidget *window : QApplication::topLevelWidgets()) {
-                auto *calendar = qobject_cast<UICalendar *>(window);
-                if (!calendar || !calendar->isVisible())
-                    continue;
-                delete page;
-                calendar->ClearButton()->click();
-                cleared = true;
+                if (auto *shown = qobject_cast<UICalendar *>(window); shown && shown->isVisible())
+                    calendar = shown;
             }
+            if (!calendar)
+                return;
+            // The page's own windows go with it, so the list above is not walked again.
+            watch.stop();
+            delete page;
+            calendar->ClearButton()->click();
+            cleared = true;
         });
+        watch.start(10);
         QTest::mousePress(page->DueTimeLabel(), Qt::LeftButton);
-        QVERIFY(cleared);
+        QTRY_VERIFY(cleared);
         QVERIFY(!alive);
         QCOMPARE(bodiesOf(QStringLiteral("modifyTaskMandSubTaskDueTime")).size(), asked);
     }

@@ -15,7 +15,12 @@
 #include "tl_label.h"
 #include "tl_tip_test_session.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -240,6 +245,31 @@ private slots:
         QTRY_VERIFY(chat->pending_group_creations.isEmpty());
         QTRY_COMPARE(Requests("TextNoticeSend").size(), 1);
         QCOMPARE(Requests("TextNoticeSend").first().value(QLatin1String("msg")).toString(), QStringLiteral("Hello"));
+    }
+
+    // The chat sends text only: a pasted picture is not taken into the input,
+    // where it would show and then be left out of the message.
+    void aPastedPictureIsNotTakenIntoTheInput()
+    {
+        auto chat = Chat(kChatGroup);
+        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        Type(chat.get(), QStringLiteral("The fence, seen from the gate"));
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        auto *data = new QMimeData;
+        data->setImageData(picture);
+        QApplication::clipboard()->setMimeData(data);
+        chat->input->paste();
+        QApplication::clipboard()->clear();
+        const QStringList files = chat->input->GetImageFileList();
+        for (const QString &file : files)
+            QFile::remove(file);
+        QVERIFY2(files.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
+        QVERIFY(!chat->input->toHtml().contains(QLatin1String("<img")));
+        chat->send_button->click();
+        QTRY_COMPARE(Requests("TextNoticeSend").size(), 1);
+        QCOMPARE(Requests("TextNoticeSend").first().value(QLatin1String("msg")).toString(),
+                 QStringLiteral("The fence, seen from the gate"));
     }
 
     void deletingTakesTheRowAtOnce()
