@@ -15,10 +15,19 @@ bool isSecretKey(const QString &key)
         || key.contains(QLatin1String("password"), Qt::CaseInsensitive);
 }
 
-QString lastValue(const QUrlQuery &query, const QString &key)
+// What a query item's key names: sign-on services put a prefix of their own
+// before it ("adfs_token"), so a key counts by how it ends.
+enum class LinkKey { None, Account, Token, LoginType };
+
+LinkKey linkKeyOf(const QString &key)
 {
-    const QStringList values = query.allQueryItemValues(key, QUrl::FullyDecoded);
-    return values.isEmpty() ? QString() : values.last();
+    if (key.endsWith(QLatin1String("account")))
+        return LinkKey::Account;
+    if (key.endsWith(QLatin1String("token")))
+        return LinkKey::Token;
+    if (key.endsWith(QLatin1String("logintype")))
+        return LinkKey::LoginType;
+    return LinkKey::None;
 }
 
 } // namespace
@@ -29,13 +38,27 @@ std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text)
     if (!url.isValid() || url.scheme() != QLatin1String("tolvaren") || url.host() != QLatin1String("login")
         || url.path() != QLatin1String("/open"))
         return std::nullopt;
-    const QUrlQuery query(url);
-    if (!query.hasQueryItem(QStringLiteral("account")))
-        return std::nullopt;
+    bool hasAccount = false;
     DeepLinkSignIn link;
-    link.account = lastValue(query, QStringLiteral("account"));
-    link.token = lastValue(query, QStringLiteral("token"));
-    link.loginType = lastValue(query, QStringLiteral("logintype"));
+    const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    for (const auto &item : items) {
+        switch (linkKeyOf(item.first)) {
+        case LinkKey::Account:
+            hasAccount = true;
+            link.account = item.second;
+            break;
+        case LinkKey::Token:
+            link.token = item.second;
+            break;
+        case LinkKey::LoginType:
+            link.loginType = item.second;
+            break;
+        case LinkKey::None:
+            break;
+        }
+    }
+    if (!hasAccount)
+        return std::nullopt;
     return link;
 }
 

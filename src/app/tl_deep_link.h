@@ -15,8 +15,9 @@ struct DeepLinkSignIn
 };
 
 // The link's values, percent-decoded; nothing when the text is not such a
-// link (another scheme, host or path, or no account). Only the three keys
-// count; a later repeat of a key wins.
+// link (another scheme, host or path, or no account). A key counts by how it
+// ends, so a sign-on service's "adfs_token" is the token; other keys count
+// for nothing, and a later key of a kind wins.
 std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text);
 
 // The texts as they may be logged: web addresses (also as the value of a

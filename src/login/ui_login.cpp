@@ -793,7 +793,12 @@ void UILogin::OnAuthRes(CallbackUserAuthStateStructOut tag)
                "Privacy</a>, including Cookie Use."),
             this);
         connect(agreement, &UI_PrivacyAgree::linkActivated, this, &UILogin::onAgreeWidgetLinkActivated);
+        const QPointer<UILogin> self = this;
         const int result = agreement->exec();
+        // While the agreement waited, a sign-in may have handed over to the
+        // main window, which deletes this dialog and the agreement with it.
+        if (!self)
+            return;
         agreement->deleteLater();
         TL_LOG_INFO << "privacy result:" << result;
         if (result == QDialog::Accepted) {

@@ -7,6 +7,7 @@
 #include "tl_secret_store.h"
 #include "tl_settings_file.h"
 #include "tl_url_for_log.h"
+#include "tl_whole_number.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,11 +30,12 @@ const QString kFormContentType = QStringLiteral("application/x-www-form-urlencod
 
 int g_transferTimeoutMs = 30000;
 
-// "Result" as the service means it: a number rounded, a numeric text, true as 1.
+// "Result" as the service means it: a number rounded, a numeric text, true as
+// 1. A number beyond int reads as 0: cut to int it could read as 1.
 int ResultValue(const QJsonValue &result)
 {
     if (result.isDouble())
-        return static_cast<int>(std::lround(result.toDouble()));
+        return WholeNumberOf<int>(std::round(result.toDouble())).value_or(0);
     if (result.isString())
         return result.toString().toInt();
     if (result.isBool())

@@ -32,6 +32,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -608,7 +609,12 @@ void UI_MainPlatform::onAuthStatusChanged(int status)
         m_tabBar->hide();
         selectMessageTab();
     }
+    const QPointer<UI_MainPlatform> self = this;
     onAuthRes(status);
+    // The consent and failure boxes wait in an event loop of their own;
+    // what runs in it may delete the window.
+    if (!self)
+        return;
     if (status == kOnline) {
         TL_LOG_INFO << "silence_mode: " << basic.silence_mode;
         m_silenceBanner->setVisible(basic.silence_mode == 1);
@@ -632,8 +638,12 @@ void UI_MainPlatform::onAuthRes(int status)
                "including Cookie use."),
             nullptr);
         connect(agree, &UI_PrivacyAgree::linkActivated, this, &UI_MainPlatform::onAgreeWidgetLinkActivated);
+        const QPointer<UI_MainPlatform> self = this;
         const int result = agree->exec();
         agree->deleteLater();
+        // What ran while the dialog waited may have deleted the window.
+        if (!self)
+            return;
         m_consentOpen = false;
         if (result == 1) {
             emit SigAcceptPrivacy();
@@ -664,7 +674,10 @@ void UI_MainPlatform::onAuthRes(int status)
     updateOnlineStatus(status);
     m_networkBanner->show();
     m_fatalMessageOpen = true;
+    const QPointer<UI_MainPlatform> self = this;
     ExecMessageBox(tr("Notification"), message, QMessageBox::Ok, 0);
+    if (!self)
+        return;
     m_fatalMessageOpen = false;
     exitOnce();
 }

@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QSslConfiguration>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,6 +28,18 @@ std::function<qint64()> g_clock;
 qint64 Now()
 {
     return g_clock ? g_clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+// The detached signature lies beside the package: its path with ".sig"
+// added, the query kept (it may say which package or grant the download),
+// the fragment dropped. Appending to the whole address would put the suffix
+// into the query's last value instead.
+QString SignatureAddress(const QString &packageAddress)
+{
+    QUrl address(packageAddress);
+    address.setPath(address.path(QUrl::FullyEncoded) + QStringLiteral(".sig"), QUrl::TolerantMode);
+    address.setFragment(QString());
+    return address.toString(QUrl::FullyEncoded);
 }
 
 } // namespace
@@ -216,7 +229,7 @@ void TLUpdataVersion::onDownload(QNetworkReply *reply)
         }
         TL_LOG_INFO << "read file ok" << m_filePath;
         m_fetchingSignature = true;
-        StartGet(m_url + QStringLiteral(".sig"));
+        StartGet(SignatureAddress(m_url));
         return;
     }
     QFile signature(m_filePath + QStringLiteral(".sig"));

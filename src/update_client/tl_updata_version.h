@@ -16,7 +16,7 @@ class QTimer;
 
 // The download window of a client update: one GET of the package, written to
 // its file as it arrives and kept only when complete, then one GET of its
-// detached signature beside it (the package's address plus ".sig"). A name
+// detached signature beside it (the package's path plus ".sig"). A name
 // the resolver does not know moves the download to the second address, once.
 // Reports SigSuccess with the package path or SigNoSuccess, exactly once.
 class TLUpdataVersion : public BasicWidget

@@ -1,7 +1,11 @@
 #include "tl_web_api_reply.h"
 
+#include "tl_whole_number.h"
+
 #include <QJsonDocument>
 #include <QJsonValue>
+
+#include <cmath>
 
 bool decodeWebApiReply(const QByteArray &body, WebApiReply *out)
 {
@@ -10,10 +14,11 @@ bool decodeWebApiReply(const QByteArray &body, WebApiReply *out)
         return false;
     const QJsonObject object = document.object();
     const QJsonValue code = object.value(QLatin1String("resultCode"));
-    // A code outside int never reads as another valid code.
-    out->resultCode = code.isDouble() && code.toDouble() == static_cast<int>(code.toDouble()) ? code.toInt() : 0;
+    // A code that is no whole number within int reads as 0, never as another valid code.
+    out->resultCode = code.isDouble() ? WholeNumberOf<int>(code.toDouble()).value_or(0) : 0;
     out->resultDesc = object.value(QLatin1String("resultDesc")).toString();
-    out->timestamp = static_cast<qint64>(object.value(QLatin1String("timestamp")).toDouble());
+    out->timestamp =
+        WholeNumberOf<qint64>(std::trunc(object.value(QLatin1String("timestamp")).toDouble())).value_or(0);
     out->data = object.value(QLatin1String("data")).toObject();
     return true;
 }

@@ -189,15 +189,20 @@ private slots:
     void aSignInLinkIsFollowedOnceTheUserConfirmsIt_data()
     {
         QTest::addColumn<bool>("confirmed");
-        QTest::newRow("confirmed") << true;
-        QTest::newRow("declined") << false;
+        QTest::addColumn<QString>("tokenKey");
+        QTest::newRow("confirmed") << true << "token";
+        QTest::newRow("declined") << false << "token";
+        // The key a sign-on service sends its token with.
+        QTest::newRow("confirmed, a sign-on service's key") << true << "adfs_token";
     }
     void aSignInLinkIsFollowedOnceTheUserConfirmsIt()
     {
         QFETCH(bool, confirmed);
+        QFETCH(QString, tokenKey);
         LogCapture log;
         ModalAnswerer user(confirmed ? ModalAnswerer::Right : ModalAnswerer::Left);
-        const QString link = QStringLiteral("tolvaren://login/open?account=alex%40harbour.example&token=s3cret&logintype=2");
+        const QString link =
+            QStringLiteral("tolvaren://login/open?account=alex%40harbour.example&%1=s3cret&logintype=2").arg(tokenKey);
         QVERIFY(m_app->LoadLastLoginInfoAndinitApp({link}));
 
         QVERIFY(m_app->LoginWidget());
@@ -210,7 +215,7 @@ private slots:
             QCOMPARE(login[QLatin1String("adfs_token")].toString(), QStringLiteral("s3cret"));
         }
         QVERIFY(log.matching({"s3cret"}).isEmpty());
-        QVERIFY(!log.matching({"token=***"}).isEmpty());
+        QVERIFY(!log.matching({tokenKey + "=***"}).isEmpty());
     }
 
     // Only login type 2 signs in: any other link is neither asked about nor followed.

@@ -34,9 +34,14 @@ private slots:
         QTest::newRow("percent-encoded values") << "tolvaren://login/open?account=alex%40harbour.example&token=a%2Bb%3D"
                                                 << true << "alex@harbour.example" << "a+b=" << "";
         QTest::newRow("account only") << "tolvaren://login/open?account=alex" << true << "alex" << "" << "";
-        QTest::newRow("extra keys count for nothing")
-            << "tolvaren://login/open?account=alex&adfs_token=x&xtoken=y&logintype=2&mode=z" << true << "alex" << ""
+        QTest::newRow("a sign-on service's token key")
+            << "tolvaren://login/open?account=alex&adfs_token=x&logintype=2&mode=z" << true << "alex" << "x" << "2";
+        QTest::newRow("a key counts by how it ends")
+            << "tolvaren://login/open?adfs_account=alex&adfs_token=x&xtoken=y&adfs_logintype=2" << true << "alex" << "y"
             << "2";
+        QTest::newRow("other keys count for nothing")
+            << "tolvaren://login/open?account=alex&tokens=x&token_type=y&logintypes=2&mode=z" << true << "alex" << ""
+            << "";
         QTest::newRow("a later key wins") << "tolvaren://login/open?account=a&account=b&token=1&token=2" << true << "b"
                                           << "2" << "";
         QTest::newRow("scheme and host in capitals") << "TOLVAREN://LOGIN/open?account=alex" << true << "alex" << ""

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kSafetyChannelQuitInfoSlot = 156;
+constexpr int kSafetyNewsResSlot = 19;
 constexpr qint64 kDay = 86400000;
 constexpr qint64 kFirstDay = 1704067200000; // the demo posts' day 0
 
@@ -151,6 +152,37 @@ private slots:
         QVERIFY(StandInQuiet(m_standIn));
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")),
                  QStringList{"{\"channel_id\":\"830002\",\"last_news_time\":\"0\"}"});
+    }
+
+    // A page the server could not give says nothing about older posts:
+    // "Show More" stays, and asks again from the same place.
+    void aFailedPageKeepsShowMore()
+    {
+        TLChannelFrame frame;
+        frame.SetChannelInfo(830001, QStringLiteral("Harbour Valley Safety News"));
+        QVERIFY(settled(frame, 15));
+        const QJsonObject failedPage{{"res_seq_id", 9001}, {"result", 0}, {"channel_id", 830001}, {"farthest_time", 0}};
+        m_standIn.control(QJsonObject{{"op", "script"},
+                                      {"export", "SafetyNewsReq"},
+                                      {"reply", "{\"req_seq_id\":9001}"},
+                                      {"events", QJsonArray{QJsonObject{{"slot", kSafetyNewsResSlot},
+                                                                        {"text", compactJson(failedPage)}}}}});
+        QLabel *spinner = nullptr;
+        for (QLabel *shown : frame.findChildren<QLabel *>())
+            if (shown->movie())
+                spinner = shown;
+        QVERIFY(spinner);
+        QTest::mouseClick(label(frame, "Show More"), Qt::LeftButton);
+        QVERIFY(!spinner->isHidden());
+        QTRY_VERIFY(spinner->isHidden());
+        QVERIFY(!label(frame, "Show More")->isHidden());
+        QVERIFY(label(frame, "No posts found.")->isHidden());
+
+        QTest::mouseClick(label(frame, "Show More"), Qt::LeftButton);
+        QVERIFY(settled(frame, 20));
+        const QString older = QStringLiteral("{\"channel_id\":\"830001\",\"last_news_time\":\"%1\"}").arg(day(17));
+        QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).mid(1), (QStringList{older, older}));
+        QCOMPARE(times(frame), days(0, 4) + days(7, 21));
     }
 
     void deletingTheNewestShowsTheNextNewest()

@@ -1324,6 +1324,10 @@ private slots:
         QCOMPARE(file.Content()->FileFrame()->ProgressValue(), 500);
         file.SetDownloadProgress(60);
         QCOMPARE(file.Content()->FileFrame()->StatusText(), QStringLiteral("60%"));
+        // The library's percentage may be any number.
+        file.SetDownloadProgress(1e12);
+        QCOMPARE(file.Content()->FileFrame()->StatusText(), QStringLiteral("100%"));
+        QCOMPARE(file.Content()->FileFrame()->ProgressValue(), 10000);
         file.SetSendingAnimation(true); // a file shows its progress instead
         QVERIFY(!file.State().sending);
         QSignalSpy rightClicks(&file, &TLPackageBubble::SigBubbleRightClicked);

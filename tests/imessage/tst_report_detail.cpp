@@ -406,6 +406,33 @@ private slots:
         }
     }
 
+    // The library's percentage may be any number: the bar stays between its
+    // floor and full.
+    void aProgressOutOfRangeStaysWithinTheBar_data()
+    {
+        QTest::addColumn<double>("percentage");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("beyond int") << 1e12 << 10000;
+        QTest::newRow("far below zero") << -1e12 << 300;
+    }
+    void aProgressOutOfRangeStaysWithinTheBar()
+    {
+        QFETCH(double, percentage);
+        QFETCH(int, shown);
+        stand_in_.scriptReply(QStringLiteral("DownloadTipAttachFile"),
+                              Json(QJsonObject{{"http_id", 9100}, {"file_path", ""}, {"file_status", 1}}));
+        auto view = View(0, AttachmentForm(QStringLiteral("held.pdf")));
+        TLReportTipPrevieAttachmentItem *row = view->attachment_field->rows.first();
+        row->onDownloadFile();
+        QCOMPARE(row->pending_id, qint64(9100));
+        stand_in_.inject(kTipPercentageSlot, {Json(QJsonObject{{"http_id", 9100}, {"group_id", kGroup}, {"tip_id", kTip},
+                                                               {"percentage", 50}})});
+        QTRY_COMPARE(row->progress_bar->Value(), 5000);
+        stand_in_.inject(kTipPercentageSlot, {Json(QJsonObject{{"http_id", 9100}, {"group_id", kGroup}, {"tip_id", kTip},
+                                                               {"percentage", percentage}})});
+        QTRY_COMPARE(row->progress_bar->Value(), shown);
+    }
+
     void failedAndRefusedDownloadsChangeNothing()
     {
         auto view = View(0, AttachmentForm(QStringLiteral("bus_schedule.pdf")));

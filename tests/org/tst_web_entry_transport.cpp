@@ -157,6 +157,7 @@ private slots:
         QTest::newRow("Result 1") << QByteArray("{\"Result\":1}") << 200 << true << false;
         QTest::newRow("Result text 1") << QByteArray("{\"Result\":\"1\"}") << 200 << true << false;
         QTest::newRow("Result 0") << QByteArray("{\"Result\":0}") << 200 << true << true;
+        QTest::newRow("Result beyond int") << QByteArray("{\"Result\":4294967297}") << 200 << true << true;
         QTest::newRow("not json") << QByteArray("<html>") << 200 << true << true;
         QTest::newRow("http error") << QByteArray("{\"Result\":1}") << 500 << true << true;
         QTest::newRow("no answer") << QByteArray() << 200 << false << true;

@@ -296,6 +296,7 @@ private slots:
         QTest::newRow("first host unknown, second address") << "fallback" << true;
         QTest::newRow("both hosts unknown") << "unknown" << false;
         QTest::newRow("download fails") << "missing" << false;
+        QTest::newRow("an address with a query") << "query" << true;
     }
     void verification()
     {
@@ -320,6 +321,8 @@ private slots:
             url = QStringLiteral("https://no-such-host.invalid/pkg/TolvarenSetup.deb");
         if (kind == QLatin1String("unknown"))
             url = ipUrl = QStringLiteral("https://no-such-host.invalid/pkg/TolvarenSetup.deb");
+        if (kind == QLatin1String("query"))
+            url = ipUrl = address + QStringLiteral("?build=612&channel=stable");
 
         QFile old(m_cache + QStringLiteral("TolvarenSetup_1.deb"));
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -341,6 +344,12 @@ private slots:
         QCOMPARE(desktop.urls.size(), handedOver ? 1 : 0);
         QCOMPARE(exits.size(), handedOver ? 1 : 0);
         QVERIFY(QFileInfo::exists(m_cache + QStringLiteral("setup.exe")));
+        if (kind == QLatin1String("query")) {
+            // The signature's path is the package's with ".sig", the query kept.
+            QCOMPARE(server.requests.size(), 2);
+            QCOMPARE(server.requests.at(1).head.split('\r').first(),
+                     QByteArray("GET /pkg/TolvarenSetup.deb.sig?build=612&channel=stable HTTP/1.1"));
+        }
         if (handedOver) {
             QCOMPARE(desktop.urls.first(), QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()));
             QFile kept(path);

@@ -87,12 +87,17 @@ private slots:
         QTest::addColumn<bool>("decoded");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("dataKey");
+        QTest::addColumn<qint64>("timestamp");
         QTest::newRow("success") << QByteArray(R"({"resultCode":1,"resultDesc":"ok","timestamp":1704067200000,"data":{"a":1}})")
-                                 << true << 1 << "a";
-        QTest::newRow("data not an object") << QByteArray(R"({"resultCode":22252,"data":[1]})") << true << 22252 << "";
-        QTest::newRow("code too wide for int") << QByteArray(R"({"resultCode":4294967297})") << true << 0 << "";
-        QTest::newRow("not json") << QByteArray("<html>") << false << 0 << "";
-        QTest::newRow("an array") << QByteArray("[1]") << false << 0 << "";
+                                 << true << 1 << "a" << qint64(1704067200000);
+        QTest::newRow("data not an object") << QByteArray(R"({"resultCode":22252,"data":[1]})") << true << 22252 << ""
+                                            << qint64(0);
+        QTest::newRow("code too wide for int") << QByteArray(R"({"resultCode":4294967297})") << true << 0 << "" << qint64(0);
+        QTest::newRow("code a fraction") << QByteArray(R"({"resultCode":1.5})") << true << 0 << "" << qint64(0);
+        QTest::newRow("time too wide for 64 bits") << QByteArray(R"({"resultCode":1,"timestamp":1e300})") << true << 1 << ""
+                                                   << qint64(0);
+        QTest::newRow("not json") << QByteArray("<html>") << false << 0 << "" << qint64(0);
+        QTest::newRow("an array") << QByteArray("[1]") << false << 0 << "" << qint64(0);
     }
     void envelope()
     {
@@ -100,10 +105,12 @@ private slots:
         QFETCH(bool, decoded);
         QFETCH(int, code);
         QFETCH(QString, dataKey);
+        QFETCH(qint64, timestamp);
         WebApiReply reply;
         QCOMPARE(decodeWebApiReply(body, &reply), decoded);
         QCOMPARE(reply.resultCode, code);
         QCOMPARE(reply.data.keys().value(0), dataKey);
+        QCOMPARE(reply.timestamp, timestamp);
     }
 
     // Ids from 1; replies that come back in the other order reach their own
@@ -242,6 +249,9 @@ private slots:
                                    << "";
         QTest::newRow("other code") << Json({{"resultCode", 3}}) << true << "Operation failed. Please try again later."
                                     << "";
+        // Cut to int, 2^32 + 21002 would read as the e-mail code.
+        QTest::newRow("a code beyond int") << QByteArray(R"({"resultCode":4294988298})") << true
+                                           << "Operation failed. Please try again later." << "";
         QTest::newRow("network error") << QByteArray() << false << "" << "";
     }
     void academyLogin()

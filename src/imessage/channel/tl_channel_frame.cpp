@@ -283,8 +283,10 @@ void TLChannelFrame::onCallbackSafetyNewsRes(CallbackSafetyNewsResStructOut tag)
         return;
     TL_LOG_INFO << "result:" << tag.result << "farthest time:" << tag.farthest_time;
     pending_news_.remove(tag.res_seq_id);
-    // A page that reaches back to no post: there is nothing older to fetch.
-    if (tag.farthest_time == 0)
+    // A page that the server answered and that reaches back to no post:
+    // there is nothing older to fetch. A failed page says nothing about
+    // older posts, so "Show More" stays to ask again.
+    if (tag.result == 1 && tag.farthest_time == 0)
         reached_oldest_ = true;
     TakeOldestTime(tag.farthest_time);
     {

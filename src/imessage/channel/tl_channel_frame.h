@@ -89,7 +89,7 @@ private:
     qint64 oldest_time_ = 0;
     bool loading_ = false;
     bool first_page_ = false;
-    // The server answered a page with nothing older than the cursor.
+    // The server answered a page successfully that held nothing older than the cursor.
     bool reached_oldest_ = false;
     int content_height_ = 0;
     int previous_content_height_ = 0;

@@ -3,11 +3,9 @@
 #include <QPainter>
 #include <QRect>
 
-#include <algorithm>
-
 void TLMessageDownloadProgress::SetProgress(double percent)
 {
-    value_ = std::clamp(static_cast<int>(percent * 100), 0, 10000);
+    value_ = static_cast<int>(Bounded(percent) * 100);
 }
 
 void TLMessageDownloadProgress::Paint(QPainter &painter, const QRect &area) const

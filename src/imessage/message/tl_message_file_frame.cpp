@@ -85,7 +85,7 @@ void TLMessageFileFrame::SetDownloadProgress(double percentage)
 {
     if (state_ != 2)
         return;
-    const int p = static_cast<int>(percentage);
+    const int p = static_cast<int>(TLMessageDownloadProgress::Bounded(percentage));
     progress_.SetProgress(p);
     status_text_ = QStringLiteral("%1%").arg(p);
 }
