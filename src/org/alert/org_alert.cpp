@@ -84,6 +84,7 @@ bool OrgAlert::HasInstance()
 OrgAlert::OrgAlert(QWidget *parent)
     : BasicDialog(parent, false, true, true, BasicShadowParameters(30, 20, 0, 0))
     , memberTimer(new QTimer(this))
+    , memberWait(new QTimer(this))
     , releaseTimeoutMs(kGuardMs)
 {
     const double scale = GetDpiScaleFactor();
@@ -135,6 +136,8 @@ OrgAlert::OrgAlert(QWidget *parent)
     memberTimer->setInterval(kMemberTickMs);
     connect(memberTimer, &QTimer::timeout, this, &OrgAlert::onAlertGroupMemberTimer);
     connect(ui->memberLoading, &TLDataLoading::SigRetryLoading, this, &OrgAlert::retryMemberFile);
+    memberWait->setSingleShot(true);
+    connect(memberWait, &QTimer::timeout, this, &OrgAlert::onMemberWaitEnded);
 }
 
 OrgAlert::~OrgAlert()
@@ -504,6 +507,8 @@ void OrgAlert::requestMemberFile(const AlertGroupInfo &group)
         ui->memberLoading->ShowLoadFailed(false);
         ui->memberLoading->SetSpinnerPlaying(true);
         ui->memberStack->setCurrentIndex(0);
+        // The end of the download may never be reported: the wait is bounded.
+        memberWait->start(kGuardMs);
     } else {
         showMemberFile(answer.file_path);
     }
@@ -517,9 +522,16 @@ void OrgAlert::showMemberFile(const QString &path)
 
 void OrgAlert::showMemberFailure()
 {
+    memberWait->stop();
     ui->memberLoading->SetSpinnerPlaying(false);
     ui->memberLoading->ShowLoadFailed(true);
     ui->memberStack->setCurrentIndex(0);
+}
+
+void OrgAlert::onMemberWaitEnded()
+{
+    TL_LOG_INFO << "alert group member download not reported.";
+    showMemberFailure();
 }
 
 void OrgAlert::retryMemberFile()
@@ -560,6 +572,7 @@ bool OrgAlert::loadAlertGroupMemberList(const QString &path)
     ui->memberTable->clear();
     ui->memberTable->setRowCount(0);
     memberTimer->stop();
+    memberWait->stop();
     memberRows.clear();
     memberRowIndex = 0;
     const AlertGroupMemberFile file = ReadAlertGroupMemberFile(path);

@@ -42,6 +42,8 @@ public:
     QList<UI_OrgAlertItem *> ItemsInOrder() const;
     QTimer *SendTimer() const;
     QTimer *MemberTimer() const { return memberTimer; }
+    // The bounded wait for a member file still being downloaded.
+    QTimer *MemberWaitTimer() const { return memberWait; }
     const QHash<quint64, BllOrgAlertSendReqStructIn> &PendingSends() const { return pendingSends; }
     QTreeWidgetItem *CurrentGroupItem() const { return currentGroupItem; }
     // The guard of a release; a test shortens it.
@@ -99,6 +101,8 @@ private:
     void showMemberFile(const QString &path);
     void showMemberFailure();
     void retryMemberFile();
+    // The download was not reported in time: the failure line with Reload.
+    void onMemberWaitEnded();
     // Refreshes the selected group's record from the list and its members.
     void refreshSelectedGroup();
     bool selectedGroup(AlertGroupInfo *group) const;
@@ -111,6 +115,7 @@ private:
     QList<AlertGroupMemberRow> memberRows;
     int memberRowIndex = 0;
     QTimer *memberTimer;
+    QTimer *memberWait;
     TLSendingGuard *releaseGuard;
     int currentTab = 0;
     QHash<quint64, BllOrgAlertSendReqStructIn> pendingSends;
