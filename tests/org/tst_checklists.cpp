@@ -9,6 +9,7 @@
 #include "tl_checklist_test_support.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_download_wait.h"
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
 #include "tl_notice_test_support.h"
