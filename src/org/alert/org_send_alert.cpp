@@ -474,8 +474,8 @@ void OrgSendAlert::onSyncDir()
 {
     if (!PrepareEmergencyDataDownload(OfflineNotice::NonBlocking))
         return;
-    ui->syncBar->SetSyncState(true);
-    TLInternalContactMembers::GetInstance()->StartDownloadMembers();
+    if (TLInternalContactMembers::GetInstance()->StartDownloadMembers())
+        ui->syncBar->SetSyncState(true);
 }
 
 void OrgSendAlert::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)

@@ -162,8 +162,7 @@ void ContactInter::onSync()
 {
     if (!PrepareEmergencyDataDownload(OfflineNotice::NonBlocking))
         return;
-    bool accepted = false;
-    BLLController::GetInstance()->BllDownloadInternalContactor(&accepted);
+    const bool accepted = TLInternalContactMembers::GetInstance()->StartDownloadMembers();
     TL_LOG_INFO << "download internal contacts:" << accepted;
     if (accepted)
         ui->syncBar->SetSyncState(true);
