@@ -10,14 +10,15 @@ constexpr int kDownloadWaitMs = 130000;
 
 } // namespace
 
-TLDownloadWait::TLDownloadWait(QObject *owner, std::function<void()> ended)
+TLDownloadWait::TLDownloadWait(QObject *owner, std::function<void()> ended, Notice notice)
     : QTimer(owner)
 {
     setSingleShot(true);
-    connect(this, &QTimer::timeout, this, [ended = std::move(ended)] {
+    connect(this, &QTimer::timeout, this, [ended = std::move(ended), notice] {
         TL_LOG_INFO << "download not reported in time.";
         ended();
-        ShowMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."));
+        if (notice == Notice::NetworkMessage)
+            ShowMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."));
     });
 }
 

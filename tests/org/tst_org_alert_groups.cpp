@@ -11,6 +11,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_data_loading.h"
 #include "tl_demo_session.h"
+#include "tl_download_wait.h"
 #include "tl_label.h"
 #include "tl_library_cache_copy.h"
 #include "tl_message_box_modal.h"

@@ -8,6 +8,7 @@
 #include "tl_basic_tree_widget.h"
 #include "tl_busy_film.h"
 #include "tl_data_loading.h"
+#include "tl_download_wait.h"
 #include "tl_dpi_scale.h"
 #include "tl_log_line.h"
 #include "tl_message_box_modal.h"
@@ -84,7 +85,7 @@ bool OrgAlert::HasInstance()
 OrgAlert::OrgAlert(QWidget *parent)
     : BasicDialog(parent, false, true, true, BasicShadowParameters(30, 20, 0, 0))
     , memberTimer(new QTimer(this))
-    , memberWait(new QTimer(this))
+    , memberWait(new TLDownloadWait(this, [this] { showMemberFailure(); }, TLDownloadWait::Notice::ByTheView))
     , releaseTimeoutMs(kGuardMs)
 {
     const double scale = GetDpiScaleFactor();
@@ -136,8 +137,6 @@ OrgAlert::OrgAlert(QWidget *parent)
     memberTimer->setInterval(kMemberTickMs);
     connect(memberTimer, &QTimer::timeout, this, &OrgAlert::onAlertGroupMemberTimer);
     connect(ui->memberLoading, &TLDataLoading::SigRetryLoading, this, &OrgAlert::retryMemberFile);
-    memberWait->setSingleShot(true);
-    connect(memberWait, &QTimer::timeout, this, &OrgAlert::onMemberWaitEnded);
 }
 
 OrgAlert::~OrgAlert()
@@ -508,7 +507,7 @@ void OrgAlert::requestMemberFile(const AlertGroupInfo &group)
         ui->memberLoading->SetSpinnerPlaying(true);
         ui->memberStack->setCurrentIndex(0);
         // The end of the download may never be reported: the wait is bounded.
-        memberWait->start(kGuardMs);
+        memberWait->Begin();
     } else {
         showMemberFile(answer.file_path);
     }
@@ -526,12 +525,6 @@ void OrgAlert::showMemberFailure()
     ui->memberLoading->SetSpinnerPlaying(false);
     ui->memberLoading->ShowLoadFailed(true);
     ui->memberStack->setCurrentIndex(0);
-}
-
-void OrgAlert::onMemberWaitEnded()
-{
-    TL_LOG_INFO << "alert group member download not reported.";
-    showMemberFailure();
 }
 
 void OrgAlert::retryMemberFile()

@@ -7,6 +7,7 @@
 #include <QList>
 
 class QTimer;
+class TLDownloadWait;
 class TLSendingGuard;
 class QTreeWidgetItem;
 class UI_Alert;
@@ -43,7 +44,7 @@ public:
     QTimer *SendTimer() const;
     QTimer *MemberTimer() const { return memberTimer; }
     // The bounded wait for a member file still being downloaded.
-    QTimer *MemberWaitTimer() const { return memberWait; }
+    TLDownloadWait *MemberWaitTimer() const { return memberWait; }
     const QHash<quint64, BllOrgAlertSendReqStructIn> &PendingSends() const { return pendingSends; }
     QTreeWidgetItem *CurrentGroupItem() const { return currentGroupItem; }
     // The guard of a release; a test shortens it.
@@ -101,8 +102,6 @@ private:
     void showMemberFile(const QString &path);
     void showMemberFailure();
     void retryMemberFile();
-    // The download was not reported in time: the failure line with Reload.
-    void onMemberWaitEnded();
     // Refreshes the selected group's record from the list and its members.
     void refreshSelectedGroup();
     bool selectedGroup(AlertGroupInfo *group) const;
@@ -115,7 +114,8 @@ private:
     QList<AlertGroupMemberRow> memberRows;
     int memberRowIndex = 0;
     QTimer *memberTimer;
-    QTimer *memberWait;
+    // Ends in the failure line with Reload.
+    TLDownloadWait *memberWait;
     TLSendingGuard *releaseGuard;
     int currentTab = 0;
     QHash<quint64, BllOrgAlertSendReqStructIn> pendingSends;
