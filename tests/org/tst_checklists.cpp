@@ -85,6 +85,7 @@ private slots:
     void syncOffline();
     void syncDownloadsAndReloads();
     void aDownloadThatNeverEndsStopsAfterAWait();
+    void anAutomaticDownloadThatNeverEndsStopsAfterAWait();
     void cleanupTestCase();
 
 private:
@@ -532,6 +533,28 @@ void TestChecklists::aDownloadThatNeverEndsStopsAfterAWait()
     QCOMPARE(bar->Text(), bar->updateText);
     window->onItemClicked(Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"}));
     QCOMPARE(Rows(window).size(), 2);
+}
+
+// A download the library started by itself ends the same way.
+void TestChecklists::anAutomaticDownloadThatNeverEndsStopsAfterAWait()
+{
+    Checklist *window = OpenLeaf({"Classroom Teacher", "Lockdown", "Hold", "Administration"});
+    QVERIFY(window);
+    UI_Sync *bar = window->Ui()->SyncBar();
+    QSignalSpy arrived(BLLController::GetInstance(), &BLLController::SigCallbackEmgAutoDownloadingNotify);
+    m_standIn.inject(266, {R"({"auto_downloading_checklists":true})"});
+    QVERIFY(arrived.wait(30000));
+    QVERIFY(!bar->IsIdle());
+    QVERIFY(window->DownloadWaitTimer()->isActive());
+    window->DownloadWaitTimer()->setInterval(10);
+    QStringList shown;
+    QVERIFY(QTest::qWaitFor([&] {
+        shown = TakeShownBoxes();
+        return !shown.isEmpty();
+    }));
+    QCOMPARE(shown, QStringList{"Notification: Network unavailable, please check your network settings."});
+    QVERIFY(bar->IsIdle());
+    QVERIFY(bar->isVisible());
 }
 
 QTEST_MAIN(TestChecklists)

@@ -488,6 +488,9 @@ void TestMapsWindow::libraryEvents()
         emit m_controller->SigDownloadAllEmergencyData();
     }
     QCOMPARE(!bar->IsIdle(), loading);
+    // A download the library started by itself is waited for a bounded time too.
+    if (event.startsWith("auto") || event == "all")
+        QCOMPARE(map->DownloadWaitTimer()->isActive(), loading);
     QCOMPARE(bar->isVisible(), barVisible);
     QCOMPARE(map->Content()->ImageView()->isVisible(), viewerVisible);
     QCOMPARE(Requests("GetMapUnit") > unitReads, reloaded);

@@ -678,6 +678,7 @@ void TestRosters::aDownloadThatNeverEndsStopsAfterAWait()
                                   {"export", "DownloadRoster"},
                                   {"reply", R"({"bool_result":true})"},
                                   {"events", QJsonArray()}});
+    TakeShownNotices(); // what earlier tests left open
     window->onSync();
     QVERIFY(!bar->IsIdle());
     QVERIFY(window->DownloadWaitTimer()->isActive());

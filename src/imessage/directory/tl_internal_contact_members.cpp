@@ -73,6 +73,11 @@ void TLInternalContactMembers::StartLoadMembers()
     loadThread->start(QThread::InheritPriority);
 }
 
+void TLInternalContactMembers::AwaitDownloadEnd()
+{
+    downloadWait->Begin();
+}
+
 bool TLInternalContactMembers::IsWalking() const
 {
     return loadThread && loadThread->isRunning();

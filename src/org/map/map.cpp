@@ -207,14 +207,18 @@ void Map::onUserOrgPropertyUpdate(BllGetUserOrgPropertyStructOut)
 
 void Map::onDownloadAllEmergencyData()
 {
-    if (!ui_->SyncBar()->isHidden())
+    if (!ui_->SyncBar()->isHidden()) {
         ui_->SyncBar()->SetSyncState(true);
+        download_wait_->Begin();
+    }
 }
 
 void Map::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
 {
-    if (tag.auto_downloading_map)
+    if (tag.auto_downloading_map) {
         ui_->SyncBar()->SetSyncState(true);
+        download_wait_->Begin();
+    }
 }
 
 void Map::onCloseWnd()
