@@ -8,7 +8,9 @@
 #include "message/tl_message_frame.h"
 #include "message_web_view/tl_web_network_access_manager.h"
 #include "alert/tl_org_alert_info.h"
+#include "checklist/checklist.h"
 #include "notice/notice.h"
+#include "roster/roster.h"
 #include "tl_alert_sound.h"
 #include "tl_app_mutex.h"
 #include "tl_audio_out_put.h"
@@ -299,6 +301,9 @@ void TolvarenApp::OnExitAppprocess()
     if (m_servicePidCheckTimer)
         m_servicePidCheckTimer->stop();
     endStartedCompanions();
+    // Their report workers read from the library, which goes below.
+    Checklist::GetUnInstance();
+    Roster::getUnInstance();
     Notice::GetUnInstance();
     if (TLWebVedioPlay::HasInstance())
         TLWebVedioPlay::GetInstance()->close();

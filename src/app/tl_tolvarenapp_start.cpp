@@ -210,7 +210,9 @@ void TolvarenApp::onSingleApplicationMessage(quint32 instanceId, QByteArray mess
     m_loginWidget->activateWindow();
     for (const QString &text : texts) {
         if (const std::optional<DeepLinkSignIn> link = ParseDeepLink(text)) {
-            if (linkSignsIn(*link) && (m_loginWidget->IsBrowserSignOnPending() || userAcceptsLink(*link)))
+            // A sign-in that ends while the user is asked takes the dialog away.
+            if (linkSignsIn(*link) && (m_loginWidget->IsBrowserSignOnPending() || userAcceptsLink(*link))
+                && m_loginWidget)
                 m_loginWidget->LoginWithLinkToken(link->account, link->token, link->loginType);
             return;
         }

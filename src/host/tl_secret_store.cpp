@@ -22,14 +22,21 @@ QString fallbackFile()
         + QStringLiteral("/tolvaren/secrets.ini");
 }
 
-// Runs a keychain job to its end; the caller reads its outcome.
-void runToEnd(QKeychain::Job &job)
+// Runs a keychain job to its end; true when the secret service did it.
+// An exit ends the wait early (it ends every event loop): the job then has
+// no outcome, whatever its error says.
+bool answered(QKeychain::Job &job)
 {
     job.setAutoDelete(false);
+    bool finished = false;
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&finished, &loop] {
+        finished = true;
+        loop.quit();
+    });
     job.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return finished && job.error() == QKeychain::NoError;
 }
 
 QString readFallback(const QString &key)
@@ -60,8 +67,7 @@ QString ReadSecret(const QString &key)
 {
     QKeychain::ReadPasswordJob job(kService);
     job.setKey(key);
-    runToEnd(job);
-    if (job.error() == QKeychain::NoError)
+    if (answered(job))
         return job.textData();
     // Kept in the file while no secret service answered.
     return readFallback(key);
@@ -72,8 +78,7 @@ bool WriteSecret(const QString &key, const QString &secret)
     QKeychain::WritePasswordJob job(kService);
     job.setKey(key);
     job.setTextData(secret);
-    runToEnd(job);
-    if (job.error() == QKeychain::NoError) {
+    if (answered(job)) {
         removeFallback(key);
         return true;
     }

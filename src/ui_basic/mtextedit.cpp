@@ -1,4 +1,5 @@
 #include "mtextedit.h"
+#include "tl_context_menu.h"
 
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
@@ -152,8 +153,7 @@ void MTextEdit::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createStandardContextMenu();
     menu->setStyleSheet(QStringLiteral("QMenu::item{color: black;}QMenu::item:selected {background-color: #cce8ff; "
                                        "color: black;}QMenu::item:disabled {color: gray;}"));
-    menu->exec(event->globalPos());
-    delete menu;
+    RunContextMenu(menu, event->globalPos());
 }
 
 void MTextEdit::dropEvent(QDropEvent *event)

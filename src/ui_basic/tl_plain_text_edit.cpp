@@ -1,11 +1,10 @@
 #include "tl_plain_text_edit.h"
 
 #include "tl_byte_limited_editing.h"
+#include "tl_context_menu.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
-
-#include <memory>
 
 TLPlainTextEdit::TLPlainTextEdit(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -27,8 +26,8 @@ void TLPlainTextEdit::onTextChanged()
 
 void TLPlainTextEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    QMenu *menu = createStandardContextMenu();
     menu->setStyleSheet(QStringLiteral("QMenu::item{color: black;}QMenu::item:selected {background-color: #cce8ff; "
                                        "color: black;}QMenu::item:disabled {color: gray;}"));
-    menu->exec(event->globalPos());
+    RunContextMenu(menu, event->globalPos());
 }

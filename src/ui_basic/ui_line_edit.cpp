@@ -1,5 +1,7 @@
 #include "ui_line_edit.h"
 
+#include "tl_context_menu.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 
@@ -12,6 +14,5 @@ void UILineEdit::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createStandardContextMenu();
     menu->setStyleSheet(QStringLiteral(
         "QMenu::item:selected {background-color: #cce8ff; color: black;}QMenu::item:disabled {color: gray;}"));
-    menu->exec(event->globalPos());
-    delete menu;
+    RunContextMenu(menu, event->globalPos());
 }

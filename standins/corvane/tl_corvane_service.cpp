@@ -84,6 +84,7 @@ std::optional<Service::Script> Service::takeScript(const std::string &exportName
 
 const char *Service::reply(const char *exportName, const char *json, bool send)
 {
+    ++m_answering;
     std::optional<std::string> text;
     std::vector<Event> events;
     Outcome outcome;
@@ -120,7 +121,9 @@ const char *Service::reply(const char *exportName, const char *json, bool send)
     // A slow call keeps its caller's thread, and only that one, waiting.
     if (delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-    return text ? m_texts.handOut(*text) : nullptr;
+    const char *answer = text ? m_texts.handOut(*text) : nullptr;
+    --m_answering;
+    return answer;
 }
 
 std::optional<std::string> Service::webReply(const std::string &exportName, const QByteArray &body)
@@ -152,6 +155,8 @@ void Service::call(const char *exportName)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         record(exportName, nullptr);
+        if (name == "TLLogicUninit")
+            m_answeringAtUninit = m_answering.load();
         if (name == "TLLogicUninit" && !m_state.signedIn.isEmpty()) {
             m_state.signedIn = QJsonObject();
             for (const auto &feature : m_features)
@@ -258,6 +263,7 @@ QJsonObject Service::controlState()
         }
         reply.insert(QStringLiteral("requests"), requests);
         reply.insert(QStringLiteral("registrations"), m_registrations);
+        reply.insert(QStringLiteral("answering_at_uninit"), m_answeringAtUninit);
     }
     const ReturnedTexts::Counts counts = m_texts.counts();
     reply.insert(QStringLiteral("outstanding"), counts.outstanding);
@@ -317,6 +323,7 @@ void Service::resetState()
     m_nextReqSeqId = 1;
     m_nextDbSeqId = 1;
     m_state.sessions = 0;
+    m_answeringAtUninit = 0;
     m_state.device = QJsonObject();
     m_state.signedIn = QJsonObject();
     m_state.notices.clear();

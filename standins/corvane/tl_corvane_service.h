@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
@@ -74,6 +75,9 @@ private:
     std::vector<RecordedRequest> m_requests;
     std::map<std::string, std::deque<Script>> m_scripts;
     int m_registrations = 0;
+    // Calls still being answered, and how many were when TLLogicUninit came.
+    std::atomic<int> m_answering{0};
+    int m_answeringAtUninit = 0;
     qint64 m_nextReqSeqId = 1;
     qint64 m_nextDbSeqId = 1;
 

@@ -19,6 +19,12 @@
 
 // How the client signs in at start, against the real bridge and the
 // stand-in library: each test builds a fresh application object.
+namespace {
+
+constexpr int kUserAuthStateSlot = 9;
+
+} // namespace
+
 class TstAppSignIn : public QObject
 {
     Q_OBJECT
@@ -327,6 +333,36 @@ private slots:
         for (const QRect &answer : qAsConst(answers))
             QVERIFY(box.contains(answer));
         QVERIFY(!exportsCalled().contains(QStringLiteral("Login")));
+    }
+
+    // A sign-in already under way may end while the user is asked about a
+    // link: the dialog goes with it, and the answer signs nobody in again.
+    void aSignInEndingWhileALinkIsAskedAboutLeavesTheLink()
+    {
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({}));
+        QPointer<UILogin> dialog = m_app->LoginWidget();
+        bool ended = false;
+        bool answered = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto *question = qobject_cast<UI_MessageConfirmBox *>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            if (!ended) {
+                ended = true;
+                m_standIn.inject(kUserAuthStateSlot, {QStringLiteral("{\"auth_state\":125}")});
+            } else if (!dialog) {
+                user.stop();
+                answered = true;
+                question->RightButton()->click();
+            }
+        });
+        user.start(20);
+        const QString link = QStringLiteral("tolvaren://login/open?account=b&token=t9&logintype=2");
+        m_app->onSingleApplicationMessage(2, QJsonDocument(QJsonArray{link}).toJson(QJsonDocument::Compact));
+        QVERIFY(answered);
+        QVERIFY(m_app->MainPlatformWidget());
+        QVERIFY(lastRequestOf(QStringLiteral("Login")).isEmpty());
     }
 
     void aSecondStartWithoutALinkOnlyRaisesTheDialog()

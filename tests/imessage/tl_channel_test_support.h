@@ -5,6 +5,7 @@
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
 #include "tl_online_state.h"
+#include "tl_queue_handled.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>

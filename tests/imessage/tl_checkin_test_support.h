@@ -2,6 +2,7 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_queue_handled.h"
 #include "tl_demo_sign_in.h"
 
 #include <QJsonArray>
@@ -138,14 +139,16 @@ inline QStringList TakeBoxesOf(QWidget *view)
     return seen;
 }
 
-// The boxes once at least one is shown (none within five seconds: empty).
+// The boxes once at least one is shown (none within 30 seconds: empty).
 inline QStringList WaitForBoxesOf(QWidget *view)
 {
     QStringList seen;
-    QTest::qWaitFor([&] {
-        seen = TakeBoxesOf(view);
-        return !seen.isEmpty();
-    });
+    (void)QTest::qWaitFor(
+        [&] {
+            seen = TakeBoxesOf(view);
+            return !seen.isEmpty();
+        },
+        30000);
     return seen;
 }
 

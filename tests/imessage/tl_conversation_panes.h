@@ -6,10 +6,11 @@
 #include "tl_label.h"
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
+#include "tl_pane_fed.h"
+#include "tl_queue_handled.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -45,37 +46,54 @@ inline std::unique_ptr<TLMessageChatInfoFrame> OpenPane(qint64 groupId, qint64 f
     return pane;
 }
 
-// Until the requested notices are rows and the view has settled: nothing
-// asked or pending for longer than the pane's first request and the single
-// shots after a feed take.
-inline bool WaitForFeed(TLMessageChatInfoFrame &pane, int timeoutMs = 30000)
+// Until the requested notices are rows and the view has settled: the pane
+// has asked for its first page (on a timer), the stand-in's answers are
+// handled, the feed has ended with the arrow cursor and the single shots
+// that follow a feed have run, asking nothing more meanwhile.
+inline bool WaitForFeed(TLMessageChatInfoFrame &pane, CorvaneStandIn &standIn, int timeoutMs = kQueueWaitMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    qint64 quietSince = -1;
-    while (clock.elapsed() < timeoutMs) {
-        if (pane.IsRequestPending() || pane.PendingNoticeCount() > 0)
-            quietSince = -1;
-        else if (quietSince < 0)
-            quietSince = clock.elapsed();
-        else if (clock.elapsed() - quietSince >= 150)
+    const auto fed = [&pane] { return PaneFed(pane); };
+    // What the pane still shows when the wait runs out.
+    const auto report = [&pane](const char *step) {
+        const TLMessageChatInfo *list = pane.ChatInfo();
+        qWarning("feed not done (%s): asked %d, arrow %d, request pending %d, rows to feed %d", step,
+                 int(list->testAttribute(Qt::WA_SetCursor)), int(list->cursor().shape() == Qt::ArrowCursor),
+                 int(pane.IsRequestPending()), pane.PendingNoticeCount());
+        return false;
+    };
+    // The stand-in's request log is read only once the feed has ended: read
+    // while the rows come, it would hold them back.
+    const QDeadlineTimer deadline(timeoutMs);
+    const auto left = [&deadline] { return int(deadline.remainingTime()); };
+    for (int round = 0; round < kQuietRounds; ++round) {
+        standIn.drain();
+        if (!PostedEventsHandled(3, left()))
+            return report("answers not handled");
+        if (!QTest::qWaitFor(fed, left()))
+            return report("rows");
+        if (!WaitPastTimer(kAfterFeedMs, left()))
+            return report("single shots");
+        const int asked = standIn.requests().size();
+        standIn.drain();
+        if (!PostedEventsHandled(3, left()))
+            return report("answers not handled");
+        if (fed() && standIn.requests().size() == asked)
             return true;
-        QTest::qWait(10);
     }
-    return false;
+    return fed() || report("still asking");
 }
 
 // Pages the whole history in, as a user who pulls past the top until no
 // "Show More" is left.
-inline bool PageToTheEnd(TLMessageChatInfoFrame &pane)
+inline bool PageToTheEnd(TLMessageChatInfoFrame &pane, CorvaneStandIn &standIn)
 {
-    if (!WaitForFeed(pane))
+    if (!WaitForFeed(pane, standIn))
         return false;
     for (int pages = 0; pane.ChatInfo()->ShowMoreLabel()->isVisibleTo(pane.ChatInfo()); ++pages) {
         if (pages > 100)
             return false;
         pane.onShowMoreNotice();
-        if (!WaitForFeed(pane))
+        if (!WaitForFeed(pane, standIn))
             return false;
     }
     return true;

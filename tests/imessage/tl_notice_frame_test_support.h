@@ -14,6 +14,8 @@
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
 #include "tl_online_state.h"
+#include "tl_pane_fed.h"
+#include "tl_queue_handled.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>
@@ -72,6 +74,56 @@ public:
         workspace->InitNoticeFrame();
         workspace->show();
         return workspace;
+    }
+
+    // Once the conversation (the group's own, -1, or a private chat's) has
+    // asked for its first page, on a timer, and shown it, with the single
+    // shots after its feed.
+    static bool FirstPageShown(const TLMessageNoticeInfoFrame *frame, qint64 key = -1)
+    {
+        const TLMessageChatInfoFrame *view = frame ? frame->ChatFrame(key) : nullptr;
+        return view && QTest::qWaitFor([view] { return PaneFed(*view); }, kQueueWaitMs) && WaitPastTimer(kAfterFeedMs) &&
+               PaneFed(*view);
+    }
+    // Once what the stand-in delivered has been handled and every
+    // conversation of the area has shown the pages it asked for, asking
+    // nothing more meanwhile.
+    bool AreaSettled(const TLMessageNoticeInfoFrame *frame)
+    {
+        const auto shown = [frame] {
+            for (qint64 key : frame->ChatKeys())
+                if (const TLMessageChatInfoFrame *view = frame->ChatFrame(key); view && view->IsRequestPending())
+                    return false;
+            return true;
+        };
+        // The request log is read only once the pages are shown: read while
+        // their rows come, it would hold them back.
+        const QDeadlineTimer deadline(kQueueWaitMs);
+        const auto left = [&deadline] { return int(deadline.remainingTime()); };
+        for (int round = 0; round < kQuietRounds; ++round) {
+            stand_in.drain();
+            if (!PostedEventsHandled(3, left()) || !QTest::qWaitFor(shown, left()))
+                return false;
+            const int asked = stand_in.requests().size();
+            stand_in.drain();
+            if (!PostedEventsHandled(3, left()))
+                return false;
+            if (shown() && stand_in.requests().size() == asked)
+                return true;
+        }
+        return shown();
+    }
+    // Delivers the event through its slot; answers once the area has handled it.
+    bool Deliver(const TLMessageNoticeInfoFrame *frame, int slot, const QJsonObject &event)
+    {
+        stand_in.inject(slot, {QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact))});
+        return AreaSettled(frame);
+    }
+    // The workspace once its conversation has shown its first history page.
+    static std::unique_ptr<TLMessageInfoFrame> ShownWorkspace(const MessageGroupStateInfoStruct &state)
+    {
+        std::unique_ptr<TLMessageInfoFrame> workspace = Workspace(state);
+        return FirstPageShown(workspace->NoticeFrame()) ? std::move(workspace) : nullptr;
     }
 
     QJsonArray RequestsOf(const QString &exportName)

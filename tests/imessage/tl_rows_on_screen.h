@@ -3,8 +3,9 @@
 #include "message/tl_message_chat_canvas.h"
 #include "message/tl_message_chat_info.h"
 #include "tl_basic_vertical_scroll_area.h"
-#include "tl_screen_looks.h"
+#include "tl_painted_screen.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QScrollBar>
 #include <QSet>
@@ -19,7 +20,9 @@ struct RowsOnScreen
 };
 
 // Scrolls the list from the top to the bottom by half its height, grabbing
-// the window at each position (saved as name_NN to be looked at).
+// the window at each position (saved as name_NN to be looked at). A row
+// still faint is grabbed again until it has ink or 10 s have passed: what a
+// row shows may come from a worker (a thumbnail, say).
 inline RowsOnScreen CheckRowsOnScreen(QWidget *window, TLMessageChatInfo *list, const QString &name, int minimumInk)
 {
     RowsOnScreen result;
@@ -32,19 +35,33 @@ inline RowsOnScreen CheckRowsOnScreen(QWidget *window, TLMessageChatInfo *list, 
     positions << bar->maximum();
     for (int shot = 0; shot < positions.size(); ++shot) {
         bar->setValue(positions.at(shot));
-        QTest::qWait(250);
-        const QImage screen = GrabScreen(window);
+        QImage screen;
+        QList<int> faint;
+        QList<int> seen;
+        const QDeadlineTimer deadline(10000);
+        do {
+            if (!faint.isEmpty())
+                QTest::qWait(50);
+            screen = PaintedScreen(window);
+            faint.clear();
+            seen.clear();
+            for (int index = 0; index < list->NoticeCount(); ++index) {
+                const QRect row = list->Canvas()->RowRect(index);
+                const QRect inViewport(canvas->mapTo(viewport, row.topLeft()), row.size());
+                if (!viewport->rect().contains(inViewport))
+                    continue;
+                const QRect onScreen(viewport->mapTo(window, inViewport.topLeft()), row.size());
+                if (InkIn(screen, onScreen) <= minimumInk)
+                    faint << index;
+                seen << index;
+            }
+        } while (!faint.isEmpty() && !deadline.hasExpired());
         SaveForLooking(screen, QStringLiteral("%1_%2").arg(name).arg(shot, 2, 10, QLatin1Char('0')));
-        for (int index = 0; index < list->NoticeCount(); ++index) {
-            const QRect row = list->Canvas()->RowRect(index);
-            const QRect inViewport(canvas->mapTo(viewport, row.topLeft()), row.size());
-            if (!viewport->rect().contains(inViewport))
-                continue;
-            const QRect onScreen(viewport->mapTo(window, inViewport.topLeft()), row.size());
-            if (InkIn(screen, onScreen) <= minimumInk && !result.faint.contains(index))
+        for (int index : qAsConst(faint))
+            if (!result.faint.contains(index))
                 result.faint << index;
+        for (int index : qAsConst(seen))
             result.seen << index;
-        }
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "tl_demo_session.h"
 #include "tl_online_state.h"
+#include "tl_queue_handled.h"
 
 // The tip tests' session: the demo home, the library initialised and the
 // client online, signed in as alex.moreno.

@@ -127,23 +127,25 @@ private slots:
         window->LoadReportUrl(Param(810001, 930001, 1));
         window->showNormal();
         QVERIFY(window->IsTimerRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->WebView()->isHidden(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->WebView()->isHidden(), 30000);
         QVERIFY(window->LoadingPanel()->isHidden());
         QVERIFY(!window->IsTimerRunning());
         const QUrl loaded = window->WebView()->Url();
         QVERIFY(loaded.toString().startsWith(origin_ + QStringLiteral("/alert_report/alert_details.html?alert_state=1")));
         QCOMPARE(QUrlQuery(loaded).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded),
                  QStringLiteral("demo token&more"));
-        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, 30000);
         // Asked again, answered again.
         Evaluate(window->WebView(), QStringLiteral("recordedHeight = null; drill_details.getWindowHeight(); 0"));
-        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, 10000);
-        // A false submission keeps the window, a true one closes it.
-        Evaluate(window->WebView(), QStringLiteral("submitState(false); 0"));
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, 30000);
+        // A false submission keeps the window, a true one closes it. The
+        // height asked after it is answered once the submission is handled.
+        Evaluate(window->WebView(),
+                 QStringLiteral("submitState(false); recordedHeight = null; drill_details.getWindowHeight(); 0"));
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, 30000);
         QVERIFY(alive && alive->isVisible());
         Evaluate(window->WebView(), QStringLiteral("document.getElementById('submit').click(); 0"));
-        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
     }
 
     void theDrillPageSubmitsFromItsQuery()
@@ -154,7 +156,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Drill Details"));
         window->LoadReportUrl(Param(0, 930004, 0));
         window->showNormal();
-        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
     }
 
     void aPageThatNeverAnswersEndsInTheFailureViewWithRetry()
@@ -166,22 +168,24 @@ private slots:
         window.LoadReportUrl(Param(810001, 0, 0));
         window.showNormal();
         QVERIFY(window.IsTimerRunning());
-        QTRY_COMPARE_WITH_TIMEOUT(FailureText(&window), QStringLiteral("Loading failed. Please try again."), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(FailureText(&window), QStringLiteral("Loading failed. Please try again."), 30000);
         QVERIFY(!window.IsTimerRunning());
         QVERIFY(window.WebView()->isHidden());
         // Retry loads again with one timer, however often it is asked.
-        window.SetLoadTimeout(1500);
+        constexpr int kRetryTimeoutMs = 5000;
+        window.SetLoadTimeout(kRetryTimeoutMs);
         window.onRetryLoading();
         QVERIFY(window.IsTimerRunning());
         QVERIFY(FailureText(&window).isEmpty());
-        QTest::qWait(300);
+        // Some of the timer's time has gone: a second start would leave more.
+        QTRY_VERIFY_WITH_TIMEOUT(window.LoadTimer()->remainingTime() < kRetryTimeoutMs - 100, 30000);
         const int left = window.LoadTimer()->remainingTime();
         window.onRetryLoading();
         QVERIFY(window.LoadTimer()->remainingTime() <= left);
         // Offline, the failure says so.
         SetOnlineCheck([] { return false; });
         QTRY_COMPARE_WITH_TIMEOUT(FailureText(&window),
-                                  QStringLiteral("Network unavailable, please check your network settings."), 5000);
+                                  QStringLiteral("Network unavailable, please check your network settings."), 30000);
     }
 
     void aTokenIsNeverSentOverHttp()

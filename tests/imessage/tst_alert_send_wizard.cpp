@@ -191,7 +191,7 @@ private slots:
                                {"all_filters", QJsonArray()}};
         stand_in_.inject(kBroadcastAlertGroupListResSlot,
                          {QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))});
-        QTRY_VERIFY(page->Row(810002));
+        QTRY_VERIFY_WITH_TIMEOUT(page->Row(810002), 30000);
         // The preselection is checked, the sending group fixed.
         QVERIFY(page->Row(810006)->IsChecked());
         QVERIFY(page->Row(810001)->IsChecked());

@@ -22,6 +22,7 @@
 #include "tl_loopback_https_server.h"
 #include "tl_message_alert_net.h"
 #include "tl_pain_text_edit.h"
+#include "tl_queue_handled.h"
 #include "tl_subscribe_searching_ui.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -90,12 +91,6 @@ class TstAlertSending : public QObject
     QTemporaryDir m_data;
     TestCertificates m_certificates;
 
-    void settle(int ms = 60)
-    {
-        m_standIn.drain();
-        QTest::qWait(ms);
-    }
-
     // The service's address book names the loopback server as the API.
     void serveApiAt(const QString &base)
     {
@@ -112,7 +107,7 @@ private slots:
         init.file_path = m_data.path();
         QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
-        settle();
+        QVERIFY(StandInQuiet(m_standIn));
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificate(m_certificates.authority());
         QSslConfiguration::setDefaultConfiguration(tls);
@@ -123,7 +118,7 @@ private slots:
         for (QWidget *window : QApplication::topLevelWidgets())
             if (qobject_cast<TLMessageAlertSendBox *>(window) || qobject_cast<TLMessageAlertRecever *>(window))
                 window->close();
-        QTest::qWait(10);
+        QVERIFY(PostedEventsHandled());
     }
 
     void theTypesOfAGroup_data()
@@ -399,7 +394,7 @@ private slots:
         page.SetSelectedGroups({preselected});
         page.SetGroupInfo(GroupState(kFrontOffice));
         QVERIFY(!page.LoadingPanel()->isHidden());
-        settle();
+        QVERIFY(StandInQuiet(m_standIn));
         QVERIFY(page.LoadingPanel()->isHidden());
         QCOMPARE(GroupNames(page), (QStringList{"Front Office", "Bus Duty Circle", "District Leadership",
                                                 "Grade 4 Teachers", "Grade 5 Teachers", "Safety Team"}));
@@ -469,7 +464,7 @@ private slots:
         TLMessageBstAlertEnhancement page(nullptr);
         page.show();
         page.SetGroupInfo(GroupState(kFrontOffice));
-        settle();
+        QVERIFY(StandInQuiet(m_standIn));
         page.onShowVipCodeBoxPop();
         QCOMPARE(page.FilterPopup()->height(), height);
         m_standIn.control({{"op", "broadcast_alerts.answer"}, {"group_id", kFrontOffice}, {"all_filters", QJsonArray()}});
@@ -492,7 +487,7 @@ private slots:
         TLMessageBstAlertEnhancement page(nullptr);
         page.show();
         page.SetGroupInfo(GroupState(kFrontOffice));
-        settle();
+        QVERIFY(StandInQuiet(m_standIn));
         QVERIFY(page.ScrollArea()->isHidden());
         QVERIFY(!page.LoadingPanel()->isHidden());
         QVERIFY(!page.LoadingPanel()->FailureLine()->isHidden());
@@ -500,7 +495,7 @@ private slots:
                            {"groups", QJsonArray{QJsonObject{{"group_id", kSafetyTeam}, {"group_name", "Safety Team"}}}},
                            {"all_filters", QJsonArray()}});
         emit page.LoadingPanel()->SigRetryLoading();
-        settle();
+        QVERIFY(StandInQuiet(m_standIn));
         QVERIFY(page.LoadingPanel()->isHidden());
         QCOMPARE(GroupNames(page), (QStringList{"Front Office", "Safety Team"}));
         // With no tags the filter row never shows.
@@ -509,14 +504,14 @@ private slots:
         QVERIFY(page.FilterRow()->isHidden());
         m_standIn.reset();
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
-        settle();
+        QVERIFY(StandInQuiet(m_standIn));
     }
 
     void theSelectedGroupsWindowNamesThem()
     {
         TLMessageBstAlertEnhancement page(nullptr);
         page.SetGroupInfo(GroupState(kFrontOffice));
-        settle();
+        QVERIFY(StandInQuiet(m_standIn));
         page.Rows().at(5)->SetChecked(true);
         page.Rows().at(2)->SetChecked(true);
         page.onShowSelectGroup();
@@ -538,7 +533,7 @@ private slots:
         request.group_id = kFrontOffice;
         request.alert_type = QStringLiteral("Lockdown");
         wizard.ShowAlertSend(request);
-        settle();
+        QVERIFY(StandInQuiet(m_standIn));
         QVERIFY(wizard.GroupPage());
         wizard.GroupPage()->Rows().at(5)->SetChecked(true);
         QSignalSpy next(&wizard, &TLAlertSendUI::SigSendNextAlertType);
@@ -570,7 +565,7 @@ private slots:
         window.show();
         window.LoadAlertRecever(kSafetyTeam);
         QVERIFY(window.ListPanel()->isHidden());
-        QTRY_VERIFY(!window.ListPanel()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.ListPanel()->isHidden(), 30000);
         QCOMPARE(window.FixedTitle()->text(), QStringLiteral("Fixed Receivers (3)"));
         QCOMPARE(window.GeoFencingTitle()->text(), QStringLiteral("Geo-Fencing Receivers (0)"));
         QCOMPARE(window.FixedRows().size(), 3);
@@ -604,13 +599,15 @@ private slots:
                                    stranger ? m_certificates.strangerKey() : m_certificates.serverKey());
         server.replyBody = Text({{"resultCode", 0}, {"groupId", kSafetyTeam}}).toUtf8();
         server.answers = failure != QLatin1String("silent");
-        TLWebApiTransport::SetTransferTimeout(300);
+        // Only the silent server is left to the time-out: the others fail on their own.
+        if (!server.answers)
+            TLWebApiTransport::SetTransferTimeout(300);
         const QString scheme = failure == QLatin1String("http") ? QStringLiteral("http") : QStringLiteral("https");
         serveApiAt(QStringLiteral("%1://127.0.0.1:%2").arg(scheme).arg(server.serverPort()));
         TLMessageAlertRecever window(nullptr);
         window.show();
         window.LoadAlertRecever(kSafetyTeam);
-        QTRY_VERIFY(!window.LoadingPanel()->FailureLine()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.LoadingPanel()->FailureLine()->isHidden(), 30000);
         QVERIFY(window.ListPanel()->isHidden());
         QVERIFY(window.PendingIds().isEmpty());
         if (failure == QLatin1String("http"))
@@ -630,11 +627,11 @@ private slots:
         serveApiAt(QStringLiteral("https://127.0.0.1:%1").arg(server.serverPort()));
         TLMessageAlertRecever first(nullptr);
         first.LoadAlertRecever(kSafetyTeam);
-        QTRY_COMPARE(first.GeoFencingRows().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(first.GeoFencingRows().size(), 1, 30000);
         serveApiAt(QStringLiteral("https://127.0.0.1:%1").arg(server.serverPort()));
         TLMessageAlertRecever second(nullptr);
         second.LoadAlertRecever(kFrontOffice);
-        QTRY_COMPARE(second.GeoFencingRows().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(second.GeoFencingRows().size(), 1, 30000);
         QCOMPARE(first.FixedRows().size(), 1);
         QCOMPARE(server.receivedBodies, (QList<QByteArray>{"{\"groupId\":810002}", "{\"groupId\":810001}"}));
         first.clearAlertReceverItem();

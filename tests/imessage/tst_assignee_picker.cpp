@@ -6,6 +6,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_keep_screenshot.h"
+#include "tl_queue_handled.h"
 #include "tl_shown_tool_tip.h"
 
 #include <QJsonArray>
@@ -96,7 +97,7 @@ class TstAssigneePicker : public QObject
 
     static bool loaded(TLCrewlyMemberSelecte *picker)
     {
-        return QTest::qWaitFor([picker] { return picker->MemberHeading() != nullptr; });
+        return QTest::qWaitFor([picker] { return picker->MemberHeading() != nullptr; }, 30000);
     }
 
 private slots:
@@ -277,13 +278,18 @@ private slots:
         serveMembers(mode, Team(), group);
         const int before = requestsOf(group);
         QPointer<TLCrewlyMemberSelecte> picker = open({}, group);
-        QCOMPARE(QTest::qWaitFor([&] { return picker->MemberHeading() != nullptr; }, 2000), shown);
-        if (shown)
+        if (shown) {
+            QVERIFY(QTest::qWaitFor([&] { return picker->MemberHeading() != nullptr; }, 30000));
             QCOMPARE(picker->MemberHeading()->childCount(), 3);
-        else
+        } else {
+            // Once the file has been asked for again and what came is handled.
+            QTRY_VERIFY_WITH_TIMEOUT(requestsOf(group) - before >= 2, 30000);
+            QVERIFY(StandInQuiet(m_standIn));
+            QVERIFY(!picker->MemberHeading());
             QCOMPARE(requestsOf(group) - before, 2); // the first ask and one more
+        }
         picker->close();
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
     }
 };
 

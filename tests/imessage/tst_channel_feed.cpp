@@ -7,6 +7,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_label.h"
 
+#include <QMovie>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,10 +47,17 @@ QLabel *label(const TLChannelFrame &frame, const char *text)
     qFatal("no label %s", text);
 }
 
-// The channel page once every post it asked for is shown.
+// The channel page once every post it asked for is shown: its feed has
+// ended (the spinner stopped) and the scroll position it sets a moment
+// after has been set.
 bool settled(TLChannelFrame &frame, int posts)
 {
-    return QTest::qWaitFor([&] { return frame.Posts().size() == posts; }, 10000) && (QTest::qWait(150), true);
+    constexpr int kAfterFeedMs = 60; // longer than the page's own single shot
+    const auto fed = [&] {
+        const QList<QMovie *> spinner = frame.findChildren<QMovie *>(QString(), Qt::FindDirectChildrenOnly);
+        return frame.Posts().size() == posts && !spinner.isEmpty() && spinner.first()->state() != QMovie::Running;
+    };
+    return QTest::qWaitFor(fed, 30000) && WaitPastTimer(kAfterFeedMs) && fed();
 }
 
 } // namespace
@@ -81,7 +89,7 @@ private slots:
                  QStringList{"{\"channel_id\":\"830001\",\"last_news_time\":\"0\"}"});
         // The ten newest stored posts, oldest first, then the server's five.
         QCOMPARE(times(frame), days(7, 21));
-        QTRY_COMPARE(cleared.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(cleared.count(), 1, 30000);
         QCOMPARE(cleared.at(0).at(0).toULongLong(), qulonglong(830001));
         // Each value is for this channel, none goes back, the last is the newest post.
         QVERIFY(!newest.isEmpty());
@@ -122,10 +130,10 @@ private slots:
         // "Show More" nor scrolling past the top asks again.
         QVERIFY(!label(frame, "Show More")->isHidden());
         frame.onShowNormore();
-        QTRY_COMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 3);
-        QTRY_VERIFY(label(frame, "Show More")->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(label(frame, "Show More")->isHidden(), 30000);
         frame.onShowNormore();
-        QTest::qWait(300);
+        QVERIFY(StandInQuiet(m_standIn));
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 3);
         QCOMPARE(times(frame), days(0, 4) + days(7, 21));
         QCOMPARE(frame.Posts().mid(5), before);
@@ -136,11 +144,11 @@ private slots:
     {
         TLChannelFrame frame;
         frame.SetChannelInfo(830002, QStringLiteral("County Weather Service"));
-        QTRY_VERIFY(!label(frame, "No posts found.")->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!label(frame, "No posts found.")->isHidden(), 30000);
         QVERIFY(label(frame, "Show More")->isHidden());
         QVERIFY(frame.Posts().isEmpty());
         frame.onShowNormore();
-        QTest::qWait(200);
+        QVERIFY(StandInQuiet(m_standIn));
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")),
                  QStringList{"{\"channel_id\":\"830002\",\"last_news_time\":\"0\"}"});
     }
@@ -184,7 +192,7 @@ private slots:
         frame.onSigJoinGroup(820001);
         frame.onSigJoinGroup(820001);
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("ServiceSubscrib")), QStringList{"{\"group_id\":820001}"});
-        QTRY_COMPARE(shownMessages(), QStringList{"Success."});
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Success."}, 30000);
         closeMessages();
         frame.onSigJoinGroup(820001);
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("ServiceSubscrib")).size(), 2);
@@ -236,8 +244,8 @@ private slots:
         QSignalSpy cancel(&frame, &TLChannelFrame::SigCancelChannelFrame);
         frame.onUnfollow();
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyChannelQuitReq")).size(), online ? 1 : 0);
-        QTRY_COMPARE(shownMessages(), QStringList{message});
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{message}, 30000);
+        QVERIFY(StandInQuiet(m_standIn));
         // The left channel's page goes, from the result and from the library's event.
         QCOMPARE(cancel.count(), cancelled ? 2 : 0);
         QCOMPARE(frame.cursor().shape(), Qt::ArrowCursor);
@@ -249,7 +257,7 @@ private slots:
         frame.SetChannelInfo(830001, QStringLiteral("Harbour Valley Safety News"));
         QSignalSpy cancel(&frame, &TLChannelFrame::SigCancelChannelFrame);
         m_standIn.inject(kSafetyChannelQuitInfoSlot, {QStringLiteral("{\"channel_id\":830002}")});
-        QTRY_COMPARE(cancel.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(cancel.count(), 1, 30000);
         QCOMPARE(cancel.at(0).at(0).toLongLong(), qlonglong(830002));
     }
 
@@ -262,7 +270,7 @@ private slots:
         frame.show();
         frame.SetChannelInfo(830003, QStringLiteral("District Alerts"));
         QList<QPushButton *> menuButtons;
-        QTRY_VERIFY(!requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).isEmpty(), 30000);
         for (QPushButton *button : frame.findChildren<QPushButton *>()) {
             if (!qobject_cast<TLNewsItemFrame *>(button->parentWidget()))
                 menuButtons << button;

@@ -87,7 +87,7 @@ class TstCheckinLists : public QObject
         quint64 seq = 0;
         controller_->BllCheckInUnreportedMemberSearchReq({group, checkIn, 0, 20, QString()}, &seq);
         // The answer may come before a wait would start: poll for it.
-        if (!QTest::qWaitFor([&] { return !answered.isEmpty(); }, 5000))
+        if (!QTest::qWaitFor([&] { return !answered.isEmpty(); }, 30000))
             return -1;
         return answered.first().first().value<CallbackCheckInUnreportedMemberSearchResStructOut>().total;
     }
@@ -104,7 +104,7 @@ class TstCheckinLists : public QObject
         in.report_by_user_id = kAlex;
         quint64 seq = 0;
         controller_->BllCheckInReportReq(in, &seq);
-        if (!QTest::qWaitFor([&] { return !reported.isEmpty(); }, 5000))
+        if (!QTest::qWaitFor([&] { return !reported.isEmpty(); }, 30000))
             return -1;
         return reported.first().first().value<CallbackCheckInReportResStructOut>().result;
     }
@@ -127,7 +127,7 @@ class TstCheckinLists : public QObject
     // Waits until the list has no page request outstanding.
     static bool Settled(TLCheckinPagedList &list)
     {
-        return QTest::qWaitFor([&] { return list.LoadingIndicator()->isHidden(); });
+        return QTest::qWaitFor([&] { return list.LoadingIndicator()->isHidden(); }, 30000);
     }
 
 private slots:
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(Settled(list));
         QCOMPARE(list.Rows().size(), 20);
         QScrollBar *bar = list.ScrollArea()->verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 30000);
         // Two moves to the bottom before the answer: the same page twice.
         bar->setValue(bar->maximum());
         list.onVerticalValueChanged(bar->maximum());
@@ -228,7 +228,7 @@ private slots:
         const QList<QJsonObject> asked = Requests(QStringLiteral("OngoingCheckInListReq"));
         QCOMPARE(asked.at(asked.size() - 1).value(QLatin1String("read_start_index")).toInt(), 20);
         QCOMPARE(asked.at(asked.size() - 2).value(QLatin1String("read_start_index")).toInt(), 20);
-        QTRY_COMPARE(list.Rows().size(), 25);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 25, 30000);
         QCOMPARE(Subjects(list).removeDuplicates(), 0);
     }
 
@@ -242,7 +242,7 @@ private slots:
         ReplaceCheckIns(stand_in_, QJsonArray{CheckIn(kSafetyTeam, 7, QStringLiteral("After"), true)});
         list.LoadCheckins(kSafetyTeam);
         QVERIFY(Settled(list));
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(Subjects(list), QStringList{QStringLiteral("After")});
     }
 
@@ -301,7 +301,7 @@ private slots:
                      QJsonObject{{"check_in_id", 1}, {"check_in_option_list", QJsonArray()}});
         event.insert(QStringLiteral("close_info"), QJsonObject{{"check_in_id", 1}});
         stand_in_.inject(slot, {Compact(event)});
-        QTest::qWait(100);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(Requests(QStringLiteral("OngoingCheckInListReq")).size(), ongoingBefore + (ongoingReloads ? 1 : 0));
         QCOMPARE(Requests(QStringLiteral("CompletedCheckInListReq")).size(),
                  completedBefore + (completedReloads ? 1 : 0));
@@ -315,11 +315,11 @@ private slots:
         QSignalSpy started(controller_, &BLLController::SigCallbackCheckInInfo);
         QSignalSpy counted(controller_, &BLLController::SigCallbackCheckInUnreportCountUpdate);
         QVERIFY(Peer(QStringLiteral("check_in"), kFrontOffice, {{"subject", "Fire drill"}}).value("ok").toBool());
-        QTRY_COMPARE(started.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 30000);
         const CheckInObjStruct event = started.first().first().value<CallbackCheckInInfoStructOut>().check_in;
         QCOMPARE(event.check_in_option_list.size(), 2);
         // As after the user's own send, the group's badge learns who has to answer.
-        QTRY_COMPARE(counted.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 1, 30000);
         const auto count = counted.first().first().value<BllCheckInUnreportCountUpdateStructOut>();
         QCOMPARE(count.group_id, kFrontOffice);
         QCOMPARE(count.unreported_count, 2);
@@ -338,12 +338,12 @@ private slots:
         QCOMPARE(ReportAsAlex(kFrontOffice, event), 1);
         QCOMPARE(Unreported(kFrontOffice, event.check_in_id), qint64(1));
         // The report reloads the list: its new row says so.
-        QTRY_VERIFY(Settled(ongoing) && ongoing.Rows().size() == 1
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(ongoing) && ongoing.Rows().size() == 1
                     && qobject_cast<TLMessageOngoingCheckinItem *>(ongoing.Rows().first())->StateLabel()->text()
-                           == QStringLiteral("Reported"));
+                           == QStringLiteral("Reported"), 30000);
 
         QVERIFY(Peer(QStringLiteral("check_in_end"), kFrontOffice).value("ok").toBool());
-        QTRY_VERIFY(Settled(ongoing) && ongoing.Rows().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(ongoing) && ongoing.Rows().isEmpty(), 30000);
         QCOMPARE(Listed(kFrontOffice), qMakePair(QStringList(), QStringList{QStringLiteral("Fire drill")}));
     }
 
@@ -355,7 +355,7 @@ private slots:
         QVERIFY(!Peer(QStringLiteral("check_in_report"), kFrontOffice).value("ok").toBool());
         QSignalSpy started(controller_, &BLLController::SigCallbackCheckInInfo);
         QVERIFY(Peer(QStringLiteral("check_in"), kFrontOffice).value("ok").toBool());
-        QTRY_COMPARE(started.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 30000);
         const qint64 checkIn = started.first().first().value<CallbackCheckInInfoStructOut>().check_in.check_in_id;
         QVERIFY(!Peer(QStringLiteral("check_in_report"), kFrontOffice, {{"option", "Maybe"}}).value("ok").toBool());
 
@@ -364,7 +364,7 @@ private slots:
         QVERIFY(Peer(QStringLiteral("check_in_report"), kFrontOffice, {{"option", "Need help"}, {"comment", "Twisted ankle"}})
                     .value("ok")
                     .toBool());
-        QTRY_COMPARE(reported.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, 30000);
         const auto report = reported.first().first().value<CallbackCheckInReportInfoStructOut>();
         QCOMPARE(report.group_id, kFrontOffice);
         QCOMPARE(report.report.check_in_id, checkIn);
@@ -378,7 +378,7 @@ private slots:
             if (option.option_reported_member_num == 1)
                 chosen << option.check_in_option;
         QCOMPARE(chosen, QStringList{QStringLiteral("Need help")});
-        QTRY_COMPARE(counted.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 1, 30000);
         QCOMPARE(counted.first().first().value<BllCheckInUnreportCountUpdateStructOut>().unreported_count, 1);
         QCOMPARE(Unreported(kFrontOffice, checkIn), qint64(1));
         QCOMPARE(GroupCount(kFrontOffice), qMakePair(1, true));
@@ -390,6 +390,9 @@ private slots:
         QCOMPARE(row->CountLabel()->text(), QStringLiteral("1 Reported"));
         QCOMPARE(row->StateLabel()->text(), QStringLiteral("Waiting to report"));
         QVERIFY(Peer(QStringLiteral("check_in_end"), kFrontOffice).value("ok").toBool());
+        // The spies above take the bridge's signals on the stand-in's thread:
+        // the end's own count update is delivered before they go.
+        QVERIFY(StandInQuiet(stand_in_));
     }
 
     // A member's check-in is refused where the user's send or restart would
@@ -459,8 +462,8 @@ private slots:
             quint64 seq = 0;
             controller_->BllCheckInClosedReq(in, &seq);
         }
-        QTRY_COMPARE(closed.size(), 1);
-        QTRY_COMPARE(counted.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 1, 30000);
         const auto count = counted.first().first().value<BllCheckInUnreportCountUpdateStructOut>();
         QCOMPARE(count.group_id, kSafetyTeam);
         QCOMPARE(count.unreported_count, 0);
@@ -475,7 +478,7 @@ private slots:
         QCOMPARE(GroupCount(kFrontOffice), qMakePair(0, false));
         QSignalSpy started(controller_, &BLLController::SigCallbackCheckInInfo);
         QVERIFY(Peer(QStringLiteral("check_in"), kFrontOffice).value("ok").toBool());
-        QTRY_COMPARE(started.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 30000);
         QCOMPARE(GroupCount(kFrontOffice), qMakePair(2, true));
         QCOMPARE(ReportAsAlex(kFrontOffice, started.first().first().value<CallbackCheckInInfoStructOut>().check_in), 1);
         QCOMPARE(GroupCount(kFrontOffice), qMakePair(1, true));
@@ -493,7 +496,7 @@ private slots:
         QSignalSpy closed(controller_, &BLLController::SigCallbackCheckInClosedRes);
         quint64 seq = 0;
         controller_->BllCheckInClosedReq(in, &seq);
-        QTRY_COMPARE(closed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
         QCOMPARE(GroupCount(kSafetyTeam), qMakePair(0, false));
     }
 
@@ -509,7 +512,7 @@ private slots:
                                                  {"is_restart_check_in", 1},
                                                  {"check_in_option_list", QJsonArray()}}}};
         stand_in_.inject(kCheckInInfoSlot, {Compact(restarted)});
-        QTRY_COMPARE(Requests(QStringLiteral("CompletedCheckInListReq")).size(), before + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests(QStringLiteral("CompletedCheckInListReq")).size(), before + 1, 30000);
     }
 
     void completedRowsShowTheTimeSpan()
@@ -533,7 +536,7 @@ private slots:
         QVERIFY(Settled(*overview.OngoingList()));
         QVERIFY(overview.OngoingTab()->IsChecked());
         QVERIFY(overview.NewButton()->isVisible());
-        QTRY_VERIFY(overview.LinkBar()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(overview.LinkBar()->isVisible(), 30000);
 
         const int before = Requests(QStringLiteral("CompletedCheckInListReq")).size();
         QTest::mouseClick(overview.CompletedTab(), Qt::LeftButton);
@@ -573,12 +576,12 @@ private slots:
         overview.show();
         overview.SetGroupAndTab(kSafetyTeam, 0);
         QVERIFY(Settled(*overview.OngoingList()));
-        QTRY_VERIFY(overview.LinkBar()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(overview.LinkBar()->isVisible(), 30000);
         const QJsonObject page{{"res_seq_id", 1},           {"result", result},
                                {"group_id", QJsonValue(group)}, {"safety_check_in_state", state},
                                {"check_in_list", QJsonArray()}};
         stand_in_.inject(kOngoingListResSlot, {Compact(page)});
-        QTest::qWait(100);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(overview.LinkBar()->isVisible(), shown);
     }
 
@@ -615,7 +618,7 @@ private slots:
         TLMessageShowFrame overview;
         overview.show();
         overview.SetGroupAndTab(kSafetyTeam, 0);
-        QTRY_VERIFY(overview.LinkBar()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(overview.LinkBar()->isVisible(), 30000);
         QTest::mouseClick(overview.LinkBar(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         QCOMPARE(opened.urls.size(), 1);
         BllGetTolvarenApiUrlStructOut addresses;

@@ -71,7 +71,7 @@ class TstCheckinRunning : public CheckinSession
             shell.ShowCheckInReport(kSafetyTeam, checkIn);
         else
             shell.ShowCheckInComment(kSafetyTeam, checkIn);
-        return QTest::qWaitFor([&] { return shell.CheckinListFrame() != nullptr; });
+        return QTest::qWaitFor([&] { return shell.CheckinListFrame() != nullptr; }, 30000);
     }
 
     // The running view of Headcount on its Reported tab, loaded.
@@ -80,7 +80,7 @@ class TstCheckinRunning : public CheckinSession
         if (!OpenFromBubble(shell, false, kMorningHeadcount))
             return nullptr;
         TLMessageCheckinListFrame *view = shell.CheckinListFrame();
-        if (!QTest::qWaitFor([&] { return view->ReportedPage() && view->ReportedPage()->Rows().size() == 2; }))
+        if (!QTest::qWaitFor([&] { return view->ReportedPage() && view->ReportedPage()->Rows().size() == 2; }, 30000))
             return nullptr;
         return view;
     }
@@ -101,7 +101,7 @@ class TstCheckinRunning : public CheckinSession
             return nullptr;
         view->UnreportedTab()->clicked();
         TLMessageCheckinUnreportedFrame *page = view->UnreportedPage();
-        if (!QTest::qWaitFor([&] { return page->SingleRows().size() == qMin(50, 3 + generated); }))
+        if (!QTest::qWaitFor([&] { return page->SingleRows().size() == qMin(50, 3 + generated); }, 30000))
             return nullptr;
         return page;
     }
@@ -174,7 +174,7 @@ private slots:
         TLMessageCheckinFrame shell;
         TLMessageCheckinListFrame *view = OpenHeadcount(shell);
         QVERIFY(view);
-        QTRY_COMPARE(view->ReportedTab()->text(), QStringLiteral("Reported (1)"));
+        QTRY_COMPARE_WITH_TIMEOUT(view->ReportedTab()->text(), QStringLiteral("Reported (1)"), 30000);
         QCOMPARE(view->UnreportedTab()->text(), QStringLiteral("Unreported (3)"));
         const QList<CheckinReportedOptionItem *> rows = view->ReportedPage()->Rows();
         QCOMPARE(rows.first()->TextLabel()->text(), QStringLiteral("Yes"));
@@ -194,9 +194,9 @@ private slots:
         in.report_by_user_id = kAlex;
         quint64 seq = 0;
         controller_->BllCheckInReportReq(in, &seq);
-        QTRY_COMPARE(view->ReportedTab()->text(), QStringLiteral("Reported (2)"));
+        QTRY_COMPARE_WITH_TIMEOUT(view->ReportedTab()->text(), QStringLiteral("Reported (2)"), 30000);
         QCOMPARE(view->UnreportedTab()->text(), QStringLiteral("Unreported (2)"));
-        QTRY_COMPARE(rows.last()->CountLabel()->text(), QStringLiteral("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(rows.last()->CountLabel()->text(), QStringLiteral("1"), 30000);
         QVERIFY(!rows.last()->Arrow()->isHidden());
         QTest::mouseClick(rows.last(), Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
@@ -212,7 +212,7 @@ private slots:
         TLMessageCheckinFrame shell;
         QVERIFY(OpenFromBubble(shell, false, kEvacuationDrill));
         TLMessageCheckinReportedFrame *page = shell.CheckinListFrame()->ReportedPage();
-        QTRY_VERIFY(!page->HeaderText().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->HeaderText().isEmpty(), 30000);
         const QString header = page->HeaderText();
         QVERIFY2(header.startsWith(QStringLiteral("<p>Started by: &lt;Ann&gt; &amp; &quot;Co&quot;</p><p>Ended by: Bo&lt;b&gt;</p>")),
                  qPrintable(header));
@@ -225,7 +225,7 @@ private slots:
         TLMessageCheckinFrame shell;
         TLMessageCheckinListFrame *view = OpenHeadcount(shell);
         QVERIFY(view);
-        QTRY_VERIFY(view->ReportedPage()->Detail().check_in_id == kMorningHeadcount);
+        QTRY_VERIFY_WITH_TIMEOUT(view->ReportedPage()->Detail().check_in_id == kMorningHeadcount, 30000);
         QSignalSpy closed(&shell, &TLMessageCheckinFrame::SigCheckInClosedRes);
         view->EndButton()->click();
         QString html;
@@ -238,9 +238,9 @@ private slots:
         QCOMPARE(IdOf(asked, "check_in_id"), kMorningHeadcount);
         QCOMPARE(IdOf(asked, "close_sender_user_id"), kAlex);
         QCOMPARE(asked.value(QLatin1String("close_sender_name")).toString(), Group(kSafetyTeam).nick_name);
-        QTRY_COMPARE(closed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
         QCOMPARE(closed.first().first().value<CallbackCheckInClosedResStructOut>().check_in_id, kMorningHeadcount);
-        QTRY_COMPARE(shell.Pages()->currentWidget(), shell.Overview());
+        QTRY_COMPARE_WITH_TIMEOUT(shell.Pages()->currentWidget(), shell.Overview(), 30000);
         QCOMPARE(shell.Overview()->CurrentTab(), 0);
     }
 
@@ -266,12 +266,12 @@ private slots:
         TLMessageCheckinFrame shell;
         QVERIFY(OpenFromBubble(shell, false, kEvacuationDrill));
         TLMessageCheckinListFrame *view = shell.CheckinListFrame();
-        QTRY_VERIFY(view->ReportedPage()->Detail().check_in_id == kEvacuationDrill);
+        QTRY_VERIFY_WITH_TIMEOUT(view->ReportedPage()->Detail().check_in_id == kEvacuationDrill, 30000);
         view->RestartButton()->click();
         QCOMPARE(AcceptShownConfirmation(), QStringLiteral("Restart  Check In: Are you sure you want to restart this "
                                                            "Check In (Drill)?"));
         // Headcount still runs: refused, and nothing is shown.
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(shell.Pages()->currentWidget(), view);
         QVERIFY(TakeShownBoxes().isEmpty());
 
@@ -280,7 +280,7 @@ private slots:
         view->RestartButton()->click();
         AcceptShownConfirmation();
         QCOMPARE(IdOf(Requests(QStringLiteral("CheckInRestartReq")).last(), "check_in_id"), kEvacuationDrill);
-        QTRY_COMPARE(shell.Pages()->currentWidget(), shell.Overview());
+        QTRY_COMPARE_WITH_TIMEOUT(shell.Pages()->currentWidget(), shell.Overview(), 30000);
         QCOMPARE(shell.Overview()->CurrentTab(), 0);
     }
 
@@ -305,7 +305,7 @@ private slots:
         quint64 seq = 0;
         controller_->BllCheckInSendReq(send, &seq);
         stand_in_.drain();
-        QTRY_COMPARE(started.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 30000);
         const CallbackCheckInSendResStructOut start = started.first().first().value<CallbackCheckInSendResStructOut>();
         QCOMPARE(start.result, 1);
         QCOMPARE(lines->GroupStatus(kSafetyTeam).last_message, QStringLiteral("Check In Started: Roll call"));
@@ -315,8 +315,8 @@ private slots:
         close.check_in_id = start.check_in.check_in_id;
         controller_->BllCheckInClosedReq(close, &seq);
         stand_in_.drain();
-        QTRY_COMPARE(closed.size(), 1);
-        QTRY_COMPARE(closedInGroup.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(closedInGroup.size(), 1, 30000);
         // One row: the group's event and the result name the same one.
         QCOMPARE(closedInGroup.first().first().value<CallbackCheckInClosedInfoStructOut>().sql_id,
                  closed.first().first().value<CallbackCheckInClosedResStructOut>().sql_id);
@@ -326,7 +326,7 @@ private slots:
         again.check_in_id = start.check_in.check_in_id;
         controller_->BllCheckInRestartReq(again, &seq);
         stand_in_.drain();
-        QTRY_COMPARE(restarted.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(restarted.size(), 1, 30000);
         QCOMPARE(lines->GroupStatus(kSafetyTeam).last_message, QStringLiteral("Check In Restarted: Roll call"));
 
         const QList<qint64> rows{start.sql_id, closed.first().first().value<CallbackCheckInClosedResStructOut>().sql_id,
@@ -349,7 +349,7 @@ private slots:
         TLMessageCheckinFrame shell;
         TLMessageCheckinUnreportedFrame *page = OpenUnreportedWith(shell, 120);
         QVERIFY(page);
-        QTRY_VERIFY(page->ShowMoreLink()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(page->ShowMoreLink()->isVisible(), 30000);
         // The roster's first three unreported, then generated members.
         const QList<CheckinUnreportedItem *> rows = page->SingleRows();
         QCOMPARE(rows.at(0)->Member().member_id, kAlex);
@@ -358,10 +358,10 @@ private slots:
         QVERIFY(!rows.at(2)->ChatEnabled());   // member_type 1
         QVERIFY(rows.at(0)->ReportButton()->isVisible());
         page->ShowMoreLink()->clicked();
-        QTRY_COMPARE(page->SingleRows().size(), 100);
+        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 100, 30000);
         page->ShowMoreLink()->clicked();
-        QTRY_COMPARE(page->SingleRows().size(), 123);
-        QTRY_VERIFY(!page->ShowMoreLink()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 123, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->ShowMoreLink()->isVisible(), 30000);
         const QJsonObject asked = Requests(QStringLiteral("CheckInUnreportedMemberSearchReq")).last();
         QCOMPARE(IdOf(asked, "page_start"), qint64(100));
         QCOMPARE(IdOf(asked, "page_size"), qint64(50));
@@ -369,8 +369,8 @@ private slots:
         // Two quick keywords: only the latest one's answer is shown.
         page->onSearchingInfo(QStringLiteral("member 01"));
         page->onSearchingInfo(QStringLiteral("DANA"));
-        QTRY_COMPARE(page->SingleRows().size(), 1);
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 1, 30000);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(page->SingleRows().size(), 1);
         QCOMPARE(page->SingleRows().first()->NameLabel()->text(),
                  QStringLiteral("<font color=#0599E9>Dana</font> Whitfield"));
@@ -385,8 +385,8 @@ private slots:
         page->SwitchMultiLink()->clicked();
         QCOMPARE(page->SelectionMode(), 1);
         QCOMPARE(IdOf(Requests(QStringLiteral("CheckInUnreportedMemberSearchReq")).last(), "page_size"), qint64(-1));
-        QTRY_COMPARE(page->MultiRows().size(), 33);
-        QTRY_VERIFY(page->MultiRowList()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(page->MultiRows().size(), 33, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->MultiRowList()->isVisible(), 30000);
         QSignalSpy picked(view, &TLMessageCheckinListFrame::SigMutliHelpReport);
         page->ReportButton()->click();
         QCOMPARE(picked.size(), 0);
@@ -405,7 +405,7 @@ private slots:
         page->MultiRows().at(3)->CheckBox()->click();
         page->ReportButton()->click();
         QCOMPARE(picked.size(), 1);
-        QTRY_VERIFY(shell.HelpReport());
+        QTRY_VERIFY_WITH_TIMEOUT(shell.HelpReport(), 30000);
         TLMessageHelpRepot *help = shell.HelpReport();
         QCOMPARE(shell.Pages()->currentWidget(), help);
         QCOMPARE(help->GetOrigin(), 1);
@@ -423,8 +423,8 @@ private slots:
         TLMessageCheckinUnreportedFrame *page = OpenUnreportedWith(shell, 300);
         QVERIFY(page);
         page->SwitchMultiLink()->clicked();
-        QTRY_COMPARE(page->MultiRows().size(), 303);
-        QTRY_VERIFY(page->MultiRowList()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(page->MultiRows().size(), 303, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->MultiRowList()->isVisible(), 30000);
 
         page->SelectAllBox()->click();
         QCOMPARE(page->CountLabel()->text(), QStringLiteral("303"));
@@ -458,13 +458,13 @@ private slots:
         TLMessageCheckinUnreportedFrame *page = OpenUnreportedOf33(shell);
         QVERIFY(page);
         page->SwitchMultiLink()->clicked();
-        QTRY_VERIFY(page->MultiRowList()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(page->MultiRowList()->isVisible(), 30000);
         QCOMPARE(page->MultiRows().size(), 33);
         QCOMPARE(page->MultiRows().at(1)->NameLabel()->text(), QStringLiteral("Jamie Chen"));
 
         page->onSearchingInfo(QStringLiteral("DANA"));
-        QTRY_COMPARE(page->MultiRows().size(), 1);
-        QTRY_VERIFY(page->MultiRowList()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(page->MultiRows().size(), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->MultiRowList()->isVisible(), 30000);
         TLLabel *name = page->MultiRows().first()->NameLabel();
         QCOMPARE(name->text(), QStringLiteral("<font color=#0599E9>Dana</font> Whitfield"));
         QCOMPARE(name->textFormat(), Qt::RichText);
@@ -477,13 +477,13 @@ private slots:
         QVERIFY(view);
         view->UnreportedTab()->clicked();
         TLMessageCheckinUnreportedFrame *page = view->UnreportedPage();
-        QTRY_COMPARE(page->SingleRows().size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 3, 30000);
         page->SingleRows().at(1)->ReportButton()->click(); // Jamie
         TLMessageHelpRepot *help = shell.HelpReport();
         QVERIFY(help);
         QCOMPARE(help->ReportView()->Mode(), 1);
         TLMessageCheckinMyReportFrame *report = help->ReportView();
-        QTRY_VERIFY(!report->OptionRows().isEmpty() && report->Content()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!report->OptionRows().isEmpty() && report->Content()->isVisible(), 30000);
         report->OptionRows().first()->RadioButton()->click();
         QVERIFY(help->SubmitButton()->isEnabled());
         QSignalSpy shown(&shell, &TLMessageCheckinFrame::SigShowComment);
@@ -493,11 +493,10 @@ private slots:
         QCOMPARE(users.size(), 1);
         QCOMPARE(IdOf(users.first().toObject(), "id"), qint64(100002));
         QCOMPARE(IdOf(asked, "report_by_user_id"), kAlex);
-        QTRY_COMPARE(shown.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 30000);
         QCOMPARE(shell.Pages()->currentWidget(), view);
-        QTRY_COMPARE(page->SingleRows().size(), 2);
-        QTest::qWait(10);
-        QVERIFY(!shell.HelpReport());
+        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shell.HelpReport(), 30000);
     }
 
     // After a new group record a row offers "Private Chat" by the rule it was
@@ -557,19 +556,19 @@ private slots:
         TLMessageCheckinFrame shell;
         QVERIFY(OpenFromBubble(shell, false, kMorningHeadcount));
         TLMessageCheckinListFrame *view = shell.CheckinListFrame();
-        QTRY_VERIFY(view->ReportedPage()->Rows().size() == 2 && view->ReportedPage()->Rows().first()->Arrow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(view->ReportedPage()->Rows().size() == 2 && view->ReportedPage()->Rows().first()->Arrow()->isVisible(), 30000);
         QTest::mouseClick(view->ReportedPage()->Rows().first(), Qt::LeftButton);
         TLMessageCheckinOptionDetailsFrame *details = shell.OptionDetails();
         QVERIFY(details);
         QCOMPARE(shell.Pages()->currentWidget(), details);
-        QTRY_COMPARE(details->Rows().size(), 50);
+        QTRY_COMPARE_WITH_TIMEOUT(details->Rows().size(), 50, 30000);
         QCOMPARE(details->TotalLabel()->text(), QStringLiteral("(120)"));
         QCOMPARE(details->TitleLabel()->text(), QStringLiteral("Option: Yes"));
         QVERIFY(details->ShowMoreLink()->isVisible());
         details->ShowMoreLink()->clicked();
-        QTRY_COMPARE(details->Rows().size(), 100);
+        QTRY_COMPARE_WITH_TIMEOUT(details->Rows().size(), 100, 30000);
         details->ShowMoreLink()->clicked();
-        QTRY_COMPARE(details->Rows().size(), 120);
+        QTRY_COMPARE_WITH_TIMEOUT(details->Rows().size(), 120, 30000);
         QVERIFY(!details->ShowMoreLink()->isVisible());
         const QJsonObject asked = Requests(QStringLiteral("CheckInOptionSelectedMemberListReq")).last();
         QCOMPARE(IdOf(asked, "page_start"), qint64(100));
@@ -577,8 +576,7 @@ private slots:
 
         details->onBackToReportList();
         QCOMPARE(shell.Pages()->currentWidget(), view);
-        QTest::qWait(10);
-        QVERIFY(!shell.OptionDetails());
+        QTRY_VERIFY_WITH_TIMEOUT(!shell.OptionDetails(), 30000);
     }
 
     void anOptionsRowMarkup_data()

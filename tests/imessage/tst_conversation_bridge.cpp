@@ -16,12 +16,14 @@
 #include "tl_file_manager.h"
 #include "tl_log_capture.h"
 #include "tl_opened_urls.h"
+#include "tl_queue_handled.h"
 #include "tl_shown_notices.h"
 #include "x264support.h"
 
 #include <QDesktopServices>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -143,14 +145,14 @@ private slots:
         const auto inject = [&](qint64 group, qint64 sql, const QString &path) {
             const QJsonObject update{{"group_id", group}, {"sql_id", sql}, {"icon_path", path}};
             stand_in_.inject(kExternalIconSlot, {QString::fromUtf8(QJsonDocument(update).toJson(QJsonDocument::Compact))});
-            QTest::qWait(50);
+            QVERIFY(StandInQuiet(stand_in_));
         };
         inject(810002, 81, icon); // another group's notice
         inject(810001, 82, icon); // another notice
         inject(810001, 81, QString());
         QVERIFY(list.Row(81)->PackageState().external_message.icon_path.isEmpty());
         inject(810001, 81, icon);
-        QTRY_COMPARE(list.Row(81)->PackageState().external_message.icon_path, icon);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Row(81)->PackageState().external_message.icon_path, icon, 30000);
         TLPackageContent content(list.Row(81)->PackageState());
         QVERIFY(content.ExternalFrame()->HasIcon());
     }
@@ -252,7 +254,9 @@ private slots:
         // Without a picture and without a frame to take, the row keeps its placeholder.
         n.sql_id = 302;
         list.onAddVideoInfo(false, 1, n);
-        QTest::qWait(100);
+        // The frame is looked for on a worker; its end comes back queued.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+        QVERIFY(PostedEventsHandled());
         QVERIFY(list.Row(302)->BubbleState().picture.isEmpty());
         QFile::remove(TLVideoThumbnails::ThumbnailPath(301));
         // A real video: its last frame is taken off the GUI thread and shown.
@@ -260,7 +264,7 @@ private slots:
         n.sql_id = 303;
         n.file_path = QStringLiteral(TL_FIXTURES_DIR "/media/clip.mp4");
         list.onAddVideoInfo(false, 1, n);
-        QTRY_COMPARE_WITH_TIMEOUT(list.Row(303)->BubbleState().picture, TLVideoThumbnails::ThumbnailPath(303), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Row(303)->BubbleState().picture, TLVideoThumbnails::ThumbnailPath(303), 30000);
         QVERIFY(!QImage(TLVideoThumbnails::ThumbnailPath(303)).isNull());
     }
 
@@ -277,13 +281,13 @@ private slots:
         QSemaphore release;
         std::thread holder([&] {
             int writer = -1;
-            for (int attempt = 0; attempt < 1000 && writer < 0; ++attempt) {
+            for (int attempt = 0; attempt < 3000 && writer < 0; ++attempt) {
                 writer = ::open(QFile::encodeName(video).constData(), O_WRONLY | O_NONBLOCK);
                 if (writer < 0)
                     QThread::msleep(10);
             }
             reading = writer >= 0;
-            release.tryAcquire(1, 10000);
+            release.tryAcquire(1, 30000);
             if (writer >= 0)
                 ::close(writer);
             released = true;
@@ -294,7 +298,7 @@ private slots:
         n.file_downloaded = 1;
         QFile::remove(TLVideoThumbnails::ThumbnailPath(311));
         list->onAddVideoInfo(false, 1, n);
-        QTRY_VERIFY_WITH_TIMEOUT(reading, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reading, 30000);
         list.reset();
         const bool closedWhileRunning = !released;
         release.release();

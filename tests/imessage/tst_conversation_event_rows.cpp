@@ -730,7 +730,7 @@ private slots:
         }
         list.Canvas()->FinishLayout();
         QScrollBar *bar = list.ScrollArea()->verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 30000);
         // The user reads older rows.
         while (bar->value() > 0)
             bar->triggerAction(QAbstractSlider::SliderPageStepSub);

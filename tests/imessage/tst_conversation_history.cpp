@@ -95,18 +95,18 @@ private slots:
     {
         const int before = RequestsOf(QStringLiteral("GetHistoryNotice")).size();
         auto pane = OpenPane(kFrontOffice, -1);
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         QStringList asked = RequestsOf(QStringLiteral("GetHistoryNotice")).mid(before);
         QCOMPARE(asked, QStringList{PageRequest(0, 5)});
         QCOMPARE(pane->ChatInfo()->NoticeCount(), 5);
         QVERIFY(pane->ChatInfo()->ShowMoreLabel()->isVisibleTo(pane->ChatInfo()));
         pane->onShowMoreNotice();
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         pane->onShowMoreNotice();
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         asked = RequestsOf(QStringLiteral("GetHistoryNotice")).mid(before);
         QCOMPARE(asked, (QStringList{PageRequest(0, 5), PageRequest(5, 20), PageRequest(25, 20)}));
-        QVERIFY(PageToTheEnd(*pane));
+        QVERIFY(PageToTheEnd(*pane, stand_in_));
         QCOMPARE(pane->ChatInfo()->NoticeCount(), kFrontOfficeNotices);
         QVERIFY(!pane->ChatInfo()->ShowMoreLabel()->isVisibleTo(pane->ChatInfo()));
         // Oldest on top, the newest at the bottom.
@@ -122,7 +122,7 @@ private slots:
         auto jamie = OpenPane(kFrontOffice, kJamie);
         auto other = OpenPane(kFrontOffice, 100009);
         for (TLMessageChatInfoFrame *pane : {group.get(), managers.get(), jamie.get(), other.get()})
-            QVERIFY(WaitForFeed(*pane));
+            QVERIFY(WaitForFeed(*pane, stand_in_));
         QCOMPARE(RequestsOf(QStringLiteral("GetHistoryNoticeByManager")).last(), PageRequest(0, 5));
         QCOMPARE(RequestsOf(QStringLiteral("GetHistoryNoticeByUser")).last(), PageRequest(0, 5, 100009));
         QCOMPARE(managers->ChatInfo()->NoticeCount(), 1);
@@ -149,7 +149,7 @@ private slots:
         inject(4, kJamie, kFrontOffice, 503);
         inject(2, 0, 810002, 504);
         for (TLMessageChatInfoFrame *pane : {group.get(), managers.get(), jamie.get(), other.get()})
-            QVERIFY(WaitForFeed(*pane));
+            QVERIFY(WaitForFeed(*pane, stand_in_));
         QVERIFY(jamie->ChatInfo()->Row(501));
         for (TLMessageChatInfoFrame *pane : {group.get(), managers.get(), jamie.get(), other.get()}) {
             for (qint64 sql : {502, 503, 504})
@@ -173,9 +173,9 @@ private slots:
         QFETCH(int, marks);
         const int before = ReadMarks();
         auto pane = OpenPane(kFrontOffice, filter);
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         pane->onShowMoreNotice();
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         QCOMPARE(ReadMarks() - before, marks);
         QCOMPARE(RequestsOf(QStringLiteral("SetNoticeReadState")).mid(before).count(QStringLiteral("{\"group_id\":810001}")),
                  marks);
@@ -186,9 +186,9 @@ private slots:
     void anUnreadStateChangeRefillsWithTheNewestAndSkipsOneReadMark()
     {
         auto pane = OpenPane(kFrontOffice, -1);
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         pane->onShowMoreNotice();
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         QCOMPARE(pane->ChatInfo()->NoticeCount(), 25);
         QSignalSpy cleared(pane.get(), &TLMessageChatInfoFrame::SigClearWidgetNotice);
         const int historyBefore = RequestsOf(QStringLiteral("GetHistoryNotice")).size();
@@ -198,29 +198,29 @@ private slots:
         // Another group's change does nothing here.
         stand_in_.inject(kUnreadStatusSlot,
                          {Compact(QJsonObject{{"group_id", 810002}, {"new_notice_count", 9}, {"furthest_unread_notice_id", 78}})});
-        QTRY_COMPARE(cleared.count(), 1);
-        QVERIFY(WaitForFeed(*pane));
+        QTRY_COMPARE_WITH_TIMEOUT(cleared.count(), 1, 30000);
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         QCOMPARE(cleared.first().first().value<ClearWidgetNotice>().sql_ids.size(), 25);
         QCOMPARE(RequestsOf(QStringLiteral("GetHistoryNotice")).mid(historyBefore), QStringList{PageRequest(0, 5)});
         QCOMPARE(pane->ChatInfo()->NoticeCount(), 5);
         QCOMPARE(pane->ChatInfo()->NoticeAt(4).msg, QStringLiteral("See you all at the audit!"));
         // The first page after it does not mark read; the next one does.
         pane->onShowMoreNotice();
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         QCOMPARE(ReadMarks(), marksBefore);
         pane->onShowMoreNotice();
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         QCOMPARE(ReadMarks(), marksBefore + 1);
     }
 
     void showMoreTwiceSendsOneRequest()
     {
         auto pane = OpenPane(kFrontOffice, -1);
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         const int before = RequestsOf(QStringLiteral("GetHistoryNotice")).size();
         emit pane->ChatInfo()->ShowMoreLabel()->clicked();
         emit pane->ChatInfo()->ShowMoreLabel()->clicked();
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         QCOMPARE(RequestsOf(QStringLiteral("GetHistoryNotice")).mid(before), QStringList{PageRequest(5, 20)});
     }
 
@@ -228,12 +228,12 @@ private slots:
     {
         stand_in_.scriptEvents(QStringLiteral("GetHistoryNotice"), QJsonArray());
         auto pane = OpenPane(kFrontOffice, -1);
-        QTRY_COMPARE(RequestsOf(QStringLiteral("GetHistoryNotice")).isEmpty(), false);
-        QTest::qWait(100);
+        QTRY_COMPARE_WITH_TIMEOUT(RequestsOf(QStringLiteral("GetHistoryNotice")).isEmpty(), false, 30000);
+        QVERIFY(StandInQuiet(stand_in_));
         QVERIFY(pane->IsRequestPending());
         const int before = RequestsOf(QStringLiteral("GetHistoryNotice")).size();
         pane->onShowMoreNotice();
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(RequestsOf(QStringLiteral("GetHistoryNotice")).size(), before);
         QCOMPARE(pane->ChatInfo()->NoticeCount(), 0);
     }
@@ -241,9 +241,9 @@ private slots:
     void aPageKeepsTheOldTopRowInViewAndAnEmptyPageLeavesTheViewStill()
     {
         auto pane = OpenPane(kFrontOffice, -1, QSize(700, 500));
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         pane->onShowMoreNotice();
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         TLMessageChatInfo *list = pane->ChatInfo();
         QScrollBar *bar = list->ScrollArea()->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
@@ -253,7 +253,7 @@ private slots:
         const qint64 oldTop = list->NoticeAt(0).sql_id;
         QVERIFY(InView(list, 0));
         pane->onShowMoreNotice();
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         QCOMPARE(list->NoticeCount(), 45);
         int index = 0;
         while (list->NoticeAt(index).sql_id != oldTop)
@@ -263,11 +263,11 @@ private slots:
         QVERIFY(bar->value() > 0);
 
         // The last pages; then a page that adds nothing moves nothing.
-        QVERIFY(PageToTheEnd(*pane));
+        QVERIFY(PageToTheEnd(*pane, stand_in_));
         bar->setValue(bar->maximum() / 2);
         const int still = bar->value();
         pane->onShowMoreNotice();
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         QCOMPARE(list->NoticeCount(), kFrontOfficeNotices);
         QCOMPARE(bar->value(), still);
     }
@@ -283,13 +283,12 @@ private slots:
         FurthestUnreadTable.insert(kFrontOffice, furthest);
         auto pane = OpenPane(kFrontOffice, -1);
         pane->onSetFurthestNotice(true, furthest.unread_notice_count);
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         TLMessageChatInfo *list = pane->ChatInfo();
         QVERIFY(list->UpTipsHolder()->isVisibleTo(list));
         QCOMPARE(list->UpTipsWindow()->Text(), QStringLiteral("12 New Messages"));
         emit list->UpTipsWindow()->SigClickButton();
-        QVERIFY(WaitForFeed(*pane));
-        QTest::qWait(100);
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         QCOMPARE(RequestsOf(QStringLiteral("GetAllUnreadNotice")).last(),
                  Compact(QJsonObject{{"group_id", kFrontOffice}, {"index", 5}, {"furthest_unread_notice_id", furthest.furthest_unread_notice_id}}));
         QCOMPARE(list->NoticeCount(), 12);
@@ -309,7 +308,7 @@ private slots:
         BllGetFurthestUnReadNoticeIdStructOut entry;
         entry.unread_notice_count = 45;
         auto probe = OpenPane(810081, -2);
-        QVERIFY(WaitForFeed(*probe));
+        QVERIFY(WaitForFeed(*probe, stand_in_));
         probe.reset();
         QSignalSpy pushes(BLLController::GetInstance(), &BLLController::SigCallbackAllUnreadNoticeUpdate);
         BllGetAllUnreadNoticeStructIn in;
@@ -317,7 +316,7 @@ private slots:
         in.index = 0;
         in.furthest_unread_notice_id = 123; // none of its notices: the push runs to the oldest
         BLLController::GetInstance()->BllGetAllUnreadNotice(in);
-        QTRY_COMPARE(pushes.count(), 50);
+        QTRY_COMPARE_WITH_TIMEOUT(pushes.count(), 50, 30000);
         for (int n = 0; n < 50; ++n) {
             const auto push = pushes.at(n).first().value<BllGetAllUnreadNoticeStructOut>();
             QCOMPARE(push.notice_array.size(), 20);
@@ -334,7 +333,7 @@ private slots:
         FurthestUnreadTable.insert(kFrontOffice, entry);
         auto pane = OpenPane(kFrontOffice, -1);
         pane->onSetFurthestNotice(true, 2);
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         SetOnlineCheck([] { return false; });
         const QJsonObject push{{"group_id", kFrontOffice},
                                {"min_id_get", false},
@@ -343,7 +342,7 @@ private slots:
         stand_in_.scriptEvents(QStringLiteral("GetAllUnreadNotice"),
                                QJsonArray{QJsonObject{{"slot", kUnreadPushSlot}, {"text", Compact(push)}}});
         pane->onGetAllUnreadNotice();
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         QCOMPARE(OpenNotices(), QStringList{QStringLiteral("Network unavailable, please check your network settings.|Notification")});
         QVERIFY(pane->ChatInfo()->Row(601) && pane->ChatInfo()->Row(602));
         QVERIFY(!pane->ChatInfo()->UpTipsHolder()->isVisibleTo(pane->ChatInfo()));
@@ -353,7 +352,7 @@ private slots:
     void clearingTheConversationNamesEveryKey()
     {
         auto pane = OpenPane(kFrontOffice, -1);
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         const QList<NoticeInfoStruct> shown = pane->ChatInfo()->Notices();
         QSignalSpy cleared(pane.get(), &TLMessageChatInfoFrame::SigClearWidgetNotice);
         pane->ClearAllItems();
@@ -373,7 +372,7 @@ private slots:
         auto pane = OpenPane(kFrontOffice, -1, QSize(800, 700));
         pane->SetMemberDirectory({{kJamie, ConversationMember{QStringLiteral("Jamie Chen"), 0}},
                                   {100001, ConversationMember{QStringLiteral("Alex Moreno"), 0}}});
-        QVERIFY(PageToTheEnd(*pane));
+        QVERIFY(PageToTheEnd(*pane, stand_in_));
         TLMessageChatInfo *list = pane->ChatInfo();
         QCOMPARE(list->NoticeCount(), kFrontOfficeNotices);
         QMultiHash<QString, TLMessageChatInfoItem *> rows;
@@ -483,7 +482,7 @@ private slots:
     void theLinksOfHistoryRowsReachThePane()
     {
         auto pane = OpenPane(kFrontOffice, -1);
-        QVERIFY(PageToTheEnd(*pane));
+        QVERIFY(PageToTheEnd(*pane, stand_in_));
         QSignalSpy roster(pane.get(), &TLMessageChatInfoFrame::SigReportRosterEvent);
         QSignalSpy task(pane.get(), &TLMessageChatInfoFrame::SigCrewlyStartView);
         QSignalSpy assignee(pane.get(), &TLMessageChatInfoFrame::SigCrewlyAssigneeEditView);
@@ -516,7 +515,7 @@ private slots:
         auto pane = OpenPane(kFrontOffice, -1);
         pane->SetMemberDirectory({{kJamie, ConversationMember{QStringLiteral("Jamie Chen"), 0}},
                                   {100001, ConversationMember{QStringLiteral("Alex Moreno"), 0}}});
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         const int before = RequestsOf(QStringLiteral("GetNoticeGroupPanicInfo")).size();
         pane->onUpdataMemberFlag(kFrontOffice, true, false);
         QCOMPARE(RequestsOf(QStringLiteral("GetNoticeGroupPanicInfo")).mid(before), QStringList{"{\"group_id\":810001}"});

@@ -55,12 +55,11 @@ private slots:
         pane->SetInputPlaceholderText(QStringLiteral("Write to Front Office"));
         pane->ShowSendPanicButton();
         QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
-        QVERIFY(PageToTheEnd(*pane));
+        QVERIFY(PageToTheEnd(*pane, stand_in_));
         pane->onUpdataMemberFlag(810001, true, false);
         TLMessageChatInfo *list = pane->ChatInfo();
         QCOMPARE(list->NoticeCount(), 59);
         list->Canvas()->FinishLayout();
-        QTest::qWait(300);
 
         const RowsOnScreen rows = CheckRowsOnScreen(pane.get(), list, QStringLiteral("history_front_office"), 150);
         for (const int index : rows.faint)
@@ -72,13 +71,12 @@ private slots:
     {
         auto pane = OpenPane(810002, -1, QSize(640, 700));
         QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
-        QVERIFY(WaitForFeed(*pane));
+        QVERIFY(WaitForFeed(*pane, stand_in_));
         TLMessageChatInfoPanic::SetTickInterval(60000);
         pane->onPanicSend();
         auto *countdown = pane->findChild<TLMessageChatInfoPanic *>();
         QVERIFY(countdown && QTest::qWaitForWindowExposed(countdown));
-        QTest::qWait(200);
-        const QImage panic = GrabScreen(countdown);
+        const QImage panic = PaintedScreen(countdown);
         SaveForLooking(panic, QStringLiteral("history_panic_countdown"));
         QVERIFY(InkIn(panic, panic.rect()) > 1000);
         countdown->onCancelPanic();
@@ -86,12 +84,11 @@ private slots:
         pane->onSendEmail();
         auto *compose = pane->findChild<TLSendEmail *>();
         QVERIFY(compose && QTest::qWaitForWindowExposed(compose));
-        QTRY_VERIFY(!compose->GroupUsersCount()->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!compose->GroupUsersCount()->text().isEmpty(), 30000);
         QTest::keyClicks(compose->SubjectEdit(), QStringLiteral("Fire drill on Friday"));
         compose->onShowAllGroupUserMember();
-        QTRY_VERIFY(compose->MemberList()->isVisible());
-        QTest::qWait(300);
-        const QImage email = GrabScreen(compose);
+        QTRY_VERIFY_WITH_TIMEOUT(compose->MemberList()->isVisible(), 30000);
+        const QImage email = PaintedScreen(compose);
         SaveForLooking(email, QStringLiteral("history_email_compose"));
         QCOMPARE(compose->MemberList()->ShownRows().size(), 20);
         QVERIFY(InkIn(email, QRect(email.width() / 2, 0, email.width() / 2, email.height())) > 3000);

@@ -40,7 +40,6 @@ private slots:
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         list->Canvas()->FinishLayout();
-        QTest::qWait(200);
 
         // Every row puts ink on the screen where the list placed it, seen
         // from the top and, scrolled, down to the bottom.
@@ -63,8 +62,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         list->Canvas()->FinishLayout();
         list->ScrollArea()->ScrollToBottom();
-        QTest::qWait(200);
-        const QImage screen = GrabScreen(&pane);
+        const QImage screen = PaintedScreen(&pane);
         SaveForLooking(screen, QStringLiteral("conversation_bottom_narrow"));
         QVERIFY(list->ScrollArea()->verticalScrollBar()->value() > 0);
         QVERIFY(InkIn(screen, QRect(0, 0, screen.width(), screen.height() / 2)) > 1000);

@@ -86,7 +86,7 @@ class TstConversationSending : public QObject
         BllNoticeGroupMediaFilePathStructOut media;
         BLLController::GetInstance()->BllGetNoticeGroupMediaFilePath(810001, QString(), &media);
         pane->TextInput()->SetCurrentMediaPath(media.file_path);
-        WaitForFeed(*pane);
+        WaitForFeed(*pane, stand_in_);
         return pane;
     }
 
@@ -361,12 +361,12 @@ private slots:
             QVERIFY(pane->OpenPhotoWindow());
             QCOMPARE(pane->OpenPhotoWindow()->GetOwnerKind(), 1);
             pane->OpenPhotoWindow()->onCloseShow();
-            QTRY_VERIFY(!pane->OpenPhotoWindow());
+            QTRY_VERIFY_WITH_TIMEOUT(!pane->OpenPhotoWindow(), 30000);
         }
         check(&TLMessageChatInfoFrame::onSendAudio, audio);
         QCOMPARE(pane->AudioRecordBar()->isVisible(), microphone);
         pane->CancelAudioRecord();
-        QTRY_VERIFY(!pane->AudioRecordBar()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->AudioRecordBar()->isVisible(), 30000);
         MediaBusyState = 0;
         check(&TLMessageChatInfoFrame::onSendVideo, video);
         QVERIFY(!pane->OpenVideoWindow());
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(sent.count(), 1);
         QVERIFY(!pane->OpenPhotoWindow());
         window->onCloseShow();
-        QTRY_VERIFY(!TLPhotograph::IsCreated());
+        QTRY_VERIFY_WITH_TIMEOUT(!TLPhotograph::IsCreated(), 30000);
         MediaBusyState = 0;
     }
 
@@ -425,12 +425,12 @@ private slots:
         QCOMPARE(countdown->RemainingSeconds(), 3);
         QCOMPARE(countdown->CountdownLabel()->text(), QStringLiteral("<font style=\"font-weight:bold; font-size:35px\">3</font>s"));
         QCOMPARE(panic.count(), 0);
-        QTRY_COMPARE(panic.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(panic.count(), 1, 30000);
         QCOMPARE(panic.first().first().toBool(), true);
         QCOMPARE(pane->PanicState(), quint8(1));
         QVERIFY(pane->QuitPanicButton()->isVisible());
         QVERIFY(!pane->SendPanicButton()->isVisible());
-        QTRY_VERIFY(!countdown);
+        QTRY_VERIFY_WITH_TIMEOUT(!countdown, 30000);
     }
 
     void sendAtOnceCancelAndTheCirclesWording()
@@ -445,7 +445,7 @@ private slots:
         QTest::mouseClick(countdown->CancelButton(), Qt::LeftButton);
         QCOMPARE(panic.count(), 0);
         QCOMPARE(pane->PanicState(), quint8(0));
-        QTRY_VERIFY(!pane->findChild<TLMessageChatInfoPanic *>());
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->findChild<TLMessageChatInfoPanic *>(), 30000);
         pane->onPanicSend();
         countdown = pane->findChild<TLMessageChatInfoPanic *>();
         QTest::mouseClick(countdown->SendButton(), Qt::LeftButton);

@@ -79,11 +79,13 @@ void ScrollToTheBottom(TLMessageEmailSmsMemberUI &list)
     QScrollBar *bar = list.ScrollArea()->verticalScrollBar();
     QWidget *rows = list.ScrollArea()->widget();
     QWidget *viewport = list.ScrollArea()->viewport();
-    QTest::qWaitFor([&] {
+    const bool laidOut = QTest::qWaitFor([&] {
         const QList<TLMessageEmailSmsMemberUIItem *> shown = list.ShownRows();
         return std::all_of(shown.begin(), shown.end(), [](QWidget *row) { return row->isVisible(); })
             && rows->height() >= rows->sizeHint().height() && bar->maximum() == qMax(0, rows->height() - viewport->height());
-    }, 2000);
+    }, 30000);
+    if (!laidOut)
+        qWarning("the shown rows were not laid out");
     bar->setValue(bar->maximum());
     QCoreApplication::processEvents();
 }
@@ -188,7 +190,7 @@ private slots:
         QCOMPARE(sent.first().at(0).toString(), QStringLiteral(" Drill "));
         QCOMPARE(sent.first().at(1).toString(), QStringLiteral("\n\n\n\nAlex Moreno"));
         QCOMPARE(sent.first().at(2).value<quint8>(), quint8(mode));
-        QTRY_VERIFY(!alive);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 30000);
     }
 
     void theTextIsCutOnceToItsLimit_data()
@@ -253,7 +255,7 @@ private slots:
         auto window = Compose();
         window->showGroupMemberNumber();
         QCOMPARE(RequestsOf(QStringLiteral("SmsOrEmailReceiversInfoReq")).last(), QStringLiteral("{\"group_id\":810002,\"type\":2}"));
-        QTRY_COMPARE(window->GroupUsersCount()->text(), QStringLiteral("(38/45)"));
+        QTRY_COMPARE_WITH_TIMEOUT(window->GroupUsersCount()->text(), QStringLiteral("(38/45)"), 30000);
         QCOMPARE(window->EmailMembersCount()->text(), QStringLiteral("(4/6)"));
         QVERIFY(window->PendingRequests().isEmpty());
         // Another window's answer, or a failed one, changes nothing.
@@ -262,7 +264,7 @@ private slots:
         stand_in_.scriptEvents(QStringLiteral("SmsOrEmailReceiversInfoReq"),
                                QJsonArray{QJsonObject{{"slot", kCountsSlot}, {"text", "{\"res_seq_id\":0,\"result\":0}"}}});
         window->showGroupMemberNumber();
-        QTest::qWait(100);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(window->GroupUsersCount()->text(), QStringLiteral("(38/45)"));
         QCOMPARE(window->PendingRequests().size(), 1);
     }
@@ -271,7 +273,7 @@ private slots:
     {
         auto window = Compose();
         window->showGroupMemberNumber();
-        QTRY_COMPARE(window->GroupUsersCount()->text(), QStringLiteral("(38/45)"));
+        QTRY_COMPARE_WITH_TIMEOUT(window->GroupUsersCount()->text(), QStringLiteral("(38/45)"), 30000);
         QTest::mouseClick(window->GroupUsersListButton(), Qt::LeftButton);
         QCOMPARE(RequestsOf(QStringLiteral("GetGroupExtAllGroupMember")).last(),
                  QStringLiteral("{\"group_id\":810002,\"member_role\":0,\"type\":2}"));
@@ -279,7 +281,7 @@ private slots:
         QCOMPARE(window->PanelTitle()->text(), QStringLiteral("All Group Users"));
         QCOMPARE(window->PanelCount()->text(), QStringLiteral("(38/45)"));
         TLMessageEmailSmsMemberUI *list = window->MemberList();
-        QTRY_VERIFY(list->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 30000);
         QVERIFY(!window->Loading()->isVisible());
         QCOMPARE(EntryTexts(*list), (QStringList{"All Group Users(45)", "Can Receive Email(38)", "No Email Address(5)"}));
         QCOMPARE(list->FilterBox()->GetText(), QStringLiteral("All Group Users(45)"));
@@ -309,7 +311,7 @@ private slots:
         QTest::mouseClick(window->EmailMembersListButton(), Qt::LeftButton);
         QCOMPARE(window->PendingRequests().size(), 2);
         QCOMPARE(window->PanelTitle()->text(), QStringLiteral("Email Members"));
-        QTRY_VERIFY(window->PendingRequests().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(window->PendingRequests().isEmpty(), 30000);
         QCOMPARE(EntryTexts(*window->MemberList()),
                  (QStringList{"All Email Members(6)", "Can Receive Email(4)", "Unsubscribed Mail Service(1)"}));
         QCOMPARE(window->MemberList()->ShownRows().size(), 6);

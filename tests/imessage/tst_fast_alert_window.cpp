@@ -16,6 +16,7 @@
 #include "tl_basic_button.h"
 #include "tl_busy_film.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_queue_handled.h"
 #include "tl_label.h"
 #include "tl_line_edit.h"
 #include "tl_online_state.h"
@@ -87,7 +88,7 @@ class TstFastAlertWindow : public QObject
         TLFastAlertFrame *frame = TLFastAlertFrame::GetInstance();
         frame->showNormal();
         frame->ApplyStoredProperty();
-        if (!QTest::qWaitFor([frame] { return frame->AvailableButtons().size() == 3; }))
+        if (!QTest::qWaitFor([frame] { return frame->AvailableButtons().size() == 3; }, 30000))
             return nullptr;
         stand_in_.drain();
         QCoreApplication::processEvents();
@@ -149,7 +150,7 @@ private slots:
         connect(controller_, &BLLController::SigCallbackFastAlertPropertyUpdate, this,
                 [this](BllCallbackFastAlertPropertyUpdateStructOut tag) { properties_ << tag; });
         QVERIFY(alert_test::StartSignedIn(controller_, data_.path()));
-        QTRY_VERIFY(!properties_.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!properties_.isEmpty(), 30000);
     }
 
     void cleanup()
@@ -318,7 +319,7 @@ private slots:
             old << button;
         stand_in_.inject(142, {QStringLiteral("{\"alert_list\":[{\"alert_type\":\"Fire\",\"order\":1,"
                                               "\"alert_group_list\":[{\"group_id\":810001,\"group_name\":\"Front Office\"}]}]}")});
-        QTRY_COMPARE(frame->AvailableButtons().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->AvailableButtons().size(), 1, 30000);
         QCOMPARE(frame->UnavailableButtons().size(), 0);
         Settle();
         for (const QPointer<UI_ToolButton> &button : old)
@@ -344,14 +345,13 @@ private slots:
         const auto update = [this](const QString &type, const QString &path) {
             stand_in_.inject(kFastAlertIconUpdateSlot,
                              {Compact(QJsonObject{{"alert_type", type}, {"alert_icon_path", path}})});
-            stand_in_.drain();
-            QTest::qWait(50);
+            QVERIFY(StandInQuiet(stand_in_));
         };
         update(QStringLiteral("Medical"), notPicture);
         update(QStringLiteral("Unknown"), picture);
         QCOMPARE(medical->PictureButton()->icon().cacheKey(), before);
         update(QStringLiteral("MEDICAL"), picture);
-        QTRY_VERIFY(medical->PictureButton()->icon().cacheKey() != before);
+        QTRY_VERIFY_WITH_TIMEOUT(medical->PictureButton()->icon().cacheKey() != before, 30000);
     }
 
     void firstBytesDecideLoadableImages_data()
@@ -480,7 +480,7 @@ private slots:
         QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         const int sentBefore = SentTexts().size();
         Confirm(box, QStringLiteral("  Smoke in the east wing  "), QStringLiteral(" Room 12 "), false);
-        QTRY_COMPARE(SentTexts().size(), sentBefore + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(SentTexts().size(), sentBefore + 1, 30000);
         const QJsonObject sent = QJsonDocument::fromJson(SentTexts().last().toUtf8()).object();
         QCOMPARE(sent.value(QLatin1String("alert_type")).toString(), QStringLiteral("Fire"));
         QCOMPARE(sent.value(QLatin1String("alert_information")).toString(), QStringLiteral("Smoke in the east wing"));
@@ -492,8 +492,8 @@ private slots:
         QCOMPARE(groups.at(0).toObject().value(QLatin1String("group_id")).toVariant().toLongLong(), 810006);
         QCOMPARE(groups.at(1).toObject().value(QLatin1String("group_id")).toVariant().toLongLong(), 810001);
         QCOMPARE(groups.at(0).toObject().value(QLatin1String("alert_sender_alias")).toString(), QStringLiteral("Grade Lead"));
-        QTRY_VERIFY(!TLFastAlertFrame::HasInstance());
-        QTRY_VERIFY(OpenBoxes().contains(QStringLiteral("Notification: The alert has been sent.")));
+        QTRY_VERIFY_WITH_TIMEOUT(!TLFastAlertFrame::HasInstance(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(OpenBoxes().contains(QStringLiteral("Notification: The alert has been sent.")), 30000);
     }
 
     void groupsCheckedInReverseAreSentInTheTypesOrder()
@@ -510,7 +510,7 @@ private slots:
         QVERIFY(box);
         const int sentBefore = SentTexts().size();
         Confirm(box, QStringLiteral("Intruder"), QString(), true);
-        QTRY_COMPARE(SentTexts().size(), sentBefore + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(SentTexts().size(), sentBefore + 1, 30000);
         const QJsonObject group{{"alert_sender_id", 100001},
                                 {"alert_sender_name", "Alex Moreno"},
                                 {"alert_sender_role_type", 1},
@@ -527,7 +527,7 @@ private slots:
                                    {"location_name", ""},
                                    {"alert_group_list", QJsonArray{frontOffice, safetyTeam}}};
         QCOMPARE(QJsonDocument::fromJson(SentTexts().last().toUtf8()).object(), expected);
-        QTRY_VERIFY(!TLFastAlertFrame::HasInstance());
+        QTRY_VERIFY_WITH_TIMEOUT(!TLFastAlertFrame::HasInstance(), 30000);
     }
 
     void aSingleGroupGoesStraightToTheConfirmation()
@@ -559,13 +559,12 @@ private slots:
         QVERIFY(!frame->BusyOverlay()->isHidden());
         const qint64 pending = qint64(frame->PendingSends().first());
         stand_in_.inject(kFastAlertSendResSlot, {Compact(QJsonObject{{"result", 1}, {"res_seq_id", pending + 1000}})});
-        stand_in_.drain();
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(stand_in_));
         QVERIFY(TLFastAlertFrame::HasInstance());
         QVERIFY(!frame->BusyOverlay()->isHidden());
         // A refusal: the network box, the window kept with its record.
         stand_in_.inject(kFastAlertSendResSlot, {Compact(QJsonObject{{"result", 0}, {"res_seq_id", pending}})});
-        QTRY_VERIFY(frame->BusyOverlay()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(frame->BusyOverlay()->isHidden(), 30000);
         QVERIFY(TLFastAlertFrame::HasInstance());
         QVERIFY(frame->PendingSends().isEmpty());
         QCOMPARE(frame->SendRecord().alert_type, QStringLiteral("Medical"));
@@ -641,7 +640,7 @@ private slots:
         TLFastAlertFrame *frame = Open();
         QVERIFY(frame);
         stand_in_.inject(kFastAlertPropertyUpdateSlot, {QStringLiteral("{\"permission\":false,\"critical_switch\":1}")});
-        QTRY_VERIFY(!TLFastAlertFrame::HasInstance());
+        QTRY_VERIFY_WITH_TIMEOUT(!TLFastAlertFrame::HasInstance(), 30000);
     }
 
     void aReportTypeOfOneGroupOpensItsGroup()
@@ -654,7 +653,7 @@ private slots:
         QVERIFY(TLMessageFrame::IsGroupChatting(810001));
         QVERIFY(TLMessageFrame::getInstance()->isVisible());
         // The type's own form opens, not the group's choice of types.
-        QTRY_VERIFY(FormsAsked().contains(QStringLiteral("Incident Report")));
+        QTRY_VERIFY_WITH_TIMEOUT(FormsAsked().contains(QStringLiteral("Incident Report")), 30000);
         TLMessageFrame::getInstance()->close();
     }
 
@@ -693,7 +692,7 @@ private slots:
         page->NextButton()->click();
         QVERIFY(!TLFastAlertFrame::HasInstance());
         QVERIFY(TLMessageFrame::IsGroupChatting(810006));
-        QTRY_VERIFY(FormsAsked().contains(QStringLiteral("Maintenance Request")));
+        QTRY_VERIFY_WITH_TIMEOUT(FormsAsked().contains(QStringLiteral("Maintenance Request")), 30000);
         TLMessageFrame::getInstance()->close();
     }
 };

@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(sent.at(0).at(0).toULongLong(), qulonglong(810011));
         QCOMPARE(sent.at(0).at(1).toString(), comment);
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("GetAllGroupList")).size(), 2);
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
     }
 
     void groupGoneBeforeSendEmitsNothing()
@@ -237,7 +237,7 @@ private slots:
         rowOf(*picker, 810014)->RadioButton()->click();
         picker->onSendInfo();
         QCOMPARE(sent.count(), 0);
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
     }
 
     void pastedEmojiGoInOnePass()

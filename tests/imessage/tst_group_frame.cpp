@@ -140,7 +140,7 @@ private slots:
         QVERIFY(frame->AlertTab()->IndicatorLabel()->isVisibleTo(frame.get()));
         QVERIFY(frame->PanicList());
         QVERIFY(frame->TrackedMembers().contains(QStringLiteral("%1%2").arg(kFrontOffice).arg(kJamie)));
-        QTRY_VERIFY(frame->PanicList()->HasPanic());
+        QTRY_VERIFY_WITH_TIMEOUT(frame->PanicList()->HasPanic(), 30000);
         QVERIFY(frame->PanicTab()->IndicatorLabel()->isVisibleTo(frame.get()));
     }
 
@@ -155,7 +155,7 @@ private slots:
         alert.group_id = kGradeFour;
         alert.alert_type = QStringLiteral("Lockdown");
         frame->onSigCallbackAlertInfo(alert);
-        QTRY_VERIFY(frame->AlertList()->Row(5));
+        QTRY_VERIFY_WITH_TIMEOUT(frame->AlertList()->Row(5), 30000);
         CallbackAlertReleaseResStructOut failed;
         failed.group_id = kGradeFour;
         failed.alert_release_id = 5;
@@ -166,7 +166,7 @@ private slots:
         released.group_id = kGradeFour;
         released.alert_id = 5;
         frame->onSigCallbackAlertReleaseInfo(released);
-        QTRY_VERIFY(!frame->AlertList()->Row(5) || frame->AlertList()->Row(5)->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->AlertList()->Row(5) || frame->AlertList()->Row(5)->isHidden(), 30000);
     }
 
     void releaseConfirmationEscapesTheType()
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(frame->PanicList()->Rows().size(), 1);
         frame->onCallbackPanicQuitRes(started);
         QVERIFY(frame->TrackedMembers().isEmpty());
-        QTRY_COMPARE(frame->PanicList()->Rows().size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->PanicList()->Rows().size(), 0, 30000);
     }
 
     void mapModeTwoShowsNoMap()

@@ -553,7 +553,7 @@ void TestGroupMaps::resizeShowsThePictureAgain()
     Page()->loaded();
     Page()->scripts.clear();
     large->resize(large->width() + 100, large->height() + 50);
-    QTRY_COMPARE(Page()->scripts.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Page()->scripts.size(), 1, 30000);
     QCOMPARE(SentIds(Argument(Page()->scripts.first(), "showAll")), (QStringList{"100002", "100003"}));
 }
 

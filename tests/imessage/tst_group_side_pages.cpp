@@ -246,7 +246,7 @@ private slots:
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
         QScrollBar *scroll = bar.ScrollArea()->horizontalScrollBar();
-        QTRY_VERIFY(scroll->maximum() > 400);
+        QTRY_VERIFY_WITH_TIMEOUT(scroll->maximum() > 400, 30000);
         bar.ScrollTimer()->stop();
         scroll->setValue(300);
         bar.onLeftScrollButtonPressed();

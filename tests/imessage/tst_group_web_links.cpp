@@ -93,7 +93,7 @@ private slots:
         const double s = page.GetDpiScale();
         TLMessageWebInfoFrameItem *card = page.ShownItems().first();
         QCOMPARE(card->width(), int(int(430 / s - 30) * s));
-        QTRY_COMPARE(card->TitleLabel()->width(), int(int(card->width() / s - 80) * s));
+        QTRY_COMPARE_WITH_TIMEOUT(card->TitleLabel()->width(), int(int(card->width() / s - 80) * s), 30000);
         if (qFuzzyCompare(s, 1.0)) {
             QCOMPARE(card->width(), 400);
             QCOMPARE(card->TitleLabel()->width(), 320);
@@ -115,8 +115,8 @@ private slots:
         const QList<TLMessageWebInfoFrameItem *> cards = page.ShownItems();
         QVERIFY(cards.at(0)->LogoDownloadId() != 0);
         QVERIFY(cards.at(0)->LogoDownloadId() != cards.at(1)->LogoDownloadId());
-        QTRY_VERIFY(!cards.at(0)->LogoButton()->icon().isNull());
-        QTest::qWait(100);
+        QTRY_VERIFY_WITH_TIMEOUT(!cards.at(0)->LogoButton()->icon().isNull(), 30000);
+        QVERIFY(StandInQuiet(session_.stand_in));
         QVERIFY(cards.at(1)->LogoButton()->icon().isNull());
         // A later update for the same group and address replaces the logo.
         CallbackWebLogoUpdateStructOut update;

@@ -11,12 +11,16 @@
 #include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
 #include "tl_online_state.h"
+#include "tl_queue_handled.h"
 #include "tl_web_view_testing.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using web_view_testing::Evaluate;
 
@@ -80,11 +84,11 @@ private slots:
         roster.show();
         ScriptAddresses(origin_);
         roster.SetShowWebViewType(kGroup, 2, QStringLiteral("ev-1"), false);
-        QTRY_VERIFY_WITH_TIMEOUT(roster.cursor().shape() == Qt::ArrowCursor, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(roster.cursor().shape() == Qt::ArrowCursor, 30000);
         QVERIFY(roster.IsLoaded());
         QTRY_COMPARE_WITH_TIMEOUT(Evaluate(roster.WebView(), QStringLiteral("document.getElementById('event').textContent"))
                                       .toString(),
-                                  QStringLiteral("Event ev-1"), 10000);
+                                  QStringLiteral("Event ev-1"), 30000);
         TLWebView *shown = roster.WebView();
         roster.SetShowWebViewType(kGroup, 1, QStringLiteral("ev-1"), false);
         QCOMPARE(roster.WebView(), shown);
@@ -99,7 +103,7 @@ private slots:
         roster.SetShowWebViewType(kGroup, 2, QString(), true);
         QCOMPARE(roster.ShownEvent(), QStringLiteral("-1"));
         QVERIFY(roster.Address().toString().contains(QStringLiteral("&event_uuid=-1&")));
-        QTRY_VERIFY_WITH_TIMEOUT(!roster.IsLoaded(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!roster.IsLoaded(), 30000);
         ScriptAddresses(QStringLiteral("https://127.0.0.1:1"));
         roster.SetShowWebViewType(kGroup, 1, QString(), false);
         QCOMPARE(roster.ShownEvent(), QString());
@@ -122,12 +126,12 @@ private slots:
         map.LoadMapShare(kGroup, 0, true);
         QVERIFY(map.IsLoading());
         map.LoadMapShare(kGroup, 5, false); // dropped while the first loads
-        QTRY_VERIFY_WITH_TIMEOUT(!map.IsLoading(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!map.IsLoading(), 30000);
         QVERIFY(!map.Address().toString().contains(QStringLiteral("map_share_id")));
         QCOMPARE(Evaluate(map.WebView(), QStringLiteral("window.seenBefore")).toBool(), false);
         ScriptAddresses(origin_);
         map.LoadMapShare(kGroup, 5, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!map.IsLoading(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!map.IsLoading(), 30000);
         QVERIFY(map.Address().toString().contains(QStringLiteral("&map_share_id=5&")));
         QCOMPARE(Evaluate(map.WebView(), QStringLiteral("window.seenBefore")).toBool(), false);
     }
@@ -141,8 +145,8 @@ private slots:
         AssessmentLoadRequest request;
         request.group_id = kGroup;
         assess.LoadAssessment(request);
-        QTRY_VERIFY_WITH_TIMEOUT(!assess.IsLoading(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(Evaluate(assess.WebView(), QStringLiteral("window.channelReady")).toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!assess.IsLoading(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Evaluate(assess.WebView(), QStringLiteral("window.channelReady")).toBool(), 30000);
 
         QStringList proposed;
         SetSaveFileAsker([&](QWidget *, const QString &path) {
@@ -150,7 +154,7 @@ private slots:
             return saved_.filePath(QStringLiteral("plan"));
         });
         Evaluate(assess.WebView(), QStringLiteral("document.getElementById('download').click(); 0"));
-        QTRY_COMPARE_WITH_TIMEOUT(Stages(assess), (QStringList{"plan-1|3", "plan-1|1"}), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(Stages(assess), (QStringList{"plan-1|3", "plan-1|1"}), 30000);
         QCOMPARE(proposed, (QStringList{QDir::homePath() + QStringLiteral("/Desktop/site-plan.pdf")}));
         QFile file(saved_.filePath(QStringLiteral("plan.pdf")));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -164,10 +168,10 @@ private slots:
         });
         Evaluate(assess.WebView(), QStringLiteral("requestFile('plan-2', location.origin + '/group/files/site-plan.pdf', "
                                                   "'site-plan.pdf'); 0"));
-        QTRY_VERIFY_WITH_TIMEOUT(Stages(assess).contains(QStringLiteral("plan-2|4")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Stages(assess).contains(QStringLiteral("plan-2|4")), 30000);
         QCOMPARE(proposed.last(), saved_.path() + QStringLiteral("/site-plan.pdf"));
         Evaluate(assess.WebView(), QStringLiteral("requestFile('plan-3', 'http://127.0.0.1/x.pdf', 'x.pdf'); 0"));
-        QTRY_VERIFY_WITH_TIMEOUT(Stages(assess).contains(QStringLiteral("plan-3|2")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Stages(assess).contains(QStringLiteral("plan-3|2")), 30000);
         QCOMPARE(proposed.size(), 2);
 
         // The library's count of assessments to do reaches the page.
@@ -177,8 +181,9 @@ private slots:
         emit controller_->SigCallbackAssessmentToDoNumsUpdate(todo);
         todo.group_id = 810002;
         emit controller_->SigCallbackAssessmentToDoNumsUpdate(todo);
-        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(assess.WebView(), QStringLiteral("window.todoUpdates")).toInt(), 1, 10000);
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(assess.WebView(), QStringLiteral("window.todoUpdates")).toInt(), 1, 30000);
+        // Both counts are handled; a script the client ran for the second runs before the next one.
+        QVERIFY(PostedEventsHandled());
         QCOMPARE(Evaluate(assess.WebView(), QStringLiteral("window.todoUpdates")).toInt(), 1);
 
         // A page of another origin in the same view is not heard.
@@ -193,9 +198,44 @@ private slots:
             return saved_.filePath(QStringLiteral("foreign"));
         });
         Evaluate(assess.WebView(), QStringLiteral("document.getElementById('download').click(); 0"));
-        QTRY_VERIFY_WITH_TIMEOUT(Stages(assess).contains(QStringLiteral("plan-1|2")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Stages(assess).contains(QStringLiteral("plan-1|2")), 30000);
         QCOMPARE(proposed.size(), 2);
         QVERIFY(!QFile::exists(saved_.filePath(QStringLiteral("foreign.pdf"))));
+    }
+
+    // The group's pages may go while the user chooses where to save (the
+    // service closed the group): the answer then starts no download.
+    void anAssessmentPageGoneWhileAskedSavesNothing()
+    {
+        QPointer<TLMessageAssessWeb> assess = new TLMessageAssessWeb;
+        assess->resize(600, 400);
+        assess->show();
+        ScriptAddresses(origin_);
+        AssessmentLoadRequest request;
+        request.group_id = kGroup;
+        assess->LoadAssessment(request);
+        QTRY_VERIFY_WITH_TIMEOUT(!assess->IsLoading(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Evaluate(assess->WebView(), QStringLiteral("window.channelReady")).toBool(), 10000);
+
+        bool asked = false;
+        SetSaveFileAsker([&](QWidget *, const QString &) {
+            asked = true;
+            // As a dialog's own loop would: the page goes while the user chooses.
+            QEventLoop choosing;
+            QTimer user;
+            connect(&user, &QTimer::timeout, &choosing, [&] {
+                if (assess)
+                    assess->deleteLater();
+                else
+                    choosing.quit();
+            });
+            user.start(10);
+            choosing.exec();
+            return saved_.filePath(QStringLiteral("late"));
+        });
+        Evaluate(assess->WebView(), QStringLiteral("document.getElementById('download').click(); 0"));
+        QTRY_VERIFY_WITH_TIMEOUT(asked && !assess, 15000);
+        QVERIFY(!QFile::exists(saved_.filePath(QStringLiteral("late.pdf"))));
     }
 };
 

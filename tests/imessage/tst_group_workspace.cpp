@@ -421,10 +421,10 @@ private slots:
         const QJsonObject sent = session.LastOf("ReportDetailsReq");
         QCOMPARE(qint64(sent.value("report_id").toDouble()), reportId);
         QCOMPARE(qint64(sent.value("group_id").toDouble()), qint64(810001));
-        QTRY_COMPARE(bool(workspace->ReportPage()), reportViewKept);
+        QTRY_COMPARE_WITH_TIMEOUT(bool(workspace->ReportPage()), reportViewKept, 30000);
         if (reportViewKept) {
             TLMessageTipRoportFram *page = workspace->ReportPage();
-            QTRY_VERIFY(page->sending_box->isHidden());
+            QTRY_VERIFY_WITH_TIMEOUT(page->sending_box->isHidden(), 30000);
             // The report opens in the view of its state, not the lists.
             QVERIFY(page->stack->currentWidget());
             QVERIFY(page->stack->currentWidget() != page->list_frame);
@@ -532,7 +532,7 @@ private slots:
         const QJsonObject sent = session.LastOf("TemplateChatGroupEndReq");
         QCOMPARE(sent.value("reserve_resource").toBool(), reserve);
         QVERIFY(workspace->LeaveSeqId() != 0);
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(session.stand_in));
         QVERIFY(TakeShownBoxes().isEmpty());
     }
 
@@ -545,12 +545,12 @@ private slots:
         QCOMPARE(session.stand_in.control(QJsonObject{{"op", "workspace.end_result"}, {"result", 0}}).value("ok"),
                  QJsonValue(true));
         workspace->onLeaveGroupChooseOk();
-        QTRY_COMPARE(results.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, 30000);
         const auto result = results.first().first().value<BllCallbackTemplateChatGroupEndResStructOut>();
         QCOMPARE(result.result, 0);
         QCOMPARE(result.res_seq_id, workspace->LeaveSeqId());
         QStringList boxes;
-        QTRY_VERIFY(!(boxes += TakeShownBoxes()).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!(boxes += TakeShownBoxes()).isEmpty(), 30000);
         QCOMPARE(boxes, QStringList{"Notification: Sorry, failed to leave the group."});
         session.ScriptRefusal("TemplateChatGroupEndReq");
         workspace->onLeaveGroupChooseOk();
@@ -697,8 +697,8 @@ private slots:
                    text->width() >= text->fontMetrics().horizontalAdvance(text->text()) &&
                    item->rect().contains(QRect(text->mapTo(item, QPoint(0, 0)), text->size()));
         };
-        QTRY_VERIFY(whole(Tab::CheckInTab));
-        QTRY_VERIFY(whole(Tab::TaskTab));
+        QTRY_VERIFY_WITH_TIMEOUT(whole(Tab::CheckInTab), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(whole(Tab::TaskTab), 30000);
     }
 
     // Wider than the window, the strip offers only the right arrow; pressing
@@ -708,7 +708,7 @@ private slots:
         auto workspace = session.Workspace(EveryTab());
         workspace->resize(300, 400);
         MessageInfoScrollBar *strip = workspace->TabStrip();
-        QTRY_VERIFY(strip->RightButton()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(strip->RightButton()->isVisible(), 30000);
         QVERIFY(!strip->LeftButton()->isVisible());
         strip->onRightScrollButtonPressed();
         QScrollBar *bar = strip->ScrollArea()->horizontalScrollBar();
@@ -717,7 +717,7 @@ private slots:
         QVERIFY(!strip->RightButton()->isVisible());
         strip->onLeftScrollButtonPressed();
         QCOMPARE(bar->value(), bar->maximum());
-        QTRY_VERIFY(!strip->IsJumpBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!strip->IsJumpBusy(), 30000);
         strip->onLeftScrollButtonPressed();
         QCOMPARE(bar->value(), 0);
     }

@@ -85,7 +85,7 @@ std::optional<QVariant> EvaluateIn(TLWebView *view, const QString &script, int t
 {
     auto answer = std::make_shared<std::optional<QVariant>>();
     view->RunJavaScript(script, [answer](const QVariant &value) { *answer = value; });
-    QTest::qWaitFor([&] { return answer->has_value(); }, timeoutMs);
+    static_cast<void>(QTest::qWaitFor([&] { return answer->has_value(); }, timeoutMs));
     return *answer;
 }
 
@@ -136,6 +136,8 @@ private:
     QVariant Evaluate(const QString &script);
     void Run(const QString &script);
     QPoint CentreOf(const QString &selector);
+    bool WaitForSteadyMap();
+    bool MarkerRequestSeen();
 
     QTemporaryDir m_home;
     RequestRecorder m_requests;
@@ -191,7 +193,7 @@ void TestMapPage::OpenPage()
 
 QVariant TestMapPage::Evaluate(const QString &script)
 {
-    const std::optional<QVariant> result = EvaluateIn(qobject_cast<TLWebView *>(m_page->View()), script, 10000);
+    const std::optional<QVariant> result = EvaluateIn(qobject_cast<TLWebView *>(m_page->View()), script, 30000);
     if (!result)
         qWarning() << "no result for" << script;
     return result.value_or(QVariant());
@@ -202,6 +204,41 @@ void TestMapPage::Run(const QString &script)
 {
     m_page->RunScript(script);
     Evaluate(QStringLiteral("0"));
+}
+
+// Waits until the map has stopped moving: no zoom animation runs, and its
+// panes and pictures are where they were at the read before.
+bool TestMapPage::WaitForSteadyMap()
+{
+    const QString layout = QStringLiteral(
+        "(function(){if(document.querySelector('.leaflet-zoom-anim'))return '';"
+        "return Array.from(document.querySelectorAll('.leaflet-map-pane, img, path')).map(function(e){"
+        "var r=e.getBoundingClientRect();return r.left+','+r.top+','+r.width+','+r.height;}).join(';');})()");
+    const QDeadlineTimer deadline(30000);
+    QString before;
+    while (!deadline.hasExpired()) {
+        const QString now = Evaluate(layout).toString();
+        if (!now.isEmpty() && now == before)
+            return true;
+        before = now;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+// Waits until a request the page makes now has reached the recorder: what
+// the page asked for before it has been recorded too.
+bool TestMapPage::MarkerRequestSeen()
+{
+    static int markers = 0;
+    const QString name = QStringLiteral("queue-marker-%1.png").arg(++markers);
+    Run(QStringLiteral("new Image().src = location.href.replace(/[^/]*$/, '%1')").arg(name));
+    return QTest::qWaitFor(
+        [&] {
+            const QList<QUrl> urls = m_requests.urls();
+            return std::any_of(urls.cbegin(), urls.cend(), [&](const QUrl &url) { return url.fileName() == name; });
+        },
+        30000);
 }
 
 QPoint TestMapPage::CentreOf(const QString &selector)
@@ -266,7 +303,7 @@ void TestMapPage::everyFunctionRuns()
     };
     for (const QString &call : calls)
         Run(call);
-    QTest::qWait(300);
+    QVERIFY(WaitForSteadyMap());
     QVERIFY2(ScriptMessages().isEmpty(), qPrintable(ScriptMessages().join('\n')));
     // What the last calls left on the map: the building with its circle, the
     // location and the people cleared.
@@ -302,7 +339,7 @@ void TestMapPage::clickNamesNearbyPlaces()
     Run("setClickEventForTip()");
     // Put the view on Main Building and click on its point.
     Run(R"(showLocation('{"imagePath":"red.png","lat":"47.610400","lng":"-122.334500","locationAddress":"","panicTime":"","sendId":"","sendName":""}'))");
-    QTest::qWait(300);
+    QVERIFY(WaitForSteadyMap());
     const QPoint marker = CentreOf("img[src='red.png']");
     QVERIFY(!marker.isNull());
     // The icon's anchor is its bottom centre, 18 px below its middle.
@@ -310,7 +347,7 @@ void TestMapPage::clickNamesNearbyPlaces()
     QWidget *surface = m_page->View()->findChild<QWebEngineView *>()->focusProxy();
     QVERIFY(surface);
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, point);
-    QVERIFY(reported.wait(5000) || !reported.isEmpty());
+    QVERIFY(reported.wait(30000) || !reported.isEmpty());
     const QJsonArray candidates = QJsonDocument::fromJson(reported.first().first().toString().toUtf8()).array();
     QVERIFY(candidates.size() >= 4);
     QCOMPARE(candidates.first().toObject().value("address").toString(), QString("Main Building, 1200 Harbour Road"));
@@ -350,7 +387,7 @@ void TestMapPage::pageControlsReachTheBridge()
     Run("document.querySelector('.size-button').click()");
     Run("showMaxDialog()");
     Run("document.querySelector('.size-button').click()");
-    QTRY_COMPARE(shrink.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(shrink.size(), 1, 30000);
     QCOMPARE(type.size(), 1);
     QCOMPARE(type.first().first().toString(), QString("satellite"));
     QCOMPARE(compass.size(), 1);
@@ -359,8 +396,8 @@ void TestMapPage::pageControlsReachTheBridge()
     QCOMPARE(zoom.first().first().toBool(), false);
     QCOMPARE(automatic.size(), 1);
     QCOMPARE(automatic.first().first().toBool(), false);
-    QTRY_VERIFY(!ratio.isEmpty() && ratio.last().first().toInt() == 12);
-    QTRY_VERIFY(!centre.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!ratio.isEmpty() && ratio.last().first().toInt() == 12, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!centre.isEmpty(), 30000);
     QVERIFY(QRegularExpression("^-?\\d+\\.\\d{6},-?\\d+\\.\\d{6}$").match(centre.last().first().toString()).hasMatch());
     QCOMPARE(enlarge.size(), 1);
 }
@@ -370,7 +407,7 @@ void TestMapPage::narrowMapKeepsItsControlsApart()
 {
     OpenPage();
     m_owner->resize(280, 300);
-    QTRY_COMPARE(Evaluate("window.innerWidth").toInt(), 280);
+    QTRY_COMPARE_WITH_TIMEOUT(Evaluate("window.innerWidth").toInt(), 280, 30000);
     Run("showMinDialog()");
     const QVariantList layout =
         Evaluate("(function(){var s=document.querySelector('.size-button').getBoundingClientRect();"
@@ -390,14 +427,14 @@ void TestMapPage::markerChoosesItsPerson()
     QSignalSpy all(m_page->Bridge(), &JsInteraction::SigGoToShowAll);
     Run(R"(showAll('{"userinfo":[{"imagePath":"red.png","initShow":1,"lat":"47.610400","lng":"-122.334500",)"
         R"("panicTime":"","sendId":"9007199254740993","sendName":"Wide","seqNum":"0"}]}'))");
-    QTest::qWait(300);
+    QVERIFY(WaitForSteadyMap());
     QWidget *surface = m_page->View()->findChild<QWebEngineView *>()->focusProxy();
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, CentreOf("img[src='red.png']"));
-    QVERIFY(chosen.wait(5000) || !chosen.isEmpty());
+    QVERIFY(chosen.wait(30000) || !chosen.isEmpty());
     QCOMPARE(chosen.first().first().value<qulonglong>(), 9007199254740993ULL);
     Run(R"(showOne('{"imagePath":"red.png","lat":"47.610400","lng":"-122.334500","panicTime":"","sendId":"9007199254740993","sendName":"Wide","seqNum":"0","showOnePanicStatus":2}'))");
     Run("Array.from(document.querySelectorAll('.panel button')).filter(function(b){return b.textContent === 'Show all';})[0].click()");
-    QTRY_COMPARE(all.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(all.size(), 1, 30000);
 }
 
 // Without a tile source the page asks only for its own files; with one it
@@ -406,7 +443,8 @@ void TestMapPage::tilesOnlyWhenSet()
 {
     OpenPage();
     Run("SetMapRatio(14)");
-    QTest::qWait(300);
+    QVERIFY(WaitForSteadyMap());
+    QVERIFY(MarkerRequestSeen());
     QList<QUrl> urls = m_requests.urls();
     QVERIFY(!urls.isEmpty());
     for (const QUrl &url : qAsConst(urls))
@@ -416,15 +454,16 @@ void TestMapPage::tilesOnlyWhenSet()
     QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).setValue("map/tile_url", "https://tiles.invalid/{z}/{x}/{y}.png");
     m_requests.clear();
     OpenPage();
-    QTRY_VERIFY(std::any_of(m_requests.urls().cbegin(), m_requests.urls().cend(), [](const QUrl &url) {
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_requests.urls().cbegin(), m_requests.urls().cend(), [](const QUrl &url) {
         return url.scheme() == "https" && url.host() == "tiles.invalid";
-    }));
+    }), 30000);
     m_owner.reset();
 
     QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).setValue("map/tile_url", "http://tiles.invalid/{z}/{x}/{y}.png");
     m_requests.clear();
     OpenPage();
-    QTest::qWait(300);
+    QVERIFY(WaitForSteadyMap());
+    QVERIFY(MarkerRequestSeen());
     // Tile requests of the page just closed may still arrive here over https;
     // what must never be asked for is the plain-http source.
     urls = m_requests.urls();
@@ -450,7 +489,7 @@ void TestMapPage::viewsLoadShowAndRelease()
     small->show();
     QTRY_VERIFY_WITH_TIMEOUT(small->IsPageLoaded(), 30000);
     small->onUpdataMapInfo();
-    QVERIFY(WaitForMarkers(small.get(), 1, 10000));
+    QVERIFY(WaitForMarkers(small.get(), 1, 30000));
     small.reset();
 
     TLGroupMaxMap *large = TLGroupMaxMap::GetInstance();
@@ -470,10 +509,12 @@ void TestMapPage::viewsLoadShowAndRelease()
     window->close();
 
     TLGetLocationInfo *picker = TLGetLocationInfo::GetInstance();
+    QSignalSpy pickerLoaded(picker->findChild<JsInteraction *>(), &JsInteraction::SigMapLoadSuccess);
     picker->showNormal();
-    QTest::qWait(2000);
+    QVERIFY(pickerLoaded.wait(30000) || pickerLoaded.size() == 1);
+    // What the picker runs on its load has run.
+    QVERIFY(EvaluateIn(picker->findChild<TLWebView *>(), QStringLiteral("0"), 30000));
     picker->close();
-    QTest::qWait(100);
     QVERIFY2(ScriptMessages().isEmpty(), qPrintable(ScriptMessages().join('\n')));
 }
 

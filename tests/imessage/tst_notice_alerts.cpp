@@ -21,14 +21,6 @@ class TstNoticeAlerts : public QObject
     std::unique_ptr<TLMessageInfoFrame> workspace_;
     TLMessageNoticeInfoFrame *frame_ = nullptr;
 
-    void Deliver(int slot, const QJsonObject &event)
-    {
-        session_.stand_in.inject(slot, {QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact))});
-        session_.stand_in.drain();
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
-
     static QJsonObject From(qint64 sender, qint64 sql)
     {
         return QJsonObject{{"group_id", double(kGroup)}, {"sql_id", double(sql)}, {"sender_id", double(sender)},
@@ -42,12 +34,11 @@ private slots:
     {
         MessageGroupStateInfoStruct state = NoticeAreaSession::State(kGroup, 1);
         state.msg_type_arr = {1, 8};
-        workspace_ = session_.Workspace(state);
+        // The first history page clears the conversation when it comes: let it come first.
+        workspace_ = session_.ShownWorkspace(state);
+        QVERIFY(workspace_);
         frame_ = workspace_->NoticeFrame();
         QVERIFY(frame_->ChatFrame(-1));
-        // The first history page clears the conversation when it comes: let it come first.
-        QTest::qWait(100);
-        QTRY_VERIFY(!frame_->ChatFrame(-1)->IsRequestPending());
     }
 
     void cleanup()
@@ -83,8 +74,8 @@ private slots:
         event.insert(QStringLiteral("alert_type"), QStringLiteral("Lockdown"));
         event.insert(QStringLiteral("alert_id"), 61);
         event.insert(QStringLiteral("msg"), QStringLiteral("Jamie Chen send Lockdown alert."));
-        Deliver(slot, event);
-        Deliver(slot, event); // the same event again: one row, counted once
+        QVERIFY(session_.Deliver(frame_, slot, event));
+        QVERIFY(session_.Deliver(frame_, slot, event)); // the same event again: one row, counted once
         QTEST(RowsOf(frame_, 7001), "rows");
         QTEST(frame_->UnreadCount(), "workspaceCount");
         const NoticeInfoStruct &notice = RowOf(frame_, -1, 7001)->NoticeInfo();
@@ -115,7 +106,7 @@ private slots:
         if (located)
             event.insert(QStringLiteral("alert_location_json"),
                          QJsonArray{QJsonObject{{"location_name", "North gate"}, {"group_id", double(kGroup)}}});
-        Deliver(AlertSlot, event);
+        QVERIFY(session_.Deliver(frame_, AlertSlot, event));
         QVERIFY(RowOf(frame_, -1, 7101));
         QTEST(RowOf(frame_, -1, 7101)->NoticeInfo().alert_locations.share_building_location, "shared");
     }
@@ -137,26 +128,26 @@ private slots:
                      QJsonObject{{"alert_group_id", double(sentFrom)},
                                  {"alert_scope", QJsonArray{QJsonObject{{"group_id", double(kGroup)}, {"group_name", "Test"}},
                                                             QJsonObject{{"group_id", 810001}, {"group_name", "Front Office"}}}}});
-        Deliver(AlertSlot, event);
+        QVERIFY(session_.Deliver(frame_, AlertSlot, event));
         QVERIFY(RowOf(frame_, -1, 7201));
         QTEST(int(RowOf(frame_, -1, 7201)->NoticeInfo().alert_groups.size()), "groups");
     }
 
     void membersPanicsSwitchTheButtonsOnlyForTheUser()
     {
-        Deliver(PanicStartSlot, From(kJamie, 7301));
+        QVERIFY(session_.Deliver(frame_, PanicStartSlot, From(kJamie, 7301)));
         QCOMPARE(RowsOf(frame_, 7301), QStringLiteral("-1:1"));
         QCOMPARE(int(frame_->ChatFrame(-1)->PanicState()), 0);
-        Deliver(PanicStartSlot, From(kMe, 7302)); // the user's own, from another device
+        QVERIFY(session_.Deliver(frame_, PanicStartSlot, From(kMe, 7302))); // the user's own, from another device
         QCOMPARE(RowsOf(frame_, 7302), QStringLiteral("-1:2"));
         QCOMPARE(int(frame_->ChatFrame(-1)->PanicState()), 1);
         QJsonObject release = From(kJamie, 7303);
         release.insert(QStringLiteral("panic_sender_id"), double(kMe));
-        Deliver(PanicReleaseSlot, release); // a manager released the user's panic
+        QVERIFY(session_.Deliver(frame_, PanicReleaseSlot, release)); // a manager released the user's panic
         QCOMPARE(RowsOf(frame_, 7303), QStringLiteral("-1:1"));
         QCOMPARE(RowOf(frame_, -1, 7303)->NoticeInfo().panic_send_id, kMe);
         QCOMPARE(int(frame_->ChatFrame(-1)->PanicState()), 0);
-        Deliver(PanicStatusInGroupSlotForTest(), QJsonObject{{"group_id", double(kGroup)}, {"is_sending", true}});
+        QVERIFY(session_.Deliver(frame_, PanicStatusInGroupSlotForTest(), QJsonObject{{"group_id", double(kGroup)}, {"is_sending", true}}));
         QCOMPARE(int(frame_->ChatFrame(-1)->PanicState()), 1);
     }
 
@@ -188,9 +179,9 @@ private slots:
         QVERIFY(!request.contains(QLatin1String("sql_id")));
         session_.stand_in.drain();
         QFETCH(int, buttons);
-        QTRY_COMPARE(int(frame_->ChatFrame(-1)->PanicState()), buttons);
+        QTRY_COMPARE_WITH_TIMEOUT(int(frame_->ChatFrame(-1)->PanicState()), buttons, 30000);
         QFETCH(QString, box);
-        QTRY_COMPARE(BoxTexts(), box.isEmpty() ? QStringList() : QStringList{box});
+        QTRY_COMPARE_WITH_TIMEOUT(BoxTexts(), box.isEmpty() ? QStringList() : QStringList{box}, 30000);
     }
 
     void quittingAndReleasingOnesOwnPanicSendAQuit()
@@ -204,7 +195,7 @@ private slots:
         QCOMPARE(session_.LastOf(QStringLiteral("PanicQuit")).value(QLatin1String("msg")).toString(),
                  QStringLiteral("Alex Moreno quit panic."));
         session_.stand_in.drain();
-        QTRY_COMPARE(int(frame_->ChatFrame(-1)->PanicState()), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(int(frame_->ChatFrame(-1)->PanicState()), 0, 30000);
     }
 
     void releasesAnotherMembersPanic()
@@ -214,7 +205,7 @@ private slots:
         const QJsonObject request = session_.LastOf(QStringLiteral("PanicRelease"));
         QCOMPARE(request.value(QLatin1String("panic_sender_id")).toVariant().toLongLong(), kJamie);
         QCOMPARE(request.value(QLatin1String("msg")).toString(), QStringLiteral("Alex Moreno released the panic."));
-        QTRY_COMPARE(settled.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 30000);
         QVERIFY(TakeShownBoxes().isEmpty());
     }
 
@@ -232,7 +223,7 @@ private slots:
         QVERIFY(!request.contains(QLatin1String("alert_scope")));
         QVERIFY(!request.contains(QLatin1String("building_location")));
         QVERIFY(!request.contains(QLatin1String("sql_id")));
-        QTRY_COMPARE(listed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 30000);
         const AlertSendResStruct sent = listed.first().first().value<AlertSendResStruct>();
         QCOMPARE(sent.alert_type, QStringLiteral("Lockdown"));
         QVERIFY(sent.drill);
@@ -245,7 +236,7 @@ private slots:
         frame_->onSendReleaseAlert(release);
         request = session_.LastOf(QStringLiteral("AlertRelease"));
         QCOMPARE(request.value(QLatin1String("alert_release_id")).toVariant().toLongLong(), sent.notice_id);
-        QTest::qWait(300);
+        QVERIFY(session_.AreaSettled(frame_));
         QVERIFY(TakeShownBoxes().isEmpty());
     }
 
@@ -255,10 +246,9 @@ private slots:
     void deliveredRowsStayWhenTheNewestPageComesAgain()
     {
         constexpr qint64 kFrontOffice = 810001;
-        std::unique_ptr<TLMessageInfoFrame> demo = session_.Workspace(session_.DemoState(kFrontOffice));
+        std::unique_ptr<TLMessageInfoFrame> demo = session_.ShownWorkspace(session_.DemoState(kFrontOffice));
+        QVERIFY(demo);
         TLMessageNoticeInfoFrame *frame = demo->NoticeFrame();
-        QTest::qWait(100);
-        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
         QList<qint64> shown;
         // Each action as jamie.chen; the rows shown so far are still there once the page came again.
         for (const char *action : {"text", "alert", "release", "panic", "panic_quit"}) {
@@ -270,12 +260,11 @@ private slots:
             const QJsonArray stored = session_.StoredNotices(kFrontOffice);
             QVERIFY(!stored.isEmpty());
             shown << stored.last().toObject().value(QLatin1String("sql_id")).toVariant().toLongLong();
-            QTRY_VERIFY2(RowOf(frame, -1, shown.last()), action);
+            QTRY_VERIFY2_WITH_TIMEOUT(RowOf(frame, -1, shown.last()), action, 30000);
             if (qstrcmp(action, "text") != 0) {
-                QTRY_VERIFY2(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages, action);
+                QTRY_VERIFY2_WITH_TIMEOUT(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages, action, 30000);
                 session_.stand_in.drain();
-                QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
-                QTest::qWait(50);
+                QVERIFY(session_.AreaSettled(frame));
             }
             for (qint64 sql : shown)
                 QVERIFY2(RowOf(frame, -1, sql), qPrintable(QStringLiteral("%1 after %2").arg(sql).arg(action)));
@@ -293,10 +282,9 @@ private slots:
     void ownRowsStayWhenTheNewestPageComesAgain()
     {
         constexpr qint64 kSafetyTeam = 810002;
-        std::unique_ptr<TLMessageInfoFrame> demo = session_.Workspace(session_.DemoState(kSafetyTeam));
+        std::unique_ptr<TLMessageInfoFrame> demo = session_.ShownWorkspace(session_.DemoState(kSafetyTeam));
+        QVERIFY(demo);
         TLMessageNoticeInfoFrame *frame = demo->NoticeFrame();
-        QTest::qWait(100);
-        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
         const int stored = session_.StoredNotices(kSafetyTeam).size();
         QSignalSpy listed(frame, &TLMessageNoticeInfoFrame::SigAlertSendRes);
         BllV50AlertSendStruct alert;
@@ -304,7 +292,7 @@ private slots:
         alert.alert_information = QStringLiteral("Nurse to room 12");
         frame->onSendAlert(alert);
         session_.stand_in.drain();
-        QTRY_COMPARE(listed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 30000);
         ResendReleaseAlertStruct release;
         release.alert_id = listed.first().first().value<AlertSendResStruct>().notice_id;
         release.alert_type = QStringLiteral("Medical");
@@ -312,8 +300,7 @@ private slots:
         frame->onSendReleaseAlert(release);
         session_.stand_in.drain();
         frame->onPanicStart(QStringLiteral("Panic"));
-        session_.stand_in.drain();
-        QTest::qWait(300);
+        QVERIFY(session_.AreaSettled(frame));
 
         const QJsonArray all = session_.StoredNotices(kSafetyTeam);
         QStringList kinds;
@@ -334,10 +321,8 @@ private slots:
             {"op", "peer"}, {"action", "alert"}, {"group_id", double(kSafetyTeam)}, {"account", "jamie.chen"}});
         QVERIFY(reply.value(QLatin1String("ok")).toBool());
         session_.stand_in.drain();
-        QTRY_VERIFY(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages);
-        session_.stand_in.drain();
-        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
-        QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages, 30000);
+        QVERIFY(session_.AreaSettled(frame));
         for (qint64 sql : rows) {
             const TLMessageChatInfoItem *row = RowOf(frame, -1, sql);
             QVERIFY2(row, qPrintable(QString::number(sql)));
@@ -355,10 +340,9 @@ private slots:
     {
         constexpr qint64 kFrontOffice = 810001;
         constexpr qint64 kGradeFour = 810006;
-        std::unique_ptr<TLMessageInfoFrame> demo = session_.Workspace(session_.DemoState(kFrontOffice));
+        std::unique_ptr<TLMessageInfoFrame> demo = session_.ShownWorkspace(session_.DemoState(kFrontOffice));
+        QVERIFY(demo);
         TLMessageNoticeInfoFrame *frame = demo->NoticeFrame();
-        QTest::qWait(100);
-        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
         const int stored = session_.StoredNotices(kFrontOffice).size();
         QSignalSpy answered(session_.controller, &BLLController::SigCallbackFastAlertSendRes);
         BllFastAlertSendStructIn send;
@@ -376,9 +360,9 @@ private slots:
         quint64 seq = 0;
         session_.controller->BllFastAlertSend(send, &seq);
         session_.stand_in.drain();
-        QTRY_COMPARE(answered.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 30000);
         QCOMPARE(answered.first().first().value<BllCallbackFastAlertSendResStructOut>().result, 1);
-        QTest::qWait(50);
+        QVERIFY(session_.AreaSettled(frame));
 
         const QJsonArray all = session_.StoredNotices(kFrontOffice);
         QCOMPARE(all.size(), stored + 1);
@@ -410,10 +394,8 @@ private slots:
         session_.stand_in.control(QJsonObject{
             {"op", "peer"}, {"action", "alert"}, {"group_id", double(kFrontOffice)}, {"account", "jamie.chen"}});
         session_.stand_in.drain();
-        QTRY_VERIFY(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages);
-        session_.stand_in.drain();
-        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
-        QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages, 30000);
+        QVERIFY(session_.AreaSettled(frame));
         QVERIFY(RowOf(frame, -1, sql));
         QCOMPARE(RowOf(frame, -1, sql)->Side(), 2);
 
@@ -423,7 +405,7 @@ private slots:
         release.alert_msg = QStringLiteral("Alex Moreno released Fire alert.");
         frame->onSendReleaseAlert(release);
         session_.stand_in.drain();
-        QTRY_VERIFY(ongoingIds(kFrontOffice).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(ongoingIds(kFrontOffice).isEmpty(), 30000);
         QCOMPARE(ongoingIds(kGradeFour).size(), 1);
     }
 

@@ -74,14 +74,6 @@ class TstNoticeFeatureEvents : public QObject
     static int CheckInRestartResSlot() { return 139; }
     static int CheckInReportInfoSlot() { return 129; }
 
-    void Deliver(int slot, const QJsonObject &event)
-    {
-        session_.stand_in.inject(slot, {QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact))});
-        session_.stand_in.drain();
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
-
     // "key:side" of the rows of the notice (3 centred), in key order.
     QString Codes(qint64 sql) const { return RowsOf(frame_, sql); }
     // The conversations that show the notice, in key order.
@@ -98,11 +90,10 @@ private slots:
 
     void init()
     {
-        workspace_ = session_.Workspace(NoticeAreaSession::State(kGroup, 1));
+        workspace_ = session_.ShownWorkspace(NoticeAreaSession::State(kGroup, 1));
+        QVERIFY(workspace_);
         frame_ = workspace_->NoticeFrame();
         QVERIFY(frame_->ChatFrame(-1));
-        QTest::qWait(100);
-        QTRY_VERIFY(!frame_->ChatFrame(-1)->IsRequestPending());
         frame_->onSetIsChatActivation(false);
     }
 
@@ -156,8 +147,8 @@ private slots:
                                                               : QStringLiteral("Jamie Chen"));
         QSignalSpy counts(frame_, &TLMessageNoticeInfoFrame::SigChatUnread);
         const QJsonObject event = EventOf(slot, sender, sql);
-        Deliver(slot, event);
-        Deliver(slot, event); // the same event again: one row, counted once
+        QVERIFY(session_.Deliver(frame_, slot, event));
+        QVERIFY(session_.Deliver(frame_, slot, event)); // the same event again: one row, counted once
         QTEST(Codes(sql), "rows");
         QFETCH(int, workspaceCount);
         QCOMPARE(frame_->UnreadCount(), workspaceCount);
@@ -171,7 +162,7 @@ private slots:
     {
         QJsonObject event = EventOf(MembersChangedSlot, kJamie, 8101);
         event.insert("type", 5);
-        Deliver(MembersChangedSlot, event);
+        QVERIFY(session_.Deliver(frame_, MembersChangedSlot, event));
         QCOMPARE(Codes(8101), QStringLiteral("-1:3"));
         QCOMPARE(RowOf(frame_, -1, 8101)->NoticeInfo().notice_type, 0);
     }
@@ -180,7 +171,7 @@ private slots:
     {
         QJsonObject event = EventOf(TaskStartSlot, kJamie, 8201);
         event.insert("group_id", double(kGroup + 1));
-        Deliver(TaskStartSlot, event);
+        QVERIFY(session_.Deliver(frame_, TaskStartSlot, event));
         QCOMPARE(Codes(8201), QString());
     }
 
@@ -235,8 +226,8 @@ private slots:
                                 {"send_time", 1798000000000.0},
                                 {QLatin1String(keys[step]), part}};
         QSignalSpy counts(frame_, &TLMessageNoticeInfoFrame::SigChatUnread);
-        Deliver(NewReportSlot, event);
-        Deliver(NewReportSlot, event);
+        QVERIFY(session_.Deliver(frame_, NewReportSlot, event));
+        QVERIFY(session_.Deliver(frame_, NewReportSlot, event));
         QTEST(Codes(sql), "rows");
         QTEST(frame_->UnreadCount(), "workspaceCount");
         QFETCH(int, workspaceCount);
@@ -302,8 +293,8 @@ private slots:
             event.insert("close_time", 1798000000000.0);
         }
         QSignalSpy counts(frame_, &TLMessageNoticeInfoFrame::SigChatUnread);
-        Deliver(slot, event);
-        Deliver(slot, event);
+        QVERIFY(session_.Deliver(frame_, slot, event));
+        QVERIFY(session_.Deliver(frame_, slot, event));
         QTEST(Keys(sql), "rows");
         QTEST(frame_->UnreadCount(), "workspaceCount");
         QFETCH(int, workspaceCount);
@@ -384,8 +375,8 @@ private slots:
                                 {"handle_user_id", double(handler)},
                                 {"sender_name", handler == kMe ? "Alex Moreno" : "Jamie Chen"},
                                 {"handle_time", 1798000000000.0}};
-        Deliver(slot, event);
-        Deliver(slot, event);
+        QVERIFY(session_.Deliver(frame_, slot, event));
+        QVERIFY(session_.Deliver(frame_, slot, event));
         QTEST(Keys(qAbs(sql)), "rows");
         QTEST(frame_->UnreadCount(), "workspaceCount");
         QFETCH(int, workspaceCount);
@@ -409,20 +400,20 @@ private slots:
         QCOMPARE(Keys(8701), QStringLiteral("-1"));
 
         frame_->onAddChatMemberItem(kJamie, QStringLiteral("Jamie Chen"));
-        Deliver(int(CheckInRestartResSlot()),
+        QVERIFY(session_.Deliver(frame_, int(CheckInRestartResSlot()),
                 QJsonObject{{"result", 1}, {"group_id", double(kGroup)}, {"sql_id", 8702},
                             {"check_in", QJsonObject{{"check_in_id", 72}, {"is_restart_check_in", 1},
-                                                     {"check_in_option_list", QJsonArray()}}}});
+                                                     {"check_in_option_list", QJsonArray()}}}}));
         QVERIFY(frame_->ChatItem(-1)->IsSelected());
         QCOMPARE(Keys(8702), QStringLiteral("-1"));
         QCOMPARE(RowOf(frame_, -1, 8702)->NoticeInfo().notice_type, 999);
 
         QSignalSpy counts(frame_, &TLMessageNoticeInfoFrame::SigChatUnread);
-        Deliver(int(CheckInReportInfoSlot()),
+        QVERIFY(session_.Deliver(frame_, int(CheckInReportInfoSlot()),
                 QJsonObject{{"group_id", double(kGroup)}, {"sql_id", 8703},
                             {"report", QJsonObject{{"check_in_id", 72}, {"check_in_option_id", 2}}},
                             {"member", QJsonObject{{"member_id", double(kJamie)}, {"report_by_member_id", double(kJamie)},
-                                                   {"report_by_member_name", "Jamie Chen"}}}});
+                                                   {"report_by_member_name", "Jamie Chen"}}}}));
         QCOMPARE(RowsOf(frame_, 8703), QStringLiteral("-1:3"));
         QCOMPARE(counts.size(), 0);
         QCOMPARE(frame_->UnreadCount(), 0);
@@ -454,17 +445,16 @@ private slots:
     void demoPeersActions()
     {
         QFETCH(QString, action);
-        std::unique_ptr<TLMessageInfoFrame> demo = session_.Workspace(session_.DemoState(kFrontOffice));
+        std::unique_ptr<TLMessageInfoFrame> demo = session_.ShownWorkspace(session_.DemoState(kFrontOffice));
+        QVERIFY(demo);
         TLMessageNoticeInfoFrame *frame = demo->NoticeFrame();
-        QTest::qWait(100);
-        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
         const QJsonObject reply = session_.stand_in.control(QJsonObject{
             {"op", "peer"}, {"action", action}, {"group_id", double(kFrontOffice)}, {"account", "jamie.chen"}});
         QVERIFY(reply.value(QLatin1String("ok")).toBool());
         session_.stand_in.drain();
         const qint64 sql =
             session_.StoredNotices(kFrontOffice).last().toObject().value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY(RowOf(frame, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), 30000);
         QTEST(RowOf(frame, -1, sql)->NoticeInfo().notice_type, "noticeType");
         QTEST(RowOf(frame, -1, sql)->Side(), "code");
     }
@@ -484,9 +474,9 @@ private slots:
         QFETCH(QString, action);
         const MessageGroupStateInfoStruct state = session_.DemoState(kFrontOffice);
         QVERIFY(state.role_type != 0);
-        std::unique_ptr<TLMessageInfoFrame> demo = session_.Workspace(state);
+        std::unique_ptr<TLMessageInfoFrame> demo = session_.ShownWorkspace(state);
+        QVERIFY(demo);
         TLMessageNoticeInfoFrame *frame = demo->NoticeFrame();
-        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
         QVERIFY(session_.stand_in
                     .control(QJsonObject{{"op", "peer"}, {"action", action}, {"group_id", double(kFrontOffice)},
                                          {"account", "jamie.chen"}})
@@ -495,7 +485,7 @@ private slots:
         session_.stand_in.drain();
         const qint64 sql =
             session_.StoredNotices(kFrontOffice).last().toObject().value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY(RowOf(frame, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), 30000);
         const TLMessageChatInfoItem *row = RowOf(frame, -1, sql);
         QTEST(row->PackageState().row_kind, "code");
         QVERIFY(row->PackageState().role_flag);

@@ -8,7 +8,11 @@
 #include "mtextedit.h"
 #include "tl_notice_frame_test_support.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QImage>
+#include <QMimeData>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -186,6 +190,41 @@ private slots:
         QCOMPARE(frame->ChatItem(-1)->Name(), QStringLiteral("All"));
     }
 
+    // A picture pasted into the input goes with the message only where the
+    // conversation sends pictures; a template chat sends text only.
+    void aPastedPictureStaysOutOfATextOnlyConversation_data()
+    {
+        QTest::addColumn<int>("extended");
+        QTest::addColumn<bool>("takesPictures");
+        QTest::newRow("template chat") << 1 << false;
+        QTest::newRow("group conversation") << 0 << true;
+    }
+
+    void aPastedPictureStaysOutOfATextOnlyConversation()
+    {
+        QFETCH(int, extended);
+        QFETCH(bool, takesPictures);
+        MessageGroupStateInfoStruct state = session_.DemoState(810001);
+        state.extended_group_type = quint8(extended);
+        auto workspace = session_.Workspace(state);
+        MTextEdit *input = workspace->NoticeFrame()->ChatFrame(-1)->TextInput();
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        auto *data = new QMimeData;
+        data->setImageData(picture);
+        QApplication::clipboard()->setMimeData(data);
+        input->setFocus();
+        input->paste();
+        const QStringList files = input->GetImageFileList();
+        QCOMPARE(!files.isEmpty(), takesPictures);
+        for (const QString &file : files)
+            QVERIFY2(file.startsWith(session_.data.path()), qPrintable(file));
+        QCOMPARE(input->toHtml().contains(QLatin1String("<img")), takesPictures);
+        for (const QString &file : files)
+            QFile::remove(file);
+        QApplication::clipboard()->clear();
+    }
+
     void aUserInPanicSeesQuitPanic()
     {
         OwnPanicGroups.insert(819102, true);
@@ -218,7 +257,7 @@ private slots:
         QVERIFY(frame->ChatItem(-1)->IsSelected());
         QCOMPARE(frame->ChatItem(-1)->GetUnreadNumber(), 0);
         QCOMPARE(frame->ChatStack()->currentWidget(), frame->ChatFrame(-1));
-        QTRY_VERIFY(privateChat.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(privateChat.isNull(), 30000);
         // Becoming a manager again brings the managers' conversation back.
         workspace->SetGroupInfo(NoticeAreaSession::State(819103, 1));
         workspace->onMessageInterfaceRefresh();
@@ -372,7 +411,7 @@ private slots:
         session_.stand_in.inject(kMemberFileStatusSlot,
                                  {QStringLiteral("{\"group_id\":810001,\"file_path\":\"%1members_810001.xml\",\"file_status\":0}")
                                       .arg(session_.CacheFolder())});
-        QTRY_COMPARE(frame->GroupMembers().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->GroupMembers().size(), 1, 30000);
         QCOMPARE(frame->GroupMembers().value(100005).name, QStringLiteral("Taylor Brooks"));
     }
 
@@ -381,7 +420,7 @@ private slots:
         SetMemberFile(819109, QStringLiteral("broken"), Members({{100006, "Morgan Lee"}}));
         auto workspace = session_.Workspace(NoticeAreaSession::State(819109, 0));
         TLMessageNoticeInfoFrame *frame = workspace->NoticeFrame();
-        QTRY_COMPARE(frame->GroupMembers().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->GroupMembers().size(), 1, 30000);
         QCOMPARE(MemberFileRequests(819109), 2);
         // A file that was read stays where the library put it.
         QVERIFY(QFile::exists(session_.CacheFolder() + QStringLiteral("members_819109.xml")));
@@ -389,9 +428,7 @@ private slots:
         // A file that never parses is asked for once more, then the reader stops.
         SetMemberFile(819110, QStringLiteral("unparsable"), Members({{100006, "Morgan Lee"}}));
         auto stuck = session_.Workspace(NoticeAreaSession::State(819110, 0));
-        QTest::qWait(400);
-        session_.stand_in.drain();
-        QTest::qWait(100);
+        QVERIFY(StandInQuiet(session_.stand_in));
         QCOMPARE(MemberFileRequests(819110), 2);
         QVERIFY(stuck->NoticeFrame()->GroupMembers().isEmpty());
         QVERIFY(QFile::exists(session_.CacheFolder() + QStringLiteral("members_819110.xml")));

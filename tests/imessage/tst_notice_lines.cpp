@@ -5,6 +5,7 @@
 #include "tl_dpi_scale.h"
 #include "tl_message_notice_info.h"
 #include "tl_notice_sound.h"
+#include "tl_queue_handled.h"
 #include "tl_tray_icon.h"
 #include "tray_notify.h"
 
@@ -13,7 +14,10 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -81,11 +85,11 @@ class TstNoticeLines : public QObject
     TLMessageNoticeInfo *m_notices = nullptr;
     QPointer<QWidget> m_other;
 
-    void deliver(int slot, const QJsonObject &event)
+    // Delivers the event; answers once what it set off has been handled.
+    bool deliver(int slot, const QJsonObject &event)
     {
         m_standIn.inject(slot, {Text(event)});
-        m_standIn.drain();
-        QTest::qWait(40);
+        return StandInQuiet(m_standIn);
     }
 
     TrayNotify *card() const { return TLTrayIcon::GetInstance()->NoticeCard(); }
@@ -97,7 +101,7 @@ class TstNoticeLines : public QObject
     {
         if (card())
             card()->onCloseWnd();
-        QTest::qWait(10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TLNoticeSound::GetInstance()->onMediaTimer();
     }
 
@@ -109,7 +113,7 @@ class TstNoticeLines : public QObject
         frame->show();
         if (active) {
             frame->activateWindow();
-            QTRY_VERIFY(frame->isActiveWindow());
+            QTRY_VERIFY_WITH_TIMEOUT(frame->isActiveWindow(), 30000);
         } else {
             // Kept in front until the case ends: closing it at once could
             // hand the activation back to the messaging window before the
@@ -119,7 +123,7 @@ class TstNoticeLines : public QObject
             m_other->setAttribute(Qt::WA_DeleteOnClose);
             m_other->show();
             m_other->activateWindow();
-            QTRY_VERIFY(m_other->isActiveWindow());
+            QTRY_VERIFY_WITH_TIMEOUT(m_other->isActiveWindow(), 30000);
             QVERIFY(!frame->isActiveWindow());
         }
     }
@@ -136,8 +140,13 @@ private slots:
         m_notices = TLMessageNoticeInfo::GetInstance(new QObject(this));
         m_notices->UpdateGroupFlag(kGrade4, true);
         TLTrayIcon::GetInstance()->SetLoginSuccess(true);
-        m_standIn.drain();
-        QTest::qWait(50);
+        // The message sound ends itself after 2 s, sooner than a loaded
+        // machine may look: it is held until each case's reset instead.
+        const QList<QTimer *> soundStop =
+            TLNoticeSound::GetInstance()->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(soundStop.size(), 1);
+        soundStop.first()->setInterval(std::numeric_limits<int>::max());
+        QVERIFY(StandInQuiet(m_standIn));
     }
 
     void init() { reset(); }
@@ -149,7 +158,7 @@ private slots:
         if (TLMessageFrame::HasInstance())
             TLMessageFrame::getInstance()->onCloseUI();
         TLMessageNoticeInfo::ClearCurrentGroupId();
-        QTest::qWait(20);
+        QVERIFY(PostedEventsHandled());
     }
 
     // The notifier lives on when the tab that made it goes.
@@ -184,12 +193,12 @@ private slots:
         if (window != QLatin1String("none"))
             openGroups(window == QLatin1String("active"));
         TLMessageNoticeInfo::SetCurrentGroupId(quint64(current));
-        deliver(TextSlot, With(From(sender, group), {{"msg", "Lunch is ready"}}));
+        QVERIFY(deliver(TextSlot, With(From(sender, group), {{"msg", "Lunch is ready"}})));
         // On a loaded machine the notice may take longer than the delivery's wait.
         if (carded)
-            QTRY_VERIFY(card() != nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(card() != nullptr, 30000);
         if (sounded)
-            QTRY_VERIFY(TLNoticeSound::GetInstance()->IsPlaying());
+            QTRY_VERIFY_WITH_TIMEOUT(TLNoticeSound::GetInstance()->IsPlaying(), 30000);
         QCOMPARE(card() != nullptr, carded);
         if (carded) {
             QCOMPARE(card()->GetTrayNotifyInfoStruct().kind, 2);
@@ -266,7 +275,7 @@ private slots:
         QFETCH(QJsonObject, event);
         QFETCH(bool, carded);
         QFETCH(QString, line);
-        deliver(slot, event);
+        QVERIFY(deliver(slot, event));
         QCOMPARE(card() != nullptr, carded);
         if (carded)
             QCOMPARE(cardLine(), line);
@@ -332,20 +341,19 @@ private slots:
                     .value(QLatin1String("ok"))
                     .toBool());
         m_standIn.drain();
-        QTest::qWait(50);
-        QCOMPARE(cardLine(), QStringLiteral("Jamie Chen: Buses are late"));
+        QTRY_COMPARE_WITH_TIMEOUT(cardLine(), QStringLiteral("Jamie Chen: Buses are late"), 30000);
         reset();
-        deliver(UnreadSlot, {{"group_id", kFrontOffice}, {"new_notice_count", 0}});
+        QVERIFY(deliver(UnreadSlot, {{"group_id", kFrontOffice}, {"new_notice_count", 0}}));
         QVERIFY(!card());
-        deliver(UnreadSlot, {{"group_id", kFrontOffice}, {"new_notice_count", 1}});
+        QVERIFY(deliver(UnreadSlot, {{"group_id", kFrontOffice}, {"new_notice_count", 1}}));
         QCOMPARE(cardLine(), QStringLiteral("Jamie Chen: Buses are late"));
     }
 
     void aJoinRequestShowsTheSafetyNetworksCard()
     {
-        deliver(JoinApplySlot, {{"group_id", 9999999999LL}, {"user_name", "Sam"}, {"status", 1}});
+        QVERIFY(deliver(JoinApplySlot, {{"group_id", 9999999999LL}, {"user_name", "Sam"}, {"status", 1}}));
         QVERIFY(!card());
-        deliver(JoinApplySlot, {{"group_id", 9999999999LL}, {"user_name", "Sam"}, {"status", 0}});
+        QVERIFY(deliver(JoinApplySlot, {{"group_id", 9999999999LL}, {"user_name", "Sam"}, {"status", 0}}));
         QVERIFY(card());
         const TrayNotifyInfoStruct shown = card()->GetTrayNotifyInfoStruct();
         QCOMPARE(shown.kind, 3);
@@ -412,14 +420,14 @@ private slots:
     // A click hands the notice on and the card goes; opening its group closes it.
     void theTrayIconHandlesItsCard()
     {
-        deliver(TextSlot, With(From(kJamie), {{"msg", "Hi"}}));
+        QVERIFY(deliver(TextSlot, With(From(kJamie), {{"msg", "Hi"}})));
         QVERIFY(card());
         QSignalSpy clicked(TLTrayIcon::GetInstance(), &TLTrayIcon::SigTrayNotifyClicked);
         QTest::mouseClick(card(), Qt::LeftButton);
         QCOMPARE(clicked.size(), 1);
         QVERIFY(!card());
         reset();
-        deliver(TextSlot, With(From(kJamie), {{"msg", "Hi"}}));
+        QVERIFY(deliver(TextSlot, With(From(kJamie), {{"msg", "Hi"}})));
         TrayNotifyInfoStruct other;
         other.kind = 3;
         other.id = kFrontOffice;

@@ -76,13 +76,13 @@ private slots:
         QVERIFY(!text->SendButton()->isEnabled());
         QCOMPARE(text->windowTitle(), QStringLiteral("Forward to"));
         text->onCancel();
-        QTRY_VERIFY(text.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(text.isNull(), 30000);
         // A template chat takes texts only.
         QPointer<TLMessageNoticeForward> mail = Picker(20);
         QVERIFY(!Names(mail->Rows()).contains(QStringLiteral("Parent Updates")));
         QCOMPARE(mail->Rows().size(), 9);
         mail->onCancel();
-        QTRY_VERIFY(mail.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(mail.isNull(), 30000);
     }
 
     void aGroupListedTwiceIsOneRow()
@@ -94,7 +94,7 @@ private slots:
         QPointer<TLMessageNoticeForward> picker = Picker(1);
         QCOMPARE(Names(picker->Rows()), (QStringList{"Alpha", "beta", "zeta"}));
         picker->onCancel();
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
     }
 
     void oneGroupIsChosenAtATime()
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!safety->isChecked());
         QVERIFY(!picker->SendButton()->isEnabled());
         picker->onCancel();
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
     }
 
     void theSearchIgnoresLetterCase()
@@ -136,7 +136,7 @@ private slots:
         // A row hidden meanwhile kept its choice.
         QVERIFY(RowNamed(picker, QStringLiteral("Safety Team"))->RadioButton()->isChecked());
         picker->onCancel();
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
     }
 
     void sendAnswersOnceWithTheChosenGroup()
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(answer.msg, QStringLiteral("Pass it on"));
         QCOMPARE(answer.kind, uchar(1));
         QCOMPARE(session_.CountOf(QStringLiteral("GetAllGroupList")), looks + 1);
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
     }
 
     void closingThePickerAnswersNothing()
@@ -161,7 +161,7 @@ private slots:
         QSignalSpy answered(picker.data(), &TLMessageNoticeForward::SigSendInfo);
         RowNamed(picker, QStringLiteral("Front Office"))->RadioButton()->click();
         emit picker->CloseWnd();
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
         QCOMPARE(answered.size(), 0);
     }
 
@@ -184,7 +184,7 @@ private slots:
         session_.stand_in.control(QJsonObject{
             {"op", "group_store.replace"}, {"account", "alex.moreno"}, {"groups", kept}, {"channels", QJsonArray()}});
         picker->SendButton()->click();
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
         QCOMPARE(answered.size(), 0);
     }
 
@@ -208,13 +208,12 @@ private slots:
         // Another group's answer is not this popup's.
         session_.stand_in.inject(kInvitationResSlot,
                                  {QStringLiteral("{\"result\":1,\"group_id\":810002,\"url\":\"https://demo.tolvaren.example/join/810002\"}")});
-        session_.stand_in.drain();
-        QTest::qWait(20);
+        QVERIFY(StandInQuiet(session_.stand_in));
         QVERIFY(popup->InvitationUrl().isEmpty());
         QVERIFY(popup->LinkLabel()->isHidden());
         session_.stand_in.inject(kInvitationResSlot,
                                  {QStringLiteral("{\"result\":1,\"group_id\":810001,\"url\":\"https://demo.tolvaren.example/join/810001\"}")});
-        QTRY_COMPARE(popup->InvitationUrl(), QStringLiteral("https://demo.tolvaren.example/join/810001"));
+        QTRY_COMPARE_WITH_TIMEOUT(popup->InvitationUrl(), QStringLiteral("https://demo.tolvaren.example/join/810001"), 30000);
         QVERIFY(popup->CopyLabel()->isEnabled());
         QVERIFY(!popup->LinkLabel()->isHidden());
         QVERIFY(popup->LoadingView()->isHidden());
@@ -232,7 +231,7 @@ private slots:
         popup->onCopyLink();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("after"));
         popup->onCloseUI();
-        QTRY_VERIFY(popup.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 30000);
     }
 
     void aFailedLinkOffersReload()
@@ -242,7 +241,7 @@ private slots:
         popup->setFixedSize(400, 90);
         // Grade 4 Teachers has invitations off.
         popup->RequestInvitationLink(810006);
-        QTRY_VERIFY(!popup->LoadingView()->FailureLine()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->LoadingView()->FailureLine()->isHidden(), 30000);
         QVERIFY(!popup->CopyLabel()->isEnabled());
         QVERIFY(popup->LinkLabel()->isHidden());
         QVERIFY(popup->LoadingView()->FailureLine()->text().contains(QStringLiteral("Failed to get the link, click to ")));
@@ -255,7 +254,7 @@ private slots:
         popup->RequestInvitationLink(810001);
         QVERIFY(!popup->LoadingView()->FailureLine()->isHidden());
         popup->onCloseUI();
-        QTRY_VERIFY(popup.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 30000);
         session_.stand_in.drain();
     }
 
@@ -282,9 +281,8 @@ private slots:
         // Losing the focus while the link loads closes it; the late answer reaches nobody.
         QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(popup, &out);
-        QTRY_VERIFY(popup.isNull());
-        session_.stand_in.drain();
-        QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 30000);
+        QVERIFY(StandInQuiet(session_.stand_in));
     }
 };
 

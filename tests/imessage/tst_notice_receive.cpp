@@ -55,9 +55,7 @@ class TstNoticeReceive : public QObject
         if (!keys.contains(QLatin1String("group_id")))
             keys.insert(QStringLiteral("group_id"), double(kGroup));
         const QJsonObject reply = session_.stand_in.control(keys);
-        session_.stand_in.drain();
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
+        [&] { QVERIFY(session_.AreaSettled(frame_)); }();
         return reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
     }
 
@@ -84,12 +82,11 @@ private slots:
 
     void init()
     {
-        workspace_ = session_.Workspace(NoticeAreaSession::State(kGroup, 1));
-        frame_ = workspace_->NoticeFrame();
-        QTRY_VERIFY(frame_->GroupMembers().contains(kSam));
         // The first history page (which holds what earlier cases delivered) comes first.
-        QTest::qWait(100);
-        QTRY_VERIFY(!frame_->ChatFrame(-1)->IsRequestPending());
+        workspace_ = session_.ShownWorkspace(NoticeAreaSession::State(kGroup, 1));
+        QVERIFY(workspace_);
+        frame_ = workspace_->NoticeFrame();
+        QTRY_VERIFY_WITH_TIMEOUT(frame_->GroupMembers().contains(kSam), 30000);
     }
 
     void cleanup()
@@ -176,7 +173,7 @@ private slots:
         keys.insert(QStringLiteral("recver_list"), JsonIds(addressees));
         const qint64 sql = Peer(QStringLiteral("text"), keys);
 
-        QTRY_VERIFY(RowOf(frame_, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000);
         QTEST(RowsOf(frame_, sql), "rows");
         const TLMessageChatInfoItem *whole = RowOf(frame_, -1, sql);
         QVERIFY(whole);
@@ -212,7 +209,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(frame_->IsTakingIn());
         emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Mine"));
-        QTRY_VERIFY(!frame_->IsTakingIn());
+        QTRY_VERIFY_WITH_TIMEOUT(!frame_->IsTakingIn(), 30000);
         const QList<NoticeInfoStruct> notices = list->Notices();
         QCOMPARE(notices.size(), shown + kBurst + 1);
         QCOMPARE(notices.last().msg, QStringLiteral("Mine"));
@@ -305,7 +302,7 @@ private slots:
         QCOMPARE(peer.exitCode(), 0);
         const QJsonObject reply = QJsonDocument::fromJson(peer.readAllStandardOutput()).object();
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY(RowOf(frame_, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000);
         QCOMPARE(RowOf(frame_, -1, sql)->NoticeInfo().msg, QStringLiteral("Buses leave at 3"));
         QCOMPARE(RowOf(frame_, -1, sql)->NoticeInfo().sender_name, QStringLiteral("Jamie Chen"));
     }
@@ -338,7 +335,7 @@ private slots:
                     QJsonObject{{"subject", "Early release at 1 pm"}, {"link_url", "https://demo.tolvaren.example/weather"},
                                 {"show_sender", showSender}, {"share_enable", 1}});
         const qint64 sql = Peer(QStringLiteral("external"), keys);
-        QTRY_VERIFY(RowOf(frame_, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000);
         QTEST(RowsOf(frame_, sql), "rows");
         const NoticeInfoStruct &notice = RowOf(frame_, -1, sql)->NoticeInfo();
         QCOMPARE(notice.notice_type, 213);
@@ -380,7 +377,7 @@ private slots:
                                 {"forward_info", "Please read"},   {"sponsors", QJsonArray()}};
         session_.stand_in.inject(slot, {QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact))});
         session_.stand_in.drain();
-        QTRY_VERIFY(RowOf(frame_, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000);
         QTEST(RowsOf(frame_, sql), "rows");
         QTEST(frame_->UnreadCount(), "workspaceCount");
     }

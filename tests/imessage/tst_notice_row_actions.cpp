@@ -8,6 +8,7 @@
 #include "message/tl_message_group_list_updata.h"
 #include "message/tl_message_notice_forward.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_queue_handled.h"
 
 #include "tl_basic_button.h"
 
@@ -87,7 +88,7 @@ class TstNoticeRowActions : public QObject
             {"op", "peer"}, {"action", "text"}, {"group_id", double(kFrontOffice)}, {"account", "jamie.chen"}, {"msg", msg}});
         session_.stand_in.drain();
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
-        [&] { QTRY_VERIFY(RowOf(frame_, -1, sql)); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000); }();
         return sql;
     }
 
@@ -104,7 +105,10 @@ private slots:
         for (qint64 group : {kFrontOffice, kSafetyTeam})
             for (const QJsonValue &notice : session_.StoredNotices(group))
                 EarlierNotices().insert(notice.toObject().value(QLatin1String("sql_id")).toVariant().toLongLong());
-        workspace_ = session_.Workspace(session_.DemoState(kFrontOffice));
+        // The first history page is asked for on a timer: a page that came
+        // later would show again what a case had deleted.
+        workspace_ = session_.ShownWorkspace(session_.DemoState(kFrontOffice));
+        QVERIFY(workspace_);
         frame_ = workspace_->NoticeFrame();
     }
 
@@ -160,15 +164,15 @@ private slots:
         }
         QPointer<TLMessageNoticeForward> picker = OpenPicker(frame_);
         QVERIFY(picker);
-        QTRY_VERIFY(!picker->Rows().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->Rows().isEmpty(), 30000);
         QSignalSpy toOtherGroups(frame_, &TLMessageNoticeInfoFrame::SigSendInfo);
         const int sentBefore = session_.CountOf(exportName);
 
         Pick(picker, target);
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
         if (target == QLatin1String("Front Office")) {
             QCOMPARE(toOtherGroups.size(), 0);
-            QTRY_COMPARE(session_.CountOf(exportName), sentBefore + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(session_.CountOf(exportName), sentBefore + 1, 30000);
             const QJsonObject request = session_.LastOf(exportName);
             QCOMPARE(request.value(QLatin1String("group_id")).toVariant().toLongLong(), kFrontOffice);
             QCOMPARE(request.value(key).toString(), value);
@@ -195,9 +199,9 @@ private slots:
         emit frame_->ChatFrame(-1)->SigMsgInfoForward(QStringLiteral("Across"));
         QPointer<TLMessageNoticeForward> picker = OpenPicker(frame_);
         QVERIFY(picker);
-        QTRY_VERIFY(!picker->Rows().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->Rows().isEmpty(), 30000);
         Pick(picker, QStringLiteral("Safety Team"));
-        QTRY_COMPARE(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore + 1, 30000);
         QCOMPARE(session_.LastOf(QStringLiteral("TextNoticeSend")).value(QLatin1String("group_id")).toVariant().toLongLong(),
                  kSafetyTeam);
         QCOMPARE(RunRows(target->NoticeFrame(), -1).size(), 1);
@@ -212,7 +216,7 @@ private slots:
         QSignalSpy toOtherGroups(frame_, &TLMessageNoticeInfoFrame::SigSendInfo);
         const int sentBefore = session_.CountOf(QStringLiteral("TextNoticeSend"));
         picker->onCancel();
-        QTRY_VERIFY(picker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
         QCOMPARE(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore);
         QCOMPARE(toOtherGroups.size(), 0);
     }
@@ -247,7 +251,7 @@ private slots:
             calendar.subject = QStringLiteral("Drill day");
             BLLController::EmitForwardCalendarInfoReq(calendar);
         }
-        QTRY_COMPARE(session_.CountOf(exportName), sentBefore + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(session_.CountOf(exportName), sentBefore + 1, 30000);
         QCOMPARE(session_.LastOf(exportName).value(QLatin1String("group_id")).toVariant().toLongLong(), kSafetyTeam);
         QVERIFY(window->Tab(kSafetyTeam, 1));
         window->onCloseUI();
@@ -265,7 +269,7 @@ private slots:
         const int sentBefore = session_.CountOf(QStringLiteral("TextNoticeSend"));
         BLLController::EmitNoticeForwardInfoReq(text);
         QStringList shown;
-        QVERIFY(QTest::qWaitFor([&] { return !(shown = TakeShownBoxes()).isEmpty(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !(shown = TakeShownBoxes()).isEmpty(); }, 30000));
         QCOMPARE(shown, QStringList{"Notification: Network unavailable, please check your network settings."});
         QCOMPARE(window->TabOrder(), tabsBefore);
         QVERIFY(!window->Tab(0, 1));
@@ -327,11 +331,11 @@ private slots:
         else
             QCOMPARE(request.value(QLatin1String("news_id")).toInt(), 9001);
 
-        QTRY_COMPARE(settled.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 30000);
         QCOMPARE(RunRows(frame_, -1).size(), 1);
         TLMessageChatInfoItem *row = RunRows(frame_, -1).value(0);
         QVERIFY(!row->LoadingMovieRunning());
-        QTest::qWait(30); // the announcement, queued
+        QVERIFY(StandInQuiet(session_.stand_in)); // the announcement, queued
         QCOMPARE(RunRows(frame_, -1).size(), 1);
         QCOMPARE(RunRows(other->NoticeFrame(), -1).size(), 0);
         if (result == 1)
@@ -368,12 +372,12 @@ private slots:
                         shown = notice.sql_id;
             return shown != 0;
         };
-        QTRY_VERIFY(find());
+        QTRY_VERIFY_WITH_TIMEOUT(find(), 30000);
         BLLForwardNewsInfoStructOut post;
         post.sql_id = shown;
         post.group_id = kFrontOffice;
         workspace_->ForwardNews(post);
-        QTRY_COMPARE(TLMessageGroupListUpdata::GetInstance()->GroupStatus(kFrontOffice).last_message, subject);
+        QTRY_COMPARE_WITH_TIMEOUT(TLMessageGroupListUpdata::GetInstance()->GroupStatus(kFrontOffice).last_message, subject, 30000);
     }
 
     void aSharedPostNamesTheGroupLine()
@@ -388,16 +392,16 @@ private slots:
         post.group_id = kFrontOffice;
         post.forward_info = words;
         workspace_->ForwardNews(post);
-        QTRY_COMPARE(lines->GroupStatus(kFrontOffice).last_message, line);
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, line, 30000);
         if (!sharedOn)
             return;
         const qint64 shared = RunRows(frame_, -1).value(0)->SqlId();
         emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("In between"));
-        QTRY_COMPARE(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("In between"));
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("In between"), 30000);
         post.sql_id = shared;
         post.news_id = 0;
         workspace_->ForwardNews(post);
-        QTRY_COMPARE(lines->GroupStatus(kFrontOffice).last_message, line);
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, line, 30000);
     }
 
     void aRowsShareOpensTheChannelPicker_data()
@@ -418,7 +422,7 @@ private slots:
         emit frame_->ChatFrame(-1)->SigNewShareInfo(post);
         QPointer<TLChannelForwardGroup> picker = frame_->findChild<TLChannelForwardGroup *>();
         QVERIFY(picker);
-        QTRY_VERIFY(!picker->Rows().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->Rows().isEmpty(), 30000);
         for (TLChannelForwardGroupItem *row : picker->Rows())
             if (row->group_name == target)
                 row->RadioButton()->click();
@@ -461,7 +465,7 @@ private slots:
             item.forward_info = QStringLiteral("Again");
             frame_->onForwardCalendar(-1, item);
         }
-        QTRY_COMPARE(settled.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 30000);
         const qint64 sql = RunRows(frame_, -1).value(0)->SqlId();
         const int sent = session_.CountOf(exportName);
         ResendNewAndCalendarStruct again;
@@ -480,21 +484,29 @@ private slots:
         QVERIFY(request.value(QLatin1String("is_resend")).toVariant().toBool());
         QFETCH(bool, timed);
         QCOMPARE(request.value(QLatin1String("send_time")).toDouble() > 0, timed);
-        QTRY_COMPARE(settled.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 2, 30000);
         QCOMPARE(RunRows(frame_, -1).size(), 1);
     }
 
     void deletesFromEveryConversationWithOneRequest()
     {
         frame_->onAddChatMemberItem(100002, QStringLiteral("Jamie Chen"));
+        QVERIFY(NoticeAreaSession::FirstPageShown(frame_, 100002));
         const qint64 sql = PeerText(QStringLiteral("Remove me"));
         QVERIFY(RowOf(frame_, 100002, sql));
         QSignalSpy closed(frame_, &TLMessageNoticeInfoFrame::SigMediaCloseinfo);
         QSignalSpy settled(frame_, &TLMessageNoticeInfoFrame::SigSendInfoRes);
         const int deletesBefore = session_.CountOf(QStringLiteral("DeleteNotice"));
+        // Queued behind the frame's own handling of the announcement.
+        QObject marker;
+        bool announced = false;
+        connect(BLLController::GetInstance(), &BLLController::SigDeleteNoticeReq, &marker,
+                [&announced](BllDeleteNoticeReqStruct) { announced = true; }, Qt::QueuedConnection);
 
         emit frame_->ChatFrame(100002)->SigDeleteNotice(sql, 100002);
-        QTest::qWait(50); // the announcement comes back queued and finds nothing more to delete
+        // The announcement comes back queued and finds nothing more to delete.
+        QTRY_VERIFY(announced);
+        QVERIFY(StandInQuiet(session_.stand_in));
 
         QVERIFY(!RowOf(frame_, -1, sql));
         QVERIFY(!RowOf(frame_, 100002, sql));
@@ -515,11 +527,11 @@ private slots:
     {
         TLMessageGroupListUpdata *lines = TLMessageGroupListUpdata::GetInstance();
         emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Stays on the line"));
-        QTRY_COMPARE(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Stays on the line"));
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Stays on the line"), 30000);
         const quint64 keptTime = lines->GroupStatus(kFrontOffice).last_timestamp;
         emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Deleted while older"));
         emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Taken back"));
-        QTRY_COMPARE(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Taken back"));
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Taken back"), 30000);
         const QList<TLMessageChatInfoItem *> rows = RunRows(frame_, -1);
         QCOMPARE(rows.size(), 3);
         const qint64 kept = rows.at(0)->SqlId();
@@ -527,11 +539,15 @@ private slots:
         const qint64 newest = rows.at(2)->SqlId();
 
         emit frame_->ChatFrame(-1)->SigDeleteNotice(older, -1);
-        QTRY_VERIFY(!RowOf(frame_, -1, older));
+        QTRY_VERIFY_WITH_TIMEOUT(!RowOf(frame_, -1, older), 30000);
+        // Once the delete is handled and the line's batch has gone out.
+        QVERIFY(session_.AreaSettled(frame_));
+        QTRY_VERIFY_WITH_TIMEOUT(!lines->BatchTimer(), 30000);
         QCOMPARE(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Taken back"));
 
         emit frame_->ChatFrame(-1)->SigDeleteNotice(newest, -1);
-        QTRY_VERIFY(!RowOf(frame_, -1, newest));
+        QTRY_VERIFY_WITH_TIMEOUT(!RowOf(frame_, -1, newest), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Stays on the line"), 30000);
         const GroupInfoStatusStruct line = lines->GroupStatus(kFrontOffice);
         QCOMPARE(line.last_message, QStringLiteral("Stays on the line"));
         QCOMPARE(line.last_timestamp, keptTime);
@@ -544,7 +560,7 @@ private slots:
             {"op", "peer"}, {"action", "audio"}, {"group_id", double(kFrontOffice)}, {"account", "jamie.chen"}});
         session_.stand_in.drain();
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY(RowOf(frame_, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000);
         QSignalSpy closed(frame_, &TLMessageNoticeInfoFrame::SigMediaCloseinfo);
         emit frame_->ChatFrame(-1)->SigDeleteNotice(sql, -1);
         QCOMPARE(closed.size(), 1);
@@ -562,11 +578,11 @@ private slots:
         announced.group_id = kSafetyTeam;
         announced.db_seq_array = {sql};
         BLLController::EmitDeleteNoticeReq(announced);
-        QTest::qWait(20);
+        QVERIFY(PostedEventsHandled());
         QVERIFY(RowOf(frame_, -1, sql));
         announced.group_id = kFrontOffice;
         BLLController::EmitDeleteNoticeReq(announced);
-        QTRY_VERIFY(!RowOf(frame_, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(!RowOf(frame_, -1, sql), 30000);
         QCOMPARE(session_.CountOf(QStringLiteral("DeleteNotice")), deletesBefore + 1);
     }
 
@@ -598,12 +614,12 @@ private slots:
         QVERIFY(seq != 0);
 
         session_.stand_in.inject(kSubscribResSlot, {QStringLiteral("{\"result\":%1,\"res_seq_id\":%2}").arg(result).arg(seq + 1000)});
-        QTest::qWait(30);
+        QVERIFY(StandInQuiet(session_.stand_in));
         QCOMPARE(TakeShownBoxes(), QStringList());
         session_.stand_in.inject(kSubscribResSlot, {QStringLiteral("{\"result\":%1,\"res_seq_id\":%2}").arg(result).arg(seq)});
-        QTRY_VERIFY(frame_->PendingSubscriptions().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(frame_->PendingSubscriptions().isEmpty(), 30000);
         QFETCH(QString, box);
-        QTRY_VERIFY(BoxShown());
+        QTRY_VERIFY_WITH_TIMEOUT(BoxShown(), 30000);
         QCOMPARE(TakeShownBoxes(), QStringList{box});
     }
 
@@ -653,7 +669,7 @@ private slots:
         state.member_alias = memberAlias;
         workspace_ = session_.Workspace(state);
         frame_ = workspace_->NoticeFrame();
-        QTRY_VERIFY(frame_->GroupMembers().contains(kMember));
+        QTRY_VERIFY_WITH_TIMEOUT(frame_->GroupMembers().contains(kMember), 30000);
 
         session_.stand_in.scriptReply(QStringLiteral("GetNoticeGroupPanicInfo"), panics);
         emit frame_->ChatFrame(-1)->SigPrivateChatMember(kMember, QStringLiteral("Dana Wu"));

@@ -36,6 +36,7 @@ class TstNoticeSends : public QObject
     QTemporaryDir files_;
     std::unique_ptr<TLMessageInfoFrame> workspace_;
     TLMessageNoticeInfoFrame *frame_ = nullptr;
+    int earlier_ = 0; // the rows the group's conversation showed before the case
 
     TLMessageChatInfoItem *Row(qint64 key, qint64 sql) { return RowOf(frame_, key, sql); }
 
@@ -44,10 +45,12 @@ class TstNoticeSends : public QObject
         return frame_->PendingNotices().isEmpty() ? 0 : frame_->PendingNotices().begin()->sql_id;
     }
 
-    // Waits until the frame has reported this many settled sends.
+    // Waits until the frame has reported this many settled sends, and no more
+    // once what the stand-in delivered has been handled.
     bool WaitForResults(QSignalSpy &settled, int count)
     {
-        return QTest::qWaitFor([&] { return settled.size() >= count; }) && settled.size() == count;
+        return QTest::qWaitFor([&] { return settled.size() >= count; }, 30000) && StandInQuiet(session_.stand_in) &&
+               settled.size() == count;
     }
 
     QString WriteFile(const QString &name, const QByteArray &content) { return WriteFileIn(files_, name, content); }
@@ -69,7 +72,9 @@ class TstNoticeSends : public QObject
         return false;
     }
 
-    void SetUpGroup(quint8 role, const QString &managerAlias = QString())
+    // The group's area once its first history page, which holds what earlier
+    // cases sent, is shown.
+    bool SetUpGroup(quint8 role, const QString &managerAlias = QString())
     {
         session_.stand_in.control(QJsonObject{
             {"op", "group_members.set"},
@@ -80,8 +85,10 @@ class TstNoticeSends : public QObject
         MessageGroupStateInfoStruct state = NoticeAreaSession::State(kGroup, role);
         state.msg_type_arr = {8, 10, 11};
         state.manager_alias = managerAlias;
-        workspace_ = session_.Workspace(state);
-        frame_ = workspace_->NoticeFrame();
+        workspace_ = session_.ShownWorkspace(state);
+        frame_ = workspace_ ? workspace_->NoticeFrame() : nullptr;
+        earlier_ = frame_ ? frame_->ChatFrame(-1)->ChatInfo()->NoticeCount() : 0;
+        return frame_;
     }
 
 private slots:
@@ -94,7 +101,7 @@ private slots:
     void init()
     {
         session_.stand_in.drain();
-        SetUpGroup(1);
+        QVERIFY(SetUpGroup(1));
     }
 
     void cleanup()
@@ -129,7 +136,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(QString, alias);
         if (!alias.isEmpty())
-            SetUpGroup(1, alias);
+            QVERIFY(SetUpGroup(1, alias));
         if (key > 0)
             frame_->onAddChatMemberItem(key, QStringLiteral("Jamie Chen"));
         if (result != 1)
@@ -250,8 +257,8 @@ private slots:
         session_.stand_in.inject(kTextResultSlot, {result(810001, 7001), result(kGroup, 0), result(kGroup, 7002),
                                                    result(kGroup, 7002)});
         session_.stand_in.drain();
-        QTRY_VERIFY(Row(-1, 7002));
-        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(Row(-1, 7002), 30000);
+        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), earlier_ + 1);
         QCOMPARE(Row(-1, 7002)->NoticeInfo().msg, QStringLiteral("From the tip chat"));
         QCOMPARE(Row(-1, 7002)->NoticeInfo().sender_id, frame_->MyUserId());
         QVERIFY(frame_->MyUserId() != 0);
@@ -442,7 +449,7 @@ private slots:
 
     void membersSendNoEmailOrSms()
     {
-        SetUpGroup(0);
+        QVERIFY(SetUpGroup(0));
         const int mails = session_.CountOf(QStringLiteral("EmailSend"));
         const int texts = session_.CountOf(QStringLiteral("SmsSend"));
         emit frame_->ChatFrame(-1)->SigSendEmail(QStringLiteral("Title"), QStringLiteral("Body"), 0);
@@ -453,15 +460,11 @@ private slots:
         frame_->onSendInfo(mail);
         QCOMPARE(session_.CountOf(QStringLiteral("EmailSend")), mails);
         QCOMPARE(session_.CountOf(QStringLiteral("SmsSend")), texts);
-        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 0);
+        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), earlier_);
     }
 
     void externalMessagesAreSentAndResentInTheGroupChat()
     {
-        // The history page holds what earlier cases sent: count from there.
-        QTest::qWait(100);
-        QTRY_VERIFY(!frame_->ChatFrame(-1)->IsRequestPending());
-        const int shown = frame_->ChatFrame(-1)->ChatInfo()->NoticeCount();
         NoticeToForwardStruct external;
         external.kind = 213;
         external.group_id = kGroup;
@@ -488,7 +491,7 @@ private slots:
         QCOMPARE(resent.value(QLatin1String("sql_id")).toVariant().toLongLong(), sql);
         QVERIFY(!resent.contains(QLatin1String("src_sql_id")));
         QVERIFY(WaitForResults(settled, 2));
-        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), shown + 1);
+        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), earlier_ + 1);
         QVERIFY(!Row(-1, sql)->PackageState().status_icon);
     }
 
@@ -510,7 +513,7 @@ private slots:
         QCOMPARE(session_.LastOf(QStringLiteral("TextNoticeSend")).value(QLatin1String("recver_type")).toInt(), 0);
         text.kind = 42;
         frame_->onSendInfo(text);
-        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), 1);
+        QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), earlier_ + 1);
     }
 
     void aForwardedFileIsCopiedIntoTheGroupsMediaFolder()

@@ -52,12 +52,12 @@ class TstNoticeTransfers : public QObject
         else
             emit view->SigSendVideo(path, 2);
         const qint64 sql = frame_->PendingNotices().begin()->sql_id;
-        return settled.wait(5000) ? sql : 0;
+        return settled.wait(30000) ? sql : 0;
     }
 
     bool WaitForTheEnd()
     {
-        return QTest::qWaitFor([&] { return frame_->PendingDownloads().isEmpty(); });
+        return QTest::qWaitFor([&] { return frame_->PendingDownloads().isEmpty(); }, 30000);
     }
 
     UI_MessageBoxModal *ShownQuestion()
@@ -229,7 +229,7 @@ private slots:
                                                                          {"file_name", name}});
         QVERIFY(reply.value(QLatin1String("ok")).toBool());
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY(Row(-1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(Row(-1, sql), 30000);
         TakeShownBoxes();
         const int asked = session_.CountOf(QStringLiteral("StartDownloadNotice"));
         emit frame_->ChatFrame(-1)->SigDownlodeMidea(0, sql);

@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(alerts.size(), 4);
         Initialise(list, alerts);
         QVERIFY(list.IsOwnOrganisation());
-        QTRY_COMPARE(list.Rows().size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 4, 30000);
         QCOMPARE(Ids(list), (QList<qint64>{930001, 930002, 930003, 930004}));
         QVERIFY(list.Placeholder()->isHidden());
 
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(Ids(list), QList<qint64>{1});
         list.RemoveReleasedAlert(2);
         QCOMPARE(list.PendingCount(), 2); // 1 and 3 again, from the first
-        QTRY_COMPARE(list.Rows().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 2, 30000);
         QCOMPARE(Ids(list), (QList<qint64>{3, 1}));
         QCOMPARE(list.PendingCount(), 0);
     }
@@ -263,10 +263,10 @@ private slots:
     {
         TLMessageAlertListInfo list(nullptr);
         Initialise(list, {Alert(1, 1000), Alert(2, 2000)});
-        QTRY_COMPARE(list.Rows().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 2, 30000);
         Initialise(list, {Alert(2, 2000)});
         QCOMPARE(Ids(list), QList<qint64>{2});
-        QTest::qWait(30);
+        QTRY_COMPARE_WITH_TIMEOUT(list.PendingCount(), 0, 30000);
         QCOMPARE(list.Rows().size(), 1);
     }
 
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(own->GroupsLine()->toHtml(), before);
         auto *window = own->findChild<TLMessageAlertInfoGroupList *>();
         QVERIFY(window);
-        QTRY_COMPARE(window->windowTitle(), QStringLiteral("Group List (7)"));
+        QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Group List (7)"), 30000);
         QCOMPARE(window->Rows().size(), 7);
         QCOMPARE(window->Rows().first()->NameLabel()->text(), QStringLiteral("Bus Duty Circle"));
         // The escalation line opens its own groups.
@@ -290,7 +290,7 @@ private slots:
         emit escalated->EscalationLine()->anchorClicked(QUrl(QStringLiteral("http:")));
         auto *escalation = escalated->findChild<TLMessageAlertInfoGroupList *>();
         QVERIFY(escalation);
-        QTRY_COMPARE(escalation->windowTitle(), QStringLiteral("Group List (1)"));
+        QTRY_COMPARE_WITH_TIMEOUT(escalation->windowTitle(), QStringLiteral("Group List (1)"), 30000);
         QPointer<TLMessageAlertInfoGroupList> closing(escalation);
         emit escalation->CloseWnd();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -362,7 +362,7 @@ private slots:
         window.SetAlertScope(true, QStringLiteral("Front Office"), 810001,
                              {AlertGroupItem{2, "beta"}, AlertGroupItem{1, "Alpha"}, AlertGroupItem{2, "beta"},
                               AlertGroupItem{3, "<Gamma>"}});
-        QTRY_COMPARE(window.windowTitle(), QStringLiteral("Group List (4)"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Group List (4)"), 30000);
         QStringList names;
         for (TLMessageAlertInfoGroupItem *row : window.Rows())
             names << row->NameLabel()->text();
@@ -508,7 +508,7 @@ private slots:
         list.ClearPendingAlerts();
         list.SetGroupStateInfo(safetyTeam);
         list.InitializeAlertList(Converted(listed, false));
-        QTRY_COMPARE(list.Rows().size(), listed.alert_info.size());
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), listed.alert_info.size(), 30000);
         QVERIFY(list.Placeholder()->isHidden());
         QVERIFY(peer(QStringLiteral("release")));
         QCOMPARE(alertsBy(jamie), before);

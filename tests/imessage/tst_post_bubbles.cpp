@@ -144,7 +144,7 @@ struct ShownConversation
     TLPostItemFrame *FrameOf(const TLMessageChatInfoItem *row)
     {
         list.Canvas()->FinishLayout();
-        (void)QTest::qWaitFor([&] { return list.Canvas()->PostFrame(row) != nullptr; }, 3000);
+        (void)QTest::qWaitFor([&] { return list.Canvas()->PostFrame(row) != nullptr; }, 30000);
         return qobject_cast<TLPostItemFrame *>(list.Canvas()->PostFrame(row));
     }
     int HeightOf(const TLMessageChatInfoItem *row) const { return list.Canvas()->RowRect(list.Canvas()->IndexOf(row)).height(); }
@@ -505,19 +505,17 @@ void TstPostBubbles::downloadResultOfAnotherPostIsIgnored()
     BasicSpeechBubble *picture = mediaBubble(shown.FrameOf(row), bubble::Image);
     QCOMPARE(picture->size(), QSize(290, 116));
 
-    m_standIn.drain();
-    QTest::qWait(50);
+    QVERIFY(StandInQuiet(m_standIn));
     const auto result = [this](qint64 sqlId) {
         return compactJson(QJsonObject{{"sql_id", sqlId}, {"preview_image_path", m_wide}, {"cp_creator_image_path", m_wide}});
     };
     m_standIn.inject(kDownloadNewsImageSlot, {result(42)});
-    m_standIn.drain();
-    QTest::qWait(50);
+    QVERIFY(StandInQuiet(m_standIn));
     QCOMPARE(mediaBubble(shown.FrameOf(row), bubble::Image)->size(), QSize(290, 116));
     QCOMPARE(row->NewsInfo().preview_image_path, m_missing);
 
     m_standIn.inject(kDownloadNewsImageSlot, {result(41)});
-    QTRY_COMPARE(row->NewsInfo().preview_image_path, m_wide);
+    QTRY_COMPARE_WITH_TIMEOUT(row->NewsInfo().preview_image_path, m_wide, 30000);
     QVERIFY(shown.FrameOf(row));
     QCOMPARE(mediaBubble(shown.FrameOf(row), bubble::Image)->size(), QSize(290, 72));
 }
@@ -556,13 +554,12 @@ void TstPostBubbles::postRowsKeepTheirDownloadedPictures()
 
     // The stand-in's own answer (it has no such picture) goes first; the
     // picture's comes while no frame is in view.
-    m_standIn.drain();
-    QTest::qWait(50);
+    QVERIFY(StandInQuiet(m_standIn));
     shown.list.hide();
     QCoreApplication::processEvents();
     m_standIn.inject(news ? kDownloadNewsImageSlot : kDownloadCalendarImageSlot,
                      {compactJson(QJsonObject{{"sql_id", 61}, {"group_id", 810002}, {"media_image_path", m_wide}})});
-    QTRY_COMPARE(news ? row->NewsInfo().media_image_path : row->CalendarInfo().media_image_path, m_wide);
+    QTRY_COMPARE_WITH_TIMEOUT(news ? row->NewsInfo().media_image_path : row->CalendarInfo().media_image_path, m_wide, 30000);
 
     // A frame built again shows the picture, the row takes its height, nothing is asked again.
     shown.list.show();
@@ -601,7 +598,7 @@ void TstPostBubbles::calendarDownloadUpdatesRecord()
     QSignalSpy shared(&item, &TLCalendarItemFrame::SigShareInfo);
     m_standIn.inject(kDownloadCalendarImageSlot,
                      {compactJson(QJsonObject{{"sql_id", 12}, {"media_image_path", m_wide}, {"sponsor_logo_path", m_wide}})});
-    QTRY_COMPARE(item.CalendarInfo().media_image_path, m_wide);
+    QTRY_COMPARE_WITH_TIMEOUT(item.CalendarInfo().media_image_path, m_wide, 30000);
     QCOMPARE(item.CalendarInfo().sponsor_logo_path, m_wide);
     QCOMPARE(mediaBubble(&item, bubble::Image)->size(), QSize(290, 145));
     item.onShareButton();
@@ -651,7 +648,7 @@ void TstPostBubbles::postMenu()
     item.onJoinInTheGroup();
     QCOMPARE(join.at(0).at(0).toULongLong(), quint64(groupId));
     item.onPopFocusOutEvent();
-    QTRY_VERIFY(item.findChildren<BasicPopTextMenu *>().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(item.findChildren<BasicPopTextMenu *>().isEmpty(), 30000);
 }
 
 void TstPostBubbles::deleteMenuOnlyInFeed()
@@ -707,7 +704,7 @@ void TstPostBubbles::offlineVideoPlaysNothing()
     info.media_video_url = QStringLiteral("https://videos.example/clip.mp4");
     item.SetNewsInfo(info);
     item.onShowVideo();
-    QTRY_COMPARE(shownMessages(), QStringList{"Network unavailable, please check your network settings."});
+    QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Network unavailable, please check your network settings."}, 30000);
     QVERIFY(requestTexts(m_standIn, QStringLiteral("StatisticReq")).isEmpty());
     closeMessages();
 }

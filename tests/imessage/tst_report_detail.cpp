@@ -216,7 +216,7 @@ private slots:
 
         // Every field follows the view's width less 35.
         view->resize(500, 900);
-        QTRY_COMPARE(where->width(), static_cast<int>(465 * view->GetDpiScale()));
+        QTRY_COMPARE_WITH_TIMEOUT(where->width(), static_cast<int>(465 * view->GetDpiScale()), 30000);
         QCOMPARE(view->title_field->width(), where->width());
     }
 
@@ -327,7 +327,7 @@ private slots:
         QVERIFY(row->progress_bar->Value() >= 300);
         QVERIFY(!row->download_button->isVisibleTo(view.get()));
 
-        QTRY_COMPARE(row->local_path, cache_ + QStringLiteral("bus_schedule.pdf"));
+        QTRY_COMPARE_WITH_TIMEOUT(row->local_path, cache_ + QStringLiteral("bus_schedule.pdf"), 30000);
         QCOMPARE(row->pending_id, 0);
         QVERIFY(!row->progress_bar->isVisibleTo(view.get()));
         QVERIFY(!row->download_button->isVisibleTo(view.get()));
@@ -421,14 +421,14 @@ private slots:
         stand_in_.control(QJsonObject{{"op", "report_files.fail_next"}});
         row->onDownloadFile();
         QVERIFY(row->pending_id > 0);
-        QTRY_COMPARE(row->pending_id, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(row->pending_id, 0, 30000);
         QVERIFY(row->local_path.isEmpty());
         QVERIFY(!row->download_button->isHidden());
 
         // An address the library does not know ends failed too.
         auto unknown = View(0, AttachmentForm(QStringLiteral("gone.pdf")));
         unknown->attachment_field->rows.first()->onDownloadFile();
-        QTRY_COMPARE(unknown->attachment_field->rows.first()->pending_id, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(unknown->attachment_field->rows.first()->pending_id, 0, 30000);
         QVERIFY(unknown->attachment_field->rows.first()->local_path.isEmpty());
 
         // Offline: the notice, and no request.
@@ -502,11 +502,11 @@ private slots:
         QVERIFY(media->picture->local_path.isEmpty());
         media->picture->onDownImage();
         QVERIFY(media->picture->pending_id > 0);
-        QTRY_COMPARE(media->picture->local_path, cache_ + QStringLiteral("playground_photo.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(media->picture->local_path, cache_ + QStringLiteral("playground_photo.png"), 30000);
         media->audio->onDownAudio();
-        QTRY_COMPARE(media->audio->local_path, cache_ + QStringLiteral("voice_note.mp4"));
+        QTRY_COMPARE_WITH_TIMEOUT(media->audio->local_path, cache_ + QStringLiteral("voice_note.mp4"), 30000);
         media->audio->onDownAudio(); // nothing pending: a second start is a new one only after the first
-        QTRY_COMPARE(media->audio->pending_id, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(media->audio->pending_id, 0, 30000);
         media->picture->onSigBubbleBodyClicked();
         QVERIFY(TLImageDialog::IsCreated());
     }

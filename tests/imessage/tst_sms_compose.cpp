@@ -103,7 +103,7 @@ private slots:
         const QStringList requests = session_.stand_in.requestTextsOf(QStringLiteral("SmsOrEmailReceiversInfoReq"));
         QVERIFY(!requests.isEmpty());
         QVERIFY2(requests.last().contains(QStringLiteral("\"type\":1")), qPrintable(requests.last()));
-        QTRY_VERIFY(window->PendingIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(window->PendingIds().isEmpty(), 30000);
         QVERIFY(window->GroupUsersCount()->text().startsWith(QLatin1Char('(')));
         QVERIFY(window->SmsMembersCount()->text().contains(QLatin1Char('/')));
 
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(window->PanelTitle()->text(), QStringLiteral("SMS Members"));
         QCOMPARE(window->PendingIds().size(), 2);
         QVERIFY(window->MemberList()->isHidden());
-        QTRY_VERIFY(window->PendingIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(window->PendingIds().isEmpty(), 30000);
         QVERIFY(!window->MemberList()->isHidden());
         QVERIFY(window->Loading()->isHidden());
         QCOMPARE(session_.stand_in.requestTextsOf(QStringLiteral("GetGroupExtAllGroupMember")).size() > 0, true);

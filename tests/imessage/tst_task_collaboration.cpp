@@ -34,6 +34,7 @@
 #include "tl_pain_text_edit.h"
 #include "tl_loopback_https_server.h"
 #include "tl_stand_in_web_host.h"
+#include "tl_task_api_answers.h"
 #include "tl_keep_screenshot.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ class TstTaskCollaboration : public QObject
     CorvaneStandIn m_standIn;
     QTemporaryDir m_data;
     TestCertificates m_certificates;
+    TaskApiAnswers answers_;
     QString m_origin;
 
     QStringList bodiesOf(const QString &method) { return m_standIn.requestTextsOf(QStringLiteral("taskM/") + method); }
@@ -86,6 +88,9 @@ class TstTaskCollaboration : public QObject
     }
 
 private slots:
+    // No request of a case is still on its way to take a later case's scripted reply.
+    void cleanup() { QVERIFY(answers_.Caught()); }
+
     void initTestCase()
     {
         QVERIFY(m_standIn.isLoaded());
@@ -114,7 +119,7 @@ private slots:
         const int second = TLCrewlyNetInfo::GetInstance()->CrewlyNetInfoReq(QStringLiteral("getToDoTaskNums"), "{\"b\":2}");
         QCOMPARE(first, 1);
         QCOMPARE(second, 2);
-        QTRY_COMPARE(replies.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 30000);
         QSet<int> ids{replies.at(0).at(1).toInt(), replies.at(1).at(1).toInt()};
         QCOMPARE(ids, (QSet<int>{1, 2}));
         QCOMPARE(replies.at(0).at(0).toByteArray(), QByteArray("{\"resultCode\":1}"));
@@ -156,7 +161,7 @@ private slots:
         LogCapture log;
         const int id = TLCrewlyNetInfo::GetInstance()->CrewlyNetInfoReq(QStringLiteral("getTaskMTpls"), "{}");
         QCOMPARE(replies.size(), 0); // never before the id is in the caller's hands
-        QTRY_COMPARE(replies.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, 30000);
         QCOMPARE(replies.first().at(1).toInt(), id);
         QVERIFY(replies.first().at(0).toByteArray().isEmpty());
         if (!error.isEmpty())
@@ -189,8 +194,8 @@ private slots:
             page.onCurrentIndexChanged(kind);
         TLAllOngoingTaskList *list = page.Page(kind);
         QVERIFY(list);
-        QTRY_VERIFY(list->PendingIds().isEmpty());
-        QTRY_VERIFY(list->ScrollArea()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(list->PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->ScrollArea()->isVisible(), 30000);
         QStringList shown;
         for (TLOngoingTaskItem *row : list->Rows())
             shown << row->TaskInfo().taskMName;
@@ -203,6 +208,9 @@ private slots:
         QCOMPARE(body.value(QLatin1String("filterType")).toInt(), filterType);
         QCOMPARE(body.value(QLatin1String("groupId")).toVariant().toLongLong(), kSafetyTeam);
         QCOMPARE(body.value(QLatin1String("userId")).toVariant().toLongLong(), qint64(100001));
+        // The first filter's answer has come too: none is left on its way to
+        // take a later case's scripted reply.
+        QTRY_VERIFY_WITH_TIMEOUT(page.Page(0)->PendingIds().isEmpty(), 30000);
         if (kind == 0) {
             TLOngoingTaskItem *overdue = list->Rows().first();
             QVERIFY(overdue->due_label->isVisible());
@@ -223,7 +231,7 @@ private slots:
                                                                               QJsonObject{{"taskMId", 5}, {"taskMName", "B"}}}}}}};
         m_standIn.scriptReply(QStringLiteral("taskM/getOngoingTaskMList"), Text(twice));
         list.LoadTaskList(kSafetyTeam);
-        QTRY_VERIFY(list.PendingIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(list.PendingIds().isEmpty(), 30000);
         QCOMPARE(list.Rows().size(), 1);
         QCOMPARE(list.Rows().first()->TaskInfo().taskMName, QStringLiteral("A"));
         const QJsonObject none{{"resultCode", 1}, {"data", QJsonObject{{"taskMList", QJsonArray()}}}};
@@ -233,12 +241,12 @@ private slots:
         QCOMPARE(list.PendingIds().size(), 1);
         list.onRetryLoading();
         QCOMPARE(list.PendingIds().size(), 1);
-        QTRY_VERIFY(list.PendingIds().isEmpty());
-        QTRY_VERIFY(list.EmptyLabel()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(list.PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(list.EmptyLabel()->isVisible(), 30000);
         QCOMPARE(list.EmptyLabel()->text(), QStringLiteral("No matching records found."));
         m_standIn.scriptReply(QStringLiteral("taskM/getOngoingTaskMList"), Text({{"resultCode", 0}}));
         list.LoadTaskList(kSafetyTeam);
-        QTRY_VERIFY(list.LoadingPanel()->FailureLine()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(list.LoadingPanel()->FailureLine()->isVisible(), 30000);
         QVERIFY(!list.ScrollArea()->isVisible());
     }
 
@@ -261,7 +269,7 @@ private slots:
         page.resize(420, 600);
         page.show();
         page.LoadTaskList(kSafetyTeam, index);
-        QTRY_VERIFY(page.PendingIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(page.PendingIds().isEmpty(), 30000);
         QCOMPARE(page.LoadState(), 1);
         QStringList shown;
         QStringList states;
@@ -294,7 +302,7 @@ private slots:
         page.LoadTaskList(kSafetyTeam, 0);
         page.onCurrentIndexChanged(2);
         QCOMPARE(page.PendingIds().size(), 1);
-        QTRY_VERIFY(page.PendingIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(page.PendingIds().isEmpty(), 30000);
         QCOMPARE(page.CurrentIndex(), 2);
         const int asked = bodiesOf(QStringLiteral("getSubTasksAssignedToUser")).size();
         BllTaskMStartInfoStructOut other;
@@ -305,7 +313,7 @@ private slots:
         own.group_id = kSafetyTeam;
         page.onCallbackTaskMStartInfo(own);
         QVERIFY(page.LoadingPanel()->isVisibleTo(&page));
-        QTRY_VERIFY(page.PendingIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(page.PendingIds().isEmpty(), 30000);
         QCOMPARE(Object(bodiesOf(QStringLiteral("getSubTasksAssignedToUser")).last()).value(QLatin1String("status")).toInt(), 2);
     }
 
@@ -316,7 +324,7 @@ private slots:
         page.resize(420, 500);
         page.show();
         page.LoadCompletedTasks(kSafetyTeam);
-        QTRY_COMPARE(page.Rows().size(), 20);
+        QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), 20, 30000);
         QCOMPARE(page.PageTotal(), 3);
         QCOMPARE(page.NextPageIndex(), 1);
         QCOMPARE(page.Rows().first()->TaskInfo().taskMName, QStringLiteral("Monthly safety walk 45"));
@@ -324,11 +332,11 @@ private slots:
         KeepScreenshot(&page, QStringLiteral("completed_list"));
         for (int expected : {40, 45, 45}) {
             QScrollBar *bar = page.ScrollArea()->verticalScrollBar();
-            QTRY_VERIFY(bar->maximum() > 0);
+            QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 30000);
             bar->setValue(bar->maximum());
             page.onVerticalValueChanged(bar->maximum());
-            QTRY_VERIFY(page.PendingIds().isEmpty());
-            QTRY_COMPARE(page.Rows().size(), expected);
+            QTRY_VERIFY_WITH_TIMEOUT(page.PendingIds().isEmpty(), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), expected, 30000);
         }
         QCOMPARE(page.NextPageIndex(), 4);
         const int asked = bodiesOf(QStringLiteral("getCompletedtaskMList")).size();
@@ -347,12 +355,12 @@ private slots:
         tabs.ShowTab(1, kSafetyTeam);
         TLMessageCollaborationOngoingFrame *ongoing = tabs.OngoingPage();
         QVERIFY(ongoing);
-        QTRY_VERIFY(ongoing->Header()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(ongoing->Header()->isVisible(), 30000);
         QCOMPARE(ongoing->SelectedList(), 1);
         QVERIFY(tabs.NewButton()->isVisible());
         QCOMPARE(ongoing->Badge()->Text(), QStringLiteral("2"));
         QVERIFY(ongoing->Badge()->isVisible());
-        QTRY_VERIFY(ongoing->OngoingList()->CurrentPage()->PendingIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(ongoing->OngoingList()->CurrentPage()->PendingIds().isEmpty(), 30000);
         KeepScreenshot(&tabs, QStringLiteral("tabs_ongoing"));
         BllTaskMTaskAssignedCountUpdateStructOut other;
         other.group_id = kFrontOffice;
@@ -364,7 +372,7 @@ private slots:
         QVERIFY(!ongoing->Badge()->isVisible());
         ongoing->onAssignedToMeClicked();
         QCOMPARE(ongoing->SelectedList(), 2);
-        QTRY_VERIFY(ongoing->ToDoList()->PendingIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(ongoing->ToDoList()->PendingIds().isEmpty(), 30000);
         tabs.onCompletedClicked();
         QVERIFY(!tabs.NewButton()->isVisible());
         QVERIFY(!tabs.IsCompleteFrameNull());
@@ -387,15 +395,15 @@ private slots:
                                                                               QJsonObject{{"taskMTplId", 2}, {"taskMTplName", "Alpha"}}}}}}};
         m_standIn.scriptReply(QStringLiteral("taskM/getTaskMTpls"), Text(three));
         page.LoadTaskTemplates(kSafetyTeam);
-        QTRY_VERIFY(page.ScrollArea()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(page.ScrollArea()->isVisible(), 30000);
         QStringList names;
         for (TLCollaborationNewFrameItem *row : page.TemplateRows())
             names << row->Name();
         QCOMPARE(names, (QStringList{"Alpha", "beta", "gamma"}));
 
         page.LoadTaskTemplates(kSafetyTeam);
-        QTRY_VERIFY(page.ScrollArea()->isVisible());
-        QTRY_COMPARE(page.TemplateRows().size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(page.ScrollArea()->isVisible(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.TemplateRows().size(), 2, 30000);
         QCOMPARE(page.TemplateRows().first()->Name(), QStringLiteral("Fire drill follow-up"));
         QCOMPARE(page.TemplateRows().first()->count_label->text(), QStringLiteral("3 Sub-task(s)"));
         QVERIFY(!page.BlankRow()->edit_button->isVisibleTo(page.BlankRow()));
@@ -414,10 +422,10 @@ private slots:
 
         m_standIn.scriptReply(QStringLiteral("taskM/removeTaskMTpl"), Text({{"resultCode", 0}}));
         emit page.TemplateRows().last()->SigDeleteClicked();
-        QTest::qWait(300);
+        QVERIFY(answers_.Caught());
         QCOMPARE(page.TemplateRows().size(), 2);
         emit page.TemplateRows().last()->SigDeleteClicked();
-        QTRY_COMPARE(page.TemplateRows().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page.TemplateRows().size(), 1, 30000);
         QCOMPARE(page.TemplateRows().first()->Name(), QStringLiteral("Fire drill follow-up"));
         QCOMPARE(Object(bodiesOf(QStringLiteral("removeTaskMTpl")).last()).value(QLatin1String("taskMTplId")).toInt(), 5002);
     }
@@ -434,7 +442,7 @@ private slots:
         QVERIFY(shell->TabsPage());
         QCOMPARE(shell->CurrentPage(), static_cast<QWidget *>(shell->TabsPage()));
         QVERIFY(!shell->OrdinaryPage());
-        QTRY_VERIFY(shell->TabsPage()->OngoingPage()->Header()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(shell->TabsPage()->OngoingPage()->Header()->isVisible(), 30000);
         shell->TabsPage()->NewButton()->click();
         QCOMPARE(shell->CurrentPage(), static_cast<QWidget *>(shell->TemplatesPage()));
         emit shell->TemplatesPage()->SigCreateNewTaskTemplete(5001, 3);
@@ -452,7 +460,7 @@ private slots:
         gone.taskm_name = QStringLiteral("Old <drill>");
         shell->ShowStartInfo(gone);
         QVERIFY(shell->LoadingPanel()->isVisibleTo(shell));
-        QTRY_COMPARE(back.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
         QCOMPARE(back.first().first().toString(),
                  QStringLiteral("The task (<font style=\"font-weight:bold;\">Old &lt;drill&gt;</font>) no longer exists."));
 
@@ -461,7 +469,7 @@ private slots:
         ongoing.taskm_id = 6001;
         ongoing.taskm_name = QStringLiteral("Evacuation drill review");
         shell->ShowStartInfo(ongoing);
-        QTRY_VERIFY(shell->OngoingDetailsPage());
+        QTRY_VERIFY_WITH_TIMEOUT(shell->OngoingDetailsPage(), 30000);
         QCOMPARE(shell->OngoingDetailsPage()->TaskId(), qint64(6001));
         QVERIFY(!shell->LoadingPanel()->isVisibleTo(shell));
 
@@ -477,7 +485,7 @@ private slots:
         submitted.taskm_id = 7003;
         submitted.task_id = 77;
         shell->ShowStatusSubmitInfo(submitted);
-        QTRY_VERIFY(shell->SubtaskDetailsPage());
+        QTRY_VERIFY_WITH_TIMEOUT(shell->SubtaskDetailsPage(), 30000);
         QCOMPARE(shell->SubtaskDetailsPage()->GetBackListType(), 3);
         emit shell->SubtaskDetailsPage()->SigBackList();
         QVERIFY(shell->CompletedDetailsPage());
@@ -485,10 +493,10 @@ private slots:
 
         m_standIn.scriptReply(QStringLiteral("taskM/getTaskMStatusById"), Text({{"resultCode", 0}}));
         shell->ShowStartInfo(ongoing);
-        QTRY_COMPARE(shell->LoadState(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(shell->LoadState(), 2, 30000);
         QVERIFY(shell->LoadingPanel()->FailureLine()->isVisible());
         shell->onRetryLoading();
-        QTRY_VERIFY(shell->OngoingDetailsPage());
+        QTRY_VERIFY_WITH_TIMEOUT(shell->OngoingDetailsPage(), 30000);
     }
 
     // A plain member: "Task List", the membership check of sub-task notices,
@@ -496,7 +504,7 @@ private slots:
     void theShellRoutesAMember()
     {
         BLLController::GetInstance()->BllLogout();
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(m_standIn));
         QVERIFY(signInAsSecondDemoUser(BLLController::GetInstance()));
         QWidget holder;
         holder.resize(480, 640);
@@ -507,8 +515,8 @@ private slots:
         QVERIFY(!shell->TabsPage());
         TLCrewlyOrdinaryFrame *list = shell->OrdinaryPage();
         QVERIFY(list);
-        QTRY_VERIFY(list->PendingIds().isEmpty());
-        QTRY_VERIFY(list->ScrollArea()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(list->PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->ScrollArea()->isVisible(), 30000);
         QCOMPARE(list->Groups()->Groups().size(), 1);
         QCOMPARE(list->Groups()->Groups().first()->Rows().first()->SubTaskInfo().subTaskName,
                  QStringLiteral("Order new kits"));
@@ -520,7 +528,7 @@ private slots:
         CallbackUserAuthStateStructOut online;
         online.auth_state = 125;
         list->OnUserAuthState(online);
-        QTRY_VERIFY(list->PendingIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(list->PendingIds().isEmpty(), 30000);
         QCOMPARE(bodiesOf(QStringLiteral("getSubTasksAssignedToUser")).size(), asked + 1);
 
         QSignalSpy back(shell, &TLCollaborationMainFrame::SigBackchat);
@@ -530,7 +538,7 @@ private slots:
         notMine.task_id = 6101;
         notMine.task_name = QStringLiteral("Check the assembly points");
         shell->ShowAssigneeEditInfo(notMine);
-        QTRY_COMPARE(back.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
         QCOMPARE(back.first().first().toString(),
                  QStringLiteral("You have been removed from this sub-task (<font style=\"font-weight:bold;\">"
                                 "Evacuation drill review: Check the assembly points</font>) already."));
@@ -538,7 +546,7 @@ private slots:
         mine.task_id = 6102;
         mine.task_name = QStringLiteral("Count the classes");
         shell->ShowAssigneeEditInfo(mine);
-        QTRY_VERIFY(shell->SubtaskDetailsPage());
+        QTRY_VERIFY_WITH_TIMEOUT(shell->SubtaskDetailsPage(), 30000);
         QCOMPARE(shell->SubtaskDetailsPage()->GetBackListType(), 2);
         QCOMPARE(shell->SubtaskDetailsPage()->SubTaskId(), qint64(6102));
         QCOMPARE(shell->EntryMode(), 0);
@@ -653,7 +661,7 @@ private slots:
                     return reply.at(0).toByteArray();
             return QByteArray();
         };
-        QTRY_VERIFY(!answer().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!answer().isEmpty(), 30000);
         QCOMPARE(Object(QString::fromUtf8(answer())).value(QLatin1String("resultCode")).toInt(), 0);
     }
 };

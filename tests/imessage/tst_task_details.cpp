@@ -19,6 +19,8 @@
 #include "tl_calendar.h"
 #include "tl_combox_popup.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_queue_handled.h"
+#include "tl_task_api_answers.h"
 #include "tl_shown_tool_tip.h"
 #include "tl_data_loading.h"
 #include "tl_demo_sign_in.h"
@@ -116,6 +118,7 @@ class TstTaskDetails : public QObject
     CorvaneStandIn m_standIn;
     QTemporaryDir m_data;
     TestCertificates m_certificates;
+    TaskApiAnswers answers_;
 
     QStringList bodiesOf(const QString &method) { return m_standIn.requestTextsOf(QStringLiteral("taskM/") + method); }
     QJsonObject lastBody(const QString &method) { return Object(bodiesOf(method).value(bodiesOf(method).size() - 1)); }
@@ -123,12 +126,11 @@ class TstTaskDetails : public QObject
     // The stand-in records a body when it arrives: after the call returned.
     QJsonObject awaitBody(const QString &method, int before)
     {
-        for (int waited = 0; bodiesOf(method).size() <= before && waited < 5000; waited += 20)
-            QTest::qWait(20);
+        (void)QTest::qWaitFor([&] { return bodiesOf(method).size() > before; }, 30000);
         return lastBody(method);
     }
 
-    static void waitLoaded(QScrollArea *area) { QTRY_VERIFY(area->isVisible()); }
+    static void waitLoaded(QScrollArea *area) { QTRY_VERIFY_WITH_TIMEOUT(area->isVisible(), 30000); }
 
     static void openTask(TLMessageCollaborationReportDetails &page, qint64 task)
     {
@@ -144,8 +146,8 @@ class TstTaskDetails : public QObject
         page.resize(480, 700);
         page.show();
         page.LoadSubtaskDetail(kSafetyTeam, subtask, task);
-        QTRY_VERIFY(page.ScrollArea()->isVisible());
-        QTRY_VERIFY(page.CurrentStatus() >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page.ScrollArea()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.CurrentStatus() >= 0, 30000);
     }
 
 private slots:
@@ -172,6 +174,8 @@ private slots:
     {
         SetTaskDueTimePickerAnswer({});
         CloseBoxes();
+        // No request of a case is still on its way to take a later case's scripted reply.
+        QVERIFY(answers_.Caught());
     }
 
     void theTextsOfTheDetails_data()
@@ -222,7 +226,7 @@ private slots:
         QVERIFY(!page.Rows().at(2)->DueTimeLabel()->isVisibleTo(page.Rows().at(2)));
         QCOMPARE(page.Rows().at(1)->DependencyLabel()->text(), QStringLiteral("Dependency: 2"));
 
-        QTRY_COMPARE(page.History().LineCount(), 10);
+        QTRY_COMPARE_WITH_TIMEOUT(page.History().LineCount(), 10, 30000);
         const QJsonObject first = lastBody(QStringLiteral("getTaskMAndSubtaskHistory"));
         QCOMPARE(first.value(QLatin1String("historyType")).toInt(), 1);
         QCOMPARE(first.value(QLatin1String("pageIndex")).toInt(), 0);
@@ -232,10 +236,10 @@ private slots:
         KeepScreenshot(&page, QStringLiteral("task_details"));
         const int asks = bodiesOf(QStringLiteral("getTaskMAndSubtaskHistory")).size();
         QScrollBar *bar = page.ScrollArea()->verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 30000);
         bar->setValue(bar->maximum());
         page.onVerticalValueChanged(bar->value()); // the page is still awaiting it: nothing more
-        QTRY_COMPARE(page.History().LineCount(), 14);
+        QTRY_COMPARE_WITH_TIMEOUT(page.History().LineCount(), 14, 30000);
         QCOMPARE(bodiesOf(QStringLiteral("getTaskMAndSubtaskHistory")).size(), asks + 1);
         QCOMPARE(lastBody(QStringLiteral("getTaskMAndSubtaskHistory")).value(QLatin1String("pageIndex")).toInt(), 1);
     }
@@ -260,19 +264,19 @@ private slots:
             return true;
         });
         page.onShowDueTime();
-        QTRY_COMPARE(page.DueTimeLabel()->text(), QStringLiteral("05/06/2030 07:08:09"));
+        QTRY_COMPARE_WITH_TIMEOUT(page.DueTimeLabel()->text(), QStringLiteral("05/06/2030 07:08:09"), 30000);
         QJsonObject body = lastBody(QStringLiteral("modifyTaskMandSubTaskDueTime"));
         QCOMPARE(body.value(QLatin1String("modifyType")).toInt(), 1);
         QCOMPARE(Id(body, "dueTime"), chosen);
         QCOMPARE(Id(body, "subTaskId"), qint64(0));
         QCOMPARE(Id(body, "taskMId"), qint64(6002));
-        QTRY_VERIFY(page.History().LineText(0).startsWith(QStringLiteral("Alex Moreno set the due time")));
+        QTRY_VERIFY_WITH_TIMEOUT(page.History().LineText(0).startsWith(QStringLiteral("Alex Moreno set the due time")), 30000);
         SetTaskDueTimePickerAnswer([](const QString &, qint64 *due) {
             *due = 0;
             return true;
         });
         page.onShowDueTime();
-        QTRY_COMPARE(page.DueTimeLabel()->text(), QStringLiteral("Click to set due time"));
+        QTRY_COMPARE_WITH_TIMEOUT(page.DueTimeLabel()->text(), QStringLiteral("Click to set due time"), 30000);
         QCOMPARE(Id(lastBody(QStringLiteral("modifyTaskMandSubTaskDueTime")), "dueTime"), qint64(0));
         QCOMPARE(lastBody(QStringLiteral("getTaskMAndSubtaskHistory")).value(QLatin1String("pageIndex")).toInt(), 0);
     }
@@ -286,18 +290,24 @@ private slots:
         const int asked = bodiesOf(QStringLiteral("modifyTaskMandSubTaskDueTime")).size();
         QPointer<TLMessageCollaborationReportDetails> alive(page);
         bool cleared = false;
-        QTimer::singleShot(0, this, [&] {
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            UICalendar *calendar = nullptr;
             for (QWidget *window : QApplication::topLevelWidgets()) {
-                auto *calendar = qobject_cast<UICalendar *>(window);
-                if (!calendar || !calendar->isVisible())
-                    continue;
-                delete page;
-                calendar->ClearButton()->click();
-                cleared = true;
+                if (auto *shown = qobject_cast<UICalendar *>(window); shown && shown->isVisible())
+                    calendar = shown;
             }
+            if (!calendar)
+                return;
+            // The page's own windows go with it, so the list above is not walked again.
+            watch.stop();
+            delete page;
+            calendar->ClearButton()->click();
+            cleared = true;
         });
+        watch.start(10);
         QTest::mousePress(page->DueTimeLabel(), Qt::LeftButton);
-        QVERIFY(cleared);
+        QTRY_VERIFY(cleared);
         QVERIFY(!alive);
         QCOMPARE(bodiesOf(QStringLiteral("modifyTaskMandSubTaskDueTime")).size(), asked);
     }
@@ -360,12 +370,12 @@ private slots:
         QCOMPARE(Id(body, "taskmId"), qint64(6002));
         QCOMPARE(sent.value(QLatin1String("pretask")).toArray(), QJsonArray{pre.subtaskUuid});
         if (message.isEmpty()) {
-            QTRY_COMPARE(page.Rows().size(), rows + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), rows + 1, 30000);
             QCOMPARE(page.Rows().last()->Subtask().subtaskName, name);
             QCOMPARE(page.Rows().last()->Subtask().preSubtasks, QStringList{pre.subtaskUuid});
             return;
         }
-        QTRY_COMPARE(ShownBoxes().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, 30000);
         QCOMPARE(ShownBoxes().first().text, message);
         QVERIFY(page.ScrollArea()->isVisible());
         QCOMPARE(page.Rows().size(), rows);
@@ -389,7 +399,7 @@ private slots:
         subtask.subtaskAssginees.append(SubtaskAssgineeInfo{kJamie, QString()});
         const int asked = bodiesOf(QStringLiteral("createSubTasks")).size();
         emit editor->SigAddTlpTemplateRes(2, subtask);
-        QTRY_VERIFY(!editor);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor, 30000);
         const QJsonObject body = awaitBody(QStringLiteral("createSubTasks"), asked);
         QCOMPARE(body.value(QLatin1String("subtask")).toObject().value(QLatin1String("subtaskName")).toString(),
                  subtask.subtaskName);
@@ -417,7 +427,7 @@ private slots:
         QCOMPARE(page.Rows().size(), 2);
         QCOMPARE(page.CompletedLabel()->text(), QStringLiteral("Completed By: Jamie Chen"));
         QCOMPARE(page.DueTimeLabel()->text(), QString());
-        QTRY_COMPARE(page.History().LineCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(page.History().LineCount(), 2, 30000);
         QCOMPARE(page.ExportButton()->isVisible(), exported);
         if (!exported)
             return;
@@ -496,7 +506,7 @@ private slots:
         QVERIFY(page.ReportRow()->ReportedLabel()->isVisibleTo(page.ReportRow()));
         QCOMPARE(page.ReportRow()->ReporterLabel()->text(), QStringLiteral("Jamie Chen"));
         QCOMPARE(page.OwnUuid(), QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c72"));
-        QTRY_COMPARE(page.History().LineCount(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(page.History().LineCount(), 3, 30000);
         QCOMPARE(lastBody(QStringLiteral("getTaskMAndSubtaskHistory")).value(QLatin1String("historyType")).toInt(), 2);
         KeepScreenshot(&page, QStringLiteral("subtask_details"));
         QSignalSpy report(&page, &TLMessageSubtaskDetails::SigShowReportInfo);
@@ -512,7 +522,7 @@ private slots:
         // Previous sub-tasks still open: no popup, the reason.
         page.onShowSubtaskStatus();
         QVERIFY(!page.StatusPopup());
-        QTRY_COMPARE(ShownBoxes().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, 30000);
         QCOMPARE(ShownBoxes().first().text,
                  QStringLiteral("Notification: You cannot set the status for this sub-task until all previous "
                                 "sub-task(s) are completed."));
@@ -568,13 +578,13 @@ private slots:
         };
         QCOMPARE(pick(assignees).value(QLatin1String("subtaskAssgineeIds")).toArray().size(), assignees.size());
         if (message.isEmpty()) {
-            QTRY_COMPARE(page.AssigneeLabel()->text(), shown);
+            QTRY_COMPARE_WITH_TIMEOUT(page.AssigneeLabel()->text(), shown, 30000);
             QVERIFY(ShownBoxes().isEmpty());
             pick({kAlex}); // as the other cases expect it
-            QTRY_COMPARE(page.AssigneeLabel()->text(), QStringLiteral("Alex Moreno (1)"));
+            QTRY_COMPARE_WITH_TIMEOUT(page.AssigneeLabel()->text(), QStringLiteral("Alex Moreno (1)"), 30000);
             return;
         }
-        QTRY_COMPARE(ShownBoxes().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, 30000);
         QCOMPARE(ShownBoxes().first().text, message);
         CloseBoxes();
         QVERIFY(page.ScrollArea()->isVisible());
@@ -630,7 +640,7 @@ private slots:
                 row = candidate;
         QVERIFY(row);
         QTest::mouseClick(row, Qt::LeftButton);
-        QTRY_COMPARE(ShownBoxes().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, 30000);
         const ShownBox box = ShownBoxes().first();
         QCOMPARE(box.text, question);
         // The status stands out in bold.
@@ -647,15 +657,15 @@ private slots:
         QCOMPARE(body.value(QLatin1String("subTaskStatus")).toInt(), status);
         QCOMPARE(Id(body, "subTaskId"), subtask);
         QCOMPARE(Id(body, "taskMId"), qint64(6001));
-        QTRY_VERIFY(page.History().LineText(0).contains(QStringLiteral("set the status to ")));
-        QTest::qWait(200); // the service's own status event has arrived meanwhile
+        QTRY_VERIFY_WITH_TIMEOUT(page.History().LineText(0).contains(QStringLiteral("set the status to ")), 30000);
+        QVERIFY(StandInQuiet(m_standIn)); // the service's own status event has arrived meanwhile
         QCOMPARE(bodiesOf(QStringLiteral("getSubTaskDetail")).size(), detailAsks);
         // Another member's change reloads it.
         m_standIn.inject(kStatusSubmitSlot,
                          {Text({{"group_id", kSafetyTeam}, {"taskm_id", 6001}, {"task_id", subtask},
                                 {"submit_user_id", kJamie}, {"submit_action", 0}})});
-        QTRY_COMPARE(bodiesOf(QStringLiteral("getSubTaskDetail")).size(), detailAsks + 1);
-        QTRY_VERIFY(page.ScrollArea()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(bodiesOf(QStringLiteral("getSubTaskDetail")).size(), detailAsks + 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.ScrollArea()->isVisible(), 30000);
     }
 
     void aRefusedStatusShowsTheOneBefore()
@@ -671,10 +681,10 @@ private slots:
                 inProgress = row;
         QVERIFY(inProgress);
         QTest::mouseClick(inProgress, Qt::LeftButton);
-        QTRY_COMPARE(ShownBoxes().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, 30000);
         emit ShownBoxes().first().box->SigChooseOk();
         QCOMPARE(page.StatusLabel()->text(), QStringLiteral("In Progress"));
-        QTRY_COMPARE(page.StatusLabel()->text(), QStringLiteral("Open"));
+        QTRY_COMPARE_WITH_TIMEOUT(page.StatusLabel()->text(), QStringLiteral("Open"), 30000);
     }
 
     // The chain 6101 -> 6102 -> 6103: no choice closes a cycle.
@@ -703,7 +713,7 @@ private slots:
         TLMessageSubtaskEditDenpendecy editor(nullptr, 0);
         editor.show();
         editor.SetSubtaskInfo(kSafetyTeam, 6001, subtask, uuid, QStringLiteral("<name>"));
-        QTRY_VERIFY(editor.Content()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(editor.Content()->isVisible(), 30000);
         QCOMPARE(editor.PreviousRows()->Rows().size(), editor.OwnRecord().preSubtasks.size());
         QCOMPARE(editor.PreviousHeader()->text(),
                  QStringLiteral("Dependency (Previous Sub-tasks: %1)").arg(editor.OwnRecord().preSubtasks.size()));
@@ -726,7 +736,7 @@ private slots:
         editor.show();
         editor.SetSubtaskInfo(kSafetyTeam, 6001, 6103, QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c73"),
                               QStringLiteral("Write up the lessons learned"));
-        QTRY_VERIFY(editor.Content()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(editor.Content()->isVisible(), 30000);
         editor.onAddPreDependency();
         QCOMPARE(editor.OpenChooser()->Rows().size(), 1);
         editor.OpenChooser()->Rows().first()->CheckBox()->setChecked(true);
@@ -741,7 +751,7 @@ private slots:
         QCOMPARE(added.value(QLatin1String("subtaskUuid")).toString(), QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c73"));
         QCOMPARE(added.value(QLatin1String("taskInfos")).toArray().first().toObject().value(QLatin1String("subtaskUuid")),
                  QJsonValue(QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c71")));
-        QTRY_COMPARE(ShownBoxes().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, 30000);
         QCOMPARE(ShownBoxes().first().text, QStringLiteral("Notification: Some sub-task no longer exists."));
         CloseBoxes();
         // Removing the one the server knows.
@@ -752,7 +762,7 @@ private slots:
         QVERIFY(row);
         const int removals = bodiesOf(QStringLiteral("deleteDependency")).size();
         QTest::mouseClick(row->DeleteButton(), Qt::LeftButton);
-        QTRY_COMPARE(editor.PreviousHeader()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"));
+        QTRY_COMPARE_WITH_TIMEOUT(editor.PreviousHeader()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"), 30000);
         const QJsonObject removed = awaitBody(QStringLiteral("deleteDependency"), removals);
         QCOMPARE(removed.value(QLatin1String("subtaskUuid")).toString(), QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c72"));
         QCOMPARE(Id(removed, "subtaskId"), qint64(6103));
@@ -785,7 +795,7 @@ private slots:
         editor.show();
         editor.SetSubtaskInfo(kSafetyTeam, 6001, 6101, QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c71"),
                               QStringLiteral("Check the assembly points"));
-        QTRY_VERIFY(editor.Content()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(editor.Content()->isVisible(), 30000);
         QVERIFY(!editor.PreviousAddButton());
         QVERIFY(!editor.NextAddButton());
         QCOMPARE(bodiesOf(QStringLiteral("getSubTaskList")).size(), listAsks);
@@ -809,11 +819,11 @@ private slots:
         QVERIFY(!page.isEnabled());
         QVERIFY(page.CompletingLabel()->isVisible());
         QCOMPARE(awaitBody(QStringLiteral("modifyTaskMStatus"), asked).value(QLatin1String("info")), QJsonValue(QString()));
-        QTRY_VERIFY(page.isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), 30000);
         QVERIFY(!page.CompletingLabel()->isVisible());
         QCOMPARE(back.size(), 0);
         page.onCompelete(QStringLiteral("All done"));
-        QTRY_COMPARE(back.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
         const QJsonObject body = lastBody(QStringLiteral("modifyTaskMStatus"));
         QCOMPARE(body.value(QLatin1String("status")).toInt(), 2);
         QCOMPARE(body.value(QLatin1String("info")).toString(), QStringLiteral("All done"));

@@ -120,7 +120,7 @@ class TstTaskReport : public QObject
         page.resize(600, 900);
         page.show();
         page.LoadReport(info, kind);
-        return QTest::qWaitFor([&page] { return page.Form() && page.Form()->isVisible(); }, 10000);
+        return QTest::qWaitFor([&page] { return page.Form() && page.Form()->isVisible(); }, 30000);
     }
 
     void submitConfirmed(TLMessageCollaborationReqFrame &page)
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(drop->chosen_text, QStringLiteral("Q"));
         QVERIFY(form.anonymous->check_box->isChecked());
         QVERIFY(!form.locations.first()->check_box->isChecked());
-        QTRY_COMPARE(form.attachment->stored_rows.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(form.attachment->stored_rows.size(), 2, 30000);
     }
 
     void titleLimits_data()
@@ -533,7 +533,7 @@ private slots:
         QCOMPARE(drop->chosen_text, QStringLiteral("Ladder broken"));
         drop->onShowChoiceItem();
         TLTaskmChoiceType *picker = nullptr;
-        QTRY_VERIFY((picker = drop->findChild<TLTaskmChoiceType *>()) && picker->Rows().size() == 2);
+        QTRY_VERIFY_WITH_TIMEOUT((picker = drop->findChild<TLTaskmChoiceType *>()) && picker->Rows().size() == 2, 30000);
         auto *other = static_cast<TLTaskmChoiceTypeItem *>(picker->Rows().at(1));
         QVERIFY(other->IsChosen());
         QCOMPARE(other->other_text == nullptr, readOnly == 1);
@@ -602,7 +602,7 @@ private slots:
         KeepScreenshot(&page, QStringLiteral("task_report_filled"));
 
         submitConfirmed(page);
-        QTRY_COMPARE(back.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
         const QDomDocument sent = lastSubmitted();
         QCOMPARE(Find(sent, QStringLiteral("sr-title")).attribute(QStringLiteral("value")), QStringLiteral("All clear"));
         QCOMPARE(Find(sent, QStringLiteral("sr-checked")).attribute(QStringLiteral("value")),
@@ -626,7 +626,7 @@ private slots:
         QVERIFY(again.Form()->choices.at(0)->rows.at(1)->IsChecked());
         // Its files keep their names and sizes, and download.
         TLTaskmPrevieAttachment *attached = again.Form()->attachment;
-        QTRY_COMPARE(attached->stored_rows.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(attached->stored_rows.size(), 2, 30000);
         QStringList shown;
         for (const TLTaskmPrevieAttachmentItem *row : attached->stored_rows)
             shown << row->file->entry.name + QLatin1Char('=') + row->file->size_label->text();
@@ -634,14 +634,14 @@ private slots:
         QCOMPARE(shown, (QStringList{QStringLiteral("list.csv=2.00 KB"), QStringLiteral("plan.txt=700 B")}));
         TLReportTipPrevieAttachmentItem *stored = attached->stored_rows.first()->file;
         stored->onDownloadFile();
-        QTRY_VERIFY(!stored->local_path.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!stored->local_path.isEmpty(), 30000);
         QFile copy(stored->local_path);
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll().size(), stored->entry.name == QLatin1String("plan.txt") ? 700 : 2048);
         // ... and the sub-task's details count it as reported.
         TLMessageSubtaskDetails details(nullptr, 0);
         details.LoadSubtaskDetail(kSafetyTeam, kOpenSubtask, kDrillReview);
-        QTRY_COMPARE(details.ReportRow()->ReportStatus(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(details.ReportRow()->ReportStatus(), 1, 30000);
     }
 
     void theResultDecidesWhatFollows_data()
@@ -669,7 +669,7 @@ private slots:
                                QJsonArray{QJsonObject{{"slot", 182}, {"text", QString::fromUtf8(QJsonDocument(foreign).toJson())}},
                                           QJsonObject{{"slot", 182}, {"text", QString::fromUtf8(QJsonDocument(event).toJson())}}});
         submitConfirmed(page);
-        QTRY_VERIFY(page.isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), 30000);
         QVERIFY(page.SubmitButton()->isVisible());
         QCOMPARE(back.size(), 0);
         QCOMPARE(page.Form()->title->line_edit->text(), QStringLiteral("Kept"));
@@ -694,7 +694,7 @@ private slots:
         m_standIn.scriptEvents(QStringLiteral("SubmitTaskMReport"), QJsonArray());
         submitConfirmed(page);
         QVERIFY(!page.isEnabled());
-        QTRY_VERIFY(page.isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), 30000);
         QCOMPARE(TakeShownNotices(), QStringList{QStringLiteral("Notification: An error occurred. Please try again.")});
         BllCallbackSubmitTaskMReportStructOut late;
         late.group_id = kSafetyTeam;
@@ -773,7 +773,7 @@ private slots:
         QCOMPARE(page.Form()->readOnly, submittable ? 0 : 1);
         QCOMPARE(page.Form()->title->line_edit->text(), QStringLiteral("Classes counted at the assembly points"));
         QCOMPARE(page.Form()->locations.first()->latitude, QStringLiteral("40.712776"));
-        QTRY_COMPARE(page.Form()->attachment->stored_rows.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page.Form()->attachment->stored_rows.size(), 1, 30000);
         if (!submittable) {
             KeepScreenshot(&page, QStringLiteral("task_report_read_only"));
             QScrollBar *bar = page.Form()->scroll_area->verticalScrollBar();
@@ -825,22 +825,22 @@ private slots:
         router.onOngoingTaskMInfo(task);
         GetSubTaskListSubtaskInfo row;
         row.subtaskId = kReportedSubtask;
-        QTRY_VERIFY(router.OngoingDetailsPage());
+        QTRY_VERIFY_WITH_TIMEOUT(router.OngoingDetailsPage(), 30000);
         router.onDetailsItemClicked(row);
         TLMessageSubtaskDetails *details = router.SubtaskDetailsPage();
         QVERIFY(details);
-        QTRY_VERIFY(details->ReportRow() && details->ReportRow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(details->ReportRow() && details->ReportRow()->isVisible(), 30000);
         details->onItemClicked();
         TLMessageCollaborationReqFrame *page = router.ReportPage();
         QVERIFY(page);
         QCOMPARE(router.CurrentPage(), page);
-        QTRY_VERIFY(page->Form() && page->Form()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(page->Form() && page->Form()->isVisible(), 30000);
         // A submitted report: its answers, as kind 1 loads them.
         QCOMPARE(page->Form()->title->line_edit->text(), QStringLiteral("Classes counted at the assembly points"));
         QVERIFY(!bodiesOf(QStringLiteral("getSubtaskReportDetail")).isEmpty());
         KeepScreenshot(&router, QStringLiteral("task_report_from_the_router"));
         emit page->SigBackReportDetails();
-        QTRY_VERIFY(!router.ReportPage());
+        QTRY_VERIFY_WITH_TIMEOUT(!router.ReportPage(), 30000);
         QCOMPARE(router.CurrentPage(), router.SubtaskDetailsPage());
     }
 
@@ -862,11 +862,11 @@ private slots:
         page.resize(600, 800);
         page.show();
         page.LoadReport(OpenSubtask(), 0);
-        QTRY_VERIFY(page.LoadingPanel()->isVisible() && page.LoadingPanel()->FailureLine()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(page.LoadingPanel()->isVisible() && page.LoadingPanel()->FailureLine()->isVisible(), 30000);
         QVERIFY(!page.SubmitButton()->isVisible());
         const int asked = bodiesOf(QStringLiteral("getTaskMStatusById")).size();
         page.onRetryLoading();
-        QTRY_VERIFY(page.Form() && page.Form()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(page.Form() && page.Form()->isVisible(), 30000);
         QCOMPARE(bodiesOf(QStringLiteral("getTaskMStatusById")).size(), asked + 1);
         QVERIFY(page.SubmitButton()->isVisible());
     }

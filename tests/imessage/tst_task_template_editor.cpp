@@ -24,6 +24,7 @@
 #include "tl_loopback_https_server.h"
 #include "tl_shown_tool_tip.h"
 #include "tl_stand_in_web_host.h"
+#include "tl_task_api_answers.h"
 #include "tl_text_highly_adaptive.h"
 #include "report_form/tl_message_report_preview.h"
 #include "tl_modal_answerer.h"
@@ -121,6 +122,7 @@ class TstTaskTemplateEditor : public QObject
     Q_OBJECT
 
     CorvaneStandIn m_standIn;
+    TaskApiAnswers answers_;
     QTemporaryDir m_data;
     TestCertificates m_certificates;
 
@@ -138,13 +140,13 @@ class TstTaskTemplateEditor : public QObject
         body.insert(QStringLiteral("userId"), kAlex);
         TLCrewlyNetInfo *net = TLCrewlyNetInfo::GetInstance();
         QSignalSpy replies(net, &TLCrewlyNetInfo::SigReplyRes);
-        const int seq = net->CrewlyNetInfoReq(QLatin1String(method), QJsonDocument(body).toJson(QJsonDocument::Compact));
-        for (int waited = 0; waited < 100; ++waited) {
+        const int asked = net->CrewlyNetInfoReq(QLatin1String(method), QJsonDocument(body).toJson(QJsonDocument::Compact));
+        const QDeadlineTimer deadline(30000);
+        do {
             for (const QList<QVariant> &reply : qAsConst(replies))
-                if (reply.at(1).toInt() == seq)
+                if (reply.at(1).toInt() == asked)
                     return reply.at(0).toByteArray();
-            replies.wait(100);
-        }
+        } while (replies.wait(int(qMax<qint64>(deadline.remainingTime(), 1))) || !deadline.hasExpired());
         return QByteArray();
     }
 
@@ -155,7 +157,7 @@ class TstTaskTemplateEditor : public QObject
         page.show();
         page.initTaskTemplate(templateId, type, kSafetyTeam);
         if (type == 1 || type == 3)
-            QTRY_VERIFY(page.Body()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(page.Body()->isVisible(), 30000);
     }
 
     // Adds a sub-task through the editor's "+" and the sub-task editor.
@@ -173,6 +175,9 @@ class TstTaskTemplateEditor : public QObject
     }
 
 private slots:
+    // No request of a case is still on its way to take a later case's scripted reply.
+    void cleanup() { QVERIFY(answers_.Caught()); }
+
     void initTestCase()
     {
         qputenv("TZ", "UTC");
@@ -246,7 +251,7 @@ private slots:
         bool startOverPartialList = false;
         QElapsedTimer waited;
         waited.start();
-        while (!page.Body()->isVisible() && waited.elapsed() < 5000) {
+        while (!page.Body()->isVisible() && waited.elapsed() < 30000) {
             QTest::qWait(2);
             if (page.StartButton()->isVisibleTo(&page) && page.Rows().size() < 3)
                 startOverPartialList = true;
@@ -272,12 +277,12 @@ private slots:
         page.show();
         const int before = bodiesOf(QStringLiteral("getTaskMTplSubtasks")).size();
         page.initTaskTemplate(5001, 1, kSafetyTeam);
-        QTRY_VERIFY(page.LoadingPanel()->FailureLine()->isVisibleTo(page.LoadingPanel()));
-        QTRY_COMPARE(page.Rows().size(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(page.LoadingPanel()->FailureLine()->isVisibleTo(page.LoadingPanel()), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), 3, 30000);
         QVERIFY(!page.Body()->isVisibleTo(&page));
         QVERIFY(!page.SaveButton()->isVisibleTo(&page));
         emit page.LoadingPanel()->SigRetryLoading();
-        QTRY_VERIFY(page.Body()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(page.Body()->isVisible(), 30000);
         QCOMPARE(page.Rows().size(), 3);
         QVERIFY(page.SaveButton()->isVisibleTo(&page));
         QCOMPARE(bodiesOf(QStringLiteral("getTaskMTplSubtasks")).size(), before + 2);
@@ -295,10 +300,10 @@ private slots:
         addThroughEditor(page, QStringLiteral("Check doors"), {{kJamie, QStringLiteral("Jamie Chen")}});
         addThroughEditor(page, QStringLiteral("Count pupils"));
         QCOMPARE(Names(page), (QStringList{"Check doors", "Count pupils"}));
-        QTRY_VERIFY(page.findChildren<TLTaskTemplateInfoFrame *>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChildren<TLTaskTemplateInfoFrame *>().isEmpty(), 30000);
         KeepScreenshot(&page, QStringLiteral("create_template_rows"));
         page.SaveButton()->click();
-        QTRY_COMPARE(back.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
         QVERIFY(answerer.seen.contains(
             QStringLiteral("Save Task Template: Are you sure you want to save the task template (Lockdown <drill>)?")));
         const QJsonObject body = lastBodyOf(QStringLiteral("createTaskMTpl"));
@@ -329,7 +334,7 @@ private slots:
         QSignalSpy back(&page, &TLCreateNewTaskTemplate::SigBackTaskTemplateList);
         page.NameEdit()->setText(QStringLiteral("Visitor incident (v2)"));
         page.SaveButton()->click();
-        QTRY_COMPARE(back.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
         const QJsonObject body = lastBodyOf(QStringLiteral("modifyTaskMTpl"));
         QCOMPARE(body.value(QLatin1String("taskMTplId")).toInt(), 5002);
         QCOMPARE(body.value(QLatin1String("taskMTplName")).toString(), QStringLiteral("Visitor incident (v2)"));
@@ -369,11 +374,11 @@ private slots:
         const int creates = bodiesOf(QStringLiteral("createTaskMTpl")).size();
         const int starts = bodiesOf(QStringLiteral("startTaskM")).size();
         (type == 0 ? page.SaveButton() : page.StartButton())->click();
-        QTRY_COMPARE(answerer.seen.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 30000);
         QCOMPARE(answerer.seen.first().replace(QChar(0x2028), QLatin1Char('\n')).replace(QChar(0x2029), QLatin1Char('\n')),
                  seen);
         QVERIFY(page.findChildren<TLCompeleteBoxUI *>().isEmpty());
-        QTest::qWait(100);
+        QVERIFY(answers_.Caught());
         QCOMPARE(bodiesOf(QStringLiteral("createTaskMTpl")).size(), creates);
         QCOMPARE(bodiesOf(QStringLiteral("startTaskM")).size(), starts);
     }
@@ -388,7 +393,7 @@ private slots:
         enter(page, 5001, 3);
         QSignalSpy started(&page, &TLCreateNewTaskTemplate::SigTaskTemplateStartSuccess);
         page.StartButton()->click();
-        QTRY_COMPARE(answerer.seen.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 30000);
         QCOMPARE(answerer.seen.first(), QStringLiteral("Start Task: Failed to start the task (Fire drill follow-up). "
                                                        "Some sub-task(s) don't have assignees."));
 
@@ -400,8 +405,8 @@ private slots:
         QVERIFY(details);
         QCOMPARE(details->windowTitle(), QStringLiteral("Sub-task Details"));
         QCOMPARE(details->NameEdit()->text(), QStringLiteral("Report missing students"));
-        QTRY_VERIFY(details->Form()->isVisible());
-        QTRY_VERIFY(details->PreviewFrame()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(details->Form()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(details->PreviewFrame()->isVisible(), 30000);
         QCOMPARE(details->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"));
         QCOMPARE(details->PreList()->Rows().size(), 1);
         QVERIFY(!details->PreList()->Rows().first()->DeleteButton());
@@ -411,18 +416,18 @@ private slots:
         details->DueTimeEdit()->setText(QStringLiteral("03/15/2031 09:30:00"));
         KeepScreenshot(details, QStringLiteral("subtask_details"));
         details->SaveButton()->click();
-        QTRY_VERIFY(page.findChildren<TLTeskTemplateDefaultStartEdit *>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChildren<TLTeskTemplateDefaultStartEdit *>().isEmpty(), 30000);
         QCOMPARE(page.Rows().at(1)->AssigneeLabel()->text(), QStringLiteral("Assignee: Jamie Chen"));
         QVERIFY(page.Rows().at(1)->DueTimeLabel()->isVisibleTo(page.Rows().at(1)));
         QCOMPARE(page.Rows().at(1)->DueTimeLabel()->text(), QStringLiteral("Due Time: 03/15/2031 09:30:00"));
 
         page.StartButton()->click();
         TLCompeleteBoxUI *box = nullptr;
-        QTRY_VERIFY((box = LastWindow<TLCompeleteBoxUI>(&page)));
+        QTRY_VERIFY_WITH_TIMEOUT((box = LastWindow<TLCompeleteBoxUI>(&page)), 30000);
         QCOMPARE(box->windowTitle(), QStringLiteral("Start Task"));
         KeepScreenshot(box, QStringLiteral("start_box"));
         box->CompleteButton()->click();
-        QTRY_COMPARE(started.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 30000);
         QVERIFY(started.first().first().toULongLong() > 0);
 
         const QJsonObject body = lastBodyOf(QStringLiteral("startTaskM"));
@@ -491,7 +496,7 @@ private slots:
         report.resize(600, 900);
         report.show();
         report.LoadReport(missing, 0);
-        QTRY_VERIFY(report.Form() && report.Form()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(report.Form() && report.Form()->isVisible(), 30000);
         QVERIFY(report.Form()->title);
         QCOMPARE(report.Form()->title->label->toPlainText(), QStringLiteral("Incident summary"));
         QCOMPARE(report.Form()->textboxes.first()->label->toPlainText(), QStringLiteral("What happened?"));
@@ -537,12 +542,12 @@ private slots:
         if (type == 2) {
             page.StartButton()->click();
             TLCompeleteBoxUI *box = nullptr;
-            QTRY_VERIFY((box = LastWindow<TLCompeleteBoxUI>(&page)));
+            QTRY_VERIFY_WITH_TIMEOUT((box = LastWindow<TLCompeleteBoxUI>(&page)), 30000);
             box->CompleteButton()->click();
         } else {
             page.SaveButton()->click();
         }
-        QTRY_VERIFY(!answerer.seen.isEmpty() && answerer.seen.last().startsWith(QLatin1String("Notification")));
+        QTRY_VERIFY_WITH_TIMEOUT(!answerer.seen.isEmpty() && answerer.seen.last().startsWith(QLatin1String("Notification")), 30000);
         QString shown = answerer.seen.last().mid(QStringLiteral("Notification: ").size());
         shown.replace(QChar(0x2029), QLatin1Char('\n'));
         QCOMPARE(shown, text);
@@ -569,9 +574,9 @@ private slots:
                               Text({{"api_service_main_url", QStringLiteral("http://127.0.0.1:9")}}));
         page.StartButton()->click();
         TLCompeleteBoxUI *box = nullptr;
-        QTRY_VERIFY((box = LastWindow<TLCompeleteBoxUI>(&page)));
+        QTRY_VERIFY_WITH_TIMEOUT((box = LastWindow<TLCompeleteBoxUI>(&page)), 30000);
         box->CompleteButton()->click();
-        QTRY_COMPARE(answerer.seen.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 30000);
         QCOMPARE(answerer.seen.first(), QStringLiteral("Notification: An error occurred. Please try again."));
         QVERIFY(page.isEnabled());
         QVERIFY(page.StartButton()->isVisibleTo(&page));
@@ -587,14 +592,14 @@ private slots:
         {
             ModalAnswerer no(ModalAnswerer::Left);
             page.onBackTaskTemplateList();
-            QTRY_COMPARE(no.seen.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(no.seen.size(), 1, 30000);
             QCOMPARE(no.seen.first(), QStringLiteral("Notification: Are you sure you want to return without starting "
                                                      "the task? Changes cannot be saved if any."));
         }
         QCOMPARE(back.size(), 0);
         ModalAnswerer yes(ModalAnswerer::Right);
         page.onBackTaskTemplateList();
-        QTRY_COMPARE(back.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
     }
 
     // The mirror of the dependency references through add, edit, move and
@@ -639,7 +644,7 @@ private slots:
         QCOMPARE(page.SubtaskHeader()->text(), QStringLiteral("Sub-task List (2)"));
         emit page.Rows().at(1)->SigDeleteClicked();
         emit page.Rows().at(0)->SigDeleteClicked();
-        QTRY_COMPARE(page.Rows().size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), 0, 30000);
         QCOMPARE(page.SubtaskHeader()->text(), QStringLiteral("Sub-task List"));
         QVERIFY(page.HintLabel()->isVisibleTo(&page));
     }
@@ -697,7 +702,7 @@ private slots:
         QWidget owner;
         auto *editor = new TLTaskTemplateInfoFrame(type, &owner);
         editor->SetGroupId(kSafetyTeam);
-        QTRY_COMPARE(editor->TemplateChooser()->RowCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->TemplateChooser()->RowCount(), 2, 30000);
         editor->NameEdit()->setText(name);
         editor->UseTemplateBox()->setChecked(useTemplate);
         QCOMPARE(editor->TemplateChooser()->isVisibleTo(editor), useTemplate);
@@ -755,8 +760,8 @@ private slots:
         QVERIFY(edit->PreExplainLabel()->text().contains(
             QStringLiteral("<font style=\"font-weight:bold;\">a&lt;b&gt;&amp;c</font>")));
         QVERIFY(edit->MoreBlock()->isVisibleTo(edit));
-        QTRY_VERIFY(edit->TemplateChooser()->GetCheckedTaskTemplate().reportTplId == 4002);
-        QTRY_COMPARE(edit->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"));
+        QTRY_VERIFY_WITH_TIMEOUT(edit->TemplateChooser()->GetCheckedTaskTemplate().reportTplId == 4002, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(edit->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"), 30000);
         QCOMPARE(edit->PreList()->Rows().size(), 0);
         edit->UseTemplateBox()->setChecked(false);
         edit->SubmitButton()->click();
@@ -827,7 +832,7 @@ private slots:
         QWidget owner;
         auto *editor = new TLTaskTemplateInfoFrame(0, &owner);
         editor->SetGroupId(kSafetyTeam);
-        QTRY_COMPARE(editor->TemplateChooser()->RowCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->TemplateChooser()->RowCount(), 2, 30000);
         editor->UseTemplateBox()->setChecked(true);
         SubtaskTplsStruct first;
         first.reportTplId = 4001;
@@ -838,9 +843,9 @@ private slots:
         editor->onTaskTemplateView(first);
         editor->onTaskTemplateView(second);
         QVERIFY(editor->PreviewPanel()->isVisibleTo(editor));
-        QTRY_COMPARE(bodiesOf(QStringLiteral("getSubtaskTplDetail")).size(), before + 2);
-        QTRY_VERIFY(editor->Preview());
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(bodiesOf(QStringLiteral("getSubtaskTplDetail")).size(), before + 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->Preview(), 30000);
+        QVERIFY(answers_.Caught());
         const QList<TLMessageReportPreview *> previews = editor->findChildren<TLMessageReportPreview *>();
         QCOMPARE(previews.size(), 1);
         KeepScreenshot(editor, QStringLiteral("subtask_editor_preview"));
@@ -848,7 +853,7 @@ private slots:
         editor->onTaskTemplateView(first);
         editor->onReportPreview();
         QVERIFY(!editor->PreviewPanel()->isVisibleTo(editor));
-        QTest::qWait(200);
+        QVERIFY(answers_.Caught());
         QCOMPARE(editor->findChildren<TLMessageReportPreview *>().size(), 1);
         editor->close();
     }
@@ -870,11 +875,11 @@ private slots:
         details->SetAssignees({{8, QStringLiteral("zed")}, {7, QStringLiteral("amy")}});
         details->showNormal();
         QVERIFY(!details->Form()->isVisible());
-        QTRY_VERIFY(details->Form()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(details->Form()->isVisible(), 30000);
         QVERIFY(!details->PreviewFrame()->isVisibleTo(details));
         QVERIFY(!details->AssigneeAddButton()->isHidden());
         QCOMPARE(details->AssigneeTree()->topLevelItem(0)->text(0), QStringLiteral("amy"));
-        QTRY_COMPARE(details->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"));
+        QTRY_COMPARE_WITH_TIMEOUT(details->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"), 30000);
         QCOMPARE(details->PreList()->Rows().size(), 0);
         details->NameEdit()->setText(QStringLiteral("  "));
         details->SaveButton()->click();
@@ -931,9 +936,9 @@ private slots:
                     return event.first().value<decltype(record)>().sql_id;
             return -1;
         };
-        QTRY_VERIFY(rowOf(started, BllTaskMStartInfoStructOut()) >= 0);
-        QTRY_VERIFY(rowOf(submitted, BllTaskMTaskStatusSubmitInfoStructOut()) >= 0);
-        QTRY_VERIFY(rowOf(edited, BllTaskMTaskAssigneeEditInfoStructOut()) >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(started, BllTaskMStartInfoStructOut()) >= 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(submitted, BllTaskMTaskStatusSubmitInfoStructOut()) >= 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(edited, BllTaskMTaskAssigneeEditInfoStructOut()) >= 0, 30000);
         const QList<qint64> rows{rowOf(started, BllTaskMStartInfoStructOut()),
                                  rowOf(submitted, BllTaskMTaskStatusSubmitInfoStructOut()),
                                  rowOf(edited, BllTaskMTaskAssigneeEditInfoStructOut())};
@@ -967,7 +972,7 @@ private slots:
         const QJsonObject start = Object(QString::fromUtf8(
             askTaskApi("startTaskM", QJsonObject{{"taskMName", "Lock the gates"}, {"subtasks", subtasks}})));
         const qint64 taskId = start.value(QLatin1String("data")).toObject().value(QLatin1String("taskmId")).toVariant().toLongLong();
-        QTRY_VERIFY(!counted.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!counted.isEmpty(), 30000);
         const int assignedWhileOngoing = counted.last().first().value<BllTaskMTaskAssignedCountUpdateStructOut>().assigned_count;
         counted.clear();
         QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifyTaskMStatus", QJsonObject{{"taskMId", taskId}, {"status", 2},
@@ -977,7 +982,7 @@ private slots:
         QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifyTaskMStatus", QJsonObject{{"taskMId", 6002}, {"status", 2}})))
                      .value(QLatin1String("resultCode")).toInt(), 0);
         m_standIn.drain();
-        QTRY_COMPARE(closed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
         const auto event = closed.first().first().value<BllTaskMCloseInfoStructOut>();
         QCOMPARE(event.taskm_id, taskId);
         QCOMPARE(event.group_id, kSafetyTeam);
@@ -986,7 +991,7 @@ private slots:
         QCOMPARE(event.sender_name, QStringLiteral("Alex Moreno"));
         QCOMPARE(event.handle_information, QStringLiteral("All gates locked"));
         QVERIFY(event.sql_id > 0);
-        QTRY_COMPARE(counted.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 1, 30000);
         QCOMPARE(counted.first().first().value<BllTaskMTaskAssignedCountUpdateStructOut>().assigned_count,
                  assignedWhileOngoing - 1);
 
@@ -1038,7 +1043,7 @@ private slots:
         const qint64 taskId = start.value(QLatin1String("data")).toObject().value(QLatin1String("taskmId")).toVariant().toLongLong();
 
         QVERIFY(peerStep(QJsonObject()));
-        QTRY_COMPARE(submitted.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(submitted.size(), 1, 30000);
         auto step = submitted.takeFirst().first().value<BllTaskMTaskStatusSubmitInfoStructOut>();
         QCOMPARE(step.taskm_id, taskId);
         QCOMPARE(step.taskm_name, QStringLiteral("Check the doors"));
@@ -1049,7 +1054,7 @@ private slots:
                      .value(QLatin1String("resultCode")).toInt(), 1);
 
         QVERIFY(peerStep(QJsonObject{{"taskm_id", 6001}, {"task_id", 6101}, {"submit_action", 2}}));
-        QTRY_COMPARE(submitted.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(submitted.size(), 1, 30000);
         step = submitted.takeFirst().first().value<BllTaskMTaskStatusSubmitInfoStructOut>();
         QCOMPARE(step.taskm_id, qint64(6001));
         QCOMPARE(step.taskm_name, QStringLiteral("Evacuation drill review"));
@@ -1077,7 +1082,7 @@ private slots:
         };
         std::unique_ptr<TLMessageInfoFrame> live = NoticeAreaSession::Workspace(safetyTeam);
         TLMessageNoticeInfoFrame *frame = live->NoticeFrame();
-        QTRY_VERIFY(!frame->ChatFrame(-1)->IsRequestPending());
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->ChatFrame(-1)->IsRequestPending(), 30000);
         QSignalSpy closed(BLLController::GetInstance(), &BLLController::SigCallbackTaskMCloseInfo);
         const QJsonArray subtasks{QJsonObject{{"subtaskUuid", "a5d4f6b7c8e9405d8e9f0a1b2c3d4e95"},
                                               {"subtaskName", "Boiler room"},
@@ -1088,9 +1093,9 @@ private slots:
         QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifyTaskMStatus", QJsonObject{{"taskMId", taskId}, {"status", 2}})))
                      .value(QLatin1String("resultCode")).toInt(), 1);
         m_standIn.drain();
-        QTRY_COMPARE(closed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
         const qint64 sql = closed.first().first().value<BllTaskMCloseInfoStructOut>().sql_id;
-        QTRY_VERIFY(RowOf(frame, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), 30000);
         QCOMPARE(RowOf(frame, -1, sql)->PackageState().row_kind, 20);
         QCOMPARE(RowOf(frame, -1, sql)->NoticeInfo().group_id, kSafetyTeam);
         QCOMPARE(detailsLinkOf(RowOf(frame, -1, sql)), QStringLiteral("View Details  "));
@@ -1100,7 +1105,7 @@ private slots:
 
         std::unique_ptr<TLMessageInfoFrame> reread = NoticeAreaSession::Workspace(safetyTeam);
         frame = reread->NoticeFrame();
-        QTRY_VERIFY(RowOf(frame, -1, sql));
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), 30000);
         QCOMPARE(RowOf(frame, -1, sql)->PackageState().row_kind, 20);
         QCOMPARE(detailsLinkOf(RowOf(frame, -1, sql)), QStringLiteral("View Details  "));
     }

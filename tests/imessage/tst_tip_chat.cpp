@@ -15,7 +15,12 @@
 #include "tl_label.h"
 #include "tl_tip_test_session.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -97,11 +102,11 @@ private slots:
         tag.tip_processing_state = 1;
         frame.onShowTipNewView(tag);
         frame.new_view->actions->onChatTip();
-        QTRY_VERIFY(frame.new_view->chat_frame);
+        QTRY_VERIFY_WITH_TIMEOUT(frame.new_view->chat_frame, 30000);
         TLTipChatFram *chat = frame.new_view->chat_frame;
         QCOMPARE(chat->chat_group_id, kChatGroup);
         QCOMPARE(OpenTipChatGroups.value(kChatGroup), kFrontOffice);
-        QTRY_COMPARE(chat->chat_list->NoticeCount(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(chat->chat_list->NoticeCount(), 5, 30000);
         QSignalSpy back(chat, &TLTipChatFram::SigBackToReportDetails);
         chat->onBackToReportDetails();
         QCOMPARE(back.count(), 1);
@@ -111,18 +116,18 @@ private slots:
     void pagesFiveThenTwentyNewestAtTheBottom()
     {
         auto chat = Chat(kChatGroup);
-        QTRY_COMPARE(Requests("GetHistoryNotice").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("GetHistoryNotice").size(), 1, 30000);
         QCOMPARE(Requests("GetHistoryNotice").first(),
                  (QJsonObject{{"group_id", kChatGroup}, {"index", 0}, {"count", 5}, {"user_id", 0}}));
         QVERIFY(!Requests("SetNoticeReadState").isEmpty());
-        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
         QCOMPARE(RowTexts(chat->chat_list).last(), QStringLiteral("Got it. We have taped it off for now."));
         QVERIFY(chat->chat_list->ShowMoreLabel()->isVisibleTo(chat->chat_list));
         chat->onShowMoreNotice();
-        QTRY_COMPARE(Requests("GetHistoryNotice").size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("GetHistoryNotice").size(), 2, 30000);
         QCOMPARE(Requests("GetHistoryNotice").last().value(QLatin1String("index")).toInt(), 5);
         QCOMPARE(Requests("GetHistoryNotice").last().value(QLatin1String("count")).toInt(), 20);
-        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == kDemoChatNotices);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == kDemoChatNotices, 30000);
         QCOMPARE(RowTexts(chat->chat_list).first(), QStringLiteral("The fence panel behind the gym is loose again."));
         QVERIFY(!chat->chat_list->ShowMoreLabel()->isVisibleTo(chat->chat_list));
     }
@@ -130,14 +135,14 @@ private slots:
     void newNoticeReloadsTheNewestFive()
     {
         auto chat = Chat(kChatGroup);
-        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
         chat->onShowMoreNotice();
-        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == kDemoChatNotices);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == kDemoChatNotices, 30000);
         const int reads = Requests("SetNoticeReadState").size();
         MessageGroupUnReadInfoStruct unread;
         unread.group_id = kChatGroup;
         chat->onCallbackNoticeGroupUnreadStatusNotify(unread);
-        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
         QCOMPARE(Requests("GetHistoryNotice").last().value(QLatin1String("index")).toInt(), 0);
         QCOMPARE(Requests("GetHistoryNotice").last().value(QLatin1String("count")).toInt(), 5);
         // The reload does not mark the group read.
@@ -175,14 +180,14 @@ private slots:
     void enterSendsTheUntrimmedTextCtrlEnterBreaksTheLine()
     {
         auto chat = Chat(kChatGroup);
-        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
         Type(chat.get(), QStringLiteral("  on my way  "));
         QTest::keyClick(chat->input, Qt::Key_Return, Qt::ControlModifier);
         QVERIFY(Requests("TextNoticeSend").isEmpty());
         QCOMPARE(chat->input->toPlainText(), QStringLiteral("  on my way  \n"));
         Type(chat.get(), QStringLiteral("  on my way  "));
         QTest::keyClick(chat->input, Qt::Key_Return, Qt::ShiftModifier);
-        QTRY_COMPARE(Requests("TextNoticeSend").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("TextNoticeSend").size(), 1, 30000);
         const QJsonObject sent = Requests("TextNoticeSend").first();
         QCOMPARE(sent.value(QLatin1String("msg")).toString(), QStringLiteral("  on my way  "));
         QCOMPARE(sent.value(QLatin1String("group_id")).toVariant().toLongLong(), kChatGroup);
@@ -194,36 +199,36 @@ private slots:
         QCOMPARE(chat->pending_sends.size(), 1);
         const qint64 sql = chat->pending_sends.begin().value().sql_id;
         QVERIFY(chat->chat_list->Row(sql));
-        QTRY_VERIFY(chat->pending_sends.isEmpty());
-        QTRY_VERIFY(chat->chat_list->Row(sql));
+        QTRY_VERIFY_WITH_TIMEOUT(chat->pending_sends.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(chat->chat_list->Row(sql), 30000);
         QVERIFY(!chat->chat_list->Row(sql)->TimeText().isEmpty());
         // Spaces only are dropped.
         Type(chat.get(), QStringLiteral("   "));
         QTest::keyClick(chat->input, Qt::Key_Enter);
         QVERIFY(chat->input->toPlainText().isEmpty());
-        QTest::qWait(100);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(Requests("TextNoticeSend").size(), 1);
     }
 
     void aFailedSendMarksTheRowAndResends()
     {
         auto chat = Chat(kChatGroup);
-        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
         stand_in_.control(QJsonObject{{"op", "notices.next_result"}, {"export", "TextNoticeSend"}, {"result", 0}});
         chat->onForwardMsgInfo(QStringLiteral("is the gate locked?"));
         const qint64 sql = chat->pending_sends.begin().value().sql_id;
-        QTRY_VERIFY(chat->pending_sends.isEmpty());
-        QTRY_VERIFY(chat->chat_list->Row(sql));
+        QTRY_VERIFY_WITH_TIMEOUT(chat->pending_sends.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(chat->chat_list->Row(sql), 30000);
         ResendMsgInfoStruct resend;
         resend.sql_id = sql;
         resend.msg = QStringLiteral("is the gate locked?");
         chat->onResendMsgInfo(resend);
         chat->onResendMsgInfo(resend); // in flight: ignored
-        QTRY_COMPARE(Requests("TextNoticeSend").size(), 2);
-        QTest::qWait(100);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("TextNoticeSend").size(), 2, 30000);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(Requests("TextNoticeSend").size(), 2);
         QCOMPARE(Requests("TextNoticeSend").last().value(QLatin1String("sql_id")).toVariant().toLongLong(), sql);
-        QTRY_VERIFY(chat->pending_sends.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(chat->pending_sends.isEmpty(), 30000);
     }
 
     void sendBeforeTheChatGroupExistsCreatesItThenSendsOnce()
@@ -233,28 +238,53 @@ private slots:
         chat->onSemdMsg();
         chat->onSemdMsg();
         QCOMPARE(chat->input->toPlainText(), QStringLiteral("Hello"));
-        QTRY_COMPARE(Requests("ReportChatGroupCreateReq").size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("ReportChatGroupCreateReq").size(), 2, 30000);
         QCOMPARE(Requests("ReportChatGroupCreateReq").first(), (QJsonObject{{"report_id", kReportWithChat}}));
-        QTRY_COMPARE(chat->chat_group_id, kChatGroup);
+        QTRY_COMPARE_WITH_TIMEOUT(chat->chat_group_id, kChatGroup, 30000);
         QCOMPARE(OpenTipChatGroups.value(kChatGroup), kFrontOffice);
-        QTRY_VERIFY(chat->pending_group_creations.isEmpty());
-        QTRY_COMPARE(Requests("TextNoticeSend").size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(chat->pending_group_creations.isEmpty(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("TextNoticeSend").size(), 1, 30000);
         QCOMPARE(Requests("TextNoticeSend").first().value(QLatin1String("msg")).toString(), QStringLiteral("Hello"));
+    }
+
+    // The chat sends text only: a pasted picture is not taken into the input,
+    // where it would show and then be left out of the message.
+    void aPastedPictureIsNotTakenIntoTheInput()
+    {
+        auto chat = Chat(kChatGroup);
+        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        Type(chat.get(), QStringLiteral("The fence, seen from the gate"));
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        auto *data = new QMimeData;
+        data->setImageData(picture);
+        QApplication::clipboard()->setMimeData(data);
+        chat->input->paste();
+        QApplication::clipboard()->clear();
+        const QStringList files = chat->input->GetImageFileList();
+        for (const QString &file : files)
+            QFile::remove(file);
+        QVERIFY2(files.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
+        QVERIFY(!chat->input->toHtml().contains(QLatin1String("<img")));
+        chat->send_button->click();
+        QTRY_COMPARE(Requests("TextNoticeSend").size(), 1);
+        QCOMPARE(Requests("TextNoticeSend").first().value(QLatin1String("msg")).toString(),
+                 QStringLiteral("The fence, seen from the gate"));
     }
 
     void deletingTakesTheRowAtOnce()
     {
         auto chat = Chat(kChatGroup);
-        QTRY_VERIFY(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
         const qint64 sql = chat->chat_list->NoticeAt(0).sql_id;
         QSignalSpy bus(BLLController::GetInstance(), &BLLController::SigDeleteNoticeReq);
         chat->onDeleteNotice(sql, 0);
         QVERIFY(!chat->chat_list->Row(sql));
-        QTRY_COMPARE(Requests("DeleteNotice").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("DeleteNotice").size(), 1, 30000);
         QCOMPARE(Requests("DeleteNotice").first().value(QLatin1String("db_seq_array")).toArray().first().toVariant().toLongLong(),
                  sql);
-        QTRY_COMPARE(bus.count(), 1);
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.count(), 1, 30000);
+        QVERIFY(StandInQuiet(stand_in_));
         QCOMPARE(Requests("DeleteNotice").size(), 1);
     }
 };

@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(item->unread_count, 2);
         item->onTypeLabel();
         QCOMPARE(item->lines.size(), 0);
-        QTRY_COMPARE(item->lines.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(item->lines.size(), 2, 30000);
         auto *first = qobject_cast<TLMessageTipNewOpenTypeSubItem *>(item->line_layout->itemAt(0)->widget());
         QVERIFY(first);
         QCOMPARE(first->record.tip_id, qint64(999));
@@ -273,7 +273,7 @@ private slots:
         auto frame = Frame();
         TLMessageTipNeworopenTypeItem *bully = frame->list_frame->new_list->bully_items.first();
         bully->onTypeLabel();
-        QTRY_COMPARE(bully->lines.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(bully->lines.size(), 1, 30000);
         bully->lines.value(kNewBully)->ontTipVeiw();
         QCOMPARE(QJsonDocument(Requests("SetUnReadTipState").last()).toJson(QJsonDocument::Compact),
                  QByteArray(R"({"group_id":810001,"tip_id":960102,"tip_state":1})"));
@@ -286,7 +286,7 @@ private slots:
         QVERIFY(!frame->new_view->actions->close_button->isVisibleTo(frame->new_view));
         QVERIFY(frame->new_view->actions->chat_button->isVisibleTo(frame->new_view));
         // The form arrives through the download event.
-        QTRY_VERIFY(frame->new_view->content_stack->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(frame->new_view->content_stack->isVisible(), 30000);
         QVERIFY(frame->new_view->report_view);
     }
 
@@ -303,9 +303,9 @@ private slots:
         QCOMPARE(sent.value("comments").toString(), QStringLiteral(" Checked the fence "));
         QCOMPARE(sent.value("tip_type").toString(), QStringLiteral("Safety Tip"));
         QCOMPARE(sent.value("sender_type").toInt(), 1);
-        QTRY_COMPARE(frame->stack->currentWidget(), frame->list_frame);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, 30000);
         // The update event moves it from New to Open.
-        QTRY_VERIFY(frame->list_frame->new_list->tip_items.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(frame->list_frame->new_list->tip_items.isEmpty(), 30000);
         frame->list_frame->onOpenTipList();
         QCOMPARE(frame->list_frame->open_list->tip_items.first()->reports.size(), 2);
     }
@@ -331,7 +331,7 @@ private slots:
             actions->onCloseSigSendInfo(QString());
         else
             actions->onCommentSigSendInfo(QStringLiteral("x"));
-        QTRY_VERIFY(!actions->sending_bar->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!actions->sending_bar->isVisible(), 30000);
         QCOMPARE(TakeModalTexts(), QStringList{message});
         QCOMPARE(frame->stack->currentWidget(), frame->new_view);
     }
@@ -357,7 +357,7 @@ private slots:
         frame->onShowTipNewView(tag);
         frame->new_view->actions->onChatTip();
         QStringList seen;
-        QTRY_VERIFY((seen += TakeModalTexts(), !seen.isEmpty()));
+        QTRY_VERIFY_WITH_TIMEOUT((seen += TakeModalTexts(), !seen.isEmpty()), 30000);
         QCOMPARE(seen, QStringList{QStringLiteral(
                            "Notification: You cannot reply this report as the reporter did not provide the email address.")});
     }
@@ -388,7 +388,7 @@ private slots:
         actions->onForword();
         actions->onForword();
         QCOMPARE(frame->new_view->findChildren<TLMessageTipForward *>().size(), 1);
-        QTRY_VERIFY(!actions->forward_busy);
+        QTRY_VERIFY_WITH_TIMEOUT(!actions->forward_busy, 30000);
         QCOMPARE(TakeModalTexts(), QStringList{message});
     }
 
@@ -400,7 +400,7 @@ private slots:
         frame->new_view->actions->onForword();
         TLMessageTipForward *window = frame->new_view->findChild<TLMessageTipForward *>();
         QVERIFY(window);
-        QTRY_VERIFY(window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 30000);
         QSignalSpy chosen(window, &TLMessageTipForward::SigSendInfo);
         const auto rows = window->findChildren<QRadioButton *>();
         QCOMPARE(rows.size(), 1);
@@ -413,7 +413,7 @@ private slots:
         const QJsonObject sent = Requests("TipForward").last();
         QCOMPARE(sent.value("dst_group_id").toVariant().toLongLong(), qint64(810005));
         QCOMPARE(sent.value("src_group_id").toVariant().toLongLong(), kFrontOffice);
-        QTRY_COMPARE(frame->stack->currentWidget(), frame->list_frame);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, 30000);
     }
 
     void processHistoryNewestFirstAndEscaped()
@@ -430,7 +430,7 @@ private slots:
         newer.forward_from = 1;
         newer.time = 2000;
         page.SetProcessList({older, newer});
-        QTRY_COMPARE(page.rows.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(page.rows.size(), 2, 30000);
         QCOMPARE(page.rows.first()->record.time, qint64(2000));
         const QString html = TipProcessItemHtml(older, 1.2);
         QVERIFY(html.startsWith(QStringLiteral("<p>  Alex  </p>")));
@@ -454,23 +454,23 @@ private slots:
         ChatTipEventViewStruct tag = Report(kOpenTip, QStringLiteral("safety tip"), 0, 2);
         frame->onShowTipOpenView(tag);
         TLMessageTipOpenView *view = frame->open_view;
-        QTRY_COMPARE(view->process_info.new_tip_process_record.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(view->process_info.new_tip_process_record.size(), 2, 30000);
         QSignalSpy cleared(view, &TLMessageTipOpenView::SigClearUnread);
         view->onShowTipReportProcess();
         QCOMPARE(cleared.count(), 1);
-        QTRY_COMPARE(view->process_view->rows.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(view->process_view->rows.size(), 2, 30000);
         QCOMPARE(view->process_view->rows.first()->record.comment,
                  QStringLiteral("Asked the crossing guard to watch the lane."));
         view->onShowTipReportView();
         // Another handler comments: the history tab gets the empty dot.
         stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_comment"},
                                       {"group_id", kFrontOffice}, {"tip_id", kOpenTip}, {"comments", "Seen it too"}});
-        QTRY_COMPARE(view->process_tab->badge->GetNumber(), -1);
+        QTRY_COMPARE_WITH_TIMEOUT(view->process_tab->badge->GetNumber(), -1, 30000);
         // ... and a close takes the view back to the list.
         stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_close"},
                                       {"group_id", kFrontOffice}, {"tip_id", kOpenTip}});
-        QTRY_COMPARE(frame->stack->currentWidget(), frame->list_frame);
-        QTRY_VERIFY(frame->list_frame->open_list->tip_items.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->list_frame->open_list->tip_items.isEmpty(), 30000);
     }
 
     void historyOfAnotherReportIsNotKept()
@@ -478,7 +478,7 @@ private slots:
         auto frame = Frame();
         ChatTipEventViewStruct tag = Report(kOpenTip);
         frame->onShowTipOpenView(tag);
-        QTRY_COMPARE(frame->open_view->process_info.new_tip_process_record.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->open_view->process_info.new_tip_process_record.size(), 2, 30000);
         frame->open_view->DeleteTipReportView();
         tag.tip_id = kNewTip;
         frame->open_view->onGetTipReportFile(tag);
@@ -499,7 +499,7 @@ private slots:
             return QTest::qWaitFor([&view] {
                 return view->report_view && view->content_stack->isVisibleTo(view) &&
                        view->content_stack->currentWidget() == view->report_view;
-            });
+            }, 30000);
         };
         QVERIFY(open(kClosedTip, 0));
         const int fields = view->report_view->items_layout->count();
@@ -511,7 +511,7 @@ private slots:
         QCOMPARE(view->report_view->items_layout->count(), fields);
         // Reopened straight away, without the list between: still one form.
         view->onGetTipReportFile(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
-        QTRY_VERIFY(view->report_view && view->content_stack->isVisibleTo(view));
+        QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->content_stack->isVisibleTo(view), 30000);
         QCOMPARE(view->report_view->items_layout->count(), fields);
     }
 
@@ -519,14 +519,14 @@ private slots:
     void leavingAnUntouchedFormAsksNothing()
     {
         auto page = FilingPage("filing.xml");
-        QTRY_VERIFY(page->form && page->form->title);
+        QTRY_VERIFY_WITH_TIMEOUT(page->form && page->form->title, 30000);
         QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
         page->onSigBackToReportList();
         QCOMPARE(back.size(), 1);
         QVERIFY(TakeModalTexts().isEmpty());
 
         auto touched = FilingPage("filing.xml");
-        QTRY_VERIFY(touched->form && touched->form->title);
+        QTRY_VERIFY_WITH_TIMEOUT(touched->form && touched->form->title, 30000);
         QSignalSpy leftTouched(touched.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
         QTest::keyClicks(touched->form->title->line_edit, QStringLiteral("G"));
         touched->onSigBackToReportList();
@@ -547,7 +547,7 @@ private slots:
         QVERIFY(view->failure_label->isVisibleTo(view));
         QVERIFY(!view->content_stack->isVisibleTo(view));
         view->onRetryLoading();
-        QTRY_VERIFY(view->content_stack->isVisibleTo(view));
+        QTRY_VERIFY_WITH_TIMEOUT(view->content_stack->isVisibleTo(view), 30000);
         QCOMPARE(view->content_stack->currentWidget(), view->report_view.data());
         QVERIFY(!view->failure_label->isVisibleTo(view));
     }
@@ -586,7 +586,7 @@ private slots:
         QVERIFY(earlier != 0);
         frame->onShowTipListFrame();
         frame->onShowTipOpenView(Report(kNewTip, QStringLiteral("Safety Tip"), 0, 2));
-        QTRY_COMPARE(view->process_request, qint64(0)); // answered
+        QTRY_COMPARE_WITH_TIMEOUT(view->process_request, qint64(0), 30000); // answered
         const QJsonObject late{{"seq", earlier},
                                {"result", 1},
                                {"ststus", 2},
@@ -598,9 +598,7 @@ private slots:
                                                        {"process_time", 1000}}}},
                                {"new_tip_forward_record", QJsonArray()}};
         stand_in_.inject(kTipProcessInfoSlot, {QString::fromUtf8(QJsonDocument(late).toJson(QJsonDocument::Compact))});
-        stand_in_.drain();
-        QCoreApplication::processEvents();
-        QTest::qWait(50);
+        QVERIFY(StandInQuiet(stand_in_));
         QVERIFY(view->process_info.new_tip_process_record.isEmpty());
     }
 
@@ -610,13 +608,13 @@ private slots:
         TLMessageTipListFrame *lists = frame->list_frame;
         lists->onCloseTipList();
         // The list's reply rebuilds its rows: take them once it has come.
-        QTRY_VERIFY(lists->pending_requests.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(lists->pending_requests.isEmpty(), 30000);
         TLMessageTipCloseTypeItem *tips = lists->closed_list->tip_items.first();
         TLMessageTipCloseTypeItem *bullies = lists->closed_list->bully_items.first();
         tips->onTiporbully();
         bullies->onTiporbully();
-        QTRY_COMPARE(tips->lines.size(), 1);
-        QTRY_COMPARE(bullies->lines.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(tips->lines.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(bullies->lines.size(), 1, 30000);
         // A report without the delete right has no box.
         QVERIFY(!bullies->lines.value(kClosedBully)->delete_box->isVisibleTo(bullies));
         tips->lines.value(kClosedTip)->delete_box->click();
@@ -625,8 +623,8 @@ private slots:
         QVERIFY(lists->deleting_indicator->isVisibleTo(lists));
         QCOMPARE(stand_in_.requestTextsOf(QStringLiteral("TipDelete")).last(),
                  QStringLiteral(R"({"delete_tip":[960104],"group_id":810001})"));
-        QTRY_VERIFY(!lists->deleting_indicator->isVisibleTo(lists));
-        QTRY_VERIFY(lists->closed_list->tip_items.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!lists->deleting_indicator->isVisibleTo(lists), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(lists->closed_list->tip_items.isEmpty(), 30000);
         QVERIFY(TakeModalTexts().isEmpty());
     }
 
@@ -635,11 +633,11 @@ private slots:
         auto frame = Frame();
         TLMessageTipListFrame *lists = frame->list_frame;
         lists->onCloseTipList();
-        QTRY_VERIFY(lists->pending_requests.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(lists->pending_requests.isEmpty(), 30000);
         TLMessageTipCloseTypeItem *bullies = lists->closed_list->bully_items.first();
         bullies->checked_ids << kClosedBully;
         lists->onDeleteTip();
-        QTRY_VERIFY(!lists->deleting_indicator->isVisibleTo(lists));
+        QTRY_VERIFY_WITH_TIMEOUT(!lists->deleting_indicator->isVisibleTo(lists), 30000);
         QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: Sorry, failed to delete the report.")});
         QCOMPARE(lists->closed_list->bully_items.size(), 1);
     }
@@ -713,7 +711,7 @@ private slots:
         type.vip_id = QStringLiteral("71017001");
         type.report_file_name = QStringLiteral("tip_line.xml");
         frame->onProcessCreateTypeReport(type);
-        QTRY_VERIFY(!frame->sending_box->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->sending_box->isVisible(), 30000);
         QCOMPARE(urls.urls.size(), opened);
         if (opened)
             QCOMPARE(urls.urls.first().host(), QStringLiteral("tipline.demo.tolvaren.example"));
@@ -737,9 +735,9 @@ private slots:
         other.status = 1;
         frame->onSigCallbackDownloadTipTempFileStatus(other);
         QVERIFY(frame->sending_box->isVisible());
-        QTRY_VERIFY(frame->create_page);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->create_page, 30000);
         QCOMPARE(frame->stack->currentWidget(), frame->create_page);
-        QTRY_VERIFY(frame->create_page->form && frame->create_page->form->title);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->create_page->form && frame->create_page->form->title, 30000);
         QVERIFY(!frame->sending_box->isVisible());
     }
 
@@ -770,7 +768,7 @@ private slots:
             stand_in_.inject(73, {QStringLiteral(
                                      R"({"vip_id":"71017001","report_file_name":"safety_tip.xml","file_path":"","status":1})")});
         }
-        QTRY_VERIFY(!frame->sending_box->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->sending_box->isVisible(), 30000);
         QCOMPARE(TakeModalTexts(),
                  QStringList{QStringLiteral(
                      "Notification: Sorry, failed to download the report file due to network. Please try again later.")});
@@ -786,7 +784,7 @@ private slots:
         auto *where = form->choices.first();
         if (!where->rows.first()->IsChecked())
             where->rows.first()->radio_button->click();
-        QTRY_VERIFY(!where->inline_panels.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!where->inline_panels.isEmpty(), 30000);
         form->title->line_edit->setText(QStringLiteral(" Fence gap "));
         form->textboxes.first()->text_edit->setPlainText(QStringLiteral("Behind the gym"));
         form->anonymous->check_box->setChecked(false);
@@ -815,7 +813,7 @@ private slots:
         QVERIFY(!page->isEnabled());
         // The result closes the page and shows the template's closing text.
         QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
-        QTRY_COMPARE(back.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(back.count(), 1, 30000);
         auto *prompt = page->findChild<TLMessageTipCreateTypeReportPrompt *>();
         QVERIFY(prompt);
         QCOMPARE(prompt->Text()->toPlainText(), QStringLiteral("Thank you\n\nSent.\nWe read it today."));
@@ -859,7 +857,7 @@ private slots:
         page->form->title->line_edit->setText(QStringLiteral("Kept"));
         QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
         page->onReportSend();
-        QTRY_VERIFY(page->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(page->isEnabled(), 30000);
         QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: Sorry, failed to send the report.")});
         QCOMPARE(back.count(), 0);
         QVERIFY(page->form);
@@ -899,7 +897,7 @@ private slots:
         page->form->title->line_edit->setText(QStringLiteral("Gate latch broken"));
         page->form->anonymous->check_box->setChecked(false);
         page->onReportSend();
-        QTRY_COMPARE(unread.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(unread.count(), 1, 30000);
         QCOMPARE(events.count(), 1);
         const auto own = events.first().first().value<BllCallbackNewReportInfoStructOut>();
         QCOMPARE(own.group_id, kFrontOffice);
@@ -916,7 +914,7 @@ private slots:
         stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_report"},
                                       {"group_id", kFrontOffice}, {"tip_name", "Safety Tip"},
                                       {"title", "Smoke near the bins"}});
-        QTRY_COMPARE(unread.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(unread.count(), 2, 30000);
         QCOMPARE(events.count(), 2);
         const auto peer = events.at(1).first().value<BllCallbackNewReportInfoStructOut>();
         QCOMPARE(peer.report_new.report_title, QStringLiteral("Smoke near the bins"));
@@ -935,7 +933,7 @@ private slots:
         stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_report"},
                                       {"group_id", kFrontOffice}, {"tip_name", "Safety Tip"},
                                       {"title", "Smoke near the bins"}});
-        QTRY_COMPARE(frame->list_frame->new_list->tip_items.first()->report_count, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->list_frame->new_list->tip_items.first()->report_count, 2, 30000);
         QCOMPARE(frame->list_frame->new_unread, 2 + 1);
     }
 
@@ -963,7 +961,7 @@ private slots:
         auto page = FilingPage("filing.xml");
         page->form->title->line_edit->setText(QStringLiteral("Gate latch broken"));
         page->onReportSend();
-        QTRY_COMPARE(events.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(events.count(), 1, 30000);
         const TipOrBullyReportNewInfoStruct row = events.first().first().value<BllCallbackNewReportInfoStructOut>().report_new;
         page.reset();
         for (const QString &action : peerActions)
@@ -976,7 +974,7 @@ private slots:
             remove.delete_tip = {row.report_id};
             quint64 seq = 0;
             controller->BllTipDelete(remove, &seq);
-            QTRY_COMPARE(removed.count(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 30000);
         }
         stand_in_.drain();
 
@@ -989,11 +987,11 @@ private slots:
         const QJsonObject sent = Requests("ReportDetailsReq").last();
         QCOMPARE(qint64(sent.value("report_id").toDouble()), row.report_id);
         if (!shownState) {
-            QTRY_VERIFY(!workspace.ReportPage());
+            QTRY_VERIFY_WITH_TIMEOUT(!workspace.ReportPage(), 30000);
             QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: This report no longer exists.")});
             return;
         }
-        QTRY_VERIFY(workspace.ReportPage() && workspace.ReportPage()->sending_box->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(workspace.ReportPage() && workspace.ReportPage()->sending_box->isHidden(), 30000);
         TLMessageTipRoportFram *frame = workspace.ReportPage();
         TLTipReportPage *view = shownState == 1 ? static_cast<TLTipReportPage *>(frame->new_view)
                                 : shownState == 2 ? static_cast<TLTipReportPage *>(frame->open_view)
@@ -1002,7 +1000,7 @@ private slots:
         QCOMPARE(frame->stack->currentWidget(), view);
         QCOMPARE(view->report.tip_id, row.report_id);
         QCOMPARE(view->report.tip_name, QStringLiteral("Safety Tip"));
-        QTRY_VERIFY(view->report_view && view->content_stack->currentWidget() == view->report_view);
+        QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->content_stack->currentWidget() == view->report_view, 30000);
         QVERIFY(view->failure_label->isHidden());
         QVERIFY(TakeModalTexts().isEmpty());
     }

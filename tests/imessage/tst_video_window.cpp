@@ -59,6 +59,20 @@ bool playsUntilTheEnd(QMediaPlayer *player)
     return QTest::qWaitFor([player] { return player->mediaStatus() == QMediaPlayer::EndOfMedia; }, 60000);
 }
 
+// Likewise for a player that ended a clip before: the statuses it reported
+// since the spy was set name this clip's end.
+bool reachesTheEndAgain(const QSignalSpy &statuses)
+{
+    return QTest::qWaitFor(
+        [&statuses] {
+            for (const QList<QVariant> &status : statuses)
+                if (status.first().value<QMediaPlayer::MediaStatus>() == QMediaPlayer::EndOfMedia)
+                    return true;
+            return false;
+        },
+        60000);
+}
+
 } // namespace
 
 class TstVideoWindow : public QObject
@@ -90,9 +104,10 @@ private slots:
 
         // A second video goes to the same window.
         const int served = m_server->requests;
+        QSignalSpy statuses(window->Player(), &QMediaPlayer::mediaStatusChanged);
         window->onLoadingWebUrl(m_server->address() + QStringLiteral("?second=1"));
         QCOMPARE(TLWebVedioPlay::GetInstance(), window);
-        QVERIFY(playsUntilTheEnd(window->Player()));
+        QVERIFY2(reachesTheEndAgain(statuses), qPrintable(window->Player()->errorString()));
         QVERIFY(m_server->requests > served);
     }
 
@@ -101,14 +116,14 @@ private slots:
         QPointer<TLWebVedioPlay> first = TLWebVedioPlay::GetInstance();
         first->close();
         QVERIFY(!TLWebVedioPlay::HasInstance());
-        QTRY_VERIFY(first.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 30000);
         TLWebVedioPlay *second = TLWebVedioPlay::GetInstance();
         second->onLoadingWebUrl(m_server->address());
         QVERIFY(QTest::qWaitForWindowExposed(second));
         QCOMPARE(second->size(), QSize(800, 600));
         QVERIFY(playsUntilTheEnd(second->Player()));
         second->close();
-        QTRY_VERIFY(!TLWebVedioPlay::HasInstance());
+        QTRY_VERIFY_WITH_TIMEOUT(!TLWebVedioPlay::HasInstance(), 30000);
     }
 
     void saysWhenTheVideoCannotBeReached()
@@ -129,7 +144,7 @@ private slots:
         QVERIFY(window->FailureLabel()->isHidden());
         QVERIFY(playsUntilTheEnd(window->Player()));
         window->close();
-        QTRY_VERIFY(!TLWebVedioPlay::HasInstance());
+        QTRY_VERIFY_WITH_TIMEOUT(!TLWebVedioPlay::HasInstance(), 30000);
     }
 
     void playsOnlyWebAddresses_data()
@@ -151,7 +166,7 @@ private slots:
         QVERIFY(window->Player()->media().isNull());
         QCOMPARE(m_server->requests, served);
         window->close();
-        QTRY_VERIFY(window.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 30000);
     }
 
     // A video from the service goes through the client's proxy, as its

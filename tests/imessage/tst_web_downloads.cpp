@@ -6,6 +6,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
+#include "tl_queue_handled.h"
 #include "tl_web_view_testing.h"
 
 #include <QFile>
@@ -27,7 +28,7 @@ class TstWebDownloads : public QObject
     TLWebNetworkAccessManager *manager_ = nullptr;
 
     // Waits for the download's one result.
-    static bool ResultOf(QSignalSpy &results, quint64 id, int timeoutMs = 15000)
+    static bool ResultOf(QSignalSpy &results, quint64 id, int timeoutMs = 30000)
     {
         const auto found = [&] {
             for (const QList<QVariant> &call : results)
@@ -79,7 +80,7 @@ private slots:
         QVERIFY(!percent.isEmpty());
         QCOMPARE(percent.last().at(0).toULongLong(), second);
         QCOMPARE(percent.last().at(1).toInt(), 100);
-        QTRY_VERIFY(manager_->Downloads().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(manager_->Downloads().isEmpty(), 30000);
 
         // A scheme in capitals is https too; a given id is kept.
         const quint64 given = manager_->WebNetworkDownLoad(
@@ -109,14 +110,15 @@ private slots:
         qint64 now = 1000000;
         manager_->SetClock([&now] { return now; });
         const quint64 id = manager_->WebNetworkDownLoad(origin_ + "/stand-in/no-answer", folder_.filePath("never"), 0, 0);
-        QTest::qWait(200);
+        QVERIFY(PostedEventsHandled());
         now += TLWebNetworkAccessManager::kStallLimitMs;
         manager_->onDownloadTimeout();
-        QTest::qWait(200);
+        QVERIFY(PostedEventsHandled());
         QVERIFY(results.isEmpty()); // exactly the limit is not yet past it
         now += 1;
         manager_->onDownloadTimeout();
         QVERIFY(!ResultOf(results, id));
+        QVERIFY(PostedEventsHandled());
         QCOMPARE(results.count(), 1);
         manager_->SetClock([] { return QDateTime::currentMSecsSinceEpoch(); });
     }

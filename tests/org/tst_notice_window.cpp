@@ -17,10 +17,13 @@
 #include "tl_tray_icon.h"
 
 #include <QDateTime>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 // The notice window through the real bridge against the stand-in's demo
@@ -67,6 +70,7 @@ private slots:
     void readingClosesItsTrayNotice();
     void eventHandlers();
     void deleteBySequenceId();
+    void aDeletionAnsweredWhileAFileIsPickedSendsNothing();
     void midnight();
     void createButtonByPermission();
     void cleanupTestCase();
@@ -426,6 +430,51 @@ void TestNoticeWindow::deleteBySequenceId()
     m_standIn.scriptReply("OrgGroupDeleteReq", "{}");
     notice->onDeleteOrgGroupReq(kAllStaff);
     QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Network unavailable, please check your network settings."});
+}
+
+// The user's own deletion of a group may be answered while the user picks a
+// file in the group's conversation: the conversation goes, the file stays.
+void TestNoticeWindow::aDeletionAnsweredWhileAFileIsPickedSendsNothing()
+{
+    Notice *notice = Open();
+    QTest::mousePress(notice->Page()->GroupList()->FindItem(kPrincipal), Qt::LeftButton);
+    QPointer<NoticeView> view = notice->ViewOf(kPrincipal);
+    QVERIFY(view);
+    // The service takes the deletion now and answers it later.
+    m_standIn.control({{"op", "script"}, {"export", "OrgGroupDeleteReq"}, {"reply", "{\"req_seq_id\":777}"},
+                       {"events", QJsonArray()}});
+    emit view->deleteOrgGroup(kPrincipal);
+    const QString file = m_home.filePath(QStringLiteral("plan.png"));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::WriteOnly) && written.write("not empty") > 0);
+    written.close();
+    const int base = m_standIn.requests().size();
+
+    bool deleted = false;
+    bool answered = false;
+    QTimer user;
+    connect(&user, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || answered)
+            return;
+        if (!deleted) {
+            deleted = true;
+            m_standIn.inject(238, {R"({"res_seq_id":777,"result":1})"});
+        }
+        if (view)
+            return;
+        answered = true;
+        dialog->selectFile(file);
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    user.start(20);
+    view->onSendFile();
+    QVERIFY(answered);
+    QVERIFY(!view);
+    m_standIn.drain();
+    QVERIFY(RequestsSince(base, {"OrgMMNoticeSend"}).isEmpty());
 }
 
 void TestNoticeWindow::midnight()

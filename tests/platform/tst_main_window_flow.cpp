@@ -30,6 +30,7 @@
 #include "tray_notify.h"
 #include "directory/ui_sync.h"
 #include "tl_line_edit.h"
+#include "ui_profile_item.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -476,6 +477,26 @@ private slots:
         QCOMPARE(frame->windowTitle(), QStringLiteral("Lunch Crew"));
         frame->onDeleteGroup(frame->Tab(created.first(), 1)->Info());
         QTRY_VERIFY(!TLMessageFrame::HasInstance());
+    }
+
+    // The account button of an organisation's member opens the account card
+    // with the account's values, the phone as the account views show it.
+    void theAccountButtonOpensTheAccountCard()
+    {
+        QPushButton *button = nullptr;
+        for (QPushButton *candidate : m_window->findChildren<QPushButton *>())
+            if (candidate->toolTip().contains(QStringLiteral("My Account")))
+                button = candidate;
+        QVERIFY(button);
+        button->click();
+        QVERIFY(UIProfileItem::HasInstance());
+        UIProfileItem *card = UIProfileItem::GetInstance();
+        QTRY_VERIFY(card->isVisible());
+        // The values arrive queued, the phone last.
+        QTRY_COMPARE(card->PhoneValue()->text(), QStringLiteral("+1 555 0100"));
+        QCOMPARE(card->AccountValue()->text(), QStringLiteral("alex.moreno"));
+        QCOMPARE(card->NameValue()->text(), QStringLiteral("Alex Moreno"));
+        card->onWindowsClose();
     }
 
     void authStatesShowTheirMarks()

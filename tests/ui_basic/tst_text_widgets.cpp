@@ -1,15 +1,21 @@
 // The byte-limited editors and the self-sizing text view.
+#include "mtextedit.h"
 #include "tl_pain_text_edit.h"
 #include "tl_plain_text_edit.h"
 #include "tl_text_edit.h"
 #include "tl_text_highly_adaptive.h"
+#include "ui_line_edit.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -175,6 +181,44 @@ private slots:
         view.SetShowText(QStringLiteral("<b>bold</b> www.tolvaren.example"));
         QCOMPARE(view.toPlainText(), QStringLiteral("<b>bold</b> www.tolvaren.example"));
         QVERIFY(view.toHtml().contains(QStringLiteral("href=\"http://www.tolvaren.example\"")));
+    }
+
+    void anEditorGoneDuringItsMenuLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("message input") << "rich";
+        QTest::newRow("line") << "line";
+        QTest::newRow("plain") << "plain";
+    }
+
+    // The window of an editor may go while the editor's menu is open (a
+    // group closed by the service, a finished sign-in): the menu goes with
+    // it, and the editor's handler returns without touching either.
+    void anEditorGoneDuringItsMenuLeavesNothingBehind()
+    {
+        QFETCH(QString, editor);
+        QPointer<QWidget> window = new QWidget;
+        QWidget *input = nullptr;
+        if (editor == QLatin1String("rich"))
+            input = new MTextEdit(window);
+        else if (editor == QLatin1String("line"))
+            input = new UILineEdit(window);
+        else
+            input = new TLPlainTextEdit(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QPointer<QWidget> alive = input;
+        QPointer<QWidget> menu;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (!menu && (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) && window)
+                window->deleteLater();
+        });
+        closer.start(10);
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5), input->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(input, &open);
+        QVERIFY(!alive);
+        QVERIFY(!menu);
     }
 };
 

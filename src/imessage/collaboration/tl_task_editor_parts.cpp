@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidgetItem>
@@ -115,7 +116,13 @@ bool AskDueTime(QWidget *owner, QString *text)
         calendar->SetSelectedDate(current.date());
         calendar->SetTime(current);
     }
+    // The owner's page may go while the calendar is open: then it takes no answer.
+    const QPointer<QWidget> asking(owner);
     calendar->exec();
+    if (!asking) {
+        calendar->deleteLater();
+        return false;
+    }
     bool changed = false;
     if (calendar->IsCleared()) {
         text->clear();

@@ -30,7 +30,8 @@ qint64 DueTimeMsecs(const QString &text);
 
 // Opens the date-and-time picker beside the mouse cursor for the due time
 // shown in `text` (empty: none); true with the new text in `text` when the
-// user cleared it (empty) or accepted a date.
+// user cleared it (empty) or accepted a date; false when the owner went
+// while the picker was open.
 bool AskDueTime(QWidget *owner, QString *text);
 
 class BasicTreeWidget;

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QMimeData>
 #include <QStandardPaths>
 
@@ -244,9 +245,13 @@ void TLMessageChatInfoFrame::onSendFile()
         LastFileFolder = DesktopFolder();
     dialog->setDirectory(LastFileFolder);
     dialog->setFileMode(QFileDialog::ExistingFiles);
+    // The group's pages may go while the user chooses.
+    const QPointer<TLMessageChatInfoFrame> self(this);
     const QStringList files = FileChooserInUse()(dialog);
     dialog->close();
     dialog->deleteLater();
+    if (!self)
+        return;
     // All or nothing: one file that cannot go keeps the others back.
     for (const QString &path : files) {
         if (path.isEmpty() || !onIsCanSendFile(path))

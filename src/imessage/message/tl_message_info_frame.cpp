@@ -424,10 +424,7 @@ void TLMessageInfoFrame::ApplyGroupSettings()
     if (HasKind(9)) {
         report_box_->show();
         TL_LOG_INFO << "ApplyGroupSettings: reports shown" << groupId;
-        if (report_view_) {
-            report_view_->SetGroupInfo(group_info_);
-            report_view_->UpdateTipListGroupInfo();
-        }
+        onUpDataReportProcess();
     } else {
         report_box_->hide();
         onDeleteReportProcess();

@@ -440,6 +440,9 @@ void TLMessageNoticeInfoFrame::onAddChatMemberAllmermber(int mode)
         view->SetConversationKind(2);
         view->SetBadgesSuppressed(group_info_.extended_group_type == 1);
         view->TextInput()->SetModeFlag(true);
+        // This conversation sends text only: a pasted picture would show in
+        // the input and then be left out of the message.
+        view->TextInput()->SetImagePasteDisabled(true);
         chat_stack_->addWidget(view);
         chat_frames_.insert(kGroupChat, view);
         chat_stack_->setCurrentWidget(view);

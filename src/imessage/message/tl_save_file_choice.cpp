@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace {
@@ -11,11 +12,15 @@ namespace {
 SaveFileAsker &saveFileAsker()
 {
     static SaveFileAsker asker = [](QWidget *parent, const QString &proposed) {
-        QFileDialog dialog(parent);
-        PrepareSaveFileDialog(&dialog, proposed);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        // The dialog is the asking window's child, and goes with it.
+        const QPointer<QFileDialog> dialog = new QFileDialog(parent);
+        PrepareSaveFileDialog(dialog, proposed);
+        const bool accepted = dialog->exec() == QDialog::Accepted;
+        if (!dialog)
             return QString();
-        return dialog.selectedFiles().constFirst();
+        const QStringList chosen = accepted ? dialog->selectedFiles() : QStringList();
+        delete dialog.data();
+        return chosen.isEmpty() ? QString() : chosen.constFirst();
     };
     return asker;
 }
@@ -50,7 +55,10 @@ void SetSaveFileAsker(SaveFileAsker asker)
 
 QString AskSaveFilePath(QWidget *parent, const QString &proposed)
 {
-    return saveFileAsker()(parent, proposed);
+    const QPointer<QWidget> asking(parent);
+    const QString chosen = saveFileAsker()(parent, proposed);
+    // A window that went while the user chose takes no answer.
+    return asking ? chosen : QString();
 }
 
 QString DesktopFolder()

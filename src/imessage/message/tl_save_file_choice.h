@@ -19,7 +19,8 @@ QStringList SaveFileFilters(const QString &fileName);
 // Sets up a save dialog on the proposed path: folder, name and filters.
 void PrepareSaveFileDialog(QFileDialog *dialog, const QString &proposed);
 
-// The save dialog: answers the chosen path, or nothing. Tests set their own.
+// The save dialog: answers the chosen path, or nothing (also when the parent
+// went while the user chose). Tests set their own.
 using SaveFileAsker = std::function<QString(QWidget *parent, const QString &proposed)>;
 void SetSaveFileAsker(SaveFileAsker asker);
 QString AskSaveFilePath(QWidget *parent, const QString &proposed);

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -154,7 +155,11 @@ void TLMessageAssessWeb::onDownLoadClick(QString Id, QString file_url, QString f
     if (saveFolder().isEmpty())
         saveFolder() = QStringLiteral("%1/Desktop").arg(QDir::homePath());
     const QString bareName = QFileInfo(file_name).fileName();
+    // The group's pages may go while the user chooses.
+    const QPointer<TLMessageAssessWeb> self(this);
     const QString chosen = AskSaveFilePath(this, QStringLiteral("%1/%2").arg(saveFolder(), bareName));
+    if (!self)
+        return;
     if (chosen.isEmpty()) {
         TellStage(Id, 4);
         return;

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -235,8 +236,10 @@ void TLReportPrevieAttachment::onAddFile()
         Tell(tr(" Sorry, the number of attachments cannot exceed 32."));
         return;
     }
+    // The form's page may go while the user chooses.
+    const QPointer<TLReportPrevieAttachment> self(this);
     const QString path = PickFile();
-    if (path.trimmed().isEmpty())
+    if (!self || path.trimmed().isEmpty())
         return;
     for (const TLReportPrevieAttachmentItem *row : rows) {
         if (row->path == path)

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -233,8 +234,10 @@ void TLReportPreviewTime::onDataGetTime()
     calendar->MoveTo(at.x(), at.y());
     calendar->SetSelectedDate(date);
     calendar->SetTime(date_time);
+    // The form's page may go while the calendar is open.
+    const QPointer<TLReportPreviewTime> self(this);
     calendar->exec();
-    if (calendar->IsAccepted() && !calendar->GetResultText().isEmpty()) {
+    if (self && calendar->IsAccepted() && !calendar->GetResultText().isEmpty()) {
         date = calendar->GetSelectedDate();
         date_time = calendar->GetDateTime();
         line_edit->setText(TimeText());

@@ -156,6 +156,8 @@ void TLTipChatFram::CreateInputPane()
     input->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input->horizontalScrollBar()->hide();
     input->setAcceptRichText(false);
+    // The chat sends text only; a pasted picture would show and then be lost.
+    input->SetImagePasteDisabled(true);
     input->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255); border: none;"));
     input->setPlaceholderText(tr("Write a message..."));
     input->installEventFilter(this);

@@ -52,6 +52,9 @@ void Checklist::GetUnInstance()
     ZR_CommentInput::closeCommentInput();
     if (Checklist *window = g_instance) {
         g_instance = nullptr;
+        // The report's worker reads from the business library: it ends
+        // here, before an exit can unload the library.
+        window->releaseSubmitThread();
         window->close();
         window->deleteLater();
     }

@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -467,8 +468,10 @@ void NoticeView::onSendPicFile()
 
 void NoticeView::onSendFile()
 {
+    // The group's deletion may be answered while the user chooses.
+    const QPointer<NoticeView> self(this);
     const QString path = FileChooser()();
-    if (path.isEmpty())
+    if (!self || path.isEmpty())
         return;
     OrgNoticeItemInfo notice = fillOutgoingNotice();
     const QFileInfo file(path);

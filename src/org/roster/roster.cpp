@@ -64,8 +64,12 @@ bool Roster::HasInstance()
 
 void Roster::getUnInstance()
 {
-    if (g_instance)
+    if (g_instance) {
+        // The report's worker reads from the business library: it ends
+        // here, before an exit can unload the library.
+        g_instance->endWorker();
         g_instance->deleteLater();
+    }
     g_instance = nullptr;
 }
 
@@ -122,11 +126,7 @@ Roster::~Roster()
 {
     if (g_instance == this)
         g_instance = nullptr;
-    // The short encoding ends before its thread object goes.
-    if (worker_) {
-        worker_->disconnect(this);
-        worker_->wait();
-    }
+    endWorker();
     delete ui_;
 }
 

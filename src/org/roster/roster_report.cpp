@@ -82,9 +82,11 @@ void Roster::endWorker()
 {
     if (!worker_)
         return;
-    // A superseded worker finishes on its own and is deleted then; its
-    // result goes nowhere.
+    // Its result goes nowhere. It reads from the business library, so the
+    // short encoding ends here rather than run on unseen; the thread object
+    // deletes itself once finished.
     disconnect(worker_, &TLSubmitDataThread::finishEncode, this, &Roster::onFinishEncode);
+    worker_->wait();
     worker_ = nullptr;
 }
 

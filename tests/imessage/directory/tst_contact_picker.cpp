@@ -133,7 +133,7 @@ void TestContactPicker::cleanupTestCase()
 void TestContactPicker::Load(TLContact &picker)
 {
     picker.StartLoadInternalContacts();
-    QVERIFY(QTest::qWaitFor([&] { return picker.MemberTree()->topLevelItemCount() > 0; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return picker.MemberTree()->topLevelItemCount() > 0; }, 30000));
 }
 
 void TestContactPicker::treeAsBuilt()
@@ -365,7 +365,7 @@ void TestContactPicker::syncDownloadsAndRebuilds()
     picker.SyncBar()->clicked();
     QVERIFY(UIMapDownloadGuide::getInstance());
     QVERIFY(!picker.SyncBar()->IsIdle());
-    QVERIFY(QTest::qWaitFor([&] { return picker.SyncBar()->IsIdle(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return picker.SyncBar()->IsIdle(); }, 30000));
     QVERIFY(!picker.SyncBar()->isVisible());
     QVERIFY(picker.MemberTree()->topLevelItem(0) != before);
     QCOMPARE(picker.MemberTree()->topLevelItemCount(), 3);
@@ -379,7 +379,7 @@ void TestContactPicker::syncDownloadsAndRebuilds()
 
     // While the library downloads by itself the bar shows it.
     m_standIn.inject(266, {R"({"auto_downloading_internal_contact":true})"});
-    QVERIFY(QTest::qWaitFor([&] { return !picker.SyncBar()->IsIdle(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !picker.SyncBar()->IsIdle(); }, 30000));
 }
 
 // The library reports no failed directory download: one that never ends

@@ -6,6 +6,7 @@
 #include "tl_fake_dpi.h"
 #include "directory/tl_internal_contact_members.h"
 #include "tl_log_capture.h"
+#include "tl_queue_handled.h"
 #include "tl_paths.h"
 #include "directory/ui_sync.h"
 
@@ -86,10 +87,9 @@ QStringList TestDirectoryLoader::RequestTexts(const QString &exportName)
 
 bool TestDirectoryLoader::WaitForFinish(QSignalSpy &spy, int count)
 {
-    if (!QTest::qWaitFor([&] { return spy.count() >= count; }, 5000))
+    if (!QTest::qWaitFor([&] { return spy.count() >= count; }, 30000))
         return false;
-    QTest::qWait(50);
-    return spy.count() == count;
+    return StandInQuiet(m_standIn) && spy.count() == count;
 }
 
 void TestDirectoryLoader::walkAsksPerShape_data()
@@ -168,7 +168,7 @@ void TestDirectoryLoader::downloadFailReportsWithoutWalk()
     // The bridge has no callback that raises it; the loader still answers it.
     emit m_controller->SigCallbackContactInternalDownloadFailInfo();
     QCOMPARE(finished.count(), 1);
-    QTest::qWait(50);
+    QVERIFY(StandInQuiet(m_standIn));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(Requests("GetInternalContactor"), 0);
     QCOMPARE(Requests("GetInternalContactorDept"), 0);

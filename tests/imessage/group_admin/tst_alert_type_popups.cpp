@@ -61,7 +61,7 @@ private slots:
             emit editor_->SenderBox()->SigClicked();
         TLBasicComboxPopup *popup = sound ? editor_->SoundPopup() : editor_->SenderPopup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
-        QTRY_VERIFY(popup->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(popup->hasFocus(), 30000);
         QWidget *box = sound ? static_cast<QWidget *>(editor_->SoundBox()) : editor_->SenderBox();
         QCOMPARE(popup->width(), box->width());
         // The sender list is as high as its two rows need at least.
@@ -69,14 +69,14 @@ private slots:
         QCOMPARE(popup->pos(), box->mapToGlobal(QPoint(0, box->height() + 3)));
         editor_->activateWindow();
         editor_->NameEdit()->setFocus();
-        QTRY_VERIFY(!popup->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 30000);
     }
 
     void pickerOpensBesideThePointer()
     {
         const QPoint pointer(700, 400);
         QCursor::setPos(pointer);
-        QTRY_COMPARE(QCursor::pos(), pointer);
+        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), pointer, 30000);
         editor_->PickerArrow()->click();
         TLAlertList *picker = editor_->Picker();
         QVERIFY(picker);

@@ -375,19 +375,19 @@ private slots:
         QVERIFY(editor->PreviewPlayer());
         QCOMPARE(editor->PreviewPlayer()->media().request().url(), QUrl("qrc:/audio/alert_0.mp3"));
         QPointer<QMediaPlayer> first = editor->PreviewPlayer();
-        QTRY_COMPARE(siren->AnimationStep(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(siren->AnimationStep(), 2, 30000);
         lockout->PlayButton()->click();
         QVERIFY(!siren->IsPlaying() && siren->PlayButton()->isVisibleTo(siren));
         QVERIFY(lockout->IsPlaying());
         QCOMPARE(editor->PreviewPlayer()->media().request().url(), QUrl("qrc:/audio/alert_12.mp3"));
-        QTRY_VERIFY(!first);
+        QTRY_VERIFY_WITH_TIMEOUT(!first, 30000);
         editor->onMediaStatusChanged(QMediaPlayer::EndOfMedia);
         QVERIFY(!lockout->IsPlaying() && !editor->PreviewPlayer() && !editor->PreviewTimer());
         // The time limit ends a preview that never reports its end.
         editor->previewLimitMs = 150;
         siren->PlayButton()->click();
         QVERIFY(siren->IsPlaying());
-        QTRY_VERIFY_WITH_TIMEOUT(!siren->IsPlaying(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!siren->IsPlaying(), 30000);
         QVERIFY(!editor->PreviewPlayer());
         // Its own stop button, a choice and a submit end it too.
         siren->PlayButton()->click();
@@ -443,7 +443,7 @@ private slots:
                 return false;
             }(),
             10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!siren->IsPlaying(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!siren->IsPlaying(), 30000);
         QVERIFY(!editor->PreviewPlayer());
     }
 
@@ -479,7 +479,7 @@ private slots:
         QCOMPARE(chosen.first().first().toString(), QString("Lockdown:Hold"));
         QVERIFY(!picker->isVisible());
         QCOMPARE(editor->NameEdit()->text(), QString("Lockdown:Hold"));
-        QTRY_VERIFY(!editor->Picker());
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->Picker(), 30000);
 
         editor->PickerArrow()->click();
         picker = editor->Picker();

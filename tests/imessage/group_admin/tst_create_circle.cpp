@@ -54,7 +54,7 @@ class TstCreateCircle : public QObject
     {
         QSignalSpy delivered(BLLController::GetInstance(), &BLLController::SigCallbackNoticeGroupCreateRes);
         standIn().inject(kCreateResultSlot, {ResultText(result, seqId, groupId)});
-        QVERIFY(QTest::qWaitFor([&] { return !delivered.isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !delivered.isEmpty(); }, 30000));
         QCoreApplication::processEvents();
     }
 

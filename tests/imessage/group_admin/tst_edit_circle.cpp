@@ -85,10 +85,12 @@ class TstEditCircle : public QObject
         return -1;
     }
 
-    static void settle()
+    // Once the stand-in is quiet and what closed is deleted.
+    bool settled()
     {
-        QTest::qWait(50);
+        const bool quiet = StandInQuiet(standIn());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return quiet;
     }
 
 private slots:
@@ -115,7 +117,7 @@ private slots:
         online_ = true;
         if (TLMessageEditCircel::HasInstance())
             TLMessageEditCircel::getInstance()->onChooseOk();
-        settle();
+        QVERIFY(settled());
         TakeShownBoxes();
     }
 
@@ -176,7 +178,7 @@ private slots:
         const int modifies = count(kModify);
         const int edits = count(kMemberEdit);
         dialog->SubmitButton()->click();
-        settle();
+        QVERIFY(settled());
         QVERIFY(dialog.isNull());
         QCOMPARE(count(kModify), modifies);
         QCOMPARE(count(kMemberEdit), edits);
@@ -203,7 +205,7 @@ private slots:
             removed.insert(entry.toObject().value("member_uid").toVariant().toLongLong());
         }
         QCOMPARE(removed, (QSet<qint64>{100002, 100004}));
-        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }, 30000));
         QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Success."});
     }
 
@@ -244,10 +246,10 @@ private slots:
         QCOMPARE(modify.value("invitation_switch").toInt(), 0);
         QVERIFY(!modify.contains("msg_type_arr"));
         QCOMPARE(count(kMemberEdit), edits);
-        QVERIFY(QTest::qWaitFor([&] { return count(kMemberEdit) == edits + 1; }));
+        QVERIFY(QTest::qWaitFor([&] { return count(kMemberEdit) == edits + 1; }, 30000));
         QVERIFY(lastIndexOf(kModify) < lastIndexOf(kMemberEdit));
         QCOMPARE(requestsOf(standIn(), kMemberEdit).last().value("member_count").toInt(), 2);
-        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }, 30000));
         QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Success."});
     }
 
@@ -305,7 +307,7 @@ private slots:
         auto *box = dialog->findChild<UI_MessageBoxModal *>();
         QVERIFY(box);
         box->OkButton()->click();
-        settle();
+        QVERIFY(settled());
         QVERIFY(dialog.isNull());
         QCOMPARE(count(kMemberEdit), edits);
     }

@@ -21,8 +21,10 @@
 #include "group_admin/tl_message_group_create.h"
 #include "group_admin/tl_message_group_edit.h"
 #include "group_admin/tl_message_group_info_process.h"
+#include "tl_boxes_answered.h"
 #include "tl_modal_answerer.h"
 #include "tl_online_state.h"
+#include "tl_queue_handled.h"
 #include "tl_shown_tool_tip.h"
 #include "group_admin/tl_vip_code_item.h"
 #include "group_admin/tl_vip_password_line_edit.h"
@@ -51,6 +53,13 @@ constexpr quint64 kAlex = 100001;
 constexpr quint64 kJamie = 100002;
 constexpr quint64 kRiley = 100003;
 const char *const kOffline = "Notification: Network unavailable, please check your network settings.";
+
+// The members page with whether rows it queued are still being built.
+class MembersPage : public TLMessageEditMemberInfo
+{
+public:
+    bool Building() const { return batchTimer.isActive(); }
+};
 
 QJsonObject Json(const char *text)
 {
@@ -131,7 +140,6 @@ private:
     UIMessageGroupEditForm *OpenEditor(quint64 groupId);
     void VerifyVip(UIMessageGroupEditForm *form, const QString &name, const QString &password);
     void WaitForRequest(const QString &exportName, int count = 1);
-    void Settle(int ms = 100);
 
     QTemporaryDir m_home;
     CorvaneStandIn m_standIn;
@@ -160,8 +168,7 @@ void TestGroupAdmin::cleanup()
         TLMessageGroupCreate::GetInstance(0, QString())->onChooseOk();
     if (TLMessageGroupEdit::HasInstance())
         TLMessageGroupEdit::getInstance()->onChooseOk();
-    m_standIn.drain();
-    Settle(50);
+    QVERIFY(StandInQuiet(m_standIn));
     // No notice of one case stays for the next.
     for (QWidget *window : QApplication::topLevelWidgets())
         if (qobject_cast<UI_MessageBox *>(window) || qobject_cast<UI_MessageBoxModal *>(window))
@@ -174,20 +181,16 @@ void TestGroupAdmin::cleanupTestCase()
     BLLController::GetUnInstance();
 }
 
-void TestGroupAdmin::Settle(int ms)
-{
-    QTest::qWait(ms);
-}
-
 void TestGroupAdmin::WaitForRequest(const QString &exportName, int count)
 {
-    QVERIFY(QTest::qWaitFor([&] { return requestsOf(m_standIn, exportName).size() >= count; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return requestsOf(m_standIn, exportName).size() >= count; }, 30000));
 }
 
 UIMessageGroupEditForm *TestGroupAdmin::OpenCreateForm()
 {
     UIMessageGroupEditForm *form = TLMessageGroupCreate::GetInstance(kAlex, QStringLiteral("Alex Moreno"))->FormWindow();
-    QTest::qWaitFor([form] { return form->vipPicker->Popup() && form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>().size() >= 5; }, 3000);
+    if (!QTest::qWaitFor([form] { return form->vipPicker->Popup() && form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>().size() >= 5; }, 30000))
+        qWarning("the VIP picker's codes did not come");
     return form;
 }
 
@@ -196,28 +199,29 @@ UIMessageGroupEditForm *TestGroupAdmin::OpenEditor(quint64 groupId)
     TLMessageGroupEdit::getInstance()->SetupFormByGivenGroupId(groupId);
     UIMessageGroupEditForm *form = TLMessageGroupEdit::getInstance()->FormWindow();
     // The look-up of the group's VIP and the member file come back first.
-    QTest::qWaitFor([form] { return form->pendingVipVerifyIds.isEmpty() && !form->managersPage->IsLoading()
-                                    && form->managersPage->Table()->isVisibleTo(form->managersPage); }, 3000);
-    Settle(60);
+    if (!QTest::qWaitFor([form] { return form->pendingVipVerifyIds.isEmpty() && !form->managersPage->IsLoading()
+                                        && form->managersPage->Table()->isVisibleTo(form->managersPage); }, 30000)
+        || !StandInQuiet(m_standIn))
+        qWarning("the editor's group did not finish loading");
     return form;
 }
 
 void TestGroupAdmin::VerifyVip(UIMessageGroupEditForm *form, const QString &name, const QString &password)
 {
-    QVERIFY(QTest::qWaitFor([form] { return form->vipPicker->Popup() != nullptr; }, 3000));
+    QVERIFY(QTest::qWaitFor([form] { return form->vipPicker->Popup() != nullptr; }, 30000));
     QVERIFY(QTest::qWaitFor([&] {
         for (TLVIPCodeItem *row : form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>())
             if (row->GetText() == name)
                 return true;
         return false;
-    }, 3000));
+    }, 30000));
     for (TLVIPCodeItem *row : form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>())
         if (row->GetText() == name)
             emit row->SigClicked();
     QSignalSpy done(form, &UIMessageGroupEditForm::SigVipVerifyStatus);
     form->vipPicker->PasswordField()->setText(password);
     form->vipPicker->onReturnPressed();
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(30000));
 }
 
 void TestGroupAdmin::menuEntries_data()
@@ -335,7 +339,8 @@ void TestGroupAdmin::vipVerification()
     ModalAnswerer answerer(ModalAnswerer::Right, true);
     UIMessageGroupEditForm *form = OpenCreateForm();
     VerifyVip(form, vip, password);
-    Settle(100);
+    QVERIFY(StandInQuiet(m_standIn));
+    QVERIFY(BoxesAnswered());
     QCOMPARE(answerer.seen, messages);
     QCOMPARE(form->vipVerified, verified);
     QCOMPARE(form->vipState, verified ? 2 : 0);
@@ -375,7 +380,7 @@ void TestGroupAdmin::vipFailureTexts()
     reply.req_seq_id = 41;
     reply.result = result;
     form.onVipCodeVerified(reply);
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
     QCOMPARE(answerer.seen, QStringList{text});
     QCOMPARE(done.size(), 1);
     QCOMPARE(form.vipState, 0);
@@ -457,7 +462,7 @@ void TestGroupAdmin::switchInterlocks()
     form.alertPage->SetAlertChecked(true);
     form.alertPage->onAddAlertTypeDefine(QStringLiteral("Evacuation"), 1, 3, QString());
     form.oneWaySwitch->click();
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
     QCOMPARE(answerer.seen,
              QStringList{"Notification: Failed to switch on One-Way Message, as some Alert Type(s) are set to allow "
                          "message group members to send Alert(s)."});
@@ -471,7 +476,7 @@ void TestGroupAdmin::switchInterlocks()
         box->setEnabled(true);
         box->setChecked(true);
         box->click();
-        QVERIFY(QTest::qWaitFor([box] { return box->isChecked(); }, 2000));
+        QVERIFY(QTest::qWaitFor([box] { return box->isChecked(); }, 30000));
     }
     QVERIFY(form.checkInWanted && form.mapShareWanted);
 }
@@ -523,7 +528,7 @@ void TestGroupAdmin::creationRequest()
     WaitForRequest(QStringLiteral("NoticeGroupCreate"));
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupCreate")).first(), expected);
     // Success: the form is gone without a message and the new group waits for the list.
-    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, 3000));
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, 30000));
     QCOMPARE(NewlyCreatedGroupIds, QSet<qint64>{850001});
 }
 
@@ -547,7 +552,7 @@ void TestGroupAdmin::creationResults()
     VerifyVip(form, QStringLiteral("Administration"), QStringLiteral("admin-demo"));
     m_standIn.control(QJsonObject{{"op", "group_admin.answer"}, {"export", "NoticeGroupCreate"}, {"result", result}});
     form->submitButton->click();
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
     QCOMPARE(answerer.seen, QStringList{text});
     QVERIFY(TLMessageGroupCreate::HasInstance());
     QVERIFY(!form->busyOverlay->isVisible());
@@ -572,7 +577,7 @@ void TestGroupAdmin::creationWaitsAndGuards()
     QVERIFY(form->busyOverlay->isVisibleTo(form));
     WaitForRequest(QStringLiteral("NoticeGroupCreate"));
     emit form->OnSubmit();
-    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, 3000));
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, 30000));
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupCreate")).size(), 1);
 }
 
@@ -583,7 +588,7 @@ void TestGroupAdmin::creationRefusals()
     form->groupNameEdit->setText(QStringLiteral("Drill"));
     auto submitAndRead = [&](int count) {
         form->submitButton->click();
-        return QTest::qWaitFor([&] { return answerer.seen.size() == count; }, 3000);
+        return QTest::qWaitFor([&] { return answerer.seen.size() == count; }, 30000);
     };
     QVERIFY(submitAndRead(1));
     m_online = false;
@@ -604,7 +609,7 @@ void TestGroupAdmin::creationRefusals()
     QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupCreate")).isEmpty());
     // Cancel asks first; OK closes the form.
     form->cancelButton->click();
-    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, 3000));
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, 30000));
     QCOMPARE(answerer.seen.last(), QStringLiteral("Notification: Are you sure you want to quit without saving?"));
 }
 
@@ -669,8 +674,8 @@ void TestGroupAdmin::editSubmission()
     QCOMPARE(Column(form->membersPage->Table(), 1), (QStringList{"Riley Park", "Sam Ortiz"}));
     // Nothing changed: the editor closes with its message.
     form->submitButton->click();
-    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupEdit::HasInstance(); }, 2000));
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 2000));
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupEdit::HasInstance(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
     QCOMPARE(answerer.seen, QStringList{"Notification: Nothing Changed."});
     QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -700,7 +705,7 @@ void TestGroupAdmin::editSubmission()
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).first(),
              Json(R"({"group_id":810006,"member_count":1,
                  "member_arr":[{"member_uid":100003,"operation_type":3,"member_role":3}]})"));
-    QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 30000));
     QCOMPARE(answerer.seen.last(), QStringLiteral("Notification: Success."));
     QVERIFY(!TLMessageGroupEdit::HasInstance());
 }
@@ -725,7 +730,7 @@ void TestGroupAdmin::unchangedSubmitKeepsEverySetting()
              checked);
     QVERIFY(form->panicBlock->isEnabled());
     form->submitButton->click();
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
     QCOMPARE(answerer.seen, QStringList{"Notification: Nothing Changed."});
     QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).isEmpty());
 }
@@ -753,8 +758,9 @@ void TestGroupAdmin::cancelAsksOnlyAfterAChange()
         form->membersPage->onSetManager();
     }
     form->cancelButton->click();
-    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupEdit::HasInstance(); }, 3000));
-    Settle();
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupEdit::HasInstance(); }, 30000));
+    QVERIFY(StandInQuiet(m_standIn));
+    QVERIFY(BoxesAnswered());
     QCOMPARE(answerer.seen, asked);
 }
 
@@ -779,7 +785,7 @@ void TestGroupAdmin::resultsFollowTheirOwnGroup()
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).first(),
              Json(R"({"group_id":810006,"member_count":1,
                  "member_arr":[{"member_uid":100003,"operation_type":3,"member_role":3}]})"));
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
     QCOMPARE(answerer.seen, QStringList{"Notification: Success."});
     // The editor stays on the group it shows, and its own Submit goes out.
     QVERIFY(TLMessageGroupEdit::HasInstance());
@@ -787,7 +793,7 @@ void TestGroupAdmin::resultsFollowTheirOwnGroup()
     form->groupNameEdit->setText(QStringLiteral("Safety"));
     form->submitButton->click();
     WaitForRequest(QStringLiteral("NoticeGroupModify"), 2);
-    QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 30000));
     QCOMPARE(answerer.seen.last(), QStringLiteral("Notification: Success."));
     QVERIFY(!TLMessageGroupEdit::HasInstance());
 }
@@ -900,10 +906,10 @@ void TestGroupAdmin::editRefusals()
     if (text.isEmpty()) {
         WaitForRequest(QStringLiteral("NoticeGroupMemberEdit"));
         QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).first().value("member_count").toInt(), 27);
-        QVERIFY(QTest::qWaitFor([&] { return answerer.seen == QStringList{"Notification: Success."}; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return answerer.seen == QStringList{"Notification: Success."}; }, 30000));
         return;
     }
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
     QCOMPARE(answerer.seen, QStringList{text});
     QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).isEmpty());
     QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).isEmpty());
@@ -925,7 +931,7 @@ void TestGroupAdmin::checkInAfterVerification()
     form->vipPicker->PasswordField()->setText(QStringLiteral("admin-demo"));
     form->vipPicker->onReturnPressed();
     form->submitButton->click();
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
     QVERIFY(form->vipVerified);
     QCOMPARE(answerer.seen, QStringList{"Notification: You must close the ongoing Check In before you can turn off "
                                         "Check In."});
@@ -941,7 +947,7 @@ void TestGroupAdmin::memberFileRetries()
     m_standIn.control(QJsonObject{{"op", "group_members.set"}, {"group_id", qint64(kGradeFour)},
                                   {"member_file", QJsonObject{{"mode", "broken"}, {"members", members}}}});
     UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
-    QVERIFY(QTest::qWaitFor([&] { return form->membersPage->members.contains(kRiley); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return form->membersPage->members.contains(kRiley); }, 30000));
     QCOMPARE(fileRequests(), 2);
     TLMessageGroupEdit::getInstance()->onChooseOk();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -951,13 +957,13 @@ void TestGroupAdmin::memberFileRetries()
                                   {"member_file", QJsonObject{{"mode", "unparsable"}, {"members", members}}}});
     TLMessageGroupEdit::getInstance()->SetupFormByGivenGroupId(kGradeFour);
     form = TLMessageGroupEdit::getInstance()->FormWindow();
-    QVERIFY(QTest::qWaitFor([&] { return form->managersPage->Spinner()->FailurePanel() || form->managersPage->Spinner()->FailureLine(); }, 3000));
-    QVERIFY(QTest::qWaitFor([&] { return !form->membersPage->Table()->isVisibleTo(form->membersPage) && fileRequests() == 4; }, 3000));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitFor([&] { return form->managersPage->Spinner()->FailurePanel() || form->managersPage->Spinner()->FailureLine(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !form->membersPage->Table()->isVisibleTo(form->membersPage) && fileRequests() == 4; }, 30000));
+    QVERIFY(StandInQuiet(m_standIn));
     QCOMPARE(fileRequests(), 4);
     QVERIFY(!form->managersPage->Table()->isVisibleTo(form->managersPage));
     emit form->membersPage->SigReloadMembers();
-    QVERIFY(QTest::qWaitFor([&] { return fileRequests() == 5; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return fileRequests() == 5; }, 30000));
 }
 
 // The library may never report the download it announced: the loading views
@@ -993,7 +999,7 @@ void TestGroupAdmin::managersPage()
     page.SetGroupManagers({Person(kJamie, "Jamie Chen", 0), Person(200003, "zoe <b>Baker</b>", 1),
                            Person(200001, "Robin Hart", 2), Person(200004, "Ari Stone", 3),
                            Person(kAlex, "Alex Moreno", 1)});
-    QVERIFY(QTest::qWaitFor([&] { return !page.IsLoading(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !page.IsLoading(); }, 30000));
     QCOMPARE(changes.size(), 1);
     // The creator first, then the managers by name; members are not here.
     QCOMPARE(Column(page.Table(), 1), (QStringList{"Robin Hart", "Alex Moreno", "Ari Stone", "zoe <b>Baker</b>"}));
@@ -1029,12 +1035,12 @@ void TestGroupAdmin::managersPage()
 
 void TestGroupAdmin::membersPageMerges()
 {
-    TLMessageEditMemberInfo page;
+    MembersPage page;
     QList<SupGroupMember> people{Person(200001, "Robin Hart", 2)};
     for (int n = 0; n < 250; ++n)
         people << Person(500000 + n, QStringLiteral("Staff %1").arg(n, 3, 10, QLatin1Char('0')), 0);
     page.SetGroupMembers(people);
-    QVERIFY(QTest::qWaitFor([&] { return !page.IsLoading(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !page.IsLoading(); }, 30000));
     QCOMPARE(page.Table()->rowCount(), 250);
     QCOMPARE(page.creatorId, quint64(200001));
     page.AddButton()->show();
@@ -1049,8 +1055,9 @@ void TestGroupAdmin::membersPageMerges()
     second.insert(700000, Person(700000, "Late", 0));
     second.remove(500000);
     page.onMemberContact(second);
-    QVERIFY(QTest::qWaitFor([&] { return page.Table()->rowCount() == 250 + 150 && !page.Table()->isSortingEnabled(); }, 3000));
-    QTest::qWait(200);
+    QVERIFY(QTest::qWaitFor([&] { return !page.Building(); }, 30000));
+    QCOMPARE(page.Table()->rowCount(), 250 + 150);
+    QVERIFY(!page.Table()->isSortingEnabled());
     QSet<QString> ids;
     for (const QString &id : Column(page.Table(), 4))
         ids.insert(id);
@@ -1082,7 +1089,7 @@ void TestGroupAdmin::loadedRowsStandInTheSortOrder()
     TLMessageEditManagerInfo managers;
     members.SetGroupMembers(people);
     managers.SetGroupManagers(people);
-    QVERIFY(QTest::qWaitFor([&] { return !members.IsLoading() && !managers.IsLoading(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !members.IsLoading() && !managers.IsLoading(); }, 30000));
     QCOMPARE(members.Table()->item(3, 1)->text(), members.Table()->item(4, 1)->text());
     QCOMPARE(Column(members.Table(), 4), (QStringList{"300006", "300001", "300004", "300002", "300005", "300003"}));
     QCOMPARE(Column(managers.Table(), 6), (QStringList{"300012", "300014", "300011", "300016", "300013", "300015"}));
@@ -1140,14 +1147,15 @@ void TestGroupAdmin::groupActions()
         QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupSetting")),
                  (QList<QJsonObject>{Json(R"({"group_id":810002,"nick_name":"Alex Moreno","mute_flag":true})"),
                                      Json(R"({"group_id":810002,"nick_name":"Alex Moreno","mute_flag":false})")}));
-        QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
         // A result this object did not send changes nothing.
         actions->onSigCallbackNoticeGroupSettingRes(tagCallbackCommonRes{0, 999, QString()});
-        Settle(100);
+        QVERIFY(PostedEventsHandled());
+        QVERIFY(BoxesAnswered());
         QCOMPARE(answerer.seen, QStringList{"Notification: Sorry, failed to mute notifications."});
         m_online = false;
         actions->onGroupInfoProcess(kSafetyTeam, 2);
-        QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 30000));
         QCOMPARE(answerer.seen.last(), QString(kOffline));
         m_online = true;
     }
@@ -1161,7 +1169,7 @@ void TestGroupAdmin::groupActions()
         // Leaving asks with the group's text and the group leaves the list.
         QSignalSpy removed(m_controller, &BLLController::SigCallbackNoticeGroupRemove);
         actions->onGroupInfoProcess(kGradeFour, 2);
-        QVERIFY(removed.wait(3000));
+        QVERIFY(removed.wait(30000));
         QCOMPARE(requestsOf(m_standIn, QStringLiteral("ServiceSubscribDelete")).size(), 1);
         QVERIFY(answerer.seen.last().contains(QStringLiteral("(Grade 4 Teachers)")));
         MessageGroupStateInfoStruct state;

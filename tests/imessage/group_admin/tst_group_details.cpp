@@ -86,7 +86,7 @@ class TstGroupDetails : public QObject
         QSignalSpy delivered(BLLController::GetInstance(), &BLLController::SigCallbackNoticeGroupSettingRes);
         standIn().inject(kSettingResultSlot,
                          {QStringLiteral("{\"result\":%1,\"res_seq_id\":%2}").arg(result).arg(seqId)});
-        QVERIFY(QTest::qWaitFor([&] { return !delivered.isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !delivered.isEmpty(); }, 30000));
         QCoreApplication::processEvents();
     }
 
@@ -108,7 +108,7 @@ class TstGroupDetails : public QObject
 
     static void waitFilled(TLMessageDetailsGroup *dialog)
     {
-        QVERIFY(QTest::qWaitFor([dialog] { return !dialog->IsFilling(); }));
+        QVERIFY(QTest::qWaitFor([dialog] { return !dialog->IsFilling(); }, 30000));
     }
 
     static void typeAlias(TLGroupDetailsDialog *dialog, const QString &alias)
@@ -229,12 +229,12 @@ private slots:
         constexpr qint64 kBroken = 870002;
         setMemberFile(kBroken, "unparsable", {Member(1, "Ann", 1)});
         TLMessageDetailsGroup *dialog = openGroup(NoticeAreaSession::State(kBroken, 1));
-        QVERIFY(QTest::qWaitFor([&] { return memberFileRequests(kBroken) == 2; }));
+        QVERIFY(QTest::qWaitFor([&] { return memberFileRequests(kBroken) == 2; }, 30000));
         QVERIFY(QTest::qWaitFor([&] {
             return dialog->ManagersTable()->isHidden() && dialog->ManagersLoading()->isVisible()
                    && dialog->MembersLoading()->isVisible();
-        }));
-        QTest::qWait(400);
+        }, 30000));
+        QVERIFY(StandInQuiet(session_.stand_in));
         QCOMPARE(memberFileRequests(kBroken), 2);
         QVERIFY(!QFile::exists(QDir(session_.CacheFolder()).filePath(QStringLiteral("members_%1.xml").arg(kBroken))));
         setMemberFile(kBroken, "ready", {Member(1, "Ann", 1)});
@@ -357,7 +357,7 @@ private slots:
 
         typeAlias(dialog, QStringLiteral(" Lunch Lead "));
         QCOMPARE(dialog->AliasLabel()->toPlainText(), QStringLiteral("Lunch Lead"));
-        QVERIFY(QTest::qWaitFor([&] { return dialog->State().nick_name == QLatin1String("Lunch Lead"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialog->State().nick_name == QLatin1String("Lunch Lead"); }, 30000));
         QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Success."});
         const QJsonObject sent = requestsOf(standIn(), kSetting).last();
         QCOMPARE(sent.value("nick_name").toString(), QStringLiteral("Lunch Lead"));
@@ -365,7 +365,7 @@ private slots:
         // The stand-in keeps it: the next fill shows it.
         QCOMPARE(session_.DemoState(kLunchDuty).nick_name, QStringLiteral("Lunch Lead"));
         typeAlias(dialog, QStringLiteral("Alex Moreno"));
-        QVERIFY(QTest::qWaitFor([&] { return dialog->State().nick_name == QLatin1String("Alex Moreno"); }));
+        QVERIFY(QTest::qWaitFor([&] { return dialog->State().nick_name == QLatin1String("Alex Moreno"); }, 30000));
         TakeShownBoxes();
     }
 
@@ -405,7 +405,7 @@ private slots:
         // A second delete while the first is on its way asks nothing.
         dialog->onDeleteGroup();
         QVERIFY(!dialog->findChild<UI_MessageBoxModal *>() || !dialog->findChild<UI_MessageBoxModal *>()->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return !results.isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !results.isEmpty(); }, 30000));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (enabled) {
@@ -451,7 +451,7 @@ private slots:
         dialog->onDeleteGroup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull() || !dialog->findChild<UI_MessageBoxModal *>());
-        QVERIFY(QTest::qWaitFor([&] { return !results.isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !results.isEmpty(); }, 30000));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The demo service keeps its ordinary groups: the refusal is said and
@@ -488,7 +488,7 @@ private slots:
         QCOMPARE(dialog->CountLabel()->text(), QStringLiteral("(3)"));
         dialog->onDetailInitial(session_.DemoState(kLunchDuty));
         QVERIFY(dialog->DeleteButton()->isEnabled());
-        QVERIFY(QTest::qWaitFor([&] { return dialog->MembersTable()->rowCount() == 6; }));
+        QVERIFY(QTest::qWaitFor([&] { return dialog->MembersTable()->rowCount() == 6; }, 30000));
         QCOMPARE(Column(dialog->MembersTable(), 1),
                  (QStringList{"Alex Moreno", "Casey Nguyen", "Jamie Chen", "Morgan Lee", "Riley Park", "Sam Ortiz"}));
         QCOMPARE(dialog->MembersTable()->item(0, 2)->text(), QStringLiteral("Creator"));

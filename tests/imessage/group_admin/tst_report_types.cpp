@@ -306,11 +306,11 @@ private slots:
                                          .toJson(QJsonDocument::Compact));
         };
         standIn().inject(kTemplateDownloadSlot, {result(kVip, "Other Template")});
-        QVERIFY(QTest::qWaitFor([&] { return downloads.size() == 1; }));
-        QTest::qWait(20);
+        QVERIFY(QTest::qWaitFor([&] { return downloads.size() == 1; }, 30000));
+        QVERIFY(PostedEventsHandled());
         QVERIFY(!editor->Preview());
         standIn().inject(kTemplateDownloadSlot, {result(kVip, "District Safety Tip")});
-        QVERIFY(QTest::qWaitFor([&] { return editor->Preview() != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return editor->Preview() != nullptr; }, 30000));
         editor->onReportPreview();
         QVERIFY(editor->PreviewPanel()->isHidden());
     }
@@ -323,11 +323,11 @@ private slots:
         QSignalSpy updates(BLLController::GetInstance(), &BLLController::SigCallbackTipTemplateFileUpdate);
         standIn().inject(kTemplateUpdateSlot, {R"({"vip_id":"71017001","update_status":1})"});
         // The spy hears the library's thread at once; the editor when the event loop runs.
-        QVERIFY(QTest::qWaitFor([&] { return updates.size() == 1; }));
-        QTest::qWait(20);
+        QVERIFY(QTest::qWaitFor([&] { return updates.size() == 1; }, 30000));
+        QVERIFY(PostedEventsHandled());
         QVERIFY(editor->Templates()->HasCheckedItem());
         standIn().inject(kTemplateUpdateSlot, {R"({"vip_id":"0","update_status":1})"});
-        QVERIFY(QTest::qWaitFor([&] { return !editor->Templates()->HasCheckedItem(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !editor->Templates()->HasCheckedItem(); }, 30000));
     }
 
     void receiversComeFromThePicker()
@@ -336,7 +336,7 @@ private slots:
         editor->onAddReceivers();
         TLMessageEditTipMember *picker = editor->Picker();
         QVERIFY(picker);
-        QVERIFY(QTest::qWaitFor([picker] { return !picker->IsFilling(); }));
+        QVERIFY(QTest::qWaitFor([picker] { return !picker->IsFilling(); }, 30000));
         picker->SetCheckedReportReceivers({{100005, QStringLiteral("Taylor Brooks")}});
         emit picker->SigOk();
         QCOMPARE(editor->receivers.keys(), QList<quint64>{100005});

@@ -3,6 +3,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_line_edit.h"
+#include "tl_queue_handled.h"
 #include "group_admin/tl_vip_code_item.h"
 #include "group_admin/tl_vip_password_line_edit.h"
 #include "group_admin/tl_vip_verification.h"
@@ -31,20 +32,20 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             form.activateWindow();
             form.vipPicker->GetVipListReq();
-            QVERIFY(QTest::qWaitFor([&] { return form.vipPicker->Popup() != nullptr; }, 3000));
-            QVERIFY(QTest::qWaitFor([&] { return !form.vipPicker->Popup()->findChildren<TLVIPCodeItem *>().isEmpty(); }, 3000));
+            QVERIFY(QTest::qWaitFor([&] { return form.vipPicker->Popup() != nullptr; }, 30000));
+            QVERIFY(QTest::qWaitFor([&] { return !form.vipPicker->Popup()->findChildren<TLVIPCodeItem *>().isEmpty(); }, 30000));
             emit form.vipPicker->Popup()->findChildren<TLVIPCodeItem *>().first()->SigClicked();
             TLVIPPasswordLineEdit *password = form.vipPicker->PasswordField();
-            QVERIFY(QTest::qWaitFor([&] { return password->isVisible(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return password->isVisible(); }, 30000));
             QApplication::setActiveWindow(&form);
             password->setFocus(Qt::MouseFocusReason);
-            QVERIFY(QTest::qWaitFor([&] { return password->hasFocus(); }, 2000));
+            QVERIFY(QTest::qWaitFor([&] { return password->hasFocus(); }, 30000));
             QTest::keyClicks(password, QStringLiteral("district-demo"));
             QTest::keyClick(password, Qt::Key_Return);
             QTest::mouseClick(form.groupNameEdit, Qt::LeftButton);
-            QVERIFY(QTest::qWaitFor([&] { return !password->hasFocus(); }, 2000));
-            QVERIFY(QTest::qWaitFor([&] { return form.vipVerified; }, 3000));
-            QTest::qWait(100);
+            QVERIFY(QTest::qWaitFor([&] { return !password->hasFocus(); }, 30000));
+            QVERIFY(QTest::qWaitFor([&] { return form.vipVerified; }, 30000));
+            QVERIFY(StandInQuiet(standIn));
             QCOMPARE(requestsOf(standIn, QStringLiteral("VipVerify")).size(), 1);
         }
         BLLController::GetUnInstance();

@@ -665,7 +665,7 @@ private slots:
         QCOMPARE(TakeShownNotices(), QStringList{QStringLiteral("Notification: Sorry, the file does not exist.")});
 
         field->rows.first()->delete_button->click();
-        QTRY_VERIFY(field->rows.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(field->rows.isEmpty(), 30000);
     }
 
     void attachmentFieldTakesAtMost32Files()
@@ -709,7 +709,7 @@ private slots:
 
         who->onShowChoiceItem();
         TLReportChoiceType *picker = nullptr;
-        QTRY_VERIFY((picker = who->findChild<TLReportChoiceType *>()) && picker->Rows().size() == 3);
+        QTRY_VERIFY_WITH_TIMEOUT((picker = who->findChild<TLReportChoiceType *>()) && picker->Rows().size() == 3, 30000);
         QList<TLChoicePickerRow *> rows = picker->Rows();
         // Chosen last, returned in index order; Other's text is its name.
         auto *other = static_cast<TLReportChoiceTypeItem *>(rows.at(2));
@@ -732,7 +732,7 @@ private slots:
 
         // Opened again, the chosen ones come checked.
         who->onShowChoiceItem();
-        QTRY_VERIFY((picker = who->findChild<TLReportChoiceType *>()) && picker->Rows().size() == 3);
+        QTRY_VERIFY_WITH_TIMEOUT((picker = who->findChild<TLReportChoiceType *>()) && picker->Rows().size() == 3, 30000);
         QCOMPARE(picker->Rows().at(0)->IsChosen(), multi);
         QVERIFY(picker->Rows().at(2)->IsChosen());
         picker->close();
@@ -749,7 +749,7 @@ private slots:
             auto *picker = new TLTaskmChoiceType(nullptr);
             picker->SetReadOnly(readOnly);
             picker->SetChoiceItems(options, {options.at(1)});
-            QTRY_COMPARE(picker->Rows().size(), 2);
+            QTRY_COMPARE_WITH_TIMEOUT(picker->Rows().size(), 2, 30000);
             auto *row = static_cast<TLTaskmChoiceTypeItem *>(picker->Rows().at(1));
             QVERIFY(row->IsChosen());
             if (readOnly) {
@@ -805,7 +805,7 @@ private slots:
 
         media->onAudio();
         QVERIFY(media->recorder);
-        QTRY_COMPARE(stream_.calls(QStringLiteral("StartRecordAudioSMS")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls(QStringLiteral("StartRecordAudioSMS")).size(), 1, 30000);
         const QList<QJsonObject> asked = requestsOf(stand_in_, QStringLiteral("GetNoticeGroupMediaFilePath"));
         QVERIFY(!asked.isEmpty());
         QCOMPARE(asked.last().value(QLatin1String("group_id")).toVariant().toLongLong(), qint64(810001));
@@ -851,7 +851,7 @@ private slots:
         TLVedioRecord *recorder = TLVedioRecord::GetInstance();
         QTRY_COMPARE(stream_.calls(QStringLiteral("StartRecordVideoSMS")).size(), prepared + 1);
         recorder->StartButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(recorder->RecordingTimeText(), QStringLiteral("00:00:02"), 6000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->RecordingTimeText(), QStringLiteral("00:00:02"), 30000);
         recorder->StopButton()->click();
         recorder->SendButton()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

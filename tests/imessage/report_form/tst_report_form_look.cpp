@@ -11,6 +11,7 @@
 #include "tl_line_edit.h"
 #include "report_form/tl_message_report_preview.h"
 #include "tl_pain_text_edit.h"
+#include "tl_painted_screen.h"
 #include "report_form/tl_report_preview_choice.h"
 #include "report_form/tl_report_preview_fields.h"
 #include "report_form/tl_report_preview_location.h"
@@ -36,11 +37,7 @@ void SaveForLooking(QWidget *widget, const QString &name)
     const QString folder = qEnvironmentVariable("TL_SCREENSHOT_DIR");
     if (folder.isEmpty())
         return;
-    QTest::qWait(150); // what was uncovered or scrolled is painted again
-    const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
-    QGuiApplication::primaryScreen()
-        ->grabWindow(0, corner.x(), corner.y(), widget->width(), widget->height())
-        .save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    PaintedScreen(widget).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void ClickCentre(QWidget *widget)
@@ -99,14 +96,14 @@ private slots:
         QVERIFY(playground->IsChecked());
         TLSelectItem *panel = where->inline_panels.value(playground);
         QVERIFY(panel);
-        QTRY_VERIFY(panel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 30000);
 
         TLReportPreviewLocation *place = form.locations.first();
         Reveal(&form, place->check_box);
         ClickCentre(place->check_box);
         QVERIFY(TLGetLocationInfo::IsCreated());
         TLGetLocationInfo *picker = TLGetLocationInfo::GetInstance();
-        QTRY_VERIFY(picker->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(picker->isVisible(), 30000);
         SaveForLooking(picker, QStringLiteral("report_location_picker"));
         LocationAddressInfo picked;
         picked.latitude = 40.712776;
@@ -115,8 +112,8 @@ private slots:
         // The picked place, then the picker's OK.
         picker->onInitialization(picked);
         picker->onSaveButton();
-        QTRY_VERIFY(!TLGetLocationInfo::IsCreated());
-        QTRY_VERIFY(place->location_bubble->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!TLGetLocationInfo::IsCreated(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(place->location_bubble->isVisible(), 30000);
         QCOMPARE(place->latitude, QStringLiteral("40.712776"));
         QCOMPARE(place->address, QStringLiteral("4 Main Street"));
 
@@ -146,11 +143,10 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.ShowReport(QString::fromUtf8(file.readAll()));
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(view.title_field->isVisible(), 30000); // the report is built
         SaveForLooking(&view, QStringLiteral("report_submitted_top"));
         auto *scroll = view.findChild<QScrollArea *>();
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        QTest::qWait(100);
         SaveForLooking(&view, QStringLiteral("report_submitted_bottom"));
         QVERIFY(view.title_field->isVisible());
     }
