@@ -3,6 +3,7 @@
 #include "tl_ini_format.h"
 #include "tl_lock_taking.h"
 #include "tl_log_line.h"
+#include "tl_regular_file.h"
 #include "tl_whole_file.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -105,7 +107,14 @@ bool changeThroughCopy(const QString &path, const std::function<void(QSettings &
     if (copy.isEmpty())
         return false;
     const QFileInfo original(path);
-    const QByteArray previous = original.exists() ? ReadWholeFile(path) : QByteArray();
+    QByteArray previous;
+    // A file that cannot be read (no permission, a read error) is not
+    // replaced by one that holds only the change.
+    if (original.exists() && !ReadRegularFile(path, std::numeric_limits<qint64>::max(), &previous)) {
+        TL_LOG_PROBLEM << "settings cannot be read:" << path;
+        QFile::remove(copy);
+        return false;
+    }
     const bool copied = !original.exists() || WriteWholeFile(copy, previous);
     if (original.exists())
         QFile::setPermissions(copy, original.permissions());

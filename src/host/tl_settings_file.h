@@ -8,7 +8,7 @@
 // Changes an INI settings file all at once or not at all. The change is made
 // on a copy beside the file, which replaces the file only once it reads back
 // complete: on a full disk or any other failure the file keeps its previous
-// content. The file's lock is waited for a bounded time only; a lock that
+// content, and a file that cannot be read is not changed. The file's lock is waited for a bounded time only; a lock that
 // stays held, or a stale one that cannot be removed, skips the change. Every
 // failure is logged. What a garbled file held that could not be read does not
 // survive the change: that is logged too. False when the change did not reach

@@ -11,6 +11,7 @@
 #include "notice/notice.h"
 #include "roster/roster.h"
 #include "tl_basic_badge_number.h"
+#include "tl_download_wait.h"
 #include "directory/tl_internal_contact_members.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
@@ -63,6 +64,10 @@ void ShowDot(UI_ToolButton *tile, bool visible)
 UI_OrgFunctionWidget::UI_OrgFunctionWidget(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , m_syncBar(new UI_Sync(1, this))
+    , m_downloadWait(new TLDownloadWait(this, [this] {
+        m_syncBar->SetSyncState(false);
+        setSnyAutoEmergencyDataInfo(m_autoUpdate);
+    }))
     , m_grid(new QGridLayout)
 {
     qRegisterMetaType<OrgEmergencyStatus>("OrgEmergencyStatus");
@@ -517,14 +522,16 @@ void UI_OrgFunctionWidget::onDownXmlD()
     bool started = false;
     BLLController::GetInstance()->BllDownloadAllEmergencyData(&started);
     m_syncBar->SetSyncState(started);
-    if (started)
+    if (started) {
         m_syncBar->SetFixedHeightScaled(30);
-    else
+        m_downloadWait->Begin();
+    } else
         setSnyAutoEmergencyDataInfo(m_autoUpdate);
 }
 
 void UI_OrgFunctionWidget::onCallbackAllEmergencyDataDownloadFinishInfo(bool is_updata)
 {
+    m_downloadWait->stop();
     m_syncBar->SetSyncState(false);
     m_syncBar->setVisible(is_updata);
     readAutoUpdateFlag();

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class QGridLayout;
+class TLDownloadWait;
 class UI_Sync;
 class UI_ToolButton;
 
@@ -44,6 +45,8 @@ public:
     OrgEmergencyStatus Status() const { return m_status; }
     UI_ToolButton *TileButton(Tile tile) const { return m_tiles.at(tile); }
     UI_Sync *SyncBar() const { return m_syncBar; }
+    // The bounded wait for the end of a download started by the update bar.
+    TLDownloadWait *DownloadWaitTimer() const { return m_downloadWait; }
     // Row and column of each shown tile, three per row, in tile order.
     static QList<QPoint> TileCells(const QList<bool> &shown);
     // The one-line text of an organisation notice starts with its sender:
@@ -105,6 +108,9 @@ private:
     void connectNoticeWindow();
 
     UI_Sync *m_syncBar;
+    // The library reports no failed download: one not ended in time leaves
+    // the bar at rest, and the user is told.
+    TLDownloadWait *m_downloadWait;
     QList<UI_ToolButton *> m_tiles;
     QGridLayout *m_grid;
     OrgEmergencyStatus m_status;

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Files the client rewrites keep their old content whole when a write fails
 // (a full disk is played by a file size limit), and settings locks left
@@ -163,6 +165,40 @@ private slots:
         QCOMPARE(ReadWholeFile(m_path), old);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("user.ini")});
         QVERIFY2(!log.matching({QStringLiteral("settings not written")}).isEmpty(), qPrintable(log.lines().join('\n')));
+    }
+
+    // A file the client cannot read is not replaced by one holding only the
+    // change: the user's settings in it survive.
+    void anUnreadableSettingsFileIsKept_data()
+    {
+        QTest::addColumn<bool>("readError");
+        QTest::newRow("no read permission") << false;
+        QTest::newRow("a read error") << true;
+    }
+    void anUnreadableSettingsFileIsKept()
+    {
+        QFETCH(bool, readError);
+        const QByteArray old("[AutoAccount]\naccount=jamie.chen\n");
+        bool written = true;
+        if (readError) {
+            // Reading a process's memory from its start fails with an I/O error.
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), m_path));
+            written = WriteSetting(m_path, QStringLiteral("Service/NormalExit"), true);
+            QVERIFY(QFileInfo(m_path).isSymLink());
+        } else {
+            put(m_path, old);
+            QVERIFY(QFile::setPermissions(m_path, QFile::WriteOwner));
+            // Root reads whatever the permissions say: the write runs as nobody.
+            QVERIFY(QFile::setPermissions(m_dir.path(), QFile::Permissions(0x7777)));
+            const uid_t was = ::getuid() == 0 ? static_cast<uid_t>(::setfsuid(65534)) : ::getuid();
+            written = WriteSetting(m_path, QStringLiteral("Service/NormalExit"), true);
+            if (::getuid() == 0)
+                ::setfsuid(was);
+            QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(ReadWholeFile(m_path), old);
+        }
+        QVERIFY(!written);
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("user.ini")});
     }
 
     void aLeftLockIsTakenOverOrSkippedQuickly_data()

@@ -870,6 +870,31 @@ private slots:
         QCOMPARE(bodiesOf(QStringLiteral("getTaskMStatusById")).size(), asked + 1);
         QVERIFY(page.SubmitButton()->isVisible());
     }
+
+    // A form refused for its shape reads no better the next time: it is
+    // said so, with nothing to reload.
+    void aFormRefusedForItsShapeCannotBeShown()
+    {
+        const QString deep = QStringLiteral("<Report>") + QString(QStringLiteral("<Group>")).repeated(300) +
+                             QString(QStringLiteral("</Group>")).repeated(300) + QStringLiteral("</Report>");
+        const QJsonObject data{{"subtaskId", 6101}, {"subtaskName", "x"}, {"reportContent", deep}};
+        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"),
+                              QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
+                                                    .toJson(QJsonDocument::Compact)));
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        page.resize(600, 800);
+        page.show();
+        page.LoadReport(OpenSubtask(), 0);
+        QTRY_VERIFY(page.RefusedLabel()->isVisible());
+        QCOMPARE(page.RefusedLabel()->text(), QStringLiteral("Sorry, this report's form cannot be shown."));
+        QVERIFY(!page.LoadingPanel()->isVisible());
+        QVERIFY(!page.Form()->isVisible());
+        QVERIFY(!page.SubmitButton()->isVisible());
+        // A load that follows starts from the spinner again.
+        page.LoadReport(OpenSubtask(), 0);
+        QVERIFY(!page.RefusedLabel()->isVisible());
+        QTRY_VERIFY(page.Form() && page.Form()->isVisible());
+    }
 };
 
 QTEST_MAIN(TstTaskReport)

@@ -27,6 +27,7 @@
 #include "tl_basic_button.h"
 #include "tl_busy_film.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_download_wait.h"
 #include "tl_label.h"
 #include "tl_line_edit.h"
 #include "tl_message_box_modal.h"
@@ -572,6 +573,29 @@ private slots:
         QVERIFY(!view->spinner->isVisibleTo(view));
         QVERIFY(view->refused_label->isVisibleTo(view));
         QCOMPARE(view->refused_label->text(), QStringLiteral("Sorry, this report's form cannot be shown."));
+    }
+
+    // The library may never report the download of the form it announced:
+    // the spinner ends after a bounded wait in the failure line with Reload.
+    void aFormDownloadNeverReportedShowsReload()
+    {
+        auto frame = Frame();
+        stand_in_.control(QJsonObject{{"op", "script"},
+                                      {"export", "GetTipFileContent"},
+                                      {"reply", QStringLiteral(R"({"file_status":1,"file_content":""})")},
+                                      {"events", QJsonArray()}});
+        frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
+        TLMessageTipCloseView *view = frame->close_view;
+        QVERIFY(view->spinner->isVisibleTo(view));
+        QVERIFY(view->download_wait->isActive());
+        QCOMPARE(view->download_wait->interval(), 130000);
+        view->download_wait->setInterval(10);
+        QTRY_VERIFY(view->failure_label->isVisibleTo(view));
+        QVERIFY(!view->spinner->isVisibleTo(view));
+        QVERIFY(!view->content_stack->isVisibleTo(view));
+        view->onRetryLoading();
+        QTRY_VERIFY(view->content_stack->isVisibleTo(view));
+        QVERIFY(!view->download_wait->isActive());
     }
 
     // The history answer to a report shown before comes late: it is not

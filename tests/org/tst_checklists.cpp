@@ -9,6 +9,7 @@
 #include "tl_checklist_test_support.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_download_wait.h"
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
 #include "tl_notice_test_support.h"
@@ -84,6 +85,7 @@ private slots:
     void syncOffline();
     void syncDownloadsAndReloads();
     void aDownloadThatNeverEndsStopsAfterAWait();
+    void anAutomaticDownloadThatNeverEndsStopsAfterAWait();
     void cleanupTestCase();
 
 private:
@@ -531,6 +533,28 @@ void TestChecklists::aDownloadThatNeverEndsStopsAfterAWait()
     QCOMPARE(bar->Text(), bar->updateText);
     window->onItemClicked(Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"}));
     QCOMPARE(Rows(window).size(), 2);
+}
+
+// A download the library started by itself ends the same way.
+void TestChecklists::anAutomaticDownloadThatNeverEndsStopsAfterAWait()
+{
+    Checklist *window = OpenLeaf({"Classroom Teacher", "Lockdown", "Hold", "Administration"});
+    QVERIFY(window);
+    UI_Sync *bar = window->Ui()->SyncBar();
+    QSignalSpy arrived(BLLController::GetInstance(), &BLLController::SigCallbackEmgAutoDownloadingNotify);
+    m_standIn.inject(266, {R"({"auto_downloading_checklists":true})"});
+    QVERIFY(arrived.wait(30000));
+    QVERIFY(!bar->IsIdle());
+    QVERIFY(window->DownloadWaitTimer()->isActive());
+    window->DownloadWaitTimer()->setInterval(10);
+    QStringList shown;
+    QVERIFY(QTest::qWaitFor([&] {
+        shown = TakeShownBoxes();
+        return !shown.isEmpty();
+    }));
+    QCOMPARE(shown, QStringList{"Notification: Network unavailable, please check your network settings."});
+    QVERIFY(bar->IsIdle());
+    QVERIFY(bar->isVisible());
 }
 
 QTEST_MAIN(TestChecklists)

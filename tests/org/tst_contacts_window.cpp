@@ -11,6 +11,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_demo_sign_in.h"
+#include "tl_download_wait.h"
 #include "tl_label.h"
 #include "tl_message_box.h"
 #include "tl_online_state.h"
@@ -18,7 +19,9 @@
 #include "tl_pinyin.h"
 #include "tl_subscribe_searching_ui.h"
 #include "ui_map_download_guide.h"
+#include "directory/tl_internal_contact_members.h"
 #include "directory/ui_sync.h"
+#include "tl_org_alert_test_support.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -84,6 +87,7 @@ private slots:
     void externalTreesAndCard();
     void switchingTabsClearsSearch();
     void internalSyncDownloadsAndRebuilds();
+    void internalSyncThatNeverEndsStopsAfterAWait();
     void externalSyncFinishAndFail();
     void syncOffline();
     void withoutExternalPermission();
@@ -305,6 +309,29 @@ void TestContactsWindow::internalSyncDownloadsAndRebuilds()
     m_standIn.inject(267, {"{}"});
     QVERIFY(QTest::qWaitFor([&] { return bar->isVisible(); }, 30000));
     QVERIFY(window->InternalTitle()->Badge()->isVisibleTo(window->InternalTitle()));
+}
+
+// The library reports no failed directory download: one that never ends
+// stops after a bounded wait, with the network message, and the bar rests.
+void TestContactsWindow::internalSyncThatNeverEndsStopsAfterAWait()
+{
+    Contact *window = Open();
+    QVERIFY(window);
+    ContactInter *list = window->InternalList();
+    UI_Sync *bar = list->Ui()->syncBar;
+    QVERIFY(bar->isVisible());
+    m_standIn.control(QJsonObject{{"op", "script"},
+                                  {"export", "DownloadInternalContactor"},
+                                  {"reply", R"({"bool_result":true})"},
+                                  {"events", QJsonArray()}});
+    bar->clicked();
+    QVERIFY(!bar->IsIdle());
+    QTimer *wait = TLInternalContactMembers::GetInstance()->DownloadWaitTimer();
+    QVERIFY(wait->isActive());
+    wait->setInterval(10);
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Network unavailable, please check your network settings."});
+    QTRY_VERIFY(bar->IsIdle());
+    QVERIFY(bar->isVisible());
 }
 
 void TestContactsWindow::externalSyncFinishAndFail()

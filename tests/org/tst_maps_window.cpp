@@ -5,10 +5,12 @@
 #include "tl_basic_tree_widget.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_download_wait.h"
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
 #include "tl_online_state.h"
 #include "tl_paths.h"
+#include "tl_shown_notices.h"
 #include "tl_pinyin.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
@@ -105,6 +107,7 @@ private slots:
     void syncOffline();
     void syncDownloadsAndReloads();
     void syncRefused();
+    void aDownloadThatNeverEndsStopsAfterAWait();
     void keysInTheWindowStartNoDownload();
     void reopenedDuringADownload();
     void libraryEvents_data();
@@ -388,6 +391,28 @@ void TestMapsWindow::syncRefused()
     QVERIFY(map->Content()->SyncBar()->isVisible());
 }
 
+// The library reports no failed download: one that never ends stops after
+// a bounded wait, with the network message, and the bar rests.
+void TestMapsWindow::aDownloadThatNeverEndsStopsAfterAWait()
+{
+    m_standIn.control(QJsonObject{{"op", "script"},
+                                  {"export", "DownloadMap"},
+                                  {"reply", R"({"bool_result":true})"},
+                                  {"events", QJsonArray()}});
+    Map *map = Open();
+    UI_Sync *bar = map->Content()->SyncBar();
+    QTest::mouseClick(bar, Qt::LeftButton);
+    QCOMPARE(Requests("DownloadMap"), 1);
+    QVERIFY(!bar->IsIdle());
+    QVERIFY(map->DownloadWaitTimer()->isActive());
+    QCOMPARE(map->DownloadWaitTimer()->interval(), 130000);
+    map->DownloadWaitTimer()->setInterval(10);
+    QTRY_VERIFY(bar->IsIdle());
+    QCOMPARE(TakeShownNotices(), QStringList{"Notification: Network unavailable, please check your network settings."});
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->Text(), bar->updateText);
+}
+
 void TestMapsWindow::keysInTheWindowStartNoDownload()
 {
     Map *map = Open();
@@ -463,6 +488,9 @@ void TestMapsWindow::libraryEvents()
         emit m_controller->SigDownloadAllEmergencyData();
     }
     QCOMPARE(!bar->IsIdle(), loading);
+    // A download the library started by itself is waited for a bounded time too.
+    if (event.startsWith("auto") || event == "all")
+        QCOMPARE(map->DownloadWaitTimer()->isActive(), loading);
     QCOMPARE(bar->isVisible(), barVisible);
     QCOMPARE(map->Content()->ImageView()->isVisible(), viewerVisible);
     QCOMPARE(Requests("GetMapUnit") > unitReads, reloaded);

@@ -11,6 +11,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_data_loading.h"
 #include "tl_demo_session.h"
+#include "tl_download_wait.h"
 #include "tl_label.h"
 #include "tl_library_cache_copy.h"
 #include "tl_message_box_modal.h"
@@ -105,6 +106,7 @@ private slots:
     void deleteAfterRebuild();
     void aPlantedLinkIsReplacedNotFollowed();
     void anUnwritableMemberFileShowsReload();
+    void aMemberDownloadNeverReportedShowsReload();
 
 private:
     void openGroupTab();
@@ -627,6 +629,31 @@ void TestOrgAlertGroups::anUnwritableMemberFileShowsReload()
     QTRY_COMPARE(ui->memberTable->rowCount(), 4);
     QCOMPARE(ui->memberStack->currentIndex(), 1);
     QVERIFY(!ui->memberLoading->FailureLine()->isVisibleTo(m_window));
+}
+
+// The library may never report the download it announced: the loading page
+// ends after a bounded wait in the failure line, whose Reload asks again.
+void TestOrgAlertGroups::aMemberDownloadNeverReportedShowsReload()
+{
+    openGroupTab();
+    UI_Alert *ui = m_window->Ui();
+    m_standIn.control(QJsonObject{{"op", "script"},
+                                  {"export", "GetAlertGroupMembersFilePath"},
+                                  {"reply", JsonText(QJsonObject{{"file_path", ""}, {"file_status", 1}})},
+                                  {"events", QJsonArray()}});
+    m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
+    QCOMPARE(ui->memberStack->currentIndex(), 0);
+    QVERIFY(!ui->memberLoading->FailureLine()->isVisibleTo(m_window));
+    QVERIFY(m_window->MemberWaitTimer()->isActive());
+    QCOMPARE(m_window->MemberWaitTimer()->interval(), 130000);
+    m_window->MemberWaitTimer()->setInterval(10);
+    m_window->MemberWaitTimer()->start();
+    QTRY_VERIFY(ui->memberLoading->FailureLine()->isVisibleTo(m_window));
+    QCOMPARE(ui->memberStack->currentIndex(), 0);
+    emit ui->memberLoading->FailureLine()->clicked();
+    QTRY_COMPARE(ui->memberTable->rowCount(), 4);
+    QCOMPARE(ui->memberStack->currentIndex(), 1);
+    QVERIFY(!m_window->MemberWaitTimer()->isActive());
 }
 
 QTEST_MAIN(TestOrgAlertGroups)

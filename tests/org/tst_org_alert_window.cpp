@@ -14,6 +14,7 @@
 #include "tl_busy_film.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
+#include "tl_download_wait.h"
 #include "tl_message_box_modal.h"
 #include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
@@ -609,6 +610,16 @@ void TestOrgAlertWindow::aDirectoryDownloadThatNeverEndsStopsAfterAWait()
     QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Network unavailable, please check your network settings."});
     QTRY_VERIFY(bar->IsIdle());
     QVERIFY(bar->isVisible());
+    // A download the library does not take leaves the bar at rest.
+    m_standIn.control(QJsonObject{{"op", "script"},
+                                  {"export", "DownloadInternalContactor"},
+                                  {"reply", R"({"bool_result":false})"},
+                                  {"events", QJsonArray()}});
+    const int asked = RequestTexts(m_standIn, "DownloadInternalContactor").size();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(20, 15));
+    QCOMPARE(RequestTexts(m_standIn, "DownloadInternalContactor").size(), asked + 1);
+    QVERIFY(bar->IsIdle());
+    QVERIFY(!wait->isActive());
     UIMapDownloadGuide::getUnInstance();
 }
 

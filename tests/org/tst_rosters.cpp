@@ -13,6 +13,7 @@
 #include "directory/ui_sync.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_download_wait.h"
 #include "tl_label.h"
 #include "tl_loopback_https_server.h"
 #include "tl_log_capture.h"
@@ -160,6 +161,7 @@ private slots:
     void secondUserSeesByTeacherOnly();
     void badDayConfigIsLoggedAndKept();
     void syncDownloadsAndReloads();
+    void aDownloadThatNeverEndsStopsAfterAWait();
     void submitRefusals();
     void reportIsSubmittedAndClearsTheSection();
     void reportFailures_data();
@@ -658,6 +660,35 @@ void TestRosters::syncDownloadsAndReloads()
     QCOMPARE(window->Ui()->currentTab(), 0);
     QTRY_VERIFY(window->Ui()->periodTree->isVisible() && Filled(window));
     QCOMPARE(window->Ui()->periodTree->topLevelItem(1)->foreground(0).color(), QColor(Qt::black));
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->inherits("UIMapDownloadGuide"))
+            widget->close();
+}
+
+// The library reports no failed download: one that never ends stops after
+// a bounded wait, with the network message, and the bar rests.
+void TestRosters::aDownloadThatNeverEndsStopsAfterAWait()
+{
+    Roster *window = Open();
+    QVERIFY(window);
+    QTRY_VERIFY(window->Ui()->periodTree->isVisible() && Filled(window));
+    UI_Sync *bar = window->Ui()->syncBar;
+    QVERIFY(!bar->isHidden());
+    m_standIn.control(QJsonObject{{"op", "script"},
+                                  {"export", "DownloadRoster"},
+                                  {"reply", R"({"bool_result":true})"},
+                                  {"events", QJsonArray()}});
+    TakeShownNotices(); // what earlier tests left open
+    window->onSync();
+    QVERIFY(!bar->IsIdle());
+    QVERIFY(window->DownloadWaitTimer()->isActive());
+    QCOMPARE(window->DownloadWaitTimer()->interval(), 130000);
+    window->DownloadWaitTimer()->setInterval(10);
+    QTRY_VERIFY(bar->IsIdle());
+    QCOMPARE(TakeShownNotices(), QStringList{"Notification: Network unavailable, please check your network settings."});
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(bar->Text(), bar->updateText);
+    QTRY_VERIFY(window->Ui()->periodTree->isVisible() && Filled(window));
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->inherits("UIMapDownloadGuide"))
             widget->close();

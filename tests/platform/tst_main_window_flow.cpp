@@ -8,9 +8,11 @@
 #include "tl_basic_badge_number.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_download_wait.h"
 #include "tl_log_capture.h"
 #include "tl_modal_answerer.h"
 #include "tl_online_state.h"
+#include "tl_shown_notices.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_tool_button.h"
 #include "tl_tray_icon.h"
@@ -399,6 +401,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(dialog->VisibleSubscriptionNames(), QStringList{"Lincoln Elementary Parents"}, 30000);
         dialog->onCloseDlg();
         QTRY_VERIFY(!UISubscribeGroup::HasInstance());
+    }
+
+    // The library reports no failed download: one that never ends leaves the
+    // update bar at rest after a bounded wait, with the network message.
+    void anUpdateThatNeverEndsStopsAfterAWait()
+    {
+        UI_OrgFunctionWidget *org = m_window->OrgPage();
+        m_standIn.control(QJsonObject{{"op", "script"},
+                                      {"export", "DownloadAllEmergencyData"},
+                                      {"reply", R"({"bool_result":true})"},
+                                      {"events", QJsonArray()}});
+        org->onDownXmlD();
+        QVERIFY(!org->SyncBar()->IsIdle());
+        QVERIFY(org->DownloadWaitTimer()->isActive());
+        QCOMPARE(org->DownloadWaitTimer()->interval(), 130000);
+        org->DownloadWaitTimer()->setInterval(10);
+        QTRY_VERIFY(org->SyncBar()->IsIdle());
+        QCOMPARE(TakeShownNotices(), QStringList{"Notification: Network unavailable, please check your network settings."});
+        QVERIFY(!org->SyncBar()->isHidden());
+        QCOMPARE(org->SyncBar()->Text(), QStringLiteral("  Please update all latest emergency data."));
+        UIMapDownloadGuide::getUnInstance();
     }
 
     void updateBarDownloadsEverything()

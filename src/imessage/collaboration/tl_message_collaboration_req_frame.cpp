@@ -17,6 +17,7 @@
 #include "tl_task_details_texts.h"
 #include "tl_task_rich_boxes.h"
 #include "tl_taskm_tpl_view_frame.h"
+#include "tl_xml_document.h"
 
 #include <QLabel>
 #include <QMovie>
@@ -49,6 +50,7 @@ TLMessageCollaborationReqFrame::TLMessageCollaborationReqFrame(QWidget *parent, 
     , m_movie(new QMovie(QStringLiteral(":/common/in_progress_circular_black.gif"), QByteArray(), this))
     , m_sending(new QLabel(tr("Sending..."), m_header))
     , m_loading(new TLDataLoading(0, 0, 30, 30, this, true))
+    , m_refused(new QLabel(tr("Sorry, this report's form cannot be shown."), this))
     , m_guard(new QTimer(this))
 {
     qRegisterMetaType<BllCallbackSubmitTaskMReportStructOut>("BllCallbackSubmitTaskMReportStructOut");
@@ -103,6 +105,12 @@ TLMessageCollaborationReqFrame::TLMessageCollaborationReqFrame(QWidget *parent, 
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(m_header, 0, Qt::AlignTop);
     page->addWidget(m_loading, 1, Qt::AlignVCenter);
+    m_refused->setFont(PixelFont(14, s));
+    m_refused->setStyleSheet(QStringLiteral("color: rgb(50, 56, 62);"));
+    m_refused->setTextFormat(Qt::PlainText);
+    m_refused->setAlignment(Qt::AlignCenter);
+    m_refused->hide();
+    page->addWidget(m_refused, 1);
 
     m_guard->setSingleShot(true);
     connect(m_guard, &QTimer::timeout, this, [this] {
@@ -227,8 +235,12 @@ void TLMessageCollaborationReqFrame::ShowForm()
     m_form->readOnly = editable ? 0 : 1;
     static_cast<QVBoxLayout *>(layout())->insertWidget(1, m_form, 1);
     if (!m_form->onReadReportFile(m_reportXml)) {
-        // What cannot be read cannot be answered.
-        SetDataLoadFail(true);
+        // What cannot be read cannot be answered. A broken form is a failed
+        // load that Reload fetches again; one refused for its shape stays refused.
+        if (IsXmlRefusedForItsShape(m_reportXml))
+            ShowRefusedForm();
+        else
+            SetDataLoadFail(true);
         return;
     }
     SetDataLoadFail(false);
@@ -237,8 +249,17 @@ void TLMessageCollaborationReqFrame::ShowForm()
     m_openedAnswers = editable && m_kind == 1 ? WriteAnswers(m_form, m_reportXml) : QString();
 }
 
+void TLMessageCollaborationReqFrame::ShowRefusedForm()
+{
+    m_form->hide();
+    m_loading->hide();
+    m_loading->SetSpinnerPlaying(false);
+    m_refused->show();
+}
+
 void TLMessageCollaborationReqFrame::SetDataLoadingVisibel(bool visible)
 {
+    m_refused->hide();
     if (m_form)
         m_form->setVisible(!visible);
     m_loading->setVisible(visible);
@@ -247,6 +268,7 @@ void TLMessageCollaborationReqFrame::SetDataLoadingVisibel(bool visible)
 
 void TLMessageCollaborationReqFrame::SetDataLoadFail(bool failed)
 {
+    m_refused->hide();
     if (m_form)
         m_form->setVisible(!failed);
     m_loading->setVisible(failed);

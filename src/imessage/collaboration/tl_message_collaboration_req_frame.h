@@ -42,6 +42,7 @@ public:
     qint64 TaskId() const { return m_info.taskm_id; }
     TLTaskmTplViewFrame *Form() const { return m_form; }
     TLDataLoading *LoadingPanel() const { return m_loading; }
+    QLabel *RefusedLabel() const { return m_refused; }
     BasicButton *SubmitButton() const { return m_submit; }
     // How long a submission waits for its result; tests shorten it.
     void SetSendGuardInterval(int ms) { m_guardMs = ms; }
@@ -76,6 +77,8 @@ public slots:
     void onCallbackSubmitTaskMReportRes(BllCallbackSubmitTaskMReportStructOut tag);
     void SetDataLoadingVisibel(bool visible);
     void SetDataLoadFail(bool failed);
+    // The form came but is refused for its shape: said so, nothing to reload.
+    void ShowRefusedForm();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -114,6 +117,8 @@ private:
     QLabel *m_sending;
     TLTaskmTplViewFrame *m_form = nullptr;
     TLDataLoading *m_loading;
+    // In place of the form when the form came but is refused for its shape.
+    QLabel *m_refused;
     QList<int> m_unReportIds;
     QList<int> m_reportIds;
     QList<int> m_statusIds;

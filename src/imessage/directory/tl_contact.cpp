@@ -183,6 +183,11 @@ TLContact::TLContact(QWidget *parent, int mode)
 
     BLLController *controller = BLLController::GetInstance();
     connect(controller, &BLLController::SigCallbackContactInternalDownloadUpdateInfo, this, &TLContact::onDownXmlF);
+    // A download that failed, or was not reported in time, ends here.
+    connect(TLInternalContactMembers::GetInstance(), &TLInternalContactMembers::FinishInitContact, this, [this] {
+        syncBar->SetText(syncBar->updateText);
+        syncBar->SetSyncState(false);
+    });
     connect(controller, &BLLController::SigCallbackEmgAutoDownloadingNotify, this,
             &TLContact::onCallbackEmgAutoDownloadingNotify);
 }
@@ -648,8 +653,7 @@ void TLContact::onDownXmlD()
     if (!PrepareEmergencyDataDownload(OfflineNotice::Modal))
         return;
     syncBar->SetSyncState(true);
-    bool accepted = false;
-    BLLController::GetInstance()->BllDownloadInternalContactor(&accepted);
+    const bool accepted = TLInternalContactMembers::GetInstance()->StartDownloadMembers();
     TL_LOG_INFO << "download internal contacts:" << accepted;
     if (!accepted) {
         syncBar->SetText(syncBar->updateText);
@@ -670,8 +674,10 @@ void TLContact::onDownXmlF()
 
 void TLContact::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
 {
-    if (tag.auto_downloading_internal_contact)
+    if (tag.auto_downloading_internal_contact) {
         syncBar->SetSyncState(true);
+        TLInternalContactMembers::GetInstance()->AwaitDownloadEnd();
+    }
 }
 
 TLContactframe::TLContactframe(QWidget *parent, int pickerMode)

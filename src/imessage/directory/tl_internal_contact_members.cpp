@@ -1,17 +1,12 @@
 #include "tl_internal_contact_members.h"
 
 #include "bridge/tl_bllcontroller.h"
+#include "tl_download_wait.h"
 #include "tl_log_line.h"
-#include "tl_message_boxes.h"
-
-#include <QTimer>
 
 namespace {
 
 TLInternalContactMembers *g_members = nullptr;
-
-// How long a directory download may run without a report.
-constexpr int kDownloadWaitMs = 130000;
 
 } // namespace
 
@@ -45,10 +40,8 @@ TLInternalContactMembers *TLInternalContactMembers::GetInstance(QObject *parent)
 
 TLInternalContactMembers::TLInternalContactMembers(QObject *parent)
     : QObject(parent)
-    , downloadWait(new QTimer(this))
+    , downloadWait(new TLDownloadWait(this, [this] { onDownloadFail(); }))
 {
-    downloadWait->setSingleShot(true);
-    connect(downloadWait, &QTimer::timeout, this, &TLInternalContactMembers::onDownloadWaitEnded);
 }
 
 void TLInternalContactMembers::StopWalking()
@@ -80,23 +73,24 @@ void TLInternalContactMembers::StartLoadMembers()
     loadThread->start(QThread::InheritPriority);
 }
 
+void TLInternalContactMembers::AwaitDownloadEnd()
+{
+    downloadWait->Begin();
+}
+
 bool TLInternalContactMembers::IsWalking() const
 {
     return loadThread && loadThread->isRunning();
 }
 
-void TLInternalContactMembers::StartDownloadMembers()
+bool TLInternalContactMembers::StartDownloadMembers()
 {
     bool accepted = false;
     BLLController::GetInstance()->BllDownloadInternalContactor(&accepted);
-    downloadWait->start(kDownloadWaitMs);
-}
-
-void TLInternalContactMembers::onDownloadWaitEnded()
-{
-    TL_LOG_INFO << "download contact not reported in time.";
-    ShowMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."));
-    onDownloadFail();
+    // A download the library did not take is never reported.
+    if (accepted)
+        downloadWait->Begin();
+    return accepted;
 }
 
 void TLInternalContactMembers::loadMembers()

@@ -12,7 +12,7 @@
 // The members the library lists in one sub-department of a department.
 QList<ContactorMemebrInfo> SubDepartmentMembers(const QString &deptId, const QString &subDeptId);
 
-class QTimer;
+class TLDownloadWait;
 
 // The worker thread of one walk of the internal directory.
 class TLMemberLoadThread : public QThread
@@ -45,9 +45,13 @@ public:
 
     // Asks the library to download the directory again; the end comes as one
     // of its download signals, or, since the library reports no failure, as
-    // a failed download once a bounded wait has passed.
-    void StartDownloadMembers();
-    QTimer *DownloadWaitTimer() const { return downloadWait; }
+    // a failed download once a bounded wait has passed. False when the
+    // library did not take the request: no end comes then.
+    bool StartDownloadMembers();
+    // A download the library started by itself that a view shows as running
+    // ends as the others do: reported, or failed after the bounded wait.
+    void AwaitDownloadEnd();
+    TLDownloadWait *DownloadWaitTimer() const { return downloadWait; }
     // The walk itself; runs on the worker thread.
     void loadMembers();
     // Whether a walk runs now.
@@ -66,10 +70,7 @@ private:
     explicit TLInternalContactMembers(QObject *parent);
     ~TLInternalContactMembers() override;
 
-    // The download was not reported in time: it ends as a failed one.
-    void onDownloadWaitEnded();
-
     TLMemberLoadThread *loadThread = nullptr;
-    QTimer *downloadWait;
+    TLDownloadWait *downloadWait;
     std::atomic<bool> stopped{false};
 };

@@ -2,6 +2,7 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "tl_basic_self_adaptive_text_label.h"
+#include "tl_download_wait.h"
 #include "tl_dpi_scale.h"
 #include "tl_group_member_table.h"
 #include "tl_line_edit_ex.h"
@@ -46,6 +47,7 @@ QLabel *NewValueLabel(QWidget *parent)
 TLGroupDetailsDialog::TLGroupDetailsDialog(const Texts &texts, QWidget *parent)
     : BasicDialog(parent, false, true, true, BasicShadowParameters(30, 20, 0, 0))
     , m_texts(texts)
+    , m_memberWait(new TLDownloadWait(this, [this] { ShowMembersFailed(); }, TLDownloadWait::Notice::ByTheView))
     , m_layout(new QVBoxLayout(GetContentWidget()))
 {
     const double scale = GetDpiScale();
@@ -180,10 +182,13 @@ void TLGroupDetailsDialog::FetchMemberFile()
         BllGetNoticeGroupMembersFilePathStructIn{qint64(m_groupId), qint64(m_state.member_list_timestamp),
                                                  m_state.member_list_url},
         &out);
-    if (out.file_status == 0)
+    if (out.file_status == 0) {
         ReadMemberFile(out.file_path);
-    else if (out.file_status == 1)
+    } else if (out.file_status == 1) {
         ShowMembersLoading(true);
+        // The end of the download may never be reported: the wait is bounded.
+        m_memberWait->Begin();
+    }
 }
 
 void TLGroupDetailsDialog::RetryMemberFile()
@@ -193,6 +198,7 @@ void TLGroupDetailsDialog::RetryMemberFile()
 
 void TLGroupDetailsDialog::ReadMemberFile(const QString &path)
 {
+    m_memberWait->stop();
     QList<GroupMemberEntry> members;
     const BllGetNoticeGroupMembersFilePathStructIn again{qint64(m_groupId), qint64(m_state.member_list_timestamp),
                                                          m_state.member_list_url};
@@ -214,6 +220,7 @@ void TLGroupDetailsDialog::onSigCallbackDownloadNoticeGroupMemberStatus(BllNotic
     if (out_tmp.group_id != m_groupId)
         return;
     TL_LOG_INFO << "onSigCallbackDownloadNoticeGroupMemberStatus: " << out_tmp.file_status;
+    m_memberWait->stop();
     ShowMembersLoading(false);
     if (out_tmp.file_status == 0)
         ReadMemberFile(out_tmp.file_path);

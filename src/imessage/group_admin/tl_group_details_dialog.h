@@ -15,6 +15,7 @@ class QLabel;
 class QLineEditEx;
 class QPushButton;
 class QVBoxLayout;
+class TLDownloadWait;
 
 // What the details dialogs of groups and circles share: the name and ID,
 // the mute switch, the user's own alias, deleting the group, and reading
@@ -37,6 +38,8 @@ public:
     BasicSelfAdaptiveTextLabel *AliasLabel() const { return m_aliasLabel; }
     QLineEditEx *AliasEditor() const { return m_aliasEditor; }
     QPushButton *AliasEditButton() const { return m_aliasButton; }
+    // The bounded wait for a member file still being downloaded.
+    TLDownloadWait *MemberWaitTimer() const { return m_memberWait; }
 
 public slots:
     void onCallbackNoticeGroupRemove(qulonglong group_id);
@@ -101,6 +104,8 @@ private:
     quint64 m_groupId = 0;
     MessageGroupStateInfoStruct m_state;
     bool m_memberFileAskedAgain = false;
+    // Ends in the failure view with Reload.
+    TLDownloadWait *m_memberWait;
     QHash<quint64, quint64> m_pendingMute;
     QHash<quint64, quint64> m_pendingAlias;
     QHash<quint64, quint64> m_pendingDelete;

@@ -7,6 +7,7 @@
 #include "tl_busy_film.h"
 #include "tl_circle_form_parts.h"
 #include "tl_data_loading.h"
+#include "tl_download_wait.h"
 #include "tl_dpi_scale.h"
 #include "tl_group_member_file.h"
 #include "tl_group_member_table.h"
@@ -55,6 +56,7 @@ bool TLMessageEditCircel::HasInstance()
 TLMessageEditCircel::TLMessageEditCircel()
     : BasicDialog(nullptr, false, true, true, BasicShadowParameters(30, 20, 0, 0))
     , m_busy(new TLMessageTipRoportFramShadow(this))
+    , m_memberWait(new TLDownloadWait(this, [this] { ShowMembersFailed(); }, TLDownloadWait::Notice::ByTheView))
 {
     const double scale = GetDpiScale();
     setWindowFlags(windowFlags() | Qt::Window);
@@ -149,10 +151,7 @@ TLMessageEditCircel::TLMessageEditCircel()
     connect(m_submit, &QPushButton::clicked, this, &TLMessageEditCircel::onSubmit);
     connect(m_nameEdit, &TLLineEdit::SigTextIsExist, this, &TLMessageEditCircel::onSigTextIsExist);
     connect(m_table, &QTableWidget::itemClicked, this, &TLMessageEditCircel::onitemClicked);
-    connect(m_loading, &TLDataLoading::SigRetryLoading, this, [this] {
-        BllNoticeGroupMembersFilePathStructOut out;
-        RequestMemberFile(&out);
-    });
+    connect(m_loading, &TLDataLoading::SigRetryLoading, this, &TLMessageEditCircel::FetchMemberFile);
     BLLController *bll = BLLController::GetInstance();
     connect(bll, &BLLController::SigCallbackDownloadNoticeGroupMemberStatus, this,
             &TLMessageEditCircel::onSigCallbackDownloadNoticeGroupMemberStatus);
@@ -199,6 +198,11 @@ void TLMessageEditCircel::onEditInitial(quint64 group_id)
     m_state = state;
     m_delete->setVisible(state.role_type == kCreatorType);
     TL_LOG_DEBUG << "onEditInitial: " << group_id;
+    FetchMemberFile();
+}
+
+void TLMessageEditCircel::FetchMemberFile()
+{
     BllNoticeGroupMembersFilePathStructOut out;
     RequestMemberFile(&out);
     if (out.file_status == 0) {
@@ -208,6 +212,8 @@ void TLMessageEditCircel::onEditInitial(quint64 group_id)
         m_loading->ShowLoadFailed(false);
         m_loading->show();
         m_loading->SetSpinnerPlaying(true);
+        // The end of the download may never be reported: the wait is bounded.
+        m_memberWait->Begin();
     }
 }
 
@@ -225,6 +231,7 @@ void TLMessageEditCircel::onSigCallbackDownloadNoticeGroupMemberStatus(BllNotice
     if (out_tmp.group_id != m_groupId)
         return;
     TL_LOG_INFO << "onSigCallbackDownloadNoticeGroupMemberStatus: " << out_tmp.file_status;
+    m_memberWait->stop();
     m_loading->hide();
     m_loading->SetSpinnerPlaying(false);
     m_table->show();
@@ -242,6 +249,7 @@ void TLMessageEditCircel::ShowMembersFailed()
 
 void TLMessageEditCircel::onReadXml(const QString &path)
 {
+    m_memberWait->stop();
     QList<GroupMemberEntry> entries;
     const BllGetNoticeGroupMembersFilePathStructIn again{qint64(m_groupId), qint64(m_state.member_list_timestamp),
                                                          m_state.member_list_url};

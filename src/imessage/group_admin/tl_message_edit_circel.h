@@ -17,6 +17,7 @@ class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
 class TLDataLoading;
+class TLDownloadWait;
 class TLLineEdit;
 class TLMessageTipRoportFramShadow;
 
@@ -46,6 +47,8 @@ public:
     QPushButton *DeleteButton() const { return m_delete; }
     QTableWidget *MembersTable() const { return m_table; }
     TLDataLoading *LoadingPanel() const { return m_loading; }
+    // The bounded wait for a member file still being downloaded.
+    TLDownloadWait *MemberWaitTimer() const { return m_memberWait; }
     BasicButton *SubmitButton() const { return m_submit; }
     BasicButton *CancelButton() const { return m_cancel; }
 
@@ -74,6 +77,9 @@ private:
     void Release();
     bool IsPending() const;
     void RequestMemberFile(BllNoticeGroupMembersFilePathStructOut *out);
+    // Asks for the member file and reads it, or shows the loading panel
+    // while it is downloaded; the failure view's Reload does the same.
+    void FetchMemberFile();
     void ShowMembersFailed();
     void SetMark(int row, bool marked);
 
@@ -96,4 +102,6 @@ private:
     BasicButton *m_cancel;
     BasicButton *m_submit;
     TLMessageTipRoportFramShadow *m_busy;
+    // Ends in the failure view with Reload.
+    TLDownloadWait *m_memberWait;
 };

@@ -3,6 +3,7 @@
 #include "app_tables/tl_app_event_tables.h"
 #include "bridge/tl_bllcontroller.h"
 #include "bridge/tl_library_cache.h"
+#include "tl_download_wait.h"
 #include "tl_group_member_file.h"
 #include "tl_line_edit.h"
 #include "tl_log_line.h"
@@ -81,6 +82,12 @@ bool TLMessageGroupEdit::HasInstance()
 
 TLMessageGroupEdit::TLMessageGroupEdit()
     : form(new UIMessageGroupEditForm)
+    , memberWait(new TLDownloadWait(this,
+                                    [this] {
+                                        form->managersPage->ShowLoadFailed();
+                                        form->membersPage->ShowLoadFailed();
+                                    },
+                                    TLDownloadWait::Notice::ByTheView))
 {
     BllGetBasicInfoStructOut basic;
     BLLController *bll = BLLController::GetInstance();
@@ -247,6 +254,8 @@ void TLMessageGroupEdit::RequestMemberFile()
     } else if (out.file_status == 1) {
         form->managersPage->ShowLoading();
         form->membersPage->ShowLoading();
+        // The end of the download may never be reported: the wait is bounded.
+        memberWait->Begin();
     }
 }
 
@@ -256,6 +265,7 @@ void TLMessageGroupEdit::onDownloadNoticeGroupMemberStatus(BllNoticeGroupMembers
     if (status.group_id != groupId)
         return;
     TL_LOG_INFO << "onDownloadNoticeGroupMemberStatus: " << status.group_id;
+    memberWait->stop();
     form->managersPage->HideLoading();
     form->membersPage->HideLoading();
     if (status.file_status == 0)
@@ -265,6 +275,7 @@ void TLMessageGroupEdit::onDownloadNoticeGroupMemberStatus(BllNoticeGroupMembers
 void TLMessageGroupEdit::parseNoticeGroupMembersFilePath(const QString &path)
 {
     TL_LOG_INFO << "parseNoticeGroupMembersFilePath";
+    memberWait->stop();
     QList<GroupMemberEntry> entries;
     switch (GroupMemberFile::Read(path, &entries)) {
     case GroupMemberFile::ReadResult::NotOpened:

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QObject>
 
+class TLDownloadWait;
 class UIMessageGroupEditForm;
 
 // Edits a message group: fills the settings form from the group's state, its
@@ -28,6 +29,8 @@ public:
     void parseNoticeGroupMembersFilePath(const QString &path);
     quint64 EditedGroupId() const { return groupId; }
     UIMessageGroupEditForm *FormWindow() const { return form; }
+    // The bounded wait for a member file still being downloaded.
+    TLDownloadWait *MemberWaitTimer() const { return memberWait; }
 
     // The settings request and whether it changes anything; the member
     // request's entries. Both compare the form with the stored state.
@@ -77,4 +80,6 @@ private:
     bool vipCodeChanged = false;
     bool vipStatusArrived = false;
     int memberFileFailures = 0;
+    // Ends in the failure views with Reload.
+    TLDownloadWait *memberWait;
 };

@@ -3,6 +3,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_basic_button.h"
 #include "tl_basic_moive.h"
+#include "tl_download_wait.h"
 #include "tl_label.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
@@ -24,6 +25,8 @@ TLTipReportPage::TLTipReportPage(QWidget *parent)
     , failure_label(new TLLabel(this))
     , refused_label(new QLabel(this))
     , content_stack(new QStackedWidget(this))
+    , download_wait(new TLDownloadWait(this, [this] { ShowInLoadingArea(failure_label); },
+                                       TLDownloadWait::Notice::ByTheView))
 {
     qRegisterMetaType<ChatTipEventViewStruct>("ChatTipEventViewStruct");
     failure_label->setCursor(Qt::ArrowCursor);
@@ -124,8 +127,11 @@ void TLTipReportPage::onGetTipReportFile(ChatTipEventViewStruct tag)
     BllGetTipFileContentStructOut out;
     BLLController::GetInstance()->BllGetTipFilePath(in, &out);
     TL_LOG_INFO << "onGetTipReportFile: " << out.file_status;
+    // The end of a download may never be reported: the wait is bounded.
     if (out.file_status == 0)
         ShowReportContent(out.file_content);
+    else
+        download_wait->Begin();
 }
 
 void TLTipReportPage::ShowReportContent(const QString &content)
@@ -160,6 +166,7 @@ void TLTipReportPage::onSigCallbackDownloadTipFileStatus(CallbackDownloadTipFile
     if (tag.group_id != report.group_id || tag.tip_id != report.tip_id)
         return;
     TL_LOG_INFO << "onSigCallbackDownloadTipFileStatus: " << tag.status;
+    download_wait->stop();
     if (tag.status == 0) {
         ShowReportContent(tag.file_content);
         return;
@@ -181,6 +188,7 @@ void TLTipReportPage::onRetryLoading()
 
 void TLTipReportPage::DropReportView()
 {
+    download_wait->stop();
     spinner->SetPlaying(false);
     content_stack->hide();
     if (report_view) {

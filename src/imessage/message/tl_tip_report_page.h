@@ -11,6 +11,7 @@
 
 class QLabel;
 class QStackedWidget;
+class TLDownloadWait;
 class TLBasicMoive;
 class TLLabel;
 class TLMessageReportOpenHeaderItem;
@@ -37,6 +38,9 @@ public:
     // In place of the form when the form came but is refused for its shape.
     QLabel *refused_label;
     QStackedWidget *content_stack;
+    // The bounded wait for a form still being downloaded; it ends in the
+    // failure line with Reload.
+    TLDownloadWait *download_wait;
 
 public slots:
     virtual void onGetTipReportFile(ChatTipEventViewStruct tag);

@@ -8,6 +8,7 @@
 #include "tl_basic_tree_widget.h"
 #include "tl_busy_film.h"
 #include "tl_data_loading.h"
+#include "tl_download_wait.h"
 #include "tl_dpi_scale.h"
 #include "tl_log_line.h"
 #include "tl_message_box_modal.h"
@@ -84,6 +85,7 @@ bool OrgAlert::HasInstance()
 OrgAlert::OrgAlert(QWidget *parent)
     : BasicDialog(parent, false, true, true, BasicShadowParameters(30, 20, 0, 0))
     , memberTimer(new QTimer(this))
+    , memberWait(new TLDownloadWait(this, [this] { showMemberFailure(); }, TLDownloadWait::Notice::ByTheView))
     , releaseTimeoutMs(kGuardMs)
 {
     const double scale = GetDpiScaleFactor();
@@ -504,6 +506,8 @@ void OrgAlert::requestMemberFile(const AlertGroupInfo &group)
         ui->memberLoading->ShowLoadFailed(false);
         ui->memberLoading->SetSpinnerPlaying(true);
         ui->memberStack->setCurrentIndex(0);
+        // The end of the download may never be reported: the wait is bounded.
+        memberWait->Begin();
     } else {
         showMemberFile(answer.file_path);
     }
@@ -517,6 +521,7 @@ void OrgAlert::showMemberFile(const QString &path)
 
 void OrgAlert::showMemberFailure()
 {
+    memberWait->stop();
     ui->memberLoading->SetSpinnerPlaying(false);
     ui->memberLoading->ShowLoadFailed(true);
     ui->memberStack->setCurrentIndex(0);
@@ -560,6 +565,7 @@ bool OrgAlert::loadAlertGroupMemberList(const QString &path)
     ui->memberTable->clear();
     ui->memberTable->setRowCount(0);
     memberTimer->stop();
+    memberWait->stop();
     memberRows.clear();
     memberRowIndex = 0;
     const AlertGroupMemberFile file = ReadAlertGroupMemberFile(path);

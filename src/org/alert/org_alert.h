@@ -7,6 +7,7 @@
 #include <QList>
 
 class QTimer;
+class TLDownloadWait;
 class TLSendingGuard;
 class QTreeWidgetItem;
 class UI_Alert;
@@ -42,6 +43,8 @@ public:
     QList<UI_OrgAlertItem *> ItemsInOrder() const;
     QTimer *SendTimer() const;
     QTimer *MemberTimer() const { return memberTimer; }
+    // The bounded wait for a member file still being downloaded.
+    TLDownloadWait *MemberWaitTimer() const { return memberWait; }
     const QHash<quint64, BllOrgAlertSendReqStructIn> &PendingSends() const { return pendingSends; }
     QTreeWidgetItem *CurrentGroupItem() const { return currentGroupItem; }
     // The guard of a release; a test shortens it.
@@ -111,6 +114,8 @@ private:
     QList<AlertGroupMemberRow> memberRows;
     int memberRowIndex = 0;
     QTimer *memberTimer;
+    // Ends in the failure line with Reload.
+    TLDownloadWait *memberWait;
     TLSendingGuard *releaseGuard;
     int currentTab = 0;
     QHash<quint64, BllOrgAlertSendReqStructIn> pendingSends;

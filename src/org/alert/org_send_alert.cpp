@@ -474,14 +474,16 @@ void OrgSendAlert::onSyncDir()
 {
     if (!PrepareEmergencyDataDownload(OfflineNotice::NonBlocking))
         return;
-    ui->syncBar->SetSyncState(true);
-    TLInternalContactMembers::GetInstance()->StartDownloadMembers();
+    if (TLInternalContactMembers::GetInstance()->StartDownloadMembers())
+        ui->syncBar->SetSyncState(true);
 }
 
 void OrgSendAlert::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
 {
-    if (tag.auto_downloading_internal_contact)
+    if (tag.auto_downloading_internal_contact) {
         ui->syncBar->SetSyncState(true);
+        TLInternalContactMembers::GetInstance()->AwaitDownloadEnd();
+    }
 }
 
 void OrgSendAlert::onDirInitSuccess()

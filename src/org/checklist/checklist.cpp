@@ -5,6 +5,7 @@
 #include "org_window_frame.h"
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
+#include "tl_download_wait.h"
 #include "tl_log_line.h"
 #include "tl_emergency_download_start.h"
 #include "tl_message_boxes.h"
@@ -23,7 +24,6 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,8 +32,6 @@ Checklist *g_instance = nullptr;
 
 const QString kRoleMarker = QStringLiteral("Checklists:Tolvaren:Role");
 const QString kCrisisMarker = QStringLiteral("Checklists:Tolvaren:Disaster");
-// How long a download started by the sync bar may run without a report.
-constexpr int kDownloadWaitMs = 130000;
 
 } // namespace
 
@@ -67,7 +65,7 @@ Checklist::Checklist()
     : BasicDialog(nullptr, false, true, true, BasicShadowParameters(30, 20, 0, 0), false, false)
     , ui_(new UI_CheckList())
     , model_(nullptr)
-    , downloadWait_(new QTimer(this))
+    , downloadWait_(new TLDownloadWait(this, [this] { onDownloadChecklistFail(); }))
 {
     SetUpOrganisationWindow(this, tr("Checklists"));
     auto *layout = new QVBoxLayout(GetContentWidget());
@@ -82,8 +80,6 @@ Checklist::Checklist()
     connect(ui_->SyncBar(), &UI_Sync::clicked, this, &Checklist::onSync);
     connect(ui_->SubmitButton(), &QPushButton::clicked, this, &Checklist::onSubmit);
     connect(model_->transport, &TLWebEntryTransport::finished, this, &Checklist::onReportEnd);
-    downloadWait_->setSingleShot(true);
-    connect(downloadWait_, &QTimer::timeout, this, &Checklist::onDownloadWaitEnded);
     BLLController *controller = BLLController::GetInstance();
     connect(controller, &BLLController::SigCallbackChecklistDownloadFinishInfo, this,
             &Checklist::onDownloadChecklistFinish);
@@ -207,7 +203,7 @@ void Checklist::onSync()
     emit clearitem();
     ui_->setDetailVisible(false);
     downloading_ = true;
-    downloadWait_->start(kDownloadWaitMs);
+    downloadWait_->Begin();
 }
 
 void Checklist::reloadAfterDownload()
@@ -247,13 +243,6 @@ void Checklist::onDownloadChecklistFail()
     downloadWait_->stop();
 }
 
-void Checklist::onDownloadWaitEnded()
-{
-    TL_LOG_INFO << "checklist download not reported in time.";
-    onDownloadChecklistFail();
-    ShowMessageBox(tr("Notification"), tr("Network unavailable, please check your network settings."));
-}
-
 void Checklist::onEmgChecklistUpdateInfo()
 {
     TL_LOG_INFO << "checklist data update.";
@@ -266,14 +255,18 @@ void Checklist::onEmgChecklistUpdateInfo()
 
 void Checklist::onDownloadAllEmergencyData()
 {
-    if (!ui_->SyncBar()->isHidden())
+    if (!ui_->SyncBar()->isHidden()) {
         ui_->SyncBar()->SetSyncState(true);
+        downloadWait_->Begin();
+    }
 }
 
 void Checklist::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
 {
-    if (tag.auto_downloading_checklists)
+    if (tag.auto_downloading_checklists) {
         ui_->SyncBar()->SetSyncState(true);
+        downloadWait_->Begin();
+    }
 }
 
 bool Checklist::HasCrisisType(const QString &key)

@@ -11,7 +11,7 @@
 #include <optional>
 
 class ChecklistPrivate;
-class QTimer;
+class TLDownloadWait;
 class QTreeWidgetItem;
 class TLSubmitThread;
 class UI_CheckList;
@@ -43,7 +43,7 @@ public:
     UI_CheckList *Ui() const { return ui_; }
     ChecklistPrivate *Model() const { return model_; }
     // The bounded wait for the end of a download started by the sync bar.
-    QTimer *DownloadWaitTimer() const { return downloadWait_; }
+    TLDownloadWait *DownloadWaitTimer() const { return downloadWait_; }
 
 signals:
     void clearitem();
@@ -75,9 +75,6 @@ private:
     void onReportEnd(bool confirmed);
     // Whether the open leaf is the one the submission reports.
     bool showsSubmittedLeaf() const;
-    // The library never reports a failed download: one not ended in time
-    // ends as a failed one, and the user is told.
-    void onDownloadWaitEnded();
 
     UI_CheckList *ui_;
     ChecklistPrivate *model_;
@@ -85,7 +82,9 @@ private:
     QMutex clickMutex_;
     bool crisisMode_ = false;
     bool downloading_ = false;
-    QTimer *downloadWait_;
+    // The library never reports a failed download: one not ended in time
+    // ends as a failed one, and the user is told.
+    TLDownloadWait *downloadWait_;
     QPointer<TLSubmitThread> submitThread_;
     std::optional<ChecklistActionKey> submittedKey_; // the leaf the last submission reports
 };

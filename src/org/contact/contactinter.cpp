@@ -162,8 +162,7 @@ void ContactInter::onSync()
 {
     if (!PrepareEmergencyDataDownload(OfflineNotice::NonBlocking))
         return;
-    bool accepted = false;
-    BLLController::GetInstance()->BllDownloadInternalContactor(&accepted);
+    const bool accepted = TLInternalContactMembers::GetInstance()->StartDownloadMembers();
     TL_LOG_INFO << "download internal contacts:" << accepted;
     if (accepted)
         ui->syncBar->SetSyncState(true);
@@ -194,12 +193,16 @@ void ContactInter::onDownloadAllEmergencyData()
 {
     BllGetInternalContactorStructOut state;
     BLLController::GetInstance()->BllGetInternalContactor(&state);
-    if (state.is_updata)
+    if (state.is_updata) {
         ui->syncBar->SetSyncState(true);
+        TLInternalContactMembers::GetInstance()->AwaitDownloadEnd();
+    }
 }
 
 void ContactInter::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
 {
-    if (tag.auto_downloading_internal_contact)
+    if (tag.auto_downloading_internal_contact) {
         ui->syncBar->SetSyncState(true);
+        TLInternalContactMembers::GetInstance()->AwaitDownloadEnd();
+    }
 }

@@ -3,6 +3,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "map_image_view.h"
 #include "tl_basic_tree_widget.h"
+#include "tl_download_wait.h"
 #include "tl_emergency_download_start.h"
 #include "tl_file_opener.h"
 #include "org_window_frame.h"
@@ -41,6 +42,7 @@ Map *Map::GetInstance(QWidget *parent)
 Map::Map(QWidget *parent)
     : BasicDialog(parent, false, true, true, BasicShadowParameters(30, 20, 0, 0), false, false)
     , ui_(new UI_Map())
+    , download_wait_(new TLDownloadWait(this, [this] { onDownloadFailInfo(); }))
 {
     SetUpOrganisationWindow(this, tr("Maps"));
 
@@ -159,8 +161,10 @@ void Map::onSyncMaps()
     bool started = false;
     BLLController::GetInstance()->BllDownloadMap(&started);
     TL_LOG_INFO << "download map:" << started;
-    if (started)
+    if (started) {
         ui_->SyncBar()->SetSyncState(true);
+        download_wait_->Begin();
+    }
 }
 
 void Map::ResetSyncBar()
@@ -173,6 +177,7 @@ void Map::ResetSyncBar()
 void Map::onDownloadFinishInfo()
 {
     TL_LOG_INFO << "map download finish.";
+    download_wait_->stop();
     ResetSyncBar();
     ui_->SyncBar()->hide();
     ui_->ImageView()->hide();
@@ -182,6 +187,7 @@ void Map::onDownloadFinishInfo()
 void Map::onDownloadFailInfo()
 {
     TL_LOG_INFO << "map download fail.";
+    download_wait_->stop();
     ResetSyncBar();
     loadMapData();
 }
@@ -201,14 +207,18 @@ void Map::onUserOrgPropertyUpdate(BllGetUserOrgPropertyStructOut)
 
 void Map::onDownloadAllEmergencyData()
 {
-    if (!ui_->SyncBar()->isHidden())
+    if (!ui_->SyncBar()->isHidden()) {
         ui_->SyncBar()->SetSyncState(true);
+        download_wait_->Begin();
+    }
 }
 
 void Map::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
 {
-    if (tag.auto_downloading_map)
+    if (tag.auto_downloading_map) {
         ui_->SyncBar()->SetSyncState(true);
+        download_wait_->Begin();
+    }
 }
 
 void Map::onCloseWnd()

@@ -9,6 +9,7 @@
 #include <QHash>
 
 class QTreeWidgetItem;
+class TLDownloadWait;
 class UI_Map;
 
 // The Maps window of the Organization tab: the organisation's emergency map
@@ -25,6 +26,8 @@ public:
     // Rebuilds the tree and the sync bar from the library.
     void loadMapData();
     UI_Map *Content() const { return ui_; }
+    // The bounded wait for the end of a download started by the sync bar.
+    TLDownloadWait *DownloadWaitTimer() const { return download_wait_; }
 
 public slots:
     void onCloseWnd();
@@ -49,4 +52,7 @@ private:
 
     UI_Map *ui_;
     QHash<QTreeWidgetItem *, MapImageInfo> files_;
+    // The library never reports a failed download: one not ended in time
+    // ends as a failed one, and the user is told.
+    TLDownloadWait *download_wait_;
 };

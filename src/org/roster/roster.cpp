@@ -6,6 +6,7 @@
 #include "roster_student_item.h"
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
+#include "tl_download_wait.h"
 #include "tl_emergency_download_start.h"
 #include "tl_log_line.h"
 #include "tl_submit_data_thread.h"
@@ -79,6 +80,7 @@ Roster::Roster(QWidget *parent)
     , period_timer_(new QTimer(this))
     , grade_timer_(new QTimer(this))
     , submit_timer_(new QTimer(this))
+    , download_wait_(new TLDownloadWait(this, [this] { onDownloadRosterFail(); }))
     , transport_(new TLWebEntryTransport(this))
 {
     SetUpOrganisationWindow(this, tr("Roster"));
@@ -525,13 +527,16 @@ void Roster::onSync()
     bool started = false;
     BLLController::GetInstance()->BllDownloadRoster(&started);
     TL_LOG_INFO << "download roster:" << started;
-    if (started)
+    if (started) {
         ui_->syncBar->SetSyncState(true);
+        download_wait_->Begin();
+    }
 }
 
 void Roster::onDownloadRosterFinish()
 {
     TL_LOG_INFO << "roster download finished.";
+    download_wait_->stop();
     ui_->syncBar->SetSyncState(false);
     ui_->syncBar->hide();
     day_type_ = kRosterAllDays;
@@ -543,6 +548,7 @@ void Roster::onDownloadRosterFinish()
 void Roster::onDownloadRosterFail()
 {
     TL_LOG_INFO << "roster download failed.";
+    download_wait_->stop();
     UI_Sync *bar = ui_->syncBar;
     bar->SetSyncState(false);
     bar->show();
@@ -568,14 +574,18 @@ void Roster::onDownloadRosterUpdate()
 
 void Roster::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
 {
-    if (tag.auto_downloading_roster)
+    if (tag.auto_downloading_roster) {
         ui_->syncBar->SetSyncState(true);
+        download_wait_->Begin();
+    }
 }
 
 void Roster::onDownloadAllEmergencyData()
 {
-    if (!ui_->syncBar->isHidden())
+    if (!ui_->syncBar->isHidden()) {
         ui_->syncBar->SetSyncState(true);
+        download_wait_->Begin();
+    }
 }
 
 void Roster::onMyAccountInfo()

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class QTimer;
+class TLDownloadWait;
 class QTreeWidgetItem;
 class TLSubmitDataThread;
 class TLWebEntryTransport;
@@ -61,6 +62,8 @@ public:
     static void setSubmitGuardInterval(int milliseconds);
 
     UI_Roster *Ui() const { return ui_; }
+    // The bounded wait for the end of a download started by the sync bar.
+    TLDownloadWait *DownloadWaitTimer() const { return download_wait_; }
     QString dayType() const { return day_type_; }
     const RosterDayConfig &days() const { return days_; }
     QStringList checkedStudentKeys() const { return checked_keys_; }
@@ -152,6 +155,9 @@ private:
 
     RosterReportInput submitted_; // the section of the running report
     QTimer *submit_timer_;
+    // The library never reports a failed download: one not ended in time
+    // ends as a failed one, and the user is told.
+    TLDownloadWait *download_wait_;
     TLWebEntryTransport *transport_; // one for the window's life
     TLSubmitDataThread *worker_ = nullptr;
 };

@@ -3,14 +3,17 @@
 #include "tl_checkbox_widget.h"
 #include "directory/tl_contact.h"
 #include "directory/tl_contact_search_ui.h"
+#include "directory/tl_internal_contact_members.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_demo_sign_in.h"
+#include "tl_download_wait.h"
 #include "tl_label.h"
 #include "tl_modal_answerer.h"
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_pinyin.h"
+#include "tl_shown_notices.h"
 #include "ui_map_download_guide.h"
 #include "directory/ui_sync.h"
 
@@ -82,6 +85,7 @@ private slots:
     void searchSwapsTheTree();
     void ownEntryInTheSearchList();
     void syncDownloadsAndRebuilds();
+    void syncThatNeverEndsStopsAfterAWait();
     void syncOffline();
     void modesAndButtons();
     void searchPages_data();
@@ -376,6 +380,28 @@ void TestContactPicker::syncDownloadsAndRebuilds()
     // While the library downloads by itself the bar shows it.
     m_standIn.inject(266, {R"({"auto_downloading_internal_contact":true})"});
     QVERIFY(QTest::qWaitFor([&] { return !picker.SyncBar()->IsIdle(); }, 30000));
+}
+
+// The library reports no failed directory download: one that never ends
+// stops after a bounded wait, with the network message, and the bar rests.
+void TestContactPicker::syncThatNeverEndsStopsAfterAWait()
+{
+    TLContact picker(nullptr, 1);
+    picker.show();
+    Load(picker);
+    m_standIn.control(QJsonObject{{"op", "script"},
+                                  {"export", "DownloadInternalContactor"},
+                                  {"reply", R"({"bool_result":true})"},
+                                  {"events", QJsonArray()}});
+    picker.SyncBar()->clicked();
+    QVERIFY(!picker.SyncBar()->IsIdle());
+    TLDownloadWait *wait = TLInternalContactMembers::GetInstance()->DownloadWaitTimer();
+    QVERIFY(wait->isActive());
+    wait->setInterval(10);
+    QTRY_VERIFY(picker.SyncBar()->IsIdle());
+    QCOMPARE(TakeShownNotices(), QStringList{"Notification: Network unavailable, please check your network settings."});
+    QVERIFY(picker.SyncBar()->isVisible());
+    QCOMPARE(picker.SyncBar()->Text(), picker.SyncBar()->updateText);
 }
 
 void TestContactPicker::syncOffline()

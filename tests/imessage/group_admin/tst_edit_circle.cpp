@@ -1,6 +1,9 @@
 // The Edit Circle dialog against the real bridge and the stand-in: what a
 // submit sends, in which order, and what the results do to the dialog.
 #include "tl_basic_button.h"
+#include "tl_basic_moive.h"
+#include "tl_data_loading.h"
+#include "tl_download_wait.h"
 #include "tl_line_edit.h"
 #include "group_admin/tl_message_edit_circel.h"
 #include "tl_notice_frame_test_support.h"
@@ -116,6 +119,27 @@ private slots:
             TLMessageEditCircel::getInstance()->onChooseOk();
         QVERIFY(settled());
         TakeShownBoxes();
+    }
+
+    // The library may never report the download it announced: the loading
+    // view ends after a bounded wait in the failure view, whose Reload asks again.
+    void aMemberDownloadNeverReportedShowsReload()
+    {
+        standIn().control(QJsonObject{{"op", "script"},
+                                      {"export", "GetNoticeGroupMembersFilePath"},
+                                      {"reply", QStringLiteral(R"({"group_id":%1,"file_path":"","file_status":1})").arg(kLunchDuty)},
+                                      {"events", QJsonArray()}});
+        TLMessageEditCircel *dialog = open(kLunchDuty);
+        QVERIFY(dialog->LoadingPanel()->isVisible());
+        QVERIFY(dialog->MemberWaitTimer()->isActive());
+        QCOMPARE(dialog->MemberWaitTimer()->interval(), 130000);
+        dialog->MemberWaitTimer()->setInterval(10);
+        QTRY_VERIFY(!dialog->LoadingPanel()->Spinner()->isVisible());
+        QVERIFY(dialog->LoadingPanel()->isVisible());
+        QVERIFY(dialog->MembersTable()->isHidden());
+        emit dialog->LoadingPanel()->SigRetryLoading();
+        QTRY_COMPARE(dialog->MembersTable()->rowCount(), 4);
+        QVERIFY(dialog->LoadingPanel()->isHidden());
     }
 
     void creatorSeesMarksAndOwnRowStaysUnmarked()

@@ -4,10 +4,12 @@
 #include "tl_basic_button.h"
 #include "tl_busy_film.h"
 #include "tl_combox_popup.h"
+#include "tl_basic_moive.h"
 #include "tl_data_loading.h"
 #include "tl_contact_name_less.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
+#include "tl_download_wait.h"
 #include "tl_fake_dpi.h"
 #include "tl_line_edit.h"
 #include "group_admin/tl_message_edit_alert_list.h"
@@ -125,6 +127,7 @@ private slots:
     void editRefusals();
     void checkInAfterVerification();
     void memberFileRetries();
+    void aMemberDownloadNeverReportedShowsReload();
     void managersPage();
     void membersPageMerges();
     void loadedRowsStandInTheSortOrder();
@@ -961,6 +964,32 @@ void TestGroupAdmin::memberFileRetries()
     QVERIFY(!form->managersPage->Table()->isVisibleTo(form->managersPage));
     emit form->membersPage->SigReloadMembers();
     QVERIFY(QTest::qWaitFor([&] { return fileRequests() == 5; }, 30000));
+}
+
+// The library may never report the download it announced: the loading views
+// end after a bounded wait in the failure views, whose Reload asks again.
+void TestGroupAdmin::aMemberDownloadNeverReportedShowsReload()
+{
+    const QJsonArray members{QJsonObject{{"id", qint64(kAlex)}, {"name", "Alex Moreno"}, {"type", 1}},
+                             QJsonObject{{"id", qint64(kRiley)}, {"name", "Riley Park"}, {"type", 0}}};
+    m_standIn.control(QJsonObject{{"op", "group_members.set"}, {"group_id", qint64(kGradeFour)},
+                                  {"member_file", QJsonObject{{"mode", "ready"}, {"members", members}}}});
+    m_standIn.control(QJsonObject{{"op", "script"},
+                                  {"export", "GetNoticeGroupMembersFilePath"},
+                                  {"reply", QStringLiteral(R"({"group_id":%1,"file_path":"","file_status":1})").arg(kGradeFour)},
+                                  {"events", QJsonArray()}});
+    UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
+    TLDownloadWait *wait = TLMessageGroupEdit::getInstance()->MemberWaitTimer();
+    QVERIFY(wait->isActive());
+    QCOMPARE(wait->interval(), 130000);
+    wait->setInterval(10);
+    QTRY_VERIFY(!form->membersPage->Spinner()->Spinner()->isVisible());
+    QVERIFY(form->membersPage->Spinner()->isVisibleTo(form->membersPage));
+    QVERIFY(!form->managersPage->Table()->isVisibleTo(form->managersPage));
+    emit form->membersPage->SigReloadMembers();
+    QTRY_VERIFY(form->membersPage->members.contains(kRiley));
+    TLMessageGroupEdit::getInstance()->onChooseOk();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestGroupAdmin::managersPage()

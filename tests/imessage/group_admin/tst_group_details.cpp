@@ -3,7 +3,9 @@
 // and deleting, each request matched by its own result.
 #include "tl_basic_button.h"
 #include "tl_basic_self_adaptive_text_label.h"
+#include "tl_basic_moive.h"
 #include "tl_data_loading.h"
+#include "tl_download_wait.h"
 #include "tl_line_edit_ex.h"
 #include "group_admin/tl_message_details_circel.h"
 #include "group_admin/tl_message_details_group.h"
@@ -241,6 +243,29 @@ private slots:
         waitFilled(dialog);
         QCOMPARE(dialog->ManagersTable()->rowCount(), 1);
         QVERIFY(dialog->ManagersTable()->isVisible());
+        QVERIFY(dialog->ManagersLoading()->isHidden());
+    }
+
+    // The library may never report the download it announced: the loading
+    // views end after a bounded wait in the failure views, whose Reload asks again.
+    void aMemberDownloadNeverReportedShowsReload()
+    {
+        setMemberFile(kTestGroup, "ready", {Member(1, "Ann", 1)});
+        standIn().control(QJsonObject{{"op", "script"},
+                                      {"export", kMemberFile},
+                                      {"reply", QStringLiteral(R"({"group_id":%1,"file_path":"","file_status":1})").arg(kTestGroup)},
+                                      {"events", QJsonArray()}});
+        TLMessageDetailsGroup *dialog = openGroup(NoticeAreaSession::State(kTestGroup, 1));
+        QVERIFY(dialog->ManagersLoading()->isVisible());
+        QVERIFY(dialog->MemberWaitTimer()->isActive());
+        QCOMPARE(dialog->MemberWaitTimer()->interval(), 130000);
+        dialog->MemberWaitTimer()->setInterval(10);
+        QTRY_VERIFY(!dialog->ManagersLoading()->Spinner()->isVisible());
+        QVERIFY(dialog->ManagersLoading()->isVisible() && dialog->MembersLoading()->isVisible());
+        QVERIFY(dialog->ManagersTable()->isHidden());
+        emit dialog->ManagersLoading()->SigRetryLoading();
+        waitFilled(dialog);
+        QCOMPARE(dialog->ManagersTable()->rowCount(), 1);
         QVERIFY(dialog->ManagersLoading()->isHidden());
     }
 
