@@ -42,6 +42,9 @@ private slots:
     }
 
     void init() { m_standIn.reset(); }
+    // What a case's sign-in set going is delivered (and logged) while the
+    // case's data row still stands.
+    void cleanup() { m_standIn.drain(); }
 
     // Before any timer or library event can move it.
     void startsOfflineAndNotSilent()

@@ -379,6 +379,8 @@ private slots:
         end.action = 2;
         m_tray->ShowEmergencyNotify(end);
         QTRY_VERIFY(m_tray->EmergencyKeys().isEmpty());
+        // Its close reaches the desktop here, not in the next case.
+        QTRY_COMPARE_WITH_TIMEOUT(closed().size(), 1, 30000);
     }
 
     // The lock state comes from the session watch: adding and removing
