@@ -358,6 +358,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 30000);
         const qint64 checkIn = started.first().first().value<CallbackCheckInInfoStructOut>().check_in.check_in_id;
         QVERIFY(!Peer(QStringLiteral("check_in_report"), kFrontOffice, {{"option", "Maybe"}}).value("ok").toBool());
+        // The start's own count update is in before the report's is counted.
+        QVERIFY(StandInQuiet(stand_in_));
 
         QSignalSpy reported(controller_, &BLLController::SigCallbackCheckInReportInfo);
         QSignalSpy counted(controller_, &BLLController::SigCallbackCheckInUnreportCountUpdate);

@@ -543,8 +543,9 @@ void TestChecklists::anAutomaticDownloadThatNeverEndsStopsAfterAWait()
     UI_Sync *bar = window->Ui()->SyncBar();
     QSignalSpy arrived(BLLController::GetInstance(), &BLLController::SigCallbackEmgAutoDownloadingNotify);
     m_standIn.inject(266, {R"({"auto_downloading_checklists":true})"});
-    QVERIFY(arrived.wait(30000));
-    QVERIFY(!bar->IsIdle());
+    // Emitted on the stand-in's thread, maybe before a wait would start.
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, 30000);
+    QTRY_VERIFY(!bar->IsIdle());
     QVERIFY(window->DownloadWaitTimer()->isActive());
     window->DownloadWaitTimer()->setInterval(10);
     QStringList shown;

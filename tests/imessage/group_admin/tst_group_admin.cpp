@@ -1169,7 +1169,8 @@ void TestGroupAdmin::groupActions()
         // Leaving asks with the group's text and the group leaves the list.
         QSignalSpy removed(m_controller, &BLLController::SigCallbackNoticeGroupRemove);
         actions->onGroupInfoProcess(kGradeFour, 2);
-        QVERIFY(removed.wait(30000));
+        // Emitted on the stand-in's thread, maybe before a wait would start.
+        QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, 30000);
         QCOMPARE(requestsOf(m_standIn, QStringLiteral("ServiceSubscribDelete")).size(), 1);
         QVERIFY(answerer.seen.last().contains(QStringLiteral("(Grade 4 Teachers)")));
         MessageGroupStateInfoStruct state;
