@@ -107,7 +107,7 @@ private slots:
         init.file_path = m_data.path();
         QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificate(m_certificates.authority());
         QSslConfiguration::setDefaultConfiguration(tls);
@@ -394,7 +394,7 @@ private slots:
         page.SetSelectedGroups({preselected});
         page.SetGroupInfo(GroupState(kFrontOffice));
         QVERIFY(!page.LoadingPanel()->isHidden());
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         QVERIFY(page.LoadingPanel()->isHidden());
         QCOMPARE(GroupNames(page), (QStringList{"Front Office", "Bus Duty Circle", "District Leadership",
                                                 "Grade 4 Teachers", "Grade 5 Teachers", "Safety Team"}));
@@ -464,7 +464,7 @@ private slots:
         TLMessageBstAlertEnhancement page(nullptr);
         page.show();
         page.SetGroupInfo(GroupState(kFrontOffice));
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         page.onShowVipCodeBoxPop();
         QCOMPARE(page.FilterPopup()->height(), height);
         m_standIn.control({{"op", "broadcast_alerts.answer"}, {"group_id", kFrontOffice}, {"all_filters", QJsonArray()}});
@@ -487,7 +487,7 @@ private slots:
         TLMessageBstAlertEnhancement page(nullptr);
         page.show();
         page.SetGroupInfo(GroupState(kFrontOffice));
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         QVERIFY(page.ScrollArea()->isHidden());
         QVERIFY(!page.LoadingPanel()->isHidden());
         QVERIFY(!page.LoadingPanel()->FailureLine()->isHidden());
@@ -495,7 +495,7 @@ private slots:
                            {"groups", QJsonArray{QJsonObject{{"group_id", kSafetyTeam}, {"group_name", "Safety Team"}}}},
                            {"all_filters", QJsonArray()}});
         emit page.LoadingPanel()->SigRetryLoading();
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         QVERIFY(page.LoadingPanel()->isHidden());
         QCOMPARE(GroupNames(page), (QStringList{"Front Office", "Safety Team"}));
         // With no tags the filter row never shows.
@@ -504,14 +504,14 @@ private slots:
         QVERIFY(page.FilterRow()->isHidden());
         m_standIn.reset();
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
     }
 
     void theSelectedGroupsWindowNamesThem()
     {
         TLMessageBstAlertEnhancement page(nullptr);
         page.SetGroupInfo(GroupState(kFrontOffice));
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         page.Rows().at(5)->SetChecked(true);
         page.Rows().at(2)->SetChecked(true);
         page.onShowSelectGroup();
@@ -533,7 +533,7 @@ private slots:
         request.group_id = kFrontOffice;
         request.alert_type = QStringLiteral("Lockdown");
         wizard.ShowAlertSend(request);
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         QVERIFY(wizard.GroupPage());
         wizard.GroupPage()->Rows().at(5)->SetChecked(true);
         QSignalSpy next(&wizard, &TLAlertSendUI::SigSendNextAlertType);

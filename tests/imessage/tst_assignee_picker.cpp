@@ -284,7 +284,7 @@ private slots:
         } else {
             // Once the file has been asked for again and what came is handled.
             QTRY_VERIFY_WITH_TIMEOUT(requestsOf(group) - before >= 2, 30000);
-            QVERIFY(StandInQuiet(m_standIn));
+            QVERIFY(SettleStandIn(m_standIn));
             QVERIFY(!picker->MemberHeading());
             QCOMPARE(requestsOf(group) - before, 2); // the first ask and one more
         }

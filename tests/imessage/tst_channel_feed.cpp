@@ -134,7 +134,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 3, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(label(frame, "Show More")->isHidden(), 30000);
         frame.onShowNormore();
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 3);
         QCOMPARE(times(frame), days(0, 4) + days(7, 21));
         QCOMPARE(frame.Posts().mid(5), before);
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(label(frame, "Show More")->isHidden());
         QVERIFY(frame.Posts().isEmpty());
         frame.onShowNormore();
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")),
                  QStringList{"{\"channel_id\":\"830002\",\"last_news_time\":\"0\"}"});
     }
@@ -277,7 +277,7 @@ private slots:
         frame.onUnfollow();
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyChannelQuitReq")).size(), online ? 1 : 0);
         QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{message}, 30000);
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         // The left channel's page goes, from the result and from the library's event.
         QCOMPARE(cancel.count(), cancelled ? 2 : 0);
         QCOMPARE(frame.cursor().shape(), Qt::ArrowCursor);

@@ -242,7 +242,7 @@ private slots:
         ReplaceCheckIns(stand_in_, QJsonArray{CheckIn(kSafetyTeam, 7, QStringLiteral("After"), true)});
         list.LoadCheckins(kSafetyTeam);
         QVERIFY(Settled(list));
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QCOMPARE(Subjects(list), QStringList{QStringLiteral("After")});
     }
 
@@ -301,7 +301,7 @@ private slots:
                      QJsonObject{{"check_in_id", 1}, {"check_in_option_list", QJsonArray()}});
         event.insert(QStringLiteral("close_info"), QJsonObject{{"check_in_id", 1}});
         stand_in_.inject(slot, {Compact(event)});
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QCOMPARE(Requests(QStringLiteral("OngoingCheckInListReq")).size(), ongoingBefore + (ongoingReloads ? 1 : 0));
         QCOMPARE(Requests(QStringLiteral("CompletedCheckInListReq")).size(),
                  completedBefore + (completedReloads ? 1 : 0));
@@ -359,7 +359,7 @@ private slots:
         const qint64 checkIn = started.first().first().value<CallbackCheckInInfoStructOut>().check_in.check_in_id;
         QVERIFY(!Peer(QStringLiteral("check_in_report"), kFrontOffice, {{"option", "Maybe"}}).value("ok").toBool());
         // The start's own count update is in before the report's is counted.
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
 
         QSignalSpy reported(controller_, &BLLController::SigCallbackCheckInReportInfo);
         QSignalSpy counted(controller_, &BLLController::SigCallbackCheckInUnreportCountUpdate);
@@ -394,7 +394,7 @@ private slots:
         QVERIFY(Peer(QStringLiteral("check_in_end"), kFrontOffice).value("ok").toBool());
         // The spies above take the bridge's signals on the stand-in's thread:
         // the end's own count update is delivered before they go.
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
     }
 
     // A member's check-in is refused where the user's send or restart would
@@ -583,7 +583,7 @@ private slots:
                                {"group_id", QJsonValue(group)}, {"safety_check_in_state", state},
                                {"check_in_list", QJsonArray()}};
         stand_in_.inject(kOngoingListResSlot, {Compact(page)});
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QCOMPARE(overview.LinkBar()->isVisible(), shown);
     }
 

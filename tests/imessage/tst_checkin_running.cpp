@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(AcceptShownConfirmation(), QStringLiteral("Restart  Check In: Are you sure you want to restart this "
                                                            "Check In (Drill)?"));
         // Headcount still runs: refused, and nothing is shown.
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QCOMPARE(shell.Pages()->currentWidget(), view);
         QVERIFY(TakeShownBoxes().isEmpty());
 
@@ -370,7 +370,7 @@ private slots:
         page->onSearchingInfo(QStringLiteral("member 01"));
         page->onSearchingInfo(QStringLiteral("DANA"));
         QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 1, 30000);
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QCOMPARE(page->SingleRows().size(), 1);
         QCOMPARE(page->SingleRows().first()->NameLabel()->text(),
                  QStringLiteral("<font color=#0599E9>Dana</font> Whitfield"));

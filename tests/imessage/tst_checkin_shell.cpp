@@ -236,7 +236,7 @@ private slots:
         QTest::mouseClick(shell.OrdinaryMyReport()->SubmitButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 30000);
         QCOMPARE(shown.first().first().value<CallbackCheckInReportResStructOut>().trigger_origin, 1);
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QVERIFY(shell.OrdinaryMyReport());
         QCOMPARE(shell.Pages()->currentWidget(), shell.OrdinaryMyReport());
     }

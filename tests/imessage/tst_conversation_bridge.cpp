@@ -145,7 +145,7 @@ private slots:
         const auto inject = [&](qint64 group, qint64 sql, const QString &path) {
             const QJsonObject update{{"group_id", group}, {"sql_id", sql}, {"icon_path", path}};
             stand_in_.inject(kExternalIconSlot, {QString::fromUtf8(QJsonDocument(update).toJson(QJsonDocument::Compact))});
-            QVERIFY(StandInQuiet(stand_in_));
+            QVERIFY(SettleStandIn(stand_in_));
         };
         inject(810002, 81, icon); // another group's notice
         inject(810001, 82, icon); // another notice

@@ -229,11 +229,11 @@ private slots:
         stand_in_.scriptEvents(QStringLiteral("GetHistoryNotice"), QJsonArray());
         auto pane = OpenPane(kFrontOffice, -1);
         QTRY_COMPARE_WITH_TIMEOUT(RequestsOf(QStringLiteral("GetHistoryNotice")).isEmpty(), false, 30000);
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QVERIFY(pane->IsRequestPending());
         const int before = RequestsOf(QStringLiteral("GetHistoryNotice")).size();
         pane->onShowMoreNotice();
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QCOMPARE(RequestsOf(QStringLiteral("GetHistoryNotice")).size(), before);
         QCOMPARE(pane->ChatInfo()->NoticeCount(), 0);
     }

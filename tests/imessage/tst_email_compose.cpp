@@ -264,7 +264,7 @@ private slots:
         stand_in_.scriptEvents(QStringLiteral("SmsOrEmailReceiversInfoReq"),
                                QJsonArray{QJsonObject{{"slot", kCountsSlot}, {"text", "{\"res_seq_id\":0,\"result\":0}"}}});
         window->showGroupMemberNumber();
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QCOMPARE(window->GroupUsersCount()->text(), QStringLiteral("(38/45)"));
         QCOMPARE(window->PendingRequests().size(), 1);
     }

@@ -345,7 +345,7 @@ private slots:
         const auto update = [this](const QString &type, const QString &path) {
             stand_in_.inject(kFastAlertIconUpdateSlot,
                              {Compact(QJsonObject{{"alert_type", type}, {"alert_icon_path", path}})});
-            QVERIFY(StandInQuiet(stand_in_));
+            QVERIFY(SettleStandIn(stand_in_));
         };
         update(QStringLiteral("Medical"), notPicture);
         update(QStringLiteral("Unknown"), picture);
@@ -559,7 +559,7 @@ private slots:
         QVERIFY(!frame->BusyOverlay()->isHidden());
         const qint64 pending = qint64(frame->PendingSends().first());
         stand_in_.inject(kFastAlertSendResSlot, {Compact(QJsonObject{{"result", 1}, {"res_seq_id", pending + 1000}})});
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QVERIFY(TLFastAlertFrame::HasInstance());
         QVERIFY(!frame->BusyOverlay()->isHidden());
         // A refusal: the network box, the window kept with its record.

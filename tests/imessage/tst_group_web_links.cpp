@@ -116,7 +116,7 @@ private slots:
         QVERIFY(cards.at(0)->LogoDownloadId() != 0);
         QVERIFY(cards.at(0)->LogoDownloadId() != cards.at(1)->LogoDownloadId());
         QTRY_VERIFY_WITH_TIMEOUT(!cards.at(0)->LogoButton()->icon().isNull(), 30000);
-        QVERIFY(StandInQuiet(session_.stand_in));
+        QVERIFY(SettleStandIn(session_.stand_in));
         QVERIFY(cards.at(1)->LogoButton()->icon().isNull());
         // A later update for the same group and address replaces the logo.
         CallbackWebLogoUpdateStructOut update;

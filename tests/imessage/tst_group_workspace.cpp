@@ -532,7 +532,7 @@ private slots:
         const QJsonObject sent = session.LastOf("TemplateChatGroupEndReq");
         QCOMPARE(sent.value("reserve_resource").toBool(), reserve);
         QVERIFY(workspace->LeaveSeqId() != 0);
-        QVERIFY(StandInQuiet(session.stand_in));
+        QVERIFY(SettleStandIn(session.stand_in));
         QVERIFY(TakeShownBoxes().isEmpty());
     }
 

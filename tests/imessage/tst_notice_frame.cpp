@@ -428,7 +428,7 @@ private slots:
         // A file that never parses is asked for once more, then the reader stops.
         SetMemberFile(819110, QStringLiteral("unparsable"), Members({{100006, "Morgan Lee"}}));
         auto stuck = session_.Workspace(NoticeAreaSession::State(819110, 0));
-        QVERIFY(StandInQuiet(session_.stand_in));
+        QVERIFY(SettleStandIn(session_.stand_in));
         QCOMPARE(MemberFileRequests(819110), 2);
         QVERIFY(stuck->NoticeFrame()->GroupMembers().isEmpty());
         QVERIFY(QFile::exists(session_.CacheFolder() + QStringLiteral("members_819110.xml")));

@@ -89,7 +89,7 @@ class TstNoticeLines : public QObject
     bool deliver(int slot, const QJsonObject &event)
     {
         m_standIn.inject(slot, {Text(event)});
-        return StandInQuiet(m_standIn);
+        return SettleStandIn(m_standIn);
     }
 
     TrayNotify *card() const { return TLTrayIcon::GetInstance()->NoticeCard(); }
@@ -146,7 +146,7 @@ private slots:
             TLNoticeSound::GetInstance()->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(soundStop.size(), 1);
         soundStop.first()->setInterval(std::numeric_limits<int>::max());
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
     }
 
     void init() { reset(); }

@@ -208,7 +208,7 @@ private slots:
         // Another group's answer is not this popup's.
         session_.stand_in.inject(kInvitationResSlot,
                                  {QStringLiteral("{\"result\":1,\"group_id\":810002,\"url\":\"https://demo.tolvaren.example/join/810002\"}")});
-        QVERIFY(StandInQuiet(session_.stand_in));
+        QVERIFY(SettleStandIn(session_.stand_in));
         QVERIFY(popup->InvitationUrl().isEmpty());
         QVERIFY(popup->LinkLabel()->isHidden());
         session_.stand_in.inject(kInvitationResSlot,
@@ -282,7 +282,7 @@ private slots:
         QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(popup, &out);
         QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 30000);
-        QVERIFY(StandInQuiet(session_.stand_in));
+        QVERIFY(SettleStandIn(session_.stand_in));
     }
 };
 

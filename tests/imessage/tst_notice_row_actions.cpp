@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(RunRows(frame_, -1).size(), 1);
         TLMessageChatInfoItem *row = RunRows(frame_, -1).value(0);
         QVERIFY(!row->LoadingMovieRunning());
-        QVERIFY(StandInQuiet(session_.stand_in)); // the announcement, queued
+        QVERIFY(SettleStandIn(session_.stand_in)); // the announcement, queued
         QCOMPARE(RunRows(frame_, -1).size(), 1);
         QCOMPARE(RunRows(other->NoticeFrame(), -1).size(), 0);
         if (result == 1)
@@ -506,7 +506,7 @@ private slots:
         emit frame_->ChatFrame(100002)->SigDeleteNotice(sql, 100002);
         // The announcement comes back queued and finds nothing more to delete.
         QTRY_VERIFY(announced);
-        QVERIFY(StandInQuiet(session_.stand_in));
+        QVERIFY(SettleStandIn(session_.stand_in));
 
         QVERIFY(!RowOf(frame_, -1, sql));
         QVERIFY(!RowOf(frame_, 100002, sql));
@@ -614,7 +614,7 @@ private slots:
         QVERIFY(seq != 0);
 
         session_.stand_in.inject(kSubscribResSlot, {QStringLiteral("{\"result\":%1,\"res_seq_id\":%2}").arg(result).arg(seq + 1000)});
-        QVERIFY(StandInQuiet(session_.stand_in));
+        QVERIFY(SettleStandIn(session_.stand_in));
         QCOMPARE(TakeShownBoxes(), QStringList());
         session_.stand_in.inject(kSubscribResSlot, {QStringLiteral("{\"result\":%1,\"res_seq_id\":%2}").arg(result).arg(seq)});
         QTRY_VERIFY_WITH_TIMEOUT(frame_->PendingSubscriptions().isEmpty(), 30000);

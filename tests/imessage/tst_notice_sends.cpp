@@ -49,7 +49,7 @@ class TstNoticeSends : public QObject
     // once what the stand-in delivered has been handled.
     bool WaitForResults(QSignalSpy &settled, int count)
     {
-        return QTest::qWaitFor([&] { return settled.size() >= count; }, 30000) && StandInQuiet(session_.stand_in) &&
+        return QTest::qWaitFor([&] { return settled.size() >= count; }, 30000) && SettleStandIn(session_.stand_in) &&
                settled.size() == count;
     }
 

@@ -505,12 +505,12 @@ void TstPostBubbles::downloadResultOfAnotherPostIsIgnored()
     BasicSpeechBubble *picture = mediaBubble(shown.FrameOf(row), bubble::Image);
     QCOMPARE(picture->size(), QSize(290, 116));
 
-    QVERIFY(StandInQuiet(m_standIn));
+    QVERIFY(SettleStandIn(m_standIn));
     const auto result = [this](qint64 sqlId) {
         return compactJson(QJsonObject{{"sql_id", sqlId}, {"preview_image_path", m_wide}, {"cp_creator_image_path", m_wide}});
     };
     m_standIn.inject(kDownloadNewsImageSlot, {result(42)});
-    QVERIFY(StandInQuiet(m_standIn));
+    QVERIFY(SettleStandIn(m_standIn));
     QCOMPARE(mediaBubble(shown.FrameOf(row), bubble::Image)->size(), QSize(290, 116));
     QCOMPARE(row->NewsInfo().preview_image_path, m_missing);
 
@@ -554,7 +554,7 @@ void TstPostBubbles::postRowsKeepTheirDownloadedPictures()
 
     // The stand-in's own answer (it has no such picture) goes first; the
     // picture's comes while no frame is in view.
-    QVERIFY(StandInQuiet(m_standIn));
+    QVERIFY(SettleStandIn(m_standIn));
     shown.list.hide();
     QCoreApplication::processEvents();
     m_standIn.inject(news ? kDownloadNewsImageSlot : kDownloadCalendarImageSlot,

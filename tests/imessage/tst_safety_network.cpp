@@ -154,7 +154,7 @@ private slots:
         if (requests)
             QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyChannelJoinReq")).first(), QStringLiteral("{\"channel_id\":830004}"));
         QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{message}, 30000);
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         QCOMPARE(!row->FollowLink()->isHidden(), followVisible);
         QCOMPARE(channels.cursor().shape(), online ? Qt::ArrowCursor : channels.cursor().shape());
     }
@@ -245,7 +245,7 @@ private slots:
         TLSubscriptionRequest list;
         m_standIn.inject(kNoticeGroupJoinApplySlot, {joinApply(810006, 100007, "Sam Ortiz", 0)});
         QTRY_COMPARE_WITH_TIMEOUT(requestTexts(m_standIn, QStringLiteral("GetNoticeGroupStateInfo")).size(), 1, 30000);
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         QCOMPARE(list.Rows().size(), listed ? 1 : 0);
         QCOMPARE(showsEmptyState(list), !listed);
     }
@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("NoticeGroupJoinApplyResultInfo")),
                  QStringList{QStringLiteral("{\"group_id\":810006,\"result_arr\":[{\"status\":%1,\"user_id\":100007}]}").arg(status)});
         QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), messages, 30000);
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         if (scriptedResult != QLatin1String("no id"))
             QTRY_COMPARE_WITH_TIMEOUT(unread.count(), 1, 30000);
         QCOMPARE(list.Rows().size(), removed ? 1 : 2);

@@ -504,7 +504,7 @@ private slots:
     void theShellRoutesAMember()
     {
         BLLController::GetInstance()->BllLogout();
-        QVERIFY(StandInQuiet(m_standIn));
+        QVERIFY(SettleStandIn(m_standIn));
         QVERIFY(signInAsSecondDemoUser(BLLController::GetInstance()));
         QWidget holder;
         holder.resize(480, 640);

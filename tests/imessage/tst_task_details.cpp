@@ -658,7 +658,7 @@ private slots:
         QCOMPARE(Id(body, "subTaskId"), subtask);
         QCOMPARE(Id(body, "taskMId"), qint64(6001));
         QTRY_VERIFY_WITH_TIMEOUT(page.History().LineText(0).contains(QStringLiteral("set the status to ")), 30000);
-        QVERIFY(StandInQuiet(m_standIn)); // the service's own status event has arrived meanwhile
+        QVERIFY(SettleStandIn(m_standIn)); // the service's own status event has arrived meanwhile
         QCOMPARE(bodiesOf(QStringLiteral("getSubTaskDetail")).size(), detailAsks);
         // Another member's change reloads it.
         m_standIn.inject(kStatusSubmitSlot,

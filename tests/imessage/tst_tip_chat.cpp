@@ -206,7 +206,7 @@ private slots:
         Type(chat.get(), QStringLiteral("   "));
         QTest::keyClick(chat->input, Qt::Key_Enter);
         QVERIFY(chat->input->toPlainText().isEmpty());
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QCOMPARE(Requests("TextNoticeSend").size(), 1);
     }
 
@@ -225,7 +225,7 @@ private slots:
         chat->onResendMsgInfo(resend);
         chat->onResendMsgInfo(resend); // in flight: ignored
         QTRY_COMPARE_WITH_TIMEOUT(Requests("TextNoticeSend").size(), 2, 30000);
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QCOMPARE(Requests("TextNoticeSend").size(), 2);
         QCOMPARE(Requests("TextNoticeSend").last().value(QLatin1String("sql_id")).toVariant().toLongLong(), sql);
         QTRY_VERIFY_WITH_TIMEOUT(chat->pending_sends.isEmpty(), 30000);
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(Requests("DeleteNotice").first().value(QLatin1String("db_seq_array")).toArray().first().toVariant().toLongLong(),
                  sql);
         QTRY_COMPARE_WITH_TIMEOUT(bus.count(), 1, 30000);
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QCOMPARE(Requests("DeleteNotice").size(), 1);
     }
 };

@@ -622,7 +622,7 @@ private slots:
                                                        {"process_time", 1000}}}},
                                {"new_tip_forward_record", QJsonArray()}};
         stand_in_.inject(kTipProcessInfoSlot, {QString::fromUtf8(QJsonDocument(late).toJson(QJsonDocument::Compact))});
-        QVERIFY(StandInQuiet(stand_in_));
+        QVERIFY(SettleStandIn(stand_in_));
         QVERIFY(view->process_info.new_tip_process_record.isEmpty());
     }
 

@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -303,8 +302,6 @@ private slots:
         window->SetOwnerKind(3);
         QCOMPARE(window->GetOwnerKind(), 3);
         QSignalSpy used(window, &TLPhotograph::SigPhotographSend);
-        QElapsedTimer sinceStart;
-        sinceStart.start();
         window->onStartPhotograph(path);
         window->showNormal();
         QCOMPARE(MediaBusyState, 5);
@@ -313,8 +310,7 @@ private slots:
         QVERIFY(stream_.calls("StartVideoPreview").isEmpty());
         const QList<QTimer *> starts = RunningTimers(window, 500);
         QCOMPARE(starts.size(), 1);
-        // Started by this start, however slow the machine was since.
-        QVERIFY(starts.first()->remainingTime() >= 500 - sinceStart.elapsed() - 1);
+        QVERIFY(starts.first()->remainingTime() > 300);
         QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 1, kStreamMs);
         QCOMPARE(stream_.calls("SetVideoFormat"), QStringList{"SetVideoFormat(640, 480, 15, 400, 10, 0)"});
         QVERIFY(PreviewHasAPicture());

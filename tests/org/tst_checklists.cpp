@@ -44,6 +44,19 @@ ChecklistActionInfo Action(const QStringList &buildings)
     return action;
 }
 
+// Lets the window's bounded download wait run out at once; the boxes it
+// showed then.
+QStringList BoxesAfterTheDownloadWait(Checklist *window)
+{
+    window->DownloadWaitTimer()->setInterval(10);
+    QStringList shown;
+    static_cast<void>(QTest::qWaitFor([&] {
+        shown = TakeShownBoxes();
+        return !shown.isEmpty();
+    }));
+    return shown;
+}
+
 QStringList Texts(const QTreeWidgetItem *parent)
 {
     QStringList texts;
@@ -521,13 +534,8 @@ void TestChecklists::aDownloadThatNeverEndsStopsAfterAWait()
     window->onItemClicked(secure);
     QVERIFY(Rows(window).isEmpty());
     QVERIFY(window->DownloadWaitTimer()->isActive());
-    window->DownloadWaitTimer()->setInterval(10);
-    QStringList shown;
-    QVERIFY(QTest::qWaitFor([&] {
-        shown = TakeShownBoxes();
-        return !shown.isEmpty();
-    }));
-    QCOMPARE(shown, QStringList{"Notification: Network unavailable, please check your network settings."});
+    QCOMPARE(BoxesAfterTheDownloadWait(window),
+             QStringList{"Notification: Network unavailable, please check your network settings."});
     QVERIFY(bar->IsIdle());
     QVERIFY(bar->isVisible());
     QCOMPARE(bar->Text(), bar->updateText);
@@ -547,13 +555,8 @@ void TestChecklists::anAutomaticDownloadThatNeverEndsStopsAfterAWait()
     QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, 30000);
     QTRY_VERIFY(!bar->IsIdle());
     QVERIFY(window->DownloadWaitTimer()->isActive());
-    window->DownloadWaitTimer()->setInterval(10);
-    QStringList shown;
-    QVERIFY(QTest::qWaitFor([&] {
-        shown = TakeShownBoxes();
-        return !shown.isEmpty();
-    }));
-    QCOMPARE(shown, QStringList{"Notification: Network unavailable, please check your network settings."});
+    QCOMPARE(BoxesAfterTheDownloadWait(window),
+             QStringList{"Notification: Network unavailable, please check your network settings."});
     QVERIFY(bar->IsIdle());
     QVERIFY(bar->isVisible());
 }

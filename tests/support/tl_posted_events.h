@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,17 @@ inline bool RunPostedEvents(int timeoutMs = 60000)
     bool arrived = false;
     QMetaObject::invokeMethod(&marker, [&arrived] { arrived = true; }, Qt::QueuedConnection);
     return QTest::qWaitFor([&arrived] { return arrived; }, timeoutMs);
+}
+
+// The same, and what those events posted in turn, `hops` deep.
+inline bool PostedEventsHandled(int hops = 3, int timeoutMs = 60000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (int hop = 0; hop < hops; ++hop) {
+        if (!RunPostedEvents(int(qMax<qint64>(deadline.remainingTime(), 1))))
+            return false;
+    }
+    return true;
 }
 
 // Returns once a timer a little longer than the interval, started now, has

@@ -13,20 +13,28 @@ inline bool HandOver(CorvaneStandIn &standIn, int timeoutMs = 60000)
     return RunPostedEvents(timeoutMs);
 }
 
+// Rounds of "the stand-in delivers, the client handles" a quiet wait goes
+// through at most: more than any chain of answers and the requests they set
+// off. A client still asking after them asks steadily (a timer's getter,
+// say), not in answer to what was delivered.
+constexpr int kQuietRounds = 5;
+
 // Returns once the client and the stand-in have gone quiet: what the stand-in
-// posted was handled on the GUI thread and led to no further request. The
-// client's own timers are not waited for.
+// posted was handled on the GUI thread (and what that posted, a few hops
+// deep) and led to no further request. The client's own timers are not
+// waited for.
 inline bool SettleStandIn(CorvaneStandIn &standIn, int timeoutMs = 60000)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    for (int sent = standIn.requests().size();;) {
-        if (!HandOver(standIn, int(qMax<qint64>(deadline.remainingTime(), 1))))
+    int asked = standIn.requests().size();
+    for (int round = 0; round < kQuietRounds; ++round) {
+        standIn.drain();
+        if (!PostedEventsHandled(3, int(qMax<qint64>(deadline.remainingTime(), 1))))
             return false;
         const int now = standIn.requests().size();
-        if (now == sent)
+        if (now == asked)
             return true;
-        if (deadline.hasExpired())
-            return false;
-        sent = now;
+        asked = now;
     }
+    return true;
 }

@@ -89,7 +89,7 @@ bool TestDirectoryLoader::WaitForFinish(QSignalSpy &spy, int count)
 {
     if (!QTest::qWaitFor([&] { return spy.count() >= count; }, 30000))
         return false;
-    return StandInQuiet(m_standIn) && spy.count() == count;
+    return SettleStandIn(m_standIn) && spy.count() == count;
 }
 
 void TestDirectoryLoader::walkAsksPerShape_data()
@@ -168,7 +168,7 @@ void TestDirectoryLoader::downloadFailReportsWithoutWalk()
     // The bridge has no callback that raises it; the loader still answers it.
     emit m_controller->SigCallbackContactInternalDownloadFailInfo();
     QCOMPARE(finished.count(), 1);
-    QVERIFY(StandInQuiet(m_standIn));
+    QVERIFY(SettleStandIn(m_standIn));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(Requests("GetInternalContactor"), 0);
     QCOMPARE(Requests("GetInternalContactorDept"), 0);

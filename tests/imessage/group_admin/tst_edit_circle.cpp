@@ -88,7 +88,7 @@ class TstEditCircle : public QObject
     // Once the stand-in is quiet and what closed is deleted.
     bool settled()
     {
-        const bool quiet = StandInQuiet(standIn());
+        const bool quiet = SettleStandIn(standIn());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return quiet;
     }

@@ -168,7 +168,7 @@ void TestGroupAdmin::cleanup()
         TLMessageGroupCreate::GetInstance(0, QString())->onChooseOk();
     if (TLMessageGroupEdit::HasInstance())
         TLMessageGroupEdit::getInstance()->onChooseOk();
-    QVERIFY(StandInQuiet(m_standIn));
+    QVERIFY(SettleStandIn(m_standIn));
     // No notice of one case stays for the next.
     for (QWidget *window : QApplication::topLevelWidgets())
         if (qobject_cast<UI_MessageBox *>(window) || qobject_cast<UI_MessageBoxModal *>(window))
@@ -201,7 +201,7 @@ UIMessageGroupEditForm *TestGroupAdmin::OpenEditor(quint64 groupId)
     // The look-up of the group's VIP and the member file come back first.
     if (!QTest::qWaitFor([form] { return form->pendingVipVerifyIds.isEmpty() && !form->managersPage->IsLoading()
                                         && form->managersPage->Table()->isVisibleTo(form->managersPage); }, 30000)
-        || !StandInQuiet(m_standIn))
+        || !SettleStandIn(m_standIn))
         qWarning("the editor's group did not finish loading");
     return form;
 }
@@ -339,7 +339,7 @@ void TestGroupAdmin::vipVerification()
     ModalAnswerer answerer(ModalAnswerer::Right, true);
     UIMessageGroupEditForm *form = OpenCreateForm();
     VerifyVip(form, vip, password);
-    QVERIFY(StandInQuiet(m_standIn));
+    QVERIFY(SettleStandIn(m_standIn));
     QVERIFY(BoxesAnswered());
     QCOMPARE(answerer.seen, messages);
     QCOMPARE(form->vipVerified, verified);
@@ -759,7 +759,7 @@ void TestGroupAdmin::cancelAsksOnlyAfterAChange()
     }
     form->cancelButton->click();
     QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupEdit::HasInstance(); }, 30000));
-    QVERIFY(StandInQuiet(m_standIn));
+    QVERIFY(SettleStandIn(m_standIn));
     QVERIFY(BoxesAnswered());
     QCOMPARE(answerer.seen, asked);
 }
@@ -959,7 +959,7 @@ void TestGroupAdmin::memberFileRetries()
     form = TLMessageGroupEdit::getInstance()->FormWindow();
     QVERIFY(QTest::qWaitFor([&] { return form->managersPage->Spinner()->FailurePanel() || form->managersPage->Spinner()->FailureLine(); }, 30000));
     QVERIFY(QTest::qWaitFor([&] { return !form->membersPage->Table()->isVisibleTo(form->membersPage) && fileRequests() == 4; }, 30000));
-    QVERIFY(StandInQuiet(m_standIn));
+    QVERIFY(SettleStandIn(m_standIn));
     QCOMPARE(fileRequests(), 4);
     QVERIFY(!form->managersPage->Table()->isVisibleTo(form->managersPage));
     emit form->membersPage->SigReloadMembers();

@@ -234,7 +234,7 @@ private slots:
             return dialog->ManagersTable()->isHidden() && dialog->ManagersLoading()->isVisible()
                    && dialog->MembersLoading()->isVisible();
         }, 30000));
-        QVERIFY(StandInQuiet(session_.stand_in));
+        QVERIFY(SettleStandIn(session_.stand_in));
         QCOMPARE(memberFileRequests(kBroken), 2);
         QVERIFY(!QFile::exists(QDir(session_.CacheFolder()).filePath(QStringLiteral("members_%1.xml").arg(kBroken))));
         setMemberFile(kBroken, "ready", {Member(1, "Ann", 1)});

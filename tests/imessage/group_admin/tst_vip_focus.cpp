@@ -45,7 +45,7 @@ private slots:
             QTest::mouseClick(form.groupNameEdit, Qt::LeftButton);
             QVERIFY(QTest::qWaitFor([&] { return !password->hasFocus(); }, 30000));
             QVERIFY(QTest::qWaitFor([&] { return form.vipVerified; }, 30000));
-            QVERIFY(StandInQuiet(standIn));
+            QVERIFY(SettleStandIn(standIn));
             QCOMPARE(requestsOf(standIn, QStringLiteral("VipVerify")).size(), 1);
         }
         BLLController::GetUnInstance();
