@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -248,8 +249,10 @@ private slots:
         QCOMPARE(VisibleButtons(drill), (QStringList{"Cancel", "Check", "Checklist"}));
         QVERIFY(BodyOf(drill).contains(QStringLiteral("Jamie Chen")));
         const int before = requestsOf(QStringLiteral("NoticeGroupAlertMessageSetReadedState")).size();
+        // The pop-up goes once it is hidden.
+        const QPointer<AlertPopupMessageBox> shown = drill;
         QTest::mouseClick(drill->InnerBox()->cancel_button, Qt::LeftButton);
-        QTRY_VERIFY(!drill->isVisible());
+        QTRY_VERIFY(!shown || !shown->isVisible());
         const QStringList sent = requestsOf(QStringLiteral("NoticeGroupAlertMessageSetReadedState")).mid(before);
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().contains(QStringLiteral("\"alert_state\":1")));
