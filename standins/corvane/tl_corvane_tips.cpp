@@ -84,12 +84,14 @@ public:
     {
         load();
         m_script = QJsonObject();
+        m_held.clear();
     }
 
     // "tips.script": {"form": "fail"}, {"report": 0 or
     // "none"}, {"action": 0}, {"forward_list": 254} change the next answer of
-    // that kind. Peer actions: "tip_report", "tip_comment", "tip_close",
-    // "tip_read".
+    // that kind; {"report_hold": true} keeps the next report's answer until
+    // "tips.release" (the report is filed all the same when it succeeds).
+    // Peer actions: "tip_report", "tip_comment", "tip_close", "tip_read".
     std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
     {
         if (op == QLatin1String("tips.script")) {
@@ -97,6 +99,11 @@ public:
                 if (it.key() != QLatin1String("op"))
                     m_script.insert(it.key(), it.value());
             return Outcome{peerReply(true), {}};
+        }
+        if (op == QLatin1String("tips.release")) {
+            Outcome released{peerReply(true), std::move(m_held)};
+            m_held.clear();
+            return released;
         }
         const std::optional<QString> action = peerAction(op, request);
         if (!action || !action->startsWith(QLatin1String("tip_")))
@@ -439,6 +446,18 @@ private:
 
     Outcome fileReport(const Call &call)
     {
+        const std::optional<QJsonValue> hold = takeScript("report_hold");
+        Outcome outcome = filedReport(call);
+        if (!hold || !hold->toBool())
+            return outcome;
+        for (Event &event : outcome.events)
+            m_held.push_back(std::move(event));
+        outcome.events.clear();
+        return outcome;
+    }
+
+    Outcome filedReport(const Call &call)
+    {
         const std::optional<QJsonValue> scripted = takeScript("report");
         Outcome outcome;
         if (scripted && scripted->toString() == QLatin1String("none"))
@@ -739,6 +758,8 @@ private:
     QHash<qint64, int> m_closedVersion;
     QHash<qint64, int> m_closedSeen;
     QJsonObject m_script;
+    // The report answers kept back by "report_hold".
+    std::vector<Event> m_held;
     qint64 m_nextId = kFirstTipId;
     qint64 m_nextEventId = kFirstReportEventId;
 };
