@@ -798,6 +798,7 @@ private slots:
         const std::unique_ptr<TLReportPreviewMultimediaSlot> empty = EmptySlot(kind, page.Form()->media_width);
         QCOMPARE(view->bubble->toolTip(), empty->bubble->toolTip());
         QVERIFY(Painted(view->bubble) == Painted(empty->bubble));
+        KeepScreenshot(&page, QStringLiteral("task_report_media_deleted_%1").arg(QTest::currentDataTag()));
 
         TakeShownNotices();
         emit view->bubble->SigBubblePlaceHolderClicked();

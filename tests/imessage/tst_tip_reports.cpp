@@ -28,6 +28,7 @@
 #include "tl_busy_film.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_download_wait.h"
+#include "tl_keep_screenshot.h"
 #include "tl_label.h"
 #include "tl_line_edit.h"
 #include "tl_message_box_modal.h"
@@ -993,6 +994,7 @@ private slots:
         QVERIFY(page->RefusedLabel()->isVisible());
         QCOMPARE(page->RefusedLabel()->text(), QStringLiteral("Sorry, this report's form cannot be shown."));
         QVERIFY(!page->findChild<TLBasicMoive *>()->isVisible());
+        KeepScreenshot(page.get(), QStringLiteral("tip_filing_unreadable_template"));
         page->onReportSend();
         QVERIFY(Requests("TipReport").isEmpty());
         // The next template loads with the spinner again.
