@@ -942,7 +942,8 @@ private slots:
         page->SetSendGuardInterval(200);
         if (page->form->title)
             page->form->title->line_edit->setText(QStringLiteral("Late"));
-        stand_in_.control(QJsonObject{{"op", "tips.script"}, {"report_hold", true}, {"report", result}});
+        stand_in_.control(QJsonObject{{"op", "tips.script"}, {"report", result}});
+        stand_in_.control(QJsonObject{{"op", "tips.hold"}, {"export", "TipReport"}});
         QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
         page->onReportSend();
         QVERIFY(!page->isEnabled());
