@@ -113,6 +113,7 @@ void TLMessageChatInfoFrame::InitChatInfo()
         return;
     chat_info_ = new TLMessageChatInfo(this);
     TLMessageChatInfo *list = chat_info_;
+    list->SetGroupId(group_id_);
     connect(list, &TLMessageChatInfo::SigDownlodeMidea, this, &TLMessageChatInfoFrame::SigDownlodeMidea);
     connect(list, &TLMessageChatInfo::SigSaveAsFile, this, &TLMessageChatInfoFrame::SigSaveAsFile);
     connect(list, &TLMessageChatInfo::SigDeleteNotice, this, &TLMessageChatInfoFrame::SigDeleteNotice);
