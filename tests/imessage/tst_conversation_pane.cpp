@@ -146,6 +146,23 @@ private slots:
         QVERIFY(list->Row(1)->NoticeInfo().receiver_name.isEmpty());
     }
 
+    // A member listed without a name adds no mention; the text, escaped all
+    // the same, is still shown as markup, never with its entities.
+    void aNamelessReceiverLeavesTheTextAsWritten()
+    {
+        Pane p;
+        TLMessageChatInfo *list = p.pane.ChatInfo();
+        NoticeInfoStruct text = Notice(1, 1, true);
+        text.msg = QStringLiteral("fish & chips <today>");
+        text.receiver_id = 100003;
+        list->onAddMsgInfo(false, 2, text);
+        p.pane.SetMemberDirectory({{100003, ConversationMember{QString(), 0}}});
+        p.pane.onUpdataMember();
+        const TLPackageState shown = list->Row(1)->PackageState();
+        QCOMPARE(shown.text, QStringLiteral("fish &amp; chips &lt;today&gt;"));
+        QCOMPARE(shown.text_flag, 1);
+    }
+
     void memberBadges_data()
     {
         QTest::addColumn<bool>("enabled");
