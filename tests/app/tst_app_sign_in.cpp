@@ -487,16 +487,20 @@ private slots:
     // only the provisioning decides.
     void offlineTheAccountButtonKnowsAProvisionedSignIn_data()
     {
-        QTest::addColumn<bool>("provisioned");
-        QTest::newRow("provisioned at start") << true;
-        QTest::newRow("typed by hand") << false;
+        QTest::addColumn<QString>("provisionedPassword"); // none: no provisioning at this start
+        QTest::addColumn<bool>("card");
+        QTest::newRow("provisioned at start") << "Harbour-Demo-2024" << true;
+        QTest::newRow("typed by hand") << "" << false;
+        // Refused, so the login dialog opens: what signs in there is typed.
+        QTest::newRow("provisioned and refused, then typed") << "not-the-password" << false;
     }
     void offlineTheAccountButtonKnowsAProvisionedSignIn()
     {
-        QFETCH(bool, provisioned);
+        QFETCH(QString, provisionedPassword);
+        QFETCH(bool, card);
         QSettings(GetGlobalUserIniPath(), QSettings::IniFormat)
             .setValue(QStringLiteral("AutoAccount/account"), QStringLiteral("alex.moreno"));
-        if (provisioned) {
+        if (!provisionedPassword.isEmpty()) {
             TestCertificates certificates;
             QVERIFY2(certificates.isValid(), "the openssl program could not make the test certificates");
             const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
@@ -504,24 +508,33 @@ private slots:
             trusting.setCaCertificates(trusting.caCertificates() << certificates.authority());
             QSslConfiguration::setDefaultConfiguration(trusting);
             LoopbackHttpsServer service(certificates.server(), certificates.serverKey());
-            service.replyBody = R"({"result_code":1,"account":"alex.moreno","password":"Harbour-Demo-2024"})";
+            service.replyBody = QJsonDocument(QJsonObject{{"result_code", 1}, {"account", "alex.moreno"},
+                                                          {"password", provisionedPassword}})
+                                    .toJson(QJsonDocument::Compact);
             tolvaren::adfs::SetADDirectory(std::make_unique<FixtureDirectory>(QStringLiteral("joined")));
             const bool started = m_app->LoadLastLoginInfoAndinitApp(
                 {"-type=1", "-customer_id=cust-17", "-api_address=" + service.address()});
-            const bool signedIn = QTest::qWaitFor([this] { return m_app->MainPlatformWidget() != nullptr; }, 60000);
+            const bool answered = QTest::qWaitFor(
+                [this] { return m_app->MainPlatformWidget() != nullptr || m_app->LoginWidget() != nullptr; }, 60000);
             tolvaren::adfs::SetADDirectory(nullptr);
             QSslConfiguration::setDefaultConfiguration(before);
-            QVERIFY(started && signedIn);
+            QVERIFY(started && answered);
             QCOMPARE(service.receivedBodies.size(), 1);
-        } else {
-            QVERIFY(m_app->LoadLastLoginInfoAndinitApp({}));
+        }
+        if (!card) {
+            if (provisionedPassword.isEmpty())
+                QVERIFY(m_app->LoadLastLoginInfoAndinitApp({}));
             UILogin *dialog = m_app->LoginWidget();
             QVERIFY(dialog);
+            // A refusal shows first; the user goes back to the form.
+            auto *back = dialog->findChild<QPushButton *>("passwordNotVerifiedCancelButton");
+            if (back && back->isVisible())
+                QTest::mouseClick(back, Qt::LeftButton);
             dialog->findChild<QLineEdit *>("accountEdit")->setText(QStringLiteral("alex.moreno"));
             dialog->findChild<QLineEdit *>("passwordEdit")->setText(QStringLiteral("Harbour-Demo-2024"));
             QTest::mouseClick(dialog->findChild<QPushButton *>("signInButton"), Qt::LeftButton);
-            QVERIFY(QTest::qWaitFor([this] { return m_app->MainPlatformWidget() != nullptr; }, 30000));
         }
+        QVERIFY(QTest::qWaitFor([this] { return m_app->MainPlatformWidget() != nullptr; }, 30000));
         m_standIn.inject(kUserAuthStateSlot, {QStringLiteral("{\"auth_state\":2}")});
         QTRY_VERIFY_WITH_TIMEOUT(!IsClientOnline(), 30000);
         QPushButton *account = nullptr;
@@ -531,8 +544,8 @@ private slots:
         QVERIFY(account);
         m_standIn.scriptReply(QStringLiteral("GetBasicInfo"), QStringLiteral(R"({"org_property":0})"));
         account->click();
-        QCOMPARE(UIProfileItem::HasInstance(), provisioned);
-        QCOMPARE(UIProfileEdit::HasInstance(), !provisioned);
+        QCOMPARE(UIProfileItem::HasInstance(), card);
+        QCOMPARE(UIProfileEdit::HasInstance(), !card);
         UIProfileItem::GetUnInstance();
         UIProfileEdit::GetUnInstance();
     }
