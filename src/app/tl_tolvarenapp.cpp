@@ -21,6 +21,7 @@
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_platform.h"
+#include "tl_provisioned_sign_in.h"
 #include "tl_raster_window_scope.h"
 #include "tl_sound_settings.h"
 #include "tl_tray_icon.h"
@@ -121,6 +122,8 @@ void TolvarenApp::initApp()
         if (self)
             self->GetClientVersionInfo(versionName, url);
     });
+    // The main window asks whether the account signed in was provisioned.
+    SetProvisionedSignInCheck([self] { return self && self->IsAutoAccountLogin(); });
 
     // After our own authentication slot, so that ours runs first.
     const QPointer<TLPlatform> platform = TLPlatform::GetInstance();
@@ -240,6 +243,8 @@ void TolvarenApp::OnUserAuthRes(CallbackUserAuthStateStructOut tag)
     // dialog opens with the refusal, or the user would be left signed out
     // with nothing on screen.
     if (automatic && IsRefusedSignInAuthState(state) && !m_mainPlatform) {
+        // Whoever signs in from the dialog now typed the account.
+        m_autoAccountLogin = false;
         LoadLoginWidget();
         m_loginWidget->OnAuthRes(tag);
     }
@@ -320,6 +325,7 @@ void TolvarenApp::OnExitAppprocess()
     TLAcademy::GetUnInstance();
     TLSafetyKivoUpdata::GetUnInstance();
     SetClientVersionSource(nullptr);
+    SetProvisionedSignInCheck(nullptr);
     TLWebNetworkAccessManager::GetUnInstance();
     TLPlatform::GetUnInstance();
     SetSilenceModeCheck(nullptr);

@@ -200,7 +200,7 @@ void X264Support::ZR_SetAudioCapDevice()
         return;
     }
     if (set_audio_cap_dev_name_)
-        set_audio_cap_dev_name_(name.toLocal8Bit().constData());
+        set_audio_cap_dev_name_(name.toUtf8().constData());
 }
 
 void X264Support::ZR_SetVideoCapDevice()

@@ -7,12 +7,11 @@
 #include "tl_basic_main_window.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_checklist_opener.h"
-#include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_message_alert_info.h"
 #include "tl_message_boxes.h"
 #include "tl_online_state.h"
-#include "tl_paths.h"
+#include "tl_provisioned_sign_in.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_session_lock.h"
 #include "tl_session_lock_watch.h"
@@ -35,7 +34,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
@@ -53,13 +51,6 @@ QPixmap ScaledPicture(const QString &path, int side, double scale)
 {
     const int scaled = ScaleRounded(side, scale);
     return QPixmap(path).scaled(scaled, scaled, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
-bool IsAutomaticAccount()
-{
-    SettingsFile settings(GetGlobalUserIniPath());
-    const QString automatic = settings.value(QStringLiteral("AutoAccount/account")).toString();
-    return !automatic.isEmpty() && automatic == GetLoginnedAccount();
 }
 
 template <typename Window>
@@ -551,7 +542,7 @@ void UI_MainPlatform::onChangeAccountBtnClicked()
     controller->BllGetMyAccount(&account);
     BllGetBasicInfoStructOut basic;
     controller->BllGetBasicInfo(&basic);
-    const bool overview = (!IsClientOnline() && IsAutomaticAccount()) || basic.org_property == 1 || IsLoginnedAccountWithGID();
+    const bool overview = (!IsClientOnline() && IsProvisionedSignIn()) || basic.org_property == 1 || IsLoginnedAccountWithGID();
     const QString phone = NormalizePhone(account.user_phone);
     TL_LOG_INFO << "phone:" << account.user_phone;
     TL_LOG_INFO << account.user_email << phone;
@@ -655,7 +646,7 @@ void UI_MainPlatform::onAuthRes(int status)
     }
     if (status != kPasswordNotVerified && status != kAccountNotExist && status != kAccountInvalid)
         return;
-    if (status == kPasswordNotVerified && IsAutomaticAccount()) {
+    if (status == kPasswordNotVerified && IsProvisionedSignIn()) {
         TL_LOG_INFO << "Auto Account.";
         return;
     }

@@ -11,14 +11,19 @@
 // How the account editor and the profile's verify rows open the four account
 // dialogs and connect them to their own slots of the same names.
 
+// A verification dialog is one per process and may be shown again while
+// open (a second "change" from the unbind dialog behind it): its signals
+// reach the opener once however often it is shown.
+constexpr Qt::ConnectionType kOnceQueued = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+
 template <typename Opener>
 void ShowVerifyEmailDialog(QWidget *parent, Opener *opener)
 {
     UIProfileVerifyEmail *dialog = UIProfileVerifyEmail::GetInstance(parent);
     QObject::connect(dialog, &UIProfileVerifyEmail::VerifyEmailSubmitSignal, opener, &Opener::onVerifyEmailSubmitSignal,
-                     Qt::QueuedConnection);
+                     kOnceQueued);
     QObject::connect(dialog, &UIProfileVerifyEmail::SendEmailToVerifySignal, opener, &Opener::onSendEmailAddressToVerify,
-                     Qt::QueuedConnection);
+                     kOnceQueued);
     dialog->show();
 }
 
@@ -27,9 +32,9 @@ void ShowVerifyCellphoneDialog(QWidget *parent, Opener *opener)
 {
     UIProfileVerifyCellphone *dialog = UIProfileVerifyCellphone::GetInstance(parent);
     QObject::connect(dialog, &UIProfileVerifyCellphone::VerifyCellphoneSubmitSignal, opener,
-                     &Opener::onVerifyCellphoneSubmitSignal, Qt::QueuedConnection);
+                     &Opener::onVerifyCellphoneSubmitSignal, kOnceQueued);
     QObject::connect(dialog, &UIProfileVerifyCellphone::SendCellphoneToVerifySignal, opener,
-                     &Opener::onSendCellphoneToVerify, Qt::QueuedConnection);
+                     &Opener::onSendCellphoneToVerify, kOnceQueued);
     dialog->show();
 }
 

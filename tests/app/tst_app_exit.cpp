@@ -6,7 +6,9 @@
 #include "tl_demo_sign_in.h"
 #include "tl_isolated_user.h"
 #include "tl_modal_answerer.h"
+#include "tl_paths.h"
 #include "tl_platform.h"
+#include "tl_settings_file.h"
 #include "tl_termination_signals.h"
 #include "tl_tolvarenapp.h"
 #include "tl_tray_icon.h"
@@ -150,6 +152,10 @@ private:
 int runClient(int &argc, char *argv[], const QString &exitBy)
 {
     ClientHalf half(argc, argv);
+    // The account signed in by hand below was provisioned at an earlier start.
+    if (exitBy == QLatin1String("password refused, typed") &&
+        !WriteSetting(GetGlobalUserIniPath(), QStringLiteral("AutoAccount/account"), QStringLiteral("alex.moreno")))
+        return 101;
     if (!half.start(true))
         return 100;
     CorvaneStandIn &standIn = half.standIn;
@@ -161,6 +167,8 @@ int runClient(int &argc, char *argv[], const QString &exitBy)
             standIn.inject(kUserAuthStateSlot, {QStringLiteral("{\"auth_state\":111}")});
         else if (exitBy == QLatin1String("password changed"))
             standIn.inject(kPasswordModifyInfoSlot, {QStringLiteral("{}")});
+        else if (exitBy == QLatin1String("password refused, typed"))
+            standIn.inject(kUserAuthStateSlot, {QStringLiteral("{\"auth_state\":116}")});
         else if (exitBy == QLatin1String("account gone"))
             standIn.inject(kAccountDeleteInfoSlot, {QStringLiteral("{}")});
         else if (exitBy == QLatin1String("deleted in settings"))
@@ -262,6 +270,9 @@ private slots:
         QTest::newRow("signed in elsewhere")
             << "signed in elsewhere" << "Notification: Sorry, you have logged into your Tolvaren account from another device.";
         QTest::newRow("password changed") << "password changed" << "Notification: Your password has been changed.";
+        // Only a provisioned sign-in is spared the message, not its account typed by hand.
+        QTest::newRow("password refused, an account once provisioned typed")
+            << "password refused, typed" << "Notification: Your password has been changed.";
         QTest::newRow("account gone")
             << "account gone" << "Notification: This account does not exist. Please verify the information entered and retry.";
         QTest::newRow("deleted in settings") << "deleted in settings" << "Notification: Are you sure you want to delete your account?";

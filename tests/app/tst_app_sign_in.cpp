@@ -1,9 +1,13 @@
 #include "bridge/tl_bllcontroller.h"
+#include "tl_ad_directory.h"
 #include "tl_app_test_environment.h"
 #include "tl_autostart_entry.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_fixture_directory.h"
 #include "tl_log_capture.h"
+#include "tl_loopback_https_server.h"
 #include "tl_modal_answerer.h"
+#include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_tolvarenapp.h"
 #include "tl_tray_icon.h"
@@ -11,9 +15,14 @@
 #include "tl_vardo_greet.h"
 #include "ui_login.h"
 #include "ui_mainplatform.h"
+#include "ui_profile_edit.h"
+#include "ui_profile_item.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QSslConfiguration>
 #include <QSystemTrayIcon>
 #include <QtTest>
 
@@ -470,6 +479,75 @@ private slots:
         // Outside an automatic sign-in a refusal is the login dialog's to show.
         authState(m_app, 116);
         QVERIFY(!m_app->LoginWidget());
+    }
+
+    // Offline, the account button opens the card of an account provisioned
+    // at this start, and the editor of one typed by hand, though it is the
+    // account provisioned last. The account here is a plain member's, so
+    // only the provisioning decides.
+    void offlineTheAccountButtonKnowsAProvisionedSignIn_data()
+    {
+        QTest::addColumn<QString>("provisionedPassword"); // none: no provisioning at this start
+        QTest::addColumn<bool>("card");
+        QTest::newRow("provisioned at start") << "Harbour-Demo-2024" << true;
+        QTest::newRow("typed by hand") << "" << false;
+        // Refused, so the login dialog opens: what signs in there is typed.
+        QTest::newRow("provisioned and refused, then typed") << "not-the-password" << false;
+    }
+    void offlineTheAccountButtonKnowsAProvisionedSignIn()
+    {
+        QFETCH(QString, provisionedPassword);
+        QFETCH(bool, card);
+        QSettings(GetGlobalUserIniPath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("AutoAccount/account"), QStringLiteral("alex.moreno"));
+        if (!provisionedPassword.isEmpty()) {
+            TestCertificates certificates;
+            QVERIFY2(certificates.isValid(), "the openssl program could not make the test certificates");
+            const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+            QSslConfiguration trusting = before;
+            trusting.setCaCertificates(trusting.caCertificates() << certificates.authority());
+            QSslConfiguration::setDefaultConfiguration(trusting);
+            LoopbackHttpsServer service(certificates.server(), certificates.serverKey());
+            service.replyBody = QJsonDocument(QJsonObject{{"result_code", 1}, {"account", "alex.moreno"},
+                                                          {"password", provisionedPassword}})
+                                    .toJson(QJsonDocument::Compact);
+            tolvaren::adfs::SetADDirectory(std::make_unique<FixtureDirectory>(QStringLiteral("joined")));
+            const bool started = m_app->LoadLastLoginInfoAndinitApp(
+                {"-type=1", "-customer_id=cust-17", "-api_address=" + service.address()});
+            const bool answered = QTest::qWaitFor(
+                [this] { return m_app->MainPlatformWidget() != nullptr || m_app->LoginWidget() != nullptr; }, 60000);
+            tolvaren::adfs::SetADDirectory(nullptr);
+            QSslConfiguration::setDefaultConfiguration(before);
+            QVERIFY(started && answered);
+            QCOMPARE(service.receivedBodies.size(), 1);
+        }
+        if (!card) {
+            if (provisionedPassword.isEmpty())
+                QVERIFY(m_app->LoadLastLoginInfoAndinitApp({}));
+            UILogin *dialog = m_app->LoginWidget();
+            QVERIFY(dialog);
+            // A refusal shows first; the user goes back to the form.
+            auto *back = dialog->findChild<QPushButton *>("passwordNotVerifiedCancelButton");
+            if (back && back->isVisible())
+                QTest::mouseClick(back, Qt::LeftButton);
+            dialog->findChild<QLineEdit *>("accountEdit")->setText(QStringLiteral("alex.moreno"));
+            dialog->findChild<QLineEdit *>("passwordEdit")->setText(QStringLiteral("Harbour-Demo-2024"));
+            QTest::mouseClick(dialog->findChild<QPushButton *>("signInButton"), Qt::LeftButton);
+        }
+        QVERIFY(QTest::qWaitFor([this] { return m_app->MainPlatformWidget() != nullptr; }, 30000));
+        m_standIn.inject(kUserAuthStateSlot, {QStringLiteral("{\"auth_state\":2}")});
+        QTRY_VERIFY_WITH_TIMEOUT(!IsClientOnline(), 30000);
+        QPushButton *account = nullptr;
+        for (QPushButton *candidate : m_app->MainPlatformWidget()->findChildren<QPushButton *>())
+            if (candidate->toolTip().contains(QStringLiteral("My Account")))
+                account = candidate;
+        QVERIFY(account);
+        m_standIn.scriptReply(QStringLiteral("GetBasicInfo"), QStringLiteral(R"({"org_property":0})"));
+        account->click();
+        QCOMPARE(UIProfileItem::HasInstance(), card);
+        QCOMPARE(UIProfileEdit::HasInstance(), !card);
+        UIProfileItem::GetUnInstance();
+        UIProfileEdit::GetUnInstance();
     }
 
     // A refused automatic sign-in opens the login dialog with the refusal:

@@ -35,6 +35,15 @@ struct Pane
         pane.show();
         QCoreApplication::processEvents();
     }
+    // The user's own text to member 100003, whose name the pane does not know yet.
+    TLMessageChatInfo *OwnTextToAMember(const QString &msg)
+    {
+        NoticeInfoStruct text = Notice(1, 1, true);
+        text.msg = msg;
+        text.receiver_id = 100003;
+        pane.ChatInfo()->onAddMsgInfo(false, 2, text);
+        return pane.ChatInfo();
+    }
     void Paste(const QString &text)
     {
         QGuiApplication::clipboard()->setText(text);
@@ -124,11 +133,7 @@ private slots:
     void lateReceiverNamesAppearWhenTheMembersArrive()
     {
         Pane p;
-        TLMessageChatInfo *list = p.pane.ChatInfo();
-        NoticeInfoStruct text = Notice(1, 1, true);
-        text.msg = QStringLiteral("see you <soon>");
-        text.receiver_id = 100003;
-        list->onAddMsgInfo(false, 2, text);
+        TLMessageChatInfo *list = p.OwnTextToAMember(QStringLiteral("see you <soon>"));
         NoticeInfoStruct picture = Notice(2, 4, true);
         picture.receiver_id = 100003;
         list->onAddPictureInfo(false, 2, picture);
@@ -144,6 +149,19 @@ private slots:
         QVERIFY(list->Row(2)->ReceiverVisible());
         // The record keeps its empty name.
         QVERIFY(list->Row(1)->NoticeInfo().receiver_name.isEmpty());
+    }
+
+    // A member listed without a name adds no mention; the text, escaped all
+    // the same, is still shown as markup, never with its entities.
+    void aNamelessReceiverLeavesTheTextAsWritten()
+    {
+        Pane p;
+        TLMessageChatInfo *list = p.OwnTextToAMember(QStringLiteral("fish & chips <today>"));
+        p.pane.SetMemberDirectory({{100003, ConversationMember{QString(), 0}}});
+        p.pane.onUpdataMember();
+        const TLPackageState shown = list->Row(1)->PackageState();
+        QCOMPARE(shown.text, QStringLiteral("fish &amp; chips &lt;today&gt;"));
+        QCOMPARE(shown.text_flag, 1);
     }
 
     void memberBadges_data()

@@ -304,6 +304,32 @@ private slots:
         QCOMPARE(TLMessageNoticeInfoFrame::LastSaveDir(), target.path());
     }
 
+    // A file another member sent while the conversation was open, saved
+    // into the group's media folder: "Open the Folder" on its row shows it.
+    void aReceivedFileShowsItsFolder()
+    {
+        const QJsonObject posted = session_.stand_in.control(
+            QJsonObject{{"op", "peer"}, {"action", "file"}, {"group_id", double(kGroup)}, {"sender_id", 100002},
+                        {"sender_name", "Jamie Chen"}});
+        QVERIFY(posted.value(QLatin1String("ok")).toBool());
+        const qint64 sql = posted.value(QLatin1String("sql_id")).toVariant().toLongLong();
+        QTRY_VERIFY_WITH_TIMEOUT(Row(-1, sql), 30000);
+        Row(-1, sql)->onDownlodeMidea();
+        QVERIFY(WaitForTheEnd());
+        BllNoticeGroupMediaFilePathStructOut media;
+        session_.controller->BllGetNoticeGroupMediaFilePath(kGroup, QStringLiteral("evacuation_map.pdf"), &media);
+        QVERIFY(QFile::exists(media.file_path));
+        QStringList shown;
+        SetFileManagerShowItems([&shown](const QStringList &uris) {
+            shown << uris;
+            return true;
+        });
+        Row(-1, sql)->onOpenFolderFile();
+        SetFileManagerShowItems({});
+        QCOMPARE(shown, QStringList{QUrl::fromLocalFile(QFileInfo(media.file_path).canonicalFilePath()).toString()});
+        QVERIFY(TakeShownBoxes().isEmpty());
+    }
+
     // Saved where the user chose, outside the group's media folder: its
     // folder shows with the file in it.
     void aFileSavedElsewhereShowsItsFolder()

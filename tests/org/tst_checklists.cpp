@@ -18,6 +18,7 @@
 #include "ui_map_download_guide.h"
 #include "directory/ui_sync.h"
 #include "tl_pinyin.h"
+#include "tl_shown_tool_tip.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -26,6 +27,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextCodec>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -88,6 +90,7 @@ private slots:
     void hasCrisisType_data();
     void hasCrisisType();
     void treeOfTheDemoTeacher();
+    void aRoleNameGoesOutAndShowsAsWritten();
     void everyDemoStepCanBeShown();
     void stepAnswersAreSaved_data();
     void stepAnswersAreSaved();
@@ -297,6 +300,31 @@ void TestChecklists::treeOfTheDemoTeacher()
     QVERIFY(Rows(window).at(5)->TitleView()->toHtml().contains("href=\"https://demo.tolvaren.example/guidance/hold\""));
     window->onItemClicked(Find(tree, {"Classroom Teacher", "Lockdown", "Hold"}));
     QVERIFY(Rows(window).isEmpty());
+}
+
+// A role named with characters beyond ASCII and with markup characters: its
+// checklist is asked for under that very name in UTF-8, whatever 8-bit
+// encoding the process has in force, and its tool tip shows the name.
+void TestChecklists::aRoleNameGoesOutAndShowsAsWritten()
+{
+    const QString role = QStringLiteral("Enseñante & \"Lead\" <Fire>");
+    const QString roles = QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"role_arr", QJsonArray{QJsonObject{{"id", role}, {"is_updata", true}}}}})
+            .toJson(QJsonDocument::Compact));
+    for (int call = 0; call < 2; ++call)
+        m_standIn.scriptReply(QStringLiteral("GetChecklist"), roles);
+    QTextCodec *const before = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    Checklist *window = Open();
+    QTextCodec::setCodecForLocale(before);
+    QCOMPARE(m_standIn.requestTextsOf(QStringLiteral("GetChecklist")).size(), 2);
+    const QStringList asked = m_standIn.requestTextsOf(QStringLiteral("GetChecklistRoleInfo"));
+    QVERIFY(!asked.isEmpty());
+    for (const QString &text : asked)
+        QCOMPARE(QJsonDocument::fromJson(text.toUtf8()).object().value("id").toString(), role);
+    QTreeWidget *tree = window->Ui()->Tree();
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(ShownToolTip(tree->topLevelItem(0)->toolTip(0)), role);
 }
 
 // Each step of the demo's checklists is of a kind the window shows, so a

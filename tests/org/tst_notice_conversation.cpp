@@ -25,10 +25,23 @@
 #include "ui_label.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // A notice-group conversation through the real bridge against the stand-in's
 // demo history of "All Staff Notices": paging, own and others' notices,
@@ -103,6 +116,7 @@ private slots:
     void receivedFilesStayInTheirFolders();
     void composeLimits();
     void picturesBeforeText();
+    void droppedFilesOnlyPicturesAreReadWhole();
     void busyMediaAndMissingDevices_data();
     void busyMediaAndMissingDevices();
     void copyAndDelete();
@@ -559,6 +573,55 @@ void TestNoticeConversation::picturesBeforeText()
     QCOMPARE(rows.at(11)->Info().msg_info, QString("See the plan"));
     QCOMPARE(view->HistoryCount(), 22);
     QVERIFY(view->Ui()->messageEdit->GetImageFileList().isEmpty());
+}
+
+// Files dropped on the page: the pictures go into the box; a file of another
+// kind is not read whole, so a drop of one that never ends (a pipe whose
+// writer keeps it open) returns while it is still open.
+void TestNoticeConversation::droppedFilesOnlyPicturesAreReadWhole()
+{
+    NoticeView *view = OpenAllStaff();
+    QTemporaryDir source;
+    const QString picture = source.filePath("plan.png");
+    QVERIFY(QFile::copy(":/org_notice_group.png", picture));
+    const QString text = source.filePath("notes.txt");
+    QFile notes(text);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("Fire drill notes for the east wing.\n");
+    notes.close();
+    const QString pipe = source.filePath("endless.dat");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    signal(SIGPIPE, SIG_IGN);
+    std::atomic<bool> dropped{false};
+    std::atomic<bool> gaveUp{false};
+    std::thread writer([&] {
+        // Held open for reading too, so that opening waits for nobody.
+        const int fd = open(QFile::encodeName(pipe).constData(), O_RDWR);
+        if (fd < 0)
+            return;
+        // More than a read's buffer, less than the pipe holds: the writer never waits.
+        const QByteArray words = QByteArray("not a picture, and more to come\n").repeated(1400);
+        static_cast<void>(write(fd, words.constData(), size_t(words.size())));
+        const QDeadlineTimer patience(20000);
+        while (!dropped && !patience.hasExpired())
+            QThread::msleep(10);
+        gaveUp = !dropped;
+        close(fd);
+    });
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(picture), QUrl::fromLocalFile(text), QUrl::fromLocalFile(pipe),
+                  QUrl::fromLocalFile(picture)});
+    // As a drag arrives: entered first, which makes the page the drop's target.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->Ui(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->Ui(), &drop);
+    dropped = true;
+    writer.join();
+    QVERIFY(!gaveUp);
+    QCOMPARE(view->Ui()->messageEdit->GetImageFileList().size(), 2);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TestNoticeConversation::busyMediaAndMissingDevices_data()

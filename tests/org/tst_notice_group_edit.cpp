@@ -2,6 +2,7 @@
 #include "notice/notice.h"
 #include "notice/notice_group_edit.h"
 #include "notice/notice_group_member_list.h"
+#include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
 #include "directory/tl_contact.h"
 #include "tl_corvane_stand_in.h"
@@ -14,6 +15,7 @@
 #include "tl_signed_in_identity.h"
 #include "tl_stand_in_hand_over.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -67,6 +69,7 @@ private slots:
     void createChecks();
     void pickerRoundTrip();
     void pickerLimit();
+    void selectAllClearedLeavesOnlyTheUser();
     void createResults_data();
     void createResults();
     void createTimesOut();
@@ -235,6 +238,36 @@ void TestNoticeGroupEdit::pickerLimit()
     form->onCreateBtnClicked();
     QCOMPARE(TakeShownBoxes(), QStringList{"Notification:  Sorry, the maximum number of group members is 300. "});
     QCOMPARE(Requests("OrgGroupCreateReq"), 0);
+}
+
+// A member who has left the directory is still in the group: clearing Select
+// All in the picker chooses nobody, so the group keeps only the user.
+void TestNoticeGroupEdit::selectAllClearedLeavesOnlyTheUser()
+{
+    const QJsonArray members{QJsonObject{{"short_num", 5001}, {"first_name", "Alex"}, {"last_name", "Moreno"}},
+                             QJsonObject{{"short_num", 5004}, {"first_name", "Dana"}, {"last_name", "Whitfield"}},
+                             QJsonObject{{"short_num", 91919}, {"first_name", "Former"}, {"last_name", "Member"}}};
+    m_standIn.scriptReply("GetOrgGroupMember", QString::fromUtf8(QJsonDocument(QJsonObject{{"member_arr", members}})
+                                                                    .toJson(QJsonDocument::Compact)));
+    NoticeGroupModifyWidget *form = NoticeGroupModifyWidget::GetInstance();
+    form->ModifyGroup(Group(kPrincipal, "Principal's Office"));
+    QCOMPARE(RowNames(form), (QStringList{"Alex Moreno", "Dana Whitfield", "Former Member"}));
+    form->onAddMember();
+    TLContactframe *picker = form->Picker();
+    QVERIFY(QTest::qWaitFor([&] { return picker->contact->MemberTree()->topLevelItemCount() > 0; }, 30000));
+    QCheckBox *selectAll = picker->contact->SelectAllBox();
+    selectAll->click();
+    QVERIFY(selectAll->isChecked());
+    selectAll->click();
+    QVERIFY(!selectAll->isChecked());
+    BasicButton *ok = nullptr;
+    for (BasicButton *button : picker->findChildren<BasicButton *>())
+        if (button->text() == QLatin1String("OK"))
+            ok = button;
+    QVERIFY(ok);
+    ok->click();
+    QVERIFY(!form->Picker());
+    QCOMPARE(RowNames(form), QStringList{"Alex Moreno"});
 }
 
 void TestNoticeGroupEdit::createResults_data()

@@ -252,6 +252,35 @@ private slots:
                                   30000);
     }
 
+    // "Change" on the unbind dialog, which stays open behind the verification,
+    // may be clicked again: the one verification dialog then still asks for
+    // each code and submits each number once.
+    void aSecondChangeSendsEachRequestOnce()
+    {
+        UIProfile *profile = openProfile();
+        UIEmailPhoneVerifyItem *phone = profile->VerifyRow(UIProfile::CellPhone);
+        phone->EditButton()->click();
+        QVERIFY(UIUnbindCellphone::HasInstance());
+        UIUnbindCellphone *unbind = UIUnbindCellphone::GetInstance();
+        unbind->ChangeButton()->click();
+        unbind->ChangeButton()->click();
+        QVERIFY(UIUnbindCellphone::HasInstance());
+        UIProfileVerifyCellphone *dialog = UIProfileVerifyCellphone::GetInstance();
+        QVERIFY(dialog->isVisible());
+        dialog->onCodeInfo(QStringLiteral("United Kingdom +44"), 44);
+        QTest::keyClicks(dialog->PhoneEdit(), QStringLiteral("7700900123"));
+        dialog->VerifyButton()->click();
+        QTest::keyClicks(dialog->CodeEdit(), QStringLiteral("246810"));
+        dialog->SubmitButton()->click();
+        deliveredAndHandled(m_standIn);
+        QCOMPARE(requestTexts(m_standIn, QStringLiteral("MobileVerificationCodeReq")).size(), 1);
+        QCOMPARE(lastRequestOf(m_standIn, QStringLiteral("MobileVerificationCodeReq")).value("phone").toString(),
+                 QStringLiteral("+447700900123"));
+        QCOMPARE(requestTexts(m_standIn, QStringLiteral("CodeVerifyReq")).size(), 1);
+        QCOMPARE(lastRequestOf(m_standIn, QStringLiteral("CodeVerifyReq")).value("org_phone").toString(),
+                 QStringLiteral("7700900123"));
+    }
+
     void cardOpensTheProfile()
     {
         UIProfileItem *card = UIProfileItem::GetInstance();

@@ -8,6 +8,7 @@
 #include "x264support.h"
 
 #include <QSettings>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <memory>
@@ -171,6 +172,26 @@ private slots:
         choose(page.MicrophoneList(), 0);
         QCOMPARE(m_stream.calls("SetAudioCapDevName"),
                  QStringList({"SetAudioCapDevName(Mic A)", "SetAudioCapDevName(Mic B)", "SetAudioCapDevName(Mic A)"}));
+    }
+
+    // The microphone is named to the library in UTF-8, also while another
+    // 8-bit encoding is in force in the process.
+    void aMicrophoneNameGoesOutInUtf8()
+    {
+        m_stream.devices({}, {QStringLiteral("Micrófono USB"), QStringLiteral("Mic B")});
+        QTextCodec *const before = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+        {
+            UI_Media page;
+            page.onFilterMicClicked();
+            choose(page.MicrophoneList(), 1);
+            page.onFilterMicClicked();
+            choose(page.MicrophoneList(), 0);
+        }
+        QTextCodec::setCodecForLocale(before);
+        QCOMPARE(m_stream.calls("SetAudioCapDevName"),
+                 QStringList({"SetAudioCapDevName(Micrófono USB)", "SetAudioCapDevName(Mic B)",
+                              "SetAudioCapDevName(Micrófono USB)"}));
     }
 
     // A folder where the settings file should be: opening the page says

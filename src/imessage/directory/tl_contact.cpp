@@ -609,9 +609,9 @@ void TLContact::onSelectCheckbox(bool checked)
         } else {
             checkedMembers.clear();
         }
-        // Members the caller gave that the directory does not list stay chosen.
-        for (auto member = allMembers.cbegin(); member != allMembers.cend(); ++member)
-            selectedMembers.remove(member.key());
+        // Cleared means nobody: also members the caller gave that the
+        // directory no longer lists.
+        selectedMembers.clear();
     }
     onSetCheckNumber();
 }

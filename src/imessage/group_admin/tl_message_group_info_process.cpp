@@ -146,9 +146,8 @@ void TLMessageGroupInfoProcess::onLeaveGroup(quint64 group_id)
         ShowMessageBox(tr("Notification"), tr(kOffline));
         return;
     }
-    // The group's name goes into rich text: escaped, so it shows as typed.
-    MessageGroupStateInfoStruct state = GroupState(group_id);
-    state.group_name = state.group_name.toHtmlEscaped();
+    // The box shows its text as plain text: the group's name as it is.
+    const MessageGroupStateInfoStruct state = GroupState(group_id);
     UI_MessageBoxModal *box = ShowModalMessageBoxEx(
         QStringLiteral("<font style=\"color:rgb(255, 0, 0);\">%1</font>").arg(tr("Warning")), LeaveText(state),
         QMessageBox::Ok | QMessageBox::Cancel, TLMessageFrame::getInstance(), 3);

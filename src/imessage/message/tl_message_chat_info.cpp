@@ -569,7 +569,7 @@ void TLMessageChatInfo::onShowMideaInfo(QString file_path, QString, int type)
 void TLMessageChatInfo::onOpenFolderFile(QString file_path, QString, int)
 {
     auto *row = qobject_cast<TLMessageChatInfoItem *>(sender());
-    const qint64 groupId = row ? row->NoticeInfo().group_id : 0;
+    const qint64 groupId = group_id_ != 0 ? group_id_ : (row ? row->NoticeInfo().group_id : 0);
     BllNoticeGroupMediaFilePathStructOut media;
     BLLController::GetInstance()->BllGetNoticeGroupMediaFilePath(groupId, QString(), &media);
     // Only a file of the group's own media folder is shown, or one the user saved where he chose.

@@ -96,6 +96,11 @@ public:
     void ShowPendingItems(bool hold);
     QString GetSendTimer(qint64 time) const;
 
+    // The group whose conversation this is: its media folder holds the
+    // files of every row, also of the notices that arrived live, which
+    // carry no group of their own. A list of no group goes by the row's.
+    void SetGroupId(qint64 groupId) { group_id_ = groupId; }
+
     // What the pane and the other owners reach.
     int NoticeCount() const;
     // The notices in display order (oldest first).
@@ -202,6 +207,7 @@ private:
     // The alert text's groups wrapped to the width the bubble leaves.
     QString WrappedAlertGroups(TLMessageChatInfoItem *row, const QString &names);
 
+    qint64 group_id_ = 0;
     QHash<qint64, TLMessageChatInfoItem *> rows_;
     QList<qint64> pending_keys_;
     bool hold_ = false;

@@ -113,6 +113,7 @@ void TLMessageChatInfoFrame::InitChatInfo()
         return;
     chat_info_ = new TLMessageChatInfo(this);
     TLMessageChatInfo *list = chat_info_;
+    list->SetGroupId(group_id_);
     connect(list, &TLMessageChatInfo::SigDownlodeMidea, this, &TLMessageChatInfoFrame::SigDownlodeMidea);
     connect(list, &TLMessageChatInfo::SigSaveAsFile, this, &TLMessageChatInfoFrame::SigSaveAsFile);
     connect(list, &TLMessageChatInfo::SigDeleteNotice, this, &TLMessageChatInfoFrame::SigDeleteNotice);
@@ -408,7 +409,8 @@ void TLMessageChatInfoFrame::onUpdataMember()
             text = text.toHtmlEscaped();
             if (!name.isEmpty())
                 text = QStringLiteral("<font color=#0599e9>@%1</font> %2").arg(name, text);
-            row->SetPackageText(text, !name.isEmpty());
+            // Escaped either way, so shown as markup either way.
+            row->SetPackageText(text, 1);
         } else if (row->HasReceiverLabel()) {
             row->SetReceiverText(QStringLiteral("<font color=#0599e9>@%1</font>").arg(name));
         }

@@ -286,7 +286,7 @@ bool Checklist::HasCrisisType(const QString &key)
     controller->BllGetChecklist(&roles);
     for (const ChecklistRoleItemInfo &role : qAsConst(roles)) {
         BllGetChecklistRoleInfoStructOut roleInfo;
-        controller->BllGetChecklistRoleInfo(role.id.toLocal8Bit(), &roleInfo);
+        controller->BllGetChecklistRoleInfo(role.id.toUtf8(), &roleInfo);
         for (const ChecklistDisasterInfo &disaster : qAsConst(roleInfo.disaster_arr)) {
             for (const ChecklistActionInfo &action : disaster.action_arr) {
                 const bool applies = std::any_of(

@@ -2,12 +2,12 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "tl_basic_dpi_aware_widget.h"
+#include "tl_rich_text_tool_tip.h"
 #include "tl_text_highly_adaptive.h"
 #include "zr_comment_input.h"
 
 #include <QCheckBox>
 #include <QDateTime>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -20,20 +20,6 @@ QString CheckIndicatorStyle(double scale)
 {
     return QStringLiteral("QCheckBox#common_check_box::indicator { width: %1px; height: %1px; }")
         .arg(int(14 * scale));
-}
-
-// Line breaks at the button's width keep a long translation readable.
-QString CommentToolTip(const QString &text, const QFont &font)
-{
-    if (text.isEmpty())
-        return QString();
-    QString escaped = text.toHtmlEscaped();
-    const int width = QFontMetrics(font).horizontalAdvance(escaped);
-    if (width <= 400)
-        escaped += QStringLiteral("</p>");
-    else
-        escaped.insert(int(400.0 / width * escaped.size()), QStringLiteral("</p>"));
-    return QStringLiteral("<style>p { margin: 0 0 0 0 }</style><p style='white-space:pre'>") + escaped;
 }
 
 } // namespace
@@ -129,7 +115,7 @@ void ChecklistItem::buildTitleRow()
     comment_button_->setFixedSize(qRound(24 * scale), qRound(24 * scale));
     comment_button_->setFlat(true);
     comment_button_->setIconSize(comment_button_->size());
-    comment_button_->setToolTip(CommentToolTip(tr("Comment"), comment_button_->font()));
+    SetRichTextToolTip(comment_button_, tr("Comment"));
     updateCommentIcon();
     connect(comment_button_, &QPushButton::clicked, this, &ChecklistItem::onCommentBtnClicked);
 

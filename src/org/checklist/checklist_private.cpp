@@ -8,6 +8,7 @@
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
 #include "tl_pinyin.h"
+#include "tl_rich_text_tool_tip.h"
 #include "alert/tl_sending_guard.h"
 #include "tl_web_entry_transport.h"
 #include "tl_text_helpers.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,7 +34,7 @@ const QColor kActionColour(102, 107, 113);
 void SetNames(QTreeWidgetItem *item, const QString &name, int width, const QFont &font)
 {
     item->setText(0, ElideTextToWidth(name, width, font));
-    item->setToolTip(0, name.toHtmlEscaped());
+    item->setToolTip(0, RichTextToolTip(name, QFontMetrics(font)));
     item->setText(1, ToPinyin(name));
     const QSize hint = ChecklistItemSizeHint(name);
     if (hint.isValid())
@@ -160,7 +162,7 @@ void ChecklistPrivate::initChecklistEx(const ChecklistRoleEntry *entry)
     if (!entry)
         return;
     BllGetChecklistRoleInfoStructOut info;
-    BLLController::GetInstance()->BllGetChecklistRoleInfo(entry->id.toLocal8Bit(), &info);
+    BLLController::GetInstance()->BllGetChecklistRoleInfo(entry->id.toUtf8(), &info);
     if (!info.url.trimmed().isEmpty())
         reportUrl = info.url;
     TL_LOG_INFO << "report url : " << reportUrl;
@@ -186,7 +188,7 @@ void ChecklistPrivate::initForCrisis(const QString &key)
     });
     for (const ChecklistRoleItemInfo &role : qAsConst(roles)) {
         BllGetChecklistRoleInfoStructOut info;
-        BLLController::GetInstance()->BllGetChecklistRoleInfo(role.id.toLocal8Bit(), &info);
+        BLLController::GetInstance()->BllGetChecklistRoleInfo(role.id.toUtf8(), &info);
         if (!info.url.trimmed().isEmpty())
             reportUrl = info.url;
         QTreeWidgetItem *roleItem = nullptr;
@@ -302,7 +304,7 @@ void ChecklistPrivate::onSendTimeout()
 void ChecklistPrivate::buildSteps(const ChecklistActionKey &key)
 {
     BllGetChecklistRoleInfoStructOut info;
-    BLLController::GetInstance()->BllGetChecklistRoleInfo(key.role.toLocal8Bit(), &info);
+    BLLController::GetInstance()->BllGetChecklistRoleInfo(key.role.toUtf8(), &info);
     QList<ChecklistBuildingInfo> buildings;
     for (const ChecklistDisasterInfo &disaster : qAsConst(info.disaster_arr)) {
         if (disaster.type != key.crisis)

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -222,9 +223,11 @@ void UINoticeView::dropEvent(QDropEvent *event)
         QFile file(url.toLocalFile());
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QByteArray bytes = file.readAll();
+        // Only a file whose head is a picture's is read whole: a large file
+        // of another kind is left after a glance.
+        QImageReader reader(&file, PictureFormatHint(file.peek(4)));
         QImage image;
-        if (image.loadFromData(bytes, PictureFormatHint(bytes.left(4))))
+        if (reader.canRead() && reader.read(&image))
             messageEdit->InsertImageFile(file.fileName(), image);
     }
     QApplication::restoreOverrideCursor();

@@ -81,7 +81,7 @@ private slots:
     void excludeLockedFromCount_data();
     void excludeLockedFromCount();
     void departmentChecksAndUnchecks();
-    void selectAllKeepsOutsideMembers();
+    void selectAllClearedLeavesNobody();
     void searchSwapsTheTree();
     void ownEntryInTheSearchList();
     void syncDownloadsAndRebuilds();
@@ -283,7 +283,7 @@ void TestContactPicker::departmentChecksAndUnchecks()
     QCOMPARE(picker.CountLabel()->text(), QString("(3)"));
 }
 
-void TestContactPicker::selectAllKeepsOutsideMembers()
+void TestContactPicker::selectAllClearedLeavesNobody()
 {
     TLContact picker(nullptr, 1);
     picker.selectedMembers.insert(9999, Member(9999, "Outside Member"));
@@ -299,7 +299,8 @@ void TestContactPicker::selectAllKeepsOutsideMembers()
 
     picker.SelectAllBox()->setChecked(false);
     picker.onSelectCheckbox(false);
-    QCOMPARE(picker.selectedMembers.keys(), QList<quint64>{9999});
+    // Nobody stays chosen, the member the directory does not list included.
+    QVERIFY(picker.selectedMembers.isEmpty());
     QCOMPARE(picker.CheckedMembers().keys(), QList<quint64>{kAlex});
     QCOMPARE(picker.CountLabel()->text(), QString("(1)"));
     QTreeWidgetItem *office = picker.RowsOf(kAlex).first()->parent();

@@ -134,6 +134,7 @@ private slots:
     void leaveTexts_data();
     void leaveTexts();
     void groupActions();
+    void leavingNamesTheGroupAsWritten();
 
 private:
     UIMessageGroupEditForm *OpenCreateForm();
@@ -1102,7 +1103,7 @@ void TestGroupAdmin::leaveTexts_data()
     QTest::addColumn<int>("escalation");
     QTest::addColumn<QString>("text");
     QTest::newRow("circle") << 8 << 1 << 1
-                            << "You will no longer receive any Messages or Panic after leaving this circle (A&lt;b&gt;). "
+                            << "You will no longer receive any Messages or Panic after leaving this circle (A<b>). "
                                "Are you sure you want to leave this circle?";
     QTest::newRow("broadcast and escalation")
         << 1 << 1 << 1
@@ -1116,7 +1117,7 @@ void TestGroupAdmin::leaveTexts_data()
                                    "this escalation group. Are you sure you want to leave?";
     QTest::newRow("plain") << 1 << 0 << 0
                            << "You will no longer receive any Messages, Alerts, or Reports after leaving this group "
-                              "(A&lt;b&gt;). Are you sure you want to leave this message group?";
+                              "(A<b>). Are you sure you want to leave this message group?";
 }
 
 void TestGroupAdmin::leaveTexts()
@@ -1126,7 +1127,7 @@ void TestGroupAdmin::leaveTexts()
     QFETCH(int, escalation);
     QFETCH(QString, text);
     MessageGroupStateInfoStruct state;
-    state.group_name = QStringLiteral("A<b>").toHtmlEscaped();
+    state.group_name = QStringLiteral("A<b>");
     state.group_subtype = quint8(subtype);
     state.broadcast_alert_switch = quint8(broadcast);
     state.esc_group_report_switch = quint8(escalation);
@@ -1177,6 +1178,21 @@ void TestGroupAdmin::groupActions()
         m_controller->BllGetNoticeGroupStateInfo(kGradeFour, &state);
         QCOMPARE(state.group_id, quint64(0));
     }
+}
+
+// The question shows its text as plain text: a circle named with markup
+// characters is named as written, without character entities.
+void TestGroupAdmin::leavingNamesTheGroupAsWritten()
+{
+    m_standIn.scriptReply(QStringLiteral("GetNoticeGroupStateInfo"),
+                          QStringLiteral(R"({"group_id":810006,"group_name":"Lunch & Recess <Duty>","group_subtype":8})"));
+    ModalAnswerer answerer(ModalAnswerer::Left);
+    TLMessageGroupInfoProcess::GetInstance()->onGroupInfoProcess(kGradeFour, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 30000);
+    QVERIFY2(answerer.seen.first().endsWith(QStringLiteral("after leaving this circle (Lunch & Recess <Duty>). "
+                                                           "Are you sure you want to leave this circle?")),
+             qPrintable(answerer.seen.first()));
+    QVERIFY(requestsOf(m_standIn, QStringLiteral("ServiceSubscribDelete")).isEmpty());
 }
 
 QTEST_MAIN(TestGroupAdmin)
