@@ -23,6 +23,7 @@
 #include "tl_audio_record.h"
 #include "tl_basic_button.h"
 #include "tl_media_busy_state.h"
+#include "tl_photograph.h"
 #include "tl_speech_bubble.h"
 #include "tl_video_record.h"
 #include "tl_xml_document.h"
@@ -863,6 +864,53 @@ private slots:
         QCOMPARE(video->size, QFileInfo(video->file_path).size());
         QVERIFY(!video->close_button->isHidden());
         QVERIFY(video->bubble->toolTip().isEmpty());
+        MediaBusyState = 0;
+    }
+
+    // A photo that no longer loads as a picture when it is used (its file
+    // changed after the shot) stays in the field, shown with the picture
+    // mark, and goes with the answers: its file is in the group's folder.
+    void aPhotoThatDoesNotLoadIsKept()
+    {
+        TLMessageReportPreview form(1, nullptr);
+        form.group_id = 810001;
+        form.media_width = 540;
+        QVERIFY(form.ReadReportFile(Fixture("every_field.xml")));
+        TLReportPreviewMultimediaPicture *picture = form.media.first()->picture;
+        stream_.syntheticDevices(true, true);
+        const int previews = stream_.calls(QStringLiteral("StartVideoPreview")).size();
+        picture->onPicture();
+        QVERIFY(TLPhotograph::IsCreated());
+        TLPhotograph *camera = TLPhotograph::GetInstance();
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls(QStringLiteral("StartVideoPreview")).size(), previews + 1, 30000);
+        camera->ShutterButton()->click();
+        QVERIFY(camera->UsePhotoButton()->isVisibleTo(camera));
+        BllNoticeGroupMediaFilePathStructOut shot;
+        BLLController::GetInstance()->BllGetNoticeGroupMediaFilePath(
+            810001, requestsOf(stand_in_, QStringLiteral("GetNoticeGroupMediaFilePath")).last().value("file_name").toString(),
+            &shot);
+        QFile file(shot.file_path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a picture");
+        file.close();
+        camera->UsePhotoButton()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stream_.syntheticDevices(false, true);
+
+        QCOMPARE(picture->file_path, shot.file_path);
+        QCOMPARE(picture->size, qint64(13));
+        QVERIFY(!picture->close_button->isHidden());
+        QVERIFY(picture->bubble->toolTip().isEmpty());
+        form.title->line_edit->setText(QStringLiteral("Broken glass"));
+        BllTipReportStructIn request;
+        TLTipReportAnswers(&form, &request).Collect();
+        QStringList sent;
+        for (const TipReportNodeInfo &slot : request.MultimediaArr.first().item)
+            if (slot.node_name == QLatin1String("Picture"))
+                sent << FirstAttribute(slot.attribute, QStringLiteral("value"))
+                     << FirstAttribute(slot.attribute, QStringLiteral("length"));
+        QCOMPARE(sent, (QStringList{shot.file_path, QStringLiteral("13")}));
+        QFile::remove(shot.file_path);
         MediaBusyState = 0;
     }
 
