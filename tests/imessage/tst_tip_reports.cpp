@@ -22,6 +22,8 @@
 #include "message/tl_tip_report_page.h"
 #include "message/tl_message_report_detail.h"
 #include "message/tl_report_tip_answer_fields.h"
+#include "message/tl_report_tip_choice.h"
+#include "report_form/tl_report_select_item.h"
 #include "tl_basic_moive.h"
 #include "tl_basic_badge_number.h"
 #include "tl_basic_button.h"
@@ -107,6 +109,30 @@ ChatTipEventViewStruct Report(qint64 tip, const QString &type = QStringLiteral("
     return tag;
 }
 
+// What a submitted report's choice shows: its chosen options' lines, then
+// each dependent answer under them as "caption: answer" and each dependent
+// question as "question: its chosen options".
+QStringList ShownAnswers(const TLReportTipChoiceAnswer *choice)
+{
+    QStringList shown;
+    for (const TLTextHighlyAdaptive *line : choice->option_lines)
+        shown << line->toPlainText();
+    for (const TLMessageReportTipPreviewTextbox *box :
+         choice->findChildren<TLMessageReportTipPreviewTextbox *>(QString(), Qt::FindDirectChildrenOnly))
+        shown << box->label->toPlainText() + QStringLiteral(": ") + box->value;
+    for (const TLSelectionChoice *nested : choice->nested_choices)
+        shown << nested->title->toPlainText() + QStringLiteral(": ") + ShownAnswers(nested).join(QLatin1Char(','));
+    return shown;
+}
+
+TLReportPreviewChoiceItem *RowWithId(TLReportChoiceField *choice, const QString &itemId)
+{
+    for (TLReportPreviewChoiceItem *row : choice->rows)
+        if (row->item_id == itemId)
+            return row;
+    return nullptr;
+}
+
 QString AttributeOf(const QJsonObject &item, const QString &key)
 {
     for (const QJsonValue &pair : item.value(QLatin1String(" attribute")).toArray())
@@ -163,6 +189,45 @@ class TstTipReports : public QObject
         page->resize(620, 800);
         page->show();
         return page;
+    }
+
+    // A filing page over the demo's own "Safety Tip" template, downloaded
+    // by the library as the type chooser has it fetched: the service keeps
+    // the answers of a report of that type in the same template.
+    std::unique_ptr<TLMessageTipCreateTypeReport> DemoSafetyTipPage()
+    {
+        auto page = std::make_unique<TLMessageTipCreateTypeReport>(nullptr);
+        page->group = GroupState(kFrontOffice);
+        page->report_type.vip_id = QStringLiteral("71017001");
+        page->report_type.report_file_name = QStringLiteral("District Safety Tip");
+        page->report_type.type_name = QStringLiteral("Safety Tip");
+        page->onAddReportPreview();
+        page->form->media_width = 540;
+        page->form->group_id = kFrontOffice;
+        page->onReadReportFile();
+        page->resize(620, 800);
+        page->show();
+        if (!QTest::qWaitFor([&page] { return page->form && page->form->title; }, 30000))
+            return nullptr;
+        return page;
+    }
+
+    // Sends the filled page and opens the report it filed under New, its
+    // answered form read back from the service.
+    TLTipReportPage *SendAndOpen(TLMessageTipCreateTypeReport *page, std::unique_ptr<TLMessageTipRoportFram> &frame)
+    {
+        QSignalSpy events(BLLController::GetInstance(), &BLLController::SigCallbackNewReportInfo);
+        page->onReportSend();
+        if (!QTest::qWaitFor([&events] { return events.count() == 1; }, 30000))
+            return nullptr;
+        const qint64 filed = events.first().first().value<BllCallbackNewReportInfoStructOut>().report_new.report_id;
+        stand_in_.drain();
+        frame = Frame();
+        frame->onShowTipNewView(Report(filed));
+        TLTipReportPage *view = frame->new_view;
+        if (!QTest::qWaitFor([view] { return view->report_view && view->content_stack->isVisibleTo(view); }, 30000))
+            return nullptr;
+        return view;
     }
 
 private slots:
@@ -841,6 +906,51 @@ private slots:
         auto *prompt = page->findChild<TLMessageTipCreateTypeReportPrompt *>();
         QVERIFY(prompt);
         QCOMPARE(prompt->Text()->toPlainText(), QStringLiteral("Thank you\n\nSent.\nWe read it today."));
+    }
+
+    // What the user answered under a chosen option reaches the report the
+    // service keeps, and the report shows it when opened.
+    void dependentAnswersReachTheStoredReport_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("a question under Bus")
+            << "st-o2" << QStringList{QStringLiteral("Bus"), QStringLiteral("Bus line: Line 7")};
+        QTest::newRow("a text box under Playground")
+            << "st-o1"
+            << QStringList{QStringLiteral("Playground"), QStringLiteral("Which part of the playground?: Near the swings")};
+    }
+
+    void dependentAnswersReachTheStoredReport()
+    {
+        QFETCH(QString, place);
+        QFETCH(QStringList, shown);
+        auto page = DemoSafetyTipPage();
+        QVERIFY(page);
+        TLMessageReportPreview *form = page->form;
+        form->title->line_edit->setText(QStringLiteral("Pushing at the stop"));
+        TLReportPreviewChoice *where = form->choices.first();
+        QCOMPARE(where->item_id, QStringLiteral("st-where"));
+        TLReportPreviewChoiceItem *row = RowWithId(where, place);
+        QVERIFY(row);
+        row->radio_button->click();
+        TLSelectItem *panel = where->inline_panels.value(row);
+        QVERIFY(panel);
+        if (panel->choices.isEmpty()) {
+            panel->textboxes.first()->text_edit->setPlainText(QStringLiteral("Near the swings"));
+        } else {
+            TLReportPreviewChoiceItem *line7 = RowWithId(panel->choices.first(), QStringLiteral("st-l7"));
+            QVERIFY(line7);
+            line7->radio_button->click();
+        }
+
+        std::unique_ptr<TLMessageTipRoportFram> frame;
+        TLTipReportPage *view = SendAndOpen(page.get(), frame);
+        QVERIFY(view);
+        const QList<TLReportTipPreviewChoice *> choices = view->report_view->choice_fields;
+        QVERIFY(!choices.isEmpty());
+        QCOMPARE(choices.first()->item_id, QStringLiteral("st-where"));
+        QCOMPARE(ShownAnswers(choices.first()), shown);
     }
 
     void blankTitleSendsNothing()
