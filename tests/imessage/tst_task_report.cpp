@@ -302,6 +302,35 @@ private slots:
         QCOMPARE(root.children.last().tag, QStringLiteral("Result"));
     }
 
+    // Pasted text may hold characters that XML does not admit (control
+    // characters, unpaired surrogates, U+FFFE and U+FFFF): the submitted
+    // report is written without them, and opened again it shows the rest of
+    // each answer.
+    void submittedAnswersReadBackWithoutWhatXmlForbids()
+    {
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, OpenSubtask(), 0));
+        TLTaskmTplViewFrame *form = page.Form();
+        form->title->line_edit->setText(QStringLiteral("Gate") + QChar(0x1B) + QStringLiteral("[1m latch") + QChar(0xFFFF));
+        form->textboxes.first()->text_edit->setPlainText(QStringLiteral("Doors") + QChar(0x01) + QStringLiteral(" and")
+                                                         + QChar(0xD800) + QStringLiteral(" stairs") + QChar(0xFFFE)
+                                                         + QChar(0x08));
+        submitConfirmed(page);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        ReportXmlElement root;
+        QVERIFY(ParseReportXml(requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport"))
+                                   .last()
+                                   .value(QLatin1String("tip_xml_content"))
+                                   .toString(),
+                               &root));
+
+        TLMessageCollaborationReqFrame again(nullptr, 0);
+        QVERIFY(load(again, OpenSubtask(), 1));
+        QCOMPARE(again.Form()->title->line_edit->text(), QStringLiteral("Gate[1m latch"));
+        QCOMPARE(again.Form()->textboxes.first()->text_edit->toPlainText(), QStringLiteral("Doors and stairs"));
+    }
+
     // Indexes skip Selection, Anonymous and Result; presets show; the
     // dependent items of a preset option appear, nested ones included.
     void theFormReadsEveryKindOfElement()

@@ -953,6 +953,80 @@ private slots:
         QCOMPARE(ShownAnswers(choices.first()), shown);
     }
 
+    // Pasted text may hold characters that XML does not admit; the report is
+    // written without them and reads back, the rest of the answer kept.
+    void answersReadBackWithoutWhatXmlForbids_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("keptTitle");
+        QTest::addColumn<QString>("keptDetails");
+        QTest::addColumn<QString>("keptOther");
+        // Written \xHH, \uHHHH, \UHHHHHHHH, \t and \n.
+        QTest::newRow("escape") << R"(Gate\x1B[1m latch)" << R"(Seen\x1B at noon)" << R"(Car\x1Bpark)"
+                                << "Gate[1m latch" << "Seen at noon" << "Carpark";
+        QTest::newRow("controls, U+FFFE and U+FFFF")
+            << R"(A\x01B\x08C\uFFFF)" << R"(Tab\tand\x7Fline\nkept\uFFFE)" << R"(Ga\x1Fte)" << "ABC"
+            << R"(Tab\tand\x7Fline\nkept)" << "Gate";
+        QTest::newRow("unpaired surrogates") << "Bins" << R"(Smoke \uD83D near \uDE00bins \U0001F600)"
+                                             << R"(Yard\uDC00)" << "Bins" << R"(Smoke  near bins \U0001F600)"
+                                             << "Yard";
+    }
+
+    void answersReadBackWithoutWhatXmlForbids()
+    {
+        const auto decoded = [](const QString &escaped) {
+            QString text;
+            for (int at = 0; at < escaped.size(); ++at) {
+                if (escaped.at(at) != QLatin1Char('\\')) {
+                    text += escaped.at(at);
+                    continue;
+                }
+                const QChar kind = escaped.at(++at);
+                if (kind == QLatin1Char('t') || kind == QLatin1Char('n')) {
+                    text += kind == QLatin1Char('t') ? QLatin1Char('\t') : QLatin1Char('\n');
+                    continue;
+                }
+                const int digits = kind == QLatin1Char('x') ? 2 : kind == QLatin1Char('u') ? 4 : 8;
+                const uint code = escaped.mid(at + 1, digits).toUInt(nullptr, 16);
+                at += digits;
+                if (code > 0xFFFF)
+                    text += QString::fromUcs4(&code, 1);
+                else
+                    text += QChar(static_cast<ushort>(code));
+            }
+            return text;
+        };
+        QFETCH(QString, title);
+        QFETCH(QString, details);
+        QFETCH(QString, other);
+        QFETCH(QString, keptTitle);
+        QFETCH(QString, keptDetails);
+        QFETCH(QString, keptOther);
+        auto page = DemoSafetyTipPage();
+        QVERIFY(page);
+        TLMessageReportPreview *form = page->form;
+        form->title->line_edit->setText(decoded(title));
+        form->textboxes.first()->text_edit->setPlainText(decoded(details));
+        TLReportPreviewChoiceItem *otherRow = RowWithId(form->choices.first(), QStringLiteral("st-o3"));
+        QVERIFY(otherRow);
+        otherRow->radio_button->click();
+        otherRow->other_text->setText(decoded(other));
+
+        std::unique_ptr<TLMessageTipRoportFram> frame;
+        TLTipReportPage *view = SendAndOpen(page.get(), frame);
+        const QJsonObject content = Requests("TipReport").last().value("tip_xml_content").toObject();
+        QCOMPARE(AttributeOf(content.value("Textbox").toArray().first().toObject(), "value"), decoded(keptDetails));
+        QVERIFY(view);
+        QVERIFY(view->failure_label->isHidden());
+        TLMessageTipReportView *report = view->report_view;
+        QVERIFY(report->title_field);
+        QCOMPARE(report->title_field->value, decoded(keptTitle));
+        QCOMPARE(report->textbox_fields.first()->value, decoded(keptDetails));
+        QCOMPARE(ShownAnswers(report->choice_fields.first()), QStringList{decoded(keptOther)});
+    }
+
     void blankTitleSendsNothing()
     {
         auto page = FilingPage("filing.xml");

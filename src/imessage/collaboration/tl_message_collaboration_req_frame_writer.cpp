@@ -69,7 +69,7 @@ bool TLMessageCollaborationReqFrame::HasItemId(const QString &id, const QDomElem
 void TLMessageCollaborationReqFrame::SetAttributeValue(const QString &name, const QString &value, QDomElement &element)
 {
     if (element.hasAttribute(name))
-        element.setAttribute(name, WithoutXmlNonCharacters(value));
+        element.setAttribute(name, XmlWritableText(value));
 }
 
 void TLMessageCollaborationReqFrame::SetAttributeInDocument(QDomDocument &document, const QString &id,
@@ -103,7 +103,7 @@ void TLMessageCollaborationReqFrame::AppendFileElement(const QString &path, QDom
 {
     QDomElement file = document.createElement(QStringLiteral("File"));
     file.setAttribute(kName, QString());
-    file.setAttribute(kValue, WithoutXmlNonCharacters(path));
+    file.setAttribute(kValue, XmlWritableText(path));
     file.setAttribute(QStringLiteral("length"), QString());
     parent.appendChild(file);
 }

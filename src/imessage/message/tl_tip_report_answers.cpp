@@ -12,6 +12,7 @@
 #include <QLabel>
 #include "report_form/tl_report_select_item.h"
 #include "tl_text_helpers.h"
+#include "tl_xml_document.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -21,11 +22,12 @@
 namespace {
 
 // Replaces the value in place; an attribute the element lacks is not added.
+// The service writes the values into the answered form as they come.
 void SetAttribute(ReportAttributes &attributes, const QString &key, const QString &value)
 {
     for (auto &pair : attributes) {
         if (pair.first == key) {
-            pair.second = value;
+            pair.second = XmlWritableText(value);
             return;
         }
     }
@@ -99,9 +101,9 @@ TipReportNodeGroupInfo MultimediaItem(int seq, const TLReportPreviewMultimedia *
             const TLReportPreviewMultimediaSlot *slot = SlotOfTag(media, child.tag);
             for (auto &pair : attributes) {
                 if (pair.first == QLatin1String("name"))
-                    pair.second = slot ? slot->file_name : QString();
+                    pair.second = slot ? XmlWritableText(slot->file_name) : QString();
                 else if (pair.first == QLatin1String("value"))
-                    pair.second = slot ? slot->file_path : QString();
+                    pair.second = slot ? XmlWritableText(slot->file_path) : QString();
                 else if (pair.first == QLatin1String("length"))
                     pair.second = slot ? QString::number(slot->size) : QString();
                 else
