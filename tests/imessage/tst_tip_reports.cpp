@@ -23,12 +23,14 @@
 #include "message/tl_message_report_detail.h"
 #include "message/tl_report_tip_answer_fields.h"
 #include "message/tl_report_tip_choice.h"
+#include "report_form/tl_report_part_budget.h"
 #include "report_form/tl_report_select_item.h"
 #include "tl_basic_moive.h"
 #include "tl_basic_badge_number.h"
 #include "tl_basic_button.h"
 #include "tl_busy_film.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_hostile_report_forms.h"
 #include "tl_download_wait.h"
 #include "tl_label.h"
 #include "tl_line_edit.h"
@@ -46,9 +48,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -638,6 +642,74 @@ private slots:
         QVERIFY(!view->spinner->isVisibleTo(view));
         QVERIFY(view->refused_label->isVisibleTo(view));
         QCOMPARE(view->refused_label->text(), QStringLiteral("Sorry, this report's form cannot be shown."));
+    }
+
+    // A form of twenty thousand questions took minutes and gigabytes: the
+    // form to fill and a member's report as received build what fits within
+    // the bound, quickly, with the dependent items of what they show, and
+    // say once that the rest cannot be shown.
+    void aFormOfManyQuestionsIsCutShort_data()
+    {
+        QTest::addColumn<bool>("received");
+        QTest::newRow("the form to fill") << false;
+        QTest::newRow("a member's report as received") << true;
+    }
+
+    void aFormOfManyQuestionsIsCutShort()
+    {
+        QFETCH(bool, received);
+        const QString hostile = ManyQuestionsForm(20000);
+        // The title and the questions of two parts each that fit after it.
+        const int shown = (ReportPartBudget::kMaxParts - 1) / 2;
+        std::unique_ptr<TLMessageTipCreateTypeReport> page;
+        std::unique_ptr<TLMessageTipRoportFram> frame;
+        QWidget *form = nullptr;
+        QElapsedTimer clock;
+        if (!received) {
+            const QString file = cache_ + QStringLiteral("many_questions.xml");
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            written.write(hostile.toUtf8());
+            written.close();
+            stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
+                                  QString::fromUtf8(QJsonDocument(QJsonObject{{"file_path", file}, {"file_status", 0}})
+                                                        .toJson(QJsonDocument::Compact)));
+            page = std::make_unique<TLMessageTipCreateTypeReport>(nullptr);
+            page->group = GroupState(kFrontOffice);
+            page->report_type.vip_id = QStringLiteral("71017001");
+            page->report_type.report_file_name = QStringLiteral("many_questions.xml");
+            page->report_type.type_name = QStringLiteral("Safety Tip");
+            page->onAddReportPreview();
+            clock.start();
+            page->onReadReportFile();
+            QVERIFY(page->form && page->form->title);
+            QCOMPARE(page->form->choices.size(), shown);
+            QCOMPARE(page->form->choices.first()->inline_panels.size(), 1);
+            QCOMPARE(page->form->result_name, QStringLiteral("Thank you"));
+            form = page->form;
+        } else {
+            frame = Frame();
+            stand_in_.control(QJsonObject{
+                {"op", "script"},
+                {"export", "GetTipFileContent"},
+                {"reply", QString::fromUtf8(QJsonDocument(QJsonObject{{"file_status", 0}, {"file_content", hostile}})
+                                                .toJson(QJsonDocument::Compact))},
+                {"events", QJsonArray()}});
+            clock.start();
+            frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
+            TLMessageTipCloseView *view = frame->close_view;
+            QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->content_stack->isVisibleTo(view), 30000);
+            QCOMPARE(view->report_view->choice_fields.size(), shown);
+            QCOMPARE(ShownAnswers(view->report_view->choice_fields.first()),
+                     (QStringList{QStringLiteral("Yes 0"), QStringLiteral("Why?: ")}));
+            form = view->report_view;
+        }
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        QStringList notes;
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            if (label->text().startsWith(QLatin1String("Sorry")))
+                notes << label->text();
+        QCOMPARE(notes, QStringList{QStringLiteral("Sorry, the rest of this report's form cannot be shown.")});
     }
 
     // The library may never report the download of the form it announced:
