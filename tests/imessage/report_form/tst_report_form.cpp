@@ -6,6 +6,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_file_dialog_answer.h"
+#include "tl_keep_screenshot.h"
 #include "tl_last_file_folder.h"
 #include "tl_line_edit.h"
 #include "report_form/tl_message_report_preview.h"
@@ -901,6 +902,9 @@ private slots:
         QCOMPARE(picture->size, qint64(13));
         QVERIFY(!picture->close_button->isHidden());
         QVERIFY(picture->bubble->toolTip().isEmpty());
+        form.resize(620, 900);
+        form.show();
+        KeepScreenshot(form.media.first(), QStringLiteral("report_form_photo_not_loaded"));
         form.title->line_edit->setText(QStringLiteral("Broken glass"));
         BllTipReportStructIn request;
         TLTipReportAnswers(&form, &request).Collect();
