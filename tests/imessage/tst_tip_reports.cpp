@@ -31,6 +31,7 @@
 #include "tl_busy_film.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_hostile_report_forms.h"
+#include "tl_report_form_rows.h"
 #include "tl_download_wait.h"
 #include "tl_label.h"
 #include "tl_line_edit.h"
@@ -127,14 +128,6 @@ QStringList ShownAnswers(const TLReportTipChoiceAnswer *choice)
     for (const TLSelectionChoice *nested : choice->nested_choices)
         shown << nested->title->toPlainText() + QStringLiteral(": ") + ShownAnswers(nested).join(QLatin1Char(','));
     return shown;
-}
-
-TLReportPreviewChoiceItem *RowWithId(TLReportChoiceField *choice, const QString &itemId)
-{
-    for (TLReportPreviewChoiceItem *row : choice->rows)
-        if (row->item_id == itemId)
-            return row;
-    return nullptr;
 }
 
 QString AttributeOf(const QJsonObject &item, const QString &key)

@@ -7,6 +7,7 @@
 #include "tl_demo_session.h"
 #include "tl_file_dialog_answer.h"
 #include "tl_keep_screenshot.h"
+#include "tl_report_form_rows.h"
 #include "tl_last_file_folder.h"
 #include "tl_line_edit.h"
 #include "report_form/tl_message_report_preview.h"
@@ -78,12 +79,15 @@ QString MakeFile(const QString &path, qint64 size)
     return path;
 }
 
-TLReportPreviewChoiceItem *RowNamed(TLReportPreviewChoice *choice, const QString &itemId)
+// The every-field form to fill as the tip page sets it up: its recordings go
+// to Front Office's media folder.
+std::unique_ptr<TLMessageReportPreview> MediaForm()
 {
-    for (TLReportPreviewChoiceItem *row : choice->rows)
-        if (row->item_id == itemId)
-            return row;
-    return nullptr;
+    auto form = std::make_unique<TLMessageReportPreview>(1, nullptr);
+    form->group_id = 810001;
+    form->media_width = 540;
+    form->ReadReportFile(Fixture("every_field.xml"));
+    return form;
 }
 
 QStringList OpenPanelOptions(TLReportPreviewChoice *choice)
@@ -257,7 +261,7 @@ private slots:
         // chooses an option, whose dependent items open at once.
         QVERIFY(!numbered->anonymous->check_box->isChecked());
         QCOMPARE(OpenPanelOptions(numbered->choices.first()), QStringList{QStringLiteral("n")});
-        QVERIFY(!RowNamed(numbered->choices.first(), QStringLiteral("y"))->IsChecked());
+        QVERIFY(!RowWithId(numbered->choices.first(), QStringLiteral("y"))->IsChecked());
         QCOMPARE(numbered->result_name, QStringLiteral("Done"));
 
         auto every = Form(1, "every_field.xml");
@@ -410,8 +414,8 @@ private slots:
         auto form = Form(1, "every_field.xml");
         form->show();
         TLReportPreviewChoice *where = form->choices.at(0);
-        TLReportPreviewChoiceItem *playground = RowNamed(where, QStringLiteral("o1"));
-        TLReportPreviewChoiceItem *bus = RowNamed(where, QStringLiteral("o2"));
+        TLReportPreviewChoiceItem *playground = RowWithId(where, QStringLiteral("o1"));
+        TLReportPreviewChoiceItem *bus = RowWithId(where, QStringLiteral("o2"));
         QVERIFY(playground && bus && playground->radio_button && bus->radio_button);
 
         playground->radio_button->click();
@@ -435,7 +439,7 @@ private slots:
         auto form = Form(1, "every_field.xml");
         form->show();
         TLReportPreviewChoice *where = form->choices.at(0);
-        TLReportPreviewChoiceItem *bus = RowNamed(where, QStringLiteral("o2"));
+        TLReportPreviewChoiceItem *bus = RowWithId(where, QStringLiteral("o2"));
         QTest::mouseClick(bus->label->viewport(), Qt::LeftButton);
         QVERIFY(bus->IsChecked());
         QCOMPARE(OpenPanelOptions(where), QStringList{QStringLiteral("o2")});
@@ -483,11 +487,11 @@ private slots:
     void aNewFormOfTheSameTemplateGetsItsOwnPanels()
     {
         auto first = Form(1, "every_field.xml");
-        RowNamed(first->choices.at(0), QStringLiteral("o2"))->radio_button->click();
+        RowWithId(first->choices.at(0), QStringLiteral("o2"))->radio_button->click();
         first.reset();
         auto second = Form(1, "every_field.xml");
         TLReportPreviewChoice *where = second->choices.at(0);
-        TLReportPreviewChoiceItem *bus = RowNamed(where, QStringLiteral("o2"));
+        TLReportPreviewChoiceItem *bus = RowWithId(where, QStringLiteral("o2"));
         bus->radio_button->click();
         TLSelectItem *panel = where->inline_panels.value(bus);
         QVERIFY(panel);
@@ -783,11 +787,9 @@ private slots:
 
     void mediaSlotsRecordIntoTheGroupsFolder()
     {
-        TLMessageReportPreview form(1, nullptr);
-        form.group_id = 810001;
-        form.media_width = 540;
-        QVERIFY(form.ReadReportFile(Fixture("every_field.xml")));
-        TLReportPreviewMultimedia *media = form.media.first();
+        auto form = MediaForm();
+        QVERIFY(!form->media.isEmpty());
+        TLReportPreviewMultimedia *media = form->media.first();
 
         // There is no camera: photo and video say so and start nothing.
         const QStringList noCamera{QStringLiteral(
@@ -835,11 +837,9 @@ private slots:
     // field, shown with the play mark alone, and goes with the answers.
     void aVideoWithoutAStillIsKept()
     {
-        TLMessageReportPreview form(1, nullptr);
-        form.group_id = 810001;
-        form.media_width = 540;
-        QVERIFY(form.ReadReportFile(Fixture("every_field.xml")));
-        TLReportPreviewMultimediaVedio *video = form.media.first()->video;
+        auto form = MediaForm();
+        QVERIFY(!form->media.isEmpty());
+        TLReportPreviewMultimediaVedio *video = form->media.first()->video;
         QString cache;
         BLLController::GetInstance()->BllGetCacheFolderPath(&cache);
         // A folder where the still goes: no picture can be written there.
@@ -873,11 +873,9 @@ private slots:
     // mark, and goes with the answers: its file is in the group's folder.
     void aPhotoThatDoesNotLoadIsKept()
     {
-        TLMessageReportPreview form(1, nullptr);
-        form.group_id = 810001;
-        form.media_width = 540;
-        QVERIFY(form.ReadReportFile(Fixture("every_field.xml")));
-        TLReportPreviewMultimediaPicture *picture = form.media.first()->picture;
+        auto form = MediaForm();
+        QVERIFY(!form->media.isEmpty());
+        TLReportPreviewMultimediaPicture *picture = form->media.first()->picture;
         stream_.syntheticDevices(true, true);
         const int previews = stream_.calls(QStringLiteral("StartVideoPreview")).size();
         picture->onPicture();
@@ -902,12 +900,12 @@ private slots:
         QCOMPARE(picture->size, qint64(13));
         QVERIFY(!picture->close_button->isHidden());
         QVERIFY(picture->bubble->toolTip().isEmpty());
-        form.resize(620, 900);
-        form.show();
-        KeepScreenshot(form.media.first(), QStringLiteral("report_form_photo_not_loaded"));
-        form.title->line_edit->setText(QStringLiteral("Broken glass"));
+        form->resize(620, 900);
+        form->show();
+        KeepScreenshot(form->media.first(), QStringLiteral("report_form_photo_not_loaded"));
+        form->title->line_edit->setText(QStringLiteral("Broken glass"));
         BllTipReportStructIn request;
-        TLTipReportAnswers(&form, &request).Collect();
+        TLTipReportAnswers(form.get(), &request).Collect();
         QStringList sent;
         for (const TipReportNodeInfo &slot : request.MultimediaArr.first().item)
             if (slot.node_name == QLatin1String("Picture"))
