@@ -45,6 +45,12 @@ bool WithinLimits(const Text &text)
     return ReadWithinLimits(text, [](const QXmlStreamReader &, int) {}) == XmlReading::Read;
 }
 
+bool IsXmlCharacter(uint codePoint)
+{
+    return codePoint == 0x9 || codePoint == 0xA || codePoint == 0xD || (codePoint >= 0x20 && codePoint <= 0xD7FF)
+        || (codePoint >= 0xE000 && codePoint <= 0xFFFD) || (codePoint >= 0x10000 && codePoint <= 0x10FFFF);
+}
+
 bool IsNonCharacter(uint codePoint)
 {
     return (codePoint >= 0xFDD0 && codePoint <= 0xFDEF) || (codePoint & 0xFFFE) == 0xFFFE;
@@ -78,7 +84,7 @@ bool ParseXmlDocument(const QString &text, QDomDocument *document, bool namespac
     return Parse(text, document, namespaceProcessing);
 }
 
-QString WithoutXmlNonCharacters(const QString &text)
+QString XmlWritableText(const QString &text)
 {
     QString kept;
     kept.reserve(text.size());
@@ -90,7 +96,8 @@ QString WithoutXmlNonCharacters(const QString &text)
             codePoint = QChar::surrogateToUcs4(unit, text.at(index + 1));
             units = 2;
         }
-        if (!IsNonCharacter(codePoint))
+        // An unpaired surrogate stands for itself, which XML does not admit.
+        if (IsXmlCharacter(codePoint) && !IsNonCharacter(codePoint))
             kept.append(text.midRef(index, units));
         index += units - 1;
     }

@@ -37,8 +37,11 @@ bool ReadXmlWithinLimits(const QByteArray &text, const XmlElementReader &onEleme
 // beyond the bounds above) rather than broken: reading it again cannot help.
 bool IsXmlRefusedForItsShape(const QString &text);
 
-// Text as it may be written into a document: without the Unicode
+// Text as it may be written into a document: without what XML 1.0 does not
+// admit (control characters other than tab, line feed and carriage return,
+// unpaired surrogates, U+FFFE and U+FFFF) and without the Unicode
 // non-characters (U+FDD0 to U+FDEF and U+FFFE, U+FFFF in every plane). The
-// DOM writes them as they are, and Qt's readers take U+FFFE and U+FFFF for
-// the end of the data, so what follows them would be lost.
-QString WithoutXmlNonCharacters(const QString &text);
+// DOM writes any character as it is, so a pasted ESC left the written
+// document unreadable, and Qt's readers take U+FFFE and U+FFFF for the end
+// of the data.
+QString XmlWritableText(const QString &text);

@@ -339,7 +339,8 @@ private:
         return Event{slot, compactText(res), kStepMs};
     }
 
-    // The answered form: the template with each item's attributes as sent.
+    // The answered form: the template with each item's attributes as sent,
+    // the dependent items' in the groups of their "Selection".
     QString answeredForm(const QString &templateFile, const QJsonObject &content, const QString &copies) const
     {
         QFile file(templateFile);
@@ -377,21 +378,37 @@ private:
                 }
                 continue;
             }
-            const QJsonObject item = items.value(element.attribute(QStringLiteral("item-id")));
-            if (item.isEmpty())
+            // A "Selection" and its groups repeat the item-ids of a question
+            // and its options; the answers are on the items of each group.
+            if (element.tagName() == QLatin1String("Selection")) {
+                for (QDomElement group = element.firstChildElement(); !group.isNull();
+                     group = group.nextSiblingElement())
+                    for (QDomElement dependent = group.firstChildElement(); !dependent.isNull();
+                         dependent = dependent.nextSiblingElement())
+                        fillAnswer(dependent, items.value(dependent.attribute(QStringLiteral("item-id"))));
                 continue;
-            for (const QJsonValue &pair : item.value(QLatin1String(" attribute")).toArray())
-                element.setAttribute(pair.toObject().value(QLatin1String("key")).toString(),
-                                     pair.toObject().value(QLatin1String("value")).toString());
-            const QJsonArray options = item.value(QLatin1String("item")).toArray();
-            int k = 0;
-            for (QDomElement child = element.firstChildElement(); !child.isNull() && k < options.size();
-                 child = child.nextSiblingElement(), ++k)
-                for (const QJsonValue &pair : options.at(k).toObject().value(QLatin1String(" attribute")).toArray())
-                    child.setAttribute(pair.toObject().value(QLatin1String("key")).toString(),
-                                       pair.toObject().value(QLatin1String("value")).toString());
+            }
+            fillAnswer(element, items.value(element.attribute(QStringLiteral("item-id"))));
         }
         return document.toString(1);
+    }
+
+    // The item's attributes as sent, and its entries' on the element's
+    // children in order (a choice's options).
+    static void fillAnswer(QDomElement element, const QJsonObject &item)
+    {
+        if (item.isEmpty())
+            return;
+        for (const QJsonValue &pair : item.value(QLatin1String(" attribute")).toArray())
+            element.setAttribute(pair.toObject().value(QLatin1String("key")).toString(),
+                                 pair.toObject().value(QLatin1String("value")).toString());
+        const QJsonArray options = item.value(QLatin1String("item")).toArray();
+        int k = 0;
+        for (QDomElement child = element.firstChildElement(); !child.isNull() && k < options.size();
+             child = child.nextSiblingElement(), ++k)
+            for (const QJsonValue &pair : options.at(k).toObject().value(QLatin1String(" attribute")).toArray())
+                child.setAttribute(pair.toObject().value(QLatin1String("key")).toString(),
+                                   pair.toObject().value(QLatin1String("value")).toString());
     }
 
     // The group's definition of the report type, else empty.

@@ -13,6 +13,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_data_loading.h"
 #include "tl_demo_sign_in.h"
+#include "tl_hostile_report_forms.h"
 #include "tl_file_dialog_answer.h"
 #include "tl_keep_screenshot.h"
 #include "tl_label.h"
@@ -23,6 +24,9 @@
 #include "tl_online_state.h"
 #include "tl_pain_text_edit.h"
 #include "report_form/tl_report_choice_type.h"
+#include "report_form/tl_report_part_budget.h"
+#include "report_form/tl_report_preview_choice.h"
+#include "report_form/tl_report_select_item.h"
 #include "report_form/tl_report_xml.h"
 #include "tl_shown_notices.h"
 #include "tl_speech_bubble.h"
@@ -30,10 +34,12 @@
 
 #include <QApplication>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -342,6 +348,35 @@ private slots:
         }
         QCOMPARE(values, (QStringList{QStringLiteral("ABC"), QString::fromUcs4(U"DEF\U0001F600")}));
         QCOMPARE(root.children.last().tag, QStringLiteral("Result"));
+    }
+
+    // Pasted text may hold characters that XML does not admit (control
+    // characters, unpaired surrogates, U+FFFE and U+FFFF): the submitted
+    // report is written without them, and opened again it shows the rest of
+    // each answer.
+    void submittedAnswersReadBackWithoutWhatXmlForbids()
+    {
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, OpenSubtask(), 0));
+        TLTaskmTplViewFrame *form = page.Form();
+        form->title->line_edit->setText(QStringLiteral("Gate") + QChar(0x1B) + QStringLiteral("[1m latch") + QChar(0xFFFF));
+        form->textboxes.first()->text_edit->setPlainText(QStringLiteral("Doors") + QChar(0x01) + QStringLiteral(" and")
+                                                         + QChar(0xD800) + QStringLiteral(" stairs") + QChar(0xFFFE)
+                                                         + QChar(0x08));
+        submitConfirmed(page);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        ReportXmlElement root;
+        QVERIFY(ParseReportXml(requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport"))
+                                   .last()
+                                   .value(QLatin1String("tip_xml_content"))
+                                   .toString(),
+                               &root));
+
+        TLMessageCollaborationReqFrame again(nullptr, 0);
+        QVERIFY(load(again, OpenSubtask(), 1));
+        QCOMPARE(again.Form()->title->line_edit->text(), QStringLiteral("Gate[1m latch"));
+        QCOMPARE(again.Form()->textboxes.first()->text_edit->toPlainText(), QStringLiteral("Doors and stairs"));
     }
 
     // Indexes skip Selection, Anonymous and Result; presets show; the
@@ -1018,6 +1053,70 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page.Form() && page.Form()->isVisible(), 30000);
         QCOMPARE(bodiesOf(QStringLiteral("getTaskMStatusById")).size(), asked + 1);
         QVERIFY(page.SubmitButton()->isVisible());
+    }
+
+    // Forms far beyond any real template, as a task's reply may carry them:
+    // the page builds what fits within the bound and says once that the rest
+    // cannot be shown, and the report is written with the answers of what it
+    // shows, dependent ones to the deepest level a form opens, all in
+    // bounded time.
+    void aHostileFormIsBoundedAndStillSubmits_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QStringList>("answered"); // the dependent text boxes, in the form's order
+        QTest::addColumn<bool>("cutShort");
+        QTest::newRow("twenty thousand questions")
+            << ManyQuestionsForm(20000) << (ReportPartBudget::kMaxParts - 1) / 2 << QStringList{QStringLiteral("why")}
+            << true;
+        QStringList levels;
+        for (int n = 0; n < kMaxReportPanelDepth; ++n)
+            levels << QStringLiteral("d%1").arg(n);
+        QTest::newRow("a chain of ten thousand levels") << SelectionChainForm(10000) << 1 << levels << false;
+    }
+
+    void aHostileFormIsBoundedAndStillSubmits()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, questions);
+        QFETCH(QStringList, answered);
+        QFETCH(bool, cutShort);
+        const QJsonObject data{{"subtaskId", 6101}, {"subtaskName", "x"}, {"reportContent", form}};
+        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"),
+                              QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
+                                                    .toJson(QJsonDocument::Compact)));
+        QElapsedTimer clock;
+        clock.start();
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, OpenSubtask(), 0));
+        TLTaskmTplViewFrame *shown = page.Form();
+        QCOMPARE(shown->choices.size(), questions);
+        QStringList notes;
+        for (const QLabel *label : shown->findChildren<QLabel *>())
+            if (label->text().startsWith(QLatin1String("Sorry")) && label->isVisibleTo(shown))
+                notes << label->text();
+        QCOMPARE(notes, cutShort ? QStringList{QStringLiteral("Sorry, the rest of this report's form cannot be shown.")}
+                                 : QStringList());
+        shown->title->line_edit->setText(QStringLiteral("Done"));
+        QStringList boxes;
+        for (TLSelectItemTextBox *box : shown->findChildren<TLSelectItemTextBox *>()) {
+            box->text_edit->setPlainText(QStringLiteral("said ") + box->item_id);
+            boxes << box->item_id;
+        }
+        boxes.sort();
+        QStringList expected = answered;
+        expected.sort();
+        QCOMPARE(boxes, expected);
+
+        submitConfirmed(page);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        const QDomDocument sent = lastSubmitted();
+        QVERIFY(!sent.isNull());
+        QCOMPARE(Find(sent, QStringLiteral("t")).attribute(QStringLiteral("value")), QStringLiteral("Done"));
+        for (const QString &id : answered)
+            QCOMPARE(Find(sent, id, true).attribute(QStringLiteral("value")), QStringLiteral("said ") + id);
     }
 
     // A form refused for its shape reads no better the next time: it is

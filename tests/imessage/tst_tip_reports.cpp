@@ -22,11 +22,16 @@
 #include "message/tl_tip_report_page.h"
 #include "message/tl_message_report_detail.h"
 #include "message/tl_report_tip_answer_fields.h"
+#include "message/tl_report_tip_choice.h"
+#include "report_form/tl_report_part_budget.h"
+#include "report_form/tl_report_select_item.h"
 #include "tl_basic_moive.h"
 #include "tl_basic_badge_number.h"
 #include "tl_basic_button.h"
 #include "tl_busy_film.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_hostile_report_forms.h"
+#include "tl_report_form_rows.h"
 #include "tl_download_wait.h"
 #include "tl_keep_screenshot.h"
 #include "tl_label.h"
@@ -46,9 +51,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -109,6 +116,22 @@ ChatTipEventViewStruct Report(qint64 tip, const QString &type = QStringLiteral("
     return tag;
 }
 
+// What a submitted report's choice shows: its chosen options' lines, then
+// each dependent answer under them as "caption: answer" and each dependent
+// question as "question: its chosen options".
+QStringList ShownAnswers(const TLReportTipChoiceAnswer *choice)
+{
+    QStringList shown;
+    for (const TLTextHighlyAdaptive *line : choice->option_lines)
+        shown << line->toPlainText();
+    for (const TLMessageReportTipPreviewTextbox *box :
+         choice->findChildren<TLMessageReportTipPreviewTextbox *>(QString(), Qt::FindDirectChildrenOnly))
+        shown << box->label->toPlainText() + QStringLiteral(": ") + box->value;
+    for (const TLSelectionChoice *nested : choice->nested_choices)
+        shown << nested->title->toPlainText() + QStringLiteral(": ") + ShownAnswers(nested).join(QLatin1Char(','));
+    return shown;
+}
+
 QString AttributeOf(const QJsonObject &item, const QString &key)
 {
     for (const QJsonValue &pair : item.value(QLatin1String(" attribute")).toArray())
@@ -165,6 +188,45 @@ class TstTipReports : public QObject
         page->resize(620, 800);
         page->show();
         return page;
+    }
+
+    // A filing page over the demo's own "Safety Tip" template, downloaded
+    // by the library as the type chooser has it fetched: the service keeps
+    // the answers of a report of that type in the same template.
+    std::unique_ptr<TLMessageTipCreateTypeReport> DemoSafetyTipPage()
+    {
+        auto page = std::make_unique<TLMessageTipCreateTypeReport>(nullptr);
+        page->group = GroupState(kFrontOffice);
+        page->report_type.vip_id = QStringLiteral("71017001");
+        page->report_type.report_file_name = QStringLiteral("District Safety Tip");
+        page->report_type.type_name = QStringLiteral("Safety Tip");
+        page->onAddReportPreview();
+        page->form->media_width = 540;
+        page->form->group_id = kFrontOffice;
+        page->onReadReportFile();
+        page->resize(620, 800);
+        page->show();
+        if (!QTest::qWaitFor([&page] { return page->form && page->form->title; }, 30000))
+            return nullptr;
+        return page;
+    }
+
+    // Sends the filled page and opens the report it filed under New, its
+    // answered form read back from the service.
+    TLTipReportPage *SendAndOpen(TLMessageTipCreateTypeReport *page, std::unique_ptr<TLMessageTipRoportFram> &frame)
+    {
+        QSignalSpy events(BLLController::GetInstance(), &BLLController::SigCallbackNewReportInfo);
+        page->onReportSend();
+        if (!QTest::qWaitFor([&events] { return events.count() == 1; }, 30000))
+            return nullptr;
+        const qint64 filed = events.first().first().value<BllCallbackNewReportInfoStructOut>().report_new.report_id;
+        stand_in_.drain();
+        frame = Frame();
+        frame->onShowTipNewView(Report(filed));
+        TLTipReportPage *view = frame->new_view;
+        if (!QTest::qWaitFor([view] { return view->report_view && view->content_stack->isVisibleTo(view); }, 30000))
+            return nullptr;
+        return view;
     }
 
 private slots:
@@ -596,6 +658,74 @@ private slots:
         QCOMPARE(view->refused_label->text(), QStringLiteral("Sorry, this report's form cannot be shown."));
     }
 
+    // A form of twenty thousand questions took minutes and gigabytes: the
+    // form to fill and a member's report as received build what fits within
+    // the bound, quickly, with the dependent items of what they show, and
+    // say once that the rest cannot be shown.
+    void aFormOfManyQuestionsIsCutShort_data()
+    {
+        QTest::addColumn<bool>("received");
+        QTest::newRow("the form to fill") << false;
+        QTest::newRow("a member's report as received") << true;
+    }
+
+    void aFormOfManyQuestionsIsCutShort()
+    {
+        QFETCH(bool, received);
+        const QString hostile = ManyQuestionsForm(20000);
+        // The title and the questions of two parts each that fit after it.
+        const int shown = (ReportPartBudget::kMaxParts - 1) / 2;
+        std::unique_ptr<TLMessageTipCreateTypeReport> page;
+        std::unique_ptr<TLMessageTipRoportFram> frame;
+        QWidget *form = nullptr;
+        QElapsedTimer clock;
+        if (!received) {
+            const QString file = cache_ + QStringLiteral("many_questions.xml");
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            written.write(hostile.toUtf8());
+            written.close();
+            stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
+                                  QString::fromUtf8(QJsonDocument(QJsonObject{{"file_path", file}, {"file_status", 0}})
+                                                        .toJson(QJsonDocument::Compact)));
+            page = std::make_unique<TLMessageTipCreateTypeReport>(nullptr);
+            page->group = GroupState(kFrontOffice);
+            page->report_type.vip_id = QStringLiteral("71017001");
+            page->report_type.report_file_name = QStringLiteral("many_questions.xml");
+            page->report_type.type_name = QStringLiteral("Safety Tip");
+            page->onAddReportPreview();
+            clock.start();
+            page->onReadReportFile();
+            QVERIFY(page->form && page->form->title);
+            QCOMPARE(page->form->choices.size(), shown);
+            QCOMPARE(page->form->choices.first()->inline_panels.size(), 1);
+            QCOMPARE(page->form->result_name, QStringLiteral("Thank you"));
+            form = page->form;
+        } else {
+            frame = Frame();
+            stand_in_.control(QJsonObject{
+                {"op", "script"},
+                {"export", "GetTipFileContent"},
+                {"reply", QString::fromUtf8(QJsonDocument(QJsonObject{{"file_status", 0}, {"file_content", hostile}})
+                                                .toJson(QJsonDocument::Compact))},
+                {"events", QJsonArray()}});
+            clock.start();
+            frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
+            TLMessageTipCloseView *view = frame->close_view;
+            QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->content_stack->isVisibleTo(view), 30000);
+            QCOMPARE(view->report_view->choice_fields.size(), shown);
+            QCOMPARE(ShownAnswers(view->report_view->choice_fields.first()),
+                     (QStringList{QStringLiteral("Yes 0"), QStringLiteral("Why?: ")}));
+            form = view->report_view;
+        }
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        QStringList notes;
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            if (label->text().startsWith(QLatin1String("Sorry")))
+                notes << label->text();
+        QCOMPARE(notes, QStringList{QStringLiteral("Sorry, the rest of this report's form cannot be shown.")});
+    }
+
     // The library may never report the download of the form it announced:
     // the spinner ends after a bounded wait in the failure line with Reload.
     void aFormDownloadNeverReportedShowsReload()
@@ -862,6 +992,125 @@ private slots:
         auto *prompt = page->findChild<TLMessageTipCreateTypeReportPrompt *>();
         QVERIFY(prompt);
         QCOMPARE(prompt->Text()->toPlainText(), QStringLiteral("Thank you\n\nSent.\nWe read it today."));
+    }
+
+    // What the user answered under a chosen option reaches the report the
+    // service keeps, and the report shows it when opened.
+    void dependentAnswersReachTheStoredReport_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("a question under Bus")
+            << "st-o2" << QStringList{QStringLiteral("Bus"), QStringLiteral("Bus line: Line 7")};
+        QTest::newRow("a text box under Playground")
+            << "st-o1"
+            << QStringList{QStringLiteral("Playground"), QStringLiteral("Which part of the playground?: Near the swings")};
+    }
+
+    void dependentAnswersReachTheStoredReport()
+    {
+        QFETCH(QString, place);
+        QFETCH(QStringList, shown);
+        auto page = DemoSafetyTipPage();
+        QVERIFY(page);
+        TLMessageReportPreview *form = page->form;
+        form->title->line_edit->setText(QStringLiteral("Pushing at the stop"));
+        TLReportPreviewChoice *where = form->choices.first();
+        QCOMPARE(where->item_id, QStringLiteral("st-where"));
+        TLReportPreviewChoiceItem *row = RowWithId(where, place);
+        QVERIFY(row);
+        row->radio_button->click();
+        TLSelectItem *panel = where->inline_panels.value(row);
+        QVERIFY(panel);
+        if (panel->choices.isEmpty()) {
+            panel->textboxes.first()->text_edit->setPlainText(QStringLiteral("Near the swings"));
+        } else {
+            TLReportPreviewChoiceItem *line7 = RowWithId(panel->choices.first(), QStringLiteral("st-l7"));
+            QVERIFY(line7);
+            line7->radio_button->click();
+        }
+
+        std::unique_ptr<TLMessageTipRoportFram> frame;
+        TLTipReportPage *view = SendAndOpen(page.get(), frame);
+        QVERIFY(view);
+        const QList<TLReportTipPreviewChoice *> choices = view->report_view->choice_fields;
+        QVERIFY(!choices.isEmpty());
+        QCOMPARE(choices.first()->item_id, QStringLiteral("st-where"));
+        QCOMPARE(ShownAnswers(choices.first()), shown);
+    }
+
+    // Pasted text may hold characters that XML does not admit; the report is
+    // written without them and reads back, the rest of the answer kept.
+    void answersReadBackWithoutWhatXmlForbids_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("keptTitle");
+        QTest::addColumn<QString>("keptDetails");
+        QTest::addColumn<QString>("keptOther");
+        // Written \xHH, \uHHHH, \UHHHHHHHH, \t and \n.
+        QTest::newRow("escape") << R"(Gate\x1B[1m latch)" << R"(Seen\x1B at noon)" << R"(Car\x1Bpark)"
+                                << "Gate[1m latch" << "Seen at noon" << "Carpark";
+        QTest::newRow("controls, U+FFFE and U+FFFF")
+            << R"(A\x01B\x08C\uFFFF)" << R"(Tab\tand\x7Fline\nkept\uFFFE)" << R"(Ga\x1Fte)" << "ABC"
+            << R"(Tab\tand\x7Fline\nkept)" << "Gate";
+        QTest::newRow("unpaired surrogates") << "Bins" << R"(Smoke \uD83D near \uDE00bins \U0001F600)"
+                                             << R"(Yard\uDC00)" << "Bins" << R"(Smoke  near bins \U0001F600)"
+                                             << "Yard";
+    }
+
+    void answersReadBackWithoutWhatXmlForbids()
+    {
+        const auto decoded = [](const QString &escaped) {
+            QString text;
+            for (int at = 0; at < escaped.size(); ++at) {
+                if (escaped.at(at) != QLatin1Char('\\')) {
+                    text += escaped.at(at);
+                    continue;
+                }
+                const QChar kind = escaped.at(++at);
+                if (kind == QLatin1Char('t') || kind == QLatin1Char('n')) {
+                    text += kind == QLatin1Char('t') ? QLatin1Char('\t') : QLatin1Char('\n');
+                    continue;
+                }
+                const int digits = kind == QLatin1Char('x') ? 2 : kind == QLatin1Char('u') ? 4 : 8;
+                const uint code = escaped.mid(at + 1, digits).toUInt(nullptr, 16);
+                at += digits;
+                if (code > 0xFFFF)
+                    text += QString::fromUcs4(&code, 1);
+                else
+                    text += QChar(static_cast<ushort>(code));
+            }
+            return text;
+        };
+        QFETCH(QString, title);
+        QFETCH(QString, details);
+        QFETCH(QString, other);
+        QFETCH(QString, keptTitle);
+        QFETCH(QString, keptDetails);
+        QFETCH(QString, keptOther);
+        auto page = DemoSafetyTipPage();
+        QVERIFY(page);
+        TLMessageReportPreview *form = page->form;
+        form->title->line_edit->setText(decoded(title));
+        form->textboxes.first()->text_edit->setPlainText(decoded(details));
+        TLReportPreviewChoiceItem *otherRow = RowWithId(form->choices.first(), QStringLiteral("st-o3"));
+        QVERIFY(otherRow);
+        otherRow->radio_button->click();
+        otherRow->other_text->setText(decoded(other));
+
+        std::unique_ptr<TLMessageTipRoportFram> frame;
+        TLTipReportPage *view = SendAndOpen(page.get(), frame);
+        const QJsonObject content = Requests("TipReport").last().value("tip_xml_content").toObject();
+        QCOMPARE(AttributeOf(content.value("Textbox").toArray().first().toObject(), "value"), decoded(keptDetails));
+        QVERIFY(view);
+        QVERIFY(view->failure_label->isHidden());
+        TLMessageTipReportView *report = view->report_view;
+        QVERIFY(report->title_field);
+        QCOMPARE(report->title_field->value, decoded(keptTitle));
+        QCOMPARE(report->textbox_fields.first()->value, decoded(keptDetails));
+        QCOMPARE(ShownAnswers(report->choice_fields.first()), QStringList{decoded(keptOther)});
     }
 
     void blankTitleSendsNothing()

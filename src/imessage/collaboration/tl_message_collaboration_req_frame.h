@@ -3,6 +3,7 @@
 #include "decoders/tl_task_collaboration_decoders.h"
 #include "tl_basic_dpi_aware_widget.h"
 #include "report_form/tl_report_form_records.h"
+#include "tl_report_item_index.h"
 #include "tl_task_report_info.h"
 #include "tl_taskm_preview_fields.h"
 
@@ -98,12 +99,15 @@ private:
     void WriteMultimediaAnswer(TLTaskmPreviewMultimedia *field);
     void WriteAttachmentAnswer(TLTaskmPrevieAttachment *field);
     void WriteAnonymousAnswer(TLTaskmPrevieAnonymous *field);
-    void WriteDependentItems(TLSelectItem *container, int count);
+    // depth: 1 below a top-level question; deeper than any form opens, none.
+    void WriteDependentItems(TLSelectItem *container, int count, int depth);
     void WriteSelectionChoiceAnswer(TLSelectItemChoice *question);
     // Writes one attribute of the element with the id, when the element's
     // own attribute list has it.
     void Write(const QString &id, const ReportAttributes &attributes, const QString &name, const QString &value,
                bool inside_selection);
+    // Writes the attribute of the element with the id, when it has one.
+    void WriteAt(const QString &id, const QString &name, const QString &value, bool inside_selection);
 
     BllTaskMReportInfoStruct m_info;
     int m_kind = 0;
@@ -129,6 +133,7 @@ private:
     QString m_reportXml;
     QString m_openedAnswers; // of a submitted report the user may change
     QDomDocument m_writing; // the report being written
+    ReportItemIndex m_index; // of m_writing
     QMutex m_mutex;
     QTimer *m_guard;
     int m_guardMs = 130000;

@@ -69,7 +69,7 @@ bool TLMessageCollaborationReqFrame::HasItemId(const QString &id, const QDomElem
 void TLMessageCollaborationReqFrame::SetAttributeValue(const QString &name, const QString &value, QDomElement &element)
 {
     if (element.hasAttribute(name))
-        element.setAttribute(name, WithoutXmlNonCharacters(value));
+        element.setAttribute(name, XmlWritableText(value));
 }
 
 void TLMessageCollaborationReqFrame::SetAttributeInDocument(QDomDocument &document, const QString &id,
@@ -103,7 +103,7 @@ void TLMessageCollaborationReqFrame::AppendFileElement(const QString &path, QDom
 {
     QDomElement file = document.createElement(QStringLiteral("File"));
     file.setAttribute(kName, QString());
-    file.setAttribute(kValue, WithoutXmlNonCharacters(path));
+    file.setAttribute(kValue, XmlWritableText(path));
     file.setAttribute(QStringLiteral("length"), QString());
     parent.appendChild(file);
 }
@@ -156,7 +156,15 @@ void TLMessageCollaborationReqFrame::Write(const QString &id, const ReportAttrib
                                            const QString &value, bool inside_selection)
 {
     const QString written = HasAttributeNamed(attributes, name) ? value : QString();
-    SetAttributeInDocument(m_writing, id, written, name, inside_selection);
+    WriteAt(id, name, written, inside_selection);
+}
+
+void TLMessageCollaborationReqFrame::WriteAt(const QString &id, const QString &name, const QString &value,
+                                             bool inside_selection)
+{
+    QDomElement found = m_index.Find(id, inside_selection);
+    if (!found.isNull())
+        SetAttributeValue(name, value, found);
 }
 
 QString TLMessageCollaborationReqFrame::WriteAnswers(TLTaskmTplViewFrame *form, const QString &xml)
@@ -166,6 +174,7 @@ QString TLMessageCollaborationReqFrame::WriteAnswers(TLTaskmTplViewFrame *form, 
     QMutexLocker lock(&m_mutex);
     if (!form || !Parse(xml, &m_writing))
         return xml;
+    m_index = ReportItemIndex(m_writing);
     if (form->title)
         WriteTitleAnswer(form->title);
     for (TLTaskmPreviewChoice *field : form->choices)
@@ -183,6 +192,7 @@ QString TLMessageCollaborationReqFrame::WriteAnswers(TLTaskmTplViewFrame *form, 
     if (form->anonymous)
         WriteAnonymousAnswer(form->anonymous);
     const QString written = m_writing.toString(kIndent);
+    m_index = ReportItemIndex();
     m_writing.clear();
     return written;
 }
@@ -208,7 +218,7 @@ void TLMessageCollaborationReqFrame::WriteTimeAnswer(TLTaskmPreviewTime *field)
 void TLMessageCollaborationReqFrame::WriteAnonymousAnswer(TLTaskmPrevieAnonymous *field)
 {
     const QString value = field->check_box->isChecked() ? QStringLiteral("1") : QString();
-    SetAttributeInDocument(m_writing, field->item_id, value, kValue, false);
+    WriteAt(field->item_id, kValue, value, false);
 }
 
 void TLMessageCollaborationReqFrame::WriteLocationAnswer(TLTaskmPreviewLocation *field)
@@ -230,7 +240,7 @@ void TLMessageCollaborationReqFrame::WriteChoiceAnswer(TLTaskmPreviewChoice *fie
                   chosen ? QStringLiteral("1") : QString(), false);
             if (field->dropdown_panels.contains(option.index) && field->dependent_groups.contains(option.index))
                 WriteDependentItems(field->dropdown_panels.value(option.index),
-                                    field->dependent_groups.value(option.index).group.count);
+                                    field->dependent_groups.value(option.index).group.count, 1);
         }
         return;
     }
@@ -240,7 +250,7 @@ void TLMessageCollaborationReqFrame::WriteChoiceAnswer(TLTaskmPreviewChoice *fie
             Write(id, row->attributes, kName, row->other_text->text(), false);
         Write(id, row->attributes, kValue, Checked(row), false);
         if (TLSelectItem *container = field->inline_panels.value(row))
-            WriteDependentItems(container, row->group.count);
+            WriteDependentItems(container, row->group.count, 1);
     }
 }
 
@@ -266,42 +276,36 @@ void TLMessageCollaborationReqFrame::WriteSelectionChoiceAnswer(TLSelectItemChoi
     }
 }
 
-void TLMessageCollaborationReqFrame::WriteDependentItems(TLSelectItem *container, int count)
+void TLMessageCollaborationReqFrame::WriteDependentItems(TLSelectItem *container, int count, int depth)
 {
-    for (int k = 0; k < count; ++k) {
-        for (TLSelectItemTextBox *item : container->textboxes) {
-            if (item->order != k)
-                continue;
-            Write(item->item_id, item->attributes, kValue, item->text_edit->toPlainText(), true);
-            break;
-        }
-        for (TLSelectItemChoice *question : container->choices) {
-            if (question->order != k)
+    if (depth > kMaxReportPanelDepth)
+        return;
+    // The items by their place in the group, those within the count.
+    const auto within = [count](const auto *item) { return item->order < count; };
+    for (QWidget *item : container->items_in_order) {
+        if (auto *box = qobject_cast<TLSelectItemTextBox *>(item)) {
+            if (within(box))
+                Write(box->item_id, box->attributes, kValue, box->text_edit->toPlainText(), true);
+        } else if (auto *question = qobject_cast<TLSelectItemChoice *>(item)) {
+            if (!within(question))
                 continue;
             WriteSelectionChoiceAnswer(question);
             if (question->IsDropDown()) {
                 for (const ReportItemRecord &option : question->dropdown_options)
                     if (TLSelectItem *nested = question->DropDownPanel(option))
-                        WriteDependentItems(nested, question->GetOptionItemCount(option));
+                        WriteDependentItems(nested, question->GetOptionItemCount(option), depth + 1);
             } else {
                 for (TLSelectItemChoiceItem *row : question->ChoiceRows())
                     for (TLSelectItem *nested : question->InlinePanels(row))
-                        WriteDependentItems(nested, nested->group_count);
+                        WriteDependentItems(nested, nested->group_count, depth + 1);
             }
-            break;
-        }
-        for (TLSelectItemTime *item : container->times) {
-            if (item->order != k)
-                continue;
-            Write(item->item_id, item->attributes, kValue, item->line_edit->text(), true);
-            break;
-        }
-        for (TLSelectItemAnonymous *item : container->anonymous) {
-            if (item->order != k)
-                continue;
-            SetAttributeInDocument(m_writing, item->item_id,
-                                   item->check_box->isChecked() ? QStringLiteral("1") : QString(), kValue, true);
-            break;
+        } else if (auto *time = qobject_cast<TLSelectItemTime *>(item)) {
+            if (within(time))
+                Write(time->item_id, time->attributes, kValue, time->line_edit->text(), true);
+        } else if (auto *anonymous = qobject_cast<TLSelectItemAnonymous *>(item)) {
+            if (within(anonymous))
+                WriteAt(anonymous->item_id, kValue, anonymous->check_box->isChecked() ? QStringLiteral("1") : QString(),
+                        true);
         }
     }
 }

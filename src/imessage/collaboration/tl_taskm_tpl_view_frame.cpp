@@ -73,10 +73,18 @@ bool TLTaskmTplViewFrame::onReadReportFile(const QString &xml)
     }
     panel_budget_ = std::make_shared<ReportPanelBudget>();
     const bool interactive = Interactive();
+    ReportPartBudget &parts = panel_budget_->parts;
     QList<TaskmSelectionStruct> selections;
     int n = 0;
     for (const ReportXmlElement &element : root.children) {
         const QString &tag = element.tag;
+        if (tag == QLatin1String("Selection")) {
+            selections.append(ReadSelection(element, SelectionReading::Template));
+            TL_LOG_DEBUG << selections.last().name;
+            continue;
+        }
+        if (!parts.TakeField(element))
+            continue;
         const QString name = element.attribute(QStringLiteral("name"));
         const QString itemId = element.attribute(QStringLiteral("item-id"));
         if (tag == QLatin1String("Title")) {
@@ -94,9 +102,6 @@ bool TLTaskmTplViewFrame::onReadReportFile(const QString &xml)
             field_layout->addWidget(text);
         } else if (tag == QLatin1String("Textbox")) {
             AddTextbox(element, n++);
-        } else if (tag == QLatin1String("Selection")) {
-            selections.append(ReadSelection(element, SelectionReading::Template));
-            TL_LOG_DEBUG << selections.last().name;
         } else if (tag == QLatin1String("Choice")) {
             AddChoice(element, n++);
         } else if (tag == QLatin1String("Location")) {
@@ -125,6 +130,8 @@ bool TLTaskmTplViewFrame::onReadReportFile(const QString &xml)
         }
     }
     item_count = n;
+    if (parts.CutShort())
+        field_layout->addWidget(NewRestNotShownLabel(this));
     onReadSelectionList(selections);
     for (TLTaskmPreviewChoice *choice : choices) {
         if (choice->IsDropDown()) {

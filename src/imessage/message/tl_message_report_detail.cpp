@@ -11,6 +11,7 @@
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"
 
+#include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -83,9 +84,12 @@ bool TLMessageTipReportView::ShowReport(const QString &xmlText)
     const QString kValue = QStringLiteral("value");
     const QString kItemId = QStringLiteral("item-id");
     const QString kLength = QStringLiteral("length");
+    ReportPartBudget &parts = budget_->panels.parts;
     QList<SelectionRecord> selections;
     for (const ReportXmlElement &element : root.children) {
         const QString &tag = element.tag;
+        if (!parts.TakeField(element))
+            continue;
         if (tag == QLatin1String("Title")) {
             title_field = new TLReportTipPreviewTite(this);
             title_field->SetValues(element.attribute(kName), element.attribute(kValue));
@@ -160,6 +164,8 @@ bool TLMessageTipReportView::ShowReport(const QString &xmlText)
             selections.append(ReadSelection(element, SelectionReading::Submitted));
         }
     }
+    if (parts.CutShort())
+        items_layout->addWidget(NewRestNotShownLabel(this));
     onReadSelectionList(selections);
     return true;
 }

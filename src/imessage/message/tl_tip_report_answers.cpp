@@ -12,6 +12,7 @@
 #include <QLabel>
 #include "report_form/tl_report_select_item.h"
 #include "tl_text_helpers.h"
+#include "tl_xml_document.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -21,11 +22,12 @@
 namespace {
 
 // Replaces the value in place; an attribute the element lacks is not added.
+// The service writes the values into the answered form as they come.
 void SetAttribute(ReportAttributes &attributes, const QString &key, const QString &value)
 {
     for (auto &pair : attributes) {
         if (pair.first == key) {
-            pair.second = value;
+            pair.second = XmlWritableText(value);
             return;
         }
     }
@@ -99,9 +101,9 @@ TipReportNodeGroupInfo MultimediaItem(int seq, const TLReportPreviewMultimedia *
             const TLReportPreviewMultimediaSlot *slot = SlotOfTag(media, child.tag);
             for (auto &pair : attributes) {
                 if (pair.first == QLatin1String("name"))
-                    pair.second = slot ? slot->file_name : QString();
+                    pair.second = slot ? XmlWritableText(slot->file_name) : QString();
                 else if (pair.first == QLatin1String("value"))
-                    pair.second = slot ? slot->file_path : QString();
+                    pair.second = slot ? XmlWritableText(slot->file_path) : QString();
                 else if (pair.first == QLatin1String("length"))
                     pair.second = slot ? QString::number(slot->size) : QString();
                 else
@@ -276,30 +278,23 @@ void TLTipReportAnswers::WritePanel(TLSelectItem *panel, int count, int depth)
         TL_LOG_WARN << "tip report: dependent items deeper than " << kMaxReportPanelDepth << " levels left out";
         return;
     }
-    for (int k = 0; k < count; ++k) {
-        for (TLSelectItemText *text : qAsConst(panel->texts)) {
-            if (text->order == k) {
-                ++counter_;
-                request_->Text.append(TextItem(counter_, text));
-            }
-        }
-        for (TLSelectItemTextBox *box : qAsConst(panel->textboxes)) {
-            if (box->order == k) {
-                ++counter_;
-                request_->Textbox.append(TextboxItem(counter_, box));
-            }
-        }
-        for (TLSelectItemChoice *choice : qAsConst(panel->choices)) {
-            if (choice->order == k) {
+    // The items by their place in the group, those within the count.
+    const auto within = [count](const auto *item) { return item->order < count; };
+    for (QWidget *item : qAsConst(panel->items_in_order)) {
+        if (auto *text = qobject_cast<TLSelectItemText *>(item)) {
+            if (within(text))
+                request_->Text.append(TextItem(++counter_, text));
+        } else if (auto *box = qobject_cast<TLSelectItemTextBox *>(item)) {
+            if (within(box))
+                request_->Textbox.append(TextboxItem(++counter_, box));
+        } else if (auto *choice = qobject_cast<TLSelectItemChoice *>(item)) {
+            if (within(choice)) {
                 ++counter_;
                 WriteChoice(choice, choice->attributes, depth);
             }
-        }
-        for (TLSelectItemTime *time : qAsConst(panel->times)) {
-            if (time->order == k) {
-                ++counter_;
-                request_->Time.append(TimeItem(counter_, time));
-            }
+        } else if (auto *time = qobject_cast<TLSelectItemTime *>(item)) {
+            if (within(time))
+                request_->Time.append(TimeItem(++counter_, time));
         }
     }
     if (count <= 0)

@@ -77,10 +77,17 @@ void TLMessageReportPreview::BuildItems(const ReportXmlElement &root)
 {
     panel_budget_ = std::make_shared<ReportPanelBudget>();
     const bool editable = IsEditable();
+    ReportPartBudget &parts = panel_budget_->parts;
     QList<SelectionRecord> selections;
     int n = 0;
     for (const ReportXmlElement &element : root.children) {
         const QString &tag = element.tag;
+        if (tag == QLatin1String("Selection")) {
+            selections.append(ReadSelection(element, SelectionReading::Template));
+            continue;
+        }
+        if (!parts.TakeField(element))
+            continue;
         const QString name = element.attribute(QStringLiteral("name"));
         const QString itemId = element.attribute(QStringLiteral("item-id"));
         if (tag == QLatin1String("Title")) {
@@ -98,8 +105,6 @@ void TLMessageReportPreview::BuildItems(const ReportXmlElement &root)
             field_layout->addWidget(text);
         } else if (tag == QLatin1String("Textbox")) {
             AddTextbox({n++, QString(), element.attributes}, element.attribute(QStringLiteral("value")), name, itemId);
-        } else if (tag == QLatin1String("Selection")) {
-            selections.append(ReadSelection(element, SelectionReading::Template));
         } else if (tag == QLatin1String("Choice")) {
             AddChoice(element, n++);
         } else if (tag == QLatin1String("Location")) {
@@ -141,6 +146,8 @@ void TLMessageReportPreview::BuildItems(const ReportXmlElement &root)
         }
     }
     item_count = n;
+    if (parts.CutShort())
+        field_layout->addWidget(NewRestNotShownLabel(this));
     onReadSelectionList(selections);
     for (TLReportPreviewChoice *choice : choices) {
         if (choice->IsDropDown()) {

@@ -412,13 +412,14 @@ void AddChoiceOptions(const ReportXmlElement &element, int number, TLReportPrevi
         const ReportItemRecord option{index, QString(), child.attributes};
         options.append(option);
         owner->AddOption(option, child.attribute(QStringLiteral("name")), child.attribute(QStringLiteral("item-id")));
-        owner->element_number = number;
-        owner->element_attributes = element.attributes;
-        owner->option_records = options;
     }
     if (element.children.isEmpty()) {
         question->element_number = number;
         question->element_attributes = element.attributes;
+    } else {
+        owner->element_number = number;
+        owner->element_attributes = element.attributes;
+        owner->option_records = options;
     }
 }
 

@@ -296,11 +296,15 @@ void TLReportPreviewMultimediaPicture::onPicture()
 
 void TLReportPreviewMultimediaPicture::onPhotographSend(QString path)
 {
-    // A photo that does not load is not taken.
-    if (QImage(path).isNull() || !TakeFile(path))
+    if (!TakeFile(path))
         return;
+    // A photo that does not load as a picture is kept all the same, shown
+    // with the picture mark: the file is the answer, not its look.
     bubble->ClearState(kPlaceholderState);
-    bubble->SetIconicImage(path, true);
+    if (QImage(path).isNull())
+        bubble->SetIconicImage(QStringLiteral(":/common/image_placeholder_medium.png"), false);
+    else
+        bubble->SetIconicImage(path, true);
     bubble->setToolTip(QString());
     close_button->show();
 }

@@ -10,21 +10,14 @@
 
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <QVector>
+
+#include <algorithm>
 
 QMultiHash<QString, TLSelectItem *> DropDownOptionPanels;
 QMultiHash<TLSelectItemChoiceItem *, TLSelectItem *> InlineOptionPanels;
 
 namespace {
-
-template <typename Record>
-const Record *WithOrder(const QList<Record> &records, int order)
-{
-    for (const Record &record : records) {
-        if (record.order == order)
-            return &record;
-    }
-    return nullptr;
-}
 
 template <typename Item>
 void FixWidths(const QList<Item *> &items, int width)
@@ -73,23 +66,62 @@ TLSelectItem::TLSelectItem(QWidget *parent, bool isEditable, const QList<Selecti
     item_layout->setContentsMargins(0, 0, 0, 0);
 }
 
-TLSelectItem::~TLSelectItem() = default;
+TLSelectItem::~TLSelectItem()
+{
+    if (panel_budget)
+        panel_budget->parts.GiveBack(parts_taken_);
+}
 
 void TLSelectItem::Fill(const SelectionGroupRecord &group)
 {
     group_count = group.count;
-    // One item of each kind per position, as the answer writers read them.
-    for (int order = 0; order < group.count; ++order) {
-        if (const SelectionTextRecord *text = WithOrder(group.texts, order))
-            AddText(*text);
-        if (const SelectionFieldRecord *textbox = WithOrder(group.textboxes, order))
-            AddTextBox(*textbox);
-        if (const SelectionFieldRecord *time = WithOrder(group.times, order))
-            AddTime(*time);
-        if (const SelectionFieldRecord *switched = WithOrder(group.anonymous, order))
-            AddAnonymous(*switched);
-        if (const SelectionChoiceRecord *choice = WithOrder(group.choices, order))
-            AddChoice(*choice);
+    // The items by their place in the group, in one pass over them: a large
+    // group costs what it holds, and its items take from the form's parts
+    // while the panel is open.
+    enum Kind { Text, Textbox, Time, Anonymous, Choice };
+    struct Placed
+    {
+        int order;
+        Kind kind;
+        int index;
+    };
+    QVector<Placed> placed;
+    const auto place = [&](const auto &items, Kind kind) {
+        for (int index = 0; index < items.size(); ++index) {
+            if (items.at(index).order >= 0 && items.at(index).order < group.count)
+                placed.append(Placed{items.at(index).order, kind, index});
+        }
+    };
+    place(group.texts, Text);
+    place(group.textboxes, Textbox);
+    place(group.times, Time);
+    place(group.anonymous, Anonymous);
+    place(group.choices, Choice);
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        return a.order != b.order ? a.order < b.order : a.kind < b.kind;
+    });
+    for (const Placed &item : qAsConst(placed)) {
+        const int parts = item.kind == Choice ? 1 + group.choices.at(item.index).options.size() : 1;
+        if (panel_budget && !panel_budget->parts.Take(parts))
+            return;
+        parts_taken_ += panel_budget ? parts : 0;
+        switch (item.kind) {
+        case Text:
+            AddText(group.texts.at(item.index));
+            break;
+        case Textbox:
+            AddTextBox(group.textboxes.at(item.index));
+            break;
+        case Time:
+            AddTime(group.times.at(item.index));
+            break;
+        case Anonymous:
+            AddAnonymous(group.anonymous.at(item.index));
+            break;
+        case Choice:
+            AddChoice(group.choices.at(item.index));
+            break;
+        }
     }
 }
 
@@ -100,6 +132,7 @@ void TLSelectItem::AddText(SelectionTextRecord record)
     item->children = record.children;
     item_layout->addWidget(item);
     texts.append(item);
+    items_in_order.append(item);
 }
 
 void TLSelectItem::AddTextBox(SelectionFieldRecord record)
@@ -124,6 +157,7 @@ void TLSelectItem::AddTextBox(SelectionFieldRecord record)
     }
     item_layout->addWidget(item);
     textboxes.append(item);
+    items_in_order.append(item);
 }
 
 void TLSelectItem::AddTime(SelectionFieldRecord record)
@@ -138,6 +172,7 @@ void TLSelectItem::AddTime(SelectionFieldRecord record)
     item->calendar_button->setEnabled(editable || !task_form);
     item_layout->addWidget(item);
     times.append(item);
+    items_in_order.append(item);
 }
 
 void TLSelectItem::AddAnonymous(SelectionFieldRecord record)
@@ -147,6 +182,7 @@ void TLSelectItem::AddAnonymous(SelectionFieldRecord record)
     item->check_box->setChecked(IsChosenValue(LastAttribute(record.attributes, QStringLiteral("value"))));
     item_layout->addWidget(item);
     anonymous.append(item);
+    items_in_order.append(item);
 }
 
 void TLSelectItem::AddChoice(SelectionChoiceRecord record)
@@ -172,6 +208,7 @@ void TLSelectItem::AddChoice(SelectionChoiceRecord record)
     for (const SelectionOptionRecord &option : record.options)
         choice->AddOption(option);
     choices.append(choice);
+    items_in_order.append(choice);
     item_layout->addWidget(choice);
     choice->OpenPreCheckedRows();
     choice->RefreshChosenText();

@@ -94,6 +94,8 @@ public:
     QList<TLSelectItemChoice *> choices;
     QList<TLSelectItemTime *> times;
     QList<TLSelectItemAnonymous *> anonymous;
+    // Every item above by its place in the group, each place at most once.
+    QList<QWidget *> items_in_order;
     bool editable = false;
     QList<SelectionRecord> all_selections;
     int depth = 1;
@@ -110,6 +112,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int parts_taken_ = 0; // of the form's, for the items shown
 };
 
 // A row of a question among dependent items. A row the template marks chosen

@@ -6,6 +6,8 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
 #include "tl_file_dialog_answer.h"
+#include "tl_keep_screenshot.h"
+#include "tl_report_form_rows.h"
 #include "tl_last_file_folder.h"
 #include "tl_line_edit.h"
 #include "report_form/tl_message_report_preview.h"
@@ -23,6 +25,7 @@
 #include "tl_audio_record.h"
 #include "tl_basic_button.h"
 #include "tl_media_busy_state.h"
+#include "tl_photograph.h"
 #include "tl_speech_bubble.h"
 #include "tl_video_record.h"
 #include "tl_xml_document.h"
@@ -76,12 +79,15 @@ QString MakeFile(const QString &path, qint64 size)
     return path;
 }
 
-TLReportPreviewChoiceItem *RowNamed(TLReportPreviewChoice *choice, const QString &itemId)
+// The every-field form to fill as the tip page sets it up: its recordings go
+// to Front Office's media folder.
+std::unique_ptr<TLMessageReportPreview> MediaForm()
 {
-    for (TLReportPreviewChoiceItem *row : choice->rows)
-        if (row->item_id == itemId)
-            return row;
-    return nullptr;
+    auto form = std::make_unique<TLMessageReportPreview>(1, nullptr);
+    form->group_id = 810001;
+    form->media_width = 540;
+    form->ReadReportFile(Fixture("every_field.xml"));
+    return form;
 }
 
 QStringList OpenPanelOptions(TLReportPreviewChoice *choice)
@@ -255,7 +261,7 @@ private slots:
         // chooses an option, whose dependent items open at once.
         QVERIFY(!numbered->anonymous->check_box->isChecked());
         QCOMPARE(OpenPanelOptions(numbered->choices.first()), QStringList{QStringLiteral("n")});
-        QVERIFY(!RowNamed(numbered->choices.first(), QStringLiteral("y"))->IsChecked());
+        QVERIFY(!RowWithId(numbered->choices.first(), QStringLiteral("y"))->IsChecked());
         QCOMPARE(numbered->result_name, QStringLiteral("Done"));
 
         auto every = Form(1, "every_field.xml");
@@ -408,8 +414,8 @@ private slots:
         auto form = Form(1, "every_field.xml");
         form->show();
         TLReportPreviewChoice *where = form->choices.at(0);
-        TLReportPreviewChoiceItem *playground = RowNamed(where, QStringLiteral("o1"));
-        TLReportPreviewChoiceItem *bus = RowNamed(where, QStringLiteral("o2"));
+        TLReportPreviewChoiceItem *playground = RowWithId(where, QStringLiteral("o1"));
+        TLReportPreviewChoiceItem *bus = RowWithId(where, QStringLiteral("o2"));
         QVERIFY(playground && bus && playground->radio_button && bus->radio_button);
 
         playground->radio_button->click();
@@ -433,7 +439,7 @@ private slots:
         auto form = Form(1, "every_field.xml");
         form->show();
         TLReportPreviewChoice *where = form->choices.at(0);
-        TLReportPreviewChoiceItem *bus = RowNamed(where, QStringLiteral("o2"));
+        TLReportPreviewChoiceItem *bus = RowWithId(where, QStringLiteral("o2"));
         QTest::mouseClick(bus->label->viewport(), Qt::LeftButton);
         QVERIFY(bus->IsChecked());
         QCOMPARE(OpenPanelOptions(where), QStringList{QStringLiteral("o2")});
@@ -481,11 +487,11 @@ private slots:
     void aNewFormOfTheSameTemplateGetsItsOwnPanels()
     {
         auto first = Form(1, "every_field.xml");
-        RowNamed(first->choices.at(0), QStringLiteral("o2"))->radio_button->click();
+        RowWithId(first->choices.at(0), QStringLiteral("o2"))->radio_button->click();
         first.reset();
         auto second = Form(1, "every_field.xml");
         TLReportPreviewChoice *where = second->choices.at(0);
-        TLReportPreviewChoiceItem *bus = RowNamed(where, QStringLiteral("o2"));
+        TLReportPreviewChoiceItem *bus = RowWithId(where, QStringLiteral("o2"));
         bus->radio_button->click();
         TLSelectItem *panel = where->inline_panels.value(bus);
         QVERIFY(panel);
@@ -781,11 +787,9 @@ private slots:
 
     void mediaSlotsRecordIntoTheGroupsFolder()
     {
-        TLMessageReportPreview form(1, nullptr);
-        form.group_id = 810001;
-        form.media_width = 540;
-        QVERIFY(form.ReadReportFile(Fixture("every_field.xml")));
-        TLReportPreviewMultimedia *media = form.media.first();
+        auto form = MediaForm();
+        QVERIFY(!form->media.isEmpty());
+        TLReportPreviewMultimedia *media = form->media.first();
 
         // There is no camera: photo and video say so and start nothing.
         const QStringList noCamera{QStringLiteral(
@@ -833,11 +837,9 @@ private slots:
     // field, shown with the play mark alone, and goes with the answers.
     void aVideoWithoutAStillIsKept()
     {
-        TLMessageReportPreview form(1, nullptr);
-        form.group_id = 810001;
-        form.media_width = 540;
-        QVERIFY(form.ReadReportFile(Fixture("every_field.xml")));
-        TLReportPreviewMultimediaVedio *video = form.media.first()->video;
+        auto form = MediaForm();
+        QVERIFY(!form->media.isEmpty());
+        TLReportPreviewMultimediaVedio *video = form->media.first()->video;
         QString cache;
         BLLController::GetInstance()->BllGetCacheFolderPath(&cache);
         // A folder where the still goes: no picture can be written there.
@@ -863,6 +865,54 @@ private slots:
         QCOMPARE(video->size, QFileInfo(video->file_path).size());
         QVERIFY(!video->close_button->isHidden());
         QVERIFY(video->bubble->toolTip().isEmpty());
+        MediaBusyState = 0;
+    }
+
+    // A photo that no longer loads as a picture when it is used (its file
+    // changed after the shot) stays in the field, shown with the picture
+    // mark, and goes with the answers: its file is in the group's folder.
+    void aPhotoThatDoesNotLoadIsKept()
+    {
+        auto form = MediaForm();
+        QVERIFY(!form->media.isEmpty());
+        TLReportPreviewMultimediaPicture *picture = form->media.first()->picture;
+        stream_.syntheticDevices(true, true);
+        const int previews = stream_.calls(QStringLiteral("StartVideoPreview")).size();
+        picture->onPicture();
+        QVERIFY(TLPhotograph::IsCreated());
+        TLPhotograph *camera = TLPhotograph::GetInstance();
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls(QStringLiteral("StartVideoPreview")).size(), previews + 1, 30000);
+        camera->ShutterButton()->click();
+        QVERIFY(camera->UsePhotoButton()->isVisibleTo(camera));
+        BllNoticeGroupMediaFilePathStructOut shot;
+        BLLController::GetInstance()->BllGetNoticeGroupMediaFilePath(
+            810001, requestsOf(stand_in_, QStringLiteral("GetNoticeGroupMediaFilePath")).last().value("file_name").toString(),
+            &shot);
+        QFile file(shot.file_path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a picture");
+        file.close();
+        camera->UsePhotoButton()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stream_.syntheticDevices(false, true);
+
+        QCOMPARE(picture->file_path, shot.file_path);
+        QCOMPARE(picture->size, qint64(13));
+        QVERIFY(!picture->close_button->isHidden());
+        QVERIFY(picture->bubble->toolTip().isEmpty());
+        form->resize(620, 900);
+        form->show();
+        KeepScreenshot(form->media.first(), QStringLiteral("report_form_photo_not_loaded"));
+        form->title->line_edit->setText(QStringLiteral("Broken glass"));
+        BllTipReportStructIn request;
+        TLTipReportAnswers(form.get(), &request).Collect();
+        QStringList sent;
+        for (const TipReportNodeInfo &slot : request.MultimediaArr.first().item)
+            if (slot.node_name == QLatin1String("Picture"))
+                sent << FirstAttribute(slot.attribute, QStringLiteral("value"))
+                     << FirstAttribute(slot.attribute, QStringLiteral("length"));
+        QCOMPARE(sent, (QStringList{shot.file_path, QStringLiteral("13")}));
+        QFile::remove(shot.file_path);
         MediaBusyState = 0;
     }
 
