@@ -360,6 +360,35 @@ private slots:
             QVERIFY(!html.contains(QStringLiteral("href=\"%1").arg(QLatin1String(refused))));
     }
 
+    // A member's word with an "@" before a host reads as a mail address or
+    // another site than the one it would open: it stays text, and a click
+    // on it opens nothing.
+    void aWordWithAUserBeforeItsHostOpensNoSite_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mail link") << QStringLiteral("mailto:a@example.org");
+        QTest::newRow("mail address") << QStringLiteral("write to a@example.org");
+        QTest::newRow("address after a user") << QStringLiteral("see https://bank.example.com@evil.org/login");
+    }
+    void aWordWithAUserBeforeItsHostOpensNoSite()
+    {
+        QFETCH(QString, text);
+        ShownList shown;
+        OpenedUrls opened;
+        shown.list.onAddMsgInfo(false, 1, Text(1, text));
+        Item *row = shown.list.Row(1);
+        QRect rect;
+        QString html;
+        bool rich = false;
+        QFont font;
+        shown.Settle();
+        QVERIFY(row->TextOverlay(&rect, &html, &rich, &font));
+        QVERIFY2(!html.contains(QStringLiteral("<a ")), qPrintable(html));
+        QCOMPARE(shown.PointOf(row, RowTarget::Anchor), QPoint(-1, -1));
+        shown.Click(row, RowTarget::Text);
+        QVERIFY(opened.urls.isEmpty());
+    }
+
     // Each line of a text reads in the direction of its own first strong
     // character, as a text editor shows it; a line without one reads on in
     // the direction of the lines before it.
