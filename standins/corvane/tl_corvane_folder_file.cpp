@@ -75,4 +75,13 @@ bool WriteFolderFile(const QString &path, const QByteArray &content)
     return true;
 }
 
+bool CopyToFolderFile(const QString &source, const QString &path)
+{
+    QFile file(source);
+    if (!QFileInfo(source).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = file.readAll();
+    return file.error() == QFileDevice::NoError && WriteFolderFile(path, content);
+}
+
 } // namespace corvane

@@ -14,4 +14,8 @@ namespace corvane {
 // when missing. False when the name does not hold the content.
 bool WriteFolderFile(const QString &path, const QByteArray &content);
 
+// The same with the content of a regular file (a demo asset, a file handed
+// over); false when that cannot be read.
+bool CopyToFolderFile(const QString &source, const QString &path);
+
 } // namespace corvane

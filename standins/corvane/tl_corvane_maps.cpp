@@ -92,11 +92,8 @@ private:
         // Written as every file of the library's folders is: the owner's alone.
         const QDir source(state().organisation.assetFolder() + QStringLiteral("/maps"));
         const QStringList names = source.entryList(QDir::Files);
-        for (const QString &name : names) {
-            QFile map(source.filePath(name));
-            if (map.open(QIODevice::ReadOnly))
-                WriteFolderFile(target + name, map.readAll());
-        }
+        for (const QString &name : names)
+            CopyToFolderFile(source.filePath(name), target + name);
     }
 
     Outcome panicMapSettings(const QJsonObject &request) const
