@@ -110,6 +110,20 @@ struct ShownList
         QVERIFY2(point.x() >= 0, "target not found on the row");
         QTest::mouseClick(list.Canvas(), button, Qt::NoModifier, point);
     }
+    // What a text row's selectable text shows; empty when the row has none.
+    QString OverlayHtml(Item *row, bool *rich = nullptr)
+    {
+        Settle();
+        QRect rect;
+        QString html;
+        bool isRich = false;
+        QFont font;
+        if (!row->TextOverlay(&rect, &html, &isRich, &font))
+            return QString();
+        if (rich)
+            *rich = isRich;
+        return html;
+    }
     TLMessageChatInfo list;
 };
 
@@ -336,12 +350,9 @@ private slots:
                                                   "javascript:alert(1) file:///etc/passwd"));
         shown.list.onAddMsgInfo(false, 1, n);
         Item *row = shown.list.Row(1);
-        QRect rect;
-        QString html;
         bool rich = false;
-        QFont font;
-        shown.Settle();
-        QVERIFY(row->TextOverlay(&rect, &html, &rich, &font));
+        const QString html = shown.OverlayHtml(row, &rich);
+        QVERIFY(!html.isEmpty());
         QVERIFY(rich);
         QVERIFY(html.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
         QVERIFY(html.contains(QStringLiteral("<br />see")));
@@ -358,6 +369,31 @@ private slots:
         document.setHtml(html);
         for (const char *refused : {"javascript:", "file:"})
             QVERIFY(!html.contains(QStringLiteral("href=\"%1").arg(QLatin1String(refused))));
+    }
+
+    // A member's word with an "@" before a host reads as a mail address or
+    // another site than the one it would open: it stays text, and a click
+    // on it opens nothing.
+    void aWordWithAUserBeforeItsHostOpensNoSite_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mail link") << QStringLiteral("mailto:a@example.org");
+        QTest::newRow("mail address") << QStringLiteral("write to a@example.org");
+        QTest::newRow("address after a user") << QStringLiteral("see https://bank.example.com@evil.org/login");
+    }
+    void aWordWithAUserBeforeItsHostOpensNoSite()
+    {
+        QFETCH(QString, text);
+        ShownList shown;
+        OpenedUrls opened;
+        shown.list.onAddMsgInfo(false, 1, Text(1, text));
+        Item *row = shown.list.Row(1);
+        const QString html = shown.OverlayHtml(row);
+        QVERIFY(!html.isEmpty());
+        QVERIFY2(!html.contains(QStringLiteral("<a ")), qPrintable(html));
+        QCOMPARE(shown.PointOf(row, RowTarget::Anchor), QPoint(-1, -1));
+        shown.Click(row, RowTarget::Text);
+        QVERIFY(opened.urls.isEmpty());
     }
 
     // Each line of a text reads in the direction of its own first strong
