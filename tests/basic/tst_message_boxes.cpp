@@ -291,12 +291,7 @@ private slots:
 
     // The title bar's close and the window manager's close both answer
     // Cancel, so whoever waits for the answer hears one.
-    void closingIsCancel_data()
-    {
-        QTest::addColumn<bool>("windowManager");
-        QTest::newRow("title bar") << false;
-        QTest::newRow("window manager") << true;
-    }
+    void closingIsCancel_data() { AddCloseRoads(); }
     void closingIsCancel()
     {
         QFETCH(bool, windowManager);
@@ -304,11 +299,8 @@ private slots:
             ShowModalMessageBox(QStringLiteral("Notification"), QStringLiteral("Quit?"), QMessageBox::Ok, nullptr);
         QVERIFY(!box->CancelButton()); // only the flags asked for exist
         QSignalSpy cancel(box.data(), &UI_MessageBoxModal::SigChooseCancel);
-        if (windowManager)
-            WindowManagerClose(box);
-        else
-            emit box->CloseWnd();
-        QTRY_COMPARE(cancel.count(), 1);
+        QVERIFY(CloseByRoad(box.data(), windowManager));
+        QCOMPARE(cancel.count(), 1);
         FlushDeletions();
         QVERIFY(box.isNull());
     }

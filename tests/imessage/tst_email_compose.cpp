@@ -17,7 +17,6 @@
 #include "tl_move_widget_to_screen_center.h"
 #include "tl_pain_text_edit.h"
 #include "tl_signed_in_identity.h"
-#include "tl_posted_events.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_window_manager_close.h"
 
@@ -228,25 +227,11 @@ private slots:
     }
 
     // By the title bar's close or the window manager's close alike.
-    void closingWithTextAsksFirst_data()
-    {
-        QTest::addColumn<bool>("windowManager");
-        QTest::newRow("title bar") << false;
-        QTest::newRow("window manager") << true;
-    }
+    void closingWithTextAsksFirst_data() { AddCloseRoads(); }
     void closingWithTextAsksFirst()
     {
         QFETCH(bool, windowManager);
-        const auto closeWindow = [windowManager](TLSendEmail *window) {
-            if (!windowManager) {
-                emit window->CloseWnd();
-                return true;
-            }
-            if (!QTest::qWaitForWindowExposed(window))
-                return false;
-            WindowManagerClose(window);
-            return RunPostedEvents();
-        };
+        const auto closeWindow = [windowManager](TLSendEmail *window) { return CloseByRoad(window, windowManager); };
         auto window = Compose();
         QVERIFY(closeWindow(window.get()));
         QCOMPARE(OpenNotices(), QStringList{QStringLiteral("Are you sure you want to quit editing?|Notification")});

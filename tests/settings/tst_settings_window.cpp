@@ -199,12 +199,7 @@ private slots:
 
     // The title bar's close button, and the window manager's close alike,
     // destroy the window.
-    void oneWindowAtATimeAndANewOneAfterClosing_data()
-    {
-        QTest::addColumn<bool>("windowManager");
-        QTest::newRow("title bar") << false;
-        QTest::newRow("window manager") << true;
-    }
+    void oneWindowAtATimeAndANewOneAfterClosing_data() { AddCloseRoads(); }
     void oneWindowAtATimeAndANewOneAfterClosing()
     {
         QFETCH(bool, windowManager);
@@ -215,11 +210,7 @@ private slots:
         QCOMPARE(log.matching({"UI_Settings::getInstance"}).size(), 3);
         first->showNormal();
         emit item(first, "Media")->clicked();
-        if (windowManager)
-            WindowManagerClose(first);
-        else
-            emit first->findChild<BasicTitleBar *>()->CloseWnd();
-        QVERIFY(RunPostedEvents());
+        QVERIFY(CloseByRoad(first.data(), windowManager));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
         QCOMPARE(log.matching({"UI_Settings::getUnInstance"}).size(), 1);

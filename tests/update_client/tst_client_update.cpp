@@ -427,12 +427,7 @@ private slots:
 
     // The title bar's close and the window manager's close both end the
     // download as failed.
-    void closingTheDownloadWindowFails_data()
-    {
-        QTest::addColumn<bool>("windowManager");
-        QTest::newRow("title bar") << false;
-        QTest::newRow("window manager") << true;
-    }
+    void closingTheDownloadWindowFails_data() { AddCloseRoads(); }
     void closingTheDownloadWindowFails()
     {
         QFETCH(bool, windowManager);
@@ -444,12 +439,7 @@ private slots:
         updater->onUpdata(server.origin() + QStringLiteral("/TolvarenSetup.deb"), QString());
         updater->onUpdata(server.origin() + QStringLiteral("/TolvarenSetup.deb"), QString());
         QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 30000);
-        if (windowManager) {
-            QVERIFY(QTest::qWaitForWindowExposed(updater->DownloadWindow()));
-            WindowManagerClose(updater->DownloadWindow());
-        } else {
-            emit updater->DownloadWindow()->CloseWnd();
-        }
+        QVERIFY(CloseByRoad(updater->DownloadWindow(), windowManager));
         QTRY_VERIFY(ShownNotices().contains(kFailure));
         QVERIFY(!updater->DownloadWindow());
         QTest::qWait(100);

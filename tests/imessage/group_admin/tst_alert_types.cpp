@@ -401,12 +401,7 @@ private slots:
 
     // Closing the editor, by its title bar or the window manager, ends the
     // preview with it.
-    void closingEndsThePreview_data()
-    {
-        QTest::addColumn<bool>("windowManager");
-        QTest::newRow("title bar") << false;
-        QTest::newRow("window manager") << true;
-    }
+    void closingEndsThePreview_data() { AddCloseRoads(); }
     void closingEndsThePreview()
     {
         QFETCH(bool, windowManager);
@@ -414,12 +409,7 @@ private slots:
         Row(editor, "Siren")->PlayButton()->click();
         QPointer<QMediaPlayer> player = editor->PreviewPlayer();
         QVERIFY(player);
-        if (windowManager) {
-            QVERIFY(QTest::qWaitForWindowExposed(editor));
-            WindowManagerClose(editor);
-        } else {
-            emit editor->CloseWnd();
-        }
+        QVERIFY(CloseByRoad(editor.data(), windowManager));
         QTRY_VERIFY(!editor);
         QVERIFY(!player);
     }
