@@ -164,6 +164,11 @@ void BasicTitleBar::SetCloseButtonVisible(bool visible)
     close_->setVisible(visible);
 }
 
+bool BasicTitleBar::IsCloseButtonShown() const
+{
+    return !close_->isHidden();
+}
+
 void BasicTitleBar::SetZoomButtonVisible(bool visible)
 {
     zoom_->setVisible(visible);

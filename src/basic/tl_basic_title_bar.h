@@ -29,6 +29,7 @@ public:
     void SetLogoVisible(bool visible);
     void SetMinButtonVisible(bool visible);
     void SetCloseButtonVisible(bool visible);
+    bool IsCloseButtonShown() const;
     void SetZoomButtonVisible(bool visible);
     void SetSettingsButtonVisible(bool visible);
     void HideMaxButton(bool unused = true);

@@ -5,6 +5,7 @@
 #include "tl_message_boxes.h"
 #include "tl_message_confirm_box.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_window_manager_close.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -288,13 +289,17 @@ private slots:
         box->onSigCancel();
     }
 
-    void titleBarCloseIsCancel()
+    // The title bar's close and the window manager's close both answer
+    // Cancel, so whoever waits for the answer hears one.
+    void closingIsCancel_data() { AddCloseRoads(); }
+    void closingIsCancel()
     {
+        QFETCH(bool, windowManager);
         QPointer<UI_MessageBoxModal> box =
             ShowModalMessageBox(QStringLiteral("Notification"), QStringLiteral("Quit?"), QMessageBox::Ok, nullptr);
         QVERIFY(!box->CancelButton()); // only the flags asked for exist
         QSignalSpy cancel(box.data(), &UI_MessageBoxModal::SigChooseCancel);
-        emit box->CloseWnd();
+        QVERIFY(CloseByRoad(box.data(), windowManager));
         QCOMPARE(cancel.count(), 1);
         FlushDeletions();
         QVERIFY(box.isNull());

@@ -192,7 +192,7 @@ void Checklist::checkEmgChecklist()
 
 void Checklist::onSync()
 {
-    if (!MayStartEmergencyDownload())
+    if (!MayStartEmergencyDownload(OfflineNotice::Modal))
         return;
     bool started = false;
     BLLController::GetInstance()->BllDownloadChecklist(&started);
@@ -217,7 +217,6 @@ void Checklist::reloadAfterDownload()
     model_->currentBuildings.clear();
     emit clearitem();
     BLLController::GetInstance()->BllChecklistsCheckedCleanup();
-    crisisMode_ = false;
     model_->init();
 }
 
@@ -236,7 +235,6 @@ void Checklist::onDownloadChecklistFail()
     bar->SetSyncState(false);
     bar->show();
     bar->SetText(bar->updateText);
-    crisisMode_ = false;
     model_->init();
     emit clearitem();
     downloading_ = false;

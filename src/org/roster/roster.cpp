@@ -522,7 +522,7 @@ void Roster::checkEmgRoster()
 
 void Roster::onSync()
 {
-    if (!MayStartEmergencyDownload())
+    if (!MayStartEmergencyDownload(OfflineNotice::NonModal))
         return;
     bool started = false;
     BLLController::GetInstance()->BllDownloadRoster(&started);
