@@ -379,6 +379,7 @@ void OrgAlert::onAlertTreeItemClicked(QTreeWidgetItem *item, int)
     const QString actionText = action ? item->data(0, Qt::UserRole).toString() : QString();
     OrgSendAlert *window = OrgSendAlert::GetInstance(this);
     connect(window, &OrgSendAlert::sendNewAlert, this, &OrgAlert::onSendNewAlert, Qt::UniqueConnection);
+    connect(window, &OrgSendAlert::sendTimedOut, this, &OrgAlert::onSendAlertTimedOut, Qt::UniqueConnection);
     window->SetCrisisAction(type, actionText);
     window->showNormal();
     window->activateWindow();
@@ -394,21 +395,35 @@ void OrgAlert::onSendNewAlert(BllOrgAlertSendReqStructIn request)
         return;
     }
     pendingSends.insert(seq, request);
+    sends.Await(seq);
     setCursor(Qt::WaitCursor);
     if (OrgSendAlert::HasInstance())
         OrgSendAlert::GetInstance()->ShowUIMessageSendingBox();
 }
 
+void OrgAlert::onSendAlertTimedOut()
+{
+    sends.WaitRanOut();
+    setCursor(Qt::ArrowCursor);
+}
+
 void OrgAlert::onOrgAlertSendRes(CallbackOrgAlertSendResStructOut tag)
 {
     TL_LOG_INFO << "org alert send result:" << tag.alert_id << tag.result << tag.res_seq_id;
-    setCursor(Qt::ArrowCursor);
     const quint64 seq = static_cast<quint64>(tag.res_seq_id);
+    const TLAwaitedRequests::Answer answer = sends.Take(seq);
+    if (!sends.IsWaiting())
+        setCursor(Qt::ArrowCursor);
     if (!pendingSends.contains(seq)) {
         TL_LOG_INFO << "send result of another request:" << tag.res_seq_id;
         return;
     }
     const BllOrgAlertSendReqStructIn request = pendingSends.take(seq);
+    // The time-out told the user it failed; a success after all is told below.
+    if (tag.result != 1 && answer == TLAwaitedRequests::Answer::Late) {
+        TL_LOG_INFO << "send failed after its time-out:" << tag.res_seq_id;
+        return;
+    }
     if (tag.result != 1) {
         if (OrgSendAlert::HasInstance())
             OrgSendAlert::GetInstance()->onCloseUIMessageSendingBox();

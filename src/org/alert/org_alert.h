@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/tl_bllcontroller.h"
+#include "tl_awaited_requests.h"
 #include "tl_basic_dialog.h"
 
 #include <QHash>
@@ -62,6 +63,7 @@ public slots:
     void onAlertGroupTreeItemClicked(QTreeWidgetItem *item, int column);
     void onDownloadAlertGroupMemberStatus(CallbackDownloadAlertGroupMemberStatusStructOut tag);
     void onSendNewAlert(BllOrgAlertSendReqStructIn request);
+    void onSendAlertTimedOut();
     void onOrgAlertSendRes(CallbackOrgAlertSendResStructOut tag);
     void onOrgAlertReleaseRes(CallbackOrgAlertReleaseResStructOut tag);
     void onOrgAlertGroupCreateRes(CallbackAlertGroupCreateResStructOut tag);
@@ -119,6 +121,8 @@ private:
     TLSendingGuard *releaseGuard;
     int currentTab = 0;
     QHash<quint64, BllOrgAlertSendReqStructIn> pendingSends;
+    // Which of them the send window waits for, and which it gave up on.
+    TLAwaitedRequests sends;
     qint64 pendingDeleteGroupId = 0;
     int releaseTimeoutMs;
 };
