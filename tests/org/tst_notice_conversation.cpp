@@ -25,6 +25,7 @@
 #include "ui_label.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -103,6 +104,7 @@ private slots:
     void receivedFilesStayInTheirFolders();
     void composeLimits();
     void picturesBeforeText();
+    void aRefusedPictureLeavesNoCopy();
     void busyMediaAndMissingDevices_data();
     void busyMediaAndMissingDevices();
     void copyAndDelete();
@@ -383,6 +385,7 @@ void TestNoticeConversation::mediaFileRules_data()
     QTest::newRow("8 MB exactly") << "big.mp4" << qint64(8388608) << QString() << 2;
     QTest::newRow("over 8 MB") << "huge.mp4" << qint64(8388609) << "Notice: Sorry, the size of file cannot exceed 8MB." << -1;
     QTest::newRow("unsupported") << "notes.txt" << qint64(10) << "Notice: Sorry, the file format is not supported." << -1;
+    QTest::newRow("cannot be read") << "folder.png" << qint64(-3) << "Notice: Sorry, the file you select cannot be read." << -1;
 }
 
 void TestNoticeConversation::mediaFileRules()
@@ -398,6 +401,9 @@ void TestNoticeConversation::mediaFileRules()
         QVERIFY(QFile::copy(":/org_notice_group.png", m_chosenFile));
     } else if (size == -2) {
         QVERIFY(QFile::copy(QStringLiteral(TL_FIXTURES_DIR) + "/media/clip.mp4", m_chosenFile));
+    } else if (size == -3) {
+        // Not to be opened, whoever runs the test.
+        QVERIFY(QDir().mkdir(m_chosenFile));
     } else {
         QFile file(m_chosenFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -559,6 +565,31 @@ void TestNoticeConversation::picturesBeforeText()
     QCOMPARE(rows.at(11)->Info().msg_info, QString("See the plan"));
     QCOMPARE(view->HistoryCount(), 22);
     QVERIFY(view->Ui()->messageEdit->GetImageFileList().isEmpty());
+}
+
+void TestNoticeConversation::aRefusedPictureLeavesNoCopy()
+{
+    NoticeView *view = OpenAllStaff();
+    QTemporaryDir source;
+    const QString picture = source.filePath("poster.png");
+    QVERIFY(QFile::copy(":/org_notice_group.png", picture));
+    QFile file(picture);
+    QVERIFY(file.setPermissions(file.permissions() | QFileDevice::WriteOwner));
+    // What follows the picture's end makes the file too large to send.
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(QByteArray(8388608, '\0'));
+    file.close();
+    MTextEdit *edit = view->Ui()->messageEdit;
+    edit->InsertImageFile(picture, QImage(picture));
+    const QStringList copies = edit->GetImageFileList();
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(copies.first().startsWith(view->MediaFolder() + "/"));
+    const int sends = Requests("OrgMMNoticeSend");
+    view->onSendBtnClicked();
+    QCOMPARE(TakeShownBoxes(), QStringList{"Notice: Sorry, the size of file cannot exceed 8MB."});
+    QCOMPARE(Requests("OrgMMNoticeSend"), sends);
+    QVERIFY(!QFileInfo::exists(copies.first()));
+    QVERIFY(QFileInfo::exists(picture));
 }
 
 void TestNoticeConversation::busyMediaAndMissingDevices_data()
