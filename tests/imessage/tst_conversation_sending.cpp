@@ -17,6 +17,7 @@
 #include "tl_last_file_folder.h"
 #include "tl_media_busy_state.h"
 #include "tl_online_state.h"
+#include "tl_oversized_picture.h"
 #include "tl_photograph.h"
 #include "tl_zr_stream_stand_in.h"
 #include "x264support.h"
@@ -429,14 +430,7 @@ private slots:
     void aPictureRefusedAtSendLeavesNoCopy()
     {
         const QString path = files_.filePath(QStringLiteral("poster.png"));
-        QImage image(16, 16, QImage::Format_RGB32);
-        image.fill(Qt::green);
-        QVERIFY(image.save(path, "PNG"));
-        // What follows the picture's end makes the file too large to send.
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::Append));
-        file.write(QByteArray(8388608, '\0'));
-        file.close();
+        QVERIFY(WriteOversizedPicture(path));
         auto pane = Pane();
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});

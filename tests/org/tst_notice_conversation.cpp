@@ -18,6 +18,7 @@
 #include "tl_media_busy_state.h"
 #include "tl_notice_test_support.h"
 #include "tl_online_state.h"
+#include "tl_oversized_picture.h"
 #include "tl_paths.h"
 #include "tl_pinyin.h"
 #include "tl_speech_bubble.h"
@@ -572,13 +573,7 @@ void TestNoticeConversation::aRefusedPictureLeavesNoCopy()
     NoticeView *view = OpenAllStaff();
     QTemporaryDir source;
     const QString picture = source.filePath("poster.png");
-    QVERIFY(QFile::copy(":/org_notice_group.png", picture));
-    QFile file(picture);
-    QVERIFY(file.setPermissions(file.permissions() | QFileDevice::WriteOwner));
-    // What follows the picture's end makes the file too large to send.
-    QVERIFY(file.open(QIODevice::Append));
-    file.write(QByteArray(8388608, '\0'));
-    file.close();
+    QVERIFY(WriteOversizedPicture(picture));
     MTextEdit *edit = view->Ui()->messageEdit;
     edit->InsertImageFile(picture, QImage(picture));
     const QStringList copies = edit->GetImageFileList();
