@@ -643,12 +643,38 @@ void OrgAlert::onAlertGroupMemberTimer()
     ++memberRowIndex;
 }
 
+OrgAlertGroupEdit *OrgAlert::openGroupEditor()
+{
+    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance(this);
+    connect(editor, &OrgAlertGroupEdit::submitted, this, &OrgAlert::onAlertGroupSubmitted, Qt::UniqueConnection);
+    connect(editor, &OrgAlertGroupEdit::submitTimedOut, this, &OrgAlert::onAlertGroupSubmitTimedOut,
+            Qt::UniqueConnection);
+    editor->showNormal();
+    return editor;
+}
+
+void OrgAlert::onAlertGroupSubmitted(quint64 requestId)
+{
+    groupEdits.Await(requestId);
+}
+
+void OrgAlert::onAlertGroupSubmitTimedOut()
+{
+    groupEdits.WaitRanOut();
+}
+
+bool OrgAlert::groupEditResultToTell(qint64 requestId, bool success)
+{
+    if (groupEdits.Take(static_cast<quint64>(requestId)) != TLAwaitedRequests::Answer::Late || success)
+        return true;
+    TL_LOG_INFO << "alert group request failed after its time-out:" << requestId;
+    return false;
+}
+
 void OrgAlert::onCreateAlertGroupBtnClicked()
 {
     TL_LOG_INFO << "OrgAlert::onCreateAlertGroupBtnClicked";
-    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance(this);
-    editor->showNormal();
-    editor->CreateAlertGroup();
+    openGroupEditor()->CreateAlertGroup();
 }
 
 void OrgAlert::onEditAlertGroupBtnClicked()
@@ -660,9 +686,7 @@ void OrgAlert::onEditAlertGroupBtnClicked()
         showGroupButtons(false);
         return;
     }
-    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance(this);
-    editor->showNormal();
-    editor->EditAlertGroup(group);
+    openGroupEditor()->EditAlertGroup(group);
 }
 
 void OrgAlert::onDeleteAlertGroupClicked()
@@ -710,6 +734,8 @@ void OrgAlert::onOrgAlertGroupDeleteRes(CallbackAlertGroupDeleteResStructOut tag
 void OrgAlert::onOrgAlertGroupCreateRes(CallbackAlertGroupCreateResStructOut tag)
 {
     TL_LOG_INFO << "alert group create result:" << tag.result << tag.res_seq_id;
+    if (!groupEditResultToTell(tag.res_seq_id, tag.result == 1))
+        return;
     if (tag.result == 1) {
         loadAlertGroupList();
         OrgAlertGroupEdit::GetUnInstance();
@@ -757,7 +783,9 @@ void OrgAlert::refreshSelectedGroup()
 
 void OrgAlert::onOrgAlertGroupModifyRes(CallbackAlertGroupModifyResStructOut tag)
 {
-    TL_LOG_INFO << "alert group modify result:" << tag.result;
+    TL_LOG_INFO << "alert group modify result:" << tag.result << tag.res_seq_id;
+    if (!groupEditResultToTell(tag.res_seq_id, tag.result == 1))
+        return;
     if (tag.result != 1) {
         if (OrgAlertGroupEdit::HasInstance())
             OrgAlertGroupEdit::GetInstance()->onCloseUIMessageSendingBox();

@@ -8,6 +8,7 @@
 #include <QList>
 
 class QTimer;
+class OrgAlertGroupEdit;
 class TLDownloadWait;
 class TLSendingGuard;
 class QTreeWidgetItem;
@@ -66,6 +67,8 @@ public slots:
     void onSendAlertTimedOut();
     void onOrgAlertSendRes(CallbackOrgAlertSendResStructOut tag);
     void onOrgAlertReleaseRes(CallbackOrgAlertReleaseResStructOut tag);
+    void onAlertGroupSubmitted(quint64 requestId);
+    void onAlertGroupSubmitTimedOut();
     void onOrgAlertGroupCreateRes(CallbackAlertGroupCreateResStructOut tag);
     void onOrgAlertGroupModifyRes(CallbackAlertGroupModifyResStructOut tag);
     void onOrgAlertGroupDeleteRes(CallbackAlertGroupDeleteResStructOut tag);
@@ -107,6 +110,11 @@ private:
     // Refreshes the selected group's record from the list and its members.
     void refreshSelectedGroup();
     bool selectedGroup(AlertGroupInfo *group) const;
+    // Opens the editor, whose requests this window hears the results of.
+    OrgAlertGroupEdit *openGroupEditor();
+    // Whether a create or modify result is still to be told: not a failure
+    // after the editor's time-out, which told the user already.
+    bool groupEditResultToTell(qint64 requestId, bool success);
 
     UI_Alert *ui;
     QHash<qint64, UI_OrgAlertItem *> alertItems;
@@ -123,6 +131,8 @@ private:
     QHash<quint64, BllOrgAlertSendReqStructIn> pendingSends;
     // Which of them the send window waits for, and which it gave up on.
     TLAwaitedRequests sends;
+    // The same for the alert group editor's create and modify requests.
+    TLAwaitedRequests groupEdits;
     qint64 pendingDeleteGroupId = 0;
     int releaseTimeoutMs;
 };
