@@ -13,7 +13,6 @@
 #include "tl_wav_header.h"
 
 #include <QApplication>
-#include <QAudioOutput>
 #include <QBuffer>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -77,7 +76,7 @@ private:
 
 // Runs the event loop until both have happened; the time of the later one,
 // or a negative value past the bound.
-qint64 WaitForPaintAndPulls(const QElapsedTimer &clock, PaintWatch &paint, const std::function<QList<QAudioOutput *>()> &outputs)
+qint64 WaitForPaintAndPulls(const QElapsedTimer &clock, PaintWatch &paint, const std::function<bool()> &pulledAll)
 {
     qint64 painted = -1;
     qint64 pulled = -1;
@@ -87,7 +86,7 @@ qint64 WaitForPaintAndPulls(const QElapsedTimer &clock, PaintWatch &paint, const
             QApplication::sync();
             painted = clock.nsecsElapsed();
         }
-        if (pulled < 0 && AllOutputsPulled(outputs()))
+        if (pulled < 0 && pulledAll())
             pulled = clock.nsecsElapsed();
         if (painted >= 0 && pulled >= 0)
             return std::max(painted, pulled);
@@ -171,10 +170,8 @@ void BM_AlertArrival(benchmark::State &state)
             return;
         }
         const qint64 done = WaitForPaintAndPulls(clock, paint, [sound] {
-            QList<QAudioOutput *> outputs;
-            for (int id : sound->CurrentOutputs())
-                outputs << TLAudioOutPut::GetInstance()->OutputOf(id);
-            return outputs.size() == 2 ? outputs : QList<QAudioOutput *>();
+            const QList<int> ids = sound->CurrentOutputs();
+            return ids.size() == 2 && AllOutputsPulled(ids);
         });
         if (done < 0) {
             state.SkipWithError("no pop-up or not every device pulled");
@@ -197,13 +194,13 @@ protected:
 void BM_FrameAndBufferFloor(benchmark::State &state)
 {
     const QString path = QStringLiteral("audio/alert_sound_12.wav");
-    const QAudioFormat format = WavHeaderToFormat(ReadWavHeader(path));
+    const TLPulsePlayback::Format format = WavHeaderToPlaybackFormat(ReadWavHeader(path));
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     file.seek(kWavSampleOffset);
     // One buffer of the sound's format.
     QByteArray samples = file.read(4096);
-    const QList<QAudioDeviceInfo> devices = TLAudioOutPut::OutputDevices();
+    const QStringList devices = TLAudioOutPut::OutputDevices();
     if (devices.size() < 2) {
         state.SkipWithError("fewer than two output devices");
         return;
@@ -218,19 +215,17 @@ void BM_FrameAndBufferFloor(benchmark::State &state)
         dialog.resize(size);
         dialog.show();
         QList<QBuffer *> buffers;
-        QList<QAudioOutput *> outputs;
-        for (const QAudioDeviceInfo &device : devices) {
+        QList<TLPulsePlayback *> playbacks;
+        for (const QString &device : devices) {
             auto *buffer = new QBuffer(&samples);
             buffer->open(QIODevice::ReadOnly);
-            auto *output = new QAudioOutput(device, format);
-            output->start(buffer);
+            auto *playback = new TLPulsePlayback(device, format);
+            playback->Start(buffer);
             buffers << buffer;
-            outputs << output;
+            playbacks << playback;
         }
-        const qint64 done = WaitForPaintAndPulls(clock, paint, [&outputs] { return outputs; });
-        for (QAudioOutput *output : outputs)
-            output->stop();
-        qDeleteAll(outputs);
+        const qint64 done = WaitForPaintAndPulls(clock, paint, [&playbacks] { return AllOutputsPulled(playbacks); });
+        qDeleteAll(playbacks);
         qDeleteAll(buffers);
         if (done < 0) {
             state.SkipWithError("the floor did not paint or pull");

@@ -6,13 +6,14 @@
 #include "tl_sound_bench_main.h"
 #include "tl_wav_header.h"
 
-#include <QAudioOutput>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -35,12 +36,12 @@ QString AlertEvent()
 
 // Runs the event loop until every output has written samples to the
 // server; false when that did not happen in time.
-bool WaitForFirstPulls(const QList<QAudioOutput *> &outputs)
+bool WaitForFirstPulls(const std::function<bool()> &pulled)
 {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kPullBoundMs) {
-        if (AllOutputsPulled(outputs))
+        if (pulled())
             return true;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
@@ -74,10 +75,8 @@ void BM_AlertToEveryDevice(benchmark::State &state)
             state.SkipWithError("the alert did not play");
             return;
         }
-        QList<QAudioOutput *> outputs;
-        for (int id : sound->CurrentOutputs())
-            outputs << TLAudioOutPut::GetInstance()->OutputOf(id);
-        if (outputs.size() != 2 || !WaitForFirstPulls(outputs)) {
+        const QList<int> ids = sound->CurrentOutputs();
+        if (ids.size() != 2 || !WaitForFirstPulls([&ids] { return AllOutputsPulled(ids); })) {
             state.SkipWithError("not every device pulled");
             return;
         }
@@ -102,12 +101,12 @@ void BM_VolumeRaise(benchmark::State &state)
 void BM_BareOutputFloor(benchmark::State &state)
 {
     const QString path = QStringLiteral("audio/alert_sound_6.wav");
-    const QAudioFormat format = WavHeaderToFormat(ReadWavHeader(path));
+    const TLPulsePlayback::Format format = WavHeaderToPlaybackFormat(ReadWavHeader(path));
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     file.seek(kWavSampleOffset);
     QByteArray samples = file.readAll();
-    const QList<QAudioDeviceInfo> devices = TLAudioOutPut::OutputDevices();
+    const QStringList devices = TLAudioOutPut::OutputDevices();
     if (devices.isEmpty()) {
         state.SkipWithError("no output device");
         return;
@@ -117,14 +116,13 @@ void BM_BareOutputFloor(benchmark::State &state)
         buffer.open(QIODevice::ReadOnly);
         QElapsedTimer clock;
         clock.start();
-        QAudioOutput output(devices.first(), format);
-        output.start(&buffer);
-        if (!WaitForFirstPulls({&output})) {
+        TLPulsePlayback playback(devices.first(), format);
+        if (!playback.Start(&buffer) || !WaitForFirstPulls([&playback] { return playback.WrittenBytes() > 0; })) {
             state.SkipWithError("the output did not pull");
             return;
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        output.stop();
+        playback.Stop();
         QTest::qWait(100);
     }
 }

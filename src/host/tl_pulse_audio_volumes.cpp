@@ -2,34 +2,16 @@
 
 #include <pulse/pulseaudio.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 
 namespace {
 
-constexpr std::chrono::seconds kCallBound(2);
-
-// One request in flight: the callbacks run on the main-loop thread and
-// report here; the caller waits without holding the loop's lock.
-struct Call {
-    std::mutex mutex;
-    std::condition_variable done_signal;
-    bool done = false;
-    bool ok = true;
+// One request in flight and what its callbacks found.
+struct Call : PulseCall {
     QVector<AudioEndpoint> endpoints;
     QVector<AudioSession> sessions;
     EndpointVolume volume;
     quint32 wanted = 0;
     bool found = false;
-
-    void Finish(bool success)
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        ok = ok && success;
-        done = true;
-        done_signal.notify_all();
-    }
 };
 
 float LevelOf(const pa_cvolume &volume)
@@ -90,130 +72,48 @@ void OnSuccess(pa_context *, int success, void *data)
     static_cast<Call *>(data)->Finish(success != 0);
 }
 
-void OnContextState(pa_context *context, void *data)
-{
-    const pa_context_state_t state = pa_context_get_state(context);
-    if (state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state))
-        static_cast<Call *>(data)->Finish(state == PA_CONTEXT_READY);
-}
-
-// Waits for the operation the caller started with the loop locked.
-bool Await(pa_threaded_mainloop *loop, pa_operation *operation, Call &call)
-{
-    if (!operation)
-        return false;
-    pa_threaded_mainloop_unlock(loop);
-    bool finished = false;
-    {
-        std::unique_lock<std::mutex> guard(call.mutex);
-        finished = call.done_signal.wait_for(guard, kCallBound, [&call] { return call.done; });
-    }
-    pa_threaded_mainloop_lock(loop);
-    // Under the loop's lock no callback runs; a cancelled one never will.
-    if (!finished)
-        pa_operation_cancel(operation);
-    pa_operation_unref(operation);
-    return finished && call.ok;
-}
-
-class LoopLock
-{
-public:
-    explicit LoopLock(pa_threaded_mainloop *loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
-    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
-    LoopLock(const LoopLock &) = delete;
-    LoopLock &operator=(const LoopLock &) = delete;
-private:
-    pa_threaded_mainloop *loop_;
-};
-
 } // namespace
 
-TLPulseAudioVolumes::TLPulseAudioVolumes() = default;
-
-TLPulseAudioVolumes::~TLPulseAudioVolumes()
+TLPulseAudioVolumes::TLPulseAudioVolumes()
+    : connection_("Tolvaren volumes")
 {
-    if (!loop_)
-        return;
-    {
-        LoopLock lock(loop_);
-        Disconnect();
-    }
-    pa_threaded_mainloop_stop(loop_);
-    pa_threaded_mainloop_free(loop_);
 }
 
-void TLPulseAudioVolumes::Disconnect()
-{
-    if (!context_)
-        return;
-    pa_context_set_state_callback(context_, nullptr, nullptr);
-    pa_context_disconnect(context_);
-    pa_context_unref(context_);
-    context_ = nullptr;
-}
+TLPulseAudioVolumes::~TLPulseAudioVolumes() = default;
 
 bool TLPulseAudioVolumes::Connect()
 {
-    if (!loop_) {
-        loop_ = pa_threaded_mainloop_new();
-        if (!loop_ || pa_threaded_mainloop_start(loop_) < 0) {
-            if (loop_)
-                pa_threaded_mainloop_free(loop_);
-            loop_ = nullptr;
-            return false;
-        }
-    }
-    LoopLock lock(loop_);
-    if (context_ && pa_context_get_state(context_) == PA_CONTEXT_READY)
-        return true;
-    Disconnect();
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Tolvaren volumes");
-    if (!context_)
-        return false;
-    Call call;
-    pa_context_set_state_callback(context_, OnContextState, &call);
-    // Never start a server of our own on the alert path.
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        Disconnect();
-        return false;
-    }
-    pa_threaded_mainloop_unlock(loop_);
-    bool finished = false;
-    {
-        std::unique_lock<std::mutex> guard(call.mutex);
-        finished = call.done_signal.wait_for(guard, kCallBound, [&call] { return call.done; });
-    }
-    pa_threaded_mainloop_lock(loop_);
-    pa_context_set_state_callback(context_, nullptr, nullptr);
-    if (!finished || !call.ok) {
-        Disconnect();
-        return false;
-    }
-    return true;
+    return connection_.Connect();
 }
 
-bool TLPulseAudioVolumes::RenderEndpoints(QVector<AudioEndpoint> *endpoints)
+bool ListPulseSinks(TLPulseConnection &connection, QVector<AudioEndpoint> *endpoints)
 {
-    if (!context_)
+    if (!connection.Context())
         return false;
-    LoopLock lock(loop_);
+    PulseLoopLock lock(connection.Loop());
     Call call;
     call.wanted = PA_INVALID_INDEX;
-    if (!Await(loop_, pa_context_get_sink_info_list(context_, OnSink, &call), call))
+    if (!AwaitPulseOperation(connection.Loop(), pa_context_get_sink_info_list(connection.Context(), OnSink, &call), call))
         return false;
     *endpoints = call.endpoints;
     return true;
 }
 
+bool TLPulseAudioVolumes::RenderEndpoints(QVector<AudioEndpoint> *endpoints)
+{
+    return ListPulseSinks(connection_, endpoints);
+}
+
 bool TLPulseAudioVolumes::GetEndpointVolume(const AudioEndpoint &endpoint, EndpointVolume *volume)
 {
-    if (!context_)
+    pa_context *context = connection_.Context();
+    if (!context)
         return false;
-    LoopLock lock(loop_);
+    pa_threaded_mainloop *loop = connection_.Loop();
+    PulseLoopLock lock(loop);
     Call call;
     call.wanted = endpoint.index;
-    if (!Await(loop_, pa_context_get_sink_info_by_index(context_, endpoint.index, OnSink, &call), call) || !call.found)
+    if (!AwaitPulseOperation(loop, pa_context_get_sink_info_by_index(context, endpoint.index, OnSink, &call), call) || !call.found)
         return false;
     *volume = call.volume;
     return true;
@@ -221,26 +121,30 @@ bool TLPulseAudioVolumes::GetEndpointVolume(const AudioEndpoint &endpoint, Endpo
 
 bool TLPulseAudioVolumes::SetEndpointVolume(const AudioEndpoint &endpoint, const EndpointVolume &volume)
 {
-    if (!context_)
+    pa_context *context = connection_.Context();
+    if (!context)
         return false;
-    LoopLock lock(loop_);
+    pa_threaded_mainloop *loop = connection_.Loop();
+    PulseLoopLock lock(loop);
     Call mute;
-    if (!Await(loop_, pa_context_set_sink_mute_by_index(context_, endpoint.index, volume.muted ? 1 : 0, OnSuccess, &mute),
+    if (!AwaitPulseOperation(loop, pa_context_set_sink_mute_by_index(context, endpoint.index, volume.muted ? 1 : 0, OnSuccess, &mute),
                mute))
         return false;
     const pa_cvolume level = VolumeOf(volume.level, endpoint.channels);
     Call set;
-    return Await(loop_, pa_context_set_sink_volume_by_index(context_, endpoint.index, &level, OnSuccess, &set), set);
+    return AwaitPulseOperation(loop, pa_context_set_sink_volume_by_index(context, endpoint.index, &level, OnSuccess, &set), set);
 }
 
 bool TLPulseAudioVolumes::Sessions(const AudioEndpoint &endpoint, QVector<AudioSession> *sessions)
 {
-    if (!context_)
+    pa_context *context = connection_.Context();
+    if (!context)
         return false;
-    LoopLock lock(loop_);
+    pa_threaded_mainloop *loop = connection_.Loop();
+    PulseLoopLock lock(loop);
     Call call;
     call.wanted = endpoint.index;
-    if (!Await(loop_, pa_context_get_sink_input_info_list(context_, OnSinkInput, &call), call))
+    if (!AwaitPulseOperation(loop, pa_context_get_sink_input_info_list(context, OnSinkInput, &call), call))
         return false;
     *sessions = call.sessions;
     return true;
@@ -248,10 +152,12 @@ bool TLPulseAudioVolumes::Sessions(const AudioEndpoint &endpoint, QVector<AudioS
 
 bool TLPulseAudioVolumes::SetSessionLevel(const AudioSession &session, float level)
 {
-    if (!context_)
+    pa_context *context = connection_.Context();
+    if (!context)
         return false;
-    LoopLock lock(loop_);
+    pa_threaded_mainloop *loop = connection_.Loop();
+    PulseLoopLock lock(loop);
     const pa_cvolume volume = VolumeOf(level, session.channels);
     Call call;
-    return Await(loop_, pa_context_set_sink_input_volume(context_, session.index, &volume, OnSuccess, &call), call);
+    return AwaitPulseOperation(loop, pa_context_set_sink_input_volume(context, session.index, &volume, OnSuccess, &call), call);
 }

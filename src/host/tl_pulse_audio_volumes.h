@@ -1,15 +1,13 @@
 #pragma once
 
 #include "tl_audio_volumes.h"
-
-struct pa_threaded_mainloop;
-struct pa_context;
+#include "tl_pulse_connection.h"
 
 // The volumes of the PulseAudio server (or PipeWire's pulse server): sinks
 // are the endpoints, other programs' playback streams (sink-inputs) the
-// sessions; recording streams are never touched. One connection with its own main-loop thread
-// stays open and comes back after the server went away; each call waits at
-// most two seconds.
+// sessions; recording streams are never touched. One connection stays open
+// and comes back after the server went away; each call waits at most two
+// seconds.
 class TLPulseAudioVolumes : public TLAudioVolumeHost
 {
 public:
@@ -24,8 +22,8 @@ public:
     bool SetSessionLevel(const AudioSession &session, float level) override;
 
 private:
-    void Disconnect();
-
-    pa_threaded_mainloop *loop_ = nullptr;
-    pa_context *context_ = nullptr;
+    TLPulseConnection connection_;
 };
+
+// The sinks of the server the connection reaches, in the server's order.
+bool ListPulseSinks(TLPulseConnection &connection, QVector<AudioEndpoint> *endpoints);

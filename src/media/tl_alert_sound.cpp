@@ -60,6 +60,7 @@ TLAlertSound::TLAlertSound(QObject *parent)
     // Told from the event loop, not from inside a sound's start.
     connect(TLAudioOutPut::GetInstance(), &TLAudioOutPut::SigNoOutputDevice, this, &TLAlertSound::onNoOutputDevice,
             Qt::QueuedConnection);
+    connect(TLAudioOutPut::GetInstance(), &TLAudioOutPut::SigOutputEnded, this, &TLAlertSound::onOutputEnded);
 }
 
 TLAlertSound::~TLAlertSound()
@@ -205,6 +206,8 @@ void TLAlertSound::PlayFile(const QString &path, Kind kind, const QString &event
         current_event_ = event;
         kind_ = kind;
         playing_ = true;
+        // A later sound that cannot play is told again.
+        told_no_output_ = false;
     } else {
         playing_ = false;
     }
@@ -247,6 +250,16 @@ void TLAlertSound::onTimeout()
 void TLAlertSound::onAudioEndPlay(int)
 {
     // One pass of a looping output ended; the sound goes on to its limit.
+}
+
+void TLAlertSound::onOutputEnded(int id)
+{
+    if (!current_outputs_.removeOne(id) || !current_outputs_.isEmpty())
+        return;
+    // Nothing plays it any more (the sound server went away): the next
+    // request is not dropped for a silent sound.
+    TL_LOG_INFO << "every output of the sound ended:" << current_file_;
+    StopPlaying();
 }
 
 void TLAlertSound::onNoOutputDevice()

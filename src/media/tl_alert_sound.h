@@ -58,7 +58,10 @@ public:
 public slots:
     void onTimeout();
     void onAudioEndPlay(int id);
-    // Said once to the user: an alert would otherwise come silently.
+    // An output of the sound stopped by itself; without any the sound ends.
+    void onOutputEnded(int id);
+    // Said once until a sound plays again: an alert would otherwise come
+    // silently.
     void onNoOutputDevice();
 
 private:

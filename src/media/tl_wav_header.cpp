@@ -47,3 +47,8 @@ QAudioFormat WavHeaderToFormat(const WavHeader &header)
     format.setSampleSize(header.bitsPerSample);
     return format;
 }
+
+TLPulsePlayback::Format WavHeaderToPlaybackFormat(const WavHeader &header)
+{
+    return TLPulsePlayback::Format{int(header.sampleRate), int(header.channels), int(header.bitsPerSample)};
+}

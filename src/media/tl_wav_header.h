@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tl_pulse_playback.h"
+
 #include <QAudioFormat>
 #include <QString>
 
@@ -24,3 +26,5 @@ WavHeader ReadWavHeader(const QString &path);
 bool IsRiffHeader(const WavHeader &header);
 // 8-bit samples are unsigned, wider ones signed, as WAV files hold them.
 QAudioFormat WavHeaderToFormat(const WavHeader &header);
+// The same for a stream to the sound server.
+TLPulsePlayback::Format WavHeaderToPlaybackFormat(const WavHeader &header);

@@ -71,12 +71,14 @@ struct ServiceState
     // A member's step on one of the group's ongoing tasks, kept by the tasks
     // area: the task of that id (0: the latest started), its sub-task of that
     // id (0: the first one not completed, the member's own first). A status
-    // of 0 to 2 is set on the sub-task in the member's name; -1 sets none.
+    // of 0 to 2 is set on the sub-task in the member's name; -1 sets none;
+    // kAssignSignedInUser adds the signed-in user to its assignees.
     // Answers taskm_id, taskm_name, task_id and task_name; empty when the
     // group has no such task or sub-task.
     std::function<QJsonObject(qint64 groupId, qint64 taskId, qint64 subtaskId, int status, qint64 memberId,
                               const QString &memberName)>
         memberTaskStep;
+    static constexpr int kAssignSignedInUser = -2;
     // Files attached to task reports submitted in this run, by the download
     // address the service gave them.
     QHash<QString, QByteArray> uploadedReportFiles;

@@ -1,9 +1,9 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_group_settings.h"
+#include "tl_corvane_held_events.h"
 #include "tl_corvane_json.h"
 
 #include <QJsonArray>
-#include <QSet>
 
 namespace corvane {
 
@@ -30,8 +30,8 @@ public:
     void addHandlers(HandlerTable &handlers) override
     {
         handlers["NoticeGroupCreate"] = [this](const Call &call) { return create(call); };
-        handlers["NoticeGroupModify"] = [this](const Call &call) { return heldIfAsked(call, modify(call)); };
-        handlers["NoticeGroupMemberEdit"] = [this](const Call &call) { return heldIfAsked(call, editMembers(call)); };
+        handlers["NoticeGroupModify"] = [this](const Call &call) { return m_held.keepIfHeld(call, modify(call)); };
+        handlers["NoticeGroupMemberEdit"] = [this](const Call &call) { return m_held.keepIfHeld(call, editMembers(call)); };
         handlers["NoticeGroupSetting"] = [this](const Call &call) { return setting(call); };
         handlers["ClearNotice"] = [](const Call &) { return Outcome(); };
         handlers["VipListGetReq"] = [this](const Call &call) { return vipList(call); };
@@ -43,7 +43,6 @@ public:
         state().changedGroups.clear();
         m_nextGroupId = kFirstCreatedGroupId;
         m_forced.clear();
-        m_holding.clear();
         m_held.clear();
     }
 
@@ -58,7 +57,7 @@ public:
         }
         if (op == QLatin1String("group_admin.hold")) {
             // The next request of the export keeps its events until released.
-            m_holding.insert(request.value(QLatin1String("export")).toString());
+            m_held.hold(request.value(QLatin1String("export")).toString());
             QJsonObject reply;
             reply.insert(QStringLiteral("ok"), true);
             return Outcome{reply, {}};
@@ -66,9 +65,7 @@ public:
         if (op == QLatin1String("group_admin.release")) {
             QJsonObject reply;
             reply.insert(QStringLiteral("ok"), !m_held.empty());
-            Outcome released{reply, std::move(m_held)};
-            m_held.clear();
-            return released;
+            return Outcome{reply, m_held.release()};
         }
         if (op != QLatin1String("group_admin.settings"))
             return std::nullopt;
@@ -236,16 +233,6 @@ private:
         return 0;
     }
 
-    Outcome heldIfAsked(const Call &call, Outcome outcome)
-    {
-        if (!m_holding.remove(QString::fromStdString(call.exportName)))
-            return outcome;
-        for (Event &event : outcome.events)
-            m_held.push_back(std::move(event));
-        outcome.events.clear();
-        return outcome;
-    }
-
     Outcome modify(const Call &call)
     {
         const qint64 id = idValue(call.request.value(QLatin1String("group_id")));
@@ -386,8 +373,7 @@ private:
 
     qint64 m_nextGroupId = kFirstCreatedGroupId;
     QHash<QString, int> m_forced; // export -> the code its next result carries
-    QSet<QString> m_holding;      // exports whose next events wait for a release
-    std::vector<Event> m_held;
+    HeldEvents m_held;
 };
 
 CORVANE_FEATURE(GroupAdminFeature);

@@ -686,11 +686,15 @@ private:
     }
 
     // A step of a task of the group: a sub-task's status submitted, its
-    // assignees edited (the member assigned), or a previous sub-task completed.
+    // assignees edited (the signed-in user assigned), or a previous sub-task
+    // completed.
     Outcome taskStep(const Peer &peer, GroupEventSlot slot)
     {
         const int submitted = peer.request.value(QLatin1String("submit_action")).toInt(1);
-        const QJsonObject stepped = steppedTask(peer, slot == TaskStatusSubmitSlot ? submitted : -1);
+        const int status = slot == TaskStatusSubmitSlot     ? submitted
+                           : slot == TaskAssigneeEditSlot ? ServiceState::kAssignSignedInUser
+                                                          : -1;
+        const QJsonObject stepped = steppedTask(peer, status);
         if (stepped.isEmpty())
             return Outcome{peerReply(false, QStringLiteral("no such ongoing task or sub-task in the group")), {}};
         const QString name = stepped.value(QLatin1String("taskm_name")).toString();
@@ -716,10 +720,16 @@ private:
             event.insert(QStringLiteral("edit_user_id"), QJsonValue(peer.member.userId));
             event.insert(QStringLiteral("sender_name"), peer.member.name);
             event.insert(QStringLiteral("edit_time"), QJsonValue(peer.now));
+            // The member assigns the sub-task to the signed-in user, the one
+            // this notice is for.
+            const QJsonObject account = state().signedIn;
             event.insert(QStringLiteral("edit_info"),
-                         QJsonArray{QJsonObject{{"assignee_user_id", QJsonValue(peer.member.userId)},
-                                                {"assignee_user_name", peer.member.name},
-                                                {"edit_type", 1}}});
+                         QJsonArray{QJsonObject{
+                             {"assignee_user_id", account.value(QLatin1String("basic_info")).toObject().value(QLatin1String("user_id"))},
+                             {"assignee_user_name",
+                              account.value(QLatin1String("my_account")).toObject().value(QLatin1String("user_name"))},
+                             {"edit_type", 1}}});
+            summary.insert(QStringLiteral("taskm_assigned"), true);
         } else {
             event.insert(QStringLiteral("notice_id"), event.value(QLatin1String("sql_id")));
             event.insert(QStringLiteral("completed_time"), QJsonValue(peer.now));

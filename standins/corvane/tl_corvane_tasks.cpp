@@ -25,6 +25,8 @@ constexpr int kStartNoticeType = 204;
 constexpr int kStatusSubmitNoticeType = 205;
 constexpr int kCloseNoticeType = 206;
 constexpr int kAssigneeEditNoticeType = 207;
+constexpr int kAssigneeAdded = 1;
+constexpr int kAssigneeRemoved = 2;
 
 const char kPrefix[] = "/v2.0/taskM/";
 
@@ -831,6 +833,15 @@ private:
             setStatus(task, index, status, memberName);
             putOngoingTask(group, task);
             m_groups.insert(key, group);
+        } else if (status == ServiceState::kAssignSignedInUser && !assignedTo(subtasks.at(index), myId())) {
+            QJsonObject subtask = subtaskAt(task, index);
+            QJsonArray ids = subtask.value(QLatin1String("assignees")).toArray();
+            ids.append(QJsonValue(myId()));
+            subtask.insert(QStringLiteral("assignees"), ids);
+            appendHistory(subtask, QStringLiteral("changed the assignees"), memberName);
+            putSubtask(task, index, subtask);
+            putOngoingTask(group, task);
+            m_groups.insert(key, group);
         }
         const QJsonObject subtask = subtaskAt(task, index);
         return QJsonObject{{"taskm_id", task.value(QLatin1String("taskMId"))},
@@ -850,20 +861,42 @@ private:
         if (code != 1)
             return envelope(code);
         QJsonObject subtask = subtaskAt(task, index);
+        const QJsonObject before = subtask;
         const QJsonArray ids = idArray(body.value(QLatin1String("subtaskAssgineeIds")));
         subtask.insert(QStringLiteral("assignees"), ids);
         appendHistory(subtask, QStringLiteral("changed the assignees"));
         putSubtask(task, index, subtask);
         appendHistory(task, QStringLiteral("changed the assignees of ") + subtask.value(QLatin1String("subTaskName")).toString());
         putOngoingTask(group, task);
-        QJsonObject event = eventHead(groupId, task, subtask);
-        event.insert(QStringLiteral("edit_user_id"), QJsonValue(myId()));
-        const qint64 time = now();
-        event.insert(QStringLiteral("edit_time"), QJsonValue(time));
-        event.insert(QStringLiteral("edit_info"), QJsonArray());
-        events.push_back(ownRow(kTaskAssigneeEditSlot, event, kAssigneeEditNoticeType, "taskm_task_assignee_edit_json", time,
-                                QJsonObject{{"taskm_assigned", assignedTo(subtask, myId())}}));
+        // Only the members added or removed are told; the signed-in user's
+        // client hears of it when they are one of them.
+        if (assignedTo(before, myId()) != assignedTo(subtask, myId())) {
+            QJsonObject event = eventHead(groupId, task, subtask);
+            event.insert(QStringLiteral("edit_user_id"), QJsonValue(myId()));
+            const qint64 time = now();
+            event.insert(QStringLiteral("edit_time"), QJsonValue(time));
+            event.insert(QStringLiteral("edit_info"), assigneeChanges(before, subtask, groupId));
+            events.push_back(ownRow(kTaskAssigneeEditSlot, event, kAssigneeEditNoticeType, "taskm_task_assignee_edit_json",
+                                    time, QJsonObject{{"taskm_assigned", assignedTo(subtask, myId())}}));
+        }
         return envelope(1, {{"subTaskId", subtask.value(QLatin1String("subTaskId"))}, {"subtaskAssgineeIds", ids}});
+    }
+
+    // The members a change of assignees added (edit type 1) and removed (2).
+    QJsonArray assigneeChanges(const QJsonObject &before, const QJsonObject &after, qint64 groupId) const
+    {
+        const QHash<qint64, QString> names = people(groupId);
+        QJsonArray changed;
+        const auto note = [&](const QJsonObject &from, const QJsonObject &to, int editType) {
+            for (const QJsonValue &id : from.value(QLatin1String("assignees")).toArray())
+                if (!assignedTo(to, idOf(id)))
+                    changed.append(QJsonObject{{"assignee_user_id", QJsonValue(idOf(id))},
+                                               {"assignee_user_name", names.value(idOf(id))},
+                                               {"edit_type", editType}});
+        };
+        note(after, before, kAssigneeAdded);
+        note(before, after, kAssigneeRemoved);
+        return changed;
     }
 
     // dependencyType 1: the previous sub-tasks, 2: the next ones.

@@ -1,5 +1,6 @@
 #include "tl_corvane_feature.h"
 #include "tl_corvane_group_event_slots.h"
+#include "tl_corvane_held_events.h"
 #include "tl_corvane_json.h"
 #include "tl_corvane_peers.h"
 
@@ -70,7 +71,7 @@ public:
             return Outcome{};
         };
         handlers["GetTipFileContent"] = [this](const Call &call) { return formContent(call.request); };
-        handlers["TipReport"] = [this](const Call &call) { return fileReport(call); };
+        handlers["TipReport"] = [this](const Call &call) { return m_held.keepIfHeld(call, fileReport(call)); };
         handlers["TipProcess"] = [this](const Call &call) { return handle(call, 5, kTipProcessResSlot); };
         handlers["TipClose"] = [this](const Call &call) { return handle(call, 3, kTipCloseResSlot); };
         handlers["TipForward"] = [this](const Call &call) { return forward(call); };
@@ -84,12 +85,14 @@ public:
     {
         load();
         m_script = QJsonObject();
+        m_held.clear();
     }
 
     // "tips.script": {"form": "fail"}, {"report": 0 or
     // "none"}, {"action": 0}, {"forward_list": 254} change the next answer of
-    // that kind. Peer actions: "tip_report", "tip_comment", "tip_close",
-    // "tip_read".
+    // that kind. "tips.hold" {"export": "TipReport"} keeps the next answer of
+    // the export until "tips.release" (a report is filed all the same).
+    // Peer actions: "tip_report", "tip_comment", "tip_close", "tip_read".
     std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
     {
         if (op == QLatin1String("tips.script")) {
@@ -98,6 +101,12 @@ public:
                     m_script.insert(it.key(), it.value());
             return Outcome{peerReply(true), {}};
         }
+        if (op == QLatin1String("tips.hold")) {
+            m_held.hold(request.value(QLatin1String("export")).toString());
+            return Outcome{peerReply(true), {}};
+        }
+        if (op == QLatin1String("tips.release"))
+            return Outcome{peerReply(true), m_held.release()};
         const std::optional<QString> action = peerAction(op, request);
         if (!action || !action->startsWith(QLatin1String("tip_")))
             return std::nullopt;
@@ -739,6 +748,7 @@ private:
     QHash<qint64, int> m_closedVersion;
     QHash<qint64, int> m_closedSeen;
     QJsonObject m_script;
+    HeldEvents m_held;
     qint64 m_nextId = kFirstTipId;
     qint64 m_nextEventId = kFirstReportEventId;
 };

@@ -14,12 +14,14 @@
 #include "collaboration/tl_task_due_time_picker.h"
 #include "collaboration/tl_task_template_info_frame.h"
 #include "collaboration/tl_tip_template_dependency_ui.h"
+#include "message/tl_message_group_list_updata.h"
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_calendar.h"
 #include "tl_combox_popup.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_queue_handled.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_task_api_answers.h"
 #include "tl_shown_tool_tip.h"
 #include "tl_data_loading.h"
@@ -55,6 +57,7 @@ namespace {
 constexpr qint64 kSafetyTeam = 810002;
 constexpr qint64 kAlex = 100001;
 constexpr qint64 kJamie = 100002;
+constexpr qint64 kRiley = 100003;
 constexpr int kStatusSubmitSlot = 178;
 
 QString Text(const QJsonObject &object)
@@ -128,6 +131,26 @@ class TstTaskDetails : public QObject
     {
         (void)QTest::qWaitFor([&] { return bodiesOf(method).size() > before; }, 30000);
         return lastBody(method);
+    }
+
+    // The members picked as the sub-task's assignees, with the picker the
+    // page opens; the body the stand-in received.
+    QJsonObject pickAssignees(TLMessageSubtaskDetails &page, const QList<qint64> &ids)
+    {
+        page.onSetAssignee();
+        const QList<TLCrewlyMemberSelecte *> pickers = page.findChildren<TLCrewlyMemberSelecte *>();
+        if (pickers.isEmpty())
+            return QJsonObject();
+        QPointer<TLCrewlyMemberSelecte> picker = pickers.last();
+        QList<SubtaskAssgineeInfo> picked;
+        for (qint64 id : ids)
+            picked.append(SubtaskAssgineeInfo{id, QString::number(id)});
+        picker->SetSelectedMembers(picked);
+        const int asked = bodiesOf(QStringLiteral("modifySubTaskAssignee")).size();
+        emit picker->SigOk();
+        if (picker)
+            picker->deleteLater();
+        return awaitBody(QStringLiteral("modifySubTaskAssignee"), asked);
     }
 
     static void waitLoaded(QScrollArea *area) { QTRY_VERIFY_WITH_TIMEOUT(area->isVisible(), 30000); }
@@ -560,22 +583,7 @@ private slots:
         QFETCH(QString, message);
         TLMessageSubtaskDetails page(nullptr, 0);
         openSubtask(page, 6101, 6001);
-        const auto pick = [this, &page](const QList<qint64> &ids) {
-            page.onSetAssignee();
-            const QList<TLCrewlyMemberSelecte *> pickers = page.findChildren<TLCrewlyMemberSelecte *>();
-            if (pickers.isEmpty())
-                return QJsonObject();
-            QPointer<TLCrewlyMemberSelecte> picker = pickers.last();
-            QList<SubtaskAssgineeInfo> picked;
-            for (qint64 id : ids)
-                picked.append(SubtaskAssgineeInfo{id, QString::number(id)});
-            picker->SetSelectedMembers(picked);
-            const int asked = bodiesOf(QStringLiteral("modifySubTaskAssignee")).size();
-            emit picker->SigOk();
-            if (picker)
-                picker->deleteLater();
-            return awaitBody(QStringLiteral("modifySubTaskAssignee"), asked);
-        };
+        const auto pick = [this, &page](const QList<qint64> &ids) { return pickAssignees(page, ids); };
         QCOMPARE(pick(assignees).value(QLatin1String("subtaskAssgineeIds")).toArray().size(), assignees.size());
         if (message.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(page.AssigneeLabel()->text(), shown, 30000);
@@ -589,6 +597,61 @@ private slots:
         CloseBoxes();
         QVERIFY(page.ScrollArea()->isVisible());
         QCOMPARE(page.AssigneeLabel()->text(), shown);
+    }
+
+    // An assignee change is told to the members it adds or removes, and to
+    // no one else: a member added to a sub-task the user is not on posts
+    // nothing to the user's conversation and leaves the group's line alone.
+    void anAssigneeChangeIsToldToTheMembersItConcerns_data()
+    {
+        QTest::addColumn<QList<qint64>>("before");
+        QTest::addColumn<QList<qint64>>("after");
+        QTest::addColumn<int>("told"); // the user's edit type; 0: not told
+        QTest::addColumn<QString>("line");
+        QTest::newRow("another member added") << QList<qint64>{kJamie} << QList<qint64>{kJamie, kRiley} << 0 << QString();
+        QTest::newRow("another member removed") << QList<qint64>{kJamie, kRiley} << QList<qint64>{kJamie} << 0 << QString();
+        QTest::newRow("the user added") << QList<qint64>{kJamie} << QList<qint64>{kJamie, kAlex} << 1
+                                        << QStringLiteral("Sub-task Assigned (Replace first-aid kits: Order new kits)");
+        QTest::newRow("the user removed") << QList<qint64>{kJamie, kAlex} << QList<qint64>{kRiley} << 2
+                                          << QStringLiteral("Removed You from Sub-task (Replace first-aid kits: Order new kits)");
+    }
+
+    void anAssigneeChangeIsToldToTheMembersItConcerns()
+    {
+        QFETCH(QList<qint64>, before);
+        QFETCH(QList<qint64>, after);
+        QFETCH(int, told);
+        QFETCH(QString, line);
+        constexpr qint64 kJamiesSubtask = 6202;
+        TLMessageSubtaskDetails page(nullptr, 0);
+        openSubtask(page, kJamiesSubtask, 6002);
+        pickAssignees(page, before);
+        QVERIFY(SettleStandIn(m_standIn));
+        TLMessageGroupListUpdata *lines = TLMessageGroupListUpdata::GetInstance();
+        const QString lineBefore = lines->GroupStatus(kSafetyTeam).last_message;
+        QSignalSpy edits(BLLController::GetInstance(), &BLLController::SigCallbackTaskMTaskAssigneeEditInfo);
+
+        QCOMPARE(pickAssignees(page, after).value(QLatin1String("subtaskAssgineeIds")).toArray().size(), after.size());
+        QVERIFY(SettleStandIn(m_standIn));
+        QList<BllTaskMTaskAssigneeEditInfoStructOut> mine;
+        for (const QList<QVariant> &event : qAsConst(edits)) {
+            const auto edit = event.first().value<BllTaskMTaskAssigneeEditInfoStructOut>();
+            if (edit.task_id == kJamiesSubtask)
+                mine << edit;
+        }
+        if (told == 0) {
+            QVERIFY(mine.isEmpty());
+            QCOMPARE(lines->GroupStatus(kSafetyTeam).last_message, lineBefore);
+        } else {
+            QCOMPARE(mine.size(), 1);
+            QStringList changes;
+            for (const TaskMAssigneeEditItem &item : qAsConst(mine.first().edit_info))
+                changes << QStringLiteral("%1:%2").arg(item.assignee_user_id).arg(item.edit_type);
+            QVERIFY2(changes.contains(QStringLiteral("%1:%2").arg(kAlex).arg(told)), qPrintable(changes.join(' ')));
+            QCOMPARE(lines->GroupStatus(kSafetyTeam).last_message, line);
+        }
+        pickAssignees(page, {kJamie}); // as the demo has it
+        QVERIFY(SettleStandIn(m_standIn));
     }
 
     void theStatusConfirmations_data()

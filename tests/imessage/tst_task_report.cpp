@@ -5,8 +5,11 @@
 #include "collaboration/tl_subtask_details_tpl_ui.h"
 #include "collaboration/tl_taskm_preview_attachment.h"
 #include "collaboration/tl_taskm_preview_location.h"
+#include "collaboration/tl_taskm_preview_multimedia.h"
 #include "collaboration/tl_taskm_tpl_view_frame.h"
 #include "tl_basic_button.h"
+#include "tl_basic_pop_text_menu.h"
+#include "tl_basic_pop_text_menu_item.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_data_loading.h"
 #include "tl_demo_sign_in.h"
@@ -22,7 +25,9 @@
 #include "report_form/tl_report_choice_type.h"
 #include "report_form/tl_report_xml.h"
 #include "tl_shown_notices.h"
+#include "tl_speech_bubble.h"
 #include "tl_stand_in_hand_over.h"
+#include "tl_zr_stream_stand_in.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -86,6 +91,39 @@ UI_MessageBoxModal *OpenConfirmation()
     return nullptr;
 }
 
+// The "Delete" entry of the media menu on screen; null when none is open.
+BasicPopTextMenuItem *OpenDeleteEntry()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->inherits("BasicPopTextMenu") || !widget->isVisible())
+            continue;
+        for (BasicPopTextMenuItem *item : widget->findChildren<BasicPopTextMenuItem *>())
+            if (item->text() == QLatin1String("Delete"))
+                return item;
+    }
+    return nullptr;
+}
+
+// What the bubble paints, without what lies behind it: it takes the size of
+// what it painted, so it is painted twice.
+QImage Painted(QWidget *bubble)
+{
+    bubble->grab();
+    QImage painted(bubble->size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    bubble->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+    return painted;
+}
+
+std::unique_ptr<TLReportPreviewMultimediaSlot> EmptySlot(const QString &kind, int mediaWidth)
+{
+    if (kind == QLatin1String("Audio"))
+        return std::make_unique<TLReportPreviewMultimediaAudio>(mediaWidth, nullptr);
+    if (kind == QLatin1String("Picture"))
+        return std::make_unique<TLReportPreviewMultimediaPicture>(mediaWidth, nullptr);
+    return std::make_unique<TLReportPreviewMultimediaVedio>(mediaWidth, nullptr);
+}
+
 BllTaskMReportInfoStruct OpenSubtask()
 {
     BllTaskMReportInfoStruct info;
@@ -106,6 +144,7 @@ class TstTaskReport : public QObject
     Q_OBJECT
 
     CorvaneStandIn m_standIn;
+    ZrStreamStandIn m_stream;
     QTemporaryDir m_data;
     TestCertificates m_certificates;
     bool m_online = true;
@@ -148,6 +187,9 @@ private slots:
         QVERIFY(m_standIn.isLoaded());
         QVERIFY(m_certificates.isValid());
         m_standIn.reset();
+        // No microphone or camera: a capture that starts says so.
+        QVERIFY(m_stream.isLoaded());
+        m_stream.syntheticDevices(false, false);
         BllTLLogicInitStructIn init;
         init.file_path = m_data.path();
         QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
@@ -682,6 +724,113 @@ private slots:
         } else {
             QCOMPARE(TakeShownNotices(), QStringList{notice});
         }
+    }
+
+    // A stored file deleted from its slot, by the menu or the close button,
+    // downloaded or not: the slot looks and acts as an empty one (a click
+    // records, it does not download), and the report goes without the file.
+    void aDeletedStoredFileLeavesTheReport_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("itemId");
+        QTest::addColumn<QString>("stored"); // the file's name
+        QTest::addColumn<bool>("downloaded");
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<QString>("capture"); // what a click on the empty slot says
+        const QString noCamera =
+            QStringLiteral("Notification: Sorry, failed to access your camera. Please check your device's settings.");
+        const QString noMicrophone =
+            QStringLiteral("Notification: Sorry, failed to access your microphone. Please check your device's settings.");
+        for (const bool downloaded : {false, true}) {
+            const char *state = downloaded ? ", downloaded" : "";
+            QTest::addRow("picture%s", state) << "Picture" << "sm-picture" << "assembly_point.png" << downloaded << true
+                                              << noCamera;
+            QTest::addRow("voice%s", state) << "Audio" << "sm-audio" << "voice_note.mp4" << downloaded << true
+                                            << noMicrophone;
+            QTest::addRow("video%s", state) << "Video" << "sm-video" << "hallway.mp4" << downloaded << true
+                                            << noMicrophone;
+        }
+        QTest::newRow("picture, downloaded, close button")
+            << "Picture" << "sm-picture" << "assembly_point.png" << true << false << noCamera;
+    }
+
+    void aDeletedStoredFileLeavesTheReport()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, itemId);
+        QFETCH(QString, stored);
+        QFETCH(bool, downloaded);
+        QFETCH(bool, byMenu);
+        QFETCH(QString, capture);
+        const QString form = Fixture("stored_media.xml");
+        QString cache;
+        BLLController::GetInstance()->BllGetCacheFolderPath(&cache);
+        QFile::remove(cache + stored);
+        const QJsonObject data{{"subtaskId", kOpenSubtask}, {"subtaskName", "Check the assembly points"},
+                               {"reportContent", form}};
+        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"),
+                              QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
+                                                    .toJson(QJsonDocument::Compact)));
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QVERIFY(load(page, OpenSubtask(), 0));
+        TLTaskmPreviewMultimedia *field = page.Form()->media.first();
+        TLReportPreviewMultimediaSlot *view = field->MediaView(kind);
+        QVERIFY(view);
+        QVERIFY(!field->Url(kind).isEmpty());
+        QVERIFY(view->file_path.isEmpty());
+        if (downloaded) {
+            emit view->bubble->SigBubblePlaceHolderClicked();
+            QTRY_VERIFY_WITH_TIMEOUT(!view->file_path.isEmpty(), 30000);
+        }
+        const int downloads = requestsOf(m_standIn, QStringLiteral("DownloadTaskMReportAttachFile")).size();
+
+        if (byMenu) {
+            emit view->bubble->SigBubbleBodyRightClicked();
+            BasicPopTextMenuItem *entry = OpenDeleteEntry();
+            QVERIFY(entry);
+            QTest::mouseClick(entry, Qt::LeftButton);
+        } else {
+            QVERIFY(!view->close_button->isHidden());
+            view->close_button->click();
+        }
+        QVERIFY(field->Url(kind).isEmpty());
+        QVERIFY(view->file_path.isEmpty());
+        QVERIFY(view->close_button->isHidden());
+        const std::unique_ptr<TLReportPreviewMultimediaSlot> empty = EmptySlot(kind, page.Form()->media_width);
+        QCOMPARE(view->bubble->toolTip(), empty->bubble->toolTip());
+        QVERIFY(Painted(view->bubble) == Painted(empty->bubble));
+        KeepScreenshot(&page, QStringLiteral("task_report_media_deleted_%1").arg(QTest::currentDataTag()));
+
+        TakeShownNotices();
+        emit view->bubble->SigBubblePlaceHolderClicked();
+        QCOMPARE(TakeShownNotices(), QStringList{capture});
+        QCOMPARE(requestsOf(m_standIn, QStringLiteral("DownloadTaskMReportAttachFile")).size(), downloads);
+
+        const int submitted = requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size();
+        page.Form()->title->line_edit->setText(QStringLiteral("Kits counted"));
+        submitConfirmed(page);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size(), submitted + 1, 30000);
+        const QDomElement sent = Find(lastSubmitted(), itemId);
+        QVERIFY(!sent.isNull());
+        QCOMPARE(sent.attribute(QStringLiteral("value")), QString());
+        QCOMPARE(sent.attribute(QStringLiteral("name")), QString());
+    }
+
+    // A read-only report offers no Delete on its stored files.
+    void aReadOnlyReportKeepsItsStoredFiles()
+    {
+        BllTaskMReportInfoStruct info = OpenSubtask();
+        info.task_id = kReportedSubtask;
+        info.can_report = false;
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QVERIFY(load(page, info, 1));
+        QCOMPARE(page.Form()->readOnly, 1);
+        TLTaskmPreviewMultimedia *field = page.Form()->media.first();
+        TLReportPreviewMultimediaSlot *picture = field->MediaView(QStringLiteral("Picture"));
+        QVERIFY(picture && !field->Url(QStringLiteral("Picture")).isEmpty());
+        emit picture->bubble->SigBubbleBodyRightClicked();
+        QVERIFY(!OpenDeleteEntry());
+        QVERIFY(!field->Url(QStringLiteral("Picture")).isEmpty());
     }
 
     void anUnansweredSubmissionEndsAfterTheGuard_data()

@@ -908,9 +908,11 @@ private slots:
         QSignalSpy started(bll, &BLLController::SigCallbackTaskMStartInfo);
         QSignalSpy submitted(bll, &BLLController::SigCallbackTaskMTaskStatusSubmitInfo);
         QSignalSpy edited(bll, &BLLController::SigCallbackTaskMTaskAssigneeEditInfo);
+        // Jamie's sub-task, which the user then takes on too: an assignee
+        // change is told to the members it adds or removes.
         const QJsonArray subtasks{QJsonObject{{"subtaskUuid", "c1f0c2d3e4b5461f8a9b0c1d2e3f4a51"},
                                               {"subtaskName", "North stairwell"},
-                                              {"subtaskAssgineeIds", QJsonArray{kAlex}}}};
+                                              {"subtaskAssgineeIds", QJsonArray{kJamie}}}};
         const QJsonObject start = Object(QString::fromUtf8(askTaskApi(
             "startTaskM", QJsonObject{{"taskMName", "Check fire doors"}, {"subtasks", subtasks}})));
         QCOMPARE(start.value(QLatin1String("resultCode")).toInt(), 1);

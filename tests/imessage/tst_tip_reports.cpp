@@ -28,6 +28,7 @@
 #include "tl_busy_film.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_download_wait.h"
+#include "tl_keep_screenshot.h"
 #include "tl_label.h"
 #include "tl_line_edit.h"
 #include "tl_message_box_modal.h"
@@ -40,6 +41,7 @@
 #include "report_form/tl_report_preview_choice.h"
 #include "report_form/tl_report_preview_fields.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_tip_test_session.h"
 
 #include <QCheckBox>
@@ -335,6 +337,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!actions->sending_bar->isVisible(), 30000);
         QCOMPARE(TakeModalTexts(), QStringList{message});
         QCOMPARE(frame->stack->currentWidget(), frame->new_view);
+    }
+
+    // A comment whose answer never comes leaves the sending bar; the next
+    // report the view loads shows the actions in its place, never both.
+    void theNextReportShowsTheActionsAfterALostAnswer()
+    {
+        auto frame = Frame();
+        frame->onShowTipOpenView(Report(kOpenTip, QStringLiteral("Safety Tip"), 0, 2));
+        TLMessageTipOpenView *view = frame->open_view;
+        TLTipReportActions *actions = view->actions;
+        stand_in_.scriptEvents(QStringLiteral("TipProcess"), QJsonArray());
+        actions->onCommentSigSendInfo(QStringLiteral("x"));
+        QVERIFY(HandOver(stand_in_));
+        QVERIFY(actions->sending_bar->isVisibleTo(view));
+        QVERIFY(!actions->comment_button->isVisibleTo(view));
+        view->onBackToReportList();
+        frame->onShowTipOpenView(Report(kOpenTip, QStringLiteral("Safety Tip"), 0, 2));
+        QVERIFY(!actions->sending_bar->isVisibleTo(view));
+        QVERIFY(actions->comment_button->isVisibleTo(view));
     }
 
     void offlineActionsSendNothing()
@@ -888,6 +909,70 @@ private slots:
         QCOMPARE(page->form->title->line_edit->text(), QStringLiteral("Kept"));
     }
 
+    // The guard said the send failed, then the answer comes: a filed report
+    // counts. On its own form the page leaves as on a timely success (a send
+    // of the same answers since is no longer awaited); the user hears that it
+    // went. A late failure tells nothing new.
+    void aLateAnswerAfterTheGuardStillCounts_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("then"); // what the user did after the guard
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("left");     // SigBackCreateFrame after the answer
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QString>("prompt"); // the closing message window's text
+        const QStringList submitted{QStringLiteral("Notification: The report has been submitted.")};
+        QTest::newRow("on its form") << "no_title.xml" << "stay" << 1 << 1 << submitted << QString();
+        QTest::newRow("with a closing message")
+            << "filing.xml" << "stay" << 1 << 1 << QStringList() << QStringLiteral("Thank you\n\nSent.\nWe read it today.");
+        QTest::newRow("sent again") << "no_title.xml" << "send again" << 1 << 1 << submitted << QString();
+        QTest::newRow("left the page") << "no_title.xml" << "leave" << 1 << 1 << submitted << QString();
+        QTest::newRow("late failure") << "no_title.xml" << "stay" << 0 << 0 << QStringList() << QString();
+    }
+
+    void aLateAnswerAfterTheGuardStillCounts()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, then);
+        QFETCH(int, result);
+        QFETCH(int, left);
+        QFETCH(QStringList, told);
+        QFETCH(QString, prompt);
+        auto page = FilingPage(fixture.toLatin1().constData());
+        page->SetSendGuardInterval(200);
+        if (page->form->title)
+            page->form->title->line_edit->setText(QStringLiteral("Late"));
+        stand_in_.control(QJsonObject{{"op", "tips.script"}, {"report", result}});
+        stand_in_.control(QJsonObject{{"op", "tips.hold"}, {"export", "TipReport"}});
+        QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
+        page->onReportSend();
+        QVERIFY(!page->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(page->isEnabled(), 30000);
+        QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: Sorry, failed to send the report.")});
+        if (then == QLatin1String("send again")) {
+            stand_in_.control(QJsonObject{{"op", "tips.script"}, {"report", "none"}});
+            page->onReportSend();
+            QVERIFY(!page->isEnabled());
+        } else if (then == QLatin1String("leave")) {
+            page->onSigBackToReportList();
+            QCOMPARE(back.count(), 1);
+            back.clear();
+        }
+        const bool leftBefore = !page->form;
+
+        stand_in_.control(QJsonObject{{"op", "tips.release"}});
+        QVERIFY(HandOver(stand_in_));
+        QCOMPARE(back.count(), leftBefore ? 0 : left);
+        QCOMPARE(!page->form, leftBefore || left == 1);
+        QVERIFY(page->isEnabled());
+        QCOMPARE(TakeModalTexts(), told);
+        auto *window = page->findChild<TLMessageTipCreateTypeReportPrompt *>();
+        QCOMPARE(window ? window->Text()->toPlainText() : QString(), prompt);
+        if (window)
+            window->onCloseUi();
+        QCOMPARE(Requests("TipReport").size(), then == QLatin1String("send again") ? 2 : 1);
+    }
+
     void resultOfAnotherRequestIsIgnored()
     {
         auto page = FilingPage("filing.xml");
@@ -906,8 +991,20 @@ private slots:
     {
         auto page = FilingPage("broken.xml");
         QVERIFY(!page->form);
+        // Said where the spinner turned, and no spinner left behind.
+        QVERIFY(page->RefusedLabel()->isVisible());
+        QCOMPARE(page->RefusedLabel()->text(), QStringLiteral("Sorry, this report's form cannot be shown."));
+        QVERIFY(!page->findChild<TLBasicMoive *>()->isVisible());
+        KeepScreenshot(page.get(), QStringLiteral("tip_filing_unreadable_template"));
         page->onReportSend();
         QVERIFY(Requests("TipReport").isEmpty());
+        // The next template loads with the spinner again.
+        PutTemplate("no_title.xml", QStringLiteral("no_title.xml"));
+        page->report_type.report_file_name = QStringLiteral("no_title.xml");
+        page->onAddReportPreview();
+        page->onReadReportFile();
+        QVERIFY(!page->RefusedLabel()->isVisible());
+        QVERIFY(page->form);
     }
 
     // A filed report reaches the group's conversation as a new-report event,

@@ -8,7 +8,6 @@
 #include "tl_sound_settings.h"
 #include "tl_posted_events.h"
 
-#include <QAudioOutput>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMediaPlayer>
@@ -351,7 +350,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 1, kSoundMs);
         QCOMPARE(OwnStreams().first().sink, QStringLiteral("headset"));
         QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("headset")) > 0.05, kSoundMs);
-        QCOMPARE(TLAudioOutPut::GetInstance()->OutputOf(ids[1])->state(), QAudio::ActiveState);
+        QVERIFY(TLAudioOutPut::GetInstance()->IsOutputPlaying(ids[1]));
         TLAudioOutPut::GetInstance()->StopOutput(ids[1]);
         QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 0, kSoundMs);
     }

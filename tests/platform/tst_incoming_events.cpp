@@ -12,6 +12,7 @@
 #include "tl_message_alert_info.h"
 #include "tl_message_notice_info.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_shown_notices.h"
 #include "tl_siren_after_end.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
@@ -25,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -248,8 +250,10 @@ private slots:
         QCOMPARE(VisibleButtons(drill), (QStringList{"Cancel", "Check", "Checklist"}));
         QVERIFY(BodyOf(drill).contains(QStringLiteral("Jamie Chen")));
         const int before = requestsOf(QStringLiteral("NoticeGroupAlertMessageSetReadedState")).size();
+        // The pop-up goes once it is hidden.
+        const QPointer<AlertPopupMessageBox> shown = drill;
         QTest::mouseClick(drill->InnerBox()->cancel_button, Qt::LeftButton);
-        QTRY_VERIFY(!drill->isVisible());
+        QTRY_VERIFY(!shown || !shown->isVisible());
         const QStringList sent = requestsOf(QStringLiteral("NoticeGroupAlertMessageSetReadedState")).mid(before);
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().contains(QStringLiteral("\"alert_state\":1")));
@@ -861,6 +865,38 @@ private slots:
         QVERIFY(deliver(PanicReleaseSlot, Panic({{"sender_id", 100003}})));
         QTRY_VERIFY(TLTrayIcon::GetInstance()->EmergencyKeys().isEmpty());
         g_isLockScreen = false;
+    }
+
+    // The sound server goes away while a siren plays and comes back while
+    // the client runs: the siren ends with it, the alert in between says
+    // once that its siren cannot play, and the next alert's siren reaches
+    // every output of the new server.
+    void aSirenPlaysOnceTheSoundServerIsBack()
+    {
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        QVERIFY(deliver(AlertSlot, Alert({{"alert_id", 7601}})));
+        QTRY_VERIFY(sound->IsPlaying());
+        m_pulse.Stop();
+        QTRY_VERIFY(!sound->IsPlaying());
+        clearScreen();
+
+        QVERIFY(deliver(AlertSlot, Alert({{"alert_id", 7602}})));
+        QTRY_COMPARE(VisiblePopups().size(), 1);
+        QVERIFY(presented());
+        QVERIFY(!sound->IsPlaying());
+        QStringList told;
+        QTRY_VERIFY(!(told += TakeShownNotices()).isEmpty());
+        clearScreen();
+
+        QVERIFY(m_pulse.Start());
+        QVERIFY(deliver(AlertSlot, Alert({{"alert_id", 7603}})));
+        QTRY_VERIFY(sound->IsPlaying());
+        const QSet<QString> everyOutput{QStringLiteral("speakers"), QStringLiteral("headset")};
+        QTRY_COMPARE_WITH_TIMEOUT(m_pulse.OwnSinks(), everyOutput, 30000);
+        QVERIFY(presented());
+        told += TakeShownNotices();
+        QCOMPARE(told, QStringList{QStringLiteral("Notification: Sorry, sirens cannot play: no sound output is "
+                                                  "available on this computer.")});
     }
 };
 

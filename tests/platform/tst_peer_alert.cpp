@@ -48,10 +48,7 @@ class TstPeerAlert : public QObject
     // a stream of its own on the default one).
     bool playsOnEveryOutput()
     {
-        QSet<QString> sinks;
-        for (const PulseAudioFixture::Stream &stream : m_pulse.SinkInputs())
-            if (stream.processId == QCoreApplication::applicationPid())
-                sinks.insert(stream.sink);
+        const QSet<QString> sinks = m_pulse.OwnSinks();
         return sinks.contains(QStringLiteral("headset")) && sinks.contains(QStringLiteral("speakers"));
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QAudioOutput>
+#include "tl_audio_out_put.h"
+#include "tl_pulse_playback.h"
+
 #include <QList>
 
 #include <benchmark/benchmark.h>
@@ -25,9 +27,16 @@ inline void AddStatistics(benchmark::internal::Benchmark *bench)
     bench->ComputeStatistics("p95", [](const std::vector<double> &v) { return Percentile(v, 0.95); });
 }
 
-inline bool AllOutputsPulled(const QList<QAudioOutput *> &outputs)
+// The outputs are the alert sound's ids, or bare playbacks.
+inline bool AllOutputsPulled(const QList<int> &ids)
 {
-    return !outputs.isEmpty() && std::all_of(outputs.begin(), outputs.end(), [](QAudioOutput *output) {
-        return output && output->processedUSecs() > 0;
+    return !ids.isEmpty() &&
+           std::all_of(ids.begin(), ids.end(), [](int id) { return TLAudioOutPut::GetInstance()->HasOutputPulled(id); });
+}
+
+inline bool AllOutputsPulled(const QList<TLPulsePlayback *> &playbacks)
+{
+    return !playbacks.isEmpty() && std::all_of(playbacks.begin(), playbacks.end(), [](TLPulsePlayback *playback) {
+        return playback->WrittenBytes() > 0;
     });
 }

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -155,6 +156,15 @@ public:
         double level = 0;
     };
     QList<Stream> SinkInputs() { return Streams(QStringLiteral("sinks"), QStringLiteral("sink-inputs"), QLatin1String("sink")); }
+    // The sinks that streams of this process play on now.
+    QSet<QString> OwnSinks()
+    {
+        QSet<QString> sinks;
+        for (const Stream &stream : SinkInputs())
+            if (stream.processId == QCoreApplication::applicationPid())
+                sinks.insert(stream.sink);
+        return sinks;
+    }
     // The streams recording now; `sink` names the source they record from.
     QList<Stream> SourceOutputs()
     {

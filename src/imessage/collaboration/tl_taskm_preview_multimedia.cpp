@@ -8,7 +8,6 @@
 #include "tl_speech_bubble.h"
 #include "x264support.h"
 
-#include <QPushButton>
 
 using tolvaren::basic::bubble::BasicSpeechBubble;
 
@@ -63,12 +62,15 @@ void TLTaskmPreviewMultimedia::AddMediaView(const QString &kind)
     TLReportPreviewMultimediaSlot *view = MediaView(kind);
     if (!view)
         return;
+    // Nothing in a read-only form is taken or deleted.
+    view->editable = editable && !read_only;
     // A stored file downloads where an empty slot records.
     disconnect(view->bubble, &BasicSpeechBubble::SigBubblePlaceHolderClicked, nullptr, nullptr);
     connect(view->bubble, &BasicSpeechBubble::SigBubblePlaceHolderClicked, this,
             [this, kind] { OnPlaceholderClicked(kind); });
-    // Deleting a stored file leaves an empty slot, which a new take fills.
-    connect(view->close_button, &QPushButton::clicked, this, [this, kind] { stored_.remove(kind); });
+    // Deleting a stored file, by the close button or the menu, leaves an
+    // empty slot that a new take fills; the answer no longer holds the file.
+    connect(view, &TLReportPreviewMultimediaSlot::SigDeleted, this, [this, kind] { stored_.remove(kind); });
 }
 
 void TLTaskmPreviewMultimedia::OnPlaceholderClicked(const QString &kind)

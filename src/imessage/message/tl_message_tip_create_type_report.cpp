@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A send whose result never comes leaves the sending state after this long.
@@ -49,6 +51,7 @@ TLMessageTipCreateTypeReport::TLMessageTipCreateTypeReport(QWidget *parent)
     , stack_(new QStackedWidget(this))
     , loading_area_(new QWidget(this))
     , spinner_(new TLBasicMoive())
+    , refused_label_(new QLabel(tr("Sorry, this report's form cannot be shown.")))
     , sending_movie_(new QMovie(QStringLiteral(":/common/in_progress_circular_black.gif"), QByteArray(), this))
     , sending_label_(new QLabel(tr("Sending...")))
     , sending_movie_label_(new QLabel())
@@ -102,12 +105,18 @@ TLMessageTipCreateTypeReport::TLMessageTipCreateTypeReport(QWidget *parent)
     header_layout_->setAlignment(send_button_, Qt::AlignRight | Qt::AlignVCenter);
     header_layout_->SetWidgetOffset(send_button_, -10);
 
+    refused_label_->setTextFormat(Qt::PlainText);
+    refused_label_->setFont(PixelFont(15, dpi_scale_));
+    refused_label_->setStyleSheet(QStringLiteral("color: rgb(50, 56, 62);"));
+    refused_label_->hide();
+
     stack_->hide();
     auto *loading = new QHBoxLayout(loading_area_);
     loading->setSpacing(0);
     loading->setContentsMargins(0, 0, 0, 0);
     loading->addStretch();
     loading->addWidget(spinner_);
+    loading->addWidget(refused_label_);
     loading->addStretch();
 
     auto *page = new QVBoxLayout(this);
@@ -163,6 +172,8 @@ void TLMessageTipCreateTypeReport::onAddReportPreview()
 void TLMessageTipCreateTypeReport::ShowLoading()
 {
     stack_->hide();
+    refused_label_->hide();
+    spinner_->show();
     loading_area_->show();
     spinner_->SetPlaying(true);
 }
@@ -220,10 +231,13 @@ void TLMessageTipCreateTypeReport::onShowPrivewReport(QString file_name)
         send_button_->show();
         return;
     }
-    // A template that does not read leaves nothing to fill or send.
+    // A template that does not read leaves nothing to fill or send; the
+    // page says so where the spinner was.
     TL_LOG_WARN << "onShowPrivewReport: the template does not read";
     DropForm();
     stack_->hide();
+    spinner_->hide();
+    refused_label_->show();
     loading_area_->show();
     send_button_->hide();
 }
@@ -318,14 +332,17 @@ void TLMessageTipCreateTypeReport::onReportSend()
     msg.insert(QStringLiteral("Sender"), group.nick_name);
     request.msg = QString::fromUtf8(QJsonDocument(msg).toJson(QJsonDocument::Compact));
     request.seq_number = answers.Count();
-    result_name_ = form->result_name;
-    result_text_ = form->result_text;
+    Sent sent;
+    sent.form = form;
+    sent.result_name = form->result_name;
+    sent.result_text = form->result_text;
     lock.unlock();
 
     quint64 id = 0;
     bll->BllTipReport(request, &id);
-    request_id_ = static_cast<qint64>(id);
-    if (request_id_ != 0) {
+    sent.request_id = static_cast<qint64>(id);
+    if (sent.request_id != 0) {
+        sending_ = sent;
         onNewUIMessageSendingBox();
         send_guard_->start();
         TL_LOG_INFO << "onReportSend: exit";
@@ -343,35 +360,72 @@ void TLMessageTipCreateTypeReport::ShowSendFailure()
 void TLMessageTipCreateTypeReport::onSendGuardFired()
 {
     TL_LOG_WARN << "onReportSend: no result in time";
-    request_id_ = 0;
-    onDeleteUIMessageSendingBox();
+    given_up_.append(sending_);
+    EndSending();
     ShowSendFailure();
+}
+
+void TLMessageTipCreateTypeReport::EndSending()
+{
+    sending_ = Sent();
+    send_guard_->stop();
+    onDeleteUIMessageSendingBox();
 }
 
 void TLMessageTipCreateTypeReport::onSigCallbackTipReportRes(CallbackNoticeSendResStructOut res)
 {
-    if (request_id_ == 0 || res.res_seq_id != request_id_)
-        return;
-    request_id_ = 0;
-    send_guard_->stop();
-    TL_LOG_INFO << "onSigCallbackTipReportRes: " << res.result;
-    onDeleteUIMessageSendingBox();
-    if (res.result != 1) {
-        ShowSendFailure();
+    if (sending_.request_id != 0 && res.res_seq_id == sending_.request_id) {
+        const Sent sent = sending_;
+        TL_LOG_INFO << "onSigCallbackTipReportRes: " << res.result;
+        EndSending();
+        if (res.result != 1) {
+            ShowSendFailure();
+            return;
+        }
+        TakeFiled(sent, false);
         return;
     }
+    const auto late = std::find_if(given_up_.begin(), given_up_.end(),
+                                   [&res](const Sent &sent) { return sent.request_id == res.res_seq_id; });
+    if (late == given_up_.end())
+        return;
+    const Sent sent = *late;
+    given_up_.erase(late);
+    TL_LOG_INFO << "onSigCallbackTipReportRes: late " << res.result;
+    // A late failure tells nothing the guard has not said.
+    if (res.result != 1)
+        return;
+    // The same answers sent again after the guard are filed already.
+    if (sending_.request_id != 0 && sent.form && sending_.form == sent.form)
+        EndSending();
+    TakeFiled(sent, true);
+}
+
+void TLMessageTipCreateTypeReport::TakeFiled(const Sent &sent, bool late)
+{
+    bool leaving = !late;
     {
         QMutexLocker lock(&form_lock_);
-        if (form)
-            DropForm();
-        ShowLoading();
+        // A late answer closes only the form it was sent from.
+        if (late)
+            leaving = form && form == sent.form;
+        if (leaving) {
+            if (form)
+                DropForm();
+            ShowLoading();
+        }
     }
-    emit SigBackCreateFrame();
-    if (result_name_.trimmed().isEmpty() && result_text_.trimmed().isEmpty())
+    if (leaving)
+        emit SigBackCreateFrame();
+    if (sent.result_name.trimmed().isEmpty() && sent.result_text.trimmed().isEmpty()) {
+        // Told that it failed, the user now hears that it went.
+        if (late)
+            ShowModalMessageBox(tr("Notification"), tr("The report has been submitted."), QMessageBox::Ok, this);
         return;
-    QString message = result_name_;
-    if (!result_text_.isEmpty())
-        message = message.isEmpty() ? result_text_ : message + QStringLiteral("\n\n") + result_text_;
+    }
+    QString message = sent.result_name;
+    if (!sent.result_text.isEmpty())
+        message = message.isEmpty() ? sent.result_text : message + QStringLiteral("\n\n") + sent.result_text;
     auto *prompt = new TLMessageTipCreateTypeReportPrompt(this);
     prompt->SetInfoMessage(message);
     prompt->showNormal();

@@ -7,7 +7,9 @@
 #include "tl_basic_widget.h"
 #include "tl_tip_view_records.h"
 
+#include <QList>
 #include <QMutex>
+#include <QPointer>
 #include <QWidget>
 
 class BasicButton;
@@ -40,6 +42,8 @@ public:
     int GetReturnMode() const { return return_mode_; }
     // How long a send may wait for its result; tests shorten it.
     void SetSendGuardInterval(int ms);
+    // Said in place of the form when its template does not read.
+    QLabel *RefusedLabel() const { return refused_label_; }
 
     TipTypeCreateStruct report_type;
     MessageGroupStateInfoStruct group;
@@ -60,10 +64,22 @@ public slots:
     void onReportTitleOutOfBoundary();
 
 private:
+    // A report sent, and what its success shows.
+    struct Sent
+    {
+        qint64 request_id = 0;
+        QPointer<TLMessageReportPreview> form;
+        QString result_name;
+        QString result_text;
+    };
+
     void ShowLoading();
     void DropForm();
     void ShowSendFailure();
     void onSendGuardFired();
+    void EndSending();
+    // late: the guard had already said the send failed.
+    void TakeFiled(const Sent &sent, bool late);
 
     BasicButton *back_button_;
     TLLabel *back_label_;
@@ -71,6 +87,7 @@ private:
     QStackedWidget *stack_;
     QWidget *loading_area_;
     TLBasicMoive *spinner_;
+    QLabel *refused_label_;
     QMovie *sending_movie_;
     QLabel *sending_label_;
     QLabel *sending_movie_label_;
@@ -78,9 +95,9 @@ private:
     BasicOverlayLayout *header_layout_;
     QTimer *send_guard_;
     QMutex form_lock_;
-    qint64 request_id_ = 0;
-    QString result_name_;
-    QString result_text_;
+    Sent sending_;
+    // Sends the guard stopped waiting for: their answers still count.
+    QList<Sent> given_up_;
     int return_mode_ = 0;
 };
 

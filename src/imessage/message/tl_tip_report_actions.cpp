@@ -137,6 +137,14 @@ void TLTipReportActions::SetReport(const ChatTipEventViewStruct &report, const M
 {
     report_ = report;
     group_ = group;
+    // A sending bar left by an answer that never came goes with its report.
+    ShowActionBar();
+}
+
+void TLTipReportActions::ShowActionBar()
+{
+    movie_->stop();
+    sending_bar->hide();
     action_bar_->show();
 }
 
@@ -278,9 +286,7 @@ void TLTipReportActions::onSendTipForward(TipForwardStruct tag)
 void TLTipReportActions::TakeResult(const CallbackNoticeSendResStructOut &res, const QString &failureText)
 {
     TL_LOG_INFO << "tip action result: " << res.result;
-    action_bar_->show();
-    movie_->stop();
-    sending_bar->hide();
+    ShowActionBar();
     if (res.result == 1) {
         emit SigActionDone();
         return;

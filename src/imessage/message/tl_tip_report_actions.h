@@ -76,6 +76,8 @@ private:
     void SendHandling(const QString &text, bool close);
     bool Sent(quint64 id, const QString &busyText, const QString &failureText);
     void TakeResult(const CallbackNoticeSendResStructOut &res, const QString &failureText);
+    // The actions again in place of the sending bar.
+    void ShowActionBar();
     void ShowNetworkError();
 
     TipActionTexts texts_;

@@ -85,43 +85,24 @@ TLReportPreviewMultimediaSlot::TLReportPreviewMultimediaSlot(int mediaWidth, QWi
     : BasicDpiAwareWidget<QWidget>(parent)
     , bubble(new BasicSpeechBubble(this, 0))
     , close_button(new BasicButton(4, -1, this))
+    , bubble_width_(mediaWidth / 3 - 8)
     , kind_(kind)
 {
-    const int d = mediaWidth / 3 - 8;
+    const int d = bubble_width_;
     bubble->SetBubbleKind(4);
-    bubble->SetColorScheme(3);
-    bubble->SetState(kPlaceholderState);
-    bubble->SetIconicContentSize(d - 5, 65);
-    switch (kind) {
-    case Voice:
+    if (kind == Voice) {
         bubble->SetIconicImageSize(d - 5, 28);
-        bubble->SetIconicThirdImageSize(d - 5, 28);
-        bubble->SetIconicThirdImage(QStringLiteral(":/common/microphone_blue_normal.png"));
         bubble->SetIconicImage(QStringLiteral(":/common/microphone_white_normal.png"), false);
         for (const char *frame : {":/common/microphone_white_play1.png", ":/common/microphone_white_play2.png",
                                   ":/common/microphone_white_play3.png"})
             bubble->AddIconicFrame(QLatin1String(frame));
-        break;
-    case Photo:
-        bubble->SetIconicImageSize(d - 5, 65);
-        bubble->SetIconicThirdImage(QStringLiteral(":/common/camera_blue_normal.png"));
-        bubble->SetIconicThirdImageSize(d - 5, 25);
-        break;
-    default:
-        bubble->SetIconicImageSize(d - 5, 65);
-        bubble->SetIconicThirdImage(QStringLiteral(":/common/video_blue_normal.png"));
-        bubble->SetIconicThirdImageSize(d - 5, 25);
-        bubble->SetIconicSecondImage(QStringLiteral(":/common/video_play_button.png"));
-        bubble->SetIconicSecondImageSize(35, 35);
-        break;
     }
-    SetRichTextToolTip(bubble, AddToolTip());
+    ShowEmpty();
 
     close_button->SetScaledFixedSize(16, 16);
     close_button->setIcon(QIcon(QStringLiteral(":/common/close-circled-red.png")));
     close_button->SetScaledIconSize(QSize(16, 16));
     close_button->setStyleSheet(QStringLiteral("background-color: none;"));
-    close_button->hide();
 
     auto *holder = new BasicDpiAwareWidget<QWidget>(this);
     holder->SetScaledFixedSize(d, 70);
@@ -172,18 +153,53 @@ bool TLReportPreviewMultimediaSlot::TakeFile(const QString &path)
     return true;
 }
 
-void TLReportPreviewMultimediaSlot::onMessageDelete()
+void TLReportPreviewMultimediaSlot::ShowEmpty()
 {
+    // Also undoes what a stored file's look changed: its sizes, pictures
+    // and colour.
+    const int d = bubble_width_;
     bubble->SetState(kPlaceholderState);
+    bubble->SetColorScheme(3);
+    bubble->SetClickable(true);
+    bubble->SetProgress(0);
+    bubble->SetIconicContentSize(d - 5, 65);
+    switch (kind_) {
+    case Voice:
+        bubble->SetIconicThirdImageSize(d - 5, 28);
+        bubble->SetIconicThirdImage(QStringLiteral(":/common/microphone_blue_normal.png"));
+        break;
+    case Photo:
+        bubble->SetIconicImageSize(d - 5, 65);
+        bubble->SetIconicThirdImage(QStringLiteral(":/common/camera_blue_normal.png"));
+        bubble->SetIconicThirdImageSize(d - 5, 25);
+        break;
+    default:
+        bubble->SetIconicImageSize(d - 5, 65);
+        bubble->SetIconicOption(false);
+        bubble->SetIconicThirdImage(QStringLiteral(":/common/video_blue_normal.png"));
+        bubble->SetIconicThirdImageSize(d - 5, 25);
+        bubble->SetIconicSecondImage(QStringLiteral(":/common/video_play_button.png"));
+        bubble->SetIconicSecondImageSize(35, 35);
+        break;
+    }
     SetRichTextToolTip(bubble, AddToolTip());
     close_button->hide();
+}
+
+void TLReportPreviewMultimediaSlot::onMessageDelete()
+{
+    ShowEmpty();
     file_name.clear();
     file_path.clear();
     size = 0;
+    emit SigDeleted();
 }
 
 void TLReportPreviewMultimediaSlot::onSigBubbleBodyRightClicked()
 {
+    // Only an answer the user may change can be deleted.
+    if (!editable)
+        return;
     auto *menu = new BasicPopTextMenu(nullptr, true);
     menu->SetItemSpacing(0);
     menu->SetFrameFixedWidth(120);
@@ -248,11 +264,9 @@ void TLReportPreviewMultimediaAudio::onSigAudioPlayClose()
 
 void TLReportPreviewMultimediaAudio::onMessageDelete()
 {
-    TLReportPreviewMultimediaSlot::onMessageDelete();
-    bubble->SetColorScheme(3);
-    bubble->SetClickable(true);
     if (playing)
         StopPlaying();
+    TLReportPreviewMultimediaSlot::onMessageDelete();
 }
 
 TLReportPreviewMultimediaPicture::TLReportPreviewMultimediaPicture(int mediaWidth, QWidget *parent)
@@ -337,12 +351,6 @@ void TLReportPreviewMultimediaVedio::onViewVideo()
     TLVideoplay *player = TLVideoplay::GetInstance();
     player->PlayVideo(file_path);
     player->show();
-}
-
-void TLReportPreviewMultimediaVedio::onMessageDelete()
-{
-    TLReportPreviewMultimediaSlot::onMessageDelete();
-    bubble->SetIconicOption(false);
 }
 
 TLReportPreviewMultimedia::TLReportPreviewMultimedia(QWidget *parent)

@@ -34,6 +34,10 @@ public:
     qint64 group_id = 0;
     BasicButton *close_button;
 
+signals:
+    // The slot was emptied by its close button or its menu.
+    void SigDeleted();
+
 public slots:
     virtual void onMessageDelete();
     void onSigBubbleBodyRightClicked();
@@ -47,6 +51,10 @@ protected:
     QString NewMediaPath(const char *suffix) const;
 
 private:
+    // The placeholder look of the kind, tooltip and hidden close button.
+    void ShowEmpty();
+
+    int bubble_width_;
     int kind_;
 };
 
@@ -95,7 +103,6 @@ public slots:
     void onVideo();
     void onRecordSend(QString path, int seconds);
     void onViewVideo();
-    void onMessageDelete() override;
 };
 
 // The voice, photo and video slots of one "Multimedia" item.
