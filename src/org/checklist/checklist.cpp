@@ -380,7 +380,13 @@ void Checklist::onFinishEncode(QByteArray data, bool is_checked)
 
 void Checklist::onReportEnd(bool confirmed)
 {
+    // The guard already told the user it failed; only a success is news.
+    const bool late = !model_->sendGuard->Timer();
     model_->sendGuard->Stop();
+    if (late && !confirmed) {
+        TL_LOG_INFO << "checklist report failed after its time-out";
+        return;
+    }
     if (!confirmed || !submittedKey_) {
         ShowMessageBox(tr("Notification"), tr("Sorry, failed to submit due to network error. Please try again later."));
         return;
