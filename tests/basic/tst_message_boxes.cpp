@@ -84,7 +84,9 @@ private slots:
         QPointer<UI_MessageBox> box = OnlyOpenBox<UI_MessageBox>();
         QVERIFY(box);
         QVERIFY(!box->isModal());
-        QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+        // Kept above the window it belongs to, not above every window.
+        QCOMPARE(box->windowType(), Qt::Dialog);
+        QVERIFY(!(box->windowFlags() & Qt::WindowStaysOnTopHint));
         QCOMPARE(box->windowTitle(), QStringLiteral("Notification"));
         QVERIFY(box->OkButton());
         QVERIFY(!box->CancelButton());
