@@ -110,7 +110,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    void TrackTwoPanics(TLMessageGroupFrame &frame);
+    bool TrackTwoPanics(TLMessageGroupFrame &frame);
     std::unique_ptr<TLGroupMinMap> LoadedMinMap(const MapSettingType &settings = MapSettingType());
     RecordingMapPage *Page() const { return m_pages->last(); }
 
@@ -462,8 +462,9 @@ void TestGroupMaps::frameChoosesAPerson()
 
 // The group frame hands the map over: the small map's settings and followed
 // person reach the large map, and come back to a new small map when it closes.
-// Two members of the group panic and report where they are.
-void TestGroupMaps::TrackTwoPanics(TLMessageGroupFrame &frame)
+// Two members of the group panic and report where they are; true once the
+// frame shows its small map.
+bool TestGroupMaps::TrackTwoPanics(TLMessageGroupFrame &frame)
 {
     frame.resize(1100, 700);
     frame.onGroupFrameInitial(kGroup);
@@ -484,6 +485,7 @@ void TestGroupMaps::TrackTwoPanics(TLMessageGroupFrame &frame)
         position.send_time = kTime;
         frame.onSigCallbackPanicCoordinateInfo(position);
     }
+    return frame.SmallMap() != nullptr;
 }
 
 void TestGroupMaps::smallToLargeAndBack()
@@ -491,8 +493,7 @@ void TestGroupMaps::smallToLargeAndBack()
     NoticeAreaSession session;
     QVERIFY(session.Start());
     TLMessageGroupFrame frame(nullptr);
-    TrackTwoPanics(frame);
-    QVERIFY(frame.SmallMap());
+    QVERIFY(TrackTwoPanics(frame));
     Page()->loaded();
     Page()->Bridge()->getMapType("street");
     Page()->Bridge()->CompassStatus(true);
@@ -559,8 +560,7 @@ void TestGroupMaps::closingTheLargeMapWithoutMapsLeavesNoArea()
     NoticeAreaSession session;
     QVERIFY(session.Start());
     TLMessageGroupFrame frame(nullptr);
-    TrackTwoPanics(frame);
-    QVERIFY(frame.SmallMap());
+    QVERIFY(TrackTwoPanics(frame));
     Page()->loaded();
     Page()->Bridge()->showMaxMap();
     QVERIFY(TLGroupMaxMap::IsCreated());

@@ -95,6 +95,16 @@ bool Placed(QWidget *window)
     return OnScreen(window).topLeft() == window->pos();
 }
 
+// Shows the window and makes it the active one; true once the window
+// system shows it where the window put itself.
+bool ShowActive(QWidget *window)
+{
+    window->showNormal();
+    window->activateWindow();
+    return QTest::qWaitForWindowExposed(window)
+        && QTest::qWaitFor([window] { return window->isActiveWindow() && Placed(window); });
+}
+
 // Counts the presses of a mouse button the X server hands the window, as
 // input extension events: the window manager hands a click on once it has
 // acted on it.
@@ -343,9 +353,7 @@ private slots:
         choose(&UI_PlatformMenu::onUpdateItemClicked);
         QWidget *update = ShownTopLevel<UI_Update>();
         QVERIFY(update);
-        QVERIFY(QTest::qWaitForWindowExposed(update));
-        update->activateWindow();
-        QTRY_VERIFY(update->isActiveWindow());
+        QVERIFY(ShowActive(update));
         ShowMessageBox(QStringLiteral("Notification"), QStringLiteral("Network unavailable, please check your network settings."));
         UI_MessageBox *notice = ShownTopLevel<UI_MessageBox>();
         QVERIFY(notice);
@@ -375,11 +383,7 @@ private slots:
         form->showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         UICreateCircleGroup *circle = UICreateCircleGroup::getInstance();
-        circle->showNormal();
-        circle->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(circle));
-        QTRY_VERIFY(circle->isActiveWindow());
-        QTRY_VERIFY(Placed(circle));
+        QVERIFY(ShowActive(circle));
 
         const QImage before = GrabWholeScreen();
         form->cancelButton->click();
@@ -402,11 +406,7 @@ private slots:
         state.group_name = QStringLiteral("Safety Team");
         TLMessageDetailsGroup *details = TLMessageDetailsGroup::getInstance();
         details->onDetailInitial(state);
-        details->showNormal();
-        details->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(details));
-        QTRY_VERIFY(details->isActiveWindow());
-        QTRY_VERIFY(Placed(details));
+        QVERIFY(ShowActive(details));
 
         const QImage before = GrabWholeScreen();
         QVERIFY(PrepareEmergencyDataDownload(OfflineNotice::NonBlocking));
