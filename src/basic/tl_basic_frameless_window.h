@@ -84,11 +84,8 @@ public:
     // Spacing between title bar and content.
     void SetScaledSpacing(int n) { inner_layout_->setSpacing(ScaleTruncated(n, inner_layout_->GetDpiScale())); }
 
-    void SetTitle(const QString &text)
-    {
-        title_bar_->SetTitle(text);
-        this->setWindowTitle(text);
-    }
+    // The title bar follows the window title.
+    void SetTitle(const QString &text) { this->setWindowTitle(text); }
     void SetMinButtonVisible(bool visible) { title_bar_->SetMinButtonVisible(visible); }
     void HideMaxButton(bool unused = true) { title_bar_->HideMaxButton(unused); }
 

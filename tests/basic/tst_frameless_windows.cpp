@@ -190,6 +190,43 @@ private slots:
         QCOMPARE(box->pos(), QPoint(30, 40));
     }
 
+    // The title bar shows the window's title however it is set, by the
+    // toolkit's setter or as the window's own title.
+    void titleBarShowsTheWindowTitle_data()
+    {
+        QTest::addColumn<bool>("widget");
+        QTest::addColumn<bool>("ownTitle");
+        QTest::newRow("widget, toolkit's setter") << true << false;
+        QTest::newRow("widget, window title") << true << true;
+        QTest::newRow("dialog, toolkit's setter") << false << false;
+        QTest::newRow("dialog, window title") << false << true;
+    }
+
+    void titleBarShowsTheWindowTitle()
+    {
+        QFETCH(bool, widget);
+        QFETCH(bool, ownTitle);
+        std::unique_ptr<QWidget> window;
+        if (widget)
+            window = std::make_unique<BasicWidget>();
+        else
+            window = std::make_unique<BasicDialog>();
+        const auto set = [&](const QString &title) {
+            if (ownTitle)
+                window->setWindowTitle(title);
+            else if (widget)
+                static_cast<BasicWidget *>(window.get())->SetTitle(title);
+            else
+                static_cast<BasicDialog *>(window.get())->SetTitle(title);
+        };
+        BasicTitleBar *bar = window->findChild<BasicTitleBar *>();
+        set(QStringLiteral("Alert Details"));
+        QCOMPARE(bar->Title(), QStringLiteral("Alert Details"));
+        set(QStringLiteral("Alert Release Details"));
+        QCOMPARE(bar->Title(), QStringLiteral("Alert Release Details"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Alert Release Details"));
+    }
+
     void sizesFollowTheFakedFactor()
     {
         FakeDpi screen(144);

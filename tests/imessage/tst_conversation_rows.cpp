@@ -465,6 +465,43 @@ private slots:
         QTest::mouseMove(shown.list.Canvas(), QPoint(1, 1));
     }
 
+    // Marks stacked on a letter reach far above and below its line: the row
+    // paints within its own height, so the rows around it and the spaces
+    // between them look as they do beside a plain letter.
+    void stackedMarksStayInTheirRow_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::newRow("received") << false;
+        QTest::newRow("own") << true;
+    }
+
+    void stackedMarksStayInTheirRow()
+    {
+        QFETCH(bool, own);
+        const auto paintedRows = [own](const QString &middle) {
+            ShownList shown;
+            TLMessageChatInfo &list = shown.list;
+            list.onAddMsgInfo(false, 1, Text(1, QStringLiteral("the row above")));
+            list.onAddMsgInfo(false, own ? 2 : 1, Text(2, middle, own));
+            list.onAddMsgInfo(false, 1, Text(3, QStringLiteral("the row below")));
+            shown.Settle();
+            const QImage canvas = list.Canvas()->grab().toImage();
+            const QRect above = list.Canvas()->RowRect(0);
+            const QRect hostile = list.Canvas()->RowRect(1);
+            const QRect below = list.Canvas()->RowRect(2);
+            const QRect gapAbove(0, above.bottom() + 1, canvas.width(), hostile.top() - above.bottom() - 1);
+            const QRect gapBelow(0, hostile.bottom() + 1, canvas.width(), below.top() - hostile.bottom() - 1);
+            return QList<QImage>{canvas.copy(above), canvas.copy(gapAbove), canvas.copy(gapBelow),
+                                 canvas.copy(below)};
+        };
+        const QString marks = QStringLiteral("a") + QString(1500, QChar(0x0301)) + QString(1500, QChar(0x0316));
+        const QList<QImage> beside = paintedRows(marks);
+        const QList<QImage> plain = paintedRows(QStringLiteral("a"));
+        QCOMPARE(beside.size(), plain.size());
+        for (int part = 0; part < plain.size(); ++part)
+            QVERIFY2(beside.at(part) == plain.at(part), qPrintable(QString::number(part)));
+    }
+
     void receiverMarksAreEscaped()
     {
         TLMessageChatInfo list;
