@@ -41,6 +41,7 @@ public:
                          const BasicShadowParameters &parameters, bool escapePasses)
         : BasicDpiAwareWidget<T>(parent)
         , escape_passes_(escapePasses)
+        , has_title_bar_(titleBar)
     {
         this->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
         this->setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -83,11 +84,8 @@ public:
     // Spacing between title bar and content.
     void SetScaledSpacing(int n) { inner_layout_->setSpacing(ScaleTruncated(n, inner_layout_->GetDpiScale())); }
 
-    void SetTitle(const QString &text)
-    {
-        title_bar_->SetTitle(text);
-        this->setWindowTitle(text);
-    }
+    // The title bar follows the window title.
+    void SetTitle(const QString &text) { this->setWindowTitle(text); }
     void SetMinButtonVisible(bool visible) { title_bar_->SetMinButtonVisible(visible); }
     void HideMaxButton(bool unused = true) { title_bar_->HideMaxButton(unused); }
 
@@ -115,6 +113,10 @@ public:
     // belongs to (modal windows always keep above theirs).
     void KeepAboveOwner() { above_owner_ = true; }
 
+    // For a window whose close box means something else than the window
+    // manager's close: the latter then reaches closeEvent as it is.
+    void KeepWindowManagerCloseApart() { window_manager_close_apart_ = true; }
+
     void setVisible(bool visible) override
     {
         if (visible && (this->isModal() || above_owner_))
@@ -138,6 +140,27 @@ public:
     }
 
 protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && event->spontaneous() && TakesCloseBoxRoad()) {
+            event->ignore();
+            // Queued: the window manager's close is still under way here, and
+            // a close() inside it would do nothing.
+            if (!close_box_road_pending_) {
+                close_box_road_pending_ = true;
+                QMetaObject::invokeMethod(
+                    title_bar_,
+                    [this] {
+                        close_box_road_pending_ = false;
+                        emit title_bar_->CloseWnd();
+                    },
+                    Qt::QueuedConnection);
+            }
+            return true;
+        }
+        return T::event(event);
+    }
+
     // Relays the title bar's signals through the window's signals of the
     // same names; called by the window's constructor when it has a title bar.
     template <typename Window>
@@ -227,6 +250,14 @@ protected:
         this->move(ClearOfMainWindow(this, centred));
     }
 
+    // Without a close box, or with one that nothing answers, the window
+    // manager's close keeps its own way.
+    bool TakesCloseBoxRoad() const
+    {
+        return has_title_bar_ && !window_manager_close_apart_ && title_bar_->IsCloseButtonShown()
+               && this->receivers(SIGNAL(CloseWnd())) > 0;
+    }
+
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->key() == Qt::Key_Escape && !escape_passes_)
@@ -236,6 +267,9 @@ protected:
 
     bool centring_pending_ = true;
     bool escape_passes_;
+    bool has_title_bar_;
+    bool window_manager_close_apart_ = false;
+    bool close_box_road_pending_ = false;
     bool veiled_ = false;
     bool above_owner_ = false;
     QPointer<BasicStandaloneShadow> shadow_;

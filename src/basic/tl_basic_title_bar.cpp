@@ -87,6 +87,9 @@ BasicTitleBar::BasicTitleBar(QWidget *window, QWidget *parent)
     connect(max_, &QPushButton::clicked, this, &BasicTitleBar::ShowMax);
     connect(close_, &QPushButton::clicked, this, &BasicTitleBar::CloseWnd);
     connect(settings_, &QPushButton::clicked, this, &BasicTitleBar::ShowSettings);
+    // The bar shows the window's title however the window's owner sets it.
+    if (window_)
+        connect(window_, &QWidget::windowTitleChanged, this, &BasicTitleBar::SetTitle);
 }
 
 BasicTitleBar::~BasicTitleBar() = default;
@@ -109,6 +112,11 @@ BasicTitleBar::Button *BasicTitleBar::MakeWindowButton(int w, int h, const QStri
 void BasicTitleBar::SetTitle(const QString &text)
 {
     title_->SetText(text);
+}
+
+QString BasicTitleBar::Title() const
+{
+    return title_->text();
 }
 
 void BasicTitleBar::SetTitleVisible(bool visible)
@@ -162,6 +170,11 @@ void BasicTitleBar::SetMinButtonVisible(bool visible)
 void BasicTitleBar::SetCloseButtonVisible(bool visible)
 {
     close_->setVisible(visible);
+}
+
+bool BasicTitleBar::IsCloseButtonShown() const
+{
+    return !close_->isHidden();
 }
 
 void BasicTitleBar::SetZoomButtonVisible(bool visible)

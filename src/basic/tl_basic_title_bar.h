@@ -9,8 +9,8 @@
 
 class BasicLinearGradientLabel;
 
-// The caption of a frameless window: logo, title, the window buttons, and
-// dragging the bar moves the window.
+// The caption of a frameless window: logo, the window's title, the window
+// buttons, and dragging the bar moves the window.
 class BasicTitleBar : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT
@@ -20,6 +20,8 @@ public:
     ~BasicTitleBar() override;
 
     void SetTitle(const QString &text);
+    // The title as the bar shows it.
+    QString Title() const;
     void SetTitleVisible(bool visible);
     void SetTitleColor(const QColor &colour);
     void SetTitleContentsMargins(int left, int top, int right, int bottom);
@@ -29,6 +31,7 @@ public:
     void SetLogoVisible(bool visible);
     void SetMinButtonVisible(bool visible);
     void SetCloseButtonVisible(bool visible);
+    bool IsCloseButtonShown() const;
     void SetZoomButtonVisible(bool visible);
     void SetSettingsButtonVisible(bool visible);
     void HideMaxButton(bool unused = true);

@@ -44,8 +44,10 @@ UI_MessageBox::UI_MessageBox(const QString &title, const QString &text, QMessage
     connect(this, &BasicDialog::CloseWnd, this, &QWidget::close);
     // Nobody keeps a box after it was answered.
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
+    // Above the window it belongs to, not above every window: a window
+    // opened after it comes above it.
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowStaysOnTopHint);
+                   Qt::WindowMaximizeButtonHint);
     KeepAboveOwner();
 }
 

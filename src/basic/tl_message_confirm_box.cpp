@@ -31,9 +31,14 @@ UI_MessageConfirmBox::UI_MessageConfirmBox(const QString &title, const QString &
     auto *roomLayout = new QVBoxLayout(text_room_);
     roomLayout->setContentsMargins(0, 0, 0, 0);
     roomLayout->addWidget(text_view_, 0, Qt::AlignHCenter | Qt::AlignVCenter);
-    const int asked = qMax(ConfirmLabelHeight(text_view_->fontMetrics(), BoundedBoxText(text), GetDpiScaleFactor()),
+    const QFontMetrics metrics = text_view_->fontMetrics();
+    const int asked = qMax(ConfirmLabelHeight(metrics, BoundedBoxText(text), GetDpiScaleFactor()),
                            ScaleTruncated(50, GetDpiScaleFactor()));
-    text_room_->setMinimumHeight(qMin(asked, MessageBoxTextHeightLimit()));
+    // At most four lines more than the text itself, the room the question's
+    // height leaves around two lines: its half line more per line would
+    // leave a long text in a mostly blank box.
+    const int fitted = qMin(asked, text_view_->height() + 4 * metrics.height());
+    text_room_->setMinimumHeight(qMin(fitted, MessageBoxTextHeightLimit()));
 
     left_button_ = new BasicButton(leftCaption, 0, 1);
     connect(left_button_, &QPushButton::clicked, this, &QWidget::close);

@@ -25,7 +25,8 @@ public:
 private:
     TLTextHighlyAdaptive *text_view_;
     // The room the text is centred in: as tall as the question's own height
-    // asks, the text scrolling only beyond the screen.
+    // asks, yet never more than four lines above the text's, the text
+    // scrolling only beyond the screen.
     BasicDpiAwareWidget<QWidget> *text_room_;
     BasicButton *right_button_;
     BasicButton *left_button_;

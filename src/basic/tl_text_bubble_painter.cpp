@@ -188,6 +188,9 @@ QRectF TextBubblePainter::Paint(QPainter &painter, const QFont &font, int maximu
     painter.drawPath(BodyPath(body, 6 * s, 10 * s));
     if (!contentIcon.isNull())
         painter.drawPixmap(QPointF(Trunc(body.x() + 5 * s), Trunc(9 * s)), contentIcon);
+    painter.save();
+    // The text keeps inside its bubble, whatever its marks reach.
+    painter.setClipRect(body, Qt::IntersectClip);
     if (rich) {
         painter.save();
         painter.translate(origin);
@@ -197,6 +200,7 @@ QRectF TextBubblePainter::Paint(QPainter &painter, const QFont &font, int maximu
         painter.setPen(BubbleTextColor(colorScheme));
         painter.drawText(QRectF(origin.x(), origin.y(), textWidth, textHeight), textFlags, text);
     }
+    painter.restore();
     DrawStatusIcon(painter, body, statusPixmap, spinnerAngle, false);
     painter.restore();
     return QRectF(0, 0, Trunc(26 * s) + bodyWidth + 10 * s, bodyHeight);

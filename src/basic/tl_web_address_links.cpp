@@ -15,6 +15,20 @@ QString Anchor(const QString &target, const QString &visible, int linkColour)
     return QStringLiteral("<a href=\"%1\"style=\"%2\" >%3</a>").arg(target, colour, visible);
 }
 
+// A word with user information before its host ("a@example.org",
+// "mailto:a@example.org" read as an http address) would open the host after
+// the "@", which the text does not read as: no link is made of it.
+bool IsLinkTarget(const QString &target)
+{
+    if (!IsWebAddress(target.toLower()))
+        return false;
+    const int start = target.indexOf(QLatin1String("://")) + 3;
+    int end = start;
+    while (end < target.size() && !QLatin1String("/?#").contains(target.at(end)))
+        ++end;
+    return !target.midRef(start, end - start).contains(QLatin1Char('@'));
+}
+
 // Links, within one word, the tail from the first occurrence of the prefix
 // whose tail is an address. escape and targetPrefix tell the scheme form
 // ("http://x", escaped) from the www form ("www.x", target "http://www.x").
@@ -34,7 +48,7 @@ QString LinkifyFromPrefix(const QString &word, const QString &prefix, int linkCo
         const QString candidate = blank < 0 ? rest : rest.left(blank);
         if (candidate.isEmpty())
             continue;
-        if (IsWebAddress((targetPrefix + candidate).toLower())) {
+        if (IsLinkTarget(targetPrefix + candidate)) {
             out.replace(candidate, Anchor(targetPrefix + candidate, candidate, linkColour));
             rest = blank < 0 ? QString() : rest.mid(blank + 1);
         } else {
@@ -129,7 +143,7 @@ QString LinkifyDomainAddress(const QString &word, const QString &suffix, int lin
         return word;
     const QString candidate = word.left(at + suffix.length());
     const QString target = QString::fromLatin1(kHttp) + candidate;
-    if (!IsWebAddress(target.toLower()))
+    if (!IsLinkTarget(target))
         return word;
     QString out = word;
     return out.replace(candidate, Anchor(target, candidate, linkColour));

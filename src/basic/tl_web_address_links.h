@@ -5,6 +5,8 @@
 // Web addresses in a message text become anchors. The text is not escaped
 // here: callers escape it (QString::toHtmlEscaped) before asking for links,
 // so the only markup in the result is the anchors made by this detection.
+// A word with an "@" before its host ("a@example.org", "mailto:...") stays
+// text: it would open the host after the "@".
 
 // linkColour 0: blue anchors; 1: white anchors (text on a red bubble).
 // rich becomes true when the text holds an address candidate; never false.

@@ -1,6 +1,7 @@
 #include "tl_log.h"
 
 #include "tl_log_line.h"
+#include "tl_secrets_for_log.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -153,7 +154,9 @@ void LogMessageHandler(QtMsgType type, const QMessageLogContext &, const QString
     if (type == QtFatalMsg)
         record = QStringLiteral("Fatal ");
     record += timeStamp(now);
-    record += message;
+    // One filter for every line: the client's own, and those Qt and the
+    // libraries write, which may name an address with its token.
+    record += SecretsHiddenForLog(message);
     record += QStringLiteral("\r\n");
 
     // One writer at a time: the library's threads log while the GUI thread does.

@@ -3,11 +3,12 @@
 #include <QString>
 #include <QtGlobal>
 
-// The client's log file: one CR LF record per message, filtered by a
-// process-wide level and rotated to "<path>.old" above 2 MiB. When the file
-// stops taking records (a link in its place, a read-only folder, a full
-// disk), that is said once on standard error, and the first record the file
-// takes again comes after a line that counts the records lost.
+// The client's log file: one CR LF record per message, its secrets hidden
+// (SecretsHiddenForLog), filtered by a process-wide level and rotated to
+// "<path>.old" above 2 MiB. When the file stops taking records (a link in its
+// place, a read-only folder, a full disk), that is said once on standard
+// error, and the first record the file takes again comes after a line that
+// counts the records lost.
 void SetLogFilePath(const QString &path);
 void SetLogLevel(int level);
 int GetLogLevel();

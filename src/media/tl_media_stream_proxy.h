@@ -9,3 +9,8 @@ void RouteMediaStreamsThroughTheApplicationProxy();
 // False while the client's proxy is one the media framework cannot use
 // (SOCKS5): a stream would go around it.
 bool MediaStreamsCanUseTheApplicationProxy();
+
+// Whether the stream started last failed because the proxy refused its user
+// name and password (or asked for them): the player itself only says that
+// the stream failed.
+bool ProxyRefusedTheLastMediaStream();

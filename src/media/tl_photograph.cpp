@@ -4,6 +4,7 @@
 #include "tl_log_line.h"
 #include "tl_media_busy_state.h"
 #include "tl_media_window_parts.h"
+#include "tl_message_boxes.h"
 #include "x264support.h"
 
 #include <QFile>
@@ -174,7 +175,9 @@ void TLPhotograph::onPhotograph()
         photo_label_->setPixmap(QPixmap::fromImage(photo));
         return;
     }
-    // Nothing usable was written: back to the camera.
+    // Nothing usable was written: said, and back to the camera.
+    TL_LOG_INFO << "no photo at" << photo_path_;
+    ShowMessageBox(tr("Notification"), tr("Sorry, the photo could not be taken. Please try again."));
     ShowPreviewControls();
     StartPreviewAfter(kFirstStartMs);
 }

@@ -189,8 +189,13 @@ void TLVedioRecord::onRecordInitialize(const QString &path)
     QTimer::singleShot(10, this, &TLVedioRecord::onBufferTimer);
 }
 
-void TLVedioRecord::FailAndCancel()
+void TLVedioRecord::FailAndCancel(int result)
 {
+    TL_LOG_INFO << "the capture failed:" << result;
+    // The window closes: the user hears why rather than see it vanish.
+    ShowMessageBox(tr("Notification"), result == kZrNoMicrophone
+                                           ? tr("Sorry, failed to access your microphone. Please check your device's settings.")
+                                           : tr("Sorry, failed to access your camera. Please check your device's settings."));
     stop_->setEnabled(true);
     QFile::remove(path_);
     MediaBusyState = 0;
@@ -209,7 +214,7 @@ void TLVedioRecord::onBufferTimer()
     recording_started_ = false;
     setCursor(Qt::ArrowCursor);
     if (PreparationFailed(prepare_result_))
-        FailAndCancel();
+        FailAndCancel(prepare_result_);
 }
 
 void TLVedioRecord::onStartRecord()
@@ -227,8 +232,9 @@ void TLVedioRecord::onStartRecord()
     stop_->show();
     recording_time_->show();
     TL_LOG_INFO << "start recording";
-    if (X264Support::GetInstance()->StartRecordVideo() != 0) {
-        FailAndCancel();
+    const int started = X264Support::GetInstance()->StartRecordVideo();
+    if (started != 0) {
+        FailAndCancel(started);
         return;
     }
     stop_->setEnabled(true);
@@ -389,8 +395,11 @@ void TLVedioRecord::onSendRecord()
     media->DestoryRecordSMS();
     ResetTimes();
     MediaBusyState = 0;
-    if (prepare_result_ < 0)
+    if (prepare_result_ < 0) {
+        // What a capture the library did not prepare recorded is never sent.
+        ShowMessageBox(tr("Notification"), tr("Sorry, not allowed to send invalid video."));
         return;
+    }
     send_->hide();
     start_->show();
     start_->setEnabled(true);

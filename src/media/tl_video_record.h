@@ -72,7 +72,7 @@ private:
     ~TLVedioRecord() override;
     void ShowTime(QLabel *label);
     void ResetTimes();
-    void FailAndCancel();
+    void FailAndCancel(int result);
 
     BasicDpiAwareWidget<QWidget> *preview_ = nullptr;
     BasicDpiAwareWidget<QWidget> *bottom_bar_ = nullptr;

@@ -7,14 +7,19 @@
 
 #include <QObject>
 
-bool MayStartEmergencyDownload()
+bool MayStartEmergencyDownload(OfflineNotice notice)
 {
     BllSetEmergencyDataUpdateOptionStructIn option;
     BLLController::GetInstance()->BllGetEmergencyDataUpdateOption(&option);
     if (!option.never_remind)
         UIMapDownloadGuide::getInstance();
     if (!IsClientOnline()) {
-        ShowMessageBox(QObject::tr("Notification"), QObject::tr("Network unavailable, please check your network settings."));
+        const QString title = QObject::tr("Notification");
+        const QString text = QObject::tr("Network unavailable, please check your network settings.");
+        if (notice == OfflineNotice::Modal)
+            ExecMessageBox(title, text, QMessageBox::Ok, 0);
+        else
+            ShowMessageBox(title, text);
         return false;
     }
     return true;

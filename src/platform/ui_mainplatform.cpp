@@ -345,6 +345,9 @@ void UI_MainPlatform::initConnections()
 {
     connect(m_messageTab, &UI_MainTabItem::clicked, this, &UI_MainPlatform::onMessageTabClicked);
     connect(m_orgTab, &UI_MainTabItem::clicked, this, &UI_MainPlatform::onOrgTabClicked);
+    // The close box hides the window into the notification area; the
+    // window manager's close ends the program.
+    KeepWindowManagerCloseApart();
     connect(this, &BasicDialog::CloseWnd, this, &UI_MainPlatform::onCloseWnd);
     connect(this, &BasicDialog::ShowMin, this, &UI_MainPlatform::onShowMinWnd);
     BLLController *controller = BLLController::GetInstance();

@@ -43,7 +43,6 @@ UIProfileEdit::UIProfileEdit(QWidget *parent)
 {
     setWindowFlag(Qt::Window);
     SetScaledFixedSize(440, 493);
-    setWindowTitle(QStringLiteral("My Account"));
     SetTitle(QStringLiteral("My Account"));
     setFocusPolicy(Qt::ClickFocus);
     BuildLayout();

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -39,6 +40,17 @@ QFont pixelFont(int pixelSize, double scale)
     QFont font;
     font.setPixelSize(ScaleTruncated(pixelSize, scale));
     return font;
+}
+
+// A proxy that took the connection and answered it with a status the network
+// stack does not name (a 502, say) ends with the same error as a proxy that
+// could not be reached; only the stack's own text tells them apart.
+bool ProxyAnsweredWithAnError(const QNetworkReply *reply)
+{
+    static const char context[] = "QHttpSocketEngine";
+    static const char otherStatus[] = "Error communicating with HTTP proxy";
+    return reply->error() == QNetworkReply::UnknownNetworkError
+        && reply->errorString() == QCoreApplication::translate(context, otherStatus);
 }
 
 } // namespace
@@ -381,18 +393,20 @@ void TLProxyServer::onPostReply(QNetworkReply *reply)
     // Each test's manager goes with its result.
     reply->manager()->deleteLater();
     reply->deleteLater();
-    const QString text = failed ? tr("Failed to connect to the proxy server.") + FailureReason(reply->error())
+    const QString text = failed ? tr("Failed to connect to the proxy server.") + FailureReason(reply)
                                 : tr("Successfully connected.");
     ShowModalMessageBox(tr("Notification"), text, QMessageBox::Ok, this);
 }
 
-QString TLProxyServer::FailureReason(QNetworkReply::NetworkError error) const
+QString TLProxyServer::FailureReason(const QNetworkReply *reply) const
 {
     if (test_end_ == TestEnd::CredentialsRefused)
         return QLatin1Char(' ') + tr("The proxy server refused the user name or password.");
     if (test_end_ == TestEnd::TimedOut)
         return QLatin1Char(' ') + tr("The proxy server did not answer in time.");
-    switch (error) {
+    if (ProxyAnsweredWithAnError(reply))
+        return QLatin1Char(' ') + tr("The proxy server was reached but answered with an error.");
+    switch (reply->error()) {
     case QNetworkReply::ProxyAuthenticationRequiredError:
         return QLatin1Char(' ') + tr("The proxy server refused the user name or password.");
     case QNetworkReply::ProxyConnectionRefusedError:

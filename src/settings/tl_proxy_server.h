@@ -62,7 +62,7 @@ private:
     void UpdateButtonsEnabled();
     // What failed, said after the failure text: the proxy, its
     // authentication, the service's host or its certificate.
-    QString FailureReason(QNetworkReply::NetworkError error) const;
+    QString FailureReason(const QNetworkReply *reply) const;
 
     QRadioButton *direct_button_;
     QRadioButton *manual_button_;

@@ -211,23 +211,24 @@ void UI_ChangePassword::onSaveBtnClicked()
 
     BllGetBasicInfoStructOut basic;
     controller->BllGetBasicInfo(&basic);
-    pending_seq_id_ = 0;
+    quint64 seq = 0;
     if (basic.org_property == 1) {
         BllUserInfoSetReqStructIn request;
         request.info_type = 2;
         request.new_pwd = password;
         request.old_pwd = current;
-        controller->BllUserInfoSetReq(request, &pending_seq_id_);
+        controller->BllUserInfoSetReq(request, &seq);
     } else {
         BllAccountModifyStructIn request;
         request.user_password = password.trimmed();
-        controller->BllAccountModify(request, &pending_seq_id_);
+        controller->BllAccountModify(request, &seq);
     }
-    if (pending_seq_id_ == 0) {
+    if (seq == 0) {
         TL_LOG_INFO << "req failed.";
         showNotice(tr("Network unavailable, please check your network settings."));
         return;
     }
+    changes_.Await(seq);
     save_button_->SetDisabled(true);
     setCursor(Qt::WaitCursor);
     EndWaiting();
@@ -270,13 +271,29 @@ void UI_ChangePassword::ClearFields()
         edit->clear();
 }
 
+bool UI_ChangePassword::TakeResult(qint64 seqId, bool success)
+{
+    switch (changes_.Take(quint64(seqId))) {
+    case TLAwaitedRequests::Answer::Awaited:
+        EndWaiting();
+        BackToIdle();
+        return true;
+    case TLAwaitedRequests::Answer::Late:
+        // The time-out said it failed: a change made after all is told, a
+        // failure was told already.
+        TL_LOG_INFO << "result after the time-out:" << seqId << success;
+        return success;
+    case TLAwaitedRequests::Answer::Unknown:
+        break;
+    }
+    return false;
+}
+
 void UI_ChangePassword::onUserInfoSetRes(CallbackUserInfoSetResStructOut tag)
 {
     TL_LOG_DEBUG << tag.res_seq_id << int(tag.result);
-    EndWaiting();
-    if (quint64(tag.res_seq_id) != pending_seq_id_)
+    if (!TakeResult(tag.res_seq_id, tag.result == 1))
         return;
-    BackToIdle();
     switch (tag.result) {
     case 1:
         showNotice(tr("The password has been modified."));
@@ -296,10 +313,8 @@ void UI_ChangePassword::onUserInfoSetRes(CallbackUserInfoSetResStructOut tag)
 
 void UI_ChangePassword::onAccountModifyRes(tagCallbackCommonRes tag)
 {
-    if (tag.res_seq_id != pending_seq_id_)
+    if (!TakeResult(qint64(tag.res_seq_id), tag.result == 1))
         return;
-    EndWaiting();
-    BackToIdle();
     if (tag.result == 1) {
         showNotice(tr("The password has been modified."));
         ClearFields();
@@ -313,6 +328,7 @@ void UI_ChangePassword::onAccountModifyRes(tagCallbackCommonRes tag)
 
 void UI_ChangePassword::onSendTimeout()
 {
+    changes_.WaitRanOut();
     EndWaiting();
     BackToIdle();
     showNotice(tr("Sorry, failed to change password due to network. Please try again later."));

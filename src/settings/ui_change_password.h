@@ -2,6 +2,7 @@
 
 #include "decoders/tl_request_replies.h"
 #include "decoders/tl_request_result_events.h"
+#include "tl_awaited_requests.h"
 #include "tl_basic_dpi_aware_widget.h"
 
 #include <QPointer>
@@ -48,12 +49,15 @@ private:
     void EndWaiting();
     void BackToIdle();
     void ClearFields();
+    // Whether a result is this page's to tell: the awaited change's, or a
+    // success of one whose time-out told the user it failed.
+    bool TakeResult(qint64 seqId, bool success);
 
     TLLineEdit *current_edit_;
     TLLineEdit *new_edit_;
     TLLineEdit *verify_edit_;
     BasicButton *save_button_;
-    quint64 pending_seq_id_ = 0;
+    TLAwaitedRequests changes_;
     QLabel *error_label_;
     QWidget *error_row_;
     QWidget *invalid_old_password_row_;

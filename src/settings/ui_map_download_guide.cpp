@@ -43,6 +43,8 @@ UIMapDownloadGuide::UIMapDownloadGuide(QWidget *parent)
     : BasicWidget(parent, false, true, true, DefaultDialogMetrics())
 {
     setWindowFlags(windowFlags() | Qt::Window);
+    // Above the window whose synchronisation brought it up.
+    KeepAboveOwner();
     SetFrameFixedSize(350, 220);
     SetTitle(tr("Notification"));
 

@@ -64,8 +64,20 @@ bool MTextEdit::Keep(const QUrl &url, const QImage &image, const QString &destin
     return true;
 }
 
+bool MTextEdit::Loaded(const QImage &image, const QString &sourcePath)
+{
+    if (!image.isNull())
+        return true;
+    TL_LOG_WARN << "picture not read" << sourcePath;
+    // Named as a picture but not one: said, and nothing is copied for it.
+    ShowMessageBox(tr("Notification"), tr("Sorry, the picture could not be read."));
+    return false;
+}
+
 void MTextEdit::InsertImageFile(const QString &sourcePath, const QImage &image)
 {
+    if (!Loaded(image, sourcePath))
+        return;
     const int dot = sourcePath.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot > sourcePath.lastIndexOf(QLatin1Char('/')) ? sourcePath.mid(dot) : QString();
     const QString name = UniquePictureStem(QStringLiteral(".png") + extension) + QStringLiteral(".png");
@@ -139,9 +151,12 @@ void MTextEdit::insertFromMimeData(const QMimeData *source)
             otherData = true;
             continue;
         }
+        const QImage image(file.filePath());
+        if (!Loaded(image, file.filePath()))
+            continue;
         const QString extension = QLatin1Char('.') + file.suffix();
         const QString destination = media_path_ + QLatin1Char('/') + UniquePictureStem(extension) + extension;
-        Keep(url, QImage(file.filePath()), destination, QFile::copy(file.filePath(), destination));
+        Keep(url, image, destination, QFile::copy(file.filePath(), destination));
     }
     // Whatever is not a picture file goes in once, the standard way.
     if (otherData)

@@ -45,6 +45,8 @@ private:
     // media folder (a second picture of the same millisecond gets "_1").
     QString UniquePictureStem(const QString &extension) const;
     bool Keep(const QUrl &url, const QImage &image, const QString &destination, bool stored);
+    // Whether the picture loaded; the user is told when it did not.
+    bool Loaded(const QImage &image, const QString &sourcePath);
 
     QString media_path_;
     QHash<QUrl, QString> inserted_images_;

@@ -38,9 +38,12 @@ UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &de
     messageView->setContextMenuPolicy(Qt::NoContextMenu);
     messageView->SetFontPixelSizeScaled(15);
     messageView->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    // The texts share what the screen leaves; beyond it they scroll.
+    // The texts share what the screen leaves, at most half the work area;
+    // beyond it they scroll. A pop-up stays until it is answered, and the
+    // notices that come meanwhile are placed clear of it: it leaves them room.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const int room = screen ? screen->availableGeometry().height() - ScaleTruncated(kBoxOutsideTexts, dpi_scale_) : 0;
+    const int workArea = screen ? screen->availableGeometry().height() : 0;
+    const int room = qMin(workArea - ScaleTruncated(kBoxOutsideTexts, dpi_scale_), workArea / 2);
     const int elidedHeight = ScaleTruncated(kElidedMessageHeight, dpi_scale_);
     const int messageRoom = elide ? elidedHeight : room / 2;
     if (elide)

@@ -59,7 +59,6 @@ UI_Feedback::UI_Feedback(int mode, QWidget *parent)
     : BasicDialog(parent, false, true, true, BasicShadowParameters(80, 65, 0, 20))
     , m_mode(mode)
 {
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     SetTitle(tr("Feedback"));
     SetScaledFixedSize(460, 560);
 

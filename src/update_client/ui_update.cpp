@@ -78,7 +78,6 @@ bool UI_Update::HasInstance()
 UI_Update::UI_Update(QWidget *parent)
     : BasicDialog(parent, false, true, true, BasicShadowParameters(80, 65, 0, 20))
 {
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     SetTitle(tr("Update"));
     HideMaxButton();
     SetTitleIconVisible(false);

@@ -1,5 +1,7 @@
 #include "tl_corvane_demo_assets.h"
 
+#include "tl_corvane_folder_file.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -42,9 +44,7 @@ QString copyAssetToCache(const ServiceState &state, const QString &relativePath)
         return QString();
     QDir().mkpath(folder);
     const QString target = folder + QFileInfo(source).fileName();
-    if (!QFileInfo::exists(target))
-        QFile::copy(source, target);
-    return QFileInfo::exists(target) ? target : QString();
+    return CopyToFolderFile(source, target) ? target : QString();
 }
 
 qint64 demoTime(const QString &when)

@@ -14,14 +14,16 @@ namespace corvane {
 
 namespace {
 
-// Whether the name is a regular file (not a link) holding exactly the content.
+// Whether the name is a regular file (not a link) of the owner's alone
+// holding exactly the content: one that others may read is written anew.
 bool holds(const QByteArray &name, const QByteArray &content)
 {
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat status {};
-    bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size == content.size();
+    bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0
+        && status.st_size == content.size();
     QByteArray read(content.size(), '\0');
     qint64 done = 0;
     while (same && done < read.size()) {
@@ -71,6 +73,15 @@ bool WriteFolderFile(const QString &path, const QByteArray &content)
         return false;
     }
     return true;
+}
+
+bool CopyToFolderFile(const QString &source, const QString &path)
+{
+    QFile file(source);
+    if (!QFileInfo(source).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = file.readAll();
+    return file.error() == QFileDevice::NoError && WriteFolderFile(path, content);
 }
 
 } // namespace corvane

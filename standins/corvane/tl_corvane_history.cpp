@@ -1,5 +1,6 @@
 #include "tl_corvane_demo_assets.h"
 #include "tl_corvane_feature.h"
+#include "tl_corvane_folder_file.h"
 #include "tl_corvane_json.h"
 #include "tl_corvane_media_folders.h"
 
@@ -335,8 +336,8 @@ private:
             return notice;
         const QString source = state().organisation.assetFolder() + QLatin1Char('/') + file->asset;
         const QString target = groupMediaPath(state(), file->groupId, file->fileName);
-        if (!target.isEmpty() && !QFileInfo::exists(target) && QFileInfo(source).isFile())
-            QFile::copy(source, target);
+        if (!target.isEmpty() && !QFileInfo::exists(target))
+            CopyToFolderFile(source, target);
         notice.insert(QStringLiteral("file_path"), !target.isEmpty() && QFileInfo::exists(target) ? target : QString());
         return notice;
     }

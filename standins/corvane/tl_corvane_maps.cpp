@@ -1,4 +1,5 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_folder_file.h"
 #include "tl_corvane_json.h"
 
 #include <QDir>
@@ -88,12 +89,11 @@ private:
         const QString target = mapsFolder();
         if (target.isEmpty() || !QDir().mkpath(target))
             return;
+        // Written as every file of the library's folders is: the owner's alone.
         const QDir source(state().organisation.assetFolder() + QStringLiteral("/maps"));
         const QStringList names = source.entryList(QDir::Files);
-        for (const QString &name : names) {
-            QFile::remove(target + name);
-            QFile::copy(source.filePath(name), target + name);
-        }
+        for (const QString &name : names)
+            CopyToFolderFile(source.filePath(name), target + name);
     }
 
     Outcome panicMapSettings(const QJsonObject &request) const

@@ -1,4 +1,5 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_folder_file.h"
 #include "tl_corvane_json.h"
 #include "tl_corvane_media_folders.h"
 #include "tl_corvane_safety_news.h"
@@ -125,8 +126,7 @@ private:
         const QString folder = QStringLiteral("%1/CorvaneServer/%2/%3").arg(state().dataFolder()).arg(groupId).arg(sqlId);
         QDir().mkpath(folder);
         const QString copy = folder + QLatin1Char('/') + name;
-        QFile::remove(copy);
-        return QFile::copy(source, copy) ? copy : QString();
+        return CopyToFolderFile(source, copy) ? copy : QString();
     }
 
     // The subject of the post a share names: a channel's post by its news
@@ -229,11 +229,8 @@ private:
         } else {
             target = groupMediaPath(state(), groupId, fileName);
         }
-        bool written = entry && !entry->storedFile.isEmpty() && !target.isEmpty();
-        if (written) {
-            QFile::remove(target);
-            written = QFile::copy(entry->storedFile, target);
-        }
+        const bool written =
+            entry && !entry->storedFile.isEmpty() && !target.isEmpty() && CopyToFolderFile(entry->storedFile, target);
 
         std::vector<Event> events;
         int delay = 0;

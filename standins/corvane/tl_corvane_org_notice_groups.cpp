@@ -1,4 +1,5 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_folder_file.h"
 #include "tl_corvane_json.h"
 #include "tl_corvane_peers.h"
 
@@ -603,11 +604,8 @@ private:
         const QString target = folder + QLatin1Char('/') + notice.file_name;
         const QString source = notice.asset.isEmpty() ? notice.file_path
                                                       : state().organisation.assetFolder() + QLatin1Char('/') + notice.asset;
-        if (QFileInfo(source).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
-            QFile::remove(target);
-            if (!QFile::copy(source, target))
-                return QString();
-        }
+        if (QFileInfo(source).absoluteFilePath() != QFileInfo(target).absoluteFilePath() && !CopyToFolderFile(source, target))
+            return QString();
         notice.file_path = target;
         return target;
     }

@@ -1,4 +1,5 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_folder_file.h"
 #include "tl_corvane_json.h"
 
 #include <QDir>
@@ -105,8 +106,8 @@ private:
         return Outcome{reply, {}};
     }
 
-    // Copies the asset, or a file a report submitted in this run attached,
-    // without any execute bit; false when there is none.
+    // Copies the asset, or a file a report submitted in this run attached, as
+    // an owner-only file without any execute bit; false when there is none.
     bool fetch(const QString &url, const QString &target) const
     {
         if (target.isEmpty())
@@ -115,17 +116,9 @@ private:
         const QString asset = assetOf(url);
         if (uploaded == state().uploadedReportFiles.cend() && (asset.isEmpty() || !QFileInfo(asset).isFile()))
             return false;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::remove(target);
-        if (uploaded != state().uploadedReportFiles.cend()) {
-            QFile file(target);
-            if (!file.open(QIODevice::WriteOnly) || file.write(uploaded.value()) != uploaded.value().size())
-                return false;
-        } else if (!QFile::copy(asset, target)) {
-            return false;
-        }
-        return QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                 QFile::ReadOther);
+        if (uploaded != state().uploadedReportFiles.cend())
+            return WriteFolderFile(target, uploaded.value());
+        return CopyToFolderFile(asset, target);
     }
 
     Outcome download(const QJsonObject &request, bool tip)

@@ -1,4 +1,5 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_folder_file.h"
 #include "tl_corvane_group_event_slots.h"
 #include "tl_corvane_held_events.h"
 #include "tl_corvane_json.h"
@@ -368,7 +369,7 @@ private:
                 for (const QJsonValue &path : content.value(QLatin1String("tip_annex")).toObject().value(QLatin1String("item")).toArray()) {
                     const QFileInfo source(path.toString());
                     const QString copy = copies + source.fileName();
-                    QFile::copy(source.absoluteFilePath(), copy);
+                    CopyToFolderFile(source.absoluteFilePath(), copy);
                     QDomElement child = document.createElement(QStringLiteral("File"));
                     child.setAttribute(QStringLiteral("name"), source.fileName());
                     child.setAttribute(QStringLiteral("value"),

@@ -1,4 +1,5 @@
 #include "tl_corvane_feature.h"
+#include "tl_corvane_folder_file.h"
 #include "tl_corvane_json.h"
 
 #include <QDir>
@@ -42,8 +43,7 @@ private:
             const QString folder = state().cacheFolder() + QStringLiteral("web_logos/");
             QDir().mkpath(folder);
             logoPath = folder + name;
-            QFile::remove(logoPath);
-            ok = QFile::copy(source, logoPath);
+            ok = CopyToFolderFile(source, logoPath);
         }
         const QJsonObject result{{"http_id", QJsonValue(httpId)},
                                  {"status", ok},

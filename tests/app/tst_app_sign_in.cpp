@@ -312,14 +312,25 @@ private slots:
     }
 
     // A link may name an account of any length: the question shows a
-    // bounded text and fits the screen with both answers in reach.
+    // bounded text and fits the screen with both answers in reach, its text
+    // filling the box but for at most four lines.
+    void aLinkWithAHugeAccountIsAskedAboutInABoxThatFits_data()
+    {
+        QTest::addColumn<int>("accountLength");
+        QTest::newRow("huge account") << 100000;
+        QTest::newRow("long account") << 300;
+    }
+
     void aLinkWithAHugeAccountIsAskedAboutInABoxThatFits()
     {
+        QFETCH(int, accountLength);
         QVERIFY(m_app->LoadLastLoginInfoAndinitApp({}));
         QString shown;
         QRect box;
         QList<QRect> answers;
         int textHeight = 0;
+        int blank = 0;
+        int lineHeight = 0;
         QTimer user;
         connect(&user, &QTimer::timeout, this, [&] {
             auto *question = qobject_cast<UI_MessageConfirmBox *>(QApplication::activeModalWidget());
@@ -329,14 +340,16 @@ private slots:
             const auto *view = question->findChild<TLTextHighlyAdaptive *>();
             shown = view->toPlainText();
             textHeight = view->height();
+            blank = view->parentWidget()->height() - textHeight;
+            lineHeight = view->fontMetrics().height();
             box = question->frameGeometry();
             for (BasicButton *button : {question->LeftButton(), question->RightButton()})
                 answers << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
             question->LeftButton()->click();
         });
         user.start(20);
-        const QString link = QStringLiteral("tolvaren://login/open?account=") + QString(100000, QLatin1Char('a'))
-            + QStringLiteral("&token=t5&logintype=2");
+        const QString link = QStringLiteral("tolvaren://login/open?account=")
+            + QString(accountLength, QLatin1Char('a')) + QStringLiteral("&token=t5&logintype=2");
         m_app->onSingleApplicationMessage(2, QJsonDocument(QJsonArray{link}).toJson(QJsonDocument::Compact));
 
         QVERIFY(shown.startsWith(QStringLiteral("Sign in to Tolvaren as aaaa")));
@@ -344,6 +357,7 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("%1 high").arg(box.height())));
         QVERIFY(textHeight >= 100);
+        QVERIFY2(blank <= 4 * lineHeight, qPrintable(QStringLiteral("%1 blank").arg(blank)));
         for (const QRect &answer : qAsConst(answers))
             QVERIFY(box.contains(answer));
         QVERIFY(!exportsCalled().contains(QStringLiteral("Login")));

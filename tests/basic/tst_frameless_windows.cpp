@@ -2,6 +2,8 @@
 #include "tl_basic_main_window.h"
 #include "tl_basic_widget.h"
 #include "tl_fake_dpi.h"
+#include "tl_posted_events.h"
+#include "tl_window_manager_close.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -49,7 +51,32 @@ void ShowAndWait(QWidget *window)
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
+enum class CloseBox { Closes, Asks, Unanswered, Hidden, KeptApart, NoTitleBar };
+
+// A window of the toolkit whose close box is set up as named; presses
+// counts what reaches the close box's road.
+template <typename Window>
+std::unique_ptr<QWidget> WindowWithCloseBox(CloseBox box, int *presses)
+{
+    auto window = std::make_unique<Window>(nullptr, false, box != CloseBox::NoTitleBar);
+    Window *raw = window.get();
+    if (box == CloseBox::Hidden)
+        raw->template findChild<BasicTitleBar *>()->SetCloseButtonVisible(false);
+    if (box == CloseBox::KeptApart)
+        raw->KeepWindowManagerCloseApart();
+    if (box != CloseBox::Unanswered) {
+        QObject::connect(raw, &Window::CloseWnd, raw, [raw, box, presses] {
+            ++*presses;
+            if (box != CloseBox::Asks)
+                raw->close();
+        });
+    }
+    return window;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(CloseBox)
 
 class TstFramelessWindows : public QObject
 {
@@ -161,6 +188,43 @@ private slots:
         QCOMPARE(box->windowType(), Qt::Dialog);
         QCOMPARE(box->windowHandle()->transientParent(), owner.windowHandle());
         QCOMPARE(box->pos(), QPoint(30, 40));
+    }
+
+    // The title bar shows the window's title however it is set, by the
+    // toolkit's setter or as the window's own title.
+    void titleBarShowsTheWindowTitle_data()
+    {
+        QTest::addColumn<bool>("widget");
+        QTest::addColumn<bool>("ownTitle");
+        QTest::newRow("widget, toolkit's setter") << true << false;
+        QTest::newRow("widget, window title") << true << true;
+        QTest::newRow("dialog, toolkit's setter") << false << false;
+        QTest::newRow("dialog, window title") << false << true;
+    }
+
+    void titleBarShowsTheWindowTitle()
+    {
+        QFETCH(bool, widget);
+        QFETCH(bool, ownTitle);
+        std::unique_ptr<QWidget> window;
+        if (widget)
+            window = std::make_unique<BasicWidget>();
+        else
+            window = std::make_unique<BasicDialog>();
+        const auto set = [&](const QString &title) {
+            if (ownTitle)
+                window->setWindowTitle(title);
+            else if (widget)
+                static_cast<BasicWidget *>(window.get())->SetTitle(title);
+            else
+                static_cast<BasicDialog *>(window.get())->SetTitle(title);
+        };
+        BasicTitleBar *bar = window->findChild<BasicTitleBar *>();
+        set(QStringLiteral("Alert Details"));
+        QCOMPARE(bar->Title(), QStringLiteral("Alert Details"));
+        set(QStringLiteral("Alert Release Details"));
+        QCOMPARE(bar->Title(), QStringLiteral("Alert Release Details"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Alert Release Details"));
     }
 
     void sizesFollowTheFakedFactor()
@@ -315,6 +379,52 @@ private slots:
         QSignalSpy closed(&dialog, &BasicDialog::CloseWnd);
         TitleButton(dialog.GetTitleBar(), CloseButton)->click();
         QCOMPARE(closed.count(), 0);
+    }
+
+    // The window manager's close (its key, its window menu) takes the close
+    // box's road, once however often it comes; the window's answer holds.
+    // Without a close box that anything answers, or kept apart, it is the
+    // plain close.
+    void windowManagerCloseTakesTheCloseBoxRoad_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<CloseBox>("box");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("staysOpen");
+        for (const bool dialog : {true, false}) {
+            const char *kind = dialog ? "dialog" : "widget";
+            QTest::addRow("%s, close box closes", kind) << dialog << CloseBox::Closes << 1 << false;
+            QTest::addRow("%s, close box asks first", kind) << dialog << CloseBox::Asks << 1 << true;
+            QTest::addRow("%s, close box unanswered", kind) << dialog << CloseBox::Unanswered << 0 << false;
+            QTest::addRow("%s, close box hidden", kind) << dialog << CloseBox::Hidden << 0 << false;
+            QTest::addRow("%s, kept apart", kind) << dialog << CloseBox::KeptApart << 0 << false;
+            QTest::addRow("%s, no title bar", kind) << dialog << CloseBox::NoTitleBar << 0 << false;
+        }
+    }
+    void windowManagerCloseTakesTheCloseBoxRoad()
+    {
+        QFETCH(bool, dialog);
+        QFETCH(CloseBox, box);
+        QFETCH(int, presses);
+        QFETCH(bool, staysOpen);
+        int pressed = 0;
+        const std::unique_ptr<QWidget> window =
+            dialog ? WindowWithCloseBox<BasicDialog>(box, &pressed) : WindowWithCloseBox<BasicWidget>(box, &pressed);
+        window->resize(200, 100);
+        ShowAndWait(window.get());
+        WindowManagerClose(window.get());
+        WindowManagerClose(window.get());
+        QVERIFY(RunPostedEvents());
+        QCOMPARE(pressed, presses);
+        QCOMPARE(window->isVisible(), staysOpen);
+
+        // The program's own close is no window manager's close.
+        pressed = 0;
+        ShowAndWait(window.get());
+        window->close();
+        QVERIFY(RunPostedEvents());
+        QCOMPARE(pressed, 0);
+        QVERIFY(!window->isVisible());
     }
 
     void showMinimizedHidesOnlyTheTitleBar()

@@ -5,6 +5,7 @@
 #include "tl_message_boxes.h"
 #include "tl_message_confirm_box.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_window_manager_close.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -84,7 +85,9 @@ private slots:
         QPointer<UI_MessageBox> box = OnlyOpenBox<UI_MessageBox>();
         QVERIFY(box);
         QVERIFY(!box->isModal());
-        QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+        // Kept above the window it belongs to, not above every window.
+        QCOMPARE(box->windowType(), Qt::Dialog);
+        QVERIFY(!(box->windowFlags() & Qt::WindowStaysOnTopHint));
         QCOMPARE(box->windowTitle(), QStringLiteral("Notification"));
         QVERIFY(box->OkButton());
         QVERIFY(!box->CancelButton());
@@ -288,13 +291,17 @@ private slots:
         box->onSigCancel();
     }
 
-    void titleBarCloseIsCancel()
+    // The title bar's close and the window manager's close both answer
+    // Cancel, so whoever waits for the answer hears one.
+    void closingIsCancel_data() { AddCloseRoads(); }
+    void closingIsCancel()
     {
+        QFETCH(bool, windowManager);
         QPointer<UI_MessageBoxModal> box =
             ShowModalMessageBox(QStringLiteral("Notification"), QStringLiteral("Quit?"), QMessageBox::Ok, nullptr);
         QVERIFY(!box->CancelButton()); // only the flags asked for exist
         QSignalSpy cancel(box.data(), &UI_MessageBoxModal::SigChooseCancel);
-        emit box->CloseWnd();
+        QVERIFY(CloseByRoad(box.data(), windowManager));
         QCOMPARE(cancel.count(), 1);
         FlushDeletions();
         QVERIFY(box.isNull());
@@ -426,6 +433,32 @@ private slots:
         QCOMPARE(room->height(), ConfirmLabelHeight(view->fontMetrics(), question, 1.0));
         QVERIFY(qAbs(view->geometry().center().y() - room->rect().center().y()) <= 1);
         QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        box->close();
+    }
+
+    // A long question stands in a box its text fills: the room keeps at most
+    // four lines beside the text, as for a question of two lines.
+    void aLongQuestionFillsItsBox_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::newRow("long account") << QString(300, QLatin1Char('a'));
+        QTest::newRow("words") << QStringLiteral("alex moreno ").repeated(30);
+        QTest::newRow("huge account, cut") << QString(100000, QLatin1Char('a'));
+    }
+
+    void aLongQuestionFillsItsBox()
+    {
+        QFETCH(QString, account);
+        auto *box = new UI_MessageConfirmBox(QStringLiteral("Notification"),
+                                             QStringLiteral("Sign in to Tolvaren as %1?").arg(account),
+                                             QStringLiteral("No"), QStringLiteral("Yes"));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        auto *view = box->findChild<TLTextHighlyAdaptive *>();
+        QVERIFY(view);
+        const int blank = view->parentWidget()->height() - view->height();
+        QVERIFY2(blank <= 4 * view->fontMetrics().height(), qPrintable(QString::number(blank)));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().height() >= box->height());
         box->close();
     }
 };

@@ -46,6 +46,14 @@ private slots:
         QTest::newRow("ftp www address") << "ftp://www.example.org" << "ftp://www.example.org" << true;
         QTest::newRow("http beside ftp") << "ftp://a.org http://b.org"
                                          << "ftp://a.org " + BlueAnchor("http://b.org", "http://b.org") << true;
+        // A word with user information before its host opens no other host.
+        QTest::newRow("mail link") << "mailto:a@example.org" << "mailto:a@example.org" << true;
+        QTest::newRow("mail address") << "write to a@example.org" << "write to a@example.org" << true;
+        QTest::newRow("host after a user") << "http://bank.example.com@evil.org/x"
+                                           << "http://bank.example.com@evil.org/x" << true;
+        QTest::newRow("www after a user") << "www.bank.com@evil.org" << "www.bank.com@evil.org" << true;
+        QTest::newRow("@ in the path") << "https://example.org/@alice"
+                                       << BlueAnchor("https://example.org/@alice", "https://example.org/@alice") << true;
         QTest::newRow("short text is padded") << "ok" << "ok " << false;
         QTest::newRow("three characters unchanged") << "abc" << "abc" << false;
     }

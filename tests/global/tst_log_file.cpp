@@ -1,12 +1,15 @@
 #include "tl_log.h"
+#include "tl_secrets_for_log.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 
 #include <cstdio>
 #include <vector>
@@ -95,6 +98,56 @@ private slots:
         QVERIFY2(info.match(text).hasMatch(), qPrintable(text));
         const QRegularExpression fatal(QStringLiteral("\r\nFatal  \\d\\d \\d\\d:\\d\\d:\\d\\d \\d\\d\\d -- boom\r\n$"));
         QVERIFY2(fatal.match(text).hasMatch(), qPrintable(text));
+    }
+
+    // Whoever writes the line, the client, Qt's own code or a library, the
+    // file keeps no token, password or web address query.
+    void secretsNeverReachTheFile_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Qt's browser warning")
+            << "Unable to detect a web browser to launch 'https://dash.example/safety-check-in?user_id=7&token=T0k3n'"
+            << "Unable to detect a web browser to launch 'https://dash.example/safety-check-in'";
+        QTest::newRow("an address as Qt's debug stream writes it")
+            << "QUrl(\"https://alex:Pa55@sso.example/cb?code=1#access_token=T0k3n\") failed"
+            << "QUrl(\"https://sso.example/cb\") failed";
+        QTest::newRow("capital scheme") << "GET HTTPS://a.example/x?SID=42 done" << "GET HTTPS://a.example/x done";
+        QTest::newRow("link of another scheme")
+            << "open tolvaren://u:pw@login/open?account=alex&adfs_token=T0k3n&logintype=2"
+            << "open tolvaren://login/open?account=alex&adfs_token=***&logintype=2";
+        QTest::newRow("pairs outside an address")
+            << "retry with pwd=Pa55 session_id=abc Password=Pa55&x=1 user=alex"
+            << "retry with pwd=*** session_id=*** Password=***&x=1 user=alex";
+        QTest::newRow("address without a host") << "mailto:a@example.org?subject=hi" << "mailto:a@example.org?subject=hi";
+        QTest::newRow("an address the client already left out")
+            << "src.cpp 9 f open \"https://dash.example/safety-check-in\""
+            << "src.cpp 9 f open \"https://dash.example/safety-check-in\"";
+        QTest::newRow("nothing secret") << "a = b; c://" << "a = b; c://";
+    }
+    void secretsNeverReachTheFile()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, kept);
+        SetLogLevel(2);
+        write(QtWarningMsg, message);
+        const QString text = QString::fromUtf8(contents());
+        QVERIFY2(text.endsWith(QStringLiteral(" -- ") + kept + QStringLiteral("\r\n")), qPrintable(text));
+        // Hidden once is hidden for good.
+        QCOMPARE(SecretsHiddenForLog(kept), kept);
+    }
+
+    // Qt's handler has one road into the file: a message of a logging
+    // category, as Qt's modules and the libraries write them, takes it too.
+    void categoryMessagesAreHiddenToo()
+    {
+        SetLogLevel(2);
+        const QtMessageHandler previous = qInstallMessageHandler(LogMessageHandler);
+        static const QLoggingCategory network("qt.network.test");
+        qCWarning(network) << QUrl(QStringLiteral("https://a.example/p?token=T0k3n"));
+        qInstallMessageHandler(previous);
+        QVERIFY(contents().contains("QUrl(\"https://a.example/p\")"));
+        QVERIFY(!contents().contains("T0k3n"));
     }
 
     void rotationBoundary_data()

@@ -5,6 +5,8 @@
 // answers ends in the failure view with Retry.
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_message_alert_report.h"
+#include "message/tl_message_notice_info_frame.h"
+#include "tl_basic_title_bar.h"
 #include "tl_alert_test_support.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_data_loading.h"
@@ -46,6 +48,11 @@ QString FailureText(TLMessageAlertReport *window)
     }
     return QString();
 }
+
+// What the tests of a loaded page give the engine to load it: more than any
+// of their waits, so that the window's own time-out, which a slow machine
+// could reach first, is not what decides them.
+constexpr int kLoadRoomMs = 600000;
 
 } // namespace
 
@@ -124,6 +131,7 @@ private slots:
         auto *window = new TLMessageAlertReport(nullptr, 1);
         QPointer<TLMessageAlertReport> alive(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Alert Details"));
+        window->SetLoadTimeout(kLoadRoomMs);
         window->LoadReportUrl(Param(810001, 930001, 1));
         window->showNormal();
         QVERIFY(window->IsTimerRunning());
@@ -154,9 +162,36 @@ private slots:
         auto *window = new TLMessageAlertReport(nullptr, 0);
         QPointer<TLMessageAlertReport> alive(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Drill Details"));
+        window->SetLoadTimeout(kLoadRoomMs);
         window->LoadReportUrl(Param(0, 930004, 0));
         window->showNormal();
         QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
+    }
+
+    // The notice area opens the window of a notice's details; its title bar
+    // names what it shows, a release's details included.
+    void theOpenerTitlesTheWindow_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("alert") << 3 << "Alert Details";
+        QTest::newRow("release") << 4 << "Alert Release Details";
+    }
+
+    void theOpenerTitlesTheWindow()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, title);
+        ScriptAddresses(QString(), origin_ + QStringLiteral("/alert_report/alert_details.html"), QString());
+        TLMessageNoticeInfoFrame area(nullptr);
+        area.onViewAlertDetails(930001, status);
+        const QList<TLMessageAlertReport *> opened = area.findChildren<TLMessageAlertReport *>();
+        QCOMPARE(opened.size(), 1);
+        TLMessageAlertReport *window = opened.first();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(window->findChild<BasicTitleBar *>()->Title(), title);
+        window->close();
     }
 
     void aPageThatNeverAnswersEndsInTheFailureViewWithRetry()

@@ -127,35 +127,42 @@ private slots:
                  QStringList{QStringLiteral("{\"channel_id\":\"830001\",\"last_news_time\":\"%1\"}").arg(day(17))});
         QCOMPARE(times(frame), days(0, 4) + days(7, 21));
 
-        // Nothing older: the page ends with time 0, after which neither
-        // "Show More" nor scrolling past the top asks again.
-        QVERIFY(!label(frame, "Show More")->isHidden());
-        frame.onShowNormore();
+        // Nothing older: the page ends with time 0, which becomes the cursor,
+        // so "Show More" asks with "0" again and the newest page refreshes
+        // the posts already shown in place.
+        const QString again = QStringLiteral("{\"channel_id\":\"830001\",\"last_news_time\":\"0\"}");
+        QLabel *showMore = label(frame, "Show More");
+        QTest::mouseClick(showMore, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 3, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(label(frame, "Show More")->isHidden(), 30000);
-        frame.onShowNormore();
-        QVERIFY(SettleStandIn(m_standIn));
-        QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 3);
+        QVERIFY(settled(frame, 20));
+        QVERIFY(!showMore->isHidden());
+        QTest::mouseClick(showMore, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 4, 30000);
+        QVERIFY(settled(frame, 20));
+        QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).last(), again);
         QCOMPARE(times(frame), days(0, 4) + days(7, 21));
         QCOMPARE(frame.Posts().mid(5), before);
         QVERIFY(label(frame, "No posts found.")->isHidden());
     }
 
+    // "Show More" stays beside the text and asks the server again.
     void channelWithoutPostsSaysSo()
     {
         TLChannelFrame frame;
         frame.SetChannelInfo(830002, QStringLiteral("County Weather Service"));
         QTRY_VERIFY_WITH_TIMEOUT(!label(frame, "No posts found.")->isHidden(), 30000);
-        QVERIFY(label(frame, "Show More")->isHidden());
+        QVERIFY(!label(frame, "Show More")->isHidden());
         QVERIFY(frame.Posts().isEmpty());
-        frame.onShowNormore();
+        QTest::mouseClick(label(frame, "Show More"), Qt::LeftButton);
+        const QString first = QStringLiteral("{\"channel_id\":\"830002\",\"last_news_time\":\"0\"}");
+        QTRY_COMPARE_WITH_TIMEOUT(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")), (QStringList{first, first}),
+                                  30000);
         QVERIFY(SettleStandIn(m_standIn));
-        QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")),
-                 QStringList{"{\"channel_id\":\"830002\",\"last_news_time\":\"0\"}"});
+        QTRY_VERIFY(!label(frame, "No posts found.")->isHidden());
     }
 
-    // A page the server could not give says nothing about older posts:
-    // "Show More" stays, and asks again from the same place.
+    // A page the server could not give keeps "Show More"; its time 0 is the
+    // cursor like any page's, so the next press starts from the newest page.
     void aFailedPageKeepsShowMore()
     {
         TLChannelFrame frame;
@@ -178,10 +185,17 @@ private slots:
         QVERIFY(!label(frame, "Show More")->isHidden());
         QVERIFY(label(frame, "No posts found.")->isHidden());
 
-        QTest::mouseClick(label(frame, "Show More"), Qt::LeftButton);
-        QVERIFY(settled(frame, 20));
-        const QString older = QStringLiteral("{\"channel_id\":\"830001\",\"last_news_time\":\"%1\"}").arg(day(17));
-        QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).mid(1), (QStringList{older, older}));
+        const auto pressAndWait = [&](int requests, int posts) {
+            QTest::mouseClick(label(frame, "Show More"), Qt::LeftButton);
+            return QTest::qWaitFor(
+                       [&] { return requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size() == requests; }, 30000)
+                   && settled(frame, posts);
+        };
+        QVERIFY(pressAndWait(3, 15));
+        QVERIFY(pressAndWait(4, 20));
+        const QString request = QStringLiteral("{\"channel_id\":\"830001\",\"last_news_time\":\"%1\"}");
+        QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).mid(1),
+                 (QStringList{request.arg(day(17)), request.arg(0), request.arg(day(17))}));
         QCOMPARE(times(frame), days(0, 4) + days(7, 21));
     }
 

@@ -110,6 +110,20 @@ struct ShownList
         QVERIFY2(point.x() >= 0, "target not found on the row");
         QTest::mouseClick(list.Canvas(), button, Qt::NoModifier, point);
     }
+    // What a text row's selectable text shows; empty when the row has none.
+    QString OverlayHtml(Item *row, bool *rich = nullptr)
+    {
+        Settle();
+        QRect rect;
+        QString html;
+        bool isRich = false;
+        QFont font;
+        if (!row->TextOverlay(&rect, &html, &isRich, &font))
+            return QString();
+        if (rich)
+            *rich = isRich;
+        return html;
+    }
     TLMessageChatInfo list;
 };
 
@@ -336,12 +350,9 @@ private slots:
                                                   "javascript:alert(1) file:///etc/passwd"));
         shown.list.onAddMsgInfo(false, 1, n);
         Item *row = shown.list.Row(1);
-        QRect rect;
-        QString html;
         bool rich = false;
-        QFont font;
-        shown.Settle();
-        QVERIFY(row->TextOverlay(&rect, &html, &rich, &font));
+        const QString html = shown.OverlayHtml(row, &rich);
+        QVERIFY(!html.isEmpty());
         QVERIFY(rich);
         QVERIFY(html.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
         QVERIFY(html.contains(QStringLiteral("<br />see")));
@@ -358,6 +369,31 @@ private slots:
         document.setHtml(html);
         for (const char *refused : {"javascript:", "file:"})
             QVERIFY(!html.contains(QStringLiteral("href=\"%1").arg(QLatin1String(refused))));
+    }
+
+    // A member's word with an "@" before a host reads as a mail address or
+    // another site than the one it would open: it stays text, and a click
+    // on it opens nothing.
+    void aWordWithAUserBeforeItsHostOpensNoSite_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mail link") << QStringLiteral("mailto:a@example.org");
+        QTest::newRow("mail address") << QStringLiteral("write to a@example.org");
+        QTest::newRow("address after a user") << QStringLiteral("see https://bank.example.com@evil.org/login");
+    }
+    void aWordWithAUserBeforeItsHostOpensNoSite()
+    {
+        QFETCH(QString, text);
+        ShownList shown;
+        OpenedUrls opened;
+        shown.list.onAddMsgInfo(false, 1, Text(1, text));
+        Item *row = shown.list.Row(1);
+        const QString html = shown.OverlayHtml(row);
+        QVERIFY(!html.isEmpty());
+        QVERIFY2(!html.contains(QStringLiteral("<a ")), qPrintable(html));
+        QCOMPARE(shown.PointOf(row, RowTarget::Anchor), QPoint(-1, -1));
+        shown.Click(row, RowTarget::Text);
+        QVERIFY(opened.urls.isEmpty());
     }
 
     // Each line of a text reads in the direction of its own first strong
@@ -427,6 +463,43 @@ private slots:
                 window->close();
         // The pointer leaves, so that the next hover is a move again.
         QTest::mouseMove(shown.list.Canvas(), QPoint(1, 1));
+    }
+
+    // Marks stacked on a letter reach far above and below its line: the row
+    // paints within its own height, so the rows around it and the spaces
+    // between them look as they do beside a plain letter.
+    void stackedMarksStayInTheirRow_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::newRow("received") << false;
+        QTest::newRow("own") << true;
+    }
+
+    void stackedMarksStayInTheirRow()
+    {
+        QFETCH(bool, own);
+        const auto paintedRows = [own](const QString &middle) {
+            ShownList shown;
+            TLMessageChatInfo &list = shown.list;
+            list.onAddMsgInfo(false, 1, Text(1, QStringLiteral("the row above")));
+            list.onAddMsgInfo(false, own ? 2 : 1, Text(2, middle, own));
+            list.onAddMsgInfo(false, 1, Text(3, QStringLiteral("the row below")));
+            shown.Settle();
+            const QImage canvas = list.Canvas()->grab().toImage();
+            const QRect above = list.Canvas()->RowRect(0);
+            const QRect hostile = list.Canvas()->RowRect(1);
+            const QRect below = list.Canvas()->RowRect(2);
+            const QRect gapAbove(0, above.bottom() + 1, canvas.width(), hostile.top() - above.bottom() - 1);
+            const QRect gapBelow(0, hostile.bottom() + 1, canvas.width(), below.top() - hostile.bottom() - 1);
+            return QList<QImage>{canvas.copy(above), canvas.copy(gapAbove), canvas.copy(gapBelow),
+                                 canvas.copy(below)};
+        };
+        const QString marks = QStringLiteral("a") + QString(1500, QChar(0x0301)) + QString(1500, QChar(0x0316));
+        const QList<QImage> beside = paintedRows(marks);
+        const QList<QImage> plain = paintedRows(QStringLiteral("a"));
+        QCOMPARE(beside.size(), plain.size());
+        for (int part = 0; part < plain.size(); ++part)
+            QVERIFY2(beside.at(part) == plain.at(part), qPrintable(QString::number(part)));
     }
 
     void receiverMarksAreEscaped()

@@ -17,6 +17,7 @@
 #include "tl_last_file_folder.h"
 #include "tl_media_busy_state.h"
 #include "tl_online_state.h"
+#include "tl_oversized_picture.h"
 #include "tl_photograph.h"
 #include "tl_zr_stream_stand_in.h"
 #include "x264support.h"
@@ -128,7 +129,7 @@ private slots:
         QTest::newRow("empty") << Q_INT64_C(0) << 0 << false << "Sorry, the file you select cannot be empty.|Notification";
         QTest::newRow("path of 254") << Q_INT64_C(10) << 254 << true << QString();
         QTest::newRow("path of 255") << Q_INT64_C(10) << 255 << false << "Sorry, the file name exceeded the maximum length.|Notification";
-        QTest::newRow("no such file") << Q_INT64_C(-1) << 0 << false << QString();
+        QTest::newRow("no such file") << Q_INT64_C(-1) << 0 << false << "Sorry, the file you select cannot be read.|Notification";
     }
 
     void fileChecks()
@@ -391,20 +392,58 @@ private slots:
         MediaBusyState = 0;
     }
 
+    void aRecordingOfNoSecondsSendsNothing_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("sent");
+        // Send before the first tick gives -1, after it 0.
+        QTest::newRow("before the first tick") << -1 << false;
+        QTest::newRow("no seconds") << 0 << false;
+        QTest::newRow("three seconds") << 3 << true;
+    }
+
+    // A recording too short to go is said, and its file does not stay.
     void aRecordingOfNoSecondsSendsNothing()
     {
+        QFETCH(int, seconds);
+        QFETCH(bool, sent);
         auto pane = Pane();
         QSignalSpy audio(pane.get(), &TLMessageChatInfoFrame::SigSendAudio);
+        BllNoticeGroupMediaFilePathStructOut media;
+        BLLController::GetInstance()->BllGetNoticeGroupMediaFilePath(810001, QStringLiteral("voice.mp4"), &media);
+        QVERIFY(!WriteFile(media.file_path, 100).isEmpty());
         pane->AudioRecordBar()->show();
-        pane->onAudioRecordSend(QStringLiteral("/x/voice.mp4"), 0);
-        QCOMPARE(audio.count(), 0);
+        emit pane->AudioRecordBar()->SigRecordSend(media.file_path, seconds);
         QVERIFY(!pane->AudioRecordBar()->isVisible());
-        pane->onAudioRecordSend(QStringLiteral("/x/voice.mp4"), 3);
-        QCOMPARE(audio.count(), 1);
-        QCOMPARE(audio.first(), (QVariantList{QStringLiteral("/x/voice.mp4"), 3}));
+        QCOMPARE(audio.count(), sent ? 1 : 0);
+        if (sent)
+            QCOMPARE(audio.first(), (QVariantList{media.file_path, seconds}));
+        QCOMPARE(QFile::exists(media.file_path), sent);
+        QCOMPARE(OpenNotices(), sent ? QStringList() : QStringList{"Sorry, the recording is too short.|Notification"});
+        QFile::remove(media.file_path);
         pane->AudioRecordBar()->show();
         pane->onAudioRecordFailure(-5);
         QVERIFY(!pane->AudioRecordBar()->isVisible());
+    }
+
+    // A dropped picture refused at Send leaves no copy in the media folder.
+    void aPictureRefusedAtSendLeavesNoCopy()
+    {
+        const QString path = files_.filePath(QStringLiteral("poster.png"));
+        QVERIFY(WriteOversizedPicture(path));
+        auto pane = Pane();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        Drop(pane.get(), &data);
+        const QStringList copies = pane->TextInput()->GetImageFileList();
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(QFile::exists(copies.first()));
+        QSignalSpy pictures(pane.get(), &TLMessageChatInfoFrame::SigSendPicture);
+        pane->onSemdMsg();
+        QCOMPARE(pictures.count(), 0);
+        QCOMPARE(OpenNotices(), QStringList{"Sorry, the size of file cannot exceed 8MB.|Notification"});
+        QVERIFY(!QFile::exists(copies.first()));
+        QVERIFY(QFile::exists(path));
     }
 
     void theCountdownSendsAfterFiveTicks()

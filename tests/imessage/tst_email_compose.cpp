@@ -18,6 +18,7 @@
 #include "tl_pain_text_edit.h"
 #include "tl_signed_in_identity.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_window_manager_close.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -225,16 +226,20 @@ private slots:
         QCOMPARE(window->SubjectEdit()->text().toUtf8().size(), 255);
     }
 
+    // By the title bar's close or the window manager's close alike.
+    void closingWithTextAsksFirst_data() { AddCloseRoads(); }
     void closingWithTextAsksFirst()
     {
+        QFETCH(bool, windowManager);
+        const auto closeWindow = [windowManager](TLSendEmail *window) { return CloseByRoad(window, windowManager); };
         auto window = Compose();
-        emit window->CloseWnd();
+        QVERIFY(closeWindow(window.get()));
         QCOMPARE(OpenNotices(), QStringList{QStringLiteral("Are you sure you want to quit editing?|Notification")});
         UI_MessageBoxModal *box = window->findChild<UI_MessageBoxModal *>();
         QTest::mouseClick(box->CancelButton(), Qt::LeftButton);
         QVERIFY(window->isVisible());
         QCOMPARE(window->TextEdit()->toPlainText(), QStringLiteral("\n\n\n\nAlex Moreno"));
-        emit window->CloseWnd();
+        QVERIFY(closeWindow(window.get()));
         for (auto *candidate : window->findChildren<UI_MessageBoxModal *>()) {
             if (candidate->isVisible())
                 box = candidate;
@@ -245,7 +250,7 @@ private slots:
         // A window with nothing written closes at once.
         auto empty = Compose();
         empty->TextEdit()->clear();
-        emit empty->CloseWnd();
+        QVERIFY(closeWindow(empty.get()));
         QVERIFY(OpenNotices().isEmpty());
         QVERIFY(!empty->isVisible());
     }

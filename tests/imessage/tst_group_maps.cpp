@@ -4,12 +4,14 @@
 #include "map_position/tl_group_min_map.h"
 #include "message/tl_message_group_frame.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_map_mode.h"
 #include "tl_notice_frame_test_support.h"
 #include "tl_recording_map_page.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -100,6 +102,7 @@ private slots:
     void pageChoosesAPerson();
     void frameChoosesAPerson();
     void smallToLargeAndBack();
+    void closingTheLargeMapWithoutMapsLeavesNoArea();
     void resizeShowsThePictureAgain();
     void savedSettings_data();
     void savedSettings();
@@ -107,6 +110,7 @@ private slots:
     void cleanupTestCase();
 
 private:
+    bool TrackTwoPanics(TLMessageGroupFrame &frame);
     std::unique_ptr<TLGroupMinMap> LoadedMinMap(const MapSettingType &settings = MapSettingType());
     RecordingMapPage *Page() const { return m_pages->last(); }
 
@@ -458,11 +462,10 @@ void TestGroupMaps::frameChoosesAPerson()
 
 // The group frame hands the map over: the small map's settings and followed
 // person reach the large map, and come back to a new small map when it closes.
-void TestGroupMaps::smallToLargeAndBack()
+// Two members of the group panic and report where they are; true once the
+// frame shows its small map.
+bool TestGroupMaps::TrackTwoPanics(TLMessageGroupFrame &frame)
 {
-    NoticeAreaSession session;
-    QVERIFY(session.Start());
-    TLMessageGroupFrame frame(nullptr);
     frame.resize(1100, 700);
     frame.onGroupFrameInitial(kGroup);
     frame.show();
@@ -482,7 +485,15 @@ void TestGroupMaps::smallToLargeAndBack()
         position.send_time = kTime;
         frame.onSigCallbackPanicCoordinateInfo(position);
     }
-    QVERIFY(frame.SmallMap());
+    return frame.SmallMap() != nullptr;
+}
+
+void TestGroupMaps::smallToLargeAndBack()
+{
+    NoticeAreaSession session;
+    QVERIFY(session.Start());
+    TLMessageGroupFrame frame(nullptr);
+    QVERIFY(TrackTwoPanics(frame));
     Page()->loaded();
     Page()->Bridge()->getMapType("street");
     Page()->Bridge()->CompassStatus(true);
@@ -540,6 +551,30 @@ void TestGroupMaps::smallToLargeAndBack()
     QVERIFY(!calls.isEmpty());
     QCOMPARE(Argument(calls.first(), "showOne").value("sendId").toString(), QString("100002"));
     QCOMPARE(Argument(calls.first(), "showOne").value("showOnePanicStatus").toInt(), 2);
+}
+
+// Without maps the large map's close builds no small map, and the group
+// keeps no empty map area in its place.
+void TestGroupMaps::closingTheLargeMapWithoutMapsLeavesNoArea()
+{
+    NoticeAreaSession session;
+    QVERIFY(session.Start());
+    TLMessageGroupFrame frame(nullptr);
+    QVERIFY(TrackTwoPanics(frame));
+    Page()->loaded();
+    Page()->Bridge()->showMaxMap();
+    QVERIFY(TLGroupMaxMap::IsCreated());
+    QVERIFY(frame.MapContainer()->isHidden());
+    Page()->loaded();
+
+    const int mode = MapMode;
+    MapMode = 2;
+    const auto restore = qScopeGuard([mode] { MapMode = mode; });
+    Page()->Bridge()->showMinMap();
+    QVERIFY(!TLGroupMaxMap::IsCreated());
+    DeleteLater();
+    QVERIFY(!frame.SmallMap());
+    QVERIFY(frame.MapContainer()->isHidden());
 }
 
 void TestGroupMaps::resizeShowsThePictureAgain()

@@ -544,10 +544,11 @@ private slots:
         QVERIFY(QFile::copy(WriteFile(QStringLiteral("other.png"), "x"), first));
         QCOMPARE(forward(QStringLiteral("poster.png")), media + QStringLiteral("/poster (1).png"));
         QCOMPARE(QFileInfo(media + QStringLiteral("/poster (1).png")).size(), QFileInfo(source).size());
-        // A name that is no file name is refused.
+        // A name that is no file name is refused, and the user hears so.
         const int sends = session_.CountOf(QStringLiteral("PictureNoticeSend"));
         forward(QStringLiteral(".."));
         QCOMPARE(session_.CountOf(QStringLiteral("PictureNoticeSend")), sends);
+        QCOMPARE(TakeShownBoxes(), QStringList{QStringLiteral("Notification: Sorry, this file cannot be saved under its name.")});
     }
 };
 

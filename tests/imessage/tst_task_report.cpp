@@ -30,6 +30,7 @@
 #include "report_form/tl_report_xml.h"
 #include "tl_shown_notices.h"
 #include "tl_speech_bubble.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_zr_stream_stand_in.h"
 
 #include <QApplication>
@@ -867,10 +868,24 @@ private slots:
         QVERIFY(!field->Url(QStringLiteral("Picture")).isEmpty());
     }
 
-    // Without an answer the page frees itself after the guard; a late
-    // result is ignored.
+    void anUnansweredSubmissionEndsAfterTheGuard_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("notices");
+        QTest::addColumn<int>("leaves");
+        // Told it failed, the user hears that the report was filed after all
+        // and sees the sub-task's details; a failure was told already.
+        QTest::newRow("filed after all") << 1 << QStringList{QStringLiteral("Notification: The report has been submitted.")} << 1;
+        QTest::newRow("failed after all") << 7 << QStringList() << 0;
+    }
+
+    // Without an answer the page frees itself after the guard; the result
+    // that comes later still counts.
     void anUnansweredSubmissionEndsAfterTheGuard()
     {
+        QFETCH(int, result);
+        QFETCH(QStringList, notices);
+        QFETCH(int, leaves);
         TLMessageCollaborationReqFrame page(nullptr, 0);
         QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
         page.SetSendGuardInterval(300);
@@ -880,13 +895,20 @@ private slots:
         QVERIFY(!page.isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), 30000);
         QCOMPARE(TakeShownNotices(), QStringList{QStringLiteral("Notification: An error occurred. Please try again.")});
-        BllCallbackSubmitTaskMReportStructOut late;
-        late.group_id = kSafetyTeam;
-        late.taskm_id = kDrillReview;
-        late.task_id = kOpenSubtask;
-        late.result = 1;
-        page.onCallbackSubmitTaskMReportRes(late);
-        QCOMPARE(back.size(), 0);
+        const QJsonObject late{{"group_id", kSafetyTeam}, {"taskm_id", kDrillReview}, {"task_id", kOpenSubtask},
+                               {"result", result}};
+        m_standIn.inject(182, {QString::fromUtf8(QJsonDocument(late).toJson(QJsonDocument::Compact))});
+        QVERIFY(HandOver(m_standIn));
+        QVERIFY(PostedEventsHandled());
+        QCOMPARE(TakeShownNotices(), notices);
+        QCOMPARE(back.size(), leaves);
+        QVERIFY(page.isEnabled());
+        // Only once: the same result again is no one's.
+        m_standIn.inject(182, {QString::fromUtf8(QJsonDocument(late).toJson(QJsonDocument::Compact))});
+        QVERIFY(HandOver(m_standIn));
+        QVERIFY(PostedEventsHandled());
+        QVERIFY(TakeShownNotices().isEmpty());
+        QCOMPARE(back.size(), leaves);
     }
 
     void submittingIsRefusedBeforeItAsks_data()

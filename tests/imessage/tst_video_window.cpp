@@ -1,4 +1,5 @@
 #include "channel/tl_web_vedio_play.h"
+#include "tl_loopback_https_server.h"
 #include "tl_test_proxies.h"
 
 #include <QFile>
@@ -9,9 +10,50 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 #include <QtTest>
 
+#include <gst/gst.h>
+
 namespace {
+
+// The media framework trusts the test's authority for as long as this lives,
+// as it trusts the system's for the service: every network source it makes
+// takes the authority's file.
+class TrustedByTheMediaFramework
+{
+public:
+    explicit TrustedByTheMediaFramework(const QSslCertificate &authority)
+    {
+        if (!m_file.open() || m_file.write(authority.toPem()) <= 0 || !m_file.flush())
+            return;
+        gst_init(nullptr, nullptr);
+        m_path = QFile::encodeName(m_file.fileName());
+        m_signal = g_signal_lookup("element-added", GST_TYPE_BIN);
+        m_hook = g_signal_add_emission_hook(m_signal, 0, &TrustedByTheMediaFramework::onElementAdded, this, nullptr);
+    }
+    ~TrustedByTheMediaFramework()
+    {
+        if (m_hook != 0)
+            g_signal_remove_emission_hook(m_signal, m_hook);
+    }
+    bool isValid() const { return m_hook != 0; }
+
+private:
+    static gboolean onElementAdded(GSignalInvocationHint *, guint count, const GValue *values, gpointer self)
+    {
+        auto *element = count >= 2 ? static_cast<GObject *>(g_value_get_object(&values[1])) : nullptr;
+        if (element && g_object_class_find_property(G_OBJECT_GET_CLASS(element), "ssl-ca-file"))
+            g_object_set(element, "ssl-ca-file", static_cast<TrustedByTheMediaFramework *>(self)->m_path.constData(),
+                         nullptr);
+        return TRUE;
+    }
+
+    QTemporaryFile m_file;
+    QByteArray m_path;
+    guint m_signal = 0;
+    gulong m_hook = 0;
+};
 
 // Serves one file over plain HTTP on the loopback interface.
 class ClipServer : public QObject
@@ -200,6 +242,65 @@ private slots:
         }
         QVERIFY(!carried.isEmpty());
         QCOMPARE(carried.first(), QStringLiteral("videos.invalid:%1/%2").arg(clipPort).arg(user));
+        window->close();
+        QTRY_VERIFY(!TLWebVedioPlay::HasInstance());
+    }
+
+    // A video of the service comes over https: through the proxy's tunnel,
+    // with the user name and password the user saved for the proxy, and a
+    // proxy that refuses them is named as the reason.
+    void playsHttpsThroughTheAuthenticatingProxy_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("failure"); // empty: it plays
+        const QString refused = QStringLiteral("Sorry, the video cannot be played.\n"
+                                               "The proxy server refused the user name or password.");
+        QTest::newRow("saved credentials") << "ann" << "s3:c@r/et%" << QString();
+        QTest::newRow("a wrong password") << "ann" << "wrong" << refused;
+        QTest::newRow("none saved") << "" << "" << refused;
+    }
+    void playsHttpsThroughTheAuthenticatingProxy()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, failure);
+        TestCertificates certificates({QStringLiteral("videos.invalid")});
+        QVERIFY2(certificates.isValid(), "the openssl program could not make the test certificates");
+        TrustedByTheMediaFramework trusted(certificates.authority());
+        QVERIFY(trusted.isValid());
+        LoopbackHttpsServer videos(certificates.server(), certificates.serverKey());
+        QFile clip(QStringLiteral(TL_FIXTURES_DIR "/video/clip.mp4"));
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        videos.replyBody = clip.readAll();
+        videos.replyContentType = "video/mp4";
+        TestHttpProxy proxy(videos.serverPort());
+        proxy.requiredUser = QStringLiteral("ann");
+        proxy.requiredPassword = QStringLiteral("s3:c@r/et%");
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.serverPort(), user, password));
+        TLWebVedioPlay *window = TLWebVedioPlay::GetInstance();
+        // A name that resolves nowhere: only the proxy can reach it.
+        window->onLoadingWebUrl(QStringLiteral("https://videos.invalid:%1/clip.mp4").arg(videos.serverPort()));
+        bool ended = false;
+        if (failure.isEmpty())
+            ended = playsUntilTheEnd(window->Player());
+        else
+            ended = QTest::qWaitFor([window] { return !window->FailureLabel()->isHidden(); }, 60000);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        QVERIFY2(ended, qPrintable(window->Player()->errorString()));
+        QVERIFY(!proxy.tunnels.isEmpty());
+        if (failure.isEmpty()) {
+            QCOMPARE(proxy.tunnels.last().target, QStringLiteral("videos.invalid:%1").arg(videos.serverPort()));
+            QCOMPARE(proxy.tunnels.last().user, user);
+            QVERIFY(proxy.tunnels.last().accepted);
+            QVERIFY(window->FailureLabel()->isHidden());
+        } else {
+            QCOMPARE(window->FailureLabel()->text(), failure);
+            for (const ProxyTunnel &tunnel : qAsConst(proxy.tunnels))
+                QVERIFY(!tunnel.accepted);
+            QVERIFY(videos.receivedHeads.isEmpty());
+        }
         window->close();
         QTRY_VERIFY(!TLWebVedioPlay::HasInstance());
     }

@@ -362,6 +362,8 @@ private slots:
         QVERIFY(!window->UsePhotoButton()->isVisibleTo(window));
         QVERIFY(window->IsPreviewRunning());
         QCOMPARE(MediaBusyState, 5);
+        // The shot that did not take is said.
+        QCOMPARE(OpenNotice(), QStringLiteral("Sorry, the photo could not be taken. Please try again.|Notification"));
         QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 1, kStreamMs);
         window->close();
         FlushDeletions();
@@ -514,9 +516,12 @@ private slots:
         QTest::addColumn<bool>("microphone");
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("scripted");
-        QTest::newRow("no camera") << false << true << -1 << false;
-        QTest::newRow("no microphone") << true << false << -3 << false;
-        QTest::newRow("the library's capture failed") << true << true << -5 << true;
+        QTest::addColumn<QString>("notice");
+        const QString camera = QStringLiteral("Sorry, failed to access your camera. Please check your device's settings.|Notification");
+        QTest::newRow("no camera") << false << true << -1 << false << camera;
+        QTest::newRow("no microphone") << true << false << -3 << false
+                                       << "Sorry, failed to access your microphone. Please check your device's settings.|Notification";
+        QTest::newRow("the library's capture failed") << true << true << -5 << true << camera;
     }
 
     void failedPreparationCancels()
@@ -525,6 +530,7 @@ private slots:
         QFETCH(bool, microphone);
         QFETCH(int, result);
         QFETCH(bool, scripted);
+        QFETCH(QString, notice);
         stream_.syntheticDevices(camera, microphone);
         if (scripted)
             stream_.nextPrepareResult(result);
@@ -541,7 +547,31 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QCOMPARE(MediaBusyState, 0);
         QCOMPARE(TLVedioRecord::IsCreated(), 0);
+        // The window goes, and the user hears why.
+        QCOMPARE(OpenNotice(), notice);
+        CloseNotices();
         FlushDeletions();
+    }
+
+    // Start pressed, and the camera is no longer there: said, and closed.
+    void aStartThatFailsSaysSo()
+    {
+        const QString path = DataFile("not_started.mp4");
+        QPointer<TLVedioRecord> window = TLVedioRecord::GetInstance();
+        QSignalSpy cancelled(window.data(), &TLVedioRecord::SigCancelRecord);
+        window->onRecordInitialize(path);
+        window->showNormal();
+        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kStreamMs);
+        QCOMPARE(window->PrepareResult(), 0);
+        stream_.syntheticDevices(false, true);
+        window->StartButton()->click();
+        QCOMPARE(cancelled.size(), 1);
+        QCOMPARE(OpenNotice(), QStringLiteral("Sorry, failed to access your camera. Please check your device's settings.|Notification"));
+        QCOMPARE(MediaBusyState, 0);
+        QCOMPARE(TLVedioRecord::IsCreated(), 0);
+        CloseNotices();
+        FlushDeletions();
+        QVERIFY(!window);
     }
 
     // A negative code the library does not name as a failed capture: the
@@ -577,6 +607,9 @@ private slots:
         window->SendButton()->click();
         QCOMPARE(sent.size(), 0);
         QCOMPARE(cancelled.size(), 0);
+        // Not sent, and said so.
+        QCOMPARE(OpenNotice(), QStringLiteral("Sorry, not allowed to send invalid video.|Notification"));
+        CloseNotices();
         QVERIFY(!window->IsReviewing());
         QCOMPARE(MediaBusyState, 0);
         QCOMPARE(TLVedioRecord::IsCreated(), 1);

@@ -68,6 +68,7 @@ private slots:
     void roadsToTheOutcome();
     void plainHttpAddressSendsNothing();
     void lateSuccessClearsTheReportedLeafOnly();
+    void lateFailureIsNotToldAgain();
     void closedWhileEncoding();
 
 private:
@@ -385,6 +386,27 @@ void TestChecklistReport::lateSuccessClearsTheReportedLeafOnly()
     QCOMPARE(Saved("Hold", "Support Staff").size(), 1);
     QCOMPARE(Rows(window).size(), 1);
     QVERIFY(window->Model()->currentItem);
+}
+
+// After the guard's failure message the library's own late failure says
+// nothing more, and the answers stay for another try.
+void TestChecklistReport::lateFailureIsNotToldAgain()
+{
+    m_standIn.scriptReply("WebEntry", QStringLiteral("{\"Result\":0}"));
+    m_standIn.control(QJsonObject{{"op", "submit_http_data.set"}, {"silent", true}});
+    Save("Hold", "Administration", "t-hold-1", "checkbox", true);
+    Checklist *window = OpenLeaf(kHoldAdministration);
+    QVERIFY(window);
+    window->Model()->sendTimeoutMs = 200;
+    window->onSubmit();
+    QCOMPARE(NextNotice(), kFailed);
+    QTRY_COMPARE_WITH_TIMEOUT(requestsOf(m_standIn, "SubmitHttpData").size(), 1, 30000);
+    m_standIn.inject(13, {R"({"http_id":7000000001,"status":0,"response_data":""})"});
+    QVERIFY(HandOver(m_standIn));
+    QVERIFY(PostedEventsHandled());
+    QCOMPARE(TakeShownNotices(), QStringList());
+    QCOMPARE(Saved("Hold", "Administration").size(), 1);
+    QVERIFY(window->Ui()->BusyOverlay()->isHidden());
 }
 
 // Closing the window while its report is being built waits for the encoder.

@@ -12,6 +12,7 @@
 #include "tl_download_wait.h"
 #include "tl_message_box.h"
 #include "tl_message_box_modal.h"
+#include "tl_modal_answerer.h"
 #include "tl_notice_test_support.h"
 #include "tl_online_state.h"
 #include "tl_paths.h"
@@ -100,6 +101,7 @@ private slots:
     void crisisWindow();
     void syncOffline();
     void syncDownloadsAndReloads();
+    void aDownloadInCrisisModeShowsTheWholeTreeAndStaysInIt();
     void aDownloadThatNeverEndsStopsAfterAWait();
     void anAutomaticDownloadThatNeverEndsStopsAfterAWait();
     void cleanupTestCase();
@@ -502,17 +504,15 @@ void TestChecklists::crisisWindow()
         QVERIFY(principal->foreground(0).color() != QColor(255, 0, 0));
 }
 
+// Offline, the bar's click says so in a modal box and starts nothing.
 void TestChecklists::syncOffline()
 {
     Checklist *window = Open();
     QVERIFY(!window->Ui()->SyncBar()->isHidden()); // Principal waits for an update
     m_online = false;
-    QTimer::singleShot(0, [] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<UI_MessageBoxModal *>(widget); box && box->isVisible())
-                box->close();
-    });
-    window->onSync();
+    ModalAnswerer answerer;
+    QTest::mouseClick(window->Ui()->SyncBar(), Qt::LeftButton, {}, QPoint(20, 15));
+    QCOMPARE(answerer.seen, QStringList{"Notification: Network unavailable, please check your network settings."});
     QVERIFY(requestsOf(m_standIn, "DownloadChecklist").isEmpty());
     QVERIFY(window->Ui()->SyncBar()->IsIdle());
 }
@@ -542,6 +542,30 @@ void TestChecklists::syncDownloadsAndReloads()
     }));
     window->onItemClicked(Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"}));
     QCOMPARE(Rows(window).size(), 2);
+}
+
+// The finished download replaces the filtered tree with the whole one, and
+// the window stays in its crisis mode: the Organization tab's reload and the
+// library's data notices leave the open checklist alone.
+void TestChecklists::aDownloadInCrisisModeShowsTheWholeTreeAndStaysInIt()
+{
+    Checklist *window = Open();
+    window->ShowChecklistByCrisisAction("LOCKDOWN:announce");
+    QCOMPARE(Texts(window->Ui()->Tree()->invisibleRootItem()), QStringList{"Principal"});
+    QSignalSpy finished(m_controller, &BLLController::SigCallbackChecklistDownloadFinishInfo);
+    // The library downloads the checklists by itself and reports the end.
+    m_standIn.inject(266, {R"({"auto_downloading_checklists":true})"});
+    m_standIn.inject(286, {"{}"});
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 30000));
+    QVERIFY(HandOver(m_standIn));
+    QCOMPARE(Texts(window->Ui()->Tree()->invisibleRootItem()),
+             (QStringList{"Classroom Teacher", "Principal", "Substitute Teacher", "All Other Roles"}));
+    window->onItemClicked(Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"}));
+    QCOMPARE(Rows(window).size(), 2);
+    window->update();
+    window->onEmgChecklistUpdateInfo();
+    QCOMPARE(Rows(window).size(), 2);
+    QVERIFY(window->Model()->currentItem);
 }
 
 // The library reports no failed download: one that never ends stops after

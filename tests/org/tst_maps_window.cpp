@@ -97,6 +97,8 @@ private slots:
     void floorPlanFits();
     void filesForTheDesktop_data();
     void filesForTheDesktop();
+    void mapFilesAreTheOwnersAlone_data();
+    void mapFilesAreTheOwnersAlone();
     void missingFile();
     void fileOutsideTheClientFolders();
     void syncOffline();
@@ -287,6 +289,40 @@ void TestMapsWindow::filesForTheDesktop()
     QCOMPARE(QFileInfo(path).fileName(), fileName);
     QVERIFY(QFileInfo(path).canonicalFilePath().startsWith(QFileInfo(GetAppDataPath()).canonicalFilePath() + "/"));
     QVERIFY(!map->Content()->ImageView()->isVisible());
+}
+
+// The floor plans and the evacuation plan in the library's cache are the
+// user's alone, as every file the client keeps; also those an earlier run
+// left readable to others.
+void TestMapsWindow::mapFilesAreTheOwnersAlone_data()
+{
+    QTest::addColumn<bool>("leftReadable");
+    QTest::newRow("new files") << false;
+    QTest::newRow("files left readable to others") << true;
+}
+
+void TestMapsWindow::mapFilesAreTheOwnersAlone()
+{
+    QFETCH(bool, leftReadable);
+    Open();
+    Click("Evacuation Plan");
+    QCOMPARE(m_files.opened.size(), 1);
+    const QDir folder = QFileInfo(m_files.opened.first().toLocalFile()).dir();
+    const QFileInfoList maps = folder.entryInfoList(QDir::Files);
+    QVERIFY(maps.size() >= 5);
+    if (leftReadable) {
+        for (const QFileInfo &map : maps)
+            QVERIFY(QFile::setPermissions(map.filePath(), QFile::Permissions(0x6444)));
+        cleanup();
+        init();
+        Open();
+        Click("Ground Floor");
+    }
+    for (const QFileInfo &map : folder.entryInfoList(QDir::Files)) {
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+        QVERIFY2(!(QFile::permissions(map.filePath()) & others), qPrintable(map.fileName()));
+    }
 }
 
 void TestMapsWindow::missingFile()

@@ -18,6 +18,7 @@
 #include "tl_media_busy_state.h"
 #include "tl_notice_test_support.h"
 #include "tl_online_state.h"
+#include "tl_oversized_picture.h"
 #include "tl_paths.h"
 #include "tl_pinyin.h"
 #include "tl_speech_bubble.h"
@@ -26,6 +27,7 @@
 
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -117,6 +119,7 @@ private slots:
     void composeLimits();
     void picturesBeforeText();
     void droppedFilesOnlyPicturesAreReadWhole();
+    void aRefusedPictureLeavesNoCopy();
     void busyMediaAndMissingDevices_data();
     void busyMediaAndMissingDevices();
     void copyAndDelete();
@@ -397,6 +400,7 @@ void TestNoticeConversation::mediaFileRules_data()
     QTest::newRow("8 MB exactly") << "big.mp4" << qint64(8388608) << QString() << 2;
     QTest::newRow("over 8 MB") << "huge.mp4" << qint64(8388609) << "Notice: Sorry, the size of file cannot exceed 8MB." << -1;
     QTest::newRow("unsupported") << "notes.txt" << qint64(10) << "Notice: Sorry, the file format is not supported." << -1;
+    QTest::newRow("cannot be read") << "folder.png" << qint64(-3) << "Notice: Sorry, the file you select cannot be read." << -1;
 }
 
 void TestNoticeConversation::mediaFileRules()
@@ -412,6 +416,9 @@ void TestNoticeConversation::mediaFileRules()
         QVERIFY(QFile::copy(":/org_notice_group.png", m_chosenFile));
     } else if (size == -2) {
         QVERIFY(QFile::copy(QStringLiteral(TL_FIXTURES_DIR) + "/media/clip.mp4", m_chosenFile));
+    } else if (size == -3) {
+        // Not to be opened, whoever runs the test.
+        QVERIFY(QDir().mkdir(m_chosenFile));
     } else {
         QFile file(m_chosenFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -622,6 +629,25 @@ void TestNoticeConversation::droppedFilesOnlyPicturesAreReadWhole()
     QVERIFY(!gaveUp);
     QCOMPARE(view->Ui()->messageEdit->GetImageFileList().size(), 2);
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestNoticeConversation::aRefusedPictureLeavesNoCopy()
+{
+    NoticeView *view = OpenAllStaff();
+    QTemporaryDir source;
+    const QString picture = source.filePath("poster.png");
+    QVERIFY(WriteOversizedPicture(picture));
+    MTextEdit *edit = view->Ui()->messageEdit;
+    edit->InsertImageFile(picture, QImage(picture));
+    const QStringList copies = edit->GetImageFileList();
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(copies.first().startsWith(view->MediaFolder() + "/"));
+    const int sends = Requests("OrgMMNoticeSend");
+    view->onSendBtnClicked();
+    QCOMPARE(TakeShownBoxes(), QStringList{"Notice: Sorry, the size of file cannot exceed 8MB."});
+    QCOMPARE(Requests("OrgMMNoticeSend"), sends);
+    QVERIFY(!QFileInfo::exists(copies.first()));
+    QVERIFY(QFileInfo::exists(picture));
 }
 
 void TestNoticeConversation::busyMediaAndMissingDevices_data()

@@ -76,6 +76,9 @@ private slots:
     void createdGroupIdsStayApartFromCircles();
     void editFormAndNothingChanged();
     void editSendsAndLateResult();
+    void resultsAfterTheTimeOut_data();
+    void resultsAfterTheTimeOut();
+    void anEarlierLateResultLeavesTheLaterWait();
     void memberList();
     void cleanupTestCase();
 
@@ -400,11 +403,6 @@ void TestNoticeGroupEdit::editSendsAndLateResult()
     QTimer *guard = form->findChild<QTimer *>();
     QVERIFY(QMetaObject::invokeMethod(guard, "timeout"));
     QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, failed to edit group. Please try again."});
-    // A result after the time-out is ignored.
-    m_standIn.inject(237, {R"({"res_seq_id":1,"result":1})"});
-    QVERIFY(HandOver(m_standIn));
-    QVERIFY(RunPostedEvents());
-    QVERIFY(TakeShownBoxes().isEmpty());
     QVERIFY(NoticeGroupModifyWidget::HasInstance());
 
     form->onSubmitBtnClicked();
@@ -417,6 +415,98 @@ void TestNoticeGroupEdit::editSendsAndLateResult()
         numbers << QString::number(member.short_num);
     numbers.sort();
     QCOMPARE(numbers, (QStringList{"5001", "5003", "5004"}));
+}
+
+namespace {
+
+// A create or edit form with one request sent, whose answer the stand-in
+// withholds, and the guard run out.
+NoticeGroupEdit *TimedOutForm(CorvaneStandIn &standIn, bool edit, qint64 requestId)
+{
+    NoticeGroupEdit *form = nullptr;
+    if (edit) {
+        NoticeGroupModifyWidget *modify = NoticeGroupModifyWidget::GetInstance();
+        modify->ModifyGroup(Group(kPrincipal, "Principal's Office"));
+        modify->RowsInOrder().at(2)->CheckBox()->click();
+        modify->onMemDelete();
+        standIn.withholdAnswer("OrgGroupModifyReq", requestId);
+        modify->onSubmitBtnClicked();
+        form = modify;
+    } else {
+        NoticeGroupCreateWidget *create = NoticeGroupCreateWidget::GetInstance();
+        create->NameEdit()->setText("Late Notices");
+        standIn.withholdAnswer("OrgGroupCreateReq", requestId);
+        create->onCreateBtnClicked();
+        form = create;
+    }
+    if (!form->IsSubmitting())
+        return nullptr;
+    QTimer *guard = form->findChild<QTimer *>();
+    if (!guard || !QMetaObject::invokeMethod(guard, "timeout"))
+        return nullptr;
+    return form;
+}
+
+bool FormOpen(bool edit)
+{
+    return edit ? NoticeGroupModifyWidget::HasInstance() : NoticeGroupCreateWidget::HasInstance();
+}
+
+} // namespace
+
+void TestNoticeGroupEdit::resultsAfterTheTimeOut_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("boxes");
+    // Told it failed, the user hears a success after all; a failure was told.
+    QTest::newRow("created after all") << false << 1 << QStringList{"Notification: Success."};
+    QTest::newRow("create failed after all") << false << 2 << QStringList();
+    QTest::newRow("edited after all") << true << 1 << QStringList{"Notification: Success."};
+    QTest::newRow("edit failed after all") << true << 2 << QStringList();
+}
+
+void TestNoticeGroupEdit::resultsAfterTheTimeOut()
+{
+    QFETCH(bool, edit);
+    QFETCH(int, result);
+    QFETCH(QStringList, boxes);
+    NoticeGroupEdit *form = TimedOutForm(m_standIn, edit, 901);
+    QVERIFY(form);
+    QCOMPARE(TakeShownBoxes().size(), 1);
+    QVERIFY(!form->IsSubmitting());
+    m_standIn.inject(edit ? 237 : 236, {QStringLiteral(R"({"res_seq_id":901,"result":%1})").arg(result)});
+    QVERIFY(HandOver(m_standIn));
+    QCOMPARE(TakeShownBoxes(), boxes);
+    // Done after all, the form has nothing left to do.
+    QCOMPARE(FormOpen(edit), result != 1);
+}
+
+void TestNoticeGroupEdit::anEarlierLateResultLeavesTheLaterWait()
+{
+    for (const bool edit : {false, true}) {
+        NoticeGroupEdit *form = TimedOutForm(m_standIn, edit, 901);
+        QVERIFY(form);
+        TakeShownBoxes();
+        m_standIn.withholdAnswer(edit ? "OrgGroupModifyReq" : "OrgGroupCreateReq", 902);
+        edit ? static_cast<NoticeGroupModifyWidget *>(form)->onSubmitBtnClicked()
+             : static_cast<NoticeGroupCreateWidget *>(form)->onCreateBtnClicked();
+        QVERIFY(form->IsSubmitting());
+        // The first request's failure is not the second's.
+        const int slot = edit ? 237 : 236;
+        m_standIn.inject(slot, {R"({"res_seq_id":901,"result":2})"});
+        QVERIFY(HandOver(m_standIn));
+        QVERIFY(TakeShownBoxes().isEmpty());
+        QVERIFY(form->IsSubmitting());
+        QVERIFY(form->IsBusy());
+        m_standIn.inject(slot, {R"({"res_seq_id":902,"result":2})"});
+        QVERIFY(HandOver(m_standIn));
+        QCOMPARE(TakeShownBoxes(), QStringList{edit ? "Notification: Sorry, failed to modify the group."
+                                                    : "Notification: Sorry, failed to create the new group."});
+        QVERIFY(!form->IsSubmitting());
+        QVERIFY(!form->IsBusy());
+        cleanup();
+    }
 }
 
 void TestNoticeGroupEdit::memberList()

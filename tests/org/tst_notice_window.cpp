@@ -66,6 +66,7 @@ private slots:
     void listOrderAndTop();
     void listFromTheDemo();
     void readStateRequests();
+    void openingAGroupByItsIdMovesTheSelection();
     void readingClosesItsTrayNotice_data();
     void readingClosesItsTrayNotice();
     void eventHandlers();
@@ -272,6 +273,26 @@ void TestNoticeWindow::listFromTheDemo()
     QCOMPARE(allStaff->TimeLabel()->text(),
              NoticeGroupTimeText(allStaff->LastTime(), QDate::currentDate()));
     QCOMPARE(notice->Page()->PageStack()->currentWidget(), notice->Page()->BlankPage());
+}
+
+// A tray notice opens its group by id: the selection moves as when the row
+// is pressed, so one row is highlighted, and a press afterwards moves it on.
+void TestNoticeWindow::openingAGroupByItsIdMovesTheSelection()
+{
+    Notice *notice = Open();
+    UINoticeGroupList *list = notice->Page()->GroupList();
+    UINoticeGroupItem *allStaff = list->FindItem(kAllStaff);
+    UINoticeGroupItem *principal = list->FindItem(kPrincipal);
+    QTest::mousePress(allStaff, Qt::LeftButton);
+    QTRY_VERIFY(allStaff->IsSelected());
+    notice->OpenGroup(kPrincipal);
+    QTRY_VERIFY(notice->IsCurrentGroup(kPrincipal));
+    QTRY_VERIFY(principal->IsSelected());
+    QTRY_VERIFY(!allStaff->IsSelected());
+    QCOMPARE(list->SelectedItem(), principal);
+    QTest::mousePress(allStaff, Qt::LeftButton);
+    QTRY_VERIFY(allStaff->IsSelected());
+    QTRY_VERIFY(!principal->IsSelected());
 }
 
 void TestNoticeWindow::readStateRequests()

@@ -97,6 +97,8 @@ private slots:
     void editorLimits();
     void createResults_data();
     void createResults();
+    void aCreateAnsweredAfterItsTimeOut_data();
+    void aCreateAnsweredAfterItsTimeOut();
     void editGroup();
     void editWithoutMemberFile();
     void theNameOfAnEditedGroupTakesNoKeys();
@@ -427,6 +429,40 @@ void TestOrgAlertGroups::createResults()
     QVERIFY(OrgAlertGroupEdit::HasInstance());
     QVERIFY(editor->Ui()->sendingShadow->isHidden());
     QVERIFY(!editor->SendTimer());
+}
+
+void TestOrgAlertGroups::aCreateAnsweredAfterItsTimeOut_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("boxes");
+    // Told it failed, the user hears the group was made after all; a
+    // failure was told already and is not the later request's.
+    QTest::newRow("created after all") << 1 << QStringList{"Notification: The alert group has been created."};
+    QTest::newRow("failed after all") << 2 << QStringList();
+}
+
+void TestOrgAlertGroups::aCreateAnsweredAfterItsTimeOut()
+{
+    QFETCH(int, result);
+    QFETCH(QStringList, boxes);
+    openGroupTab();
+    m_window->Ui()->createGroupBtn->click();
+    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance();
+    editor->Ui()->nameEdit->setText("Bus Drivers");
+    ScriptReplyWithoutResult(m_standIn, "AlertGroupCreateReq", QJsonObject{{"req_seq_id", 310}});
+    editor->Ui()->submitBtn->click();
+    editor->SendTimer()->setInterval(10);
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Sorry, failed to submit due to network error. Please try again later."});
+    ScriptReplyWithoutResult(m_standIn, "AlertGroupCreateReq", QJsonObject{{"req_seq_id", 311}});
+    editor->Ui()->submitBtn->click();
+    QVERIFY(!editor->Ui()->sendingShadow->isHidden());
+    m_standIn.inject(229, {QStringLiteral(R"({"res_seq_id":310,"result":%1})").arg(result)});
+    QVERIFY(HandOver(m_standIn));
+    QVERIFY(RunPostedEvents());
+    QCOMPARE(TakeShownBoxes(), boxes);
+    QCOMPARE(OrgAlertGroupEdit::HasInstance(), result != 1);
+    if (result != 1)
+        QVERIFY(!editor->Ui()->sendingShadow->isHidden());
 }
 
 void TestOrgAlertGroups::editGroup()

@@ -86,6 +86,8 @@ private slots:
     void sendWindowUnitOrder();
     void sendChecksAndLimits();
     void sendResultsMatchPending();
+    void aSendAnsweredAfterItsTimeOut_data();
+    void aSendAnsweredAfterItsTimeOut();
     void offlineAndRefused();
     void aDirectoryDownloadThatNeverEndsStopsAfterAWait();
 
@@ -561,6 +563,48 @@ void TestOrgAlertWindow::sendResultsMatchPending()
     QVERIFY(OrgSendAlert::HasInstance());
     QVERIFY(send->Ui()->sendingShadow->isHidden());
     QCOMPARE(m_window->ItemsInOrder().size(), 1);
+}
+
+void TestOrgAlertWindow::aSendAnsweredAfterItsTimeOut_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("boxes");
+    // Told it failed, the user hears the alert went after all; a failure
+    // was told already.
+    QTest::newRow("sent after all") << 1 << QStringList{"Notification: The alert has been sent."};
+    QTest::newRow("failed after all") << 0 << QStringList();
+}
+
+void TestOrgAlertWindow::aSendAnsweredAfterItsTimeOut()
+{
+    QFETCH(int, result);
+    QFETCH(QStringList, boxes);
+    openWindow();
+    OrgSendAlert *send = openSendWindow("Hold");
+    QVERIFY(send);
+    send->Ui()->selectAllCheckBox->click();
+    ScriptReplyWithoutResult(m_standIn, "OrgAlertSendReq", QJsonObject{{"req_seq_id", 5006}});
+    send->Ui()->okBtn->click();
+    confirm();
+    send->SendTimer()->setInterval(10);
+    QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: Sorry, failed to send Alert due to network error."});
+    QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
+    // Sent again; the first send's answer is not the second's.
+    ScriptReplyWithoutResult(m_standIn, "OrgAlertSendReq", QJsonObject{{"req_seq_id", 5007}});
+    send->Ui()->okBtn->click();
+    confirm();
+    QVERIFY(send->Ui()->sendingShadow->isVisible());
+    m_standIn.inject(221, {QStringLiteral(R"({"res_seq_id":5006,"alert_id":4242,"result":%1})").arg(result)});
+    QVERIFY(HandOver(m_standIn));
+    QVERIFY(RunPostedEvents());
+    QCOMPARE(TakeShownBoxes(), boxes);
+    QCOMPARE(m_window->PendingSends().keys(), QList<quint64>{5007});
+    QCOMPARE(m_window->ItemsInOrder().size(), result == 1 ? 2 : 1);
+    QCOMPARE(OrgSendAlert::HasInstance(), result != 1);
+    if (result != 1) {
+        QVERIFY(send->Ui()->sendingShadow->isVisible());
+        QCOMPARE(m_window->cursor().shape(), Qt::WaitCursor);
+    }
 }
 
 void TestOrgAlertWindow::offlineAndRefused()

@@ -21,9 +21,11 @@
 #include "tl_paths.h"
 #include "tl_pinyin.h"
 #include "tl_roster_net_info.h"
+#include "tl_running_timers.h"
 #include "tl_scripted_https_server.h"
 #include "tl_shown_tool_tip.h"
 #include "tl_shown_notices.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_trust_anchors.h"
 #include "tl_web_entry_transport.h"
@@ -803,21 +805,28 @@ void TestRosters::reportFailures_data()
 {
     QTest::addColumn<QString>("webEntry");
     QTest::addColumn<bool>("silent");
-    QTest::newRow("plain http: nothing sent") << "http://127.0.0.1:9/webentry/roster" << false;
-    QTest::newRow("no answer in time") << QString() << true;
+    QTest::addColumn<bool>("lateFailure");
+    QTest::newRow("plain http: nothing sent") << "http://127.0.0.1:9/webentry/roster" << false << false;
+    QTest::newRow("no answer in time") << QString() << true << false;
+    // Told once by the guard, not again by the library's late failure.
+    QTest::newRow("failed after the time-out") << QString() << true << true;
 }
 
 void TestRosters::reportFailures()
 {
     QFETCH(QString, webEntry);
     QFETCH(bool, silent);
+    QFETCH(bool, lateFailure);
     if (!webEntry.isEmpty())
         m_standIn.control({{"op", "rosters.web_entry"}, {"url", webEntry}});
     if (silent) {
-        // The service does not confirm it; the library's own post never ends.
+        // The service does not confirm it; the library's own post never
+        // ends, or fails once the guard is past.
         m_standIn.scriptReply("WebEntry", QStringLiteral("{\"Result\":0}"));
         m_standIn.control({{"op", "submit_http_data.set"}, {"silent", true}});
-        Roster::setSubmitGuardInterval(300);
+        // The guard waits for the hand-over, which a late failure needs.
+        if (!lateFailure)
+            Roster::setSubmitGuardInterval(300);
     }
     Roster *window = Open();
     QVERIFY(window);
@@ -826,12 +835,24 @@ void TestRosters::reportFailures()
     TakeShownNotices();
     window->onSubmitBtnClicked();
     ZR_RosterCommentInput::openDialog()->onOkBtnClicked();
+    if (lateFailure) {
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(m_standIn, "SubmitHttpData").size(), 1, 30000);
+        const QList<QTimer *> guard = RunningTimers(window, 120000);
+        QCOMPARE(guard.size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(guard.first(), "timeout"));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->loading->isHidden(), 30000);
     Roster::setSubmitGuardInterval(120000);
     QCOMPARE(TakeShownNotices(),
              QStringList{"Notification: Sorry, failed to submit due to network error. Please try again later."});
     if (!silent)
         QVERIFY(requestsOf(m_standIn, "SubmitHttpData").isEmpty());
+    if (lateFailure) {
+        m_standIn.inject(13, {R"({"http_id":7000000001,"status":0,"response_data":""})"});
+        QVERIFY(HandOver(m_standIn));
+        QVERIFY(PostedEventsHandled());
+        QCOMPARE(TakeShownNotices(), QStringList());
+    }
     // The marks stay for another try.
     QVERIFY(requestsOf(m_standIn, "RosterRemovByPeriod").isEmpty());
     QCOMPARE(window->checkedStudentKeys(), QStringList{"hva,HV-0042,hva-read,S-103"});

@@ -426,6 +426,28 @@ private slots:
         QCOMPARE(announcements.size(), announced ? 1 : 0);
     }
 
+    // An alert's text can be of any length: its pop-up's texts keep to half
+    // the work area, scrolling within it, so that the notices placed clear
+    // of the pop-up find room.
+    void aLongAlertKeepsItsTextsToHalfTheScreen()
+    {
+        const QString steps = QStringLiteral("Lock every door and wait for the all-clear. ").repeated(230);
+        QVERIFY(deliver(AlertSlot, Alert({{"alert_information", steps}})));
+        QTRY_COMPARE(VisiblePopups().size(), 1);
+        AlertPopupMessageBox *popup = VisiblePopups().first();
+        popup->adjustSize();
+        const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+        const int texts = popup->InnerBox()->message_view->height() + popup->InnerBox()->detail_view->height();
+        QVERIFY2(texts <= workArea.height() / 2, qPrintable(QStringLiteral("%1 of %2").arg(texts).arg(workArea.height())));
+        QVERIFY(popup->height() <= workArea.height());
+        TLTextHighlyAdaptive *detail = popup->InnerBox()->detail_view;
+        QCOMPARE(detail->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QVERIFY(detail->toPlainText().contains(QStringLiteral("Lock every door")));
+        for (QPushButton *button : popup->findChildren<QPushButton *>())
+            if (button->isVisibleTo(popup) && !button->text().isEmpty())
+                QVERIFY(popup->rect().contains(QRect(button->mapTo(popup, QPoint(0, 0)), button->size())));
+    }
+
     // The end of the event a siren sounds for stops it and the release
     // sound plays; the end of another event leaves the siren alone.
     void anEventsEndStopsItsSiren_data()

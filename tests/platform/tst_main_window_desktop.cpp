@@ -4,11 +4,16 @@
 // the user can see and reach them. The test starts each desktop itself and
 // runs this same program on it as a probe.
 #include "bridge/tl_bllcontroller.h"
+#include "directory/tl_emergency_download_check.h"
 #include "group_admin/tl_message_details_group.h"
+#include "group_admin/tl_message_group_create.h"
+#include "group_admin/ui_create_circle_group.h"
+#include "group_admin/ui_message_group_edit_form.h"
 #include "group_admin/ui_message_group_menu.h"
 #include "notice/notice.h"
 #include "tl_app_test_environment.h"
 #include "tl_basic_button.h"
+#include "tl_basic_dialog.h"
 #include "tl_basic_widget.h"
 #include "tl_basic_window_position.h"
 #include "tl_corvane_stand_in.h"
@@ -21,10 +26,13 @@
 #include "tl_probe_main.h"
 #include "tl_test_desktop.h"
 #include "ui_bottombar.h"
+#include "ui_map_download_guide.h"
 #include "ui_mainplatform.h"
 #include "ui_message_function_widget.h"
 #include "ui_orgfunctionwidget.h"
 #include "ui_platform_menu.h"
+#include "ui_settings.h"
+#include "ui_update.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -85,6 +93,16 @@ bool ShowsOnTop(QWidget *window, const QImage &before)
 bool Placed(QWidget *window)
 {
     return OnScreen(window).topLeft() == window->pos();
+}
+
+// Shows the window and makes it the active one; true once the window
+// system shows it where the window put itself.
+bool ShowActive(QWidget *window)
+{
+    window->showNormal();
+    window->activateWindow();
+    return QTest::qWaitForWindowExposed(window)
+        && QTest::qWaitFor([window] { return window->isActiveWindow() && Placed(window); });
 }
 
 // Counts the presses of a mouse button the X server hands the window, as
@@ -182,6 +200,19 @@ private slots:
         QTRY_COMPARE(mainWindowArea().topLeft(), m_window->pos());
         // Drawn on the screen, through the compositing manager where one runs.
         QTRY_VERIFY_WITH_TIMEOUT(ShowsOnTop(m_window, empty), 30000);
+    }
+
+    // What a failed case left open covers no later case.
+    void cleanup()
+    {
+        UI_Update::getUnInstance();
+        UIMapDownloadGuide::getUnInstance();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != m_window && window->isVisible()
+                && (qobject_cast<BasicWidget *>(window) || qobject_cast<BasicDialog *>(window)))
+                window->close();
+        }
+        QVERIFY(RunPostedEvents());
     }
 
     void cleanupTestCase()
@@ -307,6 +338,85 @@ private slots:
             static_cast<UI_MessageBoxModal *>(window)->onSigCancel();
         else
             window->close();
+    }
+
+    // The boxes of the main menu and their notices are windows like the
+    // others: Settings, opened after them, comes above them.
+    void aWindowOpenedLaterComesAboveEarlierBoxes()
+    {
+        const auto choose = [this](void (UI_PlatformMenu::*item)()) {
+            m_window->BottomBar()->onMenuBtnClicked();
+            UI_PlatformMenu *menu = ShownTopLevel<UI_PlatformMenu>();
+            QVERIFY(menu);
+            (menu->*item)();
+        };
+        choose(&UI_PlatformMenu::onUpdateItemClicked);
+        QWidget *update = ShownTopLevel<UI_Update>();
+        QVERIFY(update);
+        QVERIFY(ShowActive(update));
+        ShowMessageBox(QStringLiteral("Notification"), QStringLiteral("Network unavailable, please check your network settings."));
+        UI_MessageBox *notice = ShownTopLevel<UI_MessageBox>();
+        QVERIFY(notice);
+        QVERIFY(QTest::qWaitForWindowExposed(notice));
+        QTRY_VERIFY(Placed(notice));
+
+        const QImage before = GrabWholeScreen();
+        choose(&UI_PlatformMenu::onSettingsItemClicked);
+        QWidget *settings = ShownTopLevel<UI_Settings>();
+        QVERIFY(settings);
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QVERIFY(OnScreen(settings).intersects(OnScreen(update)) && OnScreen(settings).intersects(OnScreen(notice)));
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsOnTop(settings, before), 30000);
+        settings->close();
+        notice->close();
+        UI_Update::getUnInstance();
+    }
+
+    // A question opened while another window is active comes above it with
+    // the window it belongs to (Create Group's question under a Create Circle
+    // window the user had raised).
+    void aQuestionOpensInViewAboveItsOwner()
+    {
+        UserBasicInfoStruct user;
+        BLLController::GetInstance()->GetUserBasicInfo(&user);
+        UIMessageGroupEditForm *form = TLMessageGroupCreate::GetInstance(user.user_id, user.user_name)->FormWindow();
+        form->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        UICreateCircleGroup *circle = UICreateCircleGroup::getInstance();
+        QVERIFY(ShowActive(circle));
+
+        const QImage before = GrabWholeScreen();
+        form->cancelButton->click();
+        UI_MessageBoxModal *question = ShownTopLevel<UI_MessageBoxModal>();
+        QVERIFY(question);
+        QVERIFY(QTest::qWaitForWindowExposed(question));
+        QVERIFY(OnScreen(question).intersects(OnScreen(circle)));
+        QTRY_VERIFY_WITH_TIMEOUT(Placed(question) && ShowsOnTop(question, before), 30000);
+        question->onSigCancel();
+        circle->close();
+        form->close();
+    }
+
+    // The guide a synchronisation brings up shows above the window the user
+    // synchronised from (here the group's details, kept above the main window).
+    void theGuideShowsAboveTheWindowItCameFrom()
+    {
+        MessageGroupStateInfoStruct state;
+        state.group_id = 810002;
+        state.group_name = QStringLiteral("Safety Team");
+        TLMessageDetailsGroup *details = TLMessageDetailsGroup::getInstance();
+        details->onDetailInitial(state);
+        QVERIFY(ShowActive(details));
+
+        const QImage before = GrabWholeScreen();
+        QVERIFY(PrepareEmergencyDataDownload(OfflineNotice::NonBlocking));
+        QWidget *guide = ShownTopLevel<UIMapDownloadGuide>();
+        QVERIFY(guide);
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        QVERIFY(OnScreen(guide).intersects(OnScreen(details)));
+        QTRY_VERIFY_WITH_TIMEOUT(Placed(guide) && ShowsOnTop(guide, before), 30000);
+        UIMapDownloadGuide::getUnInstance();
+        details->close();
     }
 
     void longMessageBoxFitsTheScreen()

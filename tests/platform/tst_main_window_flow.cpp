@@ -358,6 +358,28 @@ private slots:
         QTRY_VERIFY(!TLMessageFrame::HasInstance());
     }
 
+    // Filling the screen and back puts the conversation window where it was
+    // (beside the main window), not in the middle of the screen.
+    void theRestoredConversationWindowComesBackWhereItWas()
+    {
+        tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810001, 1, QStringLiteral("Front Office")});
+        QVERIFY(SettleStandIn(m_standIn));
+        TLMessageFrame *frame = TLMessageFrame::getInstance();
+        QTRY_VERIFY(frame->isVisible());
+        const QPoint placed(12, 34);
+        frame->MoveTo(placed.x(), placed.y());
+        const QSize normal = frame->size();
+        frame->GetTitleBar()->onZoomScreen();
+        QVERIFY(frame->IsFullScreen());
+        QTRY_VERIFY(frame->size() != normal);
+        QTRY_VERIFY(frame->pos() != placed);
+        frame->GetTitleBar()->onReductionScreen();
+        QTRY_COMPARE(frame->size(), normal);
+        QTRY_COMPARE(frame->pos(), placed);
+        frame->onCloseUI();
+        QTRY_VERIFY(!TLMessageFrame::HasInstance());
+    }
+
     void subscriptionDialogFlows()
     {
         m_standIn.reset();

@@ -461,9 +461,10 @@ private slots:
 
     void testConnectionFailures_data()
     {
-        QTest::addColumn<QString>("proxy"); // closed, silent or relaying
+        QTest::addColumn<QString>("proxy"); // closed, silent, bad gateway or relaying
         QTest::addColumn<QString>("reason");
         QTest::newRow("closed port") << "closed" << "The proxy server could not be reached or refused the connection.";
+        QTest::newRow("proxy that answers 502") << "bad gateway" << "The proxy server was reached but answered with an error.";
         QTest::newRow("proxy that never answers") << "silent" << "The proxy server did not answer in time.";
         QTest::newRow("service with an untrusted certificate") << "relaying" << "The service's certificate is not trusted.";
     }
@@ -478,10 +479,13 @@ private slots:
         TestHttpProxy relaying(untrusted.serverPort());
         TestHttpProxy silent(m_service->serverPort());
         silent.answers = false;
+        TestHttpProxy badGateway(m_service->serverPort());
+        badGateway.failure = "502 Bad Gateway";
         QTcpServer closed;
         closed.listen(QHostAddress::LocalHost);
         const quint16 port = proxy == "closed" ? closed.serverPort()
             : proxy == "silent"                ? silent.serverPort()
+            : proxy == "bad gateway"           ? badGateway.serverPort()
                                                : relaying.serverPort();
         closed.close();
         if (proxy == "silent")

@@ -6,6 +6,7 @@
 #include "tl_message_sending_box.h"
 #include "tl_secret_store.h"
 #include "tl_settings_test_support.h"
+#include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_posted_events.h"
 #include "ui_account_manager.h"
@@ -362,16 +363,54 @@ private slots:
         QCOMPARE(notices(), QStringList{kModified});
     }
 
-    void aForeignResultEndsTheWaitingBoxOnly()
+    // Another request's result is not this change's: the wait and its
+    // guard stay until its own result.
+    void aForeignResultLeavesTheWait()
     {
         scriptTaken("UserInfoSetReq", 9005, QJsonArray());
         type(kAlexPassword, "Harbour-Demo-2025", "Harbour-Demo-2025");
         saveButton()->click();
         QVERIFY(m_page->findChild<UIMessageSendingBox *>());
         m_client.standIn().inject(kUserInfoSetResSlot, {compact({{"res_seq_id", 4242}, {"result", 1}})});
-        QVERIFY(QTest::qWaitFor([&] { return !m_page->findChild<UIMessageSendingBox *>(); }, kLibraryMs));
+        QVERIFY(HandOver(m_client.standIn()));
+        QVERIFY(m_page->findChild<UIMessageSendingBox *>());
         QCOMPARE(m_page->cursor().shape(), Qt::WaitCursor);
         QVERIFY(!saveButton()->isEnabled());
+        QCOMPARE(notices(), QStringList());
+        m_client.standIn().inject(kUserInfoSetResSlot, {compact({{"res_seq_id", 9005}, {"result", 1}})});
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(notices(), QStringList{kModified});
+    }
+
+    // Told it failed, the user saves again; the first change, made after
+    // all, is still told when its result comes during the second.
+    void aLateChangeCountsDuringTheNextOne()
+    {
+        UI_ChangePassword::SetSubmitTimeoutMs(300);
+        scriptTaken("UserInfoSetReq", 9006, QJsonArray());
+        type(kAlexPassword, "Harbour-Demo-2025", "Harbour-Demo-2025");
+        saveButton()->click();
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(notices(), QStringList{kNetworkFailure});
+        UI_ChangePassword::SetSubmitTimeoutMs(130000);
+        scriptTaken("UserInfoSetReq", 9007, QJsonArray());
+        QVERIFY(saveButton()->isEnabled());
+        saveButton()->click();
+        QVERIFY(m_page->findChild<UIMessageSendingBox *>());
+        m_client.standIn().inject(kUserInfoSetResSlot, {compact({{"res_seq_id", 9006}, {"result", 1}})});
+        QVERIFY(QTest::qWaitFor([] { return !visibleWindows<UI_MessageBox>().isEmpty(); }, kLibraryMs));
+        QCOMPARE(notices(), QStringList{kModified});
+        QCOMPARE(field(1)->text(), QString());
+        // A failure after the time-out was told already.
+        UI_ChangePassword::SetSubmitTimeoutMs(300);
+        m_page = std::make_unique<UI_ChangePassword>();
+        scriptTaken("UserInfoSetReq", 9008, QJsonArray());
+        type(kAlexPassword, "Harbour-Demo-2025", "Harbour-Demo-2025");
+        saveButton()->click();
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(notices(), QStringList{kNetworkFailure});
+        m_client.standIn().inject(kUserInfoSetResSlot, {compact({{"res_seq_id", 9008}, {"result", -2}})});
+        QVERIFY(HandOver(m_client.standIn()));
         QCOMPARE(notices(), QStringList());
     }
 

@@ -1,10 +1,12 @@
 #include "tl_basic_button.h"
 #include "tl_basic_title_bar.h"
 #include "tl_log_capture.h"
+#include "tl_posted_events.h"
 #include "tl_message_box_modal.h"
 #include "tl_settings_test_support.h"
 #include "tl_shown_notices.h"
 #include "tl_sound_settings.h"
+#include "tl_window_manager_close.h"
 #include "ui_account_manager.h"
 #include "ui_auto_start.h"
 #include "ui_change_password.h"
@@ -195,16 +197,20 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !item(window, "Emergency Data")->isVisibleTo(window); }, 30000));
     }
 
+    // The title bar's close button, and the window manager's close alike,
+    // destroy the window.
+    void oneWindowAtATimeAndANewOneAfterClosing_data() { AddCloseRoads(); }
     void oneWindowAtATimeAndANewOneAfterClosing()
     {
+        QFETCH(bool, windowManager);
         QVERIFY(m_client.signIn("alex.moreno"));
         LogCapture log;
         QPointer<UI_Settings> first = UI_Settings::getInstance();
         QCOMPARE(UI_Settings::getInstance(), first.data());
         QCOMPARE(log.matching({"UI_Settings::getInstance"}).size(), 3);
+        first->showNormal();
         emit item(first, "Media")->clicked();
-        // The title bar's close button destroys the window.
-        emit first->findChild<BasicTitleBar *>()->CloseWnd();
+        QVERIFY(CloseByRoad(first.data(), windowManager));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
         QCOMPARE(log.matching({"UI_Settings::getUnInstance"}).size(), 1);
@@ -219,6 +225,7 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::newRow("Not Now") << "Not Now";
         QTest::newRow("close button") << "close";
+        QTest::newRow("window manager's close") << "window manager";
         QTest::newRow("Settings") << "Settings";
     }
 
@@ -232,6 +239,9 @@ private slots:
         QCOMPARE(guide->windowTitle(), QStringLiteral("Notification"));
         if (way == QLatin1String("close")) {
             emit guide->findChild<BasicTitleBar *>()->CloseWnd();
+        } else if (way == QLatin1String("window manager")) {
+            WindowManagerClose(guide);
+            QVERIFY(RunPostedEvents());
         } else {
             for (QPushButton *button : guide->findChildren<QPushButton *>()) {
                 if (button->text() == way)

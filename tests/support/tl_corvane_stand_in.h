@@ -66,6 +66,15 @@ public:
     {
         control(QJsonObject{{"op", "script"}, {"export", exportName}, {"events", events}});
     }
+    // The next call of the export is taken under this request id and answered
+    // by nothing; a result the test injects later is that request's late answer.
+    void withholdAnswer(const QString &exportName, qint64 reqSeqId)
+    {
+        control(QJsonObject{{"op", "script"},
+                            {"export", exportName},
+                            {"reply", QString::fromUtf8(QJsonDocument(QJsonObject{{"req_seq_id", reqSeqId}}).toJson(QJsonDocument::Compact))},
+                            {"events", QJsonArray()}});
+    }
     void drain() { control(QJsonObject{{"op", "drain"}}); }
     void reset() { control(QJsonObject{{"op", "reset"}}); }
 

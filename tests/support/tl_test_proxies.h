@@ -95,6 +95,10 @@ class TestHttpProxy : public TestProxyBase
 public:
     using TestProxyBase::TestProxyBase;
 
+    // The answer to every request the proxy accepts ("502 Bad Gateway", say)
+    // in place of relaying it; none when empty.
+    QByteArray failure;
+
 protected:
     void serve(QTcpSocket *socket) override
     {
@@ -145,6 +149,11 @@ private:
             socket->write("HTTP/1.1 407 Proxy Authentication Required\r\n"
                           "Proxy-Authenticate: Basic realm=\"test proxy\"\r\n"
                           "Proxy-Connection: close\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
+        if (!failure.isEmpty()) {
+            socket->write("HTTP/1.1 " + failure + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
             socket->disconnectFromHost();
             return;
         }

@@ -165,6 +165,28 @@ private slots:
         QCOMPARE(edit.toPlainText().count(QStringLiteral("notes.txt")), 1);
     }
 
+    // A file named as a picture that does not load is said, not copied.
+    void aPictureThatDoesNotLoadIsToldAndNotCopied()
+    {
+        const QString broken = media_.filePath(QStringLiteral("broken.png"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        QTemporaryDir target;
+        PastingEdit edit;
+        edit.SetCurrentMediaPath(target.path());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(broken)});
+        edit.insertFromMimeData(&data);
+        QCOMPARE(TakeShownNotices(), QStringList{"Notification: Sorry, the picture could not be read."});
+        edit.InsertImageFile(broken, QImage(broken));
+        QCOMPARE(TakeShownNotices(), QStringList{"Notification: Sorry, the picture could not be read."});
+        QVERIFY(edit.GetImageFileList().isEmpty());
+        QVERIFY(InlineImages(edit.document()).isEmpty());
+        QVERIFY(QDir(target.path()).isEmpty());
+    }
+
     void pasteDisabledInsertsTheStandardWay()
     {
         QTemporaryDir target;

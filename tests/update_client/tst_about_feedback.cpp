@@ -5,7 +5,9 @@
 #include "tl_loopback_https_server.h"
 #include "tl_opened_urls.h"
 #include "tl_paths.h"
+#include "tl_posted_events.h"
 #include "tl_scripted_https_server.h"
+#include "tl_window_manager_close.h"
 #include "tl_zip_entries.h"
 #include "ui_about.h"
 #include "ui_feedback.h"
@@ -67,11 +69,15 @@ private slots:
         QTest::mouseClick(about->VersionLabel(), Qt::LeftButton);
         QCOMPARE(about->VersionLabel()->text(), QStringLiteral("6.4.0.10409"));
 
+        // Closed by the window manager as by the title bar, the window goes:
+        // the next one counts from the start.
         for (int i = 0; i < 6; ++i)
             QTest::mouseClick(about->VersionLabel(), Qt::LeftButton);
-        about->onCloseDlg();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        WindowManagerClose(about);
+        QVERIFY(RunPostedEvents());
         QVERIFY(!UI_About::HasInstance());
-        QTest::qWait(10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         about = UI_About::getInstance();
         QCOMPARE(about->VersionLabel()->text(), QStringLiteral("6.4.0"));
         for (int i = 0; i < 5; ++i)
@@ -263,6 +269,30 @@ private slots:
             "multipart/form-data; boundary=---------------------------cH2gL6ei4Ef1KM7cH2KM7ae0ei4gL2"));
         QVERIFY(request.body.contains("filename=\"Tolvaren_pc_alex.moreno_"));
         QVERIFY(!QFileInfo::exists(window->ArchivePath()));
+        window->onClose();
+        QTest::qWait(20);
+    }
+
+    // Closed by the window manager as by the title bar, the window goes, and
+    // the next one uploads the log afresh.
+    void aWindowClosedByTheWindowManagerGoes()
+    {
+        ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
+        ScriptedHttpsServer::Reply scripted;
+        scripted.body = "{\"Result\":1,\"Msg\":\"ok\",\"DownloadUrl\":\"https://s.example/f.zip\"}";
+        server.script("/feedback/attach", scripted);
+        m_standIn.control({{"op", "addresses.set"},
+                           {"page_urls", QJsonObject{{"feedback_attach", server.origin() + "/feedback/attach"},
+                                                     {"feedback_web", "https://127.0.0.1:1/feedback/web"}}}});
+        UI_Feedback *window = UI_Feedback::getInstance(2);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/feedback/attach").size(), 1, 20000);
+        WindowManagerClose(window);
+        QVERIFY(RunPostedEvents());
+        QVERIFY(!UI_Feedback::HasInstance());
+        window = UI_Feedback::getInstance(2);
+        QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/feedback/attach").size(), 2, 20000);
         window->onClose();
         QTest::qWait(20);
     }

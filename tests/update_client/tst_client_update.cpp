@@ -14,6 +14,7 @@
 #include "tl_update_notice.h"
 #include "tl_update_package_signature.h"
 #include "tl_version_info.h"
+#include "tl_window_manager_close.h"
 #include "ui_update.h"
 
 #include <QApplication>
@@ -424,8 +425,12 @@ private slots:
         QFile::remove(path + QStringLiteral(".sig"));
     }
 
+    // The title bar's close and the window manager's close both end the
+    // download as failed.
+    void closingTheDownloadWindowFails_data() { AddCloseRoads(); }
     void closingTheDownloadWindowFails()
     {
+        QFETCH(bool, windowManager);
         ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
         ScriptedHttpsServer::Reply silent;
         silent.answers = false;
@@ -434,8 +439,9 @@ private slots:
         updater->onUpdata(server.origin() + QStringLiteral("/TolvarenSetup.deb"), QString());
         updater->onUpdata(server.origin() + QStringLiteral("/TolvarenSetup.deb"), QString());
         QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 30000);
-        emit updater->DownloadWindow()->CloseWnd();
+        QVERIFY(CloseByRoad(updater->DownloadWindow(), windowManager));
         QTRY_VERIFY(ShownNotices().contains(kFailure));
+        QVERIFY(!updater->DownloadWindow());
         QTest::qWait(100);
         QCOMPARE(server.requests.size(), 1);
     }

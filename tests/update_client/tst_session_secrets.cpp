@@ -1,5 +1,7 @@
 #include "../app/tl_app_test_environment.h"
 #include "bridge/tl_bllcontroller.h"
+#include "checkin/tl_message_show_frame.h"
+#include "checkin/tl_safety_checkin_web.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_log.h"
@@ -9,6 +11,7 @@
 #include "tl_set_xmpp_proxy_server.h"
 #include "tl_trust_anchors.h"
 #include "tl_vardo_greet.h"
+#include "tl_whole_file.h"
 #include "tl_web_page_panel.h"
 #include "tl_web_view.h"
 #include "tl_zip_entries.h"
@@ -17,6 +20,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -69,6 +73,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(greeting->Page()->View()->isVisible(), 90000);
         QVERIFY(greeting->Page()->View()->Url().query().contains(addresses.online_token));
         delete greeting;
+
+        // The check-in dashboard on a desktop without a web browser: the
+        // platform's own warning names the address with the session token.
+        {
+            const QTemporaryDir noPrograms;
+            const QByteArray path = qgetenv("PATH");
+            qputenv("PATH", QFile::encodeName(noPrograms.path()));
+            qunsetenv("BROWSER");
+            qunsetenv("DEFAULT_BROWSER");
+            TLMessageShowFrame overview;
+            overview.show();
+            overview.SetGroupAndTab(810002, 0); // a safety team of alex.moreno's
+            QTRY_VERIFY_WITH_TIMEOUT(overview.LinkBar()->isVisible(), 30000);
+            QTest::mouseClick(overview.LinkBar(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+            qputenv("PATH", path);
+        }
+        QVERIFY(ReadWholeFile(GetLogDirPath() + QStringLiteral("Tolvaren.txt")).contains("Unable to detect a web browser"));
 
         // A verification code with the account's password.
         const QString code = QStringLiteral("583920");

@@ -129,15 +129,15 @@ void TLChannelFrame::BuildContent()
     spinner_label_->setMovie(spinner_);
     spinner_label_->hide();
     moreRow->addWidget(spinner_label_);
-    show_more_ = new TLLabel(content);
-    show_more_->setText(tr("Show More"));
-    show_more_->setFixedHeight(ScaleTruncated(25, s));
-    show_more_->setAlignment(Qt::AlignVCenter);
-    show_more_->setStyleSheet(QStringLiteral("border:none;background-color:transparent;color:rgb(5, 153, 233);"));
+    auto *showMore = new TLLabel(content);
+    showMore->setText(tr("Show More"));
+    showMore->setFixedHeight(ScaleTruncated(25, s));
+    showMore->setAlignment(Qt::AlignVCenter);
+    showMore->setStyleSheet(QStringLiteral("border:none;background-color:transparent;color:rgb(5, 153, 233);"));
     QFont showMoreFont(font());
     showMoreFont.setPixelSize(ScaleTruncated(14, s));
-    show_more_->setFont(showMoreFont);
-    moreRow->addWidget(show_more_);
+    showMore->setFont(showMoreFont);
+    moreRow->addWidget(showMore);
     no_posts_ = new QLabel(tr("No posts found."), content);
     no_posts_->setTextFormat(Qt::PlainText);
     no_posts_->setFixedHeight(ScaleTruncated(25, s));
@@ -158,7 +158,7 @@ void TLChannelFrame::BuildContent()
     column->addLayout(postRow);
     column->addSpacing(ScaleTruncated(20, s));
     column->addStretch(2);
-    connect(show_more_, &TLLabel::clicked, this, &TLChannelFrame::onShowNormore);
+    connect(showMore, &TLLabel::clicked, this, &TLChannelFrame::onShowNormore);
 }
 
 void TLChannelFrame::SetChannelInfo(qint64 channel_id, QString name)
@@ -242,7 +242,7 @@ void TLChannelFrame::onShowHistoryTimeout()
     history_.clear();
     history_index_ = 0;
     EmitNewestTime();
-    UpdatePagingState();
+    UpdateEmptyState();
 }
 
 void TLChannelFrame::EmitNewestTime()
@@ -252,19 +252,13 @@ void TLChannelFrame::EmitNewestTime()
 
 void TLChannelFrame::TakeOldestTime(qint64 time)
 {
-    // A zero time names no post: asking with it again would fetch the newest
-    // page once more.
-    if (time == 0)
-        return;
     if (oldest_time_ == 0 || time < oldest_time_)
         oldest_time_ = time;
 }
 
-void TLChannelFrame::UpdatePagingState()
+void TLChannelFrame::UpdateEmptyState()
 {
-    const bool empty = bubbles_.isEmpty() && !loading_ && history_.isEmpty();
-    show_more_->setVisible(!reached_oldest_ && !empty);
-    no_posts_->setVisible(empty && reached_oldest_);
+    no_posts_->setVisible(page_answered_ && bubbles_.isEmpty() && !loading_ && history_.isEmpty());
 }
 
 void TLChannelFrame::onCallbackSafetyNewsInfo(CallbackSafetyNewsInfoStructOut tag)
@@ -283,11 +277,8 @@ void TLChannelFrame::onCallbackSafetyNewsRes(CallbackSafetyNewsResStructOut tag)
         return;
     TL_LOG_INFO << "result:" << tag.result << "farthest time:" << tag.farthest_time;
     pending_news_.remove(tag.res_seq_id);
-    // A page that the server answered and that reaches back to no post:
-    // there is nothing older to fetch. A failed page says nothing about
-    // older posts, so "Show More" stays to ask again.
-    if (tag.result == 1 && tag.farthest_time == 0)
-        reached_oldest_ = true;
+    if (tag.result == 1)
+        page_answered_ = true;
     TakeOldestTime(tag.farthest_time);
     {
         QMutexLocker lock(&incoming_mutex_);
@@ -319,7 +310,7 @@ void TLChannelFrame::onShowTimeOut()
     loading_ = false;
     first_page_ = false;
     SetSpinnerPlaying(false);
-    UpdatePagingState();
+    UpdateEmptyState();
     QTimer::singleShot(20, this, &TLChannelFrame::onTimerout);
 }
 
@@ -372,7 +363,7 @@ void TLChannelFrame::ShowPost(const CallbackSafetyNewsInfoStructOut &post, bool 
 
 void TLChannelFrame::onShowNormore()
 {
-    if (loading_ || reached_oldest_)
+    if (loading_)
         return;
     TL_LOG_INFO << "channel id:" << channel_id_ << "oldest time:" << oldest_time_;
     loading_ = true;
@@ -415,7 +406,7 @@ void TLChannelFrame::onNewItemDelete(qlonglong news_id)
     bubble->hide();
     bubble->deleteLater();
     onUpdataShowTime();
-    UpdatePagingState();
+    UpdateEmptyState();
 }
 
 void TLChannelFrame::onUpdataShowTime()

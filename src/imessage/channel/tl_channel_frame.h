@@ -70,9 +70,8 @@ private:
     void BuildContent();
     void SetSpinnerPlaying(bool playing);
     void TakeOldestTime(qint64 time);
-    // "Show More" while older posts may exist, the empty-state text when the
-    // channel has no post at all.
-    void UpdatePagingState();
+    // The empty-state text while the channel has no post at all.
+    void UpdateEmptyState();
     // Keeps the view on the posts it showed before older ones came in above.
     void RestoreScrollPosition();
     void EmitNewestTime();
@@ -89,8 +88,8 @@ private:
     qint64 oldest_time_ = 0;
     bool loading_ = false;
     bool first_page_ = false;
-    // The server answered a page successfully that held nothing older than the cursor.
-    bool reached_oldest_ = false;
+    // The server answered a page: with no post shown, the channel has none.
+    bool page_answered_ = false;
     int content_height_ = 0;
     int previous_content_height_ = 0;
     QList<CallbackSafetyNewsInfoStructOut> history_;
@@ -104,7 +103,6 @@ private:
     BasicVerticalScrollArea *scroll_area_;
     QLabel *spinner_label_;
     QMovie *spinner_;
-    TLLabel *show_more_;
     QLabel *no_posts_;
     QVBoxLayout *post_column_;
 };

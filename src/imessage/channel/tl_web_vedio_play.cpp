@@ -120,7 +120,10 @@ void TLWebVedioPlay::onError(QMediaPlayer::Error error)
     if (error == QMediaPlayer::NoError)
         return;
     TL_LOG_WARN << "video cannot be played:" << error << player_->errorString();
-    ShowFailure(player_->errorString());
+    if (ProxyRefusedTheLastMediaStream())
+        ShowFailure(tr("The proxy server refused the user name or password."));
+    else
+        ShowFailure(player_->errorString());
 }
 
 void TLWebVedioPlay::ShowFailure(const QString &reason)

@@ -29,8 +29,9 @@ public:
 public slots:
     // Plays an http or https address with a host in the window and raises it;
     // any other address is logged and nothing is played. The video goes
-    // through the client's proxy; where that is a SOCKS5 proxy, which the
-    // player cannot use, the window says so instead.
+    // through the client's proxy, with its user name and password; where
+    // that is a SOCKS5 proxy, which the player cannot use, the window says so
+    // instead, and a proxy that refuses the credentials is named as such.
     void onLoadingWebUrl(QString url);
 
 protected:

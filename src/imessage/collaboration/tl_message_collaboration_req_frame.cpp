@@ -118,6 +118,7 @@ TLMessageCollaborationReqFrame::TLMessageCollaborationReqFrame(QWidget *parent, 
             return;
         TL_LOG_INFO << "the report submission got no answer in time";
         EndSending();
+        m_resultLate = true;
         ShowMessageBox(tr("Notification"), tr("An error occurred. Please try again."));
     });
     connect(m_back, &QPushButton::clicked, this, &TLMessageCollaborationReqFrame::onBackReportDetails);
@@ -357,9 +358,18 @@ void TLMessageCollaborationReqFrame::onCallbackSubmitTaskMReportRes(BllCallbackS
 {
     if (tag.group_id != m_info.group_id || tag.taskm_id != m_info.taskm_id || tag.task_id != m_info.task_id)
         return;
-    // A result after the guard gave up is no longer awaited.
-    if (!m_sendingNow)
+    const bool late = !m_sendingNow;
+    if (late && !m_resultLate)
         return;
+    m_resultLate = false;
+    if (late) {
+        // The guard said it failed: a report filed after all is told, a
+        // failure was told already.
+        TL_LOG_INFO << "submission result after the guard:" << tag.result;
+        if (tag.result != 1)
+            return;
+        ShowMessageBox(tr("Notification"), tr("The report has been submitted."));
+    }
     EndSending();
     if (tag.result == 1) {
         emit SigBackReportDetails();

@@ -130,6 +130,8 @@ private:
     int m_statusState = 0;
     int m_taskStatus = 0;
     bool m_sendingNow = false;
+    // The guard gave up on a submission whose result may still come.
+    bool m_resultLate = false;
     QString m_reportXml;
     QString m_openedAnswers; // of a submitted report the user may change
     QDomDocument m_writing; // the report being written

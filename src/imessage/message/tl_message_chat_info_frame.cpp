@@ -13,6 +13,7 @@
 #include "tl_text_length_limit.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -381,8 +382,11 @@ void TLMessageChatInfoFrame::onSemdMsg()
     if (!text.trimmed().isEmpty())
         emit SigSendMsgInfo(text);
     for (const QString &path : text_input_->GetImageFileList()) {
-        if (!onIsCanSendFile(path))
+        // A refused picture goes, and so does the copy the input made of it.
+        if (!onIsCanSendFile(path)) {
+            QFile::remove(path);
             continue;
+        }
         TL_LOG_INFO << path << QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz"));
         photo_window_ = nullptr;
         emit SigSendPicture(path);

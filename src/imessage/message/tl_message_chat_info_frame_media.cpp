@@ -158,8 +158,13 @@ void TLMessageChatInfoFrame::onSendAudio()
 void TLMessageChatInfoFrame::onAudioRecordSend(QString file_path, int time_num)
 {
     audio_record_->hide();
-    if (time_num != 0)
-        emit SigSendAudio(file_path, time_num);
+    // Sent before its first second: nothing goes, and its file with it.
+    if (time_num <= 0) {
+        QFile::remove(file_path);
+        ShowMessageBox(tr("Notification"), tr("Sorry, the recording is too short."));
+        return;
+    }
+    emit SigSendAudio(file_path, time_num);
 }
 
 void TLMessageChatInfoFrame::onAudioRecordFailure(int code)
@@ -215,8 +220,11 @@ bool TLMessageChatInfoFrame::onIsCanSendFile(QString file_path)
     const int slash = file_path.lastIndexOf(QLatin1Char('/'));
     LastFileFolder = slash < 0 ? file_path : file_path.left(slash);
     QFile file(file_path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ShowModalMessageBoxEx(tr("Notification"), tr("Sorry, the file you select cannot be read."), QMessageBox::Ok,
+                              this, 0);
         return false;
+    }
     const qint64 size = file.size();
     if (size > kMaximumFileBytes) {
         ShowModalMessageBoxEx(tr("Notification"), tr("Sorry, the size of file cannot exceed 8MB."), QMessageBox::Ok,

@@ -803,6 +803,9 @@ void TLMessageChatInfoItem::Paint(QPainter &painter, const QPoint &topLeft, cons
     const Geometry &g = geometry_;
     painter.save();
     painter.translate(topLeft);
+    // A row paints within its own height: marks stacked on a letter reach
+    // far beyond its line and would run over the rows around it.
+    painter.setClipRect(QRect(0, 0, g.width, g.height), Qt::IntersectClip);
     if (has_name_label_) {
         painter.setFont(NameFont());
         painter.setPen(QColor(88, 88, 88));
@@ -813,7 +816,7 @@ void TLMessageChatInfoItem::Paint(QPainter &painter, const QPoint &topLeft, cons
     }
     if (receiver_visible_ && painters_->receiver) {
         painter.save();
-        painter.setClipRect(g.receiver);
+        painter.setClipRect(g.receiver, Qt::IntersectClip);
         const int docHeight = Trunc(painters_->receiver->size().height());
         DrawDocument(painter, *painters_->receiver,
                      QPoint(g.receiver.left(), g.receiver.top() + (g.receiver.height() - docHeight) / 2),

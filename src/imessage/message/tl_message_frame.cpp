@@ -648,6 +648,8 @@ int TLMessageFrame::TaskBarHeight() const
 
 void TLMessageFrame::onShowFullScreen(bool full)
 {
+    if (full && !m_fullScreen)
+        m_placeBeforeFullScreen = pos();
     m_fullScreen = full;
     const double scale = GetDpiScale();
     if (full) {
@@ -661,6 +663,10 @@ void TLMessageFrame::onShowFullScreen(bool full)
 
 void TLMessageFrame::showFullScreenTimer()
 {
+    if (!m_fullScreen && m_placeBeforeFullScreen) {
+        MoveTo(m_placeBeforeFullScreen->x(), m_placeBeforeFullScreen->y());
+        return;
+    }
     const QRect screen = windowScreen()->geometry();
     const int screenHeight = screen.height() - (m_fullScreen ? TaskBarHeight() : 0);
     MoveTo(screen.left() + (screen.width() - width()) / 2, screen.top() + (screenHeight - height()) / 2);

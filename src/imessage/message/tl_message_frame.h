@@ -11,9 +11,11 @@
 #include "ui_chat_group_item.h"
 
 #include <QHash>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QStackedWidget;
 class QTableWidget;
@@ -120,4 +122,6 @@ private:
     uchar m_currentGroupType = 0;
     bool m_active = false;
     bool m_fullScreen = false;
+    // Where the window was before it filled the screen; restoring puts it back.
+    std::optional<QPoint> m_placeBeforeFullScreen;
 };

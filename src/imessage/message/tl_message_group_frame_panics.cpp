@@ -454,7 +454,7 @@ void TLMessageGroupFrame::onGroupMaxMapClose(MapSettingType settings)
     TL_LOG_INFO << "onGroupMaxMapClose:" << group_state_.group_id;
     if (!panic_list_ || settings.group_id != qint64(group_state_.group_id) || tracked_members_.isEmpty())
         return;
-    map_container_->show();
+    // The map area shows with the new small map, which map mode 2 refuses.
     CreateSmallMap();
     if (small_map_) {
         small_map_->FollowHandedOverPerson(settings.track_key);

@@ -409,6 +409,8 @@ QString TLMessageNoticeInfoFrame::CopyIntoMediaFolder(const QString &file_name, 
     QString path = MediaFolderPathOf(FileNameOfPath(file_name));
     if (path.isEmpty()) {
         TL_LOG_WARN << "forwarded file refused: its copy would lie outside the group's media folder";
+        ShowModalMessageBox(tr("Notification"), tr("Sorry, this file cannot be saved under its name."), QMessageBox::Ok,
+                            this);
         return QString();
     }
     if (QFileInfo::exists(path) && !SameContent(source, path))

@@ -322,6 +322,8 @@ void TLMessageTextFrame::Paint(QPainter &painter, const QPoint &topLeft, bool wi
         painter.setFont(ScaledPixelFont(12));
         painter.drawText(centred_rect_, Qt::AlignCenter | Qt::TextWordWrap, centred_text_);
     } else if (withText && text_layout_) {
+        // The text keeps inside its bubble, whatever its marks reach.
+        painter.setClipRect(QRect(QPoint(0, 0), size_), Qt::IntersectClip);
         text_layout_->Draw(painter, text_rect_.topLeft(), white_text_ ? QColor(Qt::white) : QColor(0x32, 0x38, 0x3e));
     }
     if (!separator_rect_.isNull()) {

@@ -214,8 +214,10 @@ bool TLReportPrevieAttachment::MayAttach(const QString &path, const QString &nam
         return false;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        Tell(tr("Sorry, the file you select cannot be read."));
         return false;
+    }
     *size = file.size();
     if (*size > kMaxAttachmentBytes) {
         Tell(tr("Sorry, the size of file cannot exceed 8MB."));

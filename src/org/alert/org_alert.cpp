@@ -379,6 +379,7 @@ void OrgAlert::onAlertTreeItemClicked(QTreeWidgetItem *item, int)
     const QString actionText = action ? item->data(0, Qt::UserRole).toString() : QString();
     OrgSendAlert *window = OrgSendAlert::GetInstance(this);
     connect(window, &OrgSendAlert::sendNewAlert, this, &OrgAlert::onSendNewAlert, Qt::UniqueConnection);
+    connect(window, &OrgSendAlert::sendTimedOut, this, &OrgAlert::onSendAlertTimedOut, Qt::UniqueConnection);
     window->SetCrisisAction(type, actionText);
     window->showNormal();
     window->activateWindow();
@@ -394,21 +395,35 @@ void OrgAlert::onSendNewAlert(BllOrgAlertSendReqStructIn request)
         return;
     }
     pendingSends.insert(seq, request);
+    sends.Await(seq);
     setCursor(Qt::WaitCursor);
     if (OrgSendAlert::HasInstance())
         OrgSendAlert::GetInstance()->ShowUIMessageSendingBox();
 }
 
+void OrgAlert::onSendAlertTimedOut()
+{
+    sends.WaitRanOut();
+    setCursor(Qt::ArrowCursor);
+}
+
 void OrgAlert::onOrgAlertSendRes(CallbackOrgAlertSendResStructOut tag)
 {
     TL_LOG_INFO << "org alert send result:" << tag.alert_id << tag.result << tag.res_seq_id;
-    setCursor(Qt::ArrowCursor);
     const quint64 seq = static_cast<quint64>(tag.res_seq_id);
+    const TLAwaitedRequests::Answer answer = sends.Take(seq);
+    if (!sends.IsWaiting())
+        setCursor(Qt::ArrowCursor);
     if (!pendingSends.contains(seq)) {
         TL_LOG_INFO << "send result of another request:" << tag.res_seq_id;
         return;
     }
     const BllOrgAlertSendReqStructIn request = pendingSends.take(seq);
+    // The time-out told the user it failed; a success after all is told below.
+    if (tag.result != 1 && answer == TLAwaitedRequests::Answer::Late) {
+        TL_LOG_INFO << "send failed after its time-out:" << tag.res_seq_id;
+        return;
+    }
     if (tag.result != 1) {
         if (OrgSendAlert::HasInstance())
             OrgSendAlert::GetInstance()->onCloseUIMessageSendingBox();
@@ -628,12 +643,38 @@ void OrgAlert::onAlertGroupMemberTimer()
     ++memberRowIndex;
 }
 
+OrgAlertGroupEdit *OrgAlert::openGroupEditor()
+{
+    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance(this);
+    connect(editor, &OrgAlertGroupEdit::submitted, this, &OrgAlert::onAlertGroupSubmitted, Qt::UniqueConnection);
+    connect(editor, &OrgAlertGroupEdit::submitTimedOut, this, &OrgAlert::onAlertGroupSubmitTimedOut,
+            Qt::UniqueConnection);
+    editor->showNormal();
+    return editor;
+}
+
+void OrgAlert::onAlertGroupSubmitted(quint64 requestId)
+{
+    groupEdits.Await(requestId);
+}
+
+void OrgAlert::onAlertGroupSubmitTimedOut()
+{
+    groupEdits.WaitRanOut();
+}
+
+bool OrgAlert::groupEditResultToTell(qint64 requestId, bool success)
+{
+    if (groupEdits.Take(static_cast<quint64>(requestId)) != TLAwaitedRequests::Answer::Late || success)
+        return true;
+    TL_LOG_INFO << "alert group request failed after its time-out:" << requestId;
+    return false;
+}
+
 void OrgAlert::onCreateAlertGroupBtnClicked()
 {
     TL_LOG_INFO << "OrgAlert::onCreateAlertGroupBtnClicked";
-    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance(this);
-    editor->showNormal();
-    editor->CreateAlertGroup();
+    openGroupEditor()->CreateAlertGroup();
 }
 
 void OrgAlert::onEditAlertGroupBtnClicked()
@@ -645,9 +686,7 @@ void OrgAlert::onEditAlertGroupBtnClicked()
         showGroupButtons(false);
         return;
     }
-    OrgAlertGroupEdit *editor = OrgAlertGroupEdit::GetInstance(this);
-    editor->showNormal();
-    editor->EditAlertGroup(group);
+    openGroupEditor()->EditAlertGroup(group);
 }
 
 void OrgAlert::onDeleteAlertGroupClicked()
@@ -695,6 +734,8 @@ void OrgAlert::onOrgAlertGroupDeleteRes(CallbackAlertGroupDeleteResStructOut tag
 void OrgAlert::onOrgAlertGroupCreateRes(CallbackAlertGroupCreateResStructOut tag)
 {
     TL_LOG_INFO << "alert group create result:" << tag.result << tag.res_seq_id;
+    if (!groupEditResultToTell(tag.res_seq_id, tag.result == 1))
+        return;
     if (tag.result == 1) {
         loadAlertGroupList();
         OrgAlertGroupEdit::GetUnInstance();
@@ -742,7 +783,9 @@ void OrgAlert::refreshSelectedGroup()
 
 void OrgAlert::onOrgAlertGroupModifyRes(CallbackAlertGroupModifyResStructOut tag)
 {
-    TL_LOG_INFO << "alert group modify result:" << tag.result;
+    TL_LOG_INFO << "alert group modify result:" << tag.result << tag.res_seq_id;
+    if (!groupEditResultToTell(tag.res_seq_id, tag.result == 1))
+        return;
     if (tag.result != 1) {
         if (OrgAlertGroupEdit::HasInstance())
             OrgAlertGroupEdit::GetInstance()->onCloseUIMessageSendingBox();

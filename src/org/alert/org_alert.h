@@ -1,12 +1,14 @@
 #pragma once
 
 #include "bridge/tl_bllcontroller.h"
+#include "tl_awaited_requests.h"
 #include "tl_basic_dialog.h"
 
 #include <QHash>
 #include <QList>
 
 class QTimer;
+class OrgAlertGroupEdit;
 class TLDownloadWait;
 class TLSendingGuard;
 class QTreeWidgetItem;
@@ -62,8 +64,11 @@ public slots:
     void onAlertGroupTreeItemClicked(QTreeWidgetItem *item, int column);
     void onDownloadAlertGroupMemberStatus(CallbackDownloadAlertGroupMemberStatusStructOut tag);
     void onSendNewAlert(BllOrgAlertSendReqStructIn request);
+    void onSendAlertTimedOut();
     void onOrgAlertSendRes(CallbackOrgAlertSendResStructOut tag);
     void onOrgAlertReleaseRes(CallbackOrgAlertReleaseResStructOut tag);
+    void onAlertGroupSubmitted(quint64 requestId);
+    void onAlertGroupSubmitTimedOut();
     void onOrgAlertGroupCreateRes(CallbackAlertGroupCreateResStructOut tag);
     void onOrgAlertGroupModifyRes(CallbackAlertGroupModifyResStructOut tag);
     void onOrgAlertGroupDeleteRes(CallbackAlertGroupDeleteResStructOut tag);
@@ -105,6 +110,11 @@ private:
     // Refreshes the selected group's record from the list and its members.
     void refreshSelectedGroup();
     bool selectedGroup(AlertGroupInfo *group) const;
+    // Opens the editor, whose requests this window hears the results of.
+    OrgAlertGroupEdit *openGroupEditor();
+    // Whether a create or modify result is still to be told: not a failure
+    // after the editor's time-out, which told the user already.
+    bool groupEditResultToTell(qint64 requestId, bool success);
 
     UI_Alert *ui;
     QHash<qint64, UI_OrgAlertItem *> alertItems;
@@ -119,6 +129,10 @@ private:
     TLSendingGuard *releaseGuard;
     int currentTab = 0;
     QHash<quint64, BllOrgAlertSendReqStructIn> pendingSends;
+    // Which of them the send window waits for, and which it gave up on.
+    TLAwaitedRequests sends;
+    // The same for the alert group editor's create and modify requests.
+    TLAwaitedRequests groupEdits;
     qint64 pendingDeleteGroupId = 0;
     int releaseTimeoutMs;
 };

@@ -295,6 +295,7 @@ void OrgAlertGroupEdit::onSubmitBtnClicked()
         return;
     }
     sendingGuard->Start(kGuardMs);
+    emit submitted(seq);
 }
 
 QTimer *OrgAlertGroupEdit::SendTimer() const
@@ -313,4 +314,5 @@ void OrgAlertGroupEdit::onSendTimeout()
         Notify("Sorry, failed to submit due to network error. Please try again later.");
     else
         Notify("Sorry, failed to edit group. Please try again.");
+    emit submitTimedOut();
 }

@@ -48,6 +48,12 @@ public:
     // The bounded wait for a member file still being downloaded, or null.
     QTimer *MemberWaitTimer() const { return memberWait; }
 
+signals:
+    // The library took the create or modify request under this id.
+    void submitted(quint64 requestId);
+    // The wait for it ran out; the user was told it failed.
+    void submitTimedOut();
+
 public slots:
     void onSubmitBtnClicked();
     void onCloseWnd();

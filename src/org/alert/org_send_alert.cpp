@@ -466,6 +466,7 @@ void OrgSendAlert::onCloseUIMessageSendingBox()
 void OrgSendAlert::onSendTimeout()
 {
     Tell("Notification", "Sorry, failed to send Alert due to network error.");
+    emit sendTimedOut();
 }
 
 // The directory.

@@ -35,6 +35,8 @@ public:
 
 signals:
     void sendNewAlert(BllOrgAlertSendReqStructIn request);
+    // The wait for the send ran out; the user was told it failed.
+    void sendTimedOut();
 
 public slots:
     void onCheckBoxUnit(bool checked);

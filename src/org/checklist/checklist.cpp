@@ -192,7 +192,7 @@ void Checklist::checkEmgChecklist()
 
 void Checklist::onSync()
 {
-    if (!MayStartEmergencyDownload())
+    if (!MayStartEmergencyDownload(OfflineNotice::Modal))
         return;
     bool started = false;
     BLLController::GetInstance()->BllDownloadChecklist(&started);
@@ -217,7 +217,6 @@ void Checklist::reloadAfterDownload()
     model_->currentBuildings.clear();
     emit clearitem();
     BLLController::GetInstance()->BllChecklistsCheckedCleanup();
-    crisisMode_ = false;
     model_->init();
 }
 
@@ -236,7 +235,6 @@ void Checklist::onDownloadChecklistFail()
     bar->SetSyncState(false);
     bar->show();
     bar->SetText(bar->updateText);
-    crisisMode_ = false;
     model_->init();
     emit clearitem();
     downloading_ = false;
@@ -382,7 +380,13 @@ void Checklist::onFinishEncode(QByteArray data, bool is_checked)
 
 void Checklist::onReportEnd(bool confirmed)
 {
+    // The guard already told the user it failed; only a success is news.
+    const bool late = !model_->sendGuard->Timer();
     model_->sendGuard->Stop();
+    if (late && !confirmed) {
+        TL_LOG_INFO << "checklist report failed after its time-out";
+        return;
+    }
     if (!confirmed || !submittedKey_) {
         ShowMessageBox(tr("Notification"), tr("Sorry, failed to submit due to network error. Please try again later."));
         return;

@@ -152,7 +152,7 @@ void Map::OpenOutside(const MapImageInfo &file)
 
 void Map::onSyncMaps()
 {
-    if (!MayStartEmergencyDownload())
+    if (!MayStartEmergencyDownload(OfflineNotice::NonModal))
         return;
     bool started = false;
     BLLController::GetInstance()->BllDownloadMap(&started);

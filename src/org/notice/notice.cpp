@@ -222,8 +222,9 @@ void Notice::onOpenGroupTimer()
     for (UINoticeGroupItem *row : page->GroupList()->AllItems()) {
         if (row->Info().group_id != groupToOpen)
             continue;
-        emit row->SetItemSelected(true);
+        // As a press on the row: the list moves its selection too.
         onGroupItemClicked(row, row->Info());
+        page->GroupList()->onItemPressed(row, row->Info());
         return;
     }
 }

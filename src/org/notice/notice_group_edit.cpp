@@ -406,8 +406,9 @@ void NoticeGroupEdit::addMemberByDir()
     updateMemberCount();
 }
 
-void NoticeGroupEdit::showSubmitting()
+void NoticeGroupEdit::showSubmitting(quint64 requestId)
 {
+    requests.Await(requestId);
     if (submitTimer) {
         submitTimer->stop();
         delete submitTimer;
@@ -445,14 +446,29 @@ void NoticeGroupEdit::closeEvent(QCloseEvent *event)
 
 void NoticeGroupEdit::stopWaiting()
 {
-    submitting = false;
     setCursor(Qt::ArrowCursor);
 }
 
 void NoticeGroupEdit::onSendTimeout()
 {
+    requests.WaitRanOut();
     onCloseUIMessageSendingBox();
     emit SubmitTimeout();
+}
+
+TLAwaitedRequests::Answer NoticeGroupEdit::takeAnswer(qint64 requestId, bool success)
+{
+    const TLAwaitedRequests::Answer answer = requests.Take(static_cast<quint64>(requestId));
+    if (answer == TLAwaitedRequests::Answer::Awaited) {
+        onCloseUIMessageSendingBox();
+        stopWaiting();
+    } else if (answer == TLAwaitedRequests::Answer::Late) {
+        TL_LOG_INFO << "result after the time-out:" << requestId << success;
+        // The time-out told the user it failed.
+        if (!success)
+            return TLAwaitedRequests::Answer::Unknown;
+    }
+    return answer;
 }
 
 NoticeGroupCreateWidget *NoticeGroupCreateWidget::GetInstance(QWidget *parent)
@@ -503,7 +519,7 @@ void NoticeGroupCreateWidget::ceateNoticeGroup()
 
 void NoticeGroupCreateWidget::onCreateBtnClicked()
 {
-    if (submitting)
+    if (IsSubmitting())
         return;
     createNormalGroup();
 }
@@ -535,17 +551,20 @@ void NoticeGroupCreateWidget::createNormalGroup()
         return;
     }
     setCursor(Qt::WaitCursor);
-    submitting = true;
-    showSubmitting();
+    showSubmitting(seq);
 }
 
 void NoticeGroupCreateWidget::onOrgNoticeGroupCreateRes(CallbackOrgGroupCreateResStructOut tag)
 {
-    onCloseUIMessageSendingBox();
-    stopWaiting();
     TL_LOG_INFO << tag.res_seq_id << tag.result << tag.group_id;
+    const TLAwaitedRequests::Answer answer = takeAnswer(tag.res_seq_id, tag.result == 1);
+    if (answer == TLAwaitedRequests::Answer::Unknown)
+        return;
     switch (tag.result) {
     case 1:
+        // Told it failed, the user now hears it was done.
+        if (answer == TLAwaitedRequests::Answer::Late)
+            Notify("Success.");
         clearMembers();
         GetUnInstance();
         return;
@@ -637,7 +656,7 @@ void NoticeGroupModifyWidget::ModifyGroup(const OrgGroupInfo &group)
 
 void NoticeGroupModifyWidget::onSubmitBtnClicked()
 {
-    if (submitting)
+    if (IsSubmitting())
         return;
     if (!memberIds.contains(myShortNum)) {
         memberIds << myShortNum;
@@ -667,16 +686,14 @@ void NoticeGroupModifyWidget::onSubmitBtnClicked()
         return;
     }
     setCursor(Qt::WaitCursor);
-    submitting = true;
-    showSubmitting();
+    showSubmitting(seq);
 }
 
 void NoticeGroupModifyWidget::onNoticeGroupModifyRes(CallbackOrgGroupModifyResStructOut tag)
 {
-    onCloseUIMessageSendingBox();
-    if (!submitting)
+    TL_LOG_INFO << tag.res_seq_id << tag.result;
+    if (takeAnswer(tag.res_seq_id, tag.result == 1) == TLAwaitedRequests::Answer::Unknown)
         return;
-    stopWaiting();
     if (tag.result == 1) {
         Notify("Success.");
         GetUnInstance();

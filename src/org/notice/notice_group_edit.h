@@ -3,6 +3,7 @@
 #include "decoders/tl_org_events.h"
 #include "decoders/tl_request_result_events.h"
 #include "records/tl_directory_records.h"
+#include "tl_awaited_requests.h"
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_basic_widget.h"
 
@@ -70,7 +71,7 @@ public:
     TLContactframe *Picker() const { return picker; }
     const QList<qint64> &MemberIds() const { return memberIds; }
     QList<GroupMemberItem *> RowsInOrder() const;
-    bool IsSubmitting() const { return submitting; }
+    bool IsSubmitting() const { return requests.IsWaiting(); }
     bool IsBusy() const;
 
 signals:
@@ -98,10 +99,15 @@ protected:
     void sortMemberItems();
     void updateMemberCount();
     void addMemberByDir();
-    void showSubmitting();
+    // The busy state of a request the library took.
+    void showSubmitting(quint64 requestId);
+    // The request a result answers: the awaited one ends the busy state;
+    // Unknown for another request's result and for a failure after the
+    // time-out, which told the user already.
+    TLAwaitedRequests::Answer takeAnswer(qint64 requestId, bool success);
     QString MemberName(qint64 number, const QString &first, const QString &last) const;
 
-    bool submitting = false;
+    TLAwaitedRequests requests;
     QHash<qint64, GroupMemberItem *> memberRows;
     QList<qint64> memberIds;
     QHash<qint64, QString> memberNames;

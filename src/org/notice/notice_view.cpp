@@ -380,12 +380,14 @@ void NoticeView::onSendBtnClicked()
     }
     for (const QString &picture : pictures) {
         const qint64 size = QFileInfo(picture).size();
-        if (size == 0)
-            Notify(QStringLiteral("Notice"), QStringLiteral("Sorry, the file you select cannot be empty."));
-        else if (size <= kMaxFileBytes)
+        if (size > 0 && size <= kMaxFileBytes) {
             onPhotographSend(picture);
-        else
-            Notify(QStringLiteral("Notice"), QStringLiteral("Sorry, the size of file cannot exceed 8MB."));
+            continue;
+        }
+        Notify(QStringLiteral("Notice"), size == 0 ? QStringLiteral("Sorry, the file you select cannot be empty.")
+                                                   : QStringLiteral("Sorry, the size of file cannot exceed 8MB."));
+        // The copy the box made of a refused picture goes with it.
+        QFile::remove(picture);
     }
     ui->messageEdit->ClearAll();
     if (text.isEmpty())
@@ -481,6 +483,10 @@ void NoticeView::onSendFile()
     }
     if (file.size() > kMaxFileBytes) {
         Notify(QStringLiteral("Notice"), QStringLiteral("Sorry, the size of file cannot exceed 8MB."));
+        return;
+    }
+    if (!QFile(path).open(QIODevice::ReadOnly)) {
+        Notify(QStringLiteral("Notice"), QStringLiteral("Sorry, the file you select cannot be read."));
         return;
     }
     const int dot = path.lastIndexOf(QLatin1Char('.'));

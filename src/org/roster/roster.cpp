@@ -527,7 +527,7 @@ void Roster::checkEmgRoster()
 
 void Roster::onSync()
 {
-    if (!MayStartEmergencyDownload())
+    if (!MayStartEmergencyDownload(OfflineNotice::NonModal))
         return;
     bool started = false;
     BLLController::GetInstance()->BllDownloadRoster(&started);

@@ -114,6 +114,11 @@ void Roster::onFinishEncode(QByteArray data)
 
 void Roster::onReportEnd(bool confirmed)
 {
+    // The guard already told the user it failed; only a success is news.
+    if (!confirmed && !submit_timer_->isActive()) {
+        TL_LOG_INFO << "roster report failed after its time-out";
+        return;
+    }
     if (confirmed)
         reportSucceeded();
     endSubmission(confirmed);

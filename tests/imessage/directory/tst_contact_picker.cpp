@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 // The contacts member picker against the stand-in's demo directory, signed
@@ -88,6 +89,7 @@ private slots:
     void searchSwapsTheTree();
     void ownEntryInTheSearchList();
     void syncDownloadsAndRebuilds();
+    void theGuideStaysAboveThePicker();
     void syncThatNeverEndsStopsAfterAWait();
     void syncOffline();
     void modesAndButtons();
@@ -422,6 +424,27 @@ void TestContactPicker::syncDownloadsAndRebuilds()
     // While the library downloads by itself the bar shows it.
     m_standIn.inject(266, {R"({"auto_downloading_internal_contact":true})"});
     QVERIFY(QTest::qWaitFor([&] { return !picker.SyncBar()->IsIdle(); }, 30000));
+}
+
+// The guide a synchronisation brings up belongs to the window the user
+// synchronised from: the window system keeps it above that window.
+void TestContactPicker::theGuideStaysAboveThePicker()
+{
+    TLContactframe frame(nullptr, 0);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &frame);
+    Load(*frame.contact);
+    frame.contact->SyncBar()->clicked();
+    UIMapDownloadGuide *guide = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *shown = qobject_cast<UIMapDownloadGuide *>(window); shown && shown->isVisible())
+            guide = shown;
+    QVERIFY(guide);
+    QCOMPARE(guide->windowType(), Qt::Dialog);
+    QCOMPARE(guide->windowHandle()->transientParent(), frame.windowHandle());
+    QVERIFY(QTest::qWaitFor([&] { return frame.contact->SyncBar()->IsIdle(); }, 30000));
 }
 
 // The library reports no failed directory download: one that never ends

@@ -16,6 +16,7 @@
 #include "tl_notice_frame_test_support.h"
 #include "tl_paths.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_window_manager_close.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -396,6 +397,21 @@ private slots:
         siren->PlayButton()->click();
         emit lockout->SigItemChecked();
         QVERIFY(!siren->IsPlaying() && !editor->PreviewPlayer());
+    }
+
+    // Closing the editor, by its title bar or the window manager, ends the
+    // preview with it.
+    void closingEndsThePreview_data() { AddCloseRoads(); }
+    void closingEndsThePreview()
+    {
+        QFETCH(bool, windowManager);
+        QPointer<TLEditAlertType> editor = newEditor(true);
+        Row(editor, "Siren")->PlayButton()->click();
+        QPointer<QMediaPlayer> player = editor->PreviewPlayer();
+        QVERIFY(player);
+        QVERIFY(CloseByRoad(editor.data(), windowManager));
+        QTRY_VERIFY(!editor);
+        QVERIFY(!player);
     }
 
     void customSoundsPlayOnlyFromTheDataFolder_data()

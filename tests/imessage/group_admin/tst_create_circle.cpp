@@ -5,6 +5,8 @@
 #include "tl_basic_button.h"
 #include "tl_line_edit.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_posted_events.h"
+#include "tl_window_manager_close.h"
 #include "group_admin/ui_create_circle_group.h"
 
 #include <QLabel>
@@ -236,7 +238,8 @@ private slots:
         QVERIFY(!fresh->SubmitButton()->isEnabled());
     }
 
-    // Reopening shows what was typed; leaving asks first, and only OK ends it.
+    // Reopening shows what was typed; leaving (Cancel, the title bar, the
+    // window manager's close) asks first, and only OK ends it.
     void leavingAsksAndReopeningKeepsTheText()
     {
         QPointer<UICreateCircleGroup> dialog = openDialog(QStringLiteral("Lunch"));
@@ -248,6 +251,13 @@ private slots:
         dialog->CancelButton()->click();
         answerQuitQuestion(dialog, false);
         QVERIFY(dialog && dialog->isVisible());
+
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        WindowManagerClose(dialog);
+        QVERIFY(RunPostedEvents());
+        answerQuitQuestion(dialog, false);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->NameEdit()->text(), QStringLiteral("Lunch"));
 
         emit dialog->CloseWnd();
         answerQuitQuestion(dialog, true);

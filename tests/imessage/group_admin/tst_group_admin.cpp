@@ -26,6 +26,7 @@
 #include "tl_online_state.h"
 #include "tl_queue_handled.h"
 #include "tl_shown_tool_tip.h"
+#include "tl_window_manager_close.h"
 #include "group_admin/tl_vip_code_item.h"
 #include "group_admin/tl_vip_password_line_edit.h"
 #include "group_admin/tl_vip_verification.h"
@@ -739,16 +740,21 @@ void TestGroupAdmin::unchangedSubmitKeepsEverySetting()
 void TestGroupAdmin::cancelAsksOnlyAfterAChange_data()
 {
     QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("road"); // of the cancel
     QTest::addColumn<QStringList>("asked");
-    QTest::newRow("nothing") << QString() << QStringList();
-    QTest::newRow("renamed") << "name" << QStringList{"Notification: Are you sure you want to quit without saving?"};
-    QTest::newRow("member made a manager")
-        << "member" << QStringList{"Notification: Are you sure you want to quit without saving?"};
+    const QStringList question{"Notification: Are you sure you want to quit without saving?"};
+    QTest::newRow("nothing") << QString() << "Cancel" << QStringList();
+    QTest::newRow("renamed") << "name" << "Cancel" << question;
+    QTest::newRow("member made a manager") << "member" << "Cancel" << question;
+    QTest::newRow("renamed, title bar") << "name" << "title bar" << question;
+    QTest::newRow("renamed, window manager") << "name" << "window manager" << question;
+    QTest::newRow("nothing, window manager") << QString() << "window manager" << QStringList();
 }
 
 void TestGroupAdmin::cancelAsksOnlyAfterAChange()
 {
     QFETCH(QString, edit);
+    QFETCH(QString, road);
     QFETCH(QStringList, asked);
     ModalAnswerer answerer(ModalAnswerer::Right, true);
     UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
@@ -758,7 +764,14 @@ void TestGroupAdmin::cancelAsksOnlyAfterAChange()
         form->membersPage->onMembersItemClicked(form->membersPage->Table()->item(0, 0));
         form->membersPage->onSetManager();
     }
-    form->cancelButton->click();
+    if (road == QLatin1String("title bar")) {
+        emit form->GetTitleBar()->CloseWnd();
+    } else if (road == QLatin1String("window manager")) {
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        WindowManagerClose(form);
+    } else {
+        form->cancelButton->click();
+    }
     QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupEdit::HasInstance(); }, 30000));
     QVERIFY(SettleStandIn(m_standIn));
     QVERIFY(BoxesAnswered());

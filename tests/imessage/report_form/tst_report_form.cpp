@@ -656,6 +656,13 @@ private slots:
             QVERIFY(field->rows.isEmpty());
         }
 
+        // Chosen, then gone (or not to be read) by the time it is attached.
+        const QString gone = MakeFile(files.filePath(QStringLiteral("gone.txt")), 10);
+        AnswerFileDialog(gone, [gone] { QFile::remove(gone); });
+        field->onAddFile();
+        QCOMPARE(TakeShownNotices(), QStringList{QStringLiteral("Notification: Sorry, the file you select cannot be read.")});
+        QVERIFY(field->rows.isEmpty());
+
         AnswerFileDialog(good);
         field->onAddFile();
         QCOMPARE(field->rows.size(), 1);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSet>
+#include <QtGlobal>
+
+// The requests a busy state sent, so that each answer is matched to its own
+// request. When the wait for a request runs out the user is told it failed;
+// its answer may still come: a success was done all the same and counts, a
+// failure was told already.
+class TLAwaitedRequests
+{
+public:
+    enum class Answer {
+        Unknown, // not a request of these, or answered before
+        Awaited, // the request the busy state waits for
+        Late,    // a request whose wait ran out
+    };
+
+    // The busy state now waits for this request; one it waited for before
+    // counts as late.
+    void Await(quint64 requestId);
+    // The wait for the awaited request ran out.
+    void WaitRanOut();
+    // Which request an answer is for; the request is then forgotten.
+    Answer Take(quint64 requestId);
+    bool IsWaiting() const { return awaited_ != 0; }
+
+private:
+    quint64 awaited_ = 0;
+    QSet<quint64> late_;
+};
