@@ -11,6 +11,7 @@
 #include "tl_demo_sign_in.h"
 #include "tl_isolated_user.h"
 #include "tl_paths.h"
+#include "tl_shown_tool_tip.h"
 #include "tl_tolvarenapp.h"
 
 #include <QProcess>
@@ -37,7 +38,7 @@ QTreeWidgetItem *Find(QTreeWidget *tree, const QStringList &path, bool byToolTip
     for (const QString &name : path) {
         QTreeWidgetItem *next = nullptr;
         for (int i = 0; i < item->childCount() && !next; ++i)
-            if ((byToolTip ? item->child(i)->toolTip(0) : item->child(i)->text(0)) == name)
+            if ((byToolTip ? ShownToolTip(item->child(i)->toolTip(0)) : item->child(i)->text(0)) == name)
                 next = item->child(i);
         if (!next)
             return nullptr;

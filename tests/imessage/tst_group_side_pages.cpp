@@ -7,6 +7,7 @@
 #include "tl_basic_button.h"
 #include "tl_library_cache_copy.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_shown_tool_tip.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -325,7 +326,7 @@ private slots:
         // A long name is elided in view, whole in its tooltip and hidden column.
         const QString longName = table->item(2, TLMessagePrivateChatInfo::FullNameColumn)->text();
         QVERIFY(table->item(2, 0)->text().size() < longName.size() + 2);
-        QCOMPARE(table->item(2, 0)->toolTip(), longName);
+        QCOMPARE(ShownToolTip(table->item(2, 0)->toolTip()), longName);
 
         QSignalSpy chat(&page, &TLMessagePrivateChatInfo::SigPrivateChat);
         page.onDoubleClicked(table->model()->index(3, 0));
@@ -340,6 +341,26 @@ private slots:
         const QStringList after{"100004", "100007", "100006", "100003", "100002"};
         QCOMPARE(TableColumn(table, TLMessagePrivateChatInfo::IdColumn), after);
         QCOMPARE(TableColumn(table, TLMessagePrivateChatInfo::StateCountColumn), (QStringList{"1", "0", "0", "0", "0"}));
+    }
+
+    // Names in the member file with markup and character entities: each
+    // row's tool tip shows its name as written.
+    void memberTableToolTipsShowNamesAsWritten()
+    {
+        TLMessagePrivateChatInfo page;
+        MessageGroupStateInfoStruct state;
+        state.group_id = 810006;
+        page.SetGroupInfo(state);
+        page.onReadXml(CopyIntoLibraryCache(QFINDTESTDATA("../fixtures/member_files/markup_names.xml")));
+        QTRY_VERIFY(!page.MemberTimer()->isActive());
+        QTableWidget *table = page.Table();
+        QStringList names;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString name = table->item(row, TLMessagePrivateChatInfo::FullNameColumn)->text();
+            QCOMPARE(ShownToolTip(table->item(row, 0)->toolTip()), name);
+            names << name;
+        }
+        QCOMPARE(names, (QStringList{"<b>Dana</b> Whitfield", "R&amp;D \"Lead\"", "Tom & <Jerry>"}));
     }
 
     void memberTableIgnoresOtherGroupsFiles()

@@ -17,6 +17,7 @@
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_pinyin.h"
+#include "tl_shown_tool_tip.h"
 #include "tl_subscribe_searching_ui.h"
 #include "ui_map_download_guide.h"
 #include "directory/tl_internal_contact_members.h"
@@ -83,6 +84,8 @@ private slots:
     void init();
     void cleanup();
     void internalTrees();
+    void departmentNameShowsAsWritten_data();
+    void departmentNameShowsAsWritten();
     void internalClicksAndCards();
     void externalTreesAndCard();
     void switchingTabsClearsSearch();
@@ -200,6 +203,33 @@ void TestContactsWindow::internalTrees()
     QVERIFY(!window->InternalCardPanel()->isVisible());
     QVERIFY(window->InternalTitle()->Badge()->isVisibleTo(window->InternalTitle()));
     QVERIFY(!window->ExternalTitle()->Badge()->isVisibleTo(window->ExternalTitle()));
+}
+
+void TestContactsWindow::departmentNameShowsAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("markup") << QStringLiteral("<b>Administration</b>");
+    QTest::newRow("character entity") << QStringLiteral("R&amp;D <i>Office</i>");
+    QTest::newRow("ampersand, angle and quotes") << QStringLiteral("Front & \"Back\" <Office>");
+}
+
+// A department named by the directory with markup characters: its row's tool
+// tip shows the name as written.
+void TestContactsWindow::departmentNameShowsAsWritten()
+{
+    QFETCH(QString, name);
+    const QJsonArray departments{QJsonObject{{"id", "d-100"}, {"name", name}},
+                                 QJsonObject{{"id", "d-200"}, {"name", "Teaching Staff"}}};
+    m_standIn.scriptReply("GetInternalContactorDept",
+                          QString::fromUtf8(QJsonDocument(QJsonObject{{"workspace", "harbour-valley"},
+                                                                      {"contact_dept_arr", departments}})
+                                                .toJson(QJsonDocument::Compact)));
+    Contact *window = Open();
+    QVERIFY(window);
+    QTreeWidgetItem *department = Find(window->InternalList()->Ui()->categoryTree, name);
+    QVERIFY(department);
+    QVERIFY(department->childCount() > 0);
+    QCOMPARE(ShownToolTip(department->toolTip(0)), name);
 }
 
 void TestContactsWindow::internalClicksAndCards()

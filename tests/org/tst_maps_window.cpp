@@ -11,6 +11,7 @@
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_shown_notices.h"
+#include "tl_shown_tool_tip.h"
 #include "tl_pinyin.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
@@ -21,7 +22,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextDocumentFragment>
 #include <QtTest>
 
 // The Maps window of the Organization tab through the real bridge against
@@ -45,11 +45,6 @@ public:
 public slots:
     void open(const QUrl &url) { opened << url; }
 };
-
-QString PlainToolTip(const QTreeWidgetItem *item)
-{
-    return QTextDocumentFragment::fromHtml(item->toolTip(0)).toPlainText();
-}
 
 QTreeWidgetItem *ItemNamed(QTreeWidget *tree, const QString &name)
 {
@@ -204,7 +199,7 @@ void TestMapsWindow::treeAndOrder()
     QTreeWidget *tree = map->Content()->Tree();
     QStringList units;
     for (int index = 0; index < tree->topLevelItemCount(); ++index)
-        units << PlainToolTip(tree->topLevelItem(index));
+        units << ShownToolTip(tree->topLevelItem(index)->toolTip(0));
     QCOMPARE(units, (QStringList{"北校区 North Campus", "Facilities and Grounds: Evacuation Routes of the Whole District",
                                  "Gymnasium", "Main Building"}));
     // The unit id goes out as UTF-8 text.

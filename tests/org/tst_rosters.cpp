@@ -23,6 +23,7 @@
 #include "tl_roster_net_info.h"
 #include "tl_running_timers.h"
 #include "tl_scripted_https_server.h"
+#include "tl_shown_tool_tip.h"
 #include "tl_shown_notices.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
@@ -59,7 +60,7 @@ QTreeWidgetItem *Find(QTreeWidget *tree, const QStringList &path)
     for (const QString &name : path) {
         QTreeWidgetItem *next = nullptr;
         for (int i = 0; i < item->childCount() && !next; ++i)
-            if (item->child(i)->toolTip(0) == name)
+            if (ShownToolTip(item->child(i)->toolTip(0)) == name)
                 next = item->child(i);
         if (!next)
             return nullptr;
@@ -73,7 +74,7 @@ QStringList Shown(const QTreeWidgetItem *parent)
     QStringList texts;
     for (int i = 0; i < parent->childCount(); ++i)
         if (!parent->child(i)->isHidden())
-            texts << parent->child(i)->toolTip(0);
+            texts << ShownToolTip(parent->child(i)->toolTip(0));
     return texts;
 }
 
@@ -159,6 +160,7 @@ private slots:
     void checksAreStoredAndRestored();
     void selectAllRequests();
     void sectionDetails();
+    void namesFromTheLibraryShowAsWritten();
     void gradeListIsReadOnly();
     void secondUserSeesByTeacherOnly();
     void badDayConfigIsLoggedAndKept();
@@ -583,6 +585,39 @@ void TestRosters::sectionDetails()
         QCOMPARE(items.at(2)->valueLabel()->text(), start);
         detail->onCloseWnd();
     }
+}
+
+// A unit and a section named with markup and character entities: the trees'
+// tool tips and the section's details show the names as the library gave them.
+void TestRosters::namesFromTheLibraryShowAsWritten()
+{
+    const QString unit = QStringLiteral("<b>Harbour</b> & \"Valley\" Academy");
+    const QString section = QStringLiteral("<i>Homeroom</i> &amp; 4");
+    auto text = [](const QJsonObject &reply) { return QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)); };
+    m_standIn.scriptReply("GetRoster", text({{"roster_arr", QJsonArray{QJsonObject{{"workspace", "harbour-valley"},
+                                                                                    {"id", "hva"},
+                                                                                    {"name", unit},
+                                                                                    {"is_updata", false}}}}}));
+    m_standIn.scriptReply("GetRosterStaffSection",
+                          text({{"workspace", "harbour-valley"},
+                                {"unit_id", "hva"},
+                                {"staff_id", "HV-0042"},
+                                {"section_arr", QJsonArray{QJsonObject{{"id", "hva-hr4"}, {"name", section}, {"period", "1(A-E)"}}}}}));
+    Roster *window = Open();
+    QVERIFY(window);
+    for (QTreeWidget *tree : {window->Ui()->periodTree, window->Ui()->gradeTree}) {
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(ShownToolTip(tree->topLevelItem(0)->toolTip(0)), unit);
+    }
+    QTreeWidgetItem *item = Find(window->Ui()->periodTree, {unit, kMoreno, section});
+    QVERIFY(item);
+    QCOMPARE(item->text(0), section);
+    OpenSection(window, {unit, kMoreno, section});
+    window->onLinkActivated("1");
+    RosterSectionDetail *detail = window->findChildren<RosterSectionDetail *>().last();
+    QCOMPARE(detail->items().at(0)->valueLabel()->text(), section);
+    QCOMPARE(ShownToolTip(detail->items().at(0)->valueLabel()->toolTip()), section);
+    detail->onCloseWnd();
 }
 
 void TestRosters::gradeListIsReadOnly()

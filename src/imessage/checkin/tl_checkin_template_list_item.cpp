@@ -6,17 +6,13 @@
 #include "tl_label.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
+#include "directory/tl_search_highlight.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QResizeEvent>
 
 namespace {
-
-QString EscapedAngles(const QString &text)
-{
-    return text.toHtmlEscaped();
-}
 
 BasicButton *RowButton(const QString &icon, const QString &tip, QWidget *parent)
 {
@@ -106,23 +102,9 @@ void CheckinTemplateListItem::WrapTitle()
 
 bool CheckinTemplateListItem::getHighlightStr(QString in_str, QString search_str, QString *out_str)
 {
-    QString out;
-    bool matched = false;
-    int i = 0;
-    const int n = search_str.size();
-    while (in_str.size() - i >= n) {
-        if (in_str.midRef(i, n).compare(search_str, Qt::CaseInsensitive) == 0) {
-            out += QStringLiteral("< font color=#0599E9 >") + EscapedAngles(in_str.mid(i, n)) + QStringLiteral("< /font >");
-            i += n;
-            matched = true;
-        } else {
-            out += EscapedAngles(in_str.mid(i, 1));
-            ++i;
-        }
-    }
-    out += EscapedAngles(in_str.mid(i));
-    *out_str = out;
-    return matched;
+    // This list's own marks, with blanks inside the tags.
+    return HighlightSearchMatches(in_str, search_str, QStringLiteral("< font color=#0599E9 >"),
+                                  QStringLiteral("< /font >"), out_str);
 }
 
 void CheckinTemplateListItem::onEdit()

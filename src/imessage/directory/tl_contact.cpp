@@ -7,10 +7,12 @@
 #include "tl_emergency_download_check.h"
 #include "tl_internal_contact_members.h"
 #include "tl_log_line.h"
+#include "tl_rich_text_tool_tip.h"
 #include "tl_subscribe_searching_ui.h"
 #include "ui_sync.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTimer>
@@ -238,7 +240,7 @@ QTreeWidgetItem *TLContact::addGroupRow(QTreeWidgetItem *parent, const QString &
 {
     auto *row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(memberTree);
     row->setText(kText, name);
-    row->setToolTip(kText, name);
+    row->setToolTip(kText, RichTextToolTip(name, memberTree->fontMetrics()));
     row->setData(kText, Qt::UserRole, kGroupKind);
     QFont countFont = memberTree->font();
     countFont.setPixelSize(ScaleTruncated(12, dpi_scale_));
@@ -255,7 +257,6 @@ void TLContact::addMemberRow(QTreeWidgetItem *parent, QTreeWidgetItem *departmen
     const QString name = QStringLiteral("%1 %2").arg(first, last);
     auto *row = new QTreeWidgetItem(parent);
     row->setText(kText, name);
-    row->setToolTip(kText, name);
     row->setText(kFirstName, first);
     row->setText(kLastName, last);
     row->setText(kMemberId, QString::number(id));
@@ -263,6 +264,7 @@ void TLContact::addMemberRow(QTreeWidgetItem *parent, QTreeWidgetItem *departmen
     QFont memberFont = memberTree->font();
     memberFont.setPixelSize(ScaleTruncated(14, dpi_scale_));
     row->setFont(kText, memberFont);
+    row->setToolTip(kText, RichTextToolTip(name, QFontMetrics(memberFont)));
     row->setForeground(kText, QColor(84, 84, 84));
     memberItems.insert(id, row);
 

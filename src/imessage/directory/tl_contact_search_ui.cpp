@@ -5,6 +5,7 @@
 #include "tl_layout_widgets.h"
 #include "tl_pinyin.h"
 #include "tl_rich_text_tool_tip.h"
+#include "tl_search_highlight.h"
 #include "tl_sort_by_key.h"
 
 #include <QCheckBox>
@@ -111,27 +112,8 @@ void TLContactSearchItem::onMemberNameClicked()
 
 bool TLContactSearchItem::getHighlightStr(QString in_str, QString in_search_str, QString *out_str)
 {
-    const int n = in_search_str.size();
-    const QString wanted = in_search_str.toLower();
-    QString out;
-    bool matched = false;
-    int at = 0;
-    // An empty search text marks nothing.
-    while (n > 0 && in_str.size() - at >= n) {
-        const QString piece = in_str.mid(at, n);
-        if (piece.toLower() == wanted) {
-            out += QStringLiteral("<font color=#0599E9>") + piece.toHtmlEscaped() + QStringLiteral("</font>");
-            at += n;
-            matched = true;
-        } else {
-            out += QString(in_str.at(at)).toHtmlEscaped();
-            ++at;
-        }
-    }
-    out += in_str.mid(at).toHtmlEscaped();
-    if (out_str)
-        *out_str = out;
-    return matched;
+    return HighlightSearchMatches(in_str, in_search_str, QStringLiteral("<font color=#0599E9>"), QStringLiteral("</font>"),
+                                  out_str);
 }
 
 TLContactSearchUI::TLContactSearchUI(QWidget *parent, int mode)

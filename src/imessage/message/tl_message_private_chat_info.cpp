@@ -2,9 +2,11 @@
 
 #include "bridge/tl_bllcontroller.h"
 #include "tl_log_line.h"
+#include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
 #include <QPainter>
@@ -165,7 +167,7 @@ void TLMessagePrivateChatInfo::onAddPrivateChatItem(const PrivateChatMember &mem
     table_->insertRow(row);
     TL_LOG_DEBUG << "private chat rows" << table_->rowCount();
     auto *name = new QTableWidgetItem(QStringLiteral("  ") + ElideTextToWidth(member.name, 200, name_font_));
-    name->setToolTip(member.name);
+    name->setToolTip(RichTextToolTip(member.name, QFontMetrics(name_font_)));
     table_->setItem(row, NameColumn, name);
     WriteStates(row, panic_senders_.contains(member.id), alert_senders_.contains(member.id));
     auto *chat = new QTableWidgetItem(StateIcon("private_chat_list"), QString());

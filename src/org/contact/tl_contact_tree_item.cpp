@@ -1,5 +1,8 @@
 #include "tl_contact_tree_item.h"
 
+#include "tl_rich_text_tool_tip.h"
+
+#include <QFontMetrics>
 #include <QTreeWidget>
 
 bool TLContactTreeItem::operator<(const QTreeWidgetItem &other) const
@@ -18,7 +21,7 @@ QString ContactLetterGroup(const QString &sortForm)
 void SetContactItemTexts(QTreeWidgetItem *item, const QString &shown, const QString &search, const QString &sortKey)
 {
     item->setText(0, shown);
-    item->setToolTip(0, shown);
+    item->setToolTip(0, RichTextToolTip(shown, QFontMetrics(item->font(0))));
     item->setText(1, search);
     item->setText(2, sortKey);
 }

@@ -26,5 +26,6 @@ QTreeWidgetItem *LetterGroupItem(QTreeWidget *tree, QMap<QString, QTreeWidgetIte
 // an item that may stand for a contact.
 bool HandledAsGroupClick(QTreeWidgetItem *item);
 
-// Fills the three text columns of an item and shows the first as its tool tip.
+// Fills the three text columns of an item and shows the first, as written,
+// as its tool tip.
 void SetContactItemTexts(QTreeWidgetItem *item, const QString &shown, const QString &search, const QString &sortKey);

@@ -9,12 +9,14 @@
 #include "org_window_frame.h"
 #include "tl_log_line.h"
 #include "tl_pinyin.h"
+#include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
 #include "ui_map.h"
 #include "directory/ui_sync.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,12 +25,6 @@ Map *g_map = nullptr;
 
 const QColor kUpdateColour(255, 0, 0);
 const QColor kFileColour(102, 107, 113);
-
-// Names come from the library: shown as text, never as markup.
-QString PlainToolTip(const QString &text)
-{
-    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
-}
 
 } // namespace
 
@@ -90,7 +86,7 @@ void Map::loadMapData()
     for (const MapUnitInfo &unit : qAsConst(units.map_arr)) {
         auto *unit_item = new QTreeWidgetItem(tree);
         unit_item->setText(0, ElideTextToWidth(unit.name, 260, unit_font));
-        unit_item->setToolTip(0, PlainToolTip(unit.name));
+        unit_item->setToolTip(0, RichTextToolTip(unit.name, QFontMetrics(unit_font)));
         unit_item->setText(1, ToPinyin(unit.name));
         if (unit.is_updata)
             unit_item->setForeground(0, kUpdateColour);
@@ -102,7 +98,7 @@ void Map::loadMapData()
             auto *file_item = new QTreeWidgetItem(unit_item);
             files_.insert(file_item, file);
             file_item->setText(0, ElideTextToWidth(file.name, file_width, file_font));
-            file_item->setToolTip(0, PlainToolTip(file.name));
+            file_item->setToolTip(0, RichTextToolTip(file.name, QFontMetrics(file_font)));
             file_item->setText(1, ToPinyin(file.name));
             file_item->setFont(0, file_font);
             file_item->setForeground(0, file.is_updata ? kUpdateColour : kFileColour);

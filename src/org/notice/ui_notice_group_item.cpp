@@ -3,6 +3,7 @@
 #include "tl_basic_badge_number.h"
 #include "tl_basic_overlay_layout.h"
 #include "tl_circular_image.h"
+#include "tl_group_line_parts.h"
 #include "tl_pinyin.h"
 
 #include <QCoreApplication>
@@ -38,19 +39,7 @@ QString NoticeGroupSortCode(quint64 seconds, const QString &groupName)
 
 QString HighlightedGroupName(const QString &name, const QString &text)
 {
-    const QRegularExpression pattern(QRegularExpression::escape(text), QRegularExpression::CaseInsensitiveOption);
-    QString out;
-    int at = 0;
-    QRegularExpressionMatchIterator matches = pattern.globalMatch(name);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        if (match.capturedLength() == 0)
-            break;
-        out += name.mid(at, match.capturedStart() - at).toHtmlEscaped();
-        out += QStringLiteral("<font color=#0599E9>") + match.captured().toHtmlEscaped() + QStringLiteral("</font>");
-        at = match.capturedEnd();
-    }
-    return out + name.mid(at).toHtmlEscaped();
+    return HighlightMatches(name, QRegularExpression::escape(text));
 }
 
 UINoticeGroupItem::UINoticeGroupItem(QWidget *parent)

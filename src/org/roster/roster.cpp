@@ -9,6 +9,7 @@
 #include "tl_download_wait.h"
 #include "tl_emergency_download_start.h"
 #include "tl_log_line.h"
+#include "tl_rich_text_tool_tip.h"
 #include "tl_submit_data_thread.h"
 #include "tl_text_helpers.h"
 #include "tl_web_entry_transport.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QStackedLayout>
@@ -35,6 +37,8 @@ namespace {
 Roster *g_instance = nullptr;
 
 const QColor kSectionColour(102, 107, 113);
+// The whole text of an item, which column 0 shows elided.
+constexpr int kFullTextRole = Qt::UserRole + 1;
 
 QFont PixelFont(QFont font, int pixels)
 {
@@ -45,7 +49,8 @@ QFont PixelFont(QFont font, int pixels)
 void SetElidedText(QTreeWidgetItem *item, const QString &text, int width, const QFont &font)
 {
     item->setText(0, ElideTextToWidth(text, width, font));
-    item->setToolTip(0, text);
+    item->setData(0, kFullTextRole, text);
+    item->setToolTip(0, RichTextToolTip(text, QFontMetrics(font)));
 }
 
 } // namespace
@@ -470,7 +475,7 @@ void Roster::onLinkActivated(QString)
     };
     auto value = [item](int column) { return item->data(column, Qt::UserRole).toString(); };
     auto *detail = new RosterSectionDetail(this);
-    detail->addItem(tr("Section Name "), item->toolTip(0));
+    detail->addItem(tr("Section Name "), item->data(0, kFullTextRole).toString());
     detail->addItem(tr("Subject "), value(10));
     detail->addItem(tr("Start Date "), date(value(11)));
     detail->addItem(tr("End Date "), date(value(12)));

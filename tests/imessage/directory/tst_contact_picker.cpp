@@ -14,6 +14,7 @@
 #include "tl_paths.h"
 #include "tl_pinyin.h"
 #include "tl_shown_notices.h"
+#include "tl_shown_tool_tip.h"
 #include "ui_map_download_guide.h"
 #include "directory/ui_sync.h"
 
@@ -76,6 +77,8 @@ private slots:
     void init();
     void cleanup();
     void treeAsBuilt();
+    void namesShowAsWrittenInToolTips_data();
+    void namesShowAsWrittenInToolTips();
     void memberInTwoDepartments();
     void ownRowIsLocked();
     void preselectedCount();
@@ -170,6 +173,44 @@ void TestContactPicker::treeAsBuilt()
     Load(byPerson);
     QTreeWidgetItem *morganById = Child(Top(byPerson.MemberTree(), "Administration"), "Morgan Ellis");
     QCOMPARE(morganById->text(3), QString("100006"));
+}
+
+void TestContactPicker::namesShowAsWrittenInToolTips_data()
+{
+    QTest::addColumn<QString>("department");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("markup") << QStringLiteral("<b>Office</b>") << QStringLiteral("<i>Lee</i>") << QStringLiteral("Chen");
+    QTest::newRow("character entities") << QStringLiteral("R&amp;D") << QStringLiteral("Ana") << QStringLiteral("&lt;Ortiz&gt;");
+    QTest::newRow("ampersand, angles and quotes")
+        << QStringLiteral("Front & \"Back\" <Office>") << QStringLiteral("O'Neil <Sam>") << QStringLiteral("& Co");
+}
+
+// A department and a member named by the directory with markup characters:
+// the tool tips of their rows show the names as written.
+void TestContactPicker::namesShowAsWrittenInToolTips()
+{
+    QFETCH(QString, department);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    auto text = [](const QJsonObject &reply) { return QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)); };
+    m_standIn.scriptReply("GetInternalContactorDept",
+                          text({{"workspace", "harbour-valley"},
+                                {"contact_dept_arr", QJsonArray{QJsonObject{{"id", "d-100"}, {"name", department}}}}}));
+    const QJsonObject member{{"uid", "m-named"},   {"first_name", first}, {"last_name", last},
+                             {"short_num", "5901"}, {"per_id", "109901"}, {"show_permission", true}};
+    m_standIn.scriptReply("GetInternalContactorSubDept",
+                          text({{"workspace", "harbour-valley"}, {"dept_id", "d-100"}, {"sub_dept", QJsonArray{}},
+                                {"memebr_arr", QJsonArray{member}}}));
+    TLContact picker(nullptr, 1);
+    Load(picker);
+    QTreeWidgetItem *row = Top(picker.MemberTree(), department);
+    QVERIFY(row);
+    QCOMPARE(ShownToolTip(row->toolTip(0)), department);
+    const QString name = first + QLatin1Char(' ') + last;
+    QTreeWidgetItem *memberRow = Child(row, name);
+    QVERIFY(memberRow);
+    QCOMPARE(ShownToolTip(memberRow->toolTip(0)), name);
 }
 
 void TestContactPicker::memberInTwoDepartments()
