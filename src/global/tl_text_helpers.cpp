@@ -69,6 +69,11 @@ QString ElideTextToWidth(const QString &text, int width, const QFont &font)
     return metrics.elidedText(text, Qt::ElideRight, width - 5);
 }
 
+QString AsButtonText(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 QString SplitFirstLineToWidth(const QString &text, int width, const QFont &font, QString &firstLine)
 {
     firstLine.clear();

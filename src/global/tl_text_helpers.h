@@ -14,6 +14,9 @@ QString FitTextWithSuffix(const QString &text, int width, const QFont &font, con
 QString WrapTextToLines(const QString &text, const QFont &font, int width);
 QString WrapWordsToWidth(const QString &text, const QFont &font, int width);
 
+// A button's label as written: an "&" shows itself rather than marking a shortcut.
+QString AsButtonText(const QString &text);
+
 // Display forms of times.
 QString FormatTimeAmPm(const QString &time24);
 QString ChangeMsecsToDateTime(qint64 msecsSinceEpoch);

@@ -570,6 +570,21 @@ private slots:
         QVERIFY(source.preSubtasks.isEmpty());
     }
 
+    // A template's name is shown as written: an "&" in it is no shortcut
+    // mark, so neither letters nor a key are taken from it.
+    void aTemplateNameShowsItsAmpersand()
+    {
+        TLTipTemplateUI chooser(nullptr, 1);
+        chooser.SetTaskTemplateList({SubtaskTplsStruct{QStringLiteral("Fire & Safety"), 1, 0, 0}});
+        QAbstractButton *row = chooser.Rows().first()->radio_button;
+        QVERIFY(row->shortcut().isEmpty());
+        TLTipTemplateUI tips(nullptr, 0);
+        TipTemplateFileName tip;
+        tip.report_file_name = QStringLiteral("R&D");
+        tips.SetTipTemplateList({tip});
+        QVERIFY(tips.Rows().first()->radio_button->shortcut().isEmpty());
+    }
+
     // The chooser: sorted by name, one row per report template id, one
     // choice, one open eye; the eyes of other modes do nothing.
     void theTemplateChooser()

@@ -47,7 +47,7 @@ void TLTipTemplateUIItem::SetName(const QString &name)
 {
     QFont font = radio_button->font();
     font.setPixelSize(14);
-    radio_button->setText(ElideTextToWidth(name, 320, font));
+    radio_button->setText(AsButtonText(ElideTextToWidth(name, 320, font)));
     SetRichTextToolTip(radio_button, name);
 }
 
