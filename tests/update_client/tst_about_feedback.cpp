@@ -2,6 +2,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_log_file_zip_thread.h"
+#include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
 #include "tl_opened_urls.h"
 #include "tl_paths.h"
@@ -16,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -271,6 +273,34 @@ private slots:
         QVERIFY(!QFileInfo::exists(window->ArchivePath()));
         window->onClose();
         QTest::qWait(20);
+    }
+
+    // No log folder, no archive: the attempt hands over one failure and
+    // uploads nothing.
+    void anArchiveThatCannotBeMadeHandsOverOneFailure()
+    {
+        ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
+        ScriptedHttpsServer::Reply scripted;
+        scripted.body = "{\"Result\":1,\"Msg\":\"ok\",\"DownloadUrl\":\"https://s.example/f.zip\"}";
+        server.script("/feedback/attach", scripted);
+        m_standIn.control({{"op", "addresses.set"},
+                           {"page_urls", QJsonObject{{"feedback_attach", server.origin() + "/feedback/attach"},
+                                                     {"feedback_web", "https://127.0.0.1:1/feedback/web"}}}});
+        QTemporaryDir noLogs;
+        SetAppDataPath(noLogs.path());
+        LogCapture log;
+        UI_Feedback *window = UI_Feedback::getInstance(2);
+        const auto restore = qScopeGuard([this, window] {
+            window->onClose();
+            QTest::qWait(20);
+            SetAppDataPath(m_data.path());
+        });
+        const QString failure = QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}");
+        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), failure, 20000);
+        QCOMPARE(log.linesOf(QStringLiteral("UI_Feedback::onFeedbackSendStatus")),
+                 QStringList{QStringLiteral("info feedback status: ") + LogCapture::asLogged(failure)});
+        QVERIFY(log.matching({QStringLiteral("open file error!")}).isEmpty());
+        QVERIFY(server.bodiesFor("/feedback/attach").isEmpty());
     }
 
     // Closed by the window manager as by the title bar, the window goes, and
