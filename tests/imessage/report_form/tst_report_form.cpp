@@ -986,6 +986,7 @@ private slots:
         form->resize(620, 900);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        KeepScreenshot(media, QStringLiteral("report_form_unreadable_%1").arg(QTest::currentDataTag()));
         QTest::mouseClick(slot->bubble, Qt::LeftButton, Qt::NoModifier, slot->bubble->rect().center());
         if (voice)
             QVERIFY(media->recorder);
