@@ -28,6 +28,8 @@
 
 namespace {
 
+const QByteArray kStoredReply = "{\"Result\":1,\"Msg\":\"ok\",\"DownloadUrl\":\"https://s.example/f.zip\"}";
+
 void Write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -45,6 +47,18 @@ class TstAboutFeedback : public QObject
     CorvaneStandIn m_standIn;
     QTemporaryDir m_data;
     TestCertificates m_certificates;
+
+    // The feedback page's uploads go to the server, which answers so.
+    void ServeUploads(ScriptedHttpsServer &server, const QByteArray &reply, bool answers = true)
+    {
+        ScriptedHttpsServer::Reply scripted;
+        scripted.body = reply;
+        scripted.answers = answers;
+        server.script("/feedback/attach", scripted);
+        m_standIn.control({{"op", "addresses.set"},
+                           {"page_urls", QJsonObject{{"feedback_attach", server.origin() + "/feedback/attach"},
+                                                     {"feedback_web", "https://127.0.0.1:1/feedback/web"}}}});
+    }
 
 private slots:
     void initTestCase()
@@ -246,8 +260,7 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("answers");
         QTest::addColumn<QString>("status");
-        QTest::newRow("stored") << QByteArray("{\"Result\":1,\"Msg\":\"ok\",\"DownloadUrl\":\"https://s.example/f.zip\"}")
-                                << true << "{\"DownloadUrl\":\"https://s.example/f.zip\",\"Result\":1}";
+        QTest::newRow("stored") << kStoredReply << true << "{\"DownloadUrl\":\"https://s.example/f.zip\",\"Result\":1}";
         QTest::newRow("not json") << QByteArray("<html>") << true << "{\"DownloadUrl\":\"\",\"Result\":0}";
     }
     void uploads()
@@ -256,13 +269,7 @@ private slots:
         QFETCH(bool, answers);
         QFETCH(QString, status);
         ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
-        ScriptedHttpsServer::Reply scripted;
-        scripted.body = reply;
-        scripted.answers = answers;
-        server.script("/feedback/attach", scripted);
-        m_standIn.control({{"op", "addresses.set"},
-                           {"page_urls", QJsonObject{{"feedback_attach", server.origin() + "/feedback/attach"},
-                                                     {"feedback_web", "https://127.0.0.1:1/feedback/web"}}}});
+        ServeUploads(server, reply, answers);
         UI_Feedback *window = UI_Feedback::getInstance(2);
         QTRY_COMPARE_WITH_TIMEOUT(window->Status(), status, 20000);
         QCOMPARE(server.bodiesFor("/feedback/attach").size(), 1);
@@ -280,12 +287,7 @@ private slots:
     void anArchiveThatCannotBeMadeHandsOverOneFailure()
     {
         ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
-        ScriptedHttpsServer::Reply scripted;
-        scripted.body = "{\"Result\":1,\"Msg\":\"ok\",\"DownloadUrl\":\"https://s.example/f.zip\"}";
-        server.script("/feedback/attach", scripted);
-        m_standIn.control({{"op", "addresses.set"},
-                           {"page_urls", QJsonObject{{"feedback_attach", server.origin() + "/feedback/attach"},
-                                                     {"feedback_web", "https://127.0.0.1:1/feedback/web"}}}});
+        ServeUploads(server, kStoredReply);
         QTemporaryDir noLogs;
         SetAppDataPath(noLogs.path());
         LogCapture log;
@@ -308,12 +310,7 @@ private slots:
     void aWindowClosedByTheWindowManagerGoes()
     {
         ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
-        ScriptedHttpsServer::Reply scripted;
-        scripted.body = "{\"Result\":1,\"Msg\":\"ok\",\"DownloadUrl\":\"https://s.example/f.zip\"}";
-        server.script("/feedback/attach", scripted);
-        m_standIn.control({{"op", "addresses.set"},
-                           {"page_urls", QJsonObject{{"feedback_attach", server.origin() + "/feedback/attach"},
-                                                     {"feedback_web", "https://127.0.0.1:1/feedback/web"}}}});
+        ServeUploads(server, kStoredReply);
         UI_Feedback *window = UI_Feedback::getInstance(2);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
