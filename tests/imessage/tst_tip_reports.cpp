@@ -437,6 +437,7 @@ private slots:
         QTest::newRow("close done, next in the open view") << "TipClose" << 1 << true << false << QStringList();
         QTest::newRow("forward done") << "TipForward" << 1 << false << false << QStringList();
         QTest::newRow("comment failed") << "TipProcess" << 0 << false << false << failed;
+        QTest::newRow("comment failed, next in the open view") << "TipProcess" << 0 << true << false << failed;
         QTest::newRow("comment done while the next sends") << "TipProcess" << 1 << true << true << QStringList();
         QTest::newRow("reply") << "ReportChatGroupGetReq" << 1 << false << false << QStringList();
     }
