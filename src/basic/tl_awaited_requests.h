@@ -24,6 +24,8 @@ public:
     // Which request an answer is for; the request is then forgotten.
     Answer Take(quint64 requestId);
     bool IsWaiting() const { return awaited_ != 0; }
+    // The request the busy state waits for; 0 when none.
+    quint64 AwaitedRequest() const { return awaited_; }
 
 private:
     quint64 awaited_ = 0;

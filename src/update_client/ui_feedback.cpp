@@ -253,6 +253,7 @@ void UI_Feedback::onFinishZipLogFile(QString file_path)
     if (file_path.trimmed().isEmpty()) {
         ResetUpload();
         onFeedbackSendStatus(getFeedbackSendStatusJson(0, QString()));
+        return;
     }
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -73,12 +73,16 @@ public:
         };
         handlers["GetTipFileContent"] = [this](const Call &call) { return formContent(call.request); };
         handlers["TipReport"] = [this](const Call &call) { return m_held.keepIfHeld(call, fileReport(call)); };
-        handlers["TipProcess"] = [this](const Call &call) { return handle(call, 5, kTipProcessResSlot); };
-        handlers["TipClose"] = [this](const Call &call) { return handle(call, 3, kTipCloseResSlot); };
-        handlers["TipForward"] = [this](const Call &call) { return forward(call); };
+        handlers["TipProcess"] = [this](const Call &call) {
+            return m_held.keepIfHeld(call, handle(call, 5, kTipProcessResSlot));
+        };
+        handlers["TipClose"] = [this](const Call &call) { return m_held.keepIfHeld(call, handle(call, 3, kTipCloseResSlot)); };
+        handlers["TipForward"] = [this](const Call &call) { return m_held.keepIfHeld(call, forward(call)); };
         handlers["TipProcessInfo"] = [this](const Call &call) { return processInfo(call); };
         handlers["TipForwardList"] = [this](const Call &call) { return forwardList(call); };
-        handlers["ReportChatGroupGetReq"] = [this](const Call &call) { return chatGroup(call, kChatGroupGetSlot); };
+        handlers["ReportChatGroupGetReq"] = [this](const Call &call) {
+            return m_held.keepIfHeld(call, chatGroup(call, kChatGroupGetSlot));
+        };
         handlers["ReportChatGroupCreateReq"] = [this](const Call &call) { return chatGroup(call, kChatGroupCreateSlot); };
     }
 
@@ -92,7 +96,9 @@ public:
     // "tips.script": {"form": "fail"}, {"report": 0 or
     // "none"}, {"action": 0}, {"forward_list": 254} change the next answer of
     // that kind. "tips.hold" {"export": "TipReport"} keeps the next answer of
-    // the export until "tips.release" (a report is filed all the same).
+    // the export (TipReport, TipProcess, TipClose, TipForward or
+    // ReportChatGroupGetReq) until "tips.release" (the request is carried out
+    // all the same).
     // Peer actions: "tip_report", "tip_comment", "tip_close", "tip_read".
     std::optional<Outcome> control(const QString &op, const QJsonObject &request) override
     {

@@ -20,6 +20,7 @@
 #include "message/tl_message_tip_type_list.h"
 #include "message/tl_tip_report_actions.h"
 #include "message/tl_tip_report_page.h"
+#include "tipOrBully/tl_tip_chat_fram.h"
 #include "message/tl_message_report_detail.h"
 #include "message/tl_report_tip_answer_fields.h"
 #include "message/tl_report_tip_choice.h"
@@ -418,6 +419,88 @@ private slots:
         frame->onShowTipOpenView(Report(kOpenTip, QStringLiteral("Safety Tip"), 0, 2));
         QVERIFY(!actions->sending_bar->isVisibleTo(view));
         QVERIFY(actions->comment_button->isVisibleTo(view));
+    }
+
+    // The user acts on a report, leaves it and opens another before the
+    // answer comes: the answer for the report left is carried out, but the
+    // report now shown stays with its own bar, a failure is still told and a
+    // reply opens no chat in it.
+    void anAnswerForAReportLeftLeavesTheNextOneAlone_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("otherView"); // the next report opens in the open view
+        QTest::addColumn<bool>("nextSends"); // the next report's own comment is under way
+        QTest::addColumn<QStringList>("told");
+        const QStringList failed{QStringLiteral("Notification: Sorry,failed to comment the report.")};
+        QTest::newRow("comment done") << "TipProcess" << 1 << false << false << QStringList();
+        QTest::newRow("close done, next in the open view") << "TipClose" << 1 << true << false << QStringList();
+        QTest::newRow("forward done") << "TipForward" << 1 << false << false << QStringList();
+        QTest::newRow("comment failed") << "TipProcess" << 0 << false << false << failed;
+        QTest::newRow("comment failed, next in the open view") << "TipProcess" << 0 << true << false << failed;
+        QTest::newRow("comment done while the next sends") << "TipProcess" << 1 << true << true << QStringList();
+        QTest::newRow("reply") << "ReportChatGroupGetReq" << 1 << false << false << QStringList();
+    }
+    void anAnswerForAReportLeftLeavesTheNextOneAlone()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, result);
+        QFETCH(bool, otherView);
+        QFETCH(bool, nextSends);
+        QFETCH(QStringList, told);
+        auto frame = Frame();
+        frame->onShowTipNewView(Report(kNewTip));
+        TLTipReportActions *first = frame->new_view->actions;
+        if (result != 1)
+            stand_in_.control(QJsonObject{{"op", "tips.script"}, {"action", result}});
+        stand_in_.control(QJsonObject{{"op", "tips.hold"}, {"export", action}});
+        const int asked = Requests(action.toLatin1().constData()).size();
+        if (action == QLatin1String("TipProcess")) {
+            first->onCommentSigSendInfo(QStringLiteral("Seen at the gate"));
+        } else if (action == QLatin1String("TipClose")) {
+            first->onCloseSigSendInfo(QString());
+        } else if (action == QLatin1String("TipForward")) {
+            TipForwardStruct target;
+            target.dst_group_id = 810005;
+            target.dst_group_name = QStringLiteral("District Office");
+            first->onSendTipForward(target);
+        } else {
+            first->onChatTip();
+        }
+        QVERIFY(HandOver(stand_in_));
+        QCOMPARE(Requests(action.toLatin1().constData()).size(), asked + 1);
+        frame->new_view->onBackToReportList();
+        QCOMPARE(frame->stack->currentWidget(), frame->list_frame);
+
+        QWidget *next = nullptr;
+        TLTipReportActions *actions = nullptr;
+        if (otherView) {
+            frame->onShowTipOpenView(Report(kOpenTip, QStringLiteral("Safety Tip"), 0, 2));
+            next = frame->open_view;
+            actions = frame->open_view->actions;
+        } else {
+            frame->onShowTipNewView(Report(kNewBully, QStringLiteral("Safety Tip"), 1));
+            next = frame->new_view;
+            actions = frame->new_view->actions;
+        }
+        if (nextSends) {
+            stand_in_.scriptEvents(QStringLiteral("TipProcess"), QJsonArray());
+            actions->onCommentSigSendInfo(QStringLiteral("Mine"));
+        }
+        QVERIFY(HandOver(stand_in_));
+        TakeModalTexts();
+
+        stand_in_.control(QJsonObject{{"op", "tips.release"}});
+        QVERIFY(HandOver(stand_in_));
+        QCOMPARE(frame->stack->currentWidget(), next);
+        QCOMPARE(actions->sending_bar->isVisibleTo(next), nextSends);
+        QCOMPARE(actions->comment_button->isVisibleTo(next), !nextSends);
+        QCOMPARE(TakeModalTexts(), told);
+        QVERIFY(!frame->new_view->chat_frame && (!frame->open_view || !frame->open_view->chat_frame));
+        QCOMPARE(first->cursor().shape(), Qt::ArrowCursor);
+        // What was done for the report left shows in the lists.
+        const bool moved = result == 1 && action != QLatin1String("ReportChatGroupGetReq");
+        QTRY_COMPARE_WITH_TIMEOUT(frame->list_frame->new_list->tip_items.isEmpty(), moved, 30000);
     }
 
     void offlineActionsSendNothing()

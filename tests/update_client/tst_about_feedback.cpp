@@ -2,6 +2,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_log_file_zip_thread.h"
+#include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
 #include "tl_opened_urls.h"
 #include "tl_paths.h"
@@ -16,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -25,6 +27,8 @@
 
 
 namespace {
+
+const QByteArray kStoredReply = "{\"Result\":1,\"Msg\":\"ok\",\"DownloadUrl\":\"https://s.example/f.zip\"}";
 
 void Write(const QString &path, const QByteArray &bytes)
 {
@@ -43,6 +47,18 @@ class TstAboutFeedback : public QObject
     CorvaneStandIn m_standIn;
     QTemporaryDir m_data;
     TestCertificates m_certificates;
+
+    // The feedback page's uploads go to the server, which answers so.
+    void ServeUploads(ScriptedHttpsServer &server, const QByteArray &reply, bool answers = true)
+    {
+        ScriptedHttpsServer::Reply scripted;
+        scripted.body = reply;
+        scripted.answers = answers;
+        server.script("/feedback/attach", scripted);
+        m_standIn.control({{"op", "addresses.set"},
+                           {"page_urls", QJsonObject{{"feedback_attach", server.origin() + "/feedback/attach"},
+                                                     {"feedback_web", "https://127.0.0.1:1/feedback/web"}}}});
+    }
 
 private slots:
     void initTestCase()
@@ -244,8 +260,7 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("answers");
         QTest::addColumn<QString>("status");
-        QTest::newRow("stored") << QByteArray("{\"Result\":1,\"Msg\":\"ok\",\"DownloadUrl\":\"https://s.example/f.zip\"}")
-                                << true << "{\"DownloadUrl\":\"https://s.example/f.zip\",\"Result\":1}";
+        QTest::newRow("stored") << kStoredReply << true << "{\"DownloadUrl\":\"https://s.example/f.zip\",\"Result\":1}";
         QTest::newRow("not json") << QByteArray("<html>") << true << "{\"DownloadUrl\":\"\",\"Result\":0}";
     }
     void uploads()
@@ -254,13 +269,7 @@ private slots:
         QFETCH(bool, answers);
         QFETCH(QString, status);
         ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
-        ScriptedHttpsServer::Reply scripted;
-        scripted.body = reply;
-        scripted.answers = answers;
-        server.script("/feedback/attach", scripted);
-        m_standIn.control({{"op", "addresses.set"},
-                           {"page_urls", QJsonObject{{"feedback_attach", server.origin() + "/feedback/attach"},
-                                                     {"feedback_web", "https://127.0.0.1:1/feedback/web"}}}});
+        ServeUploads(server, reply, answers);
         UI_Feedback *window = UI_Feedback::getInstance(2);
         QTRY_COMPARE_WITH_TIMEOUT(window->Status(), status, 20000);
         QCOMPARE(server.bodiesFor("/feedback/attach").size(), 1);
@@ -273,17 +282,35 @@ private slots:
         QTest::qWait(20);
     }
 
+    // No log folder, no archive: the attempt hands over one failure and
+    // uploads nothing.
+    void anArchiveThatCannotBeMadeHandsOverOneFailure()
+    {
+        ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
+        ServeUploads(server, kStoredReply);
+        QTemporaryDir noLogs;
+        SetAppDataPath(noLogs.path());
+        LogCapture log;
+        UI_Feedback *window = UI_Feedback::getInstance(2);
+        const auto restore = qScopeGuard([this, window] {
+            window->onClose();
+            QTest::qWait(20);
+            SetAppDataPath(m_data.path());
+        });
+        const QString failure = QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}");
+        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), failure, 20000);
+        QCOMPARE(log.linesOf(QStringLiteral("UI_Feedback::onFeedbackSendStatus")),
+                 QStringList{QStringLiteral("info feedback status: ") + LogCapture::asLogged(failure)});
+        QVERIFY(log.matching({QStringLiteral("open file error!")}).isEmpty());
+        QVERIFY(server.bodiesFor("/feedback/attach").isEmpty());
+    }
+
     // Closed by the window manager as by the title bar, the window goes, and
     // the next one uploads the log afresh.
     void aWindowClosedByTheWindowManagerGoes()
     {
         ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
-        ScriptedHttpsServer::Reply scripted;
-        scripted.body = "{\"Result\":1,\"Msg\":\"ok\",\"DownloadUrl\":\"https://s.example/f.zip\"}";
-        server.script("/feedback/attach", scripted);
-        m_standIn.control({{"op", "addresses.set"},
-                           {"page_urls", QJsonObject{{"feedback_attach", server.origin() + "/feedback/attach"},
-                                                     {"feedback_web", "https://127.0.0.1:1/feedback/web"}}}});
+        ServeUploads(server, kStoredReply);
         UI_Feedback *window = UI_Feedback::getInstance(2);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));

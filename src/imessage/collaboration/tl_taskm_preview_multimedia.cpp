@@ -142,12 +142,13 @@ void TLTaskmPreviewMultimedia::ShowNotDownloaded(const QString &kind)
 
 void TLTaskmPreviewMultimedia::TakeStoredFile(const QString &kind, const QString &path)
 {
-    if (kind == QLatin1String("Audio"))
-        onAudioRecordSend(path, X264Support::GetInstance()->ZR_GetMp4FileDuration(path));
-    else if (kind == QLatin1String("Picture"))
-        picture->onPhotographSend(path);
-    else if (kind == QLatin1String("Video")) {
-        video->onRecordSend(path, 0);
+    if (kind == QLatin1String("Audio")) {
+        if (audio->TakeExistingFile(path, X264Support::GetInstance()->ZR_GetMp4FileDuration(path)))
+            RemoveRecorder();
+    } else if (kind == QLatin1String("Picture")) {
+        picture->TakeExistingFile(path, 0);
+    } else if (kind == QLatin1String("Video")) {
+        video->TakeExistingFile(path, 0);
         video->bubble->ClearState(kPlaceholderState);
     }
     if (TLReportPreviewMultimediaSlot *view = MediaView(kind))

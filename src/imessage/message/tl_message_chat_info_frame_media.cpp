@@ -13,6 +13,7 @@
 #include "tl_message_email_info.h"
 #include "tl_message_sms_info.h"
 #include "tl_move_widget_to_screen_center.h"
+#include "tl_unreadable_file_text.h"
 #include "x264support.h"
 
 #include <QClipboard>
@@ -221,7 +222,7 @@ bool TLMessageChatInfoFrame::onIsCanSendFile(QString file_path)
     LastFileFolder = slash < 0 ? file_path : file_path.left(slash);
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ShowModalMessageBoxEx(tr("Notification"), tr("Sorry, the file you select cannot be read."), QMessageBox::Ok,
+        ShowModalMessageBoxEx(tr("Notification"), UnreadableFileText(), QMessageBox::Ok,
                               this, 0);
         return false;
     }

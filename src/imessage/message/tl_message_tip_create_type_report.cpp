@@ -27,8 +27,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 // A send whose result never comes leaves the sending state after this long.
@@ -340,9 +338,9 @@ void TLMessageTipCreateTypeReport::onReportSend()
 
     quint64 id = 0;
     bll->BllTipReport(request, &id);
-    sent.request_id = static_cast<qint64>(id);
-    if (sent.request_id != 0) {
-        sending_ = sent;
+    if (id != 0) {
+        sent_.insert(id, sent);
+        sends_.Await(id);
         onNewUIMessageSendingBox();
         send_guard_->start();
         TL_LOG_INFO << "onReportSend: exit";
@@ -360,22 +358,25 @@ void TLMessageTipCreateTypeReport::ShowSendFailure()
 void TLMessageTipCreateTypeReport::onSendGuardFired()
 {
     TL_LOG_WARN << "onReportSend: no result in time";
-    given_up_.append(sending_);
+    sends_.WaitRanOut();
     EndSending();
     ShowSendFailure();
 }
 
 void TLMessageTipCreateTypeReport::EndSending()
 {
-    sending_ = Sent();
     send_guard_->stop();
     onDeleteUIMessageSendingBox();
 }
 
 void TLMessageTipCreateTypeReport::onSigCallbackTipReportRes(CallbackNoticeSendResStructOut res)
 {
-    if (sending_.request_id != 0 && res.res_seq_id == sending_.request_id) {
-        const Sent sent = sending_;
+    const quint64 id = static_cast<quint64>(res.res_seq_id);
+    const TLAwaitedRequests::Answer answer = sends_.Take(id);
+    if (answer == TLAwaitedRequests::Answer::Unknown)
+        return;
+    const Sent sent = sent_.take(id);
+    if (answer == TLAwaitedRequests::Answer::Awaited) {
         TL_LOG_INFO << "onSigCallbackTipReportRes: " << res.result;
         EndSending();
         if (res.result != 1) {
@@ -385,19 +386,18 @@ void TLMessageTipCreateTypeReport::onSigCallbackTipReportRes(CallbackNoticeSendR
         TakeFiled(sent, false);
         return;
     }
-    const auto late = std::find_if(given_up_.begin(), given_up_.end(),
-                                   [&res](const Sent &sent) { return sent.request_id == res.res_seq_id; });
-    if (late == given_up_.end())
-        return;
-    const Sent sent = *late;
-    given_up_.erase(late);
     TL_LOG_INFO << "onSigCallbackTipReportRes: late " << res.result;
     // A late failure tells nothing the guard has not said.
     if (res.result != 1)
         return;
-    // The same answers sent again after the guard are filed already.
-    if (sending_.request_id != 0 && sent.form && sending_.form == sent.form)
+    // The same answers sent again after the guard are filed already: that
+    // send is no longer awaited, and its answer says nothing.
+    const quint64 again = sends_.AwaitedRequest();
+    if (again != 0 && sent.form && sent_.value(again).form == sent.form) {
+        sends_.Take(again);
+        sent_.remove(again);
         EndSending();
+    }
     TakeFiled(sent, true);
 }
 

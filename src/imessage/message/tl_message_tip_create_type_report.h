@@ -3,11 +3,12 @@
 #include "decoders/tl_download_progress_events.h"
 #include "decoders/tl_group_state_decoders.h"
 #include "decoders/tl_notice_send_events.h"
+#include "tl_awaited_requests.h"
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_basic_widget.h"
 #include "tl_tip_view_records.h"
 
-#include <QList>
+#include <QHash>
 #include <QMutex>
 #include <QPointer>
 #include <QWidget>
@@ -67,7 +68,6 @@ private:
     // A report sent, and what its success shows.
     struct Sent
     {
-        qint64 request_id = 0;
         QPointer<TLMessageReportPreview> form;
         QString result_name;
         QString result_text;
@@ -95,9 +95,9 @@ private:
     BasicOverlayLayout *header_layout_;
     QTimer *send_guard_;
     QMutex form_lock_;
-    Sent sending_;
-    // Sends the guard stopped waiting for: their answers still count.
-    QList<Sent> given_up_;
+    TLAwaitedRequests sends_;
+    // The sends whose answers are still to come, by request id.
+    QHash<quint64, Sent> sent_;
     int return_mode_ = 0;
 };
 

@@ -93,6 +93,7 @@ void TLMessageTipNewView::onBackToReportDetails()
 void TLMessageTipNewView::DeleteTipReportView()
 {
     DropReportView();
+    actions->ReportLeft();
     if (chat_frame) {
         page_stack->removeWidget(chat_frame);
         chat_frame->deleteLater();

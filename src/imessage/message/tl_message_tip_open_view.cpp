@@ -87,6 +87,7 @@ void TLMessageTipOpenView::onBackToReportDetails()
 void TLMessageTipOpenView::DeleteTipReportView()
 {
     TLTipReportTabsPage::DeleteTipReportView();
+    actions->ReportLeft();
     if (chat_frame) {
         main_stack->removeWidget(chat_frame);
         chat_frame->deleteLater();

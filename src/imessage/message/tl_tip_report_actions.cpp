@@ -136,9 +136,25 @@ void TLTipReportActions::ShowAllActions(bool all)
 void TLTipReportActions::SetReport(const ChatTipEventViewStruct &report, const MessageGroupStateInfoStruct &group)
 {
     report_ = report;
+    report_left_ = false;
     group_ = group;
     // A sending bar left by an answer that never came goes with its report.
     ShowActionBar();
+}
+
+void TLTipReportActions::ReportLeft()
+{
+    report_left_ = true;
+}
+
+TLTipReportActions::RequestFor TLTipReportActions::TakeRequest(QHash<qint64, qint64> &requests, qint64 requestId)
+{
+    const auto found = requests.find(requestId);
+    if (found == requests.end())
+        return RequestFor::Other;
+    const bool shown = !report_left_ && found.value() == report_.tip_id;
+    requests.erase(found);
+    return shown ? RequestFor::ShownReport : RequestFor::EarlierReport;
 }
 
 void TLTipReportActions::ShowActionBar()
@@ -184,7 +200,7 @@ bool TLTipReportActions::Sent(quint64 id, const QString &busyText, const QString
         ShowModalMessageBox(tr("Notification"), failureText, QMessageBox::Ok, this);
         return false;
     }
-    pending.append(static_cast<qint64>(id));
+    pending.insert(static_cast<qint64>(id), report_.tip_id);
     action_bar_->hide();
     sending_text->setText(busyText);
     movie_->start();
@@ -285,31 +301,36 @@ void TLTipReportActions::onSendTipForward(TipForwardStruct tag)
 
 void TLTipReportActions::TakeResult(const CallbackNoticeSendResStructOut &res, const QString &failureText)
 {
+    const RequestFor made = TakeRequest(pending, res.res_seq_id);
+    if (made == RequestFor::Other)
+        return;
     TL_LOG_INFO << "tip action result: " << res.result;
-    ShowActionBar();
-    if (res.result == 1) {
-        emit SigActionDone();
+    // The bar and the page belong to the report on screen; what was done for
+    // a report left since shows in the lists, and only a failure is told.
+    const bool shown = made == RequestFor::ShownReport;
+    if (shown)
+        ShowActionBar();
+    if (res.result != 1) {
+        ShowModalMessageBox(tr("Notification"), failureText, QMessageBox::Ok, this);
         return;
     }
-    ShowModalMessageBox(tr("Notification"), failureText, QMessageBox::Ok, this);
+    if (shown)
+        emit SigActionDone();
 }
 
 void TLTipReportActions::onSigCallbackTipProcessRes(CallbackNoticeSendResStructOut res)
 {
-    if (pending.removeOne(res.res_seq_id))
-        TakeResult(res, texts_.comment_failed);
+    TakeResult(res, texts_.comment_failed);
 }
 
 void TLTipReportActions::onSigCallbackTipCloseRes(CallbackNoticeSendResStructOut res)
 {
-    if (pending.removeOne(res.res_seq_id))
-        TakeResult(res, tr("Sorry, failed to close the report."));
+    TakeResult(res, tr("Sorry, failed to close the report."));
 }
 
 void TLTipReportActions::onSigCallbackTipForwardRes(CallbackNoticeSendResStructOut res)
 {
-    if (pending.removeOne(res.res_seq_id))
-        TakeResult(res, tr("Sorry, failed to forward the report."));
+    TakeResult(res, tr("Sorry, failed to forward the report."));
 }
 
 void TLTipReportActions::onChatTip()
@@ -324,14 +345,22 @@ void TLTipReportActions::onChatTip()
         ShowNetworkError();
         return;
     }
-    pending_chat.append(static_cast<qint64>(id));
+    pending_chat.insert(static_cast<qint64>(id), report_.tip_id);
     setCursor(Qt::WaitCursor);
 }
 
 void TLTipReportActions::onCallbackReportChatGroupGetRes(BllCallbackReportChatGroupGetResStructOut tag)
 {
-    if (pending_chat.removeAll(tag.res_seq_id) == 0)
+    const RequestFor made = TakeRequest(pending_chat, tag.res_seq_id);
+    if (made == RequestFor::Other)
         return;
+    if (made == RequestFor::EarlierReport) {
+        // The user has left the report the reply was asked for.
+        TL_LOG_INFO << "reply for a report left: " << tag.result;
+        if (pending_chat.isEmpty())
+            setCursor(Qt::ArrowCursor);
+        return;
+    }
     setCursor(Qt::ArrowCursor);
     if (tag.result == 1 || tag.result == 2) {
         emit SigOpenChat(tag.group_id, tag.group_name);

@@ -6,6 +6,7 @@
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_tip_view_records.h"
 
+#include <QHash>
 #include <QList>
 #include <QPushButton>
 #include <QWidget>
@@ -37,6 +38,8 @@ public:
     // Bully reports offer only Comment and Reply.
     void ShowAllActions(bool all);
     void SetReport(const ChatTipEventViewStruct &report, const MessageGroupStateInfoStruct &group);
+    // The shown report was left: answers for it no longer act on the view.
+    void ReportLeft();
 
     QWidget *sending_bar;
     QLabel *sending_text;
@@ -44,8 +47,9 @@ public:
     BasicDpiAwareWidget<QPushButton> *forward_button;
     BasicDpiAwareWidget<QPushButton> *close_button;
     BasicDpiAwareWidget<QPushButton> *chat_button;
-    QList<qint64> pending;
-    QList<qint64> pending_chat;
+    // The requests under way, each with the report (tip id) it was made for.
+    QHash<qint64, qint64> pending;
+    QHash<qint64, qint64> pending_chat;
     bool forward_busy = false;
 
 signals:
@@ -68,6 +72,12 @@ public slots:
     void onCallbackReportChatGroupGetRes(BllCallbackReportChatGroupGetResStructOut tag);
 
 private:
+    enum class RequestFor {
+        Other,        // not one of these requests
+        ShownReport,  // the report on screen
+        EarlierReport // a report left since
+    };
+
     QWidget *NewAction(BasicDpiAwareWidget<QPushButton> *button, const char *name, const QString &text,
                        void (TLTipReportActions::*slot)());
     void LayOut(bool all);
@@ -75,6 +85,8 @@ private:
                         void (TLTipReportActions::*slot)(QString));
     void SendHandling(const QString &text, bool close);
     bool Sent(quint64 id, const QString &busyText, const QString &failureText);
+    // Which report an answer is for; the request is then forgotten.
+    RequestFor TakeRequest(QHash<qint64, qint64> &requests, qint64 requestId);
     void TakeResult(const CallbackNoticeSendResStructOut &res, const QString &failureText);
     // The actions again in place of the sending bar.
     void ShowActionBar();
@@ -82,6 +94,7 @@ private:
 
     TipActionTexts texts_;
     ChatTipEventViewStruct report_;
+    bool report_left_ = false;
     MessageGroupStateInfoStruct group_;
     QWidget *action_bar_;
     QHBoxLayout *bar_layout_;

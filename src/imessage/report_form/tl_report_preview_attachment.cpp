@@ -10,6 +10,7 @@
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_unreadable_file_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,7 +216,7 @@ bool TLReportPrevieAttachment::MayAttach(const QString &path, const QString &nam
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Tell(tr("Sorry, the file you select cannot be read."));
+        Tell(UnreadableFileText());
         return false;
     }
     *size = file.size();

@@ -17,6 +17,7 @@
 #include "tl_rich_text_tool_tip.h"
 #include "tl_speech_bubble.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_unreadable_file_text.h"
 #include "tl_video_play.h"
 #include "tl_video_record.h"
 #include "x264support.h"
@@ -153,6 +154,25 @@ bool TLReportPreviewMultimediaSlot::TakeFile(const QString &path)
     return true;
 }
 
+bool TLReportPreviewMultimediaSlot::TakeExistingFile(const QString &path, int seconds)
+{
+    if (!TakeFile(path))
+        return false;
+    ShowFile(seconds);
+    return true;
+}
+
+bool TLReportPreviewMultimediaSlot::TakeRecording(const QString &path, int seconds)
+{
+    if (TakeExistingFile(path, seconds))
+        return true;
+    // No answer, so not left in the group's folder either.
+    if (!path.isEmpty())
+        QFile::remove(path);
+    ShowMessageBox(tr("Notification"), UnreadableFileText());
+    return false;
+}
+
 void TLReportPreviewMultimediaSlot::ShowEmpty()
 {
     // Also undoes what a stored file's look changed: its sizes, pictures
@@ -262,6 +282,16 @@ void TLReportPreviewMultimediaAudio::onSigAudioPlayClose()
     playing = false;
 }
 
+void TLReportPreviewMultimediaAudio::ShowFile(int seconds)
+{
+    close_button->show();
+    bubble->SetClickable(true);
+    bubble->ClearState(kPlaceholderState);
+    bubble->SetDuration(static_cast<unsigned int>(qMax(0, seconds)));
+    bubble->SetColorScheme(1);
+    bubble->setToolTip(QString());
+}
+
 void TLReportPreviewMultimediaAudio::onMessageDelete()
 {
     if (playing)
@@ -296,15 +326,19 @@ void TLReportPreviewMultimediaPicture::onPicture()
 
 void TLReportPreviewMultimediaPicture::onPhotographSend(QString path)
 {
-    if (!TakeFile(path))
-        return;
+    TakeRecording(path, 0);
+}
+
+void TLReportPreviewMultimediaPicture::ShowFile(int seconds)
+{
+    Q_UNUSED(seconds)
     // A photo that does not load as a picture is kept all the same, shown
     // with the picture mark: the file is the answer, not its look.
     bubble->ClearState(kPlaceholderState);
-    if (QImage(path).isNull())
+    if (QImage(file_path).isNull())
         bubble->SetIconicImage(QStringLiteral(":/common/image_placeholder_medium.png"), false);
     else
-        bubble->SetIconicImage(path, true);
+        bubble->SetIconicImage(file_path, true);
     bubble->setToolTip(QString());
     close_button->show();
 }
@@ -335,12 +369,15 @@ void TLReportPreviewMultimediaVedio::onVideo()
 
 void TLReportPreviewMultimediaVedio::onRecordSend(QString path, int seconds)
 {
+    TakeRecording(path, seconds);
+}
+
+void TLReportPreviewMultimediaVedio::ShowFile(int seconds)
+{
     Q_UNUSED(seconds)
-    if (!TakeFile(path))
-        return;
     // A video whose still cannot be made is kept all the same, shown with
     // the play mark alone: the recording is the answer, not its still.
-    const QString still = ExtractReportVideoStill(path);
+    const QString still = ExtractReportVideoStill(file_path);
     bubble->ClearState(kPlaceholderState);
     bubble->SetIconicImage(still, true);
     bubble->SetIconicOption(true);
@@ -450,18 +487,13 @@ void TLReportPreviewMultimedia::RemoveRecorder()
 
 void TLReportPreviewMultimedia::onAudioRecordSend(QString path, int seconds)
 {
-    QFile file(path);
-    if (!audio || !file.open(QIODevice::ReadOnly))
+    if (!audio)
         return;
-    audio->size = file.size();
-    audio->file_name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    audio->file_path = path;
-    audio->close_button->show();
-    audio->bubble->SetClickable(true);
-    audio->bubble->ClearState(kPlaceholderState);
-    audio->bubble->SetDuration(static_cast<unsigned int>(qMax(0, seconds)));
-    audio->bubble->SetColorScheme(1);
-    audio->bubble->setToolTip(QString());
+    if (!audio->TakeRecording(path, seconds)) {
+        // The bar has stopped: the empty slot again, as after a cancel.
+        onAudioCanceRecord();
+        return;
+    }
     RemoveRecorder();
 }
 

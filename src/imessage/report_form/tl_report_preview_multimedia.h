@@ -34,6 +34,13 @@ public:
     qint64 group_id = 0;
     BasicButton *close_button;
 
+    // A file already there (a stored answer's local copy) into the slot;
+    // false, and nothing said, when it cannot be read.
+    bool TakeExistingFile(const QString &path, int seconds);
+    // A file just recorded into the slot; one that cannot be read is said,
+    // removed, and leaves the slot as it was.
+    bool TakeRecording(const QString &path, int seconds);
+
 signals:
     // The slot was emptied by its close button or its menu.
     void SigDeleted();
@@ -43,14 +50,16 @@ public slots:
     void onSigBubbleBodyRightClicked();
 
 protected:
-    // Keeps the file when it can be read; false leaves the slot as it was.
-    bool TakeFile(const QString &path);
+    // The look of the slot holding its file.
+    virtual void ShowFile(int seconds) = 0;
     // The "Add ..." tooltip of the empty slot.
     QString AddToolTip() const;
     // A new name in the group's media folder, "<now in ms>.<suffix>".
     QString NewMediaPath(const char *suffix) const;
 
 private:
+    // Keeps the file when it can be read; false leaves the slot as it was.
+    bool TakeFile(const QString &path);
     // The placeholder look of the kind, tooltip and hidden close button.
     void ShowEmpty();
 
@@ -73,6 +82,9 @@ public slots:
     void onSigAudioPlayClose();
     void onMessageDelete() override;
 
+protected:
+    void ShowFile(int seconds) override;
+
 private:
     void StopPlaying();
 };
@@ -89,6 +101,9 @@ public slots:
     void onPicture();
     void onPhotographSend(QString path);
     void onViewPicture();
+
+protected:
+    void ShowFile(int seconds) override;
 };
 
 class TLReportPreviewMultimediaVedio : public TLReportPreviewMultimediaSlot
@@ -103,6 +118,9 @@ public slots:
     void onVideo();
     void onRecordSend(QString path, int seconds);
     void onViewVideo();
+
+protected:
+    void ShowFile(int seconds) override;
 };
 
 // The voice, photo and video slots of one "Multimedia" item.
@@ -141,8 +159,6 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-
-private:
     void RemoveRecorder();
 };
 

@@ -20,6 +20,7 @@
 #include "tl_message_boxes.h"
 #include "tl_photograph.h"
 #include "tl_signed_in_identity.h"
+#include "tl_unreadable_file_text.h"
 #include "tl_video_record.h"
 #include "ui_label.h"
 #include "ui_notice_view.h"
@@ -486,7 +487,7 @@ void NoticeView::onSendFile()
         return;
     }
     if (!QFile(path).open(QIODevice::ReadOnly)) {
-        Notify(QStringLiteral("Notice"), QStringLiteral("Sorry, the file you select cannot be read."));
+        Notify(QStringLiteral("Notice"), UnreadableFileText());
         return;
     }
     const int dot = path.lastIndexOf(QLatin1Char('.'));

@@ -923,6 +923,80 @@ private slots:
         MediaBusyState = 0;
     }
 
+    // A recording that cannot be read when it is used (here only a link to
+    // nowhere is left at its path) is said, leaves the slot empty, ready for
+    // the next one, and leaves nothing in the group's folder.
+    void anUnreadableRecordingIsSaidAndLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("voice");
+        QTest::newRow("voice") << true;
+        QTest::newRow("photo") << false;
+    }
+    void anUnreadableRecordingIsSaidAndLeavesNothing()
+    {
+        QFETCH(bool, voice);
+        auto form = MediaForm();
+        QVERIFY(!form->media.isEmpty());
+        TLReportPreviewMultimedia *media = form->media.first();
+        TLReportPreviewMultimediaSlot *slot = voice ? static_cast<TLReportPreviewMultimediaSlot *>(media->audio)
+                                                    : media->picture;
+        stream_.syntheticDevices(true, true);
+        const auto breakRecording = [this]() {
+            BllNoticeGroupMediaFilePathStructOut recording;
+            BLLController::GetInstance()->BllGetNoticeGroupMediaFilePath(
+                810001,
+                requestsOf(stand_in_, QStringLiteral("GetNoticeGroupMediaFilePath")).last().value("file_name").toString(),
+                &recording);
+            QFile::remove(recording.file_path);
+            QFile::link(recording.file_path + QStringLiteral(".gone"), recording.file_path);
+            return recording.file_path;
+        };
+        QString path;
+        TakeShownNotices();
+        if (voice) {
+            const int started = stream_.calls(QStringLiteral("StartRecordAudioSMS")).size();
+            media->onAudio();
+            QVERIFY(media->recorder);
+            QTRY_COMPARE_WITH_TIMEOUT(stream_.calls(QStringLiteral("StartRecordAudioSMS")).size(), started + 1, 30000);
+            for (int tick = 0; tick < 3; ++tick)
+                media->recorder->onTimeOut();
+            path = breakRecording();
+            media->recorder->onSendRecord();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!media->recorder);
+        } else {
+            const int previews = stream_.calls(QStringLiteral("StartVideoPreview")).size();
+            media->picture->onPicture();
+            QVERIFY(TLPhotograph::IsCreated());
+            TLPhotograph *camera = TLPhotograph::GetInstance();
+            QTRY_COMPARE_WITH_TIMEOUT(stream_.calls(QStringLiteral("StartVideoPreview")).size(), previews + 1, 30000);
+            camera->ShutterButton()->click();
+            path = breakRecording();
+            camera->UsePhotoButton()->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+
+        QCOMPARE(TakeShownNotices(), QStringList{QStringLiteral("Notification: Sorry, the file you select cannot be read.")});
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QVERIFY(slot->file_path.isEmpty());
+        QCOMPARE(slot->size, qint64(0));
+        QVERIFY(slot->close_button->isHidden());
+
+        // A click on the placeholder starts the next recording.
+        form->resize(620, 900);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        KeepScreenshot(media, QStringLiteral("report_form_unreadable_%1").arg(QTest::currentDataTag()));
+        QTest::mouseClick(slot->bubble, Qt::LeftButton, Qt::NoModifier, slot->bubble->rect().center());
+        if (voice)
+            QVERIFY(media->recorder);
+        else
+            QTRY_VERIFY(TLPhotograph::IsCreated());
+        form.reset();
+        stream_.syntheticDevices(false, true);
+        MediaBusyState = 0;
+    }
+
     void fileSizeTexts_data()
     {
         QTest::addColumn<qint64>("bytes");
