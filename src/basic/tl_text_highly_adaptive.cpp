@@ -114,9 +114,10 @@ void TLTextHighlyAdaptive::OnAnchorClicked(const QUrl &url)
         OpenWebAddressOutside(url);
 }
 
-QString ElidePlainTextToHeight(QTextDocument &document, const QString &text, int height)
+QString ElideTextToHeight(QTextDocument &document, const QString &text, int height,
+                          const std::function<void(QTextDocument &, const QString &)> &fill)
 {
-    document.setPlainText(text);
+    fill(document, text);
     if (document.size().height() <= height)
         return text;
     // The text loses two characters at a time from its end until it fits
@@ -125,7 +126,7 @@ QString ElidePlainTextToHeight(QTextDocument &document, const QString &text, int
         return text.left(std::max(0, static_cast<int>(text.size()) - 2 * pairs)) + QStringLiteral("...");
     };
     const auto fits = [&](int pairs) {
-        document.setPlainText(cut(pairs));
+        fill(document, cut(pairs));
         return document.size().height() <= height;
     };
     int low = 1;
@@ -138,6 +139,12 @@ QString ElidePlainTextToHeight(QTextDocument &document, const QString &text, int
             low = middle + 1;
     }
     const QString result = cut(low);
-    document.setPlainText(result);
+    fill(document, result);
     return result;
+}
+
+QString ElidePlainTextToHeight(QTextDocument &document, const QString &text, int height)
+{
+    return ElideTextToHeight(document, text, height,
+                             [](QTextDocument &shown, const QString &plain) { shown.setPlainText(plain); });
 }

@@ -2,6 +2,8 @@
 
 #include <QTextBrowser>
 
+#include <functional>
+
 class QTextDocument;
 
 // A transparent read-only text view whose height follows its text,
@@ -41,8 +43,12 @@ private:
     bool shortening_ = false;
 };
 
-// The plain text cut from its end, two characters at a time, and followed by
-// "..." until the document (laid out at its own width) is at most height
-// pixels tall; the text itself when it fits. The document is left holding
-// the result. When even "..." alone is taller, "..." is the result.
+// The text cut from its end, two characters at a time, and followed by
+// "..." until the document (laid out at its own width), filled with it by
+// `fill`, is at most height pixels tall; the text itself when it fits. The
+// document is left holding the result. When even "..." alone is taller,
+// "..." is the result.
+QString ElideTextToHeight(QTextDocument &document, const QString &text, int height,
+                          const std::function<void(QTextDocument &, const QString &)> &fill);
+// The same with the text shown as plain text.
 QString ElidePlainTextToHeight(QTextDocument &document, const QString &text, int height);

@@ -1,6 +1,7 @@
 #include "tl_proxy_server.h"
 
 #include "tl_basic_button.h"
+#include "tl_basic_window_position.h"
 #include "tl_line_edit.h"
 #include "tl_log_line.h"
 #include "tl_login_server.h"
@@ -23,6 +24,7 @@
 #include <QNetworkReply>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -51,6 +53,16 @@ bool ProxyAnsweredWithAnError(const QNetworkReply *reply)
     static const char otherStatus[] = "Error communicating with HTTP proxy";
     return reply->error() == QNetworkReply::UnknownNetworkError
         && reply->errorString() == QCoreApplication::translate(context, otherStatus);
+}
+
+// Where a window of the size goes with its middle at the point, moved as
+// little as it takes into the area; a window taller or wider than the area
+// keeps its top or left edge in it.
+QPoint InAreaAround(const QPoint &middle, const QSize &size, const QRect &area)
+{
+    const QPoint planned = middle - QPoint(size.width() / 2, size.height() / 2);
+    return QPoint(qMax(area.left(), qMin(planned.x(), area.right() + 1 - size.width())),
+                  qMax(area.top(), qMin(planned.y(), area.bottom() + 1 - size.height())));
 }
 
 } // namespace
@@ -207,6 +219,7 @@ TLProxyServer::TLProxyServer(QWidget *parent)
     connect(port_edit_, &QLineEdit::textChanged, this, &TLProxyServer::UpdateButtonsEnabled);
 
     LoadSettings();
+    PlaceOverOwner();
     test_timer_ = new QTimer(this);
     test_timer_->setSingleShot(true);
     test_timer_->setInterval(g_testTimeoutMs);
@@ -240,18 +253,45 @@ void TLProxyServer::ShowManualSettings(bool on)
 {
     test_button_->setVisible(on);
     if (on && authentication_box_->isChecked()) {
-        SetScaledFixedSize(400, 420);
+        SetSizeInView(400, 420);
         manual_section_->show();
         authentication_section_->show();
     } else if (on) {
-        SetScaledFixedSize(400, 320);
+        SetSizeInView(400, 320);
         manual_section_->show();
         authentication_section_->hide();
     } else {
-        SetScaledFixedSize(400, 190);
+        SetSizeInView(400, 190);
         manual_section_->hide();
         authentication_section_->hide();
     }
+}
+
+// A window-modal dialog comes up over the window it belongs to, not
+// wherever the screen's middle happens to be.
+void TLProxyServer::PlaceOverOwner()
+{
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->screen())
+        return;
+    // A window manager's placement can differ from Qt's idea of it.
+    const QRect shown(WindowSystemPosition(owner).value_or(owner->pos()), owner->size());
+    const QPoint at = InAreaAround(shown.topLeft() + QPoint(shown.width() / 2, shown.height() / 2), size(),
+                                   owner->screen()->availableGeometry());
+    MoveTo(at.x(), at.y());
+}
+
+// Growing or shrinking as sections show, the dialog keeps its middle where
+// it was, so that it grows both ways over the login window, and it stays
+// within the work area.
+void TLProxyServer::SetSizeInView(int w, int h)
+{
+    const QPoint middle = pos() + QPoint(width() / 2, height() / 2);
+    SetScaledFixedSize(w, h);
+    if (!isVisible() || !screen())
+        return;
+    const QPoint at = InAreaAround(middle, size(), screen()->availableGeometry());
+    MoveTo(at.x(), at.y());
 }
 
 QString TLProxyServer::MissingFromManualProxy() const
@@ -294,7 +334,7 @@ void TLProxyServer::onManualProxyConfigurationClicked(bool checked)
 void TLProxyServer::onUseAuthenticationClicked(bool checked)
 {
     working_.is_use_authentication = checked;
-    SetScaledFixedSize(400, checked ? 390 : 320);
+    SetSizeInView(400, checked ? 390 : 320);
     authentication_section_->setVisible(checked);
 }
 

@@ -59,6 +59,9 @@ private:
     // What a manual proxy still lacks, as the user is asked for it; empty
     // when it has a host and a usable port, or no manual proxy is chosen.
     QString MissingFromManualProxy() const;
+    void PlaceOverOwner();
+    // The scaled fixed size, the dialog kept in view.
+    void SetSizeInView(int w, int h);
     void UpdateButtonsEnabled();
     // What failed, said after the failure text: the proxy, its
     // authentication, the service's host or its certificate.

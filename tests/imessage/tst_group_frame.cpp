@@ -169,6 +169,52 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!frame->AlertList()->Row(5) || frame->AlertList()->Row(5)->isHidden(), 30000);
     }
 
+    // An alert type from the service can be of any length: a member's alert
+    // with a type of thousands of characters gets a row as short as one with
+    // a short type but for its type line, which is cut with "...".
+    void aLongAlertTypeKeepsItsRowShort_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("start"); // what the line shows of it first
+        QTest::newRow("one long word") << QStringLiteral("Evacuate").repeated(1250) << "EvacuateEvacuate";
+        QTest::newRow("written line breaks") << QStringLiteral("Step<br>").repeated(1250) << "Step";
+    }
+
+    void aLongAlertTypeKeepsItsRowShort()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, start);
+        auto frame = Frame(kFrontOffice);
+        const auto raise = [this](const QString &alertType) {
+            return session.stand_in
+                .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "alert"},
+                                     {"group_id", kFrontOffice}, {"alert_type", alertType}})
+                .value(QLatin1String("ok"))
+                .toBool();
+        };
+        const auto rowOf = [&frame](const QString &alertType) -> TLMessageAlertListInfoItem * {
+            for (TLMessageAlertListInfoItem *row : frame->AlertList()->Rows())
+                if (row->Record().alert_type == alertType)
+                    return row;
+            return nullptr;
+        };
+        const QString shortType = QStringLiteral("Shelter:Hold");
+        QVERIFY(raise(type));
+        QVERIFY(raise(shortType));
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(type) && rowOf(shortType), 30000);
+        TLMessageAlertListInfoItem *cut = rowOf(type);
+        TLMessageAlertListInfoItem *whole = rowOf(shortType);
+        const QString shown = cut->TypeLine()->toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("Alert Type:")) && shown.contains(start) && !shown.contains(QLatin1Char('<')) &&
+                     shown.endsWith(QStringLiteral("...")),
+                 qPrintable(shown.left(200)));
+        QVERIFY(whole->TypeLine()->toPlainText().endsWith(shortType));
+        const int typeRoom = ScaleTruncated(75, cut->GetDpiScale()) + 3;
+        QVERIFY2(cut->TypeLine()->height() <= typeRoom, qPrintable(QString::number(cut->TypeLine()->height())));
+        QTRY_VERIFY2(cut->sizeHint().height() <= whole->sizeHint().height() + typeRoom,
+                     qPrintable(QStringLiteral("%1 beside %2").arg(cut->sizeHint().height()).arg(whole->sizeHint().height())));
+    }
+
     void releaseConfirmationEscapesTheType()
     {
         auto frame = Frame(kGradeFour);

@@ -58,6 +58,8 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -1303,6 +1305,41 @@ private slots:
         if (window)
             window->onCloseUi();
         QCOMPARE(Requests("TipReport").size(), then == QLatin1String("send again") ? 2 : 1);
+    }
+
+    // The template's closing text shows whole in its window; only a text
+    // taller than the window's room scrolls.
+    void theClosingTextScrollsOnlyWhenItDoesNotFit_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("a few lines") << "filing.xml" << false;
+        QTest::newRow("a page of steps") << "long_result.xml" << true;
+    }
+
+    void theClosingTextScrollsOnlyWhenItDoesNotFit()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, scrolls);
+        auto page = FilingPage(fixture.toUtf8().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(page->form && page->form->title, 30000);
+        page->form->title->line_edit->setText(QStringLiteral("Fence gap"));
+        page->onReportSend();
+        TLMessageTipCreateTypeReportPrompt *thanks = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((thanks = page->findChild<TLMessageTipCreateTypeReportPrompt *>()) && thanks->isVisible(),
+                                 30000);
+        QVERIFY(QTest::qWaitForWindowExposed(thanks));
+        auto *scroll = thanks->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), scrolls);
+        QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, scrolls);
+        const double scale = thanks->GetDpiScale();
+        QVERIFY(thanks->height() <= ScaleTruncated(320, scale) + 1);
+        if (!scrolls) {
+            const QRect text(thanks->Text()->mapTo(scroll->viewport(), QPoint(0, 0)), thanks->Text()->size());
+            QVERIFY(scroll->viewport()->rect().contains(text));
+        }
+        thanks->onCloseUi();
     }
 
     void resultOfAnotherRequestIsIgnored()

@@ -7,6 +7,7 @@
 #include "tl_log_capture.h"
 #include "tl_login_test_support.h"
 #include "tl_paths.h"
+#include "tl_proxy_server.h"
 #include "tl_signed_in_identity.h"
 #include "tl_tray_flags.h"
 #include "ui_login.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -88,6 +91,8 @@ private slots:
     void linkWithoutTokenFails();
     void menuEntries_data();
     void menuEntries();
+    void proxySettingsStayOverTheLoginWindowInView_data();
+    void proxySettingsStayOverTheLoginWindowInView();
     void emptyServerAddressFallsBackToDefault();
     void typedServerAddressIsLoggedWithoutSecrets();
     void lineEditsKeepTheirTextInside_data();
@@ -651,6 +656,61 @@ void TestLoginDialog::menuEntries()
         emit m_dialog->ShowSettings();
         QCOMPARE(m_dialog->findChild<UI_LoginMenu *>()->findChildren<BasicPopTextMenuItem *>().size(), 4);
     }
+}
+
+void TestLoginDialog::proxySettingsStayOverTheLoginWindowInView_data()
+{
+    QTest::addColumn<QString>("placed"); // where the user left the login window
+    QTest::newRow("where it opened") << "";
+    QTest::newRow("at the bottom of the screen") << "bottom";
+    QTest::newRow("in the top left corner") << "top left";
+}
+
+// The dialog comes up over the login window, and as its sections show it
+// grows both ways, still over the login window and on the screen.
+void TestLoginDialog::proxySettingsStayOverTheLoginWindowInView()
+{
+    QFETCH(QString, placed);
+    newDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    const QRect area = m_dialog->screen()->availableGeometry();
+    if (placed == "bottom")
+        m_dialog->MoveTo(m_dialog->x(), area.bottom() + 1 - m_dialog->height());
+    else if (placed == "top left")
+        m_dialog->MoveTo(area.left(), area.top());
+    const QRect login = m_dialog->geometry();
+    emit m_dialog->ShowSettings();
+    auto *menu = m_dialog->findChild<UI_LoginMenu *>();
+    QVERIFY(menu);
+    menu->onProxyServeItemClicked();
+    auto *proxy = m_dialog->findChild<TLProxyServer *>();
+    QVERIFY(proxy);
+    QVERIFY(QTest::qWaitForWindowExposed(proxy));
+    // Empty when the dialog is on the screen, horizontally centred over the
+    // login window and covering its middle; else where it is.
+    const auto misplaced = [&] {
+        const QRect shown = proxy->geometry();
+        if (area.contains(shown) && shown.contains(login.center()) && qAbs(shown.center().x() - login.center().x()) <= 1)
+            return QString();
+        return QStringLiteral("%1x%2 at %3,%4 over %5x%6 at %7,%8")
+            .arg(shown.width()).arg(shown.height()).arg(shown.x()).arg(shown.y())
+            .arg(login.width()).arg(login.height()).arg(login.x()).arg(login.y());
+    };
+    const double scale = proxy->GetDpiScale();
+    QCOMPARE(proxy->height(), ScaleTruncated(190, scale));
+    QVERIFY2(misplaced().isEmpty(), qPrintable(misplaced()));
+
+    proxy->findChildren<QRadioButton *>().at(1)->click();
+    QCOMPARE(proxy->height(), ScaleTruncated(320, scale));
+    QVERIFY2(misplaced().isEmpty(), qPrintable(misplaced()));
+    auto *authentication = proxy->findChild<QCheckBox *>();
+    authentication->click();
+    QCOMPARE(proxy->height(), ScaleTruncated(390, scale));
+    QVERIFY2(misplaced().isEmpty(), qPrintable(misplaced()));
+    authentication->click();
+    QCOMPARE(proxy->height(), ScaleTruncated(320, scale));
+    QVERIFY2(misplaced().isEmpty(), qPrintable(misplaced()));
+    proxy->close();
 }
 
 void TestLoginDialog::emptyServerAddressFallsBackToDefault()

@@ -3,6 +3,7 @@
 #include "tl_dpi_scale.h"
 #include "tl_group_name_order.h"
 #include "tl_label.h"
+#include "tl_message_box_parts.h"
 #include "tl_message_alert_info_group_list.h"
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"
@@ -19,11 +20,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 // The width of the row's column of lines and links.
 constexpr int kTextColumnWidth = 260;
+// The tallest the type line grows: a type beyond it ends with "...".
+constexpr int kTypeLineHeight = 75;
 
 const QString kLineStyle = QStringLiteral("border:none;background-color:transparent;color: rgb(84,84,84);");
 
@@ -256,9 +260,20 @@ void TLMessageAlertListInfoItem::SetSendTime(qint64 msecsSinceEpoch)
 
 void TLMessageAlertListInfoItem::SetAlertType(const QString &type)
 {
-    const QString label = record_.drill ? tr("Drill Type:") : tr("Alert Type:");
+    const QString header = LineHeader(record_.drill ? tr("Drill Type:") : tr("Alert Type:"));
     type_line_->SetFixedWidthScaled(kTextColumnWidth, false);
-    type_line_->setHtml(LineHeader(label) + EscapedKeepingBreaks(type));
+    // A type from the service can be of any length: cut before it is laid
+    // out, and then to the height the alert's pop-up gives it. A written
+    // "<br>" is the line break it shows, so that no cut falls inside one.
+    QString lines = type;
+    lines.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    const auto fill = [&header](QTextDocument &document, const QString &text) {
+        document.setHtml(header + EscapedKeepingBreaks(text));
+    };
+    const std::unique_ptr<QTextDocument> trial(type_line_->document()->clone());
+    const QString shown =
+        ElideTextToHeight(*trial, BoundedBoxText(lines), ScaleTruncated(kTypeLineHeight, dpi_scale_), fill);
+    type_line_->setHtml(header + EscapedKeepingBreaks(shown));
 }
 
 void TLMessageAlertListInfoItem::SetAlertInformation(const QString &information)

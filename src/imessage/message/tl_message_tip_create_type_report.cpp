@@ -447,6 +447,9 @@ TLMessageTipCreateTypeReportPrompt::TLMessageTipCreateTypeReportPrompt(QWidget *
     auto *inner = new QWidget();
     inner->setStyleSheet(QStringLiteral("background-color: white;"));
     auto *innerLayout = new QVBoxLayout(inner);
+    // The window's height leaves the scroll area the text's own height and
+    // no more: margins around the text would make a text that fits scroll.
+    innerLayout->setContentsMargins(0, 0, 0, 0);
     innerLayout->addWidget(text_, 0, Qt::AlignHCenter);
     innerLayout->addStretch();
     auto *scroll = new QScrollArea();
