@@ -1,4 +1,5 @@
 #include "alert/org_alert.h"
+#include "alert/org_alert_message_box.h"
 #include "alert/org_release_comment.h"
 #include "alert/org_send_alert.h"
 #include "alert/tl_org_alert_info.h"
@@ -76,6 +77,8 @@ private slots:
     void orderByUnsignedTime();
     void itemTexts_data();
     void itemTexts();
+    void aLongAlertTextKeepsItsItemShort_data();
+    void aLongAlertTextKeepsItsItemShort();
     void seeMoreOpensUnitDetails();
     void permissions_data();
     void permissions();
@@ -122,7 +125,8 @@ void TestOrgAlertWindow::cleanup()
         OrgAlert::GetInstance()->close();
     m_window = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (qobject_cast<UI_MessageBoxModal *>(window) || qobject_cast<OrgReleaseComment *>(window))
+        if (qobject_cast<UI_MessageBoxModal *>(window) || qobject_cast<OrgReleaseComment *>(window) ||
+            qobject_cast<OrgAlertMessageBox *>(window))
             window->deleteLater();
     TakeShownBoxes();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -246,6 +250,66 @@ void TestOrgAlertWindow::itemTexts()
     // Neither an action nor information: no heading for them.
     QVERIFY2(!text.contains("Action:") && !text.contains("Information:") && !text.contains("()"), qPrintable(text));
     QVERIFY(item.ReleaseButton()->isHidden());
+}
+
+// An alert's texts from the service can be of any length: a member's
+// alert with a crisis, action, sender or information of thousands of
+// characters gets an item as short as one with short texts but for that
+// field, which is cut with "...".
+void TestOrgAlertWindow::aLongAlertTextKeepsItsItemShort_data()
+{
+    QTest::addColumn<QString>("field"); // the key the member's alert carries it under
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("start"); // what the field shows of it first
+    QTest::newRow("crisis of one long word") << "alert_type" << QStringLiteral("Lockdown").repeated(1250) << "Crisis: "
+                                             << "LockdownLockdown";
+    QTest::newRow("crisis in words") << "alert_type" << QStringLiteral("Lockdown now ").repeated(800) << "Crisis: "
+                                     << "Lockdown now Lockdown";
+    QTest::newRow("action") << "alert_action" << QStringLiteral("Hold").repeated(2500) << "Action: " << "HoldHold";
+    QTest::newRow("sender") << "sender_name" << QStringLiteral("Jamie").repeated(2000) << "Sent from: "
+                            << "JamieJamie";
+    QTest::newRow("information in words") << "alert_info" << QStringLiteral("Lock every door and wait. ").repeated(400)
+                                          << "Information: " << "Lock every door and wait. Lock";
+    QTest::newRow("information of one long word") << "alert_info" << QStringLiteral("Wait").repeated(2500)
+                                                  << "Information: " << "WaitWait";
+}
+
+void TestOrgAlertWindow::aLongAlertTextKeepsItsItemShort()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, heading);
+    QFETCH(QString, start);
+    openWindow();
+    const auto raise = [this](const QString &key, const QString &value) {
+        QJsonObject request{{"op", "peer"},           {"account", "jamie.chen"},   {"action", "org_alert"},
+                            {"alert_type", "Lockdown"}, {"alert_action", "Hold"}, {"alert_info", "Stay inside"}};
+        request.insert(key, value);
+        return qint64(m_standIn.control(request).value("alert_id").toDouble());
+    };
+    const auto itemOf = [this](qint64 id) -> UI_OrgAlertItem * {
+        for (UI_OrgAlertItem *item : m_window->ItemsInOrder())
+            if (item->AlertInfo().alert_id == id)
+                return item;
+        return nullptr;
+    };
+    const qint64 longId = raise(field, text);
+    const qint64 shortId = raise("alert_info", "Stay inside");
+    QVERIFY(longId != 0 && shortId != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(itemOf(longId) && itemOf(shortId), 30000);
+    UI_OrgAlertItem *cut = itemOf(longId);
+    UI_OrgAlertItem *whole = itemOf(shortId);
+    const QString shown = cut->TextView()->toPlainText().replace('\n', '|');
+    const int from = shown.indexOf(heading + start);
+    QVERIFY2(from >= 0, qPrintable(shown.left(300)));
+    const QString value = shown.mid(from, shown.indexOf('|', from) - from);
+    QVERIFY2(value.endsWith("...") && !value.contains('<'), qPrintable(value.right(100)));
+    QTextDocument *document = cut->TextView()->document();
+    QVERIFY2(document->size().width() <= document->textWidth(), qPrintable(QString::number(document->size().width())));
+    const int fieldRoom = ScaleTruncated(75, cut->GetDpiScale());
+    QVERIFY2(cut->height() <= whole->height() + fieldRoom,
+             qPrintable(QStringLiteral("%1 beside %2").arg(cut->height()).arg(whole->height())));
 }
 
 void TestOrgAlertWindow::seeMoreOpensUnitDetails()
