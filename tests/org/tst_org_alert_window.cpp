@@ -30,6 +30,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -52,6 +53,15 @@ QTreeWidgetItem *Row(QTreeWidget *tree, const QString &text)
 }
 
 
+
+// The window's item of the alert, null while it has none.
+UI_OrgAlertItem *ItemOf(const OrgAlert *window, qint64 alertId)
+{
+    for (UI_OrgAlertItem *item : window->ItemsInOrder())
+        if (item->AlertInfo().alert_id == alertId)
+            return item;
+    return nullptr;
+}
 
 CallbackV50BizAlertInfoStructOut Alert(qint64 id, qint64 time)
 {
@@ -84,6 +94,8 @@ private slots:
     void permissions();
     void releaseRoundTrip();
     void releaseFailureAndGuard();
+    void aLongCrisisKeepsTheReleaseWindowOnTheScreen_data();
+    void aLongCrisisKeepsTheReleaseWindowOnTheScreen();
     void sendRoundTrip_data();
     void sendRoundTrip();
     void sendWindowUnitOrder();
@@ -288,18 +300,12 @@ void TestOrgAlertWindow::aLongAlertTextKeepsItsItemShort()
         request.insert(key, value);
         return qint64(m_standIn.control(request).value("alert_id").toDouble());
     };
-    const auto itemOf = [this](qint64 id) -> UI_OrgAlertItem * {
-        for (UI_OrgAlertItem *item : m_window->ItemsInOrder())
-            if (item->AlertInfo().alert_id == id)
-                return item;
-        return nullptr;
-    };
     const qint64 longId = raise(field, text);
     const qint64 shortId = raise("alert_info", "Stay inside");
     QVERIFY(longId != 0 && shortId != 0);
-    QTRY_VERIFY_WITH_TIMEOUT(itemOf(longId) && itemOf(shortId), 30000);
-    UI_OrgAlertItem *cut = itemOf(longId);
-    UI_OrgAlertItem *whole = itemOf(shortId);
+    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(m_window, longId) && ItemOf(m_window, shortId), 30000);
+    UI_OrgAlertItem *cut = ItemOf(m_window, longId);
+    UI_OrgAlertItem *whole = ItemOf(m_window, shortId);
     const QString shown = cut->TextView()->toPlainText().replace('\n', '|');
     const int from = shown.indexOf(heading + start);
     QVERIFY2(from >= 0, qPrintable(shown.left(300)));
@@ -423,6 +429,44 @@ void TestOrgAlertWindow::releaseRoundTrip()
     QVERIFY(!m_window->SendTimer());
     QVERIFY(m_window->ItemsInOrder().isEmpty());
     QVERIFY(TLOrgAlertInfo::GetInstance()->GetAlertList().isEmpty());
+}
+
+// The release asks about the alert by its crisis, which can be of any
+// length: the window keeps to the screen, its text scrolling within it, and
+// its input and buttons stay in view.
+void TestOrgAlertWindow::aLongCrisisKeepsTheReleaseWindowOnTheScreen_data()
+{
+    QTest::addColumn<QString>("crisis");
+    QTest::newRow("one long word") << QStringLiteral("Lockdown").repeated(1250);
+    QTest::newRow("words") << QStringLiteral("Lockdown now ").repeated(800);
+}
+
+void TestOrgAlertWindow::aLongCrisisKeepsTheReleaseWindowOnTheScreen()
+{
+    QFETCH(QString, crisis);
+    openWindow();
+    const qint64 id = qint64(m_standIn
+                                 .control(QJsonObject{{"op", "peer"},
+                                                      {"account", "jamie.chen"},
+                                                      {"action", "org_alert"},
+                                                      {"alert_type", crisis}})
+                                 .value("alert_id")
+                                 .toDouble());
+    QVERIFY(id != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(m_window, id), 30000);
+    ItemOf(m_window, id)->ReleaseButton()->click();
+    auto *comment = OpenWindow<OrgReleaseComment>();
+    QVERIFY(comment);
+    QVERIFY(QTest::qWaitForWindowExposed(comment));
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(comment->height() <= workArea.height(),
+             qPrintable(QStringLiteral("%1 of %2").arg(comment->height()).arg(workArea.height())));
+    QVERIFY(comment->TextView()->toPlainText().startsWith("Are you sure you want to release this Alert [Lockdown"));
+    QCOMPARE(comment->TextView()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    for (QWidget *shown : {static_cast<QWidget *>(comment->Input()),
+                           static_cast<QWidget *>(comment->findChild<QPushButton *>("release_confirm_btn"))})
+        QVERIFY(comment->rect().contains(QRect(shown->mapTo(comment, QPoint(0, 0)), shown->size())));
+    comment->close();
 }
 
 void TestOrgAlertWindow::releaseFailureAndGuard()

@@ -1,6 +1,8 @@
 #include "org_release_comment.h"
 
 #include "tl_basic_button.h"
+#include "tl_dpi_scale.h"
+#include "tl_message_box_parts.h"
 #include "tl_text_edit.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -10,6 +12,9 @@
 namespace {
 
 constexpr int kReleaseInfoBytes = 100;
+// Beside the text and what every box has: the input, its spacing and the
+// shadow around the window.
+constexpr int kBesideText = 150 + 10 + 2 * 30;
 
 } // namespace
 
@@ -28,7 +33,10 @@ OrgReleaseComment::OrgReleaseComment(const QString &text, QWidget *parent)
     textView->SetFontPixelSizeScaled(14);
     textView->SetFixedWidthScaled(280, false);
     textView->setReadOnly(true);
-    textView->setHtml(text);
+    // The text names the alert's type, which can be of any length: it is
+    // bounded, and scrolls beyond what the screen leaves beside the input.
+    textView->SetScrollHeight(MessageBoxTextHeightLimit() - ScaleTruncated(kBesideText, scale));
+    SetBoundedBoxHtml(textView, text);
     textView->setAlignment(Qt::AlignCenter);
 
     QFont font14 = input->font();
