@@ -11,8 +11,10 @@
 #include "tl_basic_button.h"
 #include "tl_map_mode.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_pain_text_edit.h"
 #include "ui_main_tab_item.h"
 
+#include <QScreen>
 #include <QStackedWidget>
 
 namespace {
@@ -257,6 +259,39 @@ private slots:
         QCOMPARE(box->windowTitle(), QStringLiteral("Release Drill Alert"));
         QCOMPARE(QString(box->MessageView()->toPlainText()).replace(QChar::LineSeparator, QLatin1Char('\n')),
                  QStringLiteral("Are you sure you want to release this Alert [Lock<b>down</b>\nHold] ?"));
+        box->close();
+    }
+
+    // The release asks about the alert by its type, which can be of any
+    // length: the box keeps to the screen, its question broken within its
+    // width and scrolling, and its input and buttons stay in view.
+    void aLongTypeKeepsTheReleaseBoxOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("one long word") << QStringLiteral("Evacuate").repeated(1250);
+        QTest::newRow("words") << QStringLiteral("Evacuate now ").repeated(800);
+    }
+
+    void aLongTypeKeepsTheReleaseBoxOnTheScreen()
+    {
+        QFETCH(QString, type);
+        auto frame = Frame(kGradeFour);
+        AlertListReleaseInfoStruct release;
+        release.alert_id = 78;
+        release.alert_type = type;
+        frame->onReleaseAlert(release);
+        auto *box = frame->findChild<TLMessageAlertSendBox *>();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(box->height() <= workArea.height(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(box->height()).arg(workArea.height())));
+        TLTextHighlyAdaptive *question = box->MessageView();
+        QVERIFY(question->toPlainText().startsWith(QStringLiteral("Are you sure you want to release this Alert [Evacuate")));
+        QVERIFY2(question->document()->size().width() <= question->document()->textWidth(),
+                 qPrintable(QString::number(question->document()->size().width())));
+        for (QWidget *shown : {static_cast<QWidget *>(box->TextEdit()), static_cast<QWidget *>(box->OkButton())})
+            QVERIFY(box->rect().contains(QRect(shown->mapTo(box, QPoint(0, 0)), shown->size())));
         box->close();
     }
 

@@ -1,7 +1,6 @@
 #include "org_release_comment.h"
 
 #include "tl_basic_button.h"
-#include "tl_dpi_scale.h"
 #include "tl_message_box_parts.h"
 #include "tl_text_edit.h"
 #include "tl_text_highly_adaptive.h"
@@ -33,10 +32,8 @@ OrgReleaseComment::OrgReleaseComment(const QString &text, QWidget *parent)
     textView->SetFontPixelSizeScaled(14);
     textView->SetFixedWidthScaled(280, false);
     textView->setReadOnly(true);
-    // The text names the alert's type, which can be of any length: it is
-    // bounded, and scrolls beyond what the screen leaves beside the input.
-    textView->SetScrollHeight(MessageBoxTextHeightLimit() - ScaleTruncated(kBesideText, scale));
-    SetBoundedBoxHtml(textView, text);
+    // The text names the alert's type, which can be of any length.
+    ShowBoundedBoxHtml(textView, text, kBesideText);
     textView->setAlignment(Qt::AlignCenter);
 
     QFont font14 = input->font();
