@@ -49,6 +49,19 @@ void SetBoundedBoxHtml(QTextBrowser *view, const QString &html, int maxCharacter
     view->setHtml(parsed.toHtml());
 }
 
+void CentreBoxText(QTextBrowser *view)
+{
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    view->document()->setDefaultTextOption(option);
+}
+
+void ShowBoundedBoxHtml(TLTextHighlyAdaptive *view, const QString &html, int besideText)
+{
+    view->SetScrollHeight(MessageBoxTextHeightLimit() - ScaleTruncated(besideText, GetDpiScaleFactor()));
+    SetBoundedBoxHtml(view, html);
+}
+
 int MessageBoxTextHeightLimit()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -63,11 +76,8 @@ TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text)
     view->SetScrollHeight(MessageBoxTextHeightLimit());
     view->SetFontPixelSizeScaled(14);
     view->SetFixedWidthScaled(240, false);
-    // A word longer than the line (an account in a link) breaks rather than
-    // running out of the box.
-    QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    view->document()->setDefaultTextOption(option);
+    // An account in a link can be a word longer than the line.
+    CentreBoxText(view);
     view->SetShowText(BoundedBoxText(text));
     view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return view;

@@ -22,6 +22,13 @@ constexpr int kMessageBoxTextCharacters = 1000;
 QString BoundedBoxText(const QString &text, int maxCharacters = kMessageBoxTextCharacters);
 // Shows the markup in the view, its text cut the same way.
 void SetBoundedBoxHtml(QTextBrowser *view, const QString &html, int maxCharacters = kMessageBoxTextCharacters);
+// Centres the view's text; a word longer than the line breaks rather than
+// running out of the box.
+void CentreBoxText(QTextBrowser *view);
+// Shows the markup in the view, bounded, scrolling beyond what the screen
+// leaves a box's text beside the box's other parts, besideText pixels tall
+// before scaling.
+void ShowBoundedBoxHtml(TLTextHighlyAdaptive *view, const QString &html, int besideText);
 
 // The 240 px wide, centred text of a box, bounded; a text too tall for the
 // screen scrolls.

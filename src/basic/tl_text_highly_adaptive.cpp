@@ -1,6 +1,7 @@
 #include "tl_text_highly_adaptive.h"
 
 #include "tl_dpi_scale.h"
+#include "tl_message_box_parts.h"
 #include "tl_web_address_links.h"
 #include "tl_web_address_opener.h"
 
@@ -147,4 +148,13 @@ QString ElidePlainTextToHeight(QTextDocument &document, const QString &text, int
 {
     return ElideTextToHeight(document, text, height,
                              [](QTextDocument &shown, const QString &plain) { shown.setPlainText(plain); });
+}
+
+QString ElideHtmlToHeight(const QTextDocument &laidOutLike, const QString &text, int height,
+                          const std::function<QString(const QString &)> &html)
+{
+    // Laid out on a copy, so that the caller's view shows only the result.
+    const std::unique_ptr<QTextDocument> trial(laidOutLike.clone());
+    const auto fill = [&html](QTextDocument &document, const QString &shown) { document.setHtml(html(shown)); };
+    return html(ElideTextToHeight(*trial, BoundedBoxText(text), height, fill));
 }

@@ -52,3 +52,8 @@ QString ElideTextToHeight(QTextDocument &document, const QString &text, int heig
                           const std::function<void(QTextDocument &, const QString &)> &fill);
 // The same with the text shown as plain text.
 QString ElidePlainTextToHeight(QTextDocument &document, const QString &text, int height);
+// The markup `html` makes of a text from outside, the text first bounded as
+// a message box bounds it and then cut as above until a document laid out
+// like `laidOutLike` (its font and width) is at most height pixels tall.
+QString ElideHtmlToHeight(const QTextDocument &laidOutLike, const QString &text, int height,
+                          const std::function<QString(const QString &)> &html);

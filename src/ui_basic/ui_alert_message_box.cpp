@@ -9,8 +9,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
-#include <QTextDocument>
-#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,7 +35,8 @@ UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &de
     messageView->setTextInteractionFlags(Qt::NoTextInteraction);
     messageView->setContextMenuPolicy(Qt::NoContextMenu);
     messageView->SetFontPixelSizeScaled(15);
-    messageView->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    // A type of one word breaks, and is then cut with "..." like any text.
+    CentreBoxText(messageView);
     // The texts share what the screen leaves, at most half the work area;
     // beyond it they scroll. A pop-up stays until it is answered, and the
     // notices that come meanwhile are placed clear of it: it leaves them room.

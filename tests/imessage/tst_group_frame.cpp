@@ -11,8 +11,10 @@
 #include "tl_basic_button.h"
 #include "tl_map_mode.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_pain_text_edit.h"
 #include "ui_main_tab_item.h"
 
+#include <QScreen>
 #include <QStackedWidget>
 
 namespace {
@@ -169,28 +171,43 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!frame->AlertList()->Row(5) || frame->AlertList()->Row(5)->isHidden(), 30000);
     }
 
-    // An alert type from the service can be of any length: a member's alert
-    // with a type of thousands of characters gets a row as short as one with
-    // a short type but for its type line, which is cut with "...".
-    void aLongAlertTypeKeepsItsRowShort_data()
+    // An alert's texts from the service can be of any length: a member's
+    // alert with a type, information, sender or location of thousands of
+    // characters gets a row as short as one without them but for that
+    // text's line, which is cut with "...".
+    void aLongAlertTextKeepsItsRowShort_data()
     {
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("field"); // the key the member's alert carries it under
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("label"); // the heading of its line
         QTest::addColumn<QString>("start"); // what the line shows of it first
-        QTest::newRow("one long word") << QStringLiteral("Evacuate").repeated(1250) << "EvacuateEvacuate";
-        QTest::newRow("written line breaks") << QStringLiteral("Step<br>").repeated(1250) << "Step";
+        QTest::newRow("type of one long word") << "alert_type" << QStringLiteral("Evacuate").repeated(1250)
+                                               << "Alert Type:" << "EvacuateEvacuate";
+        QTest::newRow("type with written line breaks") << "alert_type" << QStringLiteral("Step<br>").repeated(1250)
+                                                       << "Alert Type:" << "Step";
+        QTest::newRow("information in words") << "alert_information"
+                                              << QStringLiteral("Lock every door and wait. ").repeated(400)
+                                              << "Information:" << "Lock every door and wait. Lock";
+        QTest::newRow("information of one long word") << "alert_information" << QStringLiteral("Wait").repeated(2500)
+                                                      << "Information:" << "WaitWait";
+        QTest::newRow("sender") << "sender_name" << QStringLiteral("Jamie").repeated(2000) << "Sender:"
+                                << "JamieJamie";
+        QTest::newRow("location") << "location" << QStringLiteral("North Wing, ").repeated(850)
+                                  << "Location Details:" << "North Wing, North Wing";
     }
 
-    void aLongAlertTypeKeepsItsRowShort()
+    void aLongAlertTextKeepsItsRowShort()
     {
-        QFETCH(QString, type);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, label);
         QFETCH(QString, start);
         auto frame = Frame(kFrontOffice);
-        const auto raise = [this](const QString &alertType) {
-            return session.stand_in
-                .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "alert"},
-                                     {"group_id", kFrontOffice}, {"alert_type", alertType}})
-                .value(QLatin1String("ok"))
-                .toBool();
+        const auto raise = [this](const QJsonObject &texts) {
+            QJsonObject request{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "alert"}, {"group_id", kFrontOffice}};
+            for (auto text = texts.begin(); text != texts.end(); ++text)
+                request.insert(text.key(), text.value());
+            return session.stand_in.control(request).value(QLatin1String("ok")).toBool();
         };
         const auto rowOf = [&frame](const QString &alertType) -> TLMessageAlertListInfoItem * {
             for (TLMessageAlertListInfoItem *row : frame->AlertList()->Rows())
@@ -198,20 +215,34 @@ private slots:
                     return row;
             return nullptr;
         };
+        const auto lineOf = [&field](const TLMessageAlertListInfoItem *row) {
+            if (field == QLatin1String("alert_information"))
+                return row->InformationLine();
+            if (field == QLatin1String("sender_name"))
+                return row->SenderLine();
+            return field == QLatin1String("location") ? row->LocationLine() : row->TypeLine();
+        };
+        // Each alert with a type of its own, of one line as the short one's.
+        static int alerts = 0;
+        const QString longType = field == QLatin1String("alert_type") ? text : QStringLiteral("Hold %1").arg(++alerts);
         const QString shortType = QStringLiteral("Shelter:Hold");
-        QVERIFY(raise(type));
-        QVERIFY(raise(shortType));
-        QTRY_VERIFY_WITH_TIMEOUT(rowOf(type) && rowOf(shortType), 30000);
-        TLMessageAlertListInfoItem *cut = rowOf(type);
+        QVERIFY(raise({{"alert_type", longType}, {field, text}}));
+        QVERIFY(raise({{"alert_type", shortType}}));
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(longType) && rowOf(shortType), 30000);
+        TLMessageAlertListInfoItem *cut = rowOf(longType);
         TLMessageAlertListInfoItem *whole = rowOf(shortType);
-        const QString shown = cut->TypeLine()->toPlainText();
-        QVERIFY2(shown.contains(QStringLiteral("Alert Type:")) && shown.contains(start) && !shown.contains(QLatin1Char('<')) &&
-                     shown.endsWith(QStringLiteral("...")),
+        TLTextHighlyAdaptive *line = lineOf(cut);
+        const QString shown = line->toPlainText();
+        QVERIFY2(line->isVisibleTo(cut) && shown.contains(label) && shown.contains(start) &&
+                     !shown.contains(QLatin1Char('<')) && shown.endsWith(QStringLiteral("...")),
                  qPrintable(shown.left(200)));
         QVERIFY(whole->TypeLine()->toPlainText().endsWith(shortType));
-        const int typeRoom = ScaleTruncated(75, cut->GetDpiScale()) + 3;
-        QVERIFY2(cut->TypeLine()->height() <= typeRoom, qPrintable(QString::number(cut->TypeLine()->height())));
-        QTRY_VERIFY2(cut->sizeHint().height() <= whole->sizeHint().height() + typeRoom,
+        const int lineRoom = ScaleTruncated(75, cut->GetDpiScale()) + 3;
+        QVERIFY2(line->height() <= lineRoom, qPrintable(QString::number(line->height())));
+        // Nothing of the line runs past the row's text column.
+        QVERIFY2(line->document()->size().width() <= line->document()->textWidth(),
+                 qPrintable(QString::number(line->document()->size().width())));
+        QTRY_VERIFY2(cut->sizeHint().height() <= whole->sizeHint().height() + lineRoom,
                      qPrintable(QStringLiteral("%1 beside %2").arg(cut->sizeHint().height()).arg(whole->sizeHint().height())));
     }
 
@@ -228,6 +259,39 @@ private slots:
         QCOMPARE(box->windowTitle(), QStringLiteral("Release Drill Alert"));
         QCOMPARE(QString(box->MessageView()->toPlainText()).replace(QChar::LineSeparator, QLatin1Char('\n')),
                  QStringLiteral("Are you sure you want to release this Alert [Lock<b>down</b>\nHold] ?"));
+        box->close();
+    }
+
+    // The release asks about the alert by its type, which can be of any
+    // length: the box keeps to the screen, its question broken within its
+    // width and scrolling, and its input and buttons stay in view.
+    void aLongTypeKeepsTheReleaseBoxOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("one long word") << QStringLiteral("Evacuate").repeated(1250);
+        QTest::newRow("words") << QStringLiteral("Evacuate now ").repeated(800);
+    }
+
+    void aLongTypeKeepsTheReleaseBoxOnTheScreen()
+    {
+        QFETCH(QString, type);
+        auto frame = Frame(kGradeFour);
+        AlertListReleaseInfoStruct release;
+        release.alert_id = 78;
+        release.alert_type = type;
+        frame->onReleaseAlert(release);
+        auto *box = frame->findChild<TLMessageAlertSendBox *>();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(box->height() <= workArea.height(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(box->height()).arg(workArea.height())));
+        TLTextHighlyAdaptive *question = box->MessageView();
+        QVERIFY(question->toPlainText().startsWith(QStringLiteral("Are you sure you want to release this Alert [Evacuate")));
+        QVERIFY2(question->document()->size().width() <= question->document()->textWidth(),
+                 qPrintable(QString::number(question->document()->size().width())));
+        for (QWidget *shown : {static_cast<QWidget *>(box->TextEdit()), static_cast<QWidget *>(box->OkButton())})
+            QVERIFY(box->rect().contains(QRect(shown->mapTo(box, QPoint(0, 0)), shown->size())));
         box->close();
     }
 

@@ -1,4 +1,5 @@
 #include "alert/org_alert.h"
+#include "alert/org_alert_message_box.h"
 #include "alert/org_release_comment.h"
 #include "alert/org_send_alert.h"
 #include "alert/tl_org_alert_info.h"
@@ -29,6 +30,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -51,6 +53,15 @@ QTreeWidgetItem *Row(QTreeWidget *tree, const QString &text)
 }
 
 
+
+// The window's item of the alert, null while it has none.
+UI_OrgAlertItem *ItemOf(const OrgAlert *window, qint64 alertId)
+{
+    for (UI_OrgAlertItem *item : window->ItemsInOrder())
+        if (item->AlertInfo().alert_id == alertId)
+            return item;
+    return nullptr;
+}
 
 CallbackV50BizAlertInfoStructOut Alert(qint64 id, qint64 time)
 {
@@ -76,11 +87,15 @@ private slots:
     void orderByUnsignedTime();
     void itemTexts_data();
     void itemTexts();
+    void aLongAlertTextKeepsItsItemShort_data();
+    void aLongAlertTextKeepsItsItemShort();
     void seeMoreOpensUnitDetails();
     void permissions_data();
     void permissions();
     void releaseRoundTrip();
     void releaseFailureAndGuard();
+    void aLongCrisisKeepsTheReleaseWindowOnTheScreen_data();
+    void aLongCrisisKeepsTheReleaseWindowOnTheScreen();
     void sendRoundTrip_data();
     void sendRoundTrip();
     void sendWindowUnitOrder();
@@ -122,7 +137,8 @@ void TestOrgAlertWindow::cleanup()
         OrgAlert::GetInstance()->close();
     m_window = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (qobject_cast<UI_MessageBoxModal *>(window) || qobject_cast<OrgReleaseComment *>(window))
+        if (qobject_cast<UI_MessageBoxModal *>(window) || qobject_cast<OrgReleaseComment *>(window) ||
+            qobject_cast<OrgAlertMessageBox *>(window))
             window->deleteLater();
     TakeShownBoxes();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -248,6 +264,60 @@ void TestOrgAlertWindow::itemTexts()
     QVERIFY(item.ReleaseButton()->isHidden());
 }
 
+// An alert's texts from the service can be of any length: a member's
+// alert with a crisis, action, sender or information of thousands of
+// characters gets an item as short as one with short texts but for that
+// field, which is cut with "...".
+void TestOrgAlertWindow::aLongAlertTextKeepsItsItemShort_data()
+{
+    QTest::addColumn<QString>("field"); // the key the member's alert carries it under
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("start"); // what the field shows of it first
+    QTest::newRow("crisis of one long word") << "alert_type" << QStringLiteral("Lockdown").repeated(1250) << "Crisis: "
+                                             << "LockdownLockdown";
+    QTest::newRow("crisis in words") << "alert_type" << QStringLiteral("Lockdown now ").repeated(800) << "Crisis: "
+                                     << "Lockdown now Lockdown";
+    QTest::newRow("action") << "alert_action" << QStringLiteral("Hold").repeated(2500) << "Action: " << "HoldHold";
+    QTest::newRow("sender") << "sender_name" << QStringLiteral("Jamie").repeated(2000) << "Sent from: "
+                            << "JamieJamie";
+    QTest::newRow("information in words") << "alert_info" << QStringLiteral("Lock every door and wait. ").repeated(400)
+                                          << "Information: " << "Lock every door and wait. Lock";
+    QTest::newRow("information of one long word") << "alert_info" << QStringLiteral("Wait").repeated(2500)
+                                                  << "Information: " << "WaitWait";
+}
+
+void TestOrgAlertWindow::aLongAlertTextKeepsItsItemShort()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, heading);
+    QFETCH(QString, start);
+    openWindow();
+    const auto raise = [this](const QString &key, const QString &value) {
+        QJsonObject request{{"op", "peer"},           {"account", "jamie.chen"},   {"action", "org_alert"},
+                            {"alert_type", "Lockdown"}, {"alert_action", "Hold"}, {"alert_info", "Stay inside"}};
+        request.insert(key, value);
+        return qint64(m_standIn.control(request).value("alert_id").toDouble());
+    };
+    const qint64 longId = raise(field, text);
+    const qint64 shortId = raise("alert_info", "Stay inside");
+    QVERIFY(longId != 0 && shortId != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(m_window, longId) && ItemOf(m_window, shortId), 30000);
+    UI_OrgAlertItem *cut = ItemOf(m_window, longId);
+    UI_OrgAlertItem *whole = ItemOf(m_window, shortId);
+    const QString shown = cut->TextView()->toPlainText().replace('\n', '|');
+    const int from = shown.indexOf(heading + start);
+    QVERIFY2(from >= 0, qPrintable(shown.left(300)));
+    const QString value = shown.mid(from, shown.indexOf('|', from) - from);
+    QVERIFY2(value.endsWith("...") && !value.contains('<'), qPrintable(value.right(100)));
+    QTextDocument *document = cut->TextView()->document();
+    QVERIFY2(document->size().width() <= document->textWidth(), qPrintable(QString::number(document->size().width())));
+    const int fieldRoom = ScaleTruncated(75, cut->GetDpiScale());
+    QVERIFY2(cut->height() <= whole->height() + fieldRoom,
+             qPrintable(QStringLiteral("%1 beside %2").arg(cut->height()).arg(whole->height())));
+}
+
 void TestOrgAlertWindow::seeMoreOpensUnitDetails()
 {
     openWindow();
@@ -359,6 +429,44 @@ void TestOrgAlertWindow::releaseRoundTrip()
     QVERIFY(!m_window->SendTimer());
     QVERIFY(m_window->ItemsInOrder().isEmpty());
     QVERIFY(TLOrgAlertInfo::GetInstance()->GetAlertList().isEmpty());
+}
+
+// The release asks about the alert by its crisis, which can be of any
+// length: the window keeps to the screen, its text scrolling within it, and
+// its input and buttons stay in view.
+void TestOrgAlertWindow::aLongCrisisKeepsTheReleaseWindowOnTheScreen_data()
+{
+    QTest::addColumn<QString>("crisis");
+    QTest::newRow("one long word") << QStringLiteral("Lockdown").repeated(1250);
+    QTest::newRow("words") << QStringLiteral("Lockdown now ").repeated(800);
+}
+
+void TestOrgAlertWindow::aLongCrisisKeepsTheReleaseWindowOnTheScreen()
+{
+    QFETCH(QString, crisis);
+    openWindow();
+    const qint64 id = qint64(m_standIn
+                                 .control(QJsonObject{{"op", "peer"},
+                                                      {"account", "jamie.chen"},
+                                                      {"action", "org_alert"},
+                                                      {"alert_type", crisis}})
+                                 .value("alert_id")
+                                 .toDouble());
+    QVERIFY(id != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(m_window, id), 30000);
+    ItemOf(m_window, id)->ReleaseButton()->click();
+    auto *comment = OpenWindow<OrgReleaseComment>();
+    QVERIFY(comment);
+    QVERIFY(QTest::qWaitForWindowExposed(comment));
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(comment->height() <= workArea.height(),
+             qPrintable(QStringLiteral("%1 of %2").arg(comment->height()).arg(workArea.height())));
+    QVERIFY(comment->TextView()->toPlainText().startsWith("Are you sure you want to release this Alert [Lockdown"));
+    QCOMPARE(comment->TextView()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    for (QWidget *shown : {static_cast<QWidget *>(comment->Input()),
+                           static_cast<QWidget *>(comment->findChild<QPushButton *>("release_confirm_btn"))})
+        QVERIFY(comment->rect().contains(QRect(shown->mapTo(comment, QPoint(0, 0)), shown->size())));
+    comment->close();
 }
 
 void TestOrgAlertWindow::releaseFailureAndGuard()

@@ -448,6 +448,34 @@ private slots:
                 QVERIFY(popup->rect().contains(QRect(button->mapTo(popup, QPoint(0, 0)), button->size())));
     }
 
+    // An alert type from the service can be of any length: the pop-up's
+    // headline breaks it within its width and cuts it with "..." to its
+    // height, whether it is made of words or of one word.
+    void aLongAlertTypeEndsItsHeadlineWithDots_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("start"); // what the headline shows of it first
+        QTest::newRow("one long word") << QStringLiteral("Evacuate").repeated(1250) << "EvacuateEvacuate";
+        QTest::newRow("many words") << QStringLiteral("Evacuate now ").repeated(800) << "Evacuate now Evacuate";
+    }
+
+    void aLongAlertTypeEndsItsHeadlineWithDots()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, start);
+        QVERIFY(deliver(AlertSlot, Alert({{"alert_type", type}})));
+        QTRY_COMPARE(VisiblePopups().size(), 1);
+        TLTextHighlyAdaptive *headline = VisiblePopups().first()->InnerBox()->message_view;
+        const QString shown = headline->toPlainText();
+        QVERIFY2(shown.startsWith(start) && shown.endsWith(QStringLiteral("...")), qPrintable(shown.right(40)));
+        QVERIFY2(headline->height() <= ScaleTruncated(75, GetDpiScaleFactor()) + 3,
+                 qPrintable(QString::number(headline->height())));
+        // No line runs past the headline's width.
+        QTextDocument *document = headline->document();
+        QVERIFY2(document->size().width() <= document->textWidth(),
+                 qPrintable(QStringLiteral("%1 in %2").arg(document->size().width()).arg(document->textWidth())));
+    }
+
     // The end of the event a siren sounds for stops it and the release
     // sound plays; the end of another event leaves the siren alone.
     void anEventsEndStopsItsSiren_data()

@@ -4,13 +4,13 @@
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_e911_ui.h"
 #include "tl_line_edit.h"
+#include "tl_message_box_parts.h"
 #include "tl_pain_text_edit.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,6 +19,9 @@ constexpr int kInformationBytes = 200;
 constexpr int kLocationBytes = 64;
 // Removes line breaks, tabs and pictographs as they are typed.
 constexpr int kOneLineFilter = 2;
+// Beside the message and what every box has: the information text, the
+// choice and location rows, their spacings and the shadow around the window.
+constexpr int kBesideMessage = 150 + 30 + 30 + 3 * 10 + 2 * 30;
 
 QPushButton *DecorationIcon(const QString &path, double scale)
 {
@@ -57,8 +60,9 @@ TLMessageAlertSendBox::TLMessageAlertSendBox(const QString &title, const QString
 
     m_message->SetFixedWidthScaled(304, false);
     m_message->SetFontPixelSizeScaled(14);
-    m_message->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    m_message->setHtml(message);
+    // A release names the alert's type, which can be of any length.
+    CentreBoxText(m_message);
+    ShowBoundedBoxHtml(m_message, message, kBesideMessage);
 
     QPushButton *textIcon = DecorationIcon(QStringLiteral(":/message/text_alert_btn.png"), scale);
     textIcon->setVisible(mode == SendMode);

@@ -3,7 +3,6 @@
 #include "tl_dpi_scale.h"
 #include "tl_group_name_order.h"
 #include "tl_label.h"
-#include "tl_message_box_parts.h"
 #include "tl_message_alert_info_group_list.h"
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"
@@ -20,14 +19,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
 // The width of the row's column of lines and links.
 constexpr int kTextColumnWidth = 260;
-// The tallest the type line grows: a type beyond it ends with "...".
-constexpr int kTypeLineHeight = 75;
+// The tallest a line of a text from the service grows, as the alert's
+// pop-up gives its type: a text beyond it ends with "...".
+constexpr int kLineHeight = 75;
 
 const QString kLineStyle = QStringLiteral("border:none;background-color:transparent;color: rgb(84,84,84);");
 
@@ -246,10 +245,17 @@ QString TLMessageAlertListInfoItem::GroupsDiv(const QString &label) const
     return QStringLiteral("<div style=\"font-size: %1px; color:#000000\">").arg(QString::number(15 * dpi_scale_)) + label;
 }
 
+void TLMessageAlertListInfoItem::SetBoundedLine(TLTextHighlyAdaptive *line, const QString &text,
+                                                const std::function<QString(const QString &)> &html)
+{
+    line->setHtml(ElideHtmlToHeight(*line->document(), text, ScaleTruncated(kLineHeight, dpi_scale_), html));
+}
+
 void TLMessageAlertListInfoItem::SetSender(const QString &name)
 {
-    sender_line_->setHtml(QStringLiteral("<div style=\"font-size:%1px;color:#000000\">").arg(QString::number(15 * dpi_scale_)) +
-                          tr("Sender: ") + QStringLiteral("</div>") + name.toHtmlEscaped());
+    const QString header = QStringLiteral("<div style=\"font-size:%1px;color:#000000\">").arg(QString::number(15 * dpi_scale_)) +
+                           tr("Sender: ") + QStringLiteral("</div>");
+    SetBoundedLine(sender_line_, name, [&header](const QString &shown) { return header + shown.toHtmlEscaped(); });
 }
 
 void TLMessageAlertListInfoItem::SetSendTime(qint64 msecsSinceEpoch)
@@ -262,18 +268,10 @@ void TLMessageAlertListInfoItem::SetAlertType(const QString &type)
 {
     const QString header = LineHeader(record_.drill ? tr("Drill Type:") : tr("Alert Type:"));
     type_line_->SetFixedWidthScaled(kTextColumnWidth, false);
-    // A type from the service can be of any length: cut before it is laid
-    // out, and then to the height the alert's pop-up gives it. A written
-    // "<br>" is the line break it shows, so that no cut falls inside one.
+    // A written "<br>" is the line break it shows, so that no cut falls inside one.
     QString lines = type;
     lines.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
-    const auto fill = [&header](QTextDocument &document, const QString &text) {
-        document.setHtml(header + EscapedKeepingBreaks(text));
-    };
-    const std::unique_ptr<QTextDocument> trial(type_line_->document()->clone());
-    const QString shown =
-        ElideTextToHeight(*trial, BoundedBoxText(lines), ScaleTruncated(kTypeLineHeight, dpi_scale_), fill);
-    type_line_->setHtml(header + EscapedKeepingBreaks(shown));
+    SetBoundedLine(type_line_, lines, [&header](const QString &shown) { return header + EscapedKeepingBreaks(shown); });
 }
 
 void TLMessageAlertListInfoItem::SetAlertInformation(const QString &information)
@@ -282,9 +280,11 @@ void TLMessageAlertListInfoItem::SetAlertInformation(const QString &information)
         return;
     information_line_->show();
     information_line_->SetFixedWidthScaled(kTextColumnWidth, false);
-    bool rich = false;
-    information_line_->setHtml(LineHeader(tr("Information:")) +
-                               TextToHtmlWithLinks(information.toHtmlEscaped(), &rich, 0));
+    const QString header = LineHeader(tr("Information:"));
+    SetBoundedLine(information_line_, information, [&header](const QString &shown) {
+        bool rich = false;
+        return header + TextToHtmlWithLinks(shown.toHtmlEscaped(), &rich, 0);
+    });
 }
 
 void TLMessageAlertListInfoItem::SetLocationDetails(const QString &name)
@@ -293,7 +293,8 @@ void TLMessageAlertListInfoItem::SetLocationDetails(const QString &name)
         return;
     location_line_->show();
     location_line_->SetFixedWidthScaled(kTextColumnWidth, false);
-    location_line_->setHtml(LineHeader(tr("Location Details:")) + name.toHtmlEscaped());
+    const QString header = LineHeader(tr("Location Details:"));
+    SetBoundedLine(location_line_, name, [&header](const QString &shown) { return header + shown.toHtmlEscaped(); });
 }
 
 QString TLMessageAlertListInfoItem::FittedGroupNames(const QList<AlertGroupItem> &groups,

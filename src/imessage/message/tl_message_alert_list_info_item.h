@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
+
 class TLLabel;
 class TLTextHighlyAdaptive;
 
@@ -85,6 +87,10 @@ public slots:
 private:
     void FitLinkCaptions();
     QString LineHeader(const QString &label) const;
+    // A text from the service can be of any length: the line shows the
+    // markup `html` makes of it, cut with "..." to the tallest a line grows.
+    void SetBoundedLine(TLTextHighlyAdaptive *line, const QString &text,
+                        const std::function<QString(const QString &)> &html);
     QString GroupsDiv(const QString &label) const;
     // The names in pinyin order, joined and cut after two lines with a "...See More" link.
     QString FittedGroupNames(const QList<AlertGroupItem> &groups, const TLTextHighlyAdaptive *line);

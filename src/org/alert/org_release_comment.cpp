@@ -1,6 +1,7 @@
 #include "org_release_comment.h"
 
 #include "tl_basic_button.h"
+#include "tl_message_box_parts.h"
 #include "tl_text_edit.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr int kReleaseInfoBytes = 100;
+// Beside the text and what every box has: the input, its spacing and the
+// shadow around the window.
+constexpr int kBesideText = 150 + 10 + 2 * 30;
 
 } // namespace
 
@@ -28,7 +32,8 @@ OrgReleaseComment::OrgReleaseComment(const QString &text, QWidget *parent)
     textView->SetFontPixelSizeScaled(14);
     textView->SetFixedWidthScaled(280, false);
     textView->setReadOnly(true);
-    textView->setHtml(text);
+    // The text names the alert's type, which can be of any length.
+    ShowBoundedBoxHtml(textView, text, kBesideText);
     textView->setAlignment(Qt::AlignCenter);
 
     QFont font14 = input->font();

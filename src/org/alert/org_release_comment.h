@@ -16,6 +16,7 @@ public:
     ~OrgReleaseComment() override;
 
     TLTextEdit *Input() const { return input; }
+    TLTextHighlyAdaptive *TextView() const { return textView; }
 
 signals:
     // The release information, trimmed (possibly empty).

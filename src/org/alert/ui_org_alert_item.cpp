@@ -18,9 +18,14 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 constexpr int kTargetWidth = 1120;
+// The tallest a field of a text from the service grows with its heading, as
+// the alert's pop-up gives its type: a text beyond it ends with "...".
+constexpr int kFieldHeight = 75;
 
 QString Label(const char *text, double scale)
 {
@@ -118,11 +123,21 @@ void UI_OrgAlertItem::V50InitWithAlertInfo(const CallbackV50BizAlertInfoStructOu
         if (!valueHtml.trimmed().isEmpty())
             html += Label(heading, scale) + valueHtml;
     };
-    add("Crisis: ", alert.alert_type.toHtmlEscaped());
-    add("Action: ", alert.action.toHtmlEscaped());
-    add("Sent from: ", OrgAlertSenderText(alert.sender_name, senderUnits).toHtmlEscaped());
+    // A text from the service can be of any length: its field is cut to its height.
+    const auto addBounded = [&](const char *heading, const QString &value,
+                                const std::function<QString(const QString &)> &valueHtml) {
+        if (valueHtml(value).trimmed().isEmpty())
+            return;
+        const QString label = Label(heading, scale);
+        html += ElideHtmlToHeight(*textView->document(), value, ScaleTruncated(kFieldHeight, scale),
+                                  [&](const QString &shown) { return label + valueHtml(shown); });
+    };
+    const auto escaped = [](const QString &text) { return text.toHtmlEscaped(); };
+    addBounded("Crisis: ", alert.alert_type, escaped);
+    addBounded("Action: ", alert.action, escaped);
+    addBounded("Sent from: ", OrgAlertSenderText(alert.sender_name, senderUnits), escaped);
     add("Alert to: ", fitted.isEmpty() ? QString() : target);
-    add("Information: ", EscapedLines(alert.alert_info));
+    addBounded("Information: ", alert.alert_info, EscapedLines);
     html += QStringLiteral("<div style=\"font-size:%1px; color:rgb(84,84,84);\">%2</div>")
                 .arg(HtmlPixelSize(10 * scale), OrgAlertTimeText(alert.alert_time));
     textView->setHtml(html);
