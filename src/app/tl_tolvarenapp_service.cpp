@@ -1,5 +1,6 @@
 #include "tl_tolvarenapp.h"
 
+#include "tl_detached_launch.h"
 #include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
@@ -11,7 +12,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QTimer>
 
@@ -48,8 +48,9 @@ bool TolvarenApp::IsTolvarenServiceRunning() const
 
 bool TolvarenApp::startedCompanionRuns()
 {
-    m_startedCompanions.erase(std::remove_if(m_startedCompanions.begin(), m_startedCompanions.end(),
-                                             [](qint64 pid) { return !runsTheCompanion(pid); }),
+    // One that ended is collected here, so that it leaves no zombie.
+    const auto ended = [](qint64 pid) { return CollectEndedLaunch(pid) || !runsTheCompanion(pid); };
+    m_startedCompanions.erase(std::remove_if(m_startedCompanions.begin(), m_startedCompanions.end(), ended),
                               m_startedCompanions.end());
     return !m_startedCompanions.isEmpty();
 }
@@ -105,7 +106,7 @@ void TolvarenApp::StartTolvarenDaemonApp()
         return;
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/TolvarenService");
     qint64 pid = 0;
-    if (QProcess::startDetached(program, {QStringLiteral("-D")}, QString(), &pid)) {
+    if (LaunchDetached(program, {QStringLiteral("-D")}, &pid)) {
         m_startedCompanions.append(pid);
         m_failedLaunches = 0;
         return;
