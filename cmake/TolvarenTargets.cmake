@@ -30,10 +30,14 @@ function(tl_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     # Without GLX the offscreen platform loads no GL driver, even where an X
     # display is set; the unloaded driver would leave a leak nobody can place.
-    set(env "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1")
+    # No session bus but one a test starts itself: with none named, the bus
+    # library forks a launcher from a process with threads, and under the
+    # sanitizers that copy can hang on an allocator lock held at the fork.
+    set(bus "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus")
+    set(env "${bus};QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1")
     set(serial FALSE)
     if("gui" IN_LIST ARG_LABELS)
-        set(env "")
+        set(env "${bus}")
         # One X server for all: a window of another test would cover what
         # this one grabs from the screen.
         set(serial TRUE)
