@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -35,6 +36,14 @@ void Write(const QString &path, const QByteArray &bytes)
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
+}
+
+// The window is gone, its upload with it, before the next case opens one.
+bool CloseFeedback(UI_Feedback *window)
+{
+    const QPointer<UI_Feedback> guarded(window);
+    window->onClose();
+    return QTest::qWaitFor([&guarded] { return guarded.isNull(); }, 5000);
 }
 
 } // namespace
@@ -278,8 +287,7 @@ private slots:
             "multipart/form-data; boundary=---------------------------cH2gL6ei4Ef1KM7cH2KM7ae0ei4gL2"));
         QVERIFY(request.body.contains("filename=\"Tolvaren_pc_alex.moreno_"));
         QVERIFY(!QFileInfo::exists(window->ArchivePath()));
-        window->onClose();
-        QTest::qWait(20);
+        QVERIFY(CloseFeedback(window));
     }
 
     // No log folder, no archive: the attempt hands over one failure and
@@ -293,8 +301,7 @@ private slots:
         LogCapture log;
         UI_Feedback *window = UI_Feedback::getInstance(2);
         const auto restore = qScopeGuard([this, window] {
-            window->onClose();
-            QTest::qWait(20);
+            CloseFeedback(window);
             SetAppDataPath(m_data.path());
         });
         const QString failure = QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}");
@@ -320,8 +327,7 @@ private slots:
         QVERIFY(!UI_Feedback::HasInstance());
         window = UI_Feedback::getInstance(2);
         QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/feedback/attach").size(), 2, 20000);
-        window->onClose();
-        QTest::qWait(20);
+        QVERIFY(CloseFeedback(window));
     }
 };
 
