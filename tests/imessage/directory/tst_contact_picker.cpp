@@ -405,17 +405,24 @@ void TestContactPicker::syncDownloadsAndRebuilds()
     picker.show();
     Load(picker);
     QTreeWidgetItem *before = picker.MemberTree()->topLevelItem(0);
-    QSignalSpy update(m_controller, &BLLController::SigCallbackContactInternalDownloadUpdateInfo);
+    // The download's whole course: the new directory read, then the members
+    // walked, so nothing of it is left to end what follows.
+    QSignalSpy walked(TLInternalContactMembers::GetInstance(), &TLInternalContactMembers::FinishInitContact);
     picker.SyncBar()->clicked();
     QVERIFY(UIMapDownloadGuide::getInstance());
     QVERIFY(!picker.SyncBar()->IsIdle());
-    QVERIFY(QTest::qWaitFor([&] { return picker.SyncBar()->IsIdle(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !walked.isEmpty(); }, 30000));
+    QVERIFY(picker.SyncBar()->IsIdle());
     QVERIFY(!picker.SyncBar()->isVisible());
     QVERIFY(picker.MemberTree()->topLevelItem(0) != before);
     QCOMPARE(picker.MemberTree()->topLevelItemCount(), 3);
 
-    // A download the library refuses puts the bar back at rest.
-    m_standIn.scriptReply("DownloadInternalContactor", R"({"bool_result":false})");
+    // A download the library refuses puts the bar back at rest; a refused
+    // download sends no progress, so nothing of it can end the next one.
+    m_standIn.control(QJsonObject{{"op", "script"},
+                                  {"export", "DownloadInternalContactor"},
+                                  {"reply", R"({"bool_result":false})"},
+                                  {"events", QJsonArray()}});
     picker.SyncBar()->show();
     picker.SyncBar()->clicked();
     QVERIFY(picker.SyncBar()->IsIdle());
@@ -424,6 +431,7 @@ void TestContactPicker::syncDownloadsAndRebuilds()
     // While the library downloads by itself the bar shows it.
     m_standIn.inject(266, {R"({"auto_downloading_internal_contact":true})"});
     QVERIFY(QTest::qWaitFor([&] { return !picker.SyncBar()->IsIdle(); }, 30000));
+    TLInternalContactMembers::GetInstance()->DownloadWaitTimer()->stop();
 }
 
 // The guide a synchronisation brings up belongs to the window the user
