@@ -15,6 +15,7 @@
 #include "tl_app_mutex.h"
 #include "tl_audio_out_put.h"
 #include "tl_autostart.h"
+#include "tl_log_file_zip_thread.h"
 #include "tl_log_line.h"
 #include "tl_message_alert_info.h"
 #include "tl_message_boxes.h"
@@ -333,8 +334,10 @@ void TolvarenApp::OnExitAppprocess()
     TL_LOG_INFO << "exit.";
 
     // The directory's walk calls the library from its own thread: it ends
-    // before the library goes.
+    // before the library goes. So does a log archive under way, which would
+    // otherwise run on into the program's teardown.
     TLInternalContactMembers::StopWalking();
+    TLLogFileZipThread::WaitForAll();
     BLLController *controller = BLLController::GetInstance();
     controller->BllLogout();
     controller->BllTLLogicUninit();

@@ -46,12 +46,28 @@ QString FindInFolder(const QDir &folder, const QString &name)
     return QString();
 }
 
+// The archives being made; made and deleted on the GUI thread only.
+QList<TLLogFileZipThread *> g_archives;
+
 } // namespace
 
 TLLogFileZipThread::TLLogFileZipThread(const QString &account, QObject *parent)
     : QThread(parent)
     , m_account(account)
+    , m_accountSettingsPath(GetUserIniPath())
 {
+    g_archives << this;
+}
+
+TLLogFileZipThread::~TLLogFileZipThread()
+{
+    g_archives.removeOne(this);
+}
+
+void TLLogFileZipThread::WaitForAll()
+{
+    for (TLLogFileZipThread *archive : qAsConst(g_archives))
+        archive->wait();
 }
 
 QStringList TLLogFileZipThread::FixedLogNames()
@@ -134,7 +150,7 @@ void TLLogFileZipThread::run()
         QFile settings(GetGlobalUserIniPath());
         if (settings.open(QIODevice::ReadOnly))
             AddEntry(archive, QStringLiteral("user.ini"), SettingsWithoutProxyPassword(settings.readAll()));
-        TL_LOG_INFO << "archive of" << AccountFolderName(m_account) << "; account settings" << GetUserIniPath();
+        TL_LOG_INFO << "archive of" << AccountFolderName(m_account) << "; account settings" << m_accountSettingsPath;
         zipClose(archive, nullptr);
     }
     for (const QString &name : names)

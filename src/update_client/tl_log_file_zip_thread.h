@@ -16,6 +16,11 @@ public:
     // The account is read before the worker starts; it names the archive only
     // in its sanitised form.
     explicit TLLogFileZipThread(const QString &account, QObject *parent = nullptr);
+    ~TLLogFileZipThread() override;
+
+    // An archive still being made would run on into the program's teardown:
+    // the exit waits for those under way.
+    static void WaitForAll();
 
     static QStringList GetDumpFileNames(const QString &folder);
     // The log files the archive takes, in order.
@@ -32,4 +37,6 @@ protected:
 
 private:
     QString m_account;
+    // Read here: the account's settings path asks the business library.
+    QString m_accountSettingsPath;
 };

@@ -10,18 +10,23 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
 #include "tl_isolated_user.h"
+#include "tl_log_file_zip_thread.h"
 #include "tl_paths.h"
 #include "tl_shown_tool_tip.h"
+#include "tl_signed_in_identity.h"
 #include "tl_tolvarenapp.h"
 
+#include <QPointer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTextStream>
 #include <QtTest>
 
 // The checklist and roster windows build their reports on worker threads
 // that read from the business library. An exit while one reads (the
 // logout's SIGTERM) lets it finish before the library is closed and
-// unloaded. Each case runs a client process of its own: the library is
+// unloaded; so does the log archive the Feedback window packs, which would
+// otherwise run on into the program's teardown. Each case runs a client process of its own: the library is
 // never started again once torn down. This program runs the client side
 // itself when given "--report".
 
@@ -31,6 +36,14 @@ namespace {
 constexpr int kStillRunning = 42;
 // Long enough for the exit to begin while the worker still waits for it.
 constexpr int kSlowAnswerMs = 3000;
+// The log archive the exit began beside.
+QPointer<TLLogFileZipThread> g_archive;
+
+// The archive is being packed once its file is there.
+bool ArchiveBegun()
+{
+    return !QDir(GetLogDirPath()).entryList({QStringLiteral("*.zip")}, QDir::Files).isEmpty();
+}
 
 QTreeWidgetItem *Find(QTreeWidget *tree, const QStringList &path, bool byToolTip)
 {
@@ -66,6 +79,23 @@ int AnswerSlowly(CorvaneStandIn &standIn, const QString &exportName)
 // worker reads slowly, or nothing when the window could not start it.
 QString StartReport(CorvaneStandIn &standIn, const QString &window, int *before)
 {
+    if (window == QLatin1String("feedback")) {
+        // The archive of the logs that the Feedback window makes as it opens,
+        // of a log large enough that the exit begins while it is packed.
+        QFile log(GetLogDirPath() + QStringLiteral("corvane.log"));
+        if (!QDir().mkpath(GetLogDirPath()) || !log.open(QIODevice::WriteOnly))
+            return QString();
+        QByteArray noise(1 << 20, Qt::Uninitialized);
+        for (int megabyte = 0; megabyte < 48; ++megabyte) {
+            QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+            log.write(noise);
+        }
+        log.close();
+        g_archive = new TLLogFileZipThread(GetLoginnedAccount());
+        QObject::connect(g_archive, &QThread::finished, g_archive, &QObject::deleteLater);
+        g_archive->start();
+        return window;
+    }
     if (window == QLatin1String("checklist")) {
         Checklist *checklist = Checklist::GetInstance();
         checklist->update();
@@ -116,14 +146,17 @@ int runClient(int argc, char *argv[], const QString &window)
     if (reading.isEmpty())
         return 101;
     // The worker has asked once its request is recorded.
-    if (!QTest::qWaitFor([&] { return CountOf(standIn, reading) > before; }, 10000))
+    const auto begun = [&] { return g_archive ? ArchiveBegun() : CountOf(standIn, reading) > before; };
+    if (!QTest::qWaitFor(begun, 10000))
         return 102;
     QTimer::singleShot(0, client, &TolvarenApp::OnExitApplication);
     QTimer::singleShot(30000, [] { QCoreApplication::exit(kStillRunning); });
     const int status = app.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QJsonObject state = standIn.state();
-    QTextStream(stdout) << QJsonDocument(QJsonObject{{"answering_at_uninit", state.value("answering_at_uninit")}})
+    const bool archiving = g_archive && g_archive->isRunning();
+    QTextStream(stdout) << QJsonDocument(QJsonObject{{"answering_at_uninit", state.value("answering_at_uninit")},
+                                                     {"archiving_after_exit", archiving}})
                                .toJson(QJsonDocument::Compact)
                         << '\n';
     return status;
@@ -145,6 +178,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::newRow("checklist") << "checklist";
         QTest::newRow("roster") << "roster";
+        QTest::newRow("feedback's log archive") << "feedback";
     }
     void theLibraryOutlivesAReportWorker()
     {
@@ -159,6 +193,7 @@ private slots:
         const QJsonObject report = QJsonDocument::fromJson(output.trimmed().split('\n').last()).object();
         QVERIFY2(report.contains(QLatin1String("answering_at_uninit")), output.right(2000).constData());
         QCOMPARE(report.value(QLatin1String("answering_at_uninit")).toInt(), 0);
+        QVERIFY(!report.value(QLatin1String("archiving_after_exit")).toBool());
     }
 };
 
