@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace corvane {
 
@@ -285,7 +286,7 @@ bool WebHost::startLocked(const Credentials &credentials)
     m_thread = thread;
     const quint16 port = thread->startListening();
     if (port == 0) {
-        endThread();
+        endThread(std::exchange(m_thread, nullptr));
         return false;
     }
     m_origin = QStringLiteral("https://127.0.0.1:%1").arg(port);
@@ -294,19 +295,24 @@ bool WebHost::startLocked(const Credentials &credentials)
 
 void WebHost::stop()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_startWhenAsked.reset();
-    if (m_thread)
-        endThread();
-    m_origin.clear();
+    QThread *thread = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_startWhenAsked.reset();
+        thread = std::exchange(m_thread, nullptr);
+        m_origin.clear();
+    }
+    // A request being served may be asking for the origin: the thread ends
+    // with the lock free.
+    if (thread)
+        endThread(thread);
 }
 
-void WebHost::endThread()
+void WebHost::endThread(QThread *thread)
 {
-    m_thread->quit();
-    m_thread->wait();
-    delete m_thread;
-    m_thread = nullptr;
+    thread->quit();
+    thread->wait();
+    delete thread;
 }
 
 QString WebHost::origin()

@@ -82,7 +82,7 @@ private:
     WebHost() = default;
     bool startLocked(const Credentials &credentials);
     void stop();
-    void endThread();
+    static void endThread(QThread *thread);
 
     std::mutex m_mutex;
     QThread *m_thread = nullptr; // runs the server
