@@ -26,9 +26,9 @@
 // that read from the business library. An exit while one reads (the
 // logout's SIGTERM) lets it finish before the library is closed and
 // unloaded; so does the log archive the Feedback window packs, which would
-// otherwise run on into the program's teardown. Each case runs a client process of its own: the library is
-// never started again once torn down. This program runs the client side
-// itself when given "--report".
+// otherwise run on into the program's teardown. Each case runs a client
+// process of its own: the library is never started again once torn down.
+// This program runs the client side itself when given "--report".
 
 namespace {
 

@@ -152,7 +152,7 @@ public:
     // The next call of the export is not taken: no sequence id, no events.
     void ScriptRefusal(const QString &exportName)
     {
-        stand_in.control(QJsonObject{{"op", "script"}, {"export", exportName}, {"reply", "{}"}, {"events", QJsonArray()}});
+        stand_in.scriptReplyAlone(exportName, "{}");
     }
     void PinClock(qint64 timeMs) { stand_in.control(QJsonObject{{"op", "notices.clock"}, {"time_ms", double(timeMs)}}); }
     QJsonArray StoredNotices(qint64 groupId)

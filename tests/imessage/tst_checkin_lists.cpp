@@ -258,10 +258,7 @@ private slots:
         list.LoadCheckins(kSafetyTeam);
         QVERIFY(!list.LoadingIndicator()->isHidden());
         // A check-in of the group ends; the reload is not taken.
-        stand_in_.control(QJsonObject{{"op", "script"},
-                                      {"export", "OngoingCheckInListReq"},
-                                      {"reply", "{}"},
-                                      {"events", QJsonArray()}});
+        stand_in_.scriptReplyAlone("OngoingCheckInListReq", "{}");
         const QJsonObject ended{{"group_id", QJsonValue(kSafetyTeam)}, {"close_info", QJsonObject{{"check_in_id", 1}}}};
         stand_in_.inject(kClosedInfoSlot, {Compact(ended)});
         QCOMPARE(WaitForBoxesOf(&list),

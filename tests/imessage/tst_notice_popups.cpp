@@ -195,8 +195,7 @@ private slots:
         QPointer<TLMessageInvitation> popup = new TLMessageInvitation(&owner);
         popup->setFixedSize(260, 90);
         // The request is taken; its answer comes when the test says.
-        session_.stand_in.control(QJsonObject{
-            {"op", "script"}, {"export", "InvitationReq"}, {"reply", "{\"req_result\":1}"}, {"events", QJsonArray()}});
+        session_.stand_in.scriptReplyAlone("InvitationReq", "{\"req_result\":1}");
         popup->RequestInvitationLink(810001);
         const QJsonObject request = session_.LastOf(QStringLiteral("InvitationReq"));
         QCOMPARE(request.value(QLatin1String("invite_type")).toInt(), 1);

@@ -224,10 +224,7 @@ private slots:
     void aRefusedSendFailsAtOnceAndARefusedResendSaysSo()
     {
         frame_->onAddChatMemberItem(100002, QStringLiteral("Jamie Chen"));
-        session_.stand_in.control(QJsonObject{{"op", "script"},
-                                              {"export", "TextNoticeSend"},
-                                              {"reply", "{\"db_seq_id\":9001}"},
-                                              {"events", QJsonArray()}});
+        session_.stand_in.scriptReplyAlone("TextNoticeSend", "{\"db_seq_id\":9001}");
         QSignalSpy settled(frame_, &TLMessageNoticeInfoFrame::SigSendInfoRes);
         emit frame_->ChatFrame(100002)->SigSendMsgInfo(QStringLiteral("Not taken"));
         QCOMPARE(settled.size(), 1);

@@ -142,7 +142,7 @@ private slots:
         QFETCH(bool, followVisible);
         const OnlineAs onlineAs(online);
         if (scripted == QLatin1String("no id")) {
-            m_standIn.control(QJsonObject{{"op", "script"}, {"export", "SafetyChannelJoinReq"}, {"reply", "{}"}, {"events", QJsonArray()}});
+            m_standIn.scriptReplyAlone("SafetyChannelJoinReq", "{}");
         } else if (!scripted.isEmpty()) {
             m_standIn.control(QJsonObject{{"op", "safety_channel_result"}, {"result", scripted.toInt()}});
         }
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(list.Rows().size(), 2);
         QSignalSpy unread(TLSafetyUnread::GetInstance(), &TLSafetyUnread::SigUnreadSubscription);
         if (scriptedResult == QLatin1String("no id")) {
-            m_standIn.control(QJsonObject{{"op", "script"}, {"export", "NoticeGroupJoinApplyResultInfo"}, {"reply", "{}"}, {"events", QJsonArray()}});
+            m_standIn.scriptReplyAlone("NoticeGroupJoinApplyResultInfo", "{}");
         } else {
             m_standIn.control(QJsonObject{{"op", "join_apply_result"}, {"result", scriptedResult.toInt()}});
         }

@@ -707,10 +707,7 @@ private slots:
     void anUnreadableFormShowsTheFailureLine()
     {
         auto frame = Frame();
-        stand_in_.control(QJsonObject{{"op", "script"},
-                                      {"export", "GetTipFileContent"},
-                                      {"reply", "{\"file_status\":0,\"file_content\":\"<Report><Title\"}"},
-                                      {"events", QJsonArray()}});
+        stand_in_.scriptReplyAlone("GetTipFileContent", "{\"file_status\":0,\"file_content\":\"<Report><Title\"}");
         frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
         TLMessageTipCloseView *view = frame->close_view;
         QVERIFY(view->failure_label->isVisibleTo(view));
@@ -728,12 +725,9 @@ private slots:
         auto frame = Frame();
         const QString deep = QStringLiteral("<Report>") + QString(QStringLiteral("<Group>")).repeated(300) +
                              QString(QStringLiteral("</Group>")).repeated(300) + QStringLiteral("</Report>");
-        stand_in_.control(QJsonObject{{"op", "script"},
-                                      {"export", "GetTipFileContent"},
-                                      {"reply", QString::fromUtf8(QJsonDocument(QJsonObject{{"file_status", 0},
-                                                                                           {"file_content", deep}})
-                                                                        .toJson(QJsonDocument::Compact))},
-                                      {"events", QJsonArray()}});
+        const QJsonObject deepForm{{"file_status", 0}, {"file_content", deep}};
+        stand_in_.scriptReplyAlone("GetTipFileContent",
+                                   QString::fromUtf8(QJsonDocument(deepForm).toJson(QJsonDocument::Compact)));
         frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
         TLMessageTipCloseView *view = frame->close_view;
         QVERIFY(!view->content_stack->isVisibleTo(view));
@@ -788,12 +782,9 @@ private slots:
             form = page->form;
         } else {
             frame = Frame();
-            stand_in_.control(QJsonObject{
-                {"op", "script"},
-                {"export", "GetTipFileContent"},
-                {"reply", QString::fromUtf8(QJsonDocument(QJsonObject{{"file_status", 0}, {"file_content", hostile}})
-                                                .toJson(QJsonDocument::Compact))},
-                {"events", QJsonArray()}});
+            const QJsonObject hostileForm{{"file_status", 0}, {"file_content", hostile}};
+            stand_in_.scriptReplyAlone("GetTipFileContent",
+                                       QString::fromUtf8(QJsonDocument(hostileForm).toJson(QJsonDocument::Compact)));
             clock.start();
             frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
             TLMessageTipCloseView *view = frame->close_view;
@@ -816,10 +807,7 @@ private slots:
     void aFormDownloadNeverReportedShowsReload()
     {
         auto frame = Frame();
-        stand_in_.control(QJsonObject{{"op", "script"},
-                                      {"export", "GetTipFileContent"},
-                                      {"reply", QStringLiteral(R"({"file_status":1,"file_content":""})")},
-                                      {"events", QJsonArray()}});
+        stand_in_.scriptReplyAlone("GetTipFileContent", QStringLiteral(R"({"file_status":1,"file_content":""})"));
         frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
         TLMessageTipCloseView *view = frame->close_view;
         QVERIFY(view->spinner->isVisibleTo(view));

@@ -40,7 +40,7 @@ inline QString JsonText(const QJsonObject &object)
 template <typename StandIn>
 void ScriptReplyWithoutResult(StandIn &standIn, const QString &exportName, const QJsonObject &reply)
 {
-    standIn.control(QJsonObject{{"op", "script"}, {"export", exportName}, {"reply", JsonText(reply)}, {"events", QJsonArray()}});
+    standIn.scriptReplyAlone(exportName, JsonText(reply));
 }
 
 // The shown window of the kind, or null.

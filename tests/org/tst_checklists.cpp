@@ -576,10 +576,7 @@ void TestChecklists::aDownloadThatNeverEndsStopsAfterAWait()
     QVERIFY(window);
     UI_Sync *bar = window->Ui()->SyncBar();
     QVERIFY(bar->isVisible());
-    m_standIn.control(QJsonObject{{"op", "script"},
-                                  {"export", "DownloadChecklist"},
-                                  {"reply", R"({"bool_result":true})"},
-                                  {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("DownloadChecklist", R"({"bool_result":true})");
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(20, 15));
     QVERIFY(!bar->IsIdle());
     QTreeWidgetItem *secure = Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"});

@@ -350,10 +350,7 @@ void TestContactsWindow::internalSyncThatNeverEndsStopsAfterAWait()
     ContactInter *list = window->InternalList();
     UI_Sync *bar = list->Ui()->syncBar;
     QVERIFY(bar->isVisible());
-    m_standIn.control(QJsonObject{{"op", "script"},
-                                  {"export", "DownloadInternalContactor"},
-                                  {"reply", R"({"bool_result":true})"},
-                                  {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("DownloadInternalContactor", R"({"bool_result":true})");
     bar->clicked();
     QVERIFY(!bar->IsIdle());
     QTimer *wait = TLInternalContactMembers::GetInstance()->DownloadWaitTimer();

@@ -411,10 +411,7 @@ void TestMapsWindow::syncDownloadsAndReloads()
 
 void TestMapsWindow::syncRefused()
 {
-    m_standIn.control(QJsonObject{{"op", "script"},
-                                  {"export", "DownloadMap"},
-                                  {"reply", R"({"bool_result":false})"},
-                                  {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("DownloadMap", R"({"bool_result":false})");
     Map *map = Open();
     QTest::mouseClick(map->Content()->SyncBar(), Qt::LeftButton);
     QCOMPARE(Requests("DownloadMap"), 1);
@@ -426,10 +423,7 @@ void TestMapsWindow::syncRefused()
 // a bounded wait, with the network message, and the bar rests.
 void TestMapsWindow::aDownloadThatNeverEndsStopsAfterAWait()
 {
-    m_standIn.control(QJsonObject{{"op", "script"},
-                                  {"export", "DownloadMap"},
-                                  {"reply", R"({"bool_result":true})"},
-                                  {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("DownloadMap", R"({"bool_result":true})");
     Map *map = Open();
     UI_Sync *bar = map->Content()->SyncBar();
     QTest::mouseClick(bar, Qt::LeftButton);

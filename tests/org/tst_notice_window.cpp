@@ -462,8 +462,7 @@ void TestNoticeWindow::aDeletionAnsweredWhileAFileIsPickedSendsNothing()
     QPointer<NoticeView> view = notice->ViewOf(kPrincipal);
     QVERIFY(view);
     // The service takes the deletion now and answers it later.
-    m_standIn.control({{"op", "script"}, {"export", "OrgGroupDeleteReq"}, {"reply", "{\"req_seq_id\":777}"},
-                       {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("OrgGroupDeleteReq", "{\"req_seq_id\":777}");
     emit view->deleteOrgGroup(kPrincipal);
     const QString file = m_home.filePath(QStringLiteral("plan.png"));
     QFile written(file);

@@ -673,10 +673,8 @@ void TestOrgAlertGroups::aMemberDownloadNeverReportedShowsReload()
 {
     openGroupTab();
     UI_Alert *ui = m_window->Ui();
-    m_standIn.control(QJsonObject{{"op", "script"},
-                                  {"export", "GetAlertGroupMembersFilePath"},
-                                  {"reply", JsonText(QJsonObject{{"file_path", ""}, {"file_status", 1}})},
-                                  {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("GetAlertGroupMembersFilePath",
+                               JsonText(QJsonObject{{"file_path", ""}, {"file_status", 1}}));
     m_window->onAlertGroupTreeItemClicked(GroupRow(ui->alertGroupTree, "Crisis Response Team"), 0);
     QCOMPARE(ui->memberStack->currentIndex(), 0);
     QVERIFY(!ui->memberLoading->FailureLine()->isVisibleTo(m_window));

@@ -750,10 +750,7 @@ void TestOrgAlertWindow::aDirectoryDownloadThatNeverEndsStopsAfterAWait()
     QVERIFY(send);
     UI_Sync *bar = send->Ui()->syncBar;
     QVERIFY(bar->isVisible());
-    m_standIn.control(QJsonObject{{"op", "script"},
-                                  {"export", "DownloadInternalContactor"},
-                                  {"reply", R"({"bool_result":true})"},
-                                  {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("DownloadInternalContactor", R"({"bool_result":true})");
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(20, 15));
     QVERIFY(!bar->IsIdle());
     QTimer *wait = TLInternalContactMembers::GetInstance()->DownloadWaitTimer();
@@ -763,10 +760,7 @@ void TestOrgAlertWindow::aDirectoryDownloadThatNeverEndsStopsAfterAWait()
     QTRY_VERIFY(bar->IsIdle());
     QVERIFY(bar->isVisible());
     // A download the library does not take leaves the bar at rest.
-    m_standIn.control(QJsonObject{{"op", "script"},
-                                  {"export", "DownloadInternalContactor"},
-                                  {"reply", R"({"bool_result":false})"},
-                                  {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("DownloadInternalContactor", R"({"bool_result":false})");
     const int asked = RequestTexts(m_standIn, "DownloadInternalContactor").size();
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(20, 15));
     QCOMPARE(RequestTexts(m_standIn, "DownloadInternalContactor").size(), asked + 1);

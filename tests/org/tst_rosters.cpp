@@ -711,10 +711,7 @@ void TestRosters::aDownloadThatNeverEndsStopsAfterAWait()
     QTRY_VERIFY(window->Ui()->periodTree->isVisible() && Filled(window));
     UI_Sync *bar = window->Ui()->syncBar;
     QVERIFY(!bar->isHidden());
-    m_standIn.control(QJsonObject{{"op", "script"},
-                                  {"export", "DownloadRoster"},
-                                  {"reply", R"({"bool_result":true})"},
-                                  {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("DownloadRoster", R"({"bool_result":true})");
     TakeShownNotices(); // what earlier tests left open
     window->onSync();
     QVERIFY(!bar->IsIdle());

@@ -430,10 +430,7 @@ private slots:
     void anUpdateThatNeverEndsStopsAfterAWait()
     {
         UI_OrgFunctionWidget *org = m_window->OrgPage();
-        m_standIn.control(QJsonObject{{"op", "script"},
-                                      {"export", "DownloadAllEmergencyData"},
-                                      {"reply", R"({"bool_result":true})"},
-                                      {"events", QJsonArray()}});
+        m_standIn.scriptReplyAlone("DownloadAllEmergencyData", R"({"bool_result":true})");
         org->onDownXmlD();
         QVERIFY(!org->SyncBar()->IsIdle());
         QVERIFY(org->DownloadWaitTimer()->isActive());

@@ -110,7 +110,7 @@ private slots:
 
     void aliasNotTaken()
     {
-        m_standIn.control(QJsonObject{{"op", "script"}, {"export", "AccountAliasSet"}, {"reply", "{}"}, {"events", QJsonArray()}});
+        m_standIn.scriptReplyAlone("AccountAliasSet", "{}");
         UIProfileEdit *editor = openEditor();
         editor->onProfileChangingAccountAliasBtnClicked();
         commit(editor->AliasEdit(), QStringLiteral("Safety_Lead"));

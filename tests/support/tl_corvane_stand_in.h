@@ -62,6 +62,11 @@ public:
     {
         control(QJsonObject{{"op", "script"}, {"export", exportName}, {"reply", reply}});
     }
+    // The same, and the call sends no event either: no progress, no result.
+    void scriptReplyAlone(const QString &exportName, const QJsonValue &reply)
+    {
+        control(QJsonObject{{"op", "script"}, {"export", exportName}, {"reply", reply}, {"events", QJsonArray()}});
+    }
     void scriptEvents(const QString &exportName, const QJsonArray &events)
     {
         control(QJsonObject{{"op", "script"}, {"export", exportName}, {"events", events}});
@@ -70,10 +75,8 @@ public:
     // by nothing; a result the test injects later is that request's late answer.
     void withholdAnswer(const QString &exportName, qint64 reqSeqId)
     {
-        control(QJsonObject{{"op", "script"},
-                            {"export", exportName},
-                            {"reply", QString::fromUtf8(QJsonDocument(QJsonObject{{"req_seq_id", reqSeqId}}).toJson(QJsonDocument::Compact))},
-                            {"events", QJsonArray()}});
+        const QJsonObject taken{{"req_seq_id", reqSeqId}};
+        scriptReplyAlone(exportName, QString::fromUtf8(QJsonDocument(taken).toJson(QJsonDocument::Compact)));
     }
     void drain() { control(QJsonObject{{"op", "drain"}}); }
     void reset() { control(QJsonObject{{"op", "reset"}}); }

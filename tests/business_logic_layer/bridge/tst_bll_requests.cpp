@@ -1062,9 +1062,9 @@ void TestBllRequests::storedAccountValue()
 void TestBllRequests::registrationPage()
 {
     // The request alone: the stand-in's registration result stays away.
-    m_standIn.control(QJsonObject{{"op", "script"}, {"export", "RegisterApiReq"}, {"reply", R"({"req_seq_id":3})"}, {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("RegisterApiReq", R"({"req_seq_id":3})");
     QCOMPARE(m_controller->BllRegisterApiReq(), QByteArray(R"({"req_seq_id":3})"));
-    m_standIn.control(QJsonObject{{"op", "script"}, {"export", "RegisterApiReq"}, {"reply", QJsonValue()}, {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("RegisterApiReq", QJsonValue());
     QCOMPARE(m_controller->BllRegisterApiReq(), QByteArray());
     QCOMPARE(m_standIn.released(), 1);
     QCOMPARE(m_standIn.outstanding(), 0);

@@ -419,10 +419,7 @@ void TestContactPicker::syncDownloadsAndRebuilds()
 
     // A download the library refuses puts the bar back at rest; a refused
     // download sends no progress, so nothing of it can end the next one.
-    m_standIn.control(QJsonObject{{"op", "script"},
-                                  {"export", "DownloadInternalContactor"},
-                                  {"reply", R"({"bool_result":false})"},
-                                  {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("DownloadInternalContactor", R"({"bool_result":false})");
     picker.SyncBar()->show();
     picker.SyncBar()->clicked();
     QVERIFY(picker.SyncBar()->IsIdle());
@@ -462,10 +459,7 @@ void TestContactPicker::syncThatNeverEndsStopsAfterAWait()
     TLContact picker(nullptr, 1);
     picker.show();
     Load(picker);
-    m_standIn.control(QJsonObject{{"op", "script"},
-                                  {"export", "DownloadInternalContactor"},
-                                  {"reply", R"({"bool_result":true})"},
-                                  {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("DownloadInternalContactor", R"({"bool_result":true})");
     picker.SyncBar()->clicked();
     QVERIFY(!picker.SyncBar()->IsIdle());
     TLDownloadWait *wait = TLInternalContactMembers::GetInstance()->DownloadWaitTimer();

@@ -988,10 +988,8 @@ void TestGroupAdmin::aMemberDownloadNeverReportedShowsReload()
                              QJsonObject{{"id", qint64(kRiley)}, {"name", "Riley Park"}, {"type", 0}}};
     m_standIn.control(QJsonObject{{"op", "group_members.set"}, {"group_id", qint64(kGradeFour)},
                                   {"member_file", QJsonObject{{"mode", "ready"}, {"members", members}}}});
-    m_standIn.control(QJsonObject{{"op", "script"},
-                                  {"export", "GetNoticeGroupMembersFilePath"},
-                                  {"reply", QStringLiteral(R"({"group_id":%1,"file_path":"","file_status":1})").arg(kGradeFour)},
-                                  {"events", QJsonArray()}});
+    m_standIn.scriptReplyAlone("GetNoticeGroupMembersFilePath",
+                               QStringLiteral(R"({"group_id":%1,"file_path":"","file_status":1})").arg(kGradeFour));
     UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
     TLDownloadWait *wait = TLMessageGroupEdit::getInstance()->MemberWaitTimer();
     QVERIFY(wait->isActive());
