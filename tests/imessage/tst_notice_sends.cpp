@@ -483,7 +483,13 @@ private slots:
         QVERIFY(WaitForResults(settled, 1));
         QVERIFY(Row(-1, sql)->PackageState().status_icon);
 
+        // Twice clicked, sent once; while it is sent again its failed mark is gone.
+        const int sends = session_.CountOf(QStringLiteral("ExternalMessageSend"));
         Row(-1, sql)->onResendNotice();
+        Row(-1, sql)->onResendNotice();
+        QCOMPARE(session_.CountOf(QStringLiteral("ExternalMessageSend")), sends + 1);
+        QVERIFY(Row(-1, sql)->PackageState().sending);
+        QVERIFY(!Row(-1, sql)->PackageState().status_icon);
         const QJsonObject resent = session_.LastOf(QStringLiteral("ExternalMessageSend"));
         QCOMPARE(resent.value(QLatin1String("sql_id")).toVariant().toLongLong(), sql);
         QVERIFY(!resent.contains(QLatin1String("src_sql_id")));

@@ -459,7 +459,9 @@ void TLMessageNoticeInfoFrame::onSendInfo(NoticeToForwardStruct tag)
 
 void TLMessageNoticeInfoFrame::onResendHtmlMessageInfo(ResendE911MessageInfo tag)
 {
-    onForwardMessageHtml(tag.message_info, tag.sql_id, true);
+    TL_LOG_INFO << "onResendHtmlMessageInfo" << tag.sql_id;
+    if (!IsPending(tag.sql_id))
+        onForwardMessageHtml(tag.message_info, tag.sql_id, true);
 }
 
 void TLMessageNoticeInfoFrame::onHtmlLinkUrl(QUrl url, int type)
@@ -916,10 +918,13 @@ void TLMessageNoticeInfoFrame::FileFirstSend(qint64 chat_key, const NoticeInfoSt
 {
     TLMessageChatInfoItem *row = AddSendingRow(chat_key, notice);
     if (req_seq_id != 0) {
-        if (row && bubble)
+        if (row && bubble) {
             row->SetSending(true);
-        else if (row)
+        } else if (row) {
+            // A resent external message's failed mark goes while it is sent again.
+            row->SetStatusIconVisible(false);
             row->SetSendingAnimation(true);
+        }
         pending_notices_.insert(req_seq_id, notice);
         TL_LOG_INFO << "sent" << notice.notice_type << req_seq_id;
         return;
