@@ -56,10 +56,16 @@ bool IsNonCharacter(uint codePoint)
     return (codePoint >= 0xFDD0 && codePoint <= 0xFDEF) || (codePoint & 0xFFFE) == 0xFFFE;
 }
 
+// The DOM is built from the stream reader: the DOM's own parser keeps only
+// the low 16 bits of a character reference, so "&#x1F600;" read as U+F600
+// and "&#1114111;" as U+FFFF, which a written report cannot hold.
 template <typename Text>
 bool Parse(const Text &text, QDomDocument *document, bool namespaceProcessing)
 {
-    return WithinLimits(text) && document->setContent(text, namespaceProcessing);
+    if (!WithinLimits(text))
+        return false;
+    QXmlStreamReader reader(text);
+    return document->setContent(&reader, namespaceProcessing);
 }
 
 } // namespace

@@ -380,6 +380,56 @@ private slots:
         QCOMPARE(again.Form()->textboxes.first()->text_edit->toPlainText(), QStringLiteral("Doors and stairs"));
     }
 
+    // A template may name characters beyond 16 bits by reference, on every
+    // attribute of a question: the submitted report carries them as the
+    // form showed them, with the user's choice, and reads back.
+    void templateReferencesBeyondSixteenBitsReadBack_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("charref-max") << "&#1114111;" << QString::fromUcs4(U"\U0010FFFF");
+        QTest::newRow("emoji") << "&#x1F600;" << QString::fromUcs4(U"\U0001F600");
+    }
+
+    void templateReferencesBeyondSixteenBitsReadBack()
+    {
+        QFETCH(QString, reference);
+        QFETCH(QString, character);
+        const QString form =
+            QStringLiteral("<Report><Title name=\"Title\" item-id=\"t\" value=\"\" length=\"40\"/>"
+                           "<Choice name=\"%1\" item-id=\"%1\" type=\"%1\" showmode=\"%1\">"
+                           "<Option name=\"%1\" item-id=\"%1-o\" value=\"\"/></Choice><Result name=\"Thanks\"/></Report>")
+                .arg(reference);
+        const QJsonObject data{{"subtaskId", kOpenSubtask}, {"subtaskName", "x"}, {"reportContent", form}};
+        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"),
+                              QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
+                                                    .toJson(QJsonDocument::Compact)));
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, OpenSubtask(), 0));
+        page.Form()->title->line_edit->setText(QStringLiteral("Counted"));
+        TLReportPreviewChoiceItem *option = page.Form()->choices.first()->rows.first();
+        QCOMPARE(option->attributes, (ReportAttributes{{"name", character}, {"item-id", character + "-o"}, {"value", ""}}));
+        (option->radio_button ? static_cast<QAbstractButton *>(option->radio_button) : option->check_box)->click();
+        submitConfirmed(page);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+
+        ReportXmlElement root;
+        const QString written =
+            requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).last().value(QLatin1String("tip_xml_content")).toString();
+        QVERIFY2(ParseReportXml(written, &root), qPrintable(written));
+        // The writer keeps the attributes, not their order.
+        const auto sorted = [](ReportAttributes attributes) {
+            std::sort(attributes.begin(), attributes.end());
+            return attributes;
+        };
+        const ReportXmlElement choice = root.children.at(1);
+        QCOMPARE(sorted(choice.attributes), (ReportAttributes{{"item-id", character}, {"name", character},
+                                                              {"showmode", character}, {"type", character}}));
+        QCOMPARE(sorted(choice.children.first().attributes),
+                 (ReportAttributes{{"item-id", character + "-o"}, {"name", character}, {"value", "1"}}));
+    }
+
     // Indexes skip Selection, Anonymous and Result; presets show; the
     // dependent items of a preset option appear, nested ones included.
     void theFormReadsEveryKindOfElement()
