@@ -163,6 +163,10 @@ QColor TLScanSafetyResultUI::ModuleColor(const QString &text)
 void TLScanSafetyResultUI::SetScanResult(const ScanQrCodeResultDataStruct &data)
 {
     m_data = data;
+    // The card shows this person alone: a photo still coming for an earlier
+    // scan is no longer wanted.
+    m_staffIds.clear();
+    m_studentIds.clear();
     const double scale = GetDpiScale();
     m_photo->setPixmap(QPixmap(QStringLiteral(":/message/sacn_witer.png")));
     const bool student = data.userType == 2;
@@ -259,12 +263,12 @@ void TLScanSafetyResultUI::getStudentPhotoInfoReq()
 
 void TLScanSafetyResultUI::onReplyRes(QByteArray bty, int seq, bool result)
 {
-    if (!result)
-        return;
     if (!m_staffIds.contains(seq) && !m_studentIds.contains(seq))
         return;
     m_staffIds.removeAll(seq);
     m_studentIds.removeAll(seq);
+    if (!result)
+        return;
     m_photo->setPixmap(QPixmap::fromImage(QImage::fromData(bty)));
 }
 

@@ -23,7 +23,7 @@ protected:
 
 // The card of a validated pass: photo, name, student ID, last report, the
 // pass's QR code in the category colour, category and organisation. It
-// fetches the photo itself; a late photo of an earlier scan still shows.
+// fetches the photo itself and shows only the photo of the person it shows.
 class TLScanSafetyResultUI : public BasicDpiAwareWidget<QWidget>
 {
     Q_OBJECT

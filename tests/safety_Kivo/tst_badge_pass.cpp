@@ -441,16 +441,17 @@ private slots:
         QVERIFY(card.QrLabel()->pixmap(Qt::ReturnByValue).isNull());
     }
 
-    // Student or staff photo; a late photo of an earlier scan still shows;
-    // a body that is no picture leaves the label empty; a failure is kept listed.
+    // Student or staff photo: the card shows only the photo of the person it
+    // shows, however late an earlier scan's photo comes; a body that is no
+    // picture leaves the label empty; a failed request is not kept.
     void photos()
     {
         ScriptedHttpsServer::Reply late;
         late.body = Png(Qt::red);
-        // Late enough that a busy machine answers the student photo first.
+        // Late enough that a busy machine answers the next scan's photo first.
         late.delayMs = 3000;
         m_server->script("/v1.0/roster/getStaffPhotoInfo", late);
-        m_server->script("/v1.0/roster/getStudentPhotoInfo", "no picture");
+        m_server->script("/v1.0/roster/getStudentPhotoInfo", Png(Qt::green));
         TLScanSafetyResultUI card;
         ScanQrCodeResultDataStruct staff;
         staff.userType = 1;
@@ -466,15 +467,20 @@ private slots:
         QVERIFY(!card.IdLabel()->isHidden());
         QCOMPARE(card.IdLabel()->text(), QStringLiteral("ID: T-1"));
         QVERIFY(card.UpdateTimeLabel()->text().startsWith(QStringLiteral("Update Time: ")));
-        QTRY_VERIFY_WITH_TIMEOUT(card.StudentPhotoIds().isEmpty(), 30000);
-        QVERIFY(card.PhotoLabel()->pixmap(Qt::ReturnByValue).isNull());
-        QTRY_VERIFY_WITH_TIMEOUT(card.StaffPhotoIds().isEmpty(), 30000);
-        QCOMPARE(card.PhotoLabel()->pixmap(Qt::ReturnByValue).toImage().pixelColor(1, 1), QColor(Qt::red));
+        QVERIFY(TransfersEnded(TLScanSafetyKivoNet::GetInstance()));
+        QCOMPARE(card.PhotoLabel()->pixmap(Qt::ReturnByValue).toImage().pixelColor(1, 1), QColor(Qt::green));
+        QVERIFY(card.StaffPhotoIds().isEmpty());
+        QVERIFY(card.StudentPhotoIds().isEmpty());
         const QJsonObject body = QJsonDocument::fromJson(m_server->bodiesFor("/v1.0/roster/getStudentPhotoInfo").last()).object();
         QCOMPARE(body.value("stuId").toString(), QStringLiteral("T-1"));
         QCOMPARE(body.value("source").toInt(), 7);
         QCOMPARE(body.value("type").toInt(), 4);
         QCOMPARE(body.value("groupId").toInt(), 0);
+
+        m_server->script("/v1.0/roster/getStudentPhotoInfo", "no picture");
+        card.SetScanResult(student);
+        QTRY_VERIFY_WITH_TIMEOUT(card.StudentPhotoIds().isEmpty(), 30000);
+        QVERIFY(card.PhotoLabel()->pixmap(Qt::ReturnByValue).isNull());
 
         ScriptedHttpsServer::Reply silent;
         silent.answers = false;
@@ -482,7 +488,8 @@ private slots:
         TLWebApiTransport::SetTransferTimeout(300);
         card.SetScanResult(staff);
         QVERIFY(TransfersEnded(TLScanSafetyKivoNet::GetInstance()));
-        QCOMPARE(card.StaffPhotoIds().size(), 1);
+        QVERIFY(card.StaffPhotoIds().isEmpty());
+        QVERIFY(!card.PhotoLabel()->pixmap(Qt::ReturnByValue).isNull());
     }
 };
 
