@@ -57,7 +57,7 @@ std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text)
 
 QString RedactedForLog(const QString &text)
 {
-    return CutForLog(SecretsHiddenForLog(text));
+    return CutForLog(SecretsHiddenInTextForLog(text));
 }
 
 QStringList RedactedForLog(const QStringList &texts)

@@ -23,6 +23,7 @@ std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text);
 // The texts as they may be logged: their secrets hidden as every log line's
 // are (web addresses, also as the value of a switch such as "-api_address=",
 // without user information and query; the values of secret keys of other
-// links "***"), long texts cut. Other texts pass unchanged.
+// links "***", each text's address running to the text's end), long texts
+// cut. Other texts pass unchanged.
 QString RedactedForLog(const QString &text);
 QStringList RedactedForLog(const QStringList &texts);

@@ -31,6 +31,8 @@ private slots:
                                    << "t0k" << "2";
         QTest::newRow("any order") << "tolvaren://login/open?logintype=2&token=t0k&account=alex" << true << "alex"
                                    << "t0k" << "2";
+        QTest::newRow("percent-encoded keys") << "tolvaren://login/open?account=alex&to%6Ben=t0k&logintyp%65=2"
+                                              << true << "alex" << "t0k" << "2";
         QTest::newRow("percent-encoded values") << "tolvaren://login/open?account=alex%40harbour.example&token=a%2Bb%3D"
                                                 << true << "alex@harbour.example" << "a+b=" << "";
         QTest::newRow("account only") << "tolvaren://login/open?account=alex" << true << "alex" << "" << "";
@@ -81,6 +83,24 @@ private slots:
         QTest::newRow("web address") << "https://u:pw@provision.example/api?key=K3Y" << "https://provision.example/api";
         QTest::newRow("link with user information") << "tolvaren://u:pw@login/open?account=alex"
                                                     << "tolvaren://login/open?account=alex";
+        // A key counts as the link's reader reads it: percent-decoded, in any case.
+        QTest::newRow("percent-encoded token key") << "tolvaren://login/open?account=alex&to%6Ben=SECRET&logintype=2"
+                                                   << "tolvaren://login/open?account=alex&to%6Ben=***&logintype=2";
+        QTest::newRow("token key in capitals") << "tolvaren://login/open?account=alex&TOKEN=SECRET"
+                                               << "tolvaren://login/open?account=alex&TOKEN=***";
+        // A secret's value is hidden up to the end of its pair, whatever it holds.
+        QTest::newRow("token with a blank") << "tolvaren://login/open?account=alex&token=AAA LEAK2&logintype=2"
+                                            << "tolvaren://login/open?account=alex&token=***&logintype=2";
+        QTest::newRow("token with a quote") << "tolvaren://login/open?account=alex&token=AAA\"LEAK3"
+                                            << "tolvaren://login/open?account=alex&token=***";
+        QTest::newRow("token with a fragment mark") << "tolvaren://login/open?account=alex&token=AAA#LEAK5&logintype=2"
+                                                    << "tolvaren://login/open?account=alex&token=***&logintype=2";
+        QTest::newRow("token with markup") << "tolvaren://login/open?account=alex&token=tk<script>"
+                                           << "tolvaren://login/open?account=alex&token=***";
+        QTest::newRow("secret in the fragment") << "tolvaren://login/open?account=alex#token=SECRET"
+                                                << "tolvaren://login/open?account=alex#token=***";
+        QTest::newRow("a key that cannot be read") << "tolvaren://login/open?account=alex&to%zken=SECRET"
+                                                   << "tolvaren://login/open";
         QTest::newRow("a very long text") << QString(5000, QLatin1Char('g'))
                                           << QString(200, QLatin1Char('g')) + "... (5000 characters)";
     }

@@ -116,6 +116,15 @@ private slots:
         QTest::newRow("link of another scheme")
             << "open tolvaren://u:pw@login/open?account=alex&adfs_token=T0k3n&logintype=2"
             << "open tolvaren://login/open?account=alex&adfs_token=***&logintype=2";
+        QTest::newRow("link with percent-encoded keys")
+            << "open tolvaren://login/open?to%6Ben=T0k3n&%74oken=T0k3n&P%57D=T0k3n&account=alex#sess%69on=T0k3n"
+            << "open tolvaren://login/open?to%6Ben=***&%74oken=***&P%57D=***&account=alex#sess%69on=***";
+        QTest::newRow("link with a secret holding a fragment mark")
+            << "open tolvaren://login/open?account=alex&token=T0k#3n&logintype=2"
+            << "open tolvaren://login/open?account=alex&token=***&logintype=2";
+        QTest::newRow("link whose key cannot be read") << "open tolvaren://login/open?account=alex&to%6=T0k3n done"
+                                                       << "open tolvaren://login/open done";
+        QTest::newRow("percent-encoded key outside an address") << "retry with tok%65n=T0k3n" << "retry with tok%65n=***";
         QTest::newRow("pairs outside an address")
             << "retry with pwd=Pa55 session_id=abc Password=Pa55&x=1 user=alex"
             << "retry with pwd=*** session_id=*** Password=***&x=1 user=alex";
