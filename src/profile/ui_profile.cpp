@@ -198,7 +198,8 @@ void UIProfilePrivate::InitData()
                                        profile.crisis_group_arr.join(QLatin1Char(',')),
                                        profile.staff,
                                        profile.gmail};
-    // A reload is no edit: it neither cuts a stored value nor enables Save.
+    // A reload is no edit: the rows are filled quietly, then Save follows
+    // what they now hold against the stored profile.
     for (int index = 0; index < kRowCount; ++index) {
         const QSignalBlocker blocker(rows[index]);
         if (UILineEditItem *row = line(index))
@@ -206,6 +207,7 @@ void UIProfilePrivate::InitData()
         else
             verify(index)->SetText(values[index]);
     }
+    save->SetEnabled(Changed(profile));
     TL_LOG_INFO << "country code:" << profile.phone_country_code << "email:" << profile.email
                 << "cell phone:" << profile.cell_phone << "shown:" << values[UIProfile::CellPhone];
 }

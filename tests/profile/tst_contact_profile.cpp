@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int kCodeVerifyResSlot = 5;
+constexpr int kMyAccountInfoSlot = 38;
+constexpr int kProfileUpdateInfoSlot = 218;
 
 QString profileReply(const QJsonObject &changes)
 {
@@ -129,8 +131,18 @@ private slots:
         QCOMPARE(line->GetText(), result);
     }
 
+    void changingBackDisablesSave_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("account changed") << kMyAccountInfoSlot << "{}";
+        QTest::newRow("profile pushed") << kProfileUpdateInfoSlot << R"({"email":"alex.moreno@harbourvalley.example"})";
+    }
+
     void changingBackDisablesSave()
     {
+        QFETCH(int, slot);
+        QFETCH(QString, text);
         UIProfile *profile = openProfile();
         UILineEditItem *work = profile->LineRow(UIProfile::WorkPhone);
         typeInto(work, QStringLiteral("9"));
@@ -139,8 +151,10 @@ private slots:
         QVERIFY(!profile->SaveButton()->isEnabled());
         // A reload replaces the edit and leaves Save off.
         typeInto(work, QStringLiteral("9"));
-        profile->onMyAccountInfo();
-        QCOMPARE(work->GetText(), QStringLiteral("555-0142"));
+        QVERIFY(profile->SaveButton()->isEnabled());
+        m_standIn.inject(slot, {text});
+        QTRY_COMPARE_WITH_TIMEOUT(work->GetText(), QStringLiteral("555-0142"), 30000);
+        QVERIFY(!profile->SaveButton()->isEnabled());
     }
 
     void savesTheWholeStoredRecord()
