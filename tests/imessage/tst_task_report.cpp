@@ -510,7 +510,7 @@ private slots:
         TLTaskmSelectItem *panel = form.choices.first()->inline_panels.value(form.choices.first()->rows.at(1));
         QVERIFY(panel);
         QCOMPARE(panel->textboxes.first()->text_edit->toPlainText(), QStringLiteral("Because"));
-        QVERIFY(!form.attachment->add_button->isEnabled());
+        QVERIFY(form.attachment->add_button->isHidden());
     }
 
     // A dependent text box shows its value whole: as the answer once a report
@@ -901,7 +901,8 @@ private slots:
         QCOMPARE(sent.attribute(QStringLiteral("name")), QString());
     }
 
-    // A read-only report offers no Delete on its stored files.
+    // A read-only report offers no action it cannot take: no Delete on its
+    // stored files, no "+" for new ones.
     void aReadOnlyReportKeepsItsStoredFiles()
     {
         BllTaskMReportInfoStruct info = OpenSubtask();
@@ -910,12 +911,49 @@ private slots:
         TLMessageCollaborationReqFrame page(nullptr, 0);
         QVERIFY(load(page, info, 1));
         QCOMPARE(page.Form()->readOnly, 1);
+        QVERIFY(page.Form()->attachment->isVisible());
+        QVERIFY(!page.Form()->attachment->add_button->isVisible());
         TLTaskmPreviewMultimedia *field = page.Form()->media.first();
         TLReportPreviewMultimediaSlot *picture = field->MediaView(QStringLiteral("Picture"));
         QVERIFY(picture && !field->Url(QStringLiteral("Picture")).isEmpty());
         emit picture->bubble->SigBubbleBodyRightClicked();
         QVERIFY(!OpenDeleteEntry());
         QVERIFY(!field->Url(QStringLiteral("Picture")).isEmpty());
+    }
+
+    // Right-clicked, a slot offers "Delete" only while it holds a file: not
+    // empty, and not once its file is deleted.
+    void onlyASlotHoldingAFileOffersDelete_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("picture") << "Picture";
+        QTest::newRow("voice") << "Audio";
+        QTest::newRow("video") << "Video";
+    }
+
+    void onlyASlotHoldingAFileOffersDelete()
+    {
+        QFETCH(QString, kind);
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QVERIFY(load(page, OpenSubtask(), 0));
+        TLReportPreviewMultimediaSlot *view = page.Form()->media.first()->MediaView(kind);
+        QVERIFY(view);
+        // Painted first, as on the screen: the bubble learns where its body is.
+        const auto rightClick = [view] {
+            view->bubble->grab();
+            QTest::mousePress(view->bubble, Qt::RightButton, {}, view->bubble->rect().center());
+        };
+        rightClick();
+        QVERIFY(!OpenDeleteEntry());
+        QVERIFY(view->TakeExistingFile(QStringLiteral(TL_FIXTURES_DIR "/media/clip.mp4"), 1));
+        rightClick();
+        BasicPopTextMenuItem *entry = OpenDeleteEntry();
+        QVERIFY(entry);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QVERIFY(view->file_path.isEmpty());
+        QTRY_VERIFY(!OpenDeleteEntry());
+        rightClick();
+        QVERIFY(!OpenDeleteEntry());
     }
 
     void anUnansweredSubmissionEndsAfterTheGuard_data()

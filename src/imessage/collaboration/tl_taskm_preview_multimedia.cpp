@@ -124,6 +124,7 @@ void TLTaskmPreviewMultimedia::SetMediaInfo(const ReportElementRecord &record, c
 void TLTaskmPreviewMultimedia::ShowNotDownloaded(const QString &kind)
 {
     TLReportPreviewMultimediaSlot *view = MediaView(kind);
+    view->holds_file = true;
     if (kind == QLatin1String("Audio")) {
         view->bubble->SetColorScheme(1);
         view->bubble->SetIconicThirdImage(QStringLiteral(":/common/microphone_white_normal.png"));

@@ -252,7 +252,8 @@ void TLTaskmTplViewFrame::AddAttachment(const ReportXmlElement &element, int ind
     attachment->item_id = element.attribute(QStringLiteral("item-id"));
     attachment->editable = Interactive() && !readOnly;
     attachment->read_only = readOnly;
-    attachment->add_button->setEnabled(!readOnly);
+    // A read-only report offers no "+" it could not act on.
+    attachment->add_button->setHidden(readOnly);
     attachment->item_number = index;
     attachment->attributes = element.attributes;
     attachment->group_id = group_id;

@@ -158,6 +158,7 @@ bool TLReportPreviewMultimediaSlot::TakeExistingFile(const QString &path, int se
 {
     if (!TakeFile(path))
         return false;
+    holds_file = true;
     ShowFile(seconds);
     return true;
 }
@@ -204,6 +205,7 @@ void TLReportPreviewMultimediaSlot::ShowEmpty()
     }
     SetRichTextToolTip(bubble, AddToolTip());
     close_button->hide();
+    holds_file = false;
 }
 
 void TLReportPreviewMultimediaSlot::onMessageDelete()
@@ -218,7 +220,7 @@ void TLReportPreviewMultimediaSlot::onMessageDelete()
 void TLReportPreviewMultimediaSlot::onSigBubbleBodyRightClicked()
 {
     // Only an answer the user may change can be deleted.
-    if (!editable)
+    if (!editable || !holds_file)
         return;
     auto *menu = new BasicPopTextMenu(nullptr, true);
     menu->SetItemSpacing(0);

@@ -31,6 +31,9 @@ public:
     QString file_path;
     qint64 size = 0;
     bool editable = false;
+    // A file, or a stored one not downloaded yet, is in the slot: only then
+    // has its menu anything to delete.
+    bool holds_file = false;
     qint64 group_id = 0;
     BasicButton *close_button;
 
