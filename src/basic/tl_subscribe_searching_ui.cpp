@@ -10,7 +10,7 @@ namespace {
 // Grey pill while empty, white with a grey border while there is text.
 QString EditStyle(bool empty)
 {
-    const QString style = empty ? QStringLiteral("color: rgb(88, 88, 88);background-color: rgba(245, 245, 245);"
+    const QString style = empty ? QStringLiteral("color: rgb(88, 88, 88);background-color: rgb(245, 245, 245);"
                                                  "border-radius: %1px;")
                                 : QStringLiteral("color: black;background-color: white;border: 1px solid inset;"
                                                  "border-color: rgb(219, 219, 219);border-radius: %1px;");

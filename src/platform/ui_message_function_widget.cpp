@@ -37,7 +37,7 @@ bool g_historyLoaded = false;
 QString g_lastLoadDate;
 
 const QString kSearchIdleStyle =
-    QStringLiteral("color: rgb(88, 88, 88);background-color: rgba(245, 245, 245);border-radius: %1px;");
+    QStringLiteral("color: rgb(88, 88, 88);background-color: rgb(245, 245, 245);border-radius: %1px;");
 const QString kSearchTypingStyle = QStringLiteral(
     "color: black;background-color: white;border: 1px solid inset;border-color: rgb(219, 219, 219);border-radius: %1px;");
 

@@ -107,7 +107,7 @@ UISubscribeGroup::UISubscribeGroup(QWidget *parent)
     m_idField->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$")), m_idField));
     m_idField->setPlaceholderText(tr("Group ID or Circle ID"));
     m_idField->setStyleSheet(QStringLiteral("color: rgb(88, 88, 88);width: auto; height: auto;background-color: "
-                                            "rgba(245, 245, 245);border-radius: %1px;")
+                                            "rgb(245, 245, 245);border-radius: %1px;")
                                  .arg(ScaleTruncated(15, scale)));
     auto *searchButton = new BasicDpiAwareWidget<QPushButton>(search);
     searchButton->setObjectName(QStringLiteral("search_bar_icon"));
@@ -249,7 +249,7 @@ QWidget *UISubscribeGroup::separatedRow(QWidget *content)
     layout->addSpacing(ScaleTruncated(5, scale));
     auto *line = new QWidget(row);
     line->setFixedHeight(ScaleTruncated(2, scale));
-    line->setStyleSheet(QStringLiteral("background-color: rgba(219, 219, 219)"));
+    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
     layout->addWidget(line);
     return row;
 }

@@ -93,7 +93,7 @@ private slots:
 
         ClearButton(search)->click();
         QVERIFY(edit->text().isEmpty());
-        QVERIFY(edit->styleSheet().contains(QStringLiteral("background-color: rgba(245, 245, 245);")));
+        QVERIFY(edit->styleSheet().contains(QStringLiteral("background-color: rgb(245, 245, 245);")));
         QVERIFY(searched.wait(10000));
         QCOMPARE(searched.last().at(0).toString(), QString());
         QVERIFY(ClearButton(search)->isHidden());

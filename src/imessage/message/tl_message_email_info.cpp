@@ -365,7 +365,7 @@ TLShowEmailInfo::TLShowEmailInfo(QWidget *parent)
 
     auto *to = new QLabel(tr("To:"));
     to->setFixedHeight(ScaleTruncated(20, s));
-    to->setStyleSheet(QStringLiteral("color: rgba(84,84,84)"));
+    to->setStyleSheet(QStringLiteral("color: rgb(84,84,84)"));
     for (QLabel *label : {to, first_receiver_, second_receiver_})
         label->setFont(font14);
     first_receiver_->hide();
@@ -384,7 +384,7 @@ TLShowEmailInfo::TLShowEmailInfo(QWidget *parent)
     subjectLabel->setFont(font14);
     subjectLabel->setFixedHeight(ScaleTruncated(20, s));
     subjectLabel->setAlignment(Qt::AlignVCenter);
-    subjectLabel->setStyleSheet(QStringLiteral("color: rgba(84,84,84)"));
+    subjectLabel->setStyleSheet(QStringLiteral("color: rgb(84,84,84)"));
     subject_->SetFontPixelSizeScaled(14);
     subject_->SetFixedWidthScaled(400, false);
     subject_->setFixedHeight(ScaleTruncated(30, s));

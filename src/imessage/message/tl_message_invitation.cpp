@@ -58,7 +58,7 @@ TLMessageInvitation::TLMessageInvitation(QWidget *parent)
     second->addWidget(copy_label_, 0, Qt::AlignRight);
     auto *separator = new QWidget(this);
     separator->setFixedHeight(ScaleTruncated(1, s));
-    separator->setStyleSheet(QStringLiteral("background-color: rgba(219, 219, 219)"));
+    separator->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(ScaleTruncated(8, s), ScaleTruncated(8, s), ScaleTruncated(5, s), ScaleTruncated(10, s));

@@ -43,14 +43,14 @@ QWidget *Separator(double s)
 {
     auto *line = new QWidget;
     line->setFixedHeight(ScaleTruncated(2, s));
-    line->setStyleSheet(QStringLiteral("background-color: rgba(240,240,240)"));
+    line->setStyleSheet(QStringLiteral("background-color: rgb(240,240,240)"));
     return line;
 }
 
 QLabel *ToLabel(double s)
 {
     QLabel *to = TextLabel(QCoreApplication::translate("TLMessageSmSInfo", "To:"), s,
-                           QStringLiteral("color: rgba(84,84,84)"));
+                           QStringLiteral("color: rgb(84,84,84)"));
     to->setFocusPolicy(Qt::NoFocus);
     return to;
 }

@@ -19,7 +19,7 @@ QWidget *NewSeparator(QWidget *parent, double scale)
 {
     auto *line = new QWidget(parent);
     line->setFixedHeight(std::max(1, static_cast<int>(scale)));
-    line->setStyleSheet(QStringLiteral("background-color: rgba(219, 219, 219)"));
+    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
     return line;
 }
 

@@ -148,7 +148,7 @@ void TLTipChatFram::CreateInputPane()
     auto *separator = new QWidget(this);
     separator->setAttribute(Qt::WA_StyledBackground);
     separator->setFixedHeight(ScaleTruncated(2, dpi_scale_));
-    separator->setStyleSheet(QStringLiteral("background-color: rgba(240,240,240)"));
+    separator->setStyleSheet(QStringLiteral("background-color: rgb(240,240,240)"));
     input = new MTextEdit(this);
     QFont font;
     font.setPixelSize(ScaleTruncated(14, dpi_scale_));

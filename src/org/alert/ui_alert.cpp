@@ -21,7 +21,7 @@ namespace {
 
 const QString kChosenTab = QStringLiteral("border:none;background-color:transparent;color:rgb(5,153,233)");
 const QString kOtherTab = QStringLiteral("border:none;background-color:transparent;color:rgb(123,123,123)");
-const QString kLine = QStringLiteral("background-color: rgba(219, 219, 219)");
+const QString kLine = QStringLiteral("background-color: rgb(219, 219, 219)");
 const QString kHeader = QStringLiteral("border:none;background-color:transparent;color:rgb(123,123,123)");
 
 QFont PixelFont(const QWidget *widget, int pixels, double scale)

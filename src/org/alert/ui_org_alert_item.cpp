@@ -65,7 +65,7 @@ UI_OrgAlertItem::UI_OrgAlertItem(QWidget *parent)
     row->addSpacing(ScaleTruncated(10, scale));
     auto *line = new QWidget;
     line->setFixedHeight(ScaleTruncated(1, scale) > 0 ? ScaleTruncated(1, scale) : 1);
-    line->setStyleSheet(QStringLiteral("background-color: rgba(219, 219, 219)"));
+    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -211,7 +211,7 @@ void Contact::setupUI()
     cardStack->setCurrentIndex(0);
     auto *line = new QWidget(right);
     line->setFixedHeight(ScaleTruncated(2, scale));
-    line->setStyleSheet(QStringLiteral("background-color: rgba(219, 219, 219);"));
+    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219);"));
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setSpacing(0);
     rightLayout->setContentsMargins(0, 0, 0, 0);

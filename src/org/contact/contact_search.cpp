@@ -54,7 +54,7 @@ ContactSearchItem::ContactSearchItem(QWidget *parent)
     nameLabel->setTextFormat(Qt::RichText);
     auto *line = new QWidget(this);
     line->setFixedHeight(ScaleTruncated(2, dpi_scale_));
-    line->setStyleSheet(QStringLiteral("background-color: rgba(219, 219, 219)"));
+    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);

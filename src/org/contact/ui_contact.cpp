@@ -106,7 +106,7 @@ void UI_Contact::setupUi(QWidget *list)
 
     auto *line = new QWidget(leftPanel);
     line->setFixedHeight(ScaleTruncated(2, scale));
-    line->setStyleSheet(QStringLiteral("background-color: rgba(219, 219, 219)"));
+    line->setStyleSheet(QStringLiteral("background-color: rgb(219, 219, 219)"));
     auto *panel = new QVBoxLayout(leftPanel);
     panel->setSpacing(ScaleTruncated(2, scale));
     panel->setContentsMargins(0, 0, 0, 0);

@@ -42,7 +42,7 @@ UINotice::UINotice(QWidget *parent)
     leftLayout->setSpacing(0);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(header);
-    leftLayout->addWidget(MakeOrgLine(left, ScaleTruncated(2, scale), QStringLiteral("background-color: rgba(219, 219, 219)")));
+    leftLayout->addWidget(MakeOrgLine(left, ScaleTruncated(2, scale), QStringLiteral("background-color: rgb(219, 219, 219)")));
     leftLayout->addWidget(groupList);
 
     auto *right = new QWidget(this);

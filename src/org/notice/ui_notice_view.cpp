@@ -152,9 +152,9 @@ UINoticeView::UINoticeView(QWidget *parent)
     auto *composeLayout = new QVBoxLayout(compose);
     composeLayout->setSpacing(0);
     composeLayout->setContentsMargins(0, 0, 0, 0);
-    composeLayout->addWidget(MakeOrgLine(compose, ScaleTruncated(2, scale), QStringLiteral("background-color: rgba(240, 240, 240)")));
+    composeLayout->addWidget(MakeOrgLine(compose, ScaleTruncated(2, scale), QStringLiteral("background-color: rgb(240, 240, 240)")));
     composeLayout->addLayout(toolRow);
-    composeLayout->addWidget(MakeOrgLine(compose, ScaleTruncated(2, scale), QStringLiteral("background-color: rgba(240, 240, 240)")));
+    composeLayout->addWidget(MakeOrgLine(compose, ScaleTruncated(2, scale), QStringLiteral("background-color: rgb(240, 240, 240)")));
     composeLayout->addWidget(messageEdit);
     composeLayout->addLayout(sendRow);
 
