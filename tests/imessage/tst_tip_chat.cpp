@@ -111,6 +111,28 @@ private slots:
         chat->onBackToReportDetails();
         QCOMPARE(back.count(), 1);
         QVERIFY(!OpenTipChatGroups.contains(kChatGroup));
+        // Reopened, the same thread is on screen and stands among the open chats again.
+        frame.new_view->actions->onChatTip();
+        QTRY_COMPARE_WITH_TIMEOUT(frame.new_view->page_stack->currentWidget(), chat, 30000);
+        QCOMPARE(frame.new_view->chat_frame.data(), chat);
+        QCOMPARE(OpenTipChatGroups.value(kChatGroup), kFrontOffice);
+    }
+
+    // A page the library never answers frees the thread after a wait: the
+    // user can ask for it again.
+    void aHistoryPageNeverAnsweredCanBeAskedAgain()
+    {
+        stand_in_.scriptReplyAlone(QStringLiteral("GetHistoryNotice"), QStringLiteral("{}"));
+        auto chat = Chat(kChatGroup);
+        QCOMPARE(chat->history_wait->interval(), 130000);
+        chat->history_wait->setInterval(10);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("GetHistoryNotice").size(), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight, 30000);
+        QVERIFY(chat->chat_list->ShowMoreLabel()->isVisibleTo(chat->chat_list));
+        QCOMPARE(chat->chat_list->cursor().shape(), Qt::ArrowCursor);
+        chat->onShowMoreNotice();
+        QCOMPARE(Requests("GetHistoryNotice").size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
     }
 
     void pagesFiveThenTwentyNewestAtTheBottom()

@@ -15,7 +15,9 @@ TLTipChatFram *ShowTipChat(QWidget *owner, QStackedWidget *stack, QPointer<TLTip
                            const QString &chat_group_name, const ChatTipEventViewStruct &report, qint64 owner_group_id)
 {
     if (chat && chat->chat_group_id == chat_group_id) {
+        // Back took the thread out of the open chats; on screen again, it is one.
         stack->setCurrentWidget(chat);
+        chat->RegisterOpen();
         return chat;
     }
     if (chat) {

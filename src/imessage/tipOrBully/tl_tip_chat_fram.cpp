@@ -29,6 +29,9 @@ namespace {
 constexpr int kFirstPage = 5;
 constexpr int kLaterPage = 20;
 constexpr int kMaxTextBytes = 200;
+// A history or unread request that the library never answers frees the
+// thread for the next request after this long.
+constexpr int kHistoryWaitMs = 130000;
 
 qint64 NowMs()
 {
@@ -39,6 +42,7 @@ qint64 NowMs()
 TLTipChatFram::TLTipChatFram(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , read_timer(new QTimer(this))
+    , history_wait(new QTimer(this))
 {
     auto *header = new BasicDpiAwareWidget<QWidget>(this);
     header->setAttribute(Qt::WA_StyledBackground);
@@ -118,6 +122,9 @@ TLTipChatFram::TLTipChatFram(QWidget *parent)
 
     read_timer->setInterval(10);
     connect(read_timer, &QTimer::timeout, this, &TLTipChatFram::onReadTimer);
+    history_wait->setSingleShot(true);
+    history_wait->setInterval(kHistoryWaitMs);
+    connect(history_wait, &QTimer::timeout, this, &TLTipChatFram::HistoryNotAnswered);
 }
 
 TLTipChatFram::~TLTipChatFram()
@@ -299,6 +306,7 @@ void TLTipChatFram::onShowMoreNotice()
     if (history_in_flight)
         return;
     history_in_flight = 1;
+    history_wait->start();
     TL_LOG_INFO << "onShowMoreNotice: " << NowMs();
     if (skip_mark_read)
         skip_mark_read = 0;
@@ -317,6 +325,7 @@ void TLTipChatFram::onSigCallbackHistoryNoticeUpdate(BllGetHistoryNoticeStructOu
 {
     if (tag.group_id != chat_group_id || chat_group_id == 0)
         return;
+    history_wait->stop();
     TL_LOG_INFO << "onShowMoreNotice: " << NowMs() << tag.notice_array.size();
     if (clear_on_next_history) {
         clear_on_next_history = 0;
@@ -377,6 +386,16 @@ void TLTipChatFram::onReadTimer()
     chat_list->ShowPendingItems(false);
     QTimer::singleShot(20, this, &TLTipChatFram::onShowMoreFinish);
     scroll->ClearScrollFlags(1);
+}
+
+void TLTipChatFram::HistoryNotAnswered()
+{
+    TL_LOG_INFO << "the chat group's history was not answered in time";
+    history_in_flight = 0;
+    clear_on_next_history = 0;
+    chat_list->setCursor(Qt::ArrowCursor);
+    // The page did not come: the user may ask for it again.
+    chat_list->ShowMoreLabel()->show();
 }
 
 void TLTipChatFram::onShowMoreFinish()
@@ -484,6 +503,7 @@ void TLTipChatFram::onCallbackNoticeGroupUnreadStatusNotify(MessageGroupUnReadIn
     if (chat_group_id == 0 || static_cast<qint64>(tag.group_id) != chat_group_id)
         return;
     history_in_flight = 1;
+    history_wait->start();
     skip_mark_read = 1;
     clear_on_next_history = 1;
     BllGetHistoryNoticeStructIn in;
@@ -504,6 +524,7 @@ void TLTipChatFram::onGetAllUnreadNotice()
         return;
     TL_LOG_INFO << "onShowMoreNotice: " << NowMs();
     history_in_flight = 1;
+    history_wait->start();
     chat_list->setCursor(Qt::WaitCursor);
     BllGetAllUnreadNoticeStructIn in;
     in.group_id = chat_group_id;
@@ -516,6 +537,7 @@ void TLTipChatFram::onCallbackAllUnreadNoticeUpdate(BllGetAllUnreadNoticeStructO
 {
     if (chat_group_id == 0 || tag.group_id != chat_group_id)
         return;
+    history_wait->stop();
     TL_LOG_INFO << "onShowMoreNotice: " << NowMs() << tag.notice_array.size();
     all_unread_mode = true;
     if (tag.min_id_get)

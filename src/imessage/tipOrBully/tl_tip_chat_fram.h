@@ -37,6 +37,9 @@ public:
     ~TLTipChatFram() override;
 
     void SetChatGroupName(const QString &name);
+    // Stands the thread in OpenTipChatGroups once it has a chat group; the
+    // opener calls it when it shows the thread again after Back.
+    void RegisterOpen();
 
     qint64 chat_group_id = 0;
     qint64 owner_group_id = 0;
@@ -46,6 +49,8 @@ public:
     QLabel *group_name_label;
     TLMessageChatInfo *chat_list = nullptr;
     QTimer *read_timer;
+    // Runs from a history or unread request until its first answer.
+    QTimer *history_wait;
     QWidget *input_pane = nullptr;
     MTextEdit *input = nullptr;
     BasicButton *send_button = nullptr;
@@ -144,6 +149,6 @@ private:
     void ResendPost(const ResendNewAndCalendarStruct &tag, bool news);
     void AddIncomingPost(const NoticeInfoStruct &notice);
     NoticeInfoStruct CalendarPost(const CallbackNewCalendarInfoStructOut &tag, quint8 status_code) const;
-    void RegisterOpen();
+    void HistoryNotAnswered();
     void LeaveGroup();
 };
