@@ -88,6 +88,7 @@ private slots:
     void departmentNameShowsAsWritten();
     void internalClicksAndCards();
     void externalTreesAndCard();
+    void externalTreesInTheLocaleOrder();
     void switchingTabsClearsSearch();
     void internalSyncDownloadsAndRebuilds();
     void internalSyncThatNeverEndsStopsAfterAWait();
@@ -288,6 +289,29 @@ void TestContactsWindow::externalTreesAndCard()
     QCOMPARE(window->ExternalCard()->Item("Name")->valueEdit->text(), QString("Grace Okafor"));
     QCOMPARE(window->ExternalCard()->Item("Company")->valueEdit->text(), QString("Harbour Valley Fire Department"));
     QCOMPARE(window->ExternalCard()->Item("Bus Phone Ext")->valueEdit->text(), QString("12"));
+}
+
+void TestContactsWindow::externalTreesInTheLocaleOrder()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto contact = [](const QString &category, const QString &first, const QString &last) {
+        return QJsonObject{{"category", category}, {"firstname", first}, {"lastname", last}, {"filter_role", ""}};
+    };
+    const QJsonArray contacts{contact("Zeta", "Cy", "Zeller"), contact("alpha", "Ben", "Olsen"),
+                              contact("Émergence", "Di", "Éclair"), contact("alpha", "Al", "Pike"),
+                              contact("beta", "Taylor", "3 Oaks"), contact("alpha", "Ola", "Öberg")};
+    m_standIn.scriptReply("GetExtContactorInfo",
+                          QString::fromUtf8(QJsonDocument(QJsonObject{{"ext_contactor_arr", contacts}})
+                                                .toJson(QJsonDocument::Compact)));
+    Contact *window = Open();
+    QLocale::setDefault(before);
+    QVERIFY(window);
+    UI_Contact *ui = window->ExternalList()->Ui();
+    // Case aside, accented letters among their plain ones, "#" last.
+    QCOMPARE(TopTexts(ui->categoryTree), (QStringList{"alpha", "beta", "Émergence", "Zeta"}));
+    QCOMPARE(ChildTexts(ui->categoryTree->topLevelItem(0)), (QStringList{"Ola Öberg", "Ben Olsen", "Al Pike"}));
+    QCOMPARE(TopTexts(ui->characterTree), (QStringList{"É", "O", "Ö", "P", "Z", "#"}));
 }
 
 void TestContactsWindow::switchingTabsClearsSearch()

@@ -2,13 +2,39 @@
 
 #include "tl_rich_text_tool_tip.h"
 
+#include <QCollator>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QTreeWidget>
+
+namespace {
+
+// The collator of the current default locale, made again when it changes.
+const QCollator &LocaleCollator()
+{
+    static QLocale locale;
+    static QCollator collator = [] {
+        QCollator made(locale.collation());
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
+    }();
+    if (locale != QLocale()) {
+        locale = QLocale();
+        collator.setLocale(locale.collation());
+    }
+    return collator;
+}
+
+} // namespace
 
 bool TLContactTreeItem::operator<(const QTreeWidgetItem &other) const
 {
+    const auto *contactItem = dynamic_cast<const TLContactTreeItem *>(&other);
+    const bool otherLast = contactItem && contactItem->sortsLast;
+    if (sortsLast != otherLast)
+        return otherLast;
     const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-    return text(column) < other.text(column);
+    return LocaleCollator().compare(text(column), other.text(column)) < 0;
 }
 
 QString ContactLetterGroup(const QString &sortForm)
@@ -31,8 +57,11 @@ QTreeWidgetItem *LetterGroupItem(QTreeWidget *tree, QMap<QString, QTreeWidgetIte
     const QString letter = ContactLetterGroup(sortForm);
     QTreeWidgetItem *group = groups->value(letter);
     if (!group) {
-        group = new TLContactTreeItem(tree);
-        SetContactItemTexts(group, letter, letter, letter == QLatin1String("#") ? letter : QLatin1Char('!') + letter);
+        auto *made = new TLContactTreeItem(tree);
+        const bool rest = letter == QLatin1String("#");
+        SetContactItemTexts(made, letter, letter, rest ? letter : QLatin1Char('!') + letter);
+        made->SetSortsLast(rest);
+        group = made;
         groups->insert(letter, group);
     }
     return group;

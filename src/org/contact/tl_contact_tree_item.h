@@ -4,14 +4,19 @@
 #include <QString>
 #include <QTreeWidgetItem>
 
-// A contacts tree item ordered by the code units of its sort column, so
-// that "!" sorts before "#" and letter groups end with "#" whatever the
-// locale's collation makes of punctuation.
+// A contacts tree item ordered by its sort column in the locale's order,
+// case aside, so that "alpha" comes before "Zeta" and "Émile" sits among
+// the e's; an item marked to sort last (the "#" letter group) follows all
+// others whatever the collation makes of punctuation.
 class TLContactTreeItem : public QTreeWidgetItem
 {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem &other) const override;
+    void SetSortsLast(bool last) { sortsLast = last; }
+
+private:
+    bool sortsLast = false;
 };
 
 // The A-Z group of a name whose sort form (pinyin, lower case) is given: its
