@@ -16,9 +16,12 @@ namespace {
 // The pop-up's title bar, the title row, the buttons, spacings and margins.
 constexpr int kBoxOutsideTexts = 220;
 constexpr int kElidedMessageHeight = 75;
-// An alert's instructions may run long; far beyond this it is no alert, and
-// its layout would hold the window.
+// A headline is cut to a few lines, or scrolls; far beyond this it is no
+// headline, and its layout would hold the window.
 constexpr int kAlertTextCharacters = 10000;
+// An alert's instructions may run to pages, and are read whole, scrolling:
+// this many characters still lay out in a blink; far beyond is no alert.
+constexpr int kAlertDetailCharacters = 100000;
 
 } // namespace
 
@@ -61,9 +64,9 @@ UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &de
     detailView->setStyleSheet(QStringLiteral("border:none;background-color:transparent;color: rgb(84,84,84);"));
     detailView->SetScrollHeight(qMax(elidedHeight, room - messageRoom));
     if (format == DetailFormat::ClientHtml)
-        SetBoundedBoxHtml(detailView, detail, kAlertTextCharacters);
+        SetBoundedBoxHtml(detailView, detail, kAlertDetailCharacters);
     else
-        detailView->SetShowText(BoundedBoxText(detail, kAlertTextCharacters));
+        detailView->SetShowText(BoundedBoxText(detail, kAlertDetailCharacters));
     detailView->SetLinksOpenOutside(true);
 
     message_view = messageView;

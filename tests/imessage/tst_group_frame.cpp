@@ -264,7 +264,8 @@ private slots:
 
     // The release asks about the alert by its type, which can be of any
     // length: the box keeps to the screen, its question broken within its
-    // width and scrolling, and its input and buttons stay in view.
+    // width and scrolling, the type cut so that the question keeps its end,
+    // and its input and buttons stay in view.
     void aLongTypeKeepsTheReleaseBoxOnTheScreen_data()
     {
         QTest::addColumn<QString>("type");
@@ -288,6 +289,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 of %2").arg(box->height()).arg(workArea.height())));
         TLTextHighlyAdaptive *question = box->MessageView();
         QVERIFY(question->toPlainText().startsWith(QStringLiteral("Are you sure you want to release this Alert [Evacuate")));
+        QVERIFY2(question->toPlainText().endsWith(QStringLiteral("...] ?")), qPrintable(question->toPlainText().right(40)));
         QVERIFY2(question->document()->size().width() <= question->document()->textWidth(),
                  qPrintable(QString::number(question->document()->size().width())));
         for (QWidget *shown : {static_cast<QWidget *>(box->TextEdit()), static_cast<QWidget *>(box->OkButton())})

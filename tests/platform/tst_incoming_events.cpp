@@ -428,10 +428,20 @@ private slots:
 
     // An alert's text can be of any length: its pop-up's texts keep to half
     // the work area, scrolling within it, so that the notices placed clear
-    // of the pop-up find room.
+    // of the pop-up find room; the information scrolls whole to its end.
+    void aLongAlertKeepsItsTextsToHalfTheScreen_data()
+    {
+        QTest::addColumn<int>("characters");
+        QTest::newRow("10,000") << 10000;
+        QTest::newRow("13,500") << 13500;
+        QTest::newRow("60,000") << 60000;
+    }
+
     void aLongAlertKeepsItsTextsToHalfTheScreen()
     {
-        const QString steps = QStringLiteral("Lock every door and wait for the all-clear. ").repeated(230);
+        QFETCH(int, characters);
+        const QString step = QStringLiteral("Lock every door and wait for the all-clear. ");
+        const QString steps = step.repeated(characters / step.size()) + QStringLiteral("Then count the class.");
         QVERIFY(deliver(AlertSlot, Alert({{"alert_information", steps}})));
         QTRY_COMPARE(VisiblePopups().size(), 1);
         AlertPopupMessageBox *popup = VisiblePopups().first();
@@ -442,7 +452,8 @@ private slots:
         QVERIFY(popup->height() <= workArea.height());
         TLTextHighlyAdaptive *detail = popup->InnerBox()->detail_view;
         QCOMPARE(detail->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QVERIFY(detail->toPlainText().contains(QStringLiteral("Lock every door")));
+        const QString shown = detail->toPlainText();
+        QVERIFY2(shown.contains(steps), qPrintable(shown.right(60)));
         for (QPushButton *button : popup->findChildren<QPushButton *>())
             if (button->isVisibleTo(popup) && !button->text().isEmpty())
                 QVERIFY(popup->rect().contains(QRect(button->mapTo(popup, QPoint(0, 0)), button->size())));

@@ -1,5 +1,7 @@
 #include "tl_alert_confirmation_text.h"
 
+#include "tl_message_box_parts.h"
+
 QString AlertConfirmationText::Bold(const QString &text)
 {
     return QStringLiteral("<font style=\"font-weight:bold;\">") + text.toHtmlEscaped() + QStringLiteral("</font>");
@@ -9,7 +11,9 @@ QString AlertConfirmationText::BoldAlertType(const QString &alertType)
 {
     QString name = alertType;
     name.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
-    name = name.toHtmlEscaped();
+    // A type of any length is cut within the sentence, so that the box's
+    // own bound never takes the sentence's end.
+    name = BoundedBoxText(name, kMessageBoxTextCharacters / 2).toHtmlEscaped();
     name.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return (QStringLiteral("<font style=\"font-weight:bold;\">") + name + QStringLiteral("</font>")).trimmed();
 }

@@ -12,7 +12,7 @@ class AlertConfirmationText
     Q_DECLARE_TR_FUNCTIONS(AlertConfirmationText)
 
 public:
-    // The alert type's name in bold.
+    // The alert type's name in bold; a long one cut with "...".
     static QString BoldAlertType(const QString &alertType);
     // Escaped plain text in bold.
     static QString Bold(const QString &text);

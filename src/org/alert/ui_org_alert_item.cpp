@@ -1,5 +1,6 @@
 #include "ui_org_alert_item.h"
 
+#include "alert_send/tl_alert_confirmation_text.h"
 #include "bridge/tl_bllcontroller.h"
 #include "org_alert.h"
 #include "org_release_comment.h"
@@ -171,11 +172,8 @@ void UI_OrgAlertItem::onRelease()
         NetworkUnavailable();
         return;
     }
-    QString name = alertInfo.alert_type;
-    name.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
-    name = EscapedLines(name);
-    const QString bold = (QStringLiteral("<font style=\"font-weight:bold;\">") + name + QStringLiteral("</font> ")).trimmed();
-    auto *comment = new OrgReleaseComment(tr("Are you sure you want to release this Alert [%1] ?").arg(bold),
+    const QString type = AlertConfirmationText::BoldAlertType(alertInfo.alert_type);
+    auto *comment = new OrgReleaseComment(tr("Are you sure you want to release this Alert [%1] ?").arg(type),
                                           parentWidget());
     connect(comment, &OrgReleaseComment::SigChooseOk, this, &UI_OrgAlertItem::onReleaseAlertOk);
 }
