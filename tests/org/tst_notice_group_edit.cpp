@@ -76,6 +76,7 @@ private slots:
     void createdGroupIdsStayApartFromCircles();
     void editFormAndNothingChanged();
     void editSendsAndLateResult();
+    void aMemberListedTwiceIsOneRow();
     void resultsAfterTheTimeOut_data();
     void resultsAfterTheTimeOut();
     void anEarlierLateResultLeavesTheLaterWait();
@@ -415,6 +416,33 @@ void TestNoticeGroupEdit::editSendsAndLateResult()
         numbers << QString::number(member.short_num);
     numbers.sort();
     QCOMPARE(numbers, (QStringList{"5001", "5003", "5004"}));
+}
+
+void TestNoticeGroupEdit::aMemberListedTwiceIsOneRow()
+{
+    const QJsonArray members{QJsonObject{{"short_num", 5001}, {"first_name", "Alex"}, {"last_name", "Moreno"}},
+                             QJsonObject{{"short_num", 5004}, {"first_name", "Dana"}, {"last_name", "Whitfield"}},
+                             QJsonObject{{"short_num", 5002}, {"first_name", "Jamie"}, {"last_name", "Chen"}},
+                             QJsonObject{{"short_num", 5004}, {"first_name", "Dana"}, {"last_name", "Whitfield"}}};
+    const QString reply = QString::fromUtf8(QJsonDocument(QJsonObject{{"member_arr", members}}).toJson(QJsonDocument::Compact));
+    // The form, then each submission, reads the list.
+    for (int read = 0; read < 3; ++read)
+        m_standIn.scriptReply("GetOrgGroupMember", reply);
+    NoticeGroupModifyWidget *form = NoticeGroupModifyWidget::GetInstance();
+    form->ModifyGroup(Group(kPrincipal, "Principal's Office"));
+    QCOMPARE(RowNames(form), (QStringList{"Alex Moreno", "Dana Whitfield", "Jamie Chen"}));
+    QCOMPARE(form->CountLabel()->text(), QString("3"));
+    form->onSubmitBtnClicked();
+    QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Nothing changed."});
+    QCOMPARE(Requests("OrgGroupModifyReq"), 0);
+
+    m_standIn.scriptEvents("OrgGroupModifyReq", QJsonArray());
+    form->RowsInOrder().at(1)->CheckBox()->click();
+    form->onMemDelete();
+    QCOMPARE(RowNames(form), (QStringList{"Alex Moreno", "Jamie Chen"}));
+    form->onSubmitBtnClicked();
+    QCOMPARE(m_standIn.requestTextsOf("OrgGroupModifyReq"),
+             QStringList{QString("{\"group_id\":%1,\"member_arr\":[5001,5002]}").arg(kPrincipal)});
 }
 
 namespace {

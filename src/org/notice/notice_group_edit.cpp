@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -640,6 +641,9 @@ void NoticeGroupModifyWidget::ModifyGroup(const OrgGroupInfo &group)
     countLabel->setText(QStringLiteral("0"));
     clearMembers();
     for (const OrgGroupMemberInfo &member : qAsConst(members)) {
+        // A number listed twice is one member, with one row.
+        if (memberRows.contains(member.short_num))
+            continue;
         memberIds << member.short_num;
         const QString name = MemberName(member.short_num, member.first_name, member.last_name);
         memberNames.insert(member.short_num, name);
@@ -669,9 +673,10 @@ void NoticeGroupModifyWidget::onSubmitBtnClicked()
     BLLController *controller = BLLController::GetInstance();
     QList<OrgGroupMemberInfo> stored;
     controller->BllGetOrgGroupMember(editedGroup.group_id, &stored);
-    const bool same = stored.size() == memberIds.size()
-                      && std::all_of(stored.cbegin(), stored.cend(),
-                                     [this](const OrgGroupMemberInfo &m) { return memberIds.contains(m.short_num); });
+    QSet<qint64> storedNumbers;
+    for (const OrgGroupMemberInfo &member : qAsConst(stored))
+        storedNumbers.insert(member.short_num);
+    const bool same = storedNumbers == QSet<qint64>(memberIds.cbegin(), memberIds.cend());
     if (same) {
         Notify("Nothing changed.");
         return;
