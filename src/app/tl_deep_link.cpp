@@ -27,8 +27,10 @@ LinkKey linkKeyOf(const QString &key)
 
 std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text)
 {
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("tolvaren") || url.host() != QLatin1String("login")
+    // Read leniently to know what the text was meant as; only a valid
+    // address is followed.
+    const QUrl url(text.trimmed(), QUrl::TolerantMode);
+    if (url.scheme() != QLatin1String("tolvaren") || url.host() != QLatin1String("login")
         || url.path() != QLatin1String("/open"))
         return std::nullopt;
     bool hasAccount = false;
@@ -50,8 +52,14 @@ std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text)
             break;
         }
     }
-    if (!hasAccount)
-        return std::nullopt;
+    if (!QUrl(text.trimmed(), QUrl::StrictMode).isValid())
+        link.unusable = QStringLiteral("it is not a valid address");
+    else if (!hasAccount)
+        link.unusable = QStringLiteral("it names no account");
+    if (!link.unusable.isEmpty()) {
+        link.account.clear();
+        link.token.clear();
+    }
     return link;
 }
 

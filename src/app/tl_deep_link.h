@@ -12,12 +12,15 @@ struct DeepLinkSignIn
     QString account;
     QString token;
     QString loginType;
+    // Why the link cannot sign anybody in (no valid address, no account);
+    // empty when it can. Such a link keeps only its login type.
+    QString unusable;
 };
 
 // The link's values, percent-decoded; nothing when the text is not such a
-// link (another scheme, host or path, or no account). A key counts by how it
-// ends, so a sign-on service's "adfs_token" is the token; other keys count
-// for nothing, and a later key of a kind wins.
+// link (another scheme, host or path). A key counts by how it ends, so a
+// sign-on service's "adfs_token" is the token; other keys count for nothing,
+// and a later key of a kind wins.
 std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text);
 
 // The texts as they may be logged: their secrets hidden as every log line's

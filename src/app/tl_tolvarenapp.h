@@ -130,7 +130,9 @@ private:
     ~TolvarenApp() override;
 
     void connectLibraryEvents();
-    // A link signs in only with login type 2; any other is logged and ignored.
+    // A link goes to the dialog only with login type 2; any other is logged
+    // and ignored. One that cannot sign in is logged with its reason, and
+    // the dialog tells its failure as for a link without account or token.
     bool linkSignsIn(const DeepLinkSignIn &link);
     // A link that carries a sign-in token is followed only when the user
     // confirms the account it names.

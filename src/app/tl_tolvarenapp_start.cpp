@@ -22,6 +22,8 @@
 #include <QSettings>
 #include <QSysInfo>
 
+#include <algorithm>
+
 namespace {
 
 // A data folder that earlier versions of the client left behind.
@@ -172,10 +174,13 @@ bool TolvarenApp::linkSignsIn(const DeepLinkSignIn &link)
 {
     // Only the single sign-on's login type signs in; the dialog would do
     // nothing with another, so the user is not asked about it.
-    if (link.loginType.toInt() == 2)
-        return true;
-    TL_LOG_INFO << "sign-in link ignored: its login type is not 2:" << link.loginType.left(16);
-    return false;
+    if (link.loginType.toInt() != 2) {
+        TL_LOG_INFO << "sign-in link ignored: its login type is not 2:" << link.loginType.left(16);
+        return false;
+    }
+    if (!link.unusable.isEmpty())
+        TL_LOG_INFO << "sign-in link ignored:" << qUtf8Printable(link.unusable);
+    return true;
 }
 
 bool TolvarenApp::userAcceptsLink(const DeepLinkSignIn &link)
@@ -183,9 +188,12 @@ bool TolvarenApp::userAcceptsLink(const DeepLinkSignIn &link)
     // Any page can open a link: one that signs in is not followed unasked.
     if (link.token.isEmpty())
         return true;
-    return ExecConfirmBox(tr("Notification"), tr("Sign in to Tolvaren as %1?").arg(link.account), tr("No"),
-                          tr("Yes"))
+    const bool accepted = ExecConfirmBox(tr("Notification"), tr("Sign in to Tolvaren as %1?").arg(link.account),
+                                         tr("No"), tr("Yes"))
         == 1;
+    if (!accepted)
+        TL_LOG_INFO << "sign-in link ignored: the user declined it";
+    return accepted;
 }
 
 void TolvarenApp::onSingleApplicationMessage(quint32 instanceId, QByteArray message)
@@ -202,6 +210,8 @@ void TolvarenApp::onSingleApplicationMessage(quint32 instanceId, QByteArray mess
 
     if (m_mainPlatform) {
         m_mainPlatform->showNormal();
+        if (std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) { return ParseDeepLink(text).has_value(); }))
+            TL_LOG_INFO << "sign-in link ignored: already signed in";
         return;
     }
     if (!m_loginWidget)

@@ -1134,8 +1134,12 @@ bool UILogin::IsBrowserSignOnPending() const
 
 void UILogin::LoginWithLinkToken(const QString &account, const QString &token, const QString &loginType)
 {
-    if (loginType.toInt() != 2 || isShown(connectingPage))
+    if (loginType.toInt() != 2)
         return;
+    if (isShown(connectingPage)) {
+        TL_LOG_INFO << "sign-in link ignored: a sign-in is under way";
+        return;
+    }
     browserSignOnPending = false;
     linkSignInStarted = true;
     setCursor(Qt::WaitCursor);

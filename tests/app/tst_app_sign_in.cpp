@@ -249,6 +249,39 @@ private slots:
         QVERIFY(log.matching({"s3cret"}).isEmpty());
     }
 
+    // A link that will not sign in is not asked about: the log says why in
+    // one line, and one of the single sign-on's login type fails as a link
+    // without account or token does, at start and when handed over.
+    void aLinkThatCannotSignInSaysWhy_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("told");
+        const QStringList failed{"Notification: Login failed.", "Notification: Login failed."};
+        QTest::newRow("markup in the account")
+            << "tolvaren://login/open?account=<b>BOLD</b><img src=x onerror=alert(1)>&token=t0k&logintype=2"
+            << "sign-in link ignored: it is not a valid address" << failed;
+        QTest::newRow("no account") << "tolvaren://login/open?token=t0k&logintype=2"
+                                    << "sign-in link ignored: it names no account" << failed;
+        QTest::newRow("markup, another login type") << "tolvaren://login/open?account=<b>BOLD</b>&token=t0k"
+                                                    << "sign-in link ignored: its login type is not 2"
+                                                    << QStringList();
+    }
+    void aLinkThatCannotSignInSaysWhy()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, reason);
+        LogCapture log;
+        ModalAnswerer user;
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({link}));
+        QVERIFY(m_app->LoginWidget());
+        m_app->onSingleApplicationMessage(2, QJsonDocument(QJsonArray{link}).toJson(QJsonDocument::Compact));
+        QTEST(user.seen, "told");
+        QCOMPARE(log.matching({reason}).size(), 2);
+        QVERIFY(!exportsCalled().contains(QStringLiteral("Login")));
+        QVERIFY(m_app->LoginWidget()->isVisible());
+    }
+
     void aLinkWithoutTokenNeedsNoConfirmation()
     {
         ModalAnswerer user;

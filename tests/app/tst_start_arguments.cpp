@@ -51,7 +51,6 @@ private slots:
         QTest::newRow("wrong host") << "tolvaren://logout/open?account=alex&token=t" << false << "" << "" << "";
         QTest::newRow("wrong path") << "tolvaren://login/close?account=alex" << false << "" << "" << "";
         QTest::newRow("wrong scheme") << "https://login/open?account=alex" << false << "" << "" << "";
-        QTest::newRow("no account") << "tolvaren://login/open?token=t&logintype=2" << false << "" << "" << "";
         QTest::newRow("a switch") << "-m" << false << "" << "" << "";
         QTest::newRow("link inside other text") << "x tolvaren://login/open?account=alex" << false << "" << "" << "";
     }
@@ -66,6 +65,31 @@ private slots:
         QTEST(link->account, "account");
         QTEST(link->token, "token");
         QTEST(link->loginType, "loginType");
+        QVERIFY(link->unusable.isEmpty());
+    }
+
+    // A text meant as the link that cannot sign in keeps its reason and its
+    // login type, and nothing the dialog could sign in with.
+    void linksThatCannotSignIn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("loginType");
+        QTest::addColumn<QString>("unusable");
+        QTest::newRow("no account") << "tolvaren://login/open?token=t&logintype=2" << "2" << "it names no account";
+        QTest::newRow("markup in the account")
+            << "tolvaren://login/open?account=<b>BOLD</b><img src=x>&token=t&logintype=2" << "2"
+            << "it is not a valid address";
+        QTest::newRow("broken encoding") << "tolvaren://login/open?account=al%zzex&token=t" << ""
+                                         << "it is not a valid address";
+    }
+    void linksThatCannotSignIn()
+    {
+        QFETCH(QString, text);
+        const std::optional<DeepLinkSignIn> link = ParseDeepLink(text);
+        QVERIFY(link);
+        QTEST(link->loginType, "loginType");
+        QTEST(link->unusable, "unusable");
+        QVERIFY(link->account.isEmpty() && link->token.isEmpty());
     }
 
     void logLinesCarryNoSecret_data()

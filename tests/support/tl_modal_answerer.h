@@ -43,7 +43,9 @@ private:
         if (auto *box = qobject_cast<UI_MessageBox *>(modal)) {
             const auto *view = box->findChild<TLTextHighlyAdaptive *>();
             seen << box->windowTitle() + QStringLiteral(": ") + (view ? view->toPlainText() : QString());
-            box->OkButton()->click();
+            // A notice without buttons closes itself; the user lets it.
+            if (box->OkButton())
+                box->OkButton()->click();
         } else if (auto *confirmation = qobject_cast<UI_MessageBoxModal *>(modal)) {
             const auto *view = confirmation->findChild<TLTextHighlyAdaptive *>();
             seen << confirmation->windowTitle() + QStringLiteral(": ") + (view ? view->toPlainText() : QString());
