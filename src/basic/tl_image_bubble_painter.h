@@ -28,8 +28,4 @@ private:
     QPixmap statusPixmap;
 };
 
-// The image format named by a file's first bytes; null to let the content
-// decide.
-const char *PictureFormatBySignature(const QByteArray &head);
-
 } // namespace tolvaren::basic::bubble

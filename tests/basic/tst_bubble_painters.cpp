@@ -4,6 +4,7 @@
 #include "tl_iconic_bubble_painter.h"
 #include "tl_image_bubble_painter.h"
 #include "tl_location_bubble_painter.h"
+#include "tl_picture_file.h"
 #include "tl_text_bubble_painter.h"
 #include "tl_video_bubble_painter.h"
 

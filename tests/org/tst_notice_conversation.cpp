@@ -1,4 +1,5 @@
 #include "bridge/tl_bllcontroller.h"
+#include "message/tl_qpush_button.h"
 #include "message/tl_package_bubble.h"
 #include "mtextedit.h"
 #include "notice/notice.h"
@@ -401,6 +402,8 @@ void TestNoticeConversation::mediaFileRules_data()
     QTest::newRow("over 8 MB") << "huge.mp4" << qint64(8388609) << "Notice: Sorry, the size of file cannot exceed 8MB." << -1;
     QTest::newRow("unsupported") << "notes.txt" << qint64(10) << "Notice: Sorry, the file format is not supported." << -1;
     QTest::newRow("cannot be read") << "folder.png" << qint64(-3) << "Notice: Sorry, the file you select cannot be read." << -1;
+    QTest::newRow("a document named as a picture")
+        << "x.png" << qint64(-4) << "Notice: Sorry, the file format is not supported." << -1;
 }
 
 void TestNoticeConversation::mediaFileRules()
@@ -419,13 +422,17 @@ void TestNoticeConversation::mediaFileRules()
     } else if (size == -3) {
         // Not to be opened, whoever runs the test.
         QVERIFY(QDir().mkdir(m_chosenFile));
+    } else if (size == -4) {
+        QFile file(m_chosenFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n%%EOF\n") > 0);
     } else {
         QFile file(m_chosenFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(size));
     }
     const int sends = Requests("OrgMMNoticeSend");
-    view->onSendFile();
+    QTest::mouseClick(view->Ui()->fileButton->Button(), Qt::LeftButton);
     if (type < 0) {
         QCOMPARE(TakeShownBoxes(), QStringList{box});
         QCOMPARE(Requests("OrgMMNoticeSend"), sends);

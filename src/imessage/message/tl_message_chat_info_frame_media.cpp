@@ -13,6 +13,7 @@
 #include "tl_message_email_info.h"
 #include "tl_message_sms_info.h"
 #include "tl_move_widget_to_screen_center.h"
+#include "tl_picture_file.h"
 #include "tl_unreadable_file_text.h"
 #include "x264support.h"
 
@@ -53,27 +54,6 @@ QString DesktopFolder()
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
-}
-
-// The picture format a file's first bytes announce, or none.
-const char *PictureFormatOf(const QString &path)
-{
-    QFile file(path);
-    QByteArray head;
-    if (file.open(QIODevice::ReadOnly))
-        head = file.read(4);
-    const auto starts = [&head](const char *bytes, int size) { return head.startsWith(QByteArray(bytes, size)); };
-    if (starts("\x89\x50\x4E\x47", 4))
-        return "PNG";
-    if (starts("\xFF\xD8\xFF", 3))
-        return "JPG";
-    if (starts("\x47\x49\x46\x38", 4))
-        return "GIF";
-    if (starts("\x49\x49\x2A\x00", 4))
-        return "TIF";
-    if (starts("\x42\x4D", 2))
-        return "BMP";
-    return nullptr;
 }
 
 } // namespace
@@ -321,12 +301,10 @@ void TLMessageChatInfoFrame::dropEvent(QDropEvent *event)
     const QList<QUrl> urls = event->mimeData()->urls();
     for (const QUrl &url : urls) {
         const QString path = url.toLocalFile();
-        if (const char *format = PictureFormatOf(path)) {
-            QImage picture;
-            if (picture.load(path, format)) {
-                text_input_->InsertImageFile(path, picture);
-                continue;
-            }
+        const QImage picture = ReadPictureFile(path, PictureSignature::Required);
+        if (!picture.isNull()) {
+            text_input_->InsertImageFile(path, picture);
+            continue;
         }
         if (QFileInfo(path).isFile() && onIsCanSendFile(path))
             emit SigSendFile(path);

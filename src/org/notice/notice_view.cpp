@@ -19,6 +19,7 @@
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
 #include "tl_photograph.h"
+#include "tl_picture_file.h"
 #include "tl_signed_in_identity.h"
 #include "tl_unreadable_file_text.h"
 #include "tl_video_record.h"
@@ -492,7 +493,10 @@ void NoticeView::onSendFile()
     }
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? QString() : path.mid(dot).toLower();
-    if (!extension.isEmpty() && kPictureExtensions.contains(extension)) {
+    // A file named as a picture goes as one only when it reads as one, as a
+    // dropped file does; else its bubble would stay empty.
+    if (!extension.isEmpty() && kPictureExtensions.contains(extension)
+        && !ReadPictureFile(path, PictureSignature::Optional).isNull()) {
         notice.notice_type = 3;
     } else if (!extension.isEmpty() && kVideoExtensions.contains(extension)) {
         notice.notice_type = 2;

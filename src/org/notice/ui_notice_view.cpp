@@ -6,6 +6,7 @@
 #include "tl_basic_button.h"
 #include "tl_basic_vertical_scroll_area.h"
 #include "org_window_frame.h"
+#include "tl_picture_file.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_length_limit.h"
 #include "ui_label.h"
@@ -13,10 +14,8 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -30,22 +29,6 @@ constexpr int kMessageBytes = 200;
 
 
 } // namespace
-
-const char *PictureFormatHint(const QByteArray &head)
-{
-    const auto *b = reinterpret_cast<const unsigned char *>(head.constData());
-    if (head.size() < 4)
-        return nullptr;
-    if (b[0] == 0x89 && b[1] == 0x50 && b[2] == 0x4E && b[3] == 0x47)
-        return "PNG";
-    if (b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF)
-        return "JPG";
-    if (b[0] == 0x47 && b[1] == 0x49 && b[2] == 0x46 && b[3] == 0x38)
-        return "GIF";
-    if (b[0] == 0x49 && b[1] == 0x49 && b[2] == 0x2A && b[3] == 0x00)
-        return "TIF";
-    return nullptr;
-}
 
 UINoticeView::UINoticeView(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
@@ -220,15 +203,10 @@ void UINoticeView::dropEvent(QDropEvent *event)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (const QUrl &url : urls) {
-        QFile file(url.toLocalFile());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        // Only a file whose head is a picture's is read whole: a large file
-        // of another kind is left after a glance.
-        QImageReader reader(&file, PictureFormatHint(file.peek(4)));
-        QImage image;
-        if (reader.canRead() && reader.read(&image))
-            messageEdit->InsertImageFile(file.fileName(), image);
+        const QString path = url.toLocalFile();
+        const QImage image = ReadPictureFile(path, PictureSignature::Optional);
+        if (!image.isNull())
+            messageEdit->InsertImageFile(path, image);
     }
     QApplication::restoreOverrideCursor();
     event->acceptProposedAction();

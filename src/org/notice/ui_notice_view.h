@@ -45,6 +45,3 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 };
-
-// A picture's format from its first bytes: "PNG", "JPG", "GIF", "TIF" or none.
-const char *PictureFormatHint(const QByteArray &head);
