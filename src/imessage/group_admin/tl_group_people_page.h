@@ -2,7 +2,6 @@
 
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_group_member_file.h"
-#include "tl_tick_budget.h"
 #include "directory/tl_sup_group_member.h"
 
 #include <QList>
@@ -80,7 +79,8 @@ protected:
     static SupGroupMember WithType(const SupGroupMember &person, int type);
     // Empties the table and the queue; a load is under way until its last tick.
     void StartLoad();
-    // Builds the queued rows one tick's budget holds, at least one; false when
+    static constexpr int kBatchRows = 100;
+    // Builds the next batch of at most kBatchRows queued rows; false when
     // none were left, and the load is then over.
     template <typename Build>
     bool BuildBatch(Build build)
@@ -92,10 +92,8 @@ protected:
             batchTimer.stop();
             return false;
         }
-        const TickBudget tick;
-        do
+        for (int built = 0; built < kBatchRows && nextPending < pending.size(); ++built)
             build(pending.at(nextPending++));
-        while (nextPending < pending.size() && tick.Left());
         return true;
     }
     // Flips a row's check box; the checked hash follows the current one.

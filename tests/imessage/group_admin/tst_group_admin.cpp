@@ -132,6 +132,7 @@ private slots:
     void managersPage();
     void membersPageMerges();
     void loadedRowsStandInTheSortOrder();
+    void pagesFillAHundredRowsATick();
     void leaveTexts_data();
     void leaveTexts();
     void groupActions();
@@ -1105,6 +1106,37 @@ void TestGroupAdmin::loadedRowsStandInTheSortOrder()
     QCOMPARE(members.Table()->item(3, 1)->text(), members.Table()->item(4, 1)->text());
     QCOMPARE(Column(members.Table(), 4), (QStringList{"300006", "300001", "300004", "300002", "300005", "300003"}));
     QCOMPARE(Column(managers.Table(), 6), (QStringList{"300012", "300014", "300011", "300016", "300013", "300015"}));
+}
+
+// 250 people fill either page in three ticks of at most 100 rows; the
+// fourth ends the load. The ticks by hand, with no event between them.
+void TestGroupAdmin::pagesFillAHundredRowsATick()
+{
+    QList<SupGroupMember> members;
+    QList<SupGroupMember> managers;
+    for (int n = 0; n < 250; ++n) {
+        const QString name = QStringLiteral("Person %1").arg(n, 3, 10, QLatin1Char('0'));
+        members << Person(400000 + n, name, 0);
+        managers << Person(400000 + n, name, 1);
+    }
+    TLMessageEditMemberInfo membersPage;
+    TLMessageEditManagerInfo managersPage;
+    membersPage.SetGroupMembers(members);
+    managersPage.SetGroupManagers(managers);
+    QList<int> memberRows;
+    QList<int> managerRows;
+    for (int tick = 0; tick < 3; ++tick) {
+        membersPage.onMemberTimeout();
+        managersPage.onTimeout();
+        memberRows << membersPage.Table()->rowCount();
+        managerRows << managersPage.Table()->rowCount();
+    }
+    QCOMPARE(memberRows, (QList<int>{100, 200, 250}));
+    QCOMPARE(managerRows, (QList<int>{100, 200, 250}));
+    QVERIFY(membersPage.IsLoading() && managersPage.IsLoading());
+    membersPage.onMemberTimeout();
+    managersPage.onTimeout();
+    QVERIFY(!membersPage.IsLoading() && !managersPage.IsLoading());
 }
 
 void TestGroupAdmin::leaveTexts_data()
