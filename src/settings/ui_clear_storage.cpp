@@ -238,11 +238,12 @@ void UI_ClearStorage::SetItems(QVector<StorageGroupItem> items)
 
 void UI_ClearStorage::ClearItems()
 {
-    // Rows are hidden and left to the page, which owns them.
+    // Rows go with their items, once the event that cleared them is handled.
     for (const StorageGroupItem &item : qAsConst(items_)) {
         if (item.row) {
             rows_layout_->removeWidget(item.row);
             item.row->hide();
+            item.row->deleteLater();
         }
     }
     items_.clear();

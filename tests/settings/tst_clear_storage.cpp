@@ -7,8 +7,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -188,6 +191,9 @@ private slots:
     void yesDeletesTheChosenGroupsAndRefreshes()
     {
         const QList<Row> listed = rows();
+        QList<QPointer<QWidget>> before;
+        for (const Row &row : listed)
+            before << row.box->parentWidget();
         listed.at(1).box->click(); // District Notices, an organisation group
         listed.at(2).box->click(); // Front Office, a personal group
         confirmDeletion()->OkButton()->click();
@@ -205,6 +211,8 @@ private slots:
         QVERIFY(!deleteButton()->isEnabled());
         QVERIFY(!selectAll()->isChecked());
         QCOMPARE(usedSize(), QStringLiteral("2.00MB"));
+        // The rows it replaced are gone, not kept hidden.
+        QTRY_VERIFY(std::none_of(before.cbegin(), before.cend(), [](const QPointer<QWidget> &row) { return !row.isNull(); }));
     }
 
     void anUnreadableReplyListsNothing()
