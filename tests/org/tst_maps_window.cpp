@@ -513,9 +513,9 @@ void TestMapsWindow::libraryEvents()
         emit m_controller->SigDownloadAllEmergencyData();
     }
     QCOMPARE(!bar->IsIdle(), loading);
-    // A download the library started by itself is waited for a bounded time too.
-    if (event.startsWith("auto") || event == "all")
-        QCOMPARE(map->DownloadWaitTimer()->isActive(), loading);
+    // A download the library started by itself keeps its bar however long it
+    // runs: only the user's own sync is given up after a wait.
+    QVERIFY(!map->DownloadWaitTimer()->isActive());
     QCOMPARE(bar->isVisible(), barVisible);
     QCOMPARE(map->Content()->ImageView()->isVisible(), viewerVisible);
     QCOMPARE(Requests("GetMapUnit") > unitReads, reloaded);

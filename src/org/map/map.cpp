@@ -203,18 +203,16 @@ void Map::onUserOrgPropertyUpdate(BllGetUserOrgPropertyStructOut)
 
 void Map::onDownloadAllEmergencyData()
 {
-    if (!ui_->SyncBar()->isHidden()) {
+    // Downloads the library started itself end by its report alone: they
+    // may run long, and the wait is for the user's own sync.
+    if (!ui_->SyncBar()->isHidden())
         ui_->SyncBar()->SetSyncState(true);
-        download_wait_->Begin();
-    }
 }
 
 void Map::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
 {
-    if (tag.auto_downloading_map) {
+    if (tag.auto_downloading_map)
         ui_->SyncBar()->SetSyncState(true);
-        download_wait_->Begin();
-    }
 }
 
 void Map::onCloseWnd()
