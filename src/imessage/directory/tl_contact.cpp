@@ -555,9 +555,8 @@ void TLContact::isItemSelect(QTreeWidgetItem *item, int state)
 
 void TLContact::onIsMemberChecked(quint64 id, bool checked)
 {
-    // The own entry stays as it is, whatever its search row says.
-    if (id == ownId())
-        return;
+    // The own locked rows show the box too; being locked, they change no
+    // choice and no count.
     for (QTreeWidgetItem *row : memberItems.values(id)) {
         if (IsChecked(row) == checked)
             continue;

@@ -389,14 +389,19 @@ void TestContactPicker::ownEntryInTheSearchList()
     QVERIFY(own);
     QVERIFY(!own->CheckBox()->isVisibleTo(own));
     QSignalSpy checked(picker.SearchList(), &TLContactSearchUI::SigIsMemberChecked);
-    own->onMemberNameClicked();
-    QCOMPARE(checked.count(), 1);
-    // The click is ignored: the own row stays locked, without a box, and nothing is counted.
-    QTreeWidgetItem *row = picker.RowsOf(kAlex).first();
-    QVERIFY(!row->data(0, Qt::CheckStateRole).isValid());
-    QCOMPARE(picker.RecordedState(row), 2);
-    QVERIFY(picker.CheckedMembers().isEmpty());
-    QVERIFY(picker.selectedMembers.isEmpty());
+    // Each click gives the own tree rows a visible box in the new state; they
+    // stay locked, and nothing is chosen or counted.
+    for (const Qt::CheckState state : {Qt::Checked, Qt::Unchecked}) {
+        own->onMemberNameClicked();
+        QCOMPARE(checked.count(), state == Qt::Checked ? 1 : 2);
+        for (QTreeWidgetItem *row : picker.RowsOf(kAlex)) {
+            QCOMPARE(row->data(0, Qt::CheckStateRole).toInt(), int(state));
+            QCOMPARE(picker.RecordedState(row), 2);
+        }
+        QVERIFY(picker.CheckedMembers().isEmpty());
+        QVERIFY(picker.selectedMembers.isEmpty());
+        QVERIFY(picker.CountLabel()->text().isEmpty());
+    }
 }
 
 void TestContactPicker::syncDownloadsAndRebuilds()
