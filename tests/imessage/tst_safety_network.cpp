@@ -83,6 +83,12 @@ bool showsEmptyState(TLSafetyListView &view)
     return !view.EmptyState()->isHidden() && view.ScrollArea()->isHidden();
 }
 
+// The list is shown with no row, and no empty text.
+bool showsEmptyList(TLSubscriptionRequest &list)
+{
+    return list.EmptyState()->isHidden() && !list.ScrollArea()->isHidden() && list.Rows().isEmpty();
+}
+
 } // namespace
 
 class TstSafetyNetwork : public QObject
@@ -284,10 +290,10 @@ private slots:
                                                                             QJsonObject{{"member_id", 100012}, {"member_name", "Dev Patel"}}}}})});
         QTRY_COMPARE_WITH_TIMEOUT(rowTexts(list), (QStringList{"Cara Diaz\napplied to join Grade 4 Teachers",
                                                   "Dev Patel\napplied to join Grade 4 Teachers"}), 30000);
-        // A group removed takes its requests; the empty state shows again.
+        // A group removed takes its requests; the emptied list stays.
         m_standIn.inject(kNoticeGroupRemoveSlot, {"{\"group_id\":810006}"});
         QTRY_VERIFY_WITH_TIMEOUT(list.Rows().isEmpty(), 30000);
-        QVERIFY(showsEmptyState(list));
+        QVERIFY(showsEmptyList(list));
     }
 
     void answering_data()
@@ -362,17 +368,32 @@ private slots:
         QVERIFY(row->ProcessingWidget()->isHidden());
     }
 
+    void emptyStateAfterRemovals_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("last request settled") << kNoticeGroupJoinApplySlot << joinApply(810006, 100007, "Sam", 1);
+        QTest::newRow("replaced list empty") << kAllGroupJoinApplyListSlot << "{\"member_arr\":[]}";
+    }
+
     void emptyStateAfterRemovals()
     {
+        QFETCH(int, slot);
+        QFETCH(QString, event);
         PendingJoinRequests.insert(JoinRequestKey(810006, 100007), AllGroupJoinMemeberInfo{810006, 100007, "Sam"});
-        scriptGroupNames(m_standIn, 2);
+        scriptGroupNames(m_standIn, 3);
+        scriptGroupState(m_standIn, 810006, 1, 0);
+        scriptGroupState(m_standIn, 810006, 1, 0);
         TLSubscriptionRequest list;
         list.LoadRequests();
         QVERIFY(!showsEmptyState(list));
-        // A replaced list without requests of managed groups.
-        m_standIn.inject(kAllGroupJoinApplyListSlot, {"{\"member_arr\":[]}"});
+        // The emptied list stays, without the empty text, until the next row.
+        m_standIn.inject(slot, {event});
         QTRY_VERIFY_WITH_TIMEOUT(list.Rows().isEmpty(), 30000);
-        QVERIFY(showsEmptyState(list));
+        QVERIFY(showsEmptyList(list));
+        m_standIn.inject(kNoticeGroupJoinApplySlot, {joinApply(810006, 100010, "Ben Hale", 0)});
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 1, 30000);
+        QVERIFY(!showsEmptyState(list));
     }
 
 private:

@@ -81,6 +81,8 @@ void TLSubscriptionRequest::SortRequestRows()
     });
     for (TLSubscriptionRequestItem *row : qAsConst(rows))
         list_layout_->addWidget(row);
+    // Only here does the pane change between the list and the empty text:
+    // removals leave the list, even empty, until the next row comes.
     ShowEmptyStateFor(rows_.size());
 }
 
@@ -92,7 +94,6 @@ void TLSubscriptionRequest::RemoveRequestRow(const QString &key)
     list_layout_->removeWidget(row);
     row->hide();
     row->deleteLater();
-    ShowEmptyStateFor(rows_.size());
 }
 
 void TLSubscriptionRequest::RemoveRowsOfGroup(qint64 group_id, const QSet<QString> &kept)
@@ -120,7 +121,6 @@ void TLSubscriptionRequest::LoadRequests()
     RefreshGroupNames();
     for (const AllGroupJoinMemeberInfo &request : qAsConst(PendingJoinRequests))
         AddRequestRow(request);
-    ShowEmptyStateFor(rows_.size());
 }
 
 namespace {
@@ -145,7 +145,6 @@ void TLSubscriptionRequest::onCallbackAllGroupJoinApplyListInfo(CallbackAllGroup
         if (handled.value(request.group_id))
             AddRequestRow(request);
     }
-    ShowEmptyStateFor(rows_.size());
 }
 
 void TLSubscriptionRequest::onCallbackNoticeGroupJoinApplyInfo(CallbackNoticeGroupJoinApplyInfoStructOut info)
