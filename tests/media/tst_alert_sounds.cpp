@@ -57,6 +57,14 @@ class TstAlertSounds : public QObject
         return own;
     }
 
+    // The level of the one recording stream; -1 while the server names none
+    // or several, so that a case fails on it instead of reading past a list.
+    double RecorderLevel()
+    {
+        const QList<PulseAudioFixture::Stream> recorders = pulse_.SourceOutputs();
+        return recorders.size() == 1 ? recorders.first().level : -1;
+    }
+
     // Loudness heard on the sink's monitor: half a second, after the first
     // half second recorded.
     double Heard(const QString &sink)
@@ -152,9 +160,11 @@ private slots:
         QVERIFY(other > 0);
         PulseAudioFixture::Recording recording(QStringLiteral("speakers"));
         QTRY_COMPARE_WITH_TIMEOUT(pulse_.SourceOutputs().size(), 1, kSoundMs);
-        const PulseAudioFixture::Stream recorder = pulse_.SourceOutputs().first();
-        pulse_.Pactl({QStringLiteral("set-source-output-volume"), QString::number(recorder.index), QStringLiteral("80%")});
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(pulse_.SourceOutputs().first().level - 0.8) < 0.005, kSoundMs);
+        const QList<PulseAudioFixture::Stream> recorders = pulse_.SourceOutputs();
+        QCOMPARE(recorders.size(), 1);
+        pulse_.Pactl({QStringLiteral("set-source-output-volume"), QString::number(recorders.first().index),
+                      QStringLiteral("80%")});
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(RecorderLevel() - 0.8) < 0.005, kSoundMs);
         QTRY_COMPARE_WITH_TIMEOUT(pulse_.SinkInputs().size(), 1, kSoundMs);
 
         TLAlertSound *sound = TLAlertSound::GetInstance();
@@ -166,14 +176,14 @@ private slots:
                 QVERIFY(qAbs(stream.level - 0.5 * 0.4 * 0.3) < 0.005);
         }
         QCOMPARE(pulse_.SourceOutputs().size(), 1);
-        QVERIFY(qAbs(pulse_.SourceOutputs().first().level - 0.8) < 0.005);
+        QVERIFY(qAbs(RecorderLevel() - 0.8) < 0.005);
 
         sound->StopPlaying();
         for (const auto &stream : pulse_.SinkInputs()) {
             if (stream.processId == other)
                 QVERIFY(qAbs(stream.level - 0.5) < 0.005);
         }
-        QVERIFY(qAbs(pulse_.SourceOutputs().first().level - 0.8) < 0.005);
+        QVERIFY(qAbs(RecorderLevel() - 0.8) < 0.005);
         recording.Finish();
         pulse_.StopOthers();
     }

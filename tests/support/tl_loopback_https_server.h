@@ -2,13 +2,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTemporaryDir>
+
+#include "tl_program_run.h"
 
 // Certificates made for one test run with the openssl program: a test
 // authority, a server certificate for 127.0.0.1 and the names given that it
@@ -52,13 +53,7 @@ public:
     QSslKey strangerKey() const { return key("stranger.key"); }
 
 private:
-    bool run(const QStringList &arguments)
-    {
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"), arguments);
-        return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit &&
-               openssl.exitCode() == 0;
-    }
+    bool run(const QStringList &arguments) { return RunProgram(QStringLiteral("openssl"), arguments).ok; }
     QByteArray read(const char *name) const
     {
         QFile file(m_dir.filePath(QLatin1String(name)));

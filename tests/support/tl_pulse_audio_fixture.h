@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include "tl_program_run.h"
 
 // A PulseAudio server of the test's own: a private runtime folder with its
 // socket, null sinks as the machine's output devices ("speakers" and
@@ -109,18 +112,21 @@ public:
 
     QByteArray Pactl(const QStringList &args, bool *ok = nullptr)
     {
-        QProcess pactl;
-        pactl.start(QStringLiteral("pactl"), args);
-        const bool finished = pactl.waitForFinished(30000);
+        const ProgramRun run = RunProgram(QStringLiteral("pactl"), args);
         if (ok)
-            *ok = finished && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
-        return pactl.readAllStandardOutput();
+            *ok = run.ok;
+        return run.output;
     }
 
+    // What the server lists; empty, and said, when pactl gave no list.
     QJsonArray List(const QString &what)
     {
-        return QJsonDocument::fromJson(Pactl({QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("list"), what}))
-            .array();
+        const QStringList args{QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("list"), what};
+        const ProgramRun run = RunProgram(QStringLiteral("pactl"), args);
+        const QJsonDocument list = QJsonDocument::fromJson(run.output);
+        if (!run.ok || !list.isArray())
+            qWarning().noquote() << "pactl" << args.join(QLatin1Char(' ')) << "gave no list:" << run.errors;
+        return list.array();
     }
 
     static double LevelOf(const QJsonObject &entry)

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "tl_program_run.h"
+
 // For the tests that start an X desktop of their own (an X server, a window
 // manager, a compositing manager) and run their own program on it again as
 // a probe, which shows windows and checks what the screen shows.
@@ -95,10 +97,9 @@ public:
             return false;
         return QTest::qWaitFor(
             [this] {
-                QProcess query;
-                query.setProcessEnvironment(Environment());
-                query.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-                return query.waitForFinished() && query.readAll().contains("window id");
+                return RunProgram(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                                  Environment())
+                    .output.contains("window id");
             },
             30000);
     }
@@ -119,18 +120,13 @@ public:
     // else its output is printed.
     bool RunProbe(const char *probeVariable, const QString &setup) const
     {
-        QProcess probe;
         QProcessEnvironment env = Environment();
         env.insert(QString::fromLatin1(probeVariable), setup);
-        probe.setProcessEnvironment(env);
-        probe.setProcessChannelMode(QProcess::MergedChannels);
-        probe.start(QCoreApplication::applicationFilePath(), QStringList());
-        if (!probe.waitForFinished(180000))
-            probe.kill();
-        const bool passed = probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-        if (!passed)
-            std::fputs(probe.readAll().constData(), stdout);
-        return passed;
+        const ProgramRun probe =
+            RunProgram(QCoreApplication::applicationFilePath(), QStringList(), env, QProcess::MergedChannels);
+        if (!probe.ok)
+            std::fputs((probe.output + probe.errors).constData(), stdout);
+        return probe.ok;
     }
 
 private:

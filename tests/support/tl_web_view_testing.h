@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSslCertificate>
 #include <QString>
 #include <QStringList>
@@ -16,6 +15,7 @@
 
 #include "tl_corvane_stand_in.h"
 #include "tl_loopback_https_server.h"
+#include "tl_program_run.h"
 #include "tl_web_view.h"
 
 // What the tests of embedded web pages share.
@@ -23,10 +23,7 @@ namespace web_view_testing {
 
 inline bool RunCertutil(const QStringList &arguments)
 {
-    QProcess certutil;
-    certutil.start(QStringLiteral("certutil"), arguments);
-    return certutil.waitForFinished(30000) && certutil.exitStatus() == QProcess::NormalExit &&
-           certutil.exitCode() == 0;
+    return RunProgram(QStringLiteral("certutil"), arguments).ok;
 }
 
 // The web engine reads its authorities from the user's certificate store,
