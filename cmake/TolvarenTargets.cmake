@@ -34,10 +34,13 @@ function(tl_add_test name)
     # library forks a launcher from a process with threads, and under the
     # sanitizers that copy can hang on an allocator lock held at the fork.
     set(bus "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus")
-    set(env "${bus};QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1")
+    # No directory but one a test points the client at itself: the machine's
+    # LDAP client configuration and Kerberos realm stay out.
+    set(own "${bus};LDAPNOINIT=1;KRB5_CONFIG=/nonexistent/krb5.conf")
+    set(env "${own};QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1")
     set(serial FALSE)
     if("gui" IN_LIST ARG_LABELS)
-        set(env "${bus}")
+        set(env "${own}")
         # One X server for all: a window of another test would cover what
         # this one grabs from the screen.
         set(serial TRUE)

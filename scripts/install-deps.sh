@@ -52,6 +52,15 @@ tzdata
 fonts-noto-cjk
 fonts-dejavu-core
 dbus-daemon
+libldap-dev
+libsasl2-dev
+libsasl2-modules-gssapi-mit
+libkrb5-dev
+slapd
+ldap-utils
+krb5-kdc
+krb5-admin-server
+krb5-user
 "
 
 missing=""

@@ -45,7 +45,8 @@ public:
     virtual QString LastError() const = 0;
 };
 
-// The directory the queries use; none unless one was installed.
+// The directory the queries use: the LDAP directory unless another was
+// installed.
 ADDirectory &CurrentADDirectory();
 void SetADDirectory(std::unique_ptr<ADDirectory> directory);
 

@@ -21,7 +21,9 @@ QString ComputerNameFromDn(const QString &distinguishedName)
 {
     const QStringList items = distinguishedName.split(QLatin1Char(','));
     for (const QString &item : items) {
-        if (item.contains(QLatin1String("CN=")))
+        // Attribute types in a DN are compared ignoring case: a server may
+        // spell the type "cn".
+        if (item.contains(QLatin1String("CN="), Qt::CaseInsensitive))
             return item.split(QLatin1Char('=')).value(1);
     }
     return QString();

@@ -1,5 +1,6 @@
 #include "tl_auto_account_provisioning.h"
 #include "tl_fixture_directory.h"
+#include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
 #include "tl_paths.h"
 
@@ -61,6 +62,8 @@ private:
     std::unique_ptr<LoopbackHttpsServer> m_server;
     QString m_account;
     QString m_password;
+    // The last provisioning ended, one way or the other.
+    bool m_outcome = false;
 };
 
 void TestAutoAccountProvisioning::initTestCase()
@@ -98,7 +101,8 @@ bool TestAutoAccountProvisioning::provision(const std::function<void(TLAutoAccou
             });
     connect(&provisioning, &TLAutoAccountProvisioning::SigFallback, this, [&] { done = true; });
     start(provisioning);
-    if (!QTest::qWaitFor([&] { return done; }, timeoutMs + 30000))
+    m_outcome = QTest::qWaitFor([&] { return done; }, timeoutMs + 30000);
+    if (!m_outcome)
         qWarning("no outcome");
     return provisioned;
 }
@@ -108,6 +112,7 @@ void TestAutoAccountProvisioning::computerNames_data()
     QTest::addColumn<QString>("dn");
     QTest::addColumn<QString>("name");
     QTest::newRow("first CN item") << "CN=WS-042,OU=Workstations,DC=harbour,DC=example" << "WS-042";
+    QTest::newRow("type in lower case") << "cn=WS-042,OU=Workstations,DC=harbour,DC=example" << "WS-042";
     QTest::newRow("no CN item") << "OU=Workstations,DC=harbour,DC=example" << "";
     QTest::newRow("empty name") << "CN=,OU=Workstations" << "";
 }
@@ -251,8 +256,10 @@ void TestAutoAccountProvisioning::refusesAddressesButHttps()
     SetADDirectory(std::make_unique<FixtureDirectory>("joined"));
     QString address = m_server->address();
     address.replace("https", scheme);
+    LogCapture log;
     QVERIFY(!provision([&](TLAutoAccountProvisioning &p) { p.QueryAdDomain("cust-17", "", address); }));
-    QTest::qWait(100);
+    // Refused before any request was made.
+    QCOMPARE(log.matching({"QNetworkRequest:", "refused: not an https address"}).size(), 1);
     QVERIFY(m_server->receivedBodies.isEmpty());
 }
 
@@ -271,13 +278,14 @@ void TestAutoAccountProvisioning::silentServerTimesOut()
     SetADDirectory(std::make_unique<FixtureDirectory>("joined"));
     m_server->answers = false;
     const QString address = m_server->address();
-    QElapsedTimer clock;
-    clock.start();
+    LogCapture log;
     // Long enough for a busy machine to get the request to the server, and
-    // ended by it, far before the client's own 30 s.
+    // the only thing that can end it: the server never answers.
     QVERIFY(!provision([&](TLAutoAccountProvisioning &p) { p.QueryAdDomain("cust-17", "", address); }, 2000));
+    QVERIFY(m_outcome);
     QCOMPARE(m_server->receivedBodies.size(), 1);
-    QVERIFY(clock.elapsed() < 10000);
+    // Ended by the client's own bound, which cancels the transfer.
+    QCOMPARE(log.matching({"QNetworkReply::OperationCanceledError"}).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestAutoAccountProvisioning)

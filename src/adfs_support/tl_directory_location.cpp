@@ -1,0 +1,113 @@
+#include "tl_directory_location.h"
+
+#include "tl_bounded_call.h"
+#include "tl_kerberos_identity.h"
+
+#include <QStringList>
+
+#include <ldap.h>
+
+#include <utility>
+
+
+namespace tolvaren::adfs {
+
+namespace {
+
+// What libldap answers for the URI when nothing names one: the LDAP port of
+// this machine.
+bool isLibraryDefault(const QString &uri)
+{
+    LDAPURLDesc *parsed = nullptr;
+    if (ldap_url_parse(uri.toUtf8().constData(), &parsed) != LDAP_URL_SUCCESS)
+        return false;
+    const bool isDefault = !parsed->lud_next && qstrcmp(parsed->lud_scheme, "ldap") == 0
+        && (!parsed->lud_host || !*parsed->lud_host || qstrcmp(parsed->lud_host, "localhost") == 0)
+        && (parsed->lud_port == 0 || parsed->lud_port == LDAP_PORT);
+    ldap_free_urldesc(parsed);
+    return isDefault;
+}
+
+QString takeText(char *text)
+{
+    const QString copy = QString::fromUtf8(text);
+    if (text)
+        ldap_memfree(text);
+    return copy;
+}
+
+// Where the connection itself proves who is asking (a socket of this
+// machine, a client certificate the configuration names), that proof;
+// elsewhere the user's Kerberos credentials.
+QString defaultMechanism(const QString &uri, bool clientCertificate)
+{
+    if (clientCertificate)
+        return QStringLiteral("EXTERNAL");
+    const QStringList uris = uri.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &each : uris) {
+        if (!each.startsWith(QLatin1String("ldapi://"), Qt::CaseInsensitive))
+            return QStringLiteral("GSSAPI");
+    }
+    return QStringLiteral("EXTERNAL");
+}
+
+} // namespace
+
+DirectoryLocation FindDirectory(std::chrono::milliseconds dnsBound)
+{
+    DirectoryLocation location;
+    QString configuredUri;
+    QString configuredMechanism;
+    bool clientCertificate = false;
+    LDAP *defaults = nullptr;
+    if (ldap_initialize(&defaults, nullptr) == LDAP_SUCCESS) {
+        char *text = nullptr;
+        ldap_get_option(defaults, LDAP_OPT_URI, &text);
+        configuredUri = takeText(text);
+        text = nullptr;
+        ldap_get_option(defaults, LDAP_OPT_X_SASL_MECH, &text);
+        configuredMechanism = takeText(text);
+        text = nullptr;
+        // TLS files stay with the library's defaults, not with a connection.
+        ldap_get_option(nullptr, LDAP_OPT_X_TLS_CERTFILE, &text);
+        clientCertificate = !takeText(text).isEmpty();
+        ldap_unbind_ext_s(defaults, nullptr, nullptr);
+    }
+    if (!configuredUri.isEmpty() && !isLibraryDefault(configuredUri)) {
+        location.uri = configuredUri;
+        location.mechanism = configuredMechanism.isEmpty() ? defaultMechanism(configuredUri, clientCertificate)
+                                                           : configuredMechanism;
+        return location;
+    }
+
+    const QString realm = KerberosDefaultRealm();
+    if (realm.isEmpty()) {
+        location.code = kNoDirectory;
+        location.reason = QStringLiteral(
+            "no directory: the LDAP client configuration names no URI and Kerberos names no default realm");
+        return location;
+    }
+    const QByteArray domain = realm.toLower().toUtf8();
+    const std::optional<std::pair<int, QString>> hosts = CallBounded<std::pair<int, QString>>(
+        [domain] {
+            char *list = nullptr;
+            const int code = ldap_domain2hostlist(domain.constData(), &list);
+            return std::make_pair(code, takeText(list));
+        },
+        dnsBound);
+    const int code = hosts ? hosts->first : LDAP_TIMEOUT;
+    if (code != LDAP_SUCCESS || hosts->second.isEmpty()) {
+        location.code = code == LDAP_SUCCESS ? LDAP_SERVER_DOWN : code;
+        location.reason = QStringLiteral("finding the controllers of %1: %2")
+                              .arg(QString::fromUtf8(domain), QString::fromUtf8(ldap_err2string(int(location.code))));
+        return location;
+    }
+    QStringList uris;
+    for (const QString &host : hosts->second.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        uris << QStringLiteral("ldap://") + host;
+    location.uri = uris.join(QLatin1Char(' '));
+    location.mechanism = configuredMechanism.isEmpty() ? QStringLiteral("GSSAPI") : configuredMechanism;
+    return location;
+}
+
+} // namespace tolvaren::adfs

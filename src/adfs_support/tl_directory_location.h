@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+namespace tolvaren::adfs {
+
+// Where the directory is and how to bind to it, found as the platform's own
+// tools find it.
+struct DirectoryLocation
+{
+    // One or more LDAP URIs, separated by spaces, tried in turn.
+    QString uri;
+    // The SASL mechanism of the bind.
+    QString mechanism;
+    // Without a URI: the LDAP result code and why, for the log.
+    long code = 0;
+    QString reason;
+
+    bool found() const { return !uri.isEmpty(); }
+};
+
+// The code of a workstation that belongs to no directory.
+constexpr long kNoDirectory = 0x8007054BL;
+
+// The URI and SASL mechanism of the OpenLDAP client configuration (ldap.conf,
+// ~/.ldaprc, LDAPURI, LDAPCONF, ... as libldap reads them); without a URI
+// there, the controllers of the domain of the Kerberos default realm, from
+// the domain's DNS service records, waited for at most dnsBound.
+DirectoryLocation FindDirectory(std::chrono::milliseconds dnsBound);
+
+} // namespace tolvaren::adfs

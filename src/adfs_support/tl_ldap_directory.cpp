@@ -1,0 +1,442 @@
+#include "tl_ldap_directory.h"
+
+#include "tl_adfs_queries.h"
+#include "tl_bounded_call.h"
+#include "tl_directory_location.h"
+#include "tl_kerberos_identity.h"
+#include "tl_ldap_value_types.h"
+#include "tl_log_line.h"
+
+#include <QSysInfo>
+
+#include <ldap.h>
+#include <sasl/sasl.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+namespace tolvaren::adfs {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+const QString kNamingContext = QStringLiteral("defaultNamingContext");
+const QString kSchemaEntry = QStringLiteral("subschemaSubentry");
+
+} // namespace
+
+// What one step against the server came to.
+struct LdapDirectory::Outcome
+{
+    int code = LDAP_SUCCESS;
+    QString step;
+    QString text;
+};
+
+namespace {
+
+using Outcome = LdapDirectory::Outcome;
+
+Outcome outcomeOf(LDAP *ld, const QString &step, int code)
+{
+    Outcome outcome{code, step, QString()};
+    if (code == LDAP_SUCCESS)
+        return outcome;
+    outcome.text = QString::fromUtf8(ldap_err2string(code));
+    char *diagnostic = nullptr;
+    if (ld && ldap_get_option(ld, LDAP_OPT_DIAGNOSTIC_MESSAGE, &diagnostic) == LDAP_OPT_SUCCESS && diagnostic) {
+        if (*diagnostic)
+            outcome.text += QStringLiteral(": ") + QString::fromUtf8(diagnostic);
+        ldap_memfree(diagnostic);
+    }
+    return outcome;
+}
+
+timeval toTimeval(milliseconds duration)
+{
+    timeval value;
+    value.tv_sec = duration.count() / 1000;
+    value.tv_usec = (duration.count() % 1000) * 1000;
+    return value;
+}
+
+// The mechanisms find the credentials themselves (ticket cache, socket); what
+// SASL still asks for, such as an authorization identity, takes libldap's
+// configured default or nothing.
+int answerSaslPrompts(LDAP *, unsigned, void *, void *prompts)
+{
+    for (auto *prompt = static_cast<sasl_interact_t *>(prompts); prompt->id != SASL_CB_LIST_END; ++prompt) {
+        const char *answer = prompt->defresult ? prompt->defresult : "";
+        prompt->result = answer;
+        prompt->len = unsigned(std::strlen(answer));
+    }
+    return LDAP_SUCCESS;
+}
+
+QString escapedFilterValue(const QString &value)
+{
+    QByteArray bytes = value.toUtf8();
+    berval in{ber_len_t(bytes.size()), bytes.data()};
+    berval out{0, nullptr};
+    if (ldap_bv2escaped_filter_value(&in, &out) != 0)
+        return QString();
+    const QString escaped = QString::fromUtf8(out.bv_val, int(out.bv_len));
+    ber_memfree(out.bv_val);
+    return escaped;
+}
+
+// The attribute names as libldap takes them; none asks for every attribute.
+class AttributeNames
+{
+public:
+    explicit AttributeNames(const QStringList &names)
+    {
+        for (const QString &name : names)
+            m_names.push_back(name.toUtf8());
+        for (QByteArray &name : m_names)
+            m_pointers.push_back(name.data());
+        m_pointers.push_back(nullptr);
+    }
+    char **get() { return m_names.empty() ? nullptr : m_pointers.data(); }
+
+private:
+    std::vector<QByteArray> m_names;
+    std::vector<char *> m_pointers;
+};
+
+struct Entry
+{
+    QString distinguishedName;
+    QList<QPair<QString, QByteArrayList>> attributes; // in the order the server sent them
+};
+
+Outcome searchEntries(LDAP *ld, const QString &step, const QString &base, int scope, const QString &filter,
+                      const QStringList &attributes, milliseconds limit, QList<Entry> *entries)
+{
+    AttributeNames names(attributes);
+    timeval timeout = toTimeval(limit);
+    LDAPMessage *result = nullptr;
+    const int code = ldap_search_ext_s(ld, base.toUtf8().constData(), scope, filter.toUtf8().constData(), names.get(),
+                                       0, nullptr, nullptr, &timeout, LDAP_NO_LIMIT, &result);
+    if (code == LDAP_SUCCESS) {
+        for (LDAPMessage *message = ldap_first_entry(ld, result); message; message = ldap_next_entry(ld, message)) {
+            Entry entry;
+            char *dn = ldap_get_dn(ld, message);
+            entry.distinguishedName = QString::fromUtf8(dn);
+            ldap_memfree(dn);
+            BerElement *position = nullptr;
+            for (char *name = ldap_first_attribute(ld, message, &position); name;
+                 name = ldap_next_attribute(ld, message, position)) {
+                QByteArrayList values;
+                berval **raw = ldap_get_values_len(ld, message, name);
+                for (berval **value = raw; value && *value; ++value)
+                    values << QByteArray((*value)->bv_val, int((*value)->bv_len));
+                ldap_value_free_len(raw);
+                entry.attributes.append({QString::fromUtf8(name), values});
+                ldap_memfree(name);
+            }
+            if (position)
+                ber_free(position, 0);
+            entries->append(entry);
+        }
+    }
+    if (result)
+        ldap_msgfree(result);
+    return outcomeOf(ld, step, code);
+}
+
+QByteArrayList valuesOf(const Entry &entry, const QString &attribute)
+{
+    for (const auto &column : entry.attributes) {
+        if (column.first.compare(attribute, Qt::CaseInsensitive) == 0)
+            return column.second;
+    }
+    return QByteArrayList();
+}
+
+// The logged-on user's account name as the domain knows it: without the
+// domain that SSSD ("alex@harbour.example") or winbind ("HARBOUR\alex")
+// put around it.
+QString loginAccountName()
+{
+    std::vector<char> buffer(16384);
+    passwd entry;
+    passwd *found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return QString();
+    const QString name = QString::fromUtf8(found->pw_name);
+    return name.section(QLatin1Char('\\'), -1).section(QLatin1Char('@'), 0, 0);
+}
+
+// A domain's name for this computer: the NetBIOS name, at most 15
+// characters, and "$".
+QString machineAccountName()
+{
+    const QString fromKeytab = KeytabMachineAccount();
+    if (!fromKeytab.isEmpty())
+        return fromKeytab;
+    return QSysInfo::machineHostName().section(QLatin1Char('.'), 0, 0).left(15).toUpper() + QLatin1Char('$');
+}
+
+class LdapSearch : public ADSearch
+{
+public:
+    LdapSearch(LdapDirectory *directory, const QString &base)
+        : m_directory(directory)
+        , m_base(base)
+    {
+    }
+    // The only scope the queries use, and the one every search here has.
+    long SetSubtreeScope() override { return LDAP_SUCCESS; }
+    long Execute(const QString &filter, const QStringList &attributes, QList<ADRow> *rows) override
+    {
+        return m_directory->Search(m_base, filter, attributes, rows);
+    }
+
+private:
+    LdapDirectory *m_directory;
+    QString m_base;
+};
+
+} // namespace
+
+struct LdapDirectory::Session
+{
+    LDAP *ld = nullptr;
+    QString namingContext;
+    QString schemaEntry;
+    std::shared_ptr<const AttributeValueTypes> valueTypes;
+
+    Session() = default;
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+    ~Session()
+    {
+        if (ld)
+            ldap_unbind_ext_s(ld, nullptr, nullptr);
+    }
+
+    Outcome open(const DirectoryLocation &location, const DirectoryTimeLimits &limits)
+    {
+        const QString at = QStringLiteral(" at ") + location.uri;
+        int code = ldap_initialize(&ld, location.uri.toUtf8().constData());
+        if (code != LDAP_SUCCESS)
+            return outcomeOf(nullptr, QStringLiteral("opening") + at, code);
+        const int version = LDAP_VERSION3;
+        ldap_set_option(ld, LDAP_OPT_PROTOCOL_VERSION, &version);
+        ldap_set_option(ld, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
+        const timeval network = toTimeval(limits.network);
+        const timeval operation = toTimeval(limits.operation);
+        ldap_set_option(ld, LDAP_OPT_NETWORK_TIMEOUT, &network);
+        ldap_set_option(ld, LDAP_OPT_TIMEOUT, &operation);
+        // A certificate that does not verify is never accepted, whatever the
+        // configuration allows.
+        int requirement = LDAP_OPT_X_TLS_DEMAND;
+        ldap_get_option(ld, LDAP_OPT_X_TLS_REQUIRE_CERT, &requirement);
+        if (requirement != LDAP_OPT_X_TLS_DEMAND && requirement != LDAP_OPT_X_TLS_HARD) {
+            requirement = LDAP_OPT_X_TLS_DEMAND;
+            const int client = 0;
+            // The connection's own TLS context starts from the configured
+            // authorities and client certificate.
+            for (int option : {LDAP_OPT_X_TLS_CACERTFILE, LDAP_OPT_X_TLS_CACERTDIR, LDAP_OPT_X_TLS_CERTFILE,
+                               LDAP_OPT_X_TLS_KEYFILE}) {
+                char *file = nullptr;
+                if (ldap_get_option(nullptr, option, &file) == LDAP_OPT_SUCCESS && file) {
+                    ldap_set_option(ld, option, file);
+                    ldap_memfree(file);
+                }
+            }
+            code = ldap_set_option(ld, LDAP_OPT_X_TLS_REQUIRE_CERT, &requirement);
+            if (code == LDAP_OPT_SUCCESS)
+                code = ldap_set_option(ld, LDAP_OPT_X_TLS_NEWCTX, &client);
+            if (code != LDAP_OPT_SUCCESS)
+                return outcomeOf(ld, QStringLiteral("TLS settings") + at, LDAP_LOCAL_ERROR);
+        }
+        const QByteArray mechanism = location.mechanism.toUtf8();
+        code = ldap_sasl_interactive_bind_s(ld, nullptr, mechanism.constData(), nullptr, nullptr, LDAP_SASL_QUIET,
+                                            answerSaslPrompts, nullptr);
+        if (code != LDAP_SUCCESS)
+            return outcomeOf(ld, QStringLiteral("bind (%1)").arg(location.mechanism) + at, code);
+        QList<Entry> rootDse;
+        const Outcome read = searchEntries(ld, QStringLiteral("root DSE") + at, QString(), LDAP_SCOPE_BASE,
+                                           QStringLiteral("(objectClass=*)"), {kNamingContext, kSchemaEntry},
+                                           limits.operation, &rootDse);
+        if (read.code != LDAP_SUCCESS)
+            return read;
+        if (!rootDse.isEmpty()) {
+            namingContext = QString::fromUtf8(valuesOf(rootDse.first(), kNamingContext).value(0));
+            schemaEntry = QString::fromUtf8(valuesOf(rootDse.first(), kSchemaEntry).value(0));
+        }
+        return read;
+    }
+
+    Outcome readValueTypes(milliseconds limit)
+    {
+        if (valueTypes)
+            return Outcome();
+        QList<Entry> schema;
+        const QString step = QStringLiteral("schema");
+        if (schemaEntry.isEmpty())
+            return Outcome{LDAP_NO_SUCH_ATTRIBUTE, step, QStringLiteral("the root DSE names no subschemaSubentry")};
+        const Outcome read = searchEntries(ld, step, schemaEntry, LDAP_SCOPE_BASE,
+                                           QStringLiteral("(objectClass=subschema)"),
+                                           {QStringLiteral("attributeTypes")}, limit, &schema);
+        if (read.code == LDAP_SUCCESS)
+            valueTypes = std::make_shared<const AttributeValueTypes>(
+                schema.isEmpty() ? QByteArrayList() : valuesOf(schema.first(), QStringLiteral("attributeTypes")));
+        return read;
+    }
+};
+
+LdapDirectory::LdapDirectory(DirectoryTimeLimits limits)
+    : m_limits(limits)
+{
+}
+
+LdapDirectory::~LdapDirectory() = default;
+
+long LdapDirectory::fail(const QString &step, long code, const QString &text)
+{
+    m_lastError = step + QStringLiteral(": ") + text;
+    return code;
+}
+
+long LdapDirectory::runStep(const QString &step, std::function<Outcome(Session &)> work)
+{
+    if (!m_session)
+        return fail(step, LDAP_SERVER_DOWN, QStringLiteral("the directory is not open"));
+    const std::shared_ptr<Session> session = m_session;
+    const std::optional<Outcome> outcome =
+        CallBounded<Outcome>([session, work = std::move(work)] { return work(*session); }, m_limits.step());
+    if (!outcome) {
+        m_session.reset();
+        return fail(step, LDAP_TIMEOUT, QString::fromUtf8(ldap_err2string(LDAP_TIMEOUT)));
+    }
+    if (outcome->code != LDAP_SUCCESS)
+        return fail(outcome->step, outcome->code, outcome->text);
+    return LDAP_SUCCESS;
+}
+
+long LdapDirectory::OpenRootDse()
+{
+    const DirectoryLocation location = FindDirectory(m_limits.network);
+    if (!location.found()) {
+        m_session.reset();
+        return fail(QStringLiteral("finding the directory"), location.code, location.reason);
+    }
+    TL_LOG_INFO << "LDAP directory:" << location.uri << "bind:" << location.mechanism;
+    m_session = std::make_shared<Session>();
+    const DirectoryTimeLimits limits = m_limits;
+    const long code = runStep(QStringLiteral("opening ") + location.uri,
+                              [location, limits](Session &session) { return session.open(location, limits); });
+    if (code != LDAP_SUCCESS)
+        m_session.reset();
+    return code;
+}
+
+void LdapDirectory::CloseRootDse()
+{
+    m_session.reset();
+}
+
+bool LdapDirectory::ReadDefaultNamingContext(QString *context)
+{
+    if (!m_session || m_session->namingContext.isEmpty())
+        return false;
+    *context = m_session->namingContext;
+    return true;
+}
+
+long LdapDirectory::findEntry(const QString &step, const QString &filter, QString *distinguishedName)
+{
+    if (m_session && m_session->namingContext.isEmpty())
+        return fail(step, LDAP_NO_SUCH_OBJECT, QStringLiteral("the root DSE names no defaultNamingContext"));
+    auto found = std::make_shared<QList<Entry>>();
+    const milliseconds limit = m_limits.operation;
+    const long code = runStep(step, [found, step, filter, limit](Session &session) {
+        return searchEntries(session.ld, step, session.namingContext, LDAP_SCOPE_SUBTREE, filter,
+                             {QStringLiteral("1.1")}, limit, found.get());
+    });
+    if (code != LDAP_SUCCESS)
+        return code;
+    if (found->isEmpty())
+        return fail(step, LDAP_NO_SUCH_OBJECT, QStringLiteral("no entry matches ") + filter);
+    *distinguishedName = found->first().distinguishedName;
+    return LDAP_SUCCESS;
+}
+
+long LdapDirectory::ComputerName(QString *distinguishedName)
+{
+    return findEntry(QStringLiteral("computer"),
+                     QStringLiteral("(&(objectCategory=computer)(sAMAccountName=%1))")
+                         .arg(escapedFilterValue(machineAccountName())),
+                     distinguishedName);
+}
+
+long LdapDirectory::UserName(QString *distinguishedName)
+{
+    const QString principal = TicketPrincipal();
+    if (principal.isEmpty())
+        return findEntry(QStringLiteral("user"),
+                         QStringLiteral("(&(objectCategory=person)(sAMAccountName=%1))")
+                             .arg(escapedFilterValue(loginAccountName())),
+                         distinguishedName);
+    return findEntry(QStringLiteral("user"),
+                     QStringLiteral("(&(objectCategory=person)(|(userPrincipalName=%1)(sAMAccountName=%2)))")
+                         .arg(escapedFilterValue(principal),
+                              escapedFilterValue(principal.section(QLatin1Char('@'), 0, 0))),
+                     distinguishedName);
+}
+
+long LdapDirectory::OpenSearch(const QString &distinguishedName, std::unique_ptr<ADSearch> *search)
+{
+    if (!m_session)
+        return fail(QStringLiteral("search"), LDAP_SERVER_DOWN, QStringLiteral("the directory is not open"));
+    *search = std::make_unique<LdapSearch>(this, distinguishedName);
+    return LDAP_SUCCESS;
+}
+
+long LdapDirectory::Search(const QString &base, const QString &filter, const QStringList &attributes,
+                           QList<ADRow> *rows)
+{
+    const QString step = QStringLiteral("search below ") + base;
+    auto found = std::make_shared<QList<Entry>>();
+    auto valueTypes = std::make_shared<std::shared_ptr<const AttributeValueTypes>>();
+    const milliseconds limit = m_limits.operation;
+    const long code =
+        runStep(step, [found, valueTypes, step, base, filter, attributes, limit](Session &session) {
+            const Outcome types = session.readValueTypes(limit);
+            if (types.code != LDAP_SUCCESS)
+                return types;
+            *valueTypes = session.valueTypes;
+            return searchEntries(session.ld, step, base, LDAP_SCOPE_SUBTREE, filter, attributes, limit, found.get());
+        });
+    if (code != LDAP_SUCCESS)
+        return code;
+    for (const Entry &entry : *found) {
+        ADRow row;
+        for (const auto &attribute : entry.attributes) {
+            const int type = (*valueTypes)->valueTypeOf(attribute.first);
+            QStringList values;
+            // Only strings are read as text; the rest is skipped unread.
+            if (IsStringValueType(type)) {
+                for (const QByteArray &value : attribute.second)
+                    values << QString::fromUtf8(value);
+            }
+            row.append({attribute.first, type, values});
+        }
+        rows->append(row);
+    }
+    return LDAP_SUCCESS;
+}
+
+QString LdapDirectory::LastError() const
+{
+    return m_lastError;
+}
+
+} // namespace tolvaren::adfs

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "tl_ad_directory.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace tolvaren::adfs {
+
+// How long the directory may take. A controller can be unreachable; the
+// queries run in the GUI thread, which must not freeze.
+struct DirectoryTimeLimits
+{
+    // To reach a server, and to find the controllers of a domain.
+    std::chrono::milliseconds network{3000};
+    // For the server to answer one bind or search.
+    std::chrono::milliseconds operation{5000};
+
+    // The most one step waits, whatever it blocks on.
+    std::chrono::milliseconds step() const { return network + 2 * operation; }
+};
+
+// The directory of this workstation over LDAP: found as the platform's tools
+// find it, bound with SASL (Kerberos credentials or the local socket's), TLS
+// certificates always verified. Result codes are LDAP result codes.
+class LdapDirectory : public ADDirectory
+{
+public:
+    // Defined with the implementation: the open connection, and what one
+    // step against it came to.
+    struct Session;
+    struct Outcome;
+
+    explicit LdapDirectory(DirectoryTimeLimits limits = {});
+    ~LdapDirectory() override;
+
+    long OpenRootDse() override;
+    void CloseRootDse() override;
+    bool ReadDefaultNamingContext(QString *context) override;
+    long ComputerName(QString *distinguishedName) override;
+    long UserName(QString *distinguishedName) override;
+    long OpenSearch(const QString &distinguishedName, std::unique_ptr<ADSearch> *search) override;
+    QString LastError() const override;
+
+    // One search below base, for the search objects this directory opens.
+    long Search(const QString &base, const QString &filter, const QStringList &attributes, QList<ADRow> *rows);
+
+private:
+    // Runs one step against the open directory, waiting at most the step's
+    // time; a step that is late leaves the session to itself.
+    long runStep(const QString &step, std::function<Outcome(Session &)> work);
+    // The distinguished name of the one entry below the naming context that
+    // the filter finds.
+    long findEntry(const QString &step, const QString &filter, QString *distinguishedName);
+    long fail(const QString &step, long code, const QString &text);
+
+    DirectoryTimeLimits m_limits;
+    std::shared_ptr<Session> m_session;
+    QString m_lastError;
+};
+
+} // namespace tolvaren::adfs

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+// Small pieces the test servers share: finding a system program, running it
+// to its end within a bound, a free loopback port, waiting for a port.
+namespace testservers {
+
+inline QString findTool(const QString &name)
+{
+    const QString onPath = QStandardPaths::findExecutable(name);
+    return onPath.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin"}) : onPath;
+}
+
+inline bool runTool(const QString &name, const QStringList &arguments,
+                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    tool.setStandardInputFile(QProcess::nullDevice());
+    tool.start(findTool(name), arguments);
+    return tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+// Free now; a server started on it right after gets it but for a race,
+// which its caller's retry covers.
+inline quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+inline bool waitForPort(quint16 port, const QProcess &server)
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (server.state() != QProcess::Running)
+                return true;
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            return socket.waitForConnected(200);
+        },
+        20000)
+        && server.state() == QProcess::Running;
+}
+
+// Ends a server this test started, bounded.
+inline void stop(QProcess &server)
+{
+    if (server.state() == QProcess::NotRunning)
+        return;
+    server.terminate();
+    if (!server.waitForFinished(10000)) {
+        server.kill();
+        server.waitForFinished(10000);
+    }
+}
+
+} // namespace testservers

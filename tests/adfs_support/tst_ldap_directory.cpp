@@ -1,0 +1,228 @@
+#include "tl_adfs_queries.h"
+#include "tl_ldap_directory.h"
+#include "tl_log_capture.h"
+#include "tl_loopback_https_server.h"
+#include "tl_test_directory_server.h"
+
+#include <QLocalServer>
+#include <QtTest>
+
+#include <ldap.h>
+
+using namespace tolvaren::adfs;
+
+// The queries against a directory server of the test's own, each case a way
+// this workstation can be configured to reach it.
+namespace {
+
+const QString kNoFile = QStringLiteral("/nonexistent/none");
+
+const QString kDomain = QStringLiteral(",OU=Workstations,DC=harbour,DC=example");
+
+void setLibraryDefault(int option, const QString &value)
+{
+    const QByteArray text = value.toUtf8();
+    QVERIFY(ldap_set_option(nullptr, option, value.isEmpty() ? nullptr : text.constData()) == LDAP_OPT_SUCCESS);
+}
+
+} // namespace
+
+class TestLdapDirectory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup() { SetADDirectory(nullptr); }
+
+    void computerGroups_data();
+    void computerGroups();
+    void userInformation_data();
+    void userInformation();
+    void aSilentServerIsADirectoryFailure();
+
+private:
+    // Points libldap's defaults and Kerberos at one road to the directory,
+    // as ldap.conf, krb5.conf, the ticket cache and the keytab would.
+    void configure(const QString &road);
+    QString strangerFile() const { return m_home.filePath("stranger.pem"); }
+
+    TestCertificates m_certificates{{QStringLiteral("localhost")}};
+    std::unique_ptr<TestKerberosRealm> m_realm;
+    std::unique_ptr<TestDirectoryServer> m_server;
+    QTemporaryDir m_home;
+};
+
+void TestLdapDirectory::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    // The machine's own configuration stays out; only what a road sets counts.
+    qunsetenv("LDAPNOINIT");
+    qputenv("HOME", m_home.path().toUtf8());
+    qputenv("LDAPCONF", kNoFile.toUtf8());
+    // The realm's service principal names the host as the URI does.
+    qputenv("LDAPSASL_NOCANON", "on");
+    QVERIFY2(m_certificates.isValid(), "the openssl program could not make the test certificates");
+    QFile stranger(strangerFile());
+    QVERIFY(stranger.open(QIODevice::WriteOnly) && stranger.write(m_certificates.stranger().toPem()) > 0);
+    m_realm = std::make_unique<TestKerberosRealm>(QStringList{"alex.moreno", "visitor"});
+    if (!m_realm->isRunning())
+        qWarning("%s: the Kerberos roads are skipped", qPrintable(m_realm->failure()));
+    m_server = std::make_unique<TestDirectoryServer>(m_certificates.authority(), m_certificates.server(),
+                                                     m_certificates.serverKey(), m_realm.get());
+    QVERIFY2(m_server->isRunning(), "the test's directory server (slapd) did not start");
+}
+
+void TestLdapDirectory::configure(const QString &road)
+{
+    const bool kerberos = road.startsWith(QLatin1String("kerberos"));
+    if (kerberos && !m_realm->isRunning())
+        QSKIP("no Kerberos realm of the test's own");
+    QString uri;
+    if (road == "socket")
+        uri = m_server->ldapiUri();
+    else if (kerberos)
+        uri = m_server->kerberosUri();
+    else if (road.startsWith(QLatin1String("ldaps")))
+        uri = m_server->ldapsUri();
+    else if (road == "StartTLS")
+        uri = m_server->startTlsUri();
+    setLibraryDefault(LDAP_OPT_URI, uri);
+
+    const bool tls = road.startsWith(QLatin1String("ldaps")) || road == "StartTLS";
+    const bool untrusted = road == "ldaps untrusted";
+    // The stranger's certificate as the only authority: the server's chain
+    // does not verify, though the configuration would let it pass.
+    setLibraryDefault(LDAP_OPT_X_TLS_CACERTFILE, untrusted ? strangerFile() : m_server->authorityFile());
+    setLibraryDefault(LDAP_OPT_X_TLS_CERTFILE, tls ? m_server->certificateFile() : QString());
+    setLibraryDefault(LDAP_OPT_X_TLS_KEYFILE, tls ? m_server->keyFile() : QString());
+    const int requirement = untrusted ? LDAP_OPT_X_TLS_ALLOW : LDAP_OPT_X_TLS_DEMAND;
+    QVERIFY(ldap_set_option(nullptr, LDAP_OPT_X_TLS_REQUIRE_CERT, &requirement) == LDAP_OPT_SUCCESS);
+    // The new files take effect in a new context, as at a new start.
+    const int client = 0;
+    ldap_set_option(nullptr, LDAP_OPT_X_TLS_NEWCTX, &client);
+
+    const QString user = road == "kerberos visitor" ? "visitor" : "alex.moreno";
+    qputenv("KRB5_CONFIG", (kerberos ? m_realm->config() : kNoFile).toUtf8());
+    qputenv("KRB5CCNAME", (kerberos ? m_realm->ticketCache(user) : "FILE:" + kNoFile).toUtf8());
+    qputenv("KRB5_KTNAME", (kerberos ? "FILE:" + m_realm->machineKeytab() : "FILE:" + kNoFile).toUtf8());
+}
+
+void TestLdapDirectory::computerGroups_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("computerDn");
+    QTest::addColumn<QStringList>("groups");
+    // Fragments of the one warning line, where one is expected.
+    QTest::addColumn<QStringList>("warning");
+
+    const QString host = "cn=" + TestDirectoryServer::hostAccount() + kDomain;
+    const QStringList hostGroups{"CN=Tolvaren Workstations,OU=Groups,DC=harbour,DC=example",
+                                 "CN=Front Office PCs,OU=Groups,DC=harbour,DC=example"};
+    QTest::newRow("outside any domain") << "outside" << false << "" << QStringList()
+                                        << QStringList{"GetADComputerGroups failed: handle:", "2147943755",
+                                                       "error:", "finding the directory: no directory:"};
+    QTest::newRow("local socket, by host name") << "socket" << true << host << hostGroups << QStringList();
+    QTest::newRow("ticket, machine account of the keytab")
+        << "kerberos" << true << "cn=WS-042" + kDomain
+        << QStringList{"CN=Front Office PCs,OU=Groups,DC=harbour,DC=example",
+                       "CN=Kiosk PCs,OU=Groups,DC=harbour,DC=example",
+                       "CN=Tolvaren Workstations,OU=Groups,DC=harbour,DC=example"}
+        << QStringList();
+    QTest::newRow("no readable naming context") << "kerberos visitor" << true << "" << QStringList() << QStringList();
+    QTest::newRow("ldaps, client certificate") << "ldaps" << true << host << hostGroups << QStringList();
+    QTest::newRow("StartTLS, client certificate") << "StartTLS" << true << host << hostGroups << QStringList();
+    QTest::newRow("certificate not trusted, though allowed")
+        << "ldaps untrusted" << false << "" << QStringList()
+        << QStringList{"GetADComputerGroups failed: handle:", "-1", "error:", "bind (EXTERNAL) at ldaps://",
+                       "Can't contact LDAP server"};
+}
+
+void TestLdapDirectory::computerGroups()
+{
+    QFETCH(QString, road);
+    QFETCH(bool, found);
+    QFETCH(QString, computerDn);
+    QFETCH(QStringList, groups);
+    QFETCH(QStringList, warning);
+    configure(road);
+    SetADDirectory(std::make_unique<LdapDirectory>());
+    LogCapture log;
+    QString dn;
+    QStringList memberOf;
+    const bool answered = GetADComputerGroups(&dn, &memberOf);
+    QVERIFY2(answered == found, qPrintable(log.lines().join('\n')));
+    QCOMPARE(dn, computerDn);
+    QCOMPARE(memberOf, groups);
+    if (!warning.isEmpty())
+        QVERIFY2(log.matching(warning).size() == 1, qPrintable(log.lines().join('\n')));
+}
+
+void TestLdapDirectory::userInformation_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QStringList>("attributes");
+    // Attribute name, then "multi" or "single".
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("one and two values") << "socket" << QStringList{"mail", "proxyAddresses"}
+                                        << QStringList{"mail:single", "memberOf:multi", "proxyAddresses:multi"};
+    QTest::newRow("number, octets and time left out") << "socket"
+                                                      << QStringList{"logonCount", "objectSid", "whenCreated"}
+                                                      << QStringList{"memberOf:multi"};
+    QTest::newRow("memberOf not asked twice") << "socket" << QStringList{"memberOf", "mail"}
+                                              << QStringList{"mail:single", "memberOf:multi"};
+    QTest::newRow("every string attribute")
+        << "socket" << QStringList()
+        << QStringList{"cn:single", "mail:single", "memberOf:multi", "objectCategory:single",
+                       "proxyAddresses:multi", "sAMAccountName:single", "userPrincipalName:single"};
+    QTest::newRow("user of the ticket") << "kerberos" << QStringList{"mail"}
+                                        << QStringList{"mail:single", "memberOf:multi"};
+    QTest::newRow("outside any domain") << "outside" << QStringList{"mail"} << QStringList();
+}
+
+void TestLdapDirectory::userInformation()
+{
+    QFETCH(QString, road);
+    QFETCH(QStringList, attributes);
+    QFETCH(QStringList, expected);
+    configure(road);
+    SetADDirectory(std::make_unique<LdapDirectory>());
+    const ADUserInfoMap map = GetADUserInformations(attributes);
+    QStringList described;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        described << it.key() + (it.value().multi_valued ? ":multi" : ":single");
+    QCOMPARE(described, expected);
+    if (map.contains("memberOf"))
+        QCOMPARE(map["memberOf"].values,
+                 (QStringList{"CN=Teachers,OU=Groups,DC=harbour,DC=example",
+                              "CN=Tolvaren Users,OU=Groups,DC=harbour,DC=example"}));
+    if (map.contains("mail"))
+        QCOMPARE(map["mail"].values, QStringList{"alex.moreno@harbour.example"});
+}
+
+void TestLdapDirectory::aSilentServerIsADirectoryFailure()
+{
+    // A server that takes the connection and never answers.
+    QLocalServer silent;
+    QVERIFY(silent.listen(m_home.filePath("silent")));
+    configure("outside");
+    setLibraryDefault(LDAP_OPT_URI,
+                      "ldapi://" + QString::fromUtf8(QUrl::toPercentEncoding(silent.fullServerName())) + "/");
+    DirectoryTimeLimits limits;
+    limits.network = std::chrono::milliseconds(500);
+    limits.operation = std::chrono::milliseconds(500);
+    SetADDirectory(std::make_unique<LdapDirectory>(limits));
+    LogCapture log;
+    QString dn;
+    QStringList groups;
+    QVERIFY(!GetADComputerGroups(&dn, &groups));
+    QVERIFY2(log.matching({"GetADComputerGroups failed: handle:", "-5", "error:", "Timed out"}).size() == 1,
+             qPrintable(log.lines().join('\n')));
+    QVERIFY(GetADUserInformations({"mail"}).isEmpty());
+    QCOMPARE(log.matching({"ADsOpenObject failed: handle:", "-5", "error:", "Timed out"}).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestLdapDirectory)
+#include "tst_ldap_directory.moc"
