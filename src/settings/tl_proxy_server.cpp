@@ -26,6 +26,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSslConfiguration>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -311,7 +312,7 @@ QString TLProxyServer::MissingFromManualProxy() const
 void TLProxyServer::UpdateButtonsEnabled()
 {
     save_button_->SetEnabled(MissingFromManualProxy().isEmpty());
-    test_button_->SetEnabled(!pending_reply_);
+    test_button_->SetEnabled(!TestRunning());
 }
 
 void TLProxyServer::onNoProxyClicked(bool checked)
@@ -371,6 +372,7 @@ void TLProxyServer::closeEvent(QCloseEvent *event)
 {
     // A test under way ends with the dialog and shows nothing.
     test_timer_->stop();
+    delete pending_tunnel_;
     if (pending_reply_) {
         disconnect(pending_reply_->manager(), nullptr, this, nullptr);
         pending_reply_->abort();
@@ -405,6 +407,50 @@ void TLProxyServer::onTestProxyServer()
         proxy.setPassword(password_edit_->text().trimmed());
     }
 
+    test_end_ = TestEnd::Reply;
+    test_timer_->start(g_testTimeoutMs);
+    OpenTestTunnel(proxy, address);
+    TL_LOG_INFO << "exit";
+}
+
+bool TLProxyServer::TestRunning() const
+{
+    return pending_tunnel_ || pending_reply_;
+}
+
+void TLProxyServer::OpenTestTunnel(const QNetworkProxy &proxy, const QUrl &address)
+{
+    auto *tunnel = new QTcpSocket(this);
+    pending_tunnel_ = tunnel;
+    tunnel->setProxy(proxy);
+    connect(tunnel, &QTcpSocket::connected, this, [this, tunnel, proxy, address] {
+        pending_tunnel_ = nullptr;
+        tunnel->abort();
+        tunnel->deleteLater();
+        SendTestRequest(proxy, address);
+    });
+    connect(tunnel, &QTcpSocket::errorOccurred, this, [this, tunnel, proxy, address](QAbstractSocket::SocketError error) {
+        if (pending_tunnel_ != tunnel)
+            return;
+        pending_tunnel_ = nullptr;
+        tunnel->deleteLater();
+        TL_LOG_INFO << "tunnel:" << QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(error);
+        if (error == QAbstractSocket::ProxyConnectionClosedError) {
+            test_end_ = TestEnd::ProxyClosed;
+            EndTest(tr("Failed to connect to the proxy server.") + FailureReason(nullptr));
+        } else if (error == QAbstractSocket::ProxyAuthenticationRequiredError) {
+            test_end_ = TestEnd::CredentialsRefused;
+            EndTest(tr("Failed to connect to the proxy server.") + FailureReason(nullptr));
+        } else {
+            // The request names every other failure as it always did.
+            SendTestRequest(proxy, address);
+        }
+    });
+    tunnel->connectToHost(address.host(), static_cast<quint16>(address.port(443)));
+}
+
+void TLProxyServer::SendTestRequest(const QNetworkProxy &proxy, const QUrl &address)
+{
     QNetworkRequest request(address);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);
@@ -414,27 +460,28 @@ void TLProxyServer::onTestProxyServer()
     connect(manager, &QNetworkAccessManager::authenticationRequired, this, &TLProxyServer::onAuthenticationRequired);
     connect(manager, &QNetworkAccessManager::proxyAuthenticationRequired, this,
             &TLProxyServer::onProxyAuthenticationRequired);
-    test_end_ = TestEnd::Reply;
     connect(manager, &QNetworkAccessManager::finished, this, &TLProxyServer::onPostReply);
     manager->setProxy(proxy);
     pending_reply_ = manager->get(request);
-    test_timer_->start(g_testTimeoutMs);
-    TL_LOG_INFO << "exit";
 }
 
 void TLProxyServer::onPostReply(QNetworkReply *reply)
 {
     pending_reply_ = nullptr;
-    UpdateButtonsEnabled();
-    test_timer_->stop();
     TL_LOG_INFO << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
     // An error status of the server counts as an error of the reply too.
     const bool failed = reply->error() != QNetworkReply::NoError;
     // Each test's manager goes with its result.
     reply->manager()->deleteLater();
     reply->deleteLater();
-    const QString text = failed ? tr("Failed to connect to the proxy server.") + FailureReason(reply)
-                                : tr("Successfully connected.");
+    EndTest(failed ? tr("Failed to connect to the proxy server.") + FailureReason(reply)
+                   : tr("Successfully connected."));
+}
+
+void TLProxyServer::EndTest(const QString &text)
+{
+    UpdateButtonsEnabled();
+    test_timer_->stop();
     ShowModalMessageBox(tr("Notification"), text, QMessageBox::Ok, this);
 }
 
@@ -444,13 +491,14 @@ QString TLProxyServer::FailureReason(const QNetworkReply *reply) const
         return QLatin1Char(' ') + tr("The proxy server refused the user name or password.");
     if (test_end_ == TestEnd::TimedOut)
         return QLatin1Char(' ') + tr("The proxy server did not answer in time.");
+    if (test_end_ == TestEnd::ProxyClosed || reply->error() == QNetworkReply::ProxyConnectionClosedError)
+        return QLatin1Char(' ') + tr("The proxy server closed the connection.");
     if (ProxyAnsweredWithAnError(reply))
         return QLatin1Char(' ') + tr("The proxy server was reached but answered with an error.");
     switch (reply->error()) {
     case QNetworkReply::ProxyAuthenticationRequiredError:
         return QLatin1Char(' ') + tr("The proxy server refused the user name or password.");
     case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::UnknownProxyError:
@@ -490,6 +538,10 @@ void TLProxyServer::onAuthenticationRequired(QNetworkReply *, QAuthenticator *au
 void TLProxyServer::onNetTimerOut()
 {
     test_end_ = TestEnd::TimedOut;
-    if (pending_reply_)
+    if (pending_tunnel_) {
+        delete pending_tunnel_;
+        EndTest(tr("Failed to connect to the proxy server.") + FailureReason(nullptr));
+    } else if (pending_reply_) {
         pending_reply_->abort();
+    }
 }

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QNetworkProxy;
 class QRadioButton;
+class QTcpSocket;
 class QTimer;
 class TLLineEdit;
 
@@ -54,7 +55,7 @@ protected:
 
 private:
     // How a connection test ended when its reply did not say it all.
-    enum class TestEnd { Reply, CredentialsRefused, TimedOut };
+    enum class TestEnd { Reply, CredentialsRefused, ProxyClosed, TimedOut };
 
     // What a manual proxy still lacks, as the user is asked for it; empty
     // when it has a host and a usable port, or no manual proxy is chosen.
@@ -66,6 +67,15 @@ private:
     // What failed, said after the failure text: the proxy, its
     // authentication, the service's host or its certificate.
     QString FailureReason(const QNetworkReply *reply) const;
+    // The test's first step: the tunnel to the service's host. A proxy that
+    // closes the connection before it answers, or refuses the credentials,
+    // ends the test at once (the access manager waits for the timer on such
+    // a close); otherwise the request follows.
+    void OpenTestTunnel(const QNetworkProxy &proxy, const QUrl &address);
+    void SendTestRequest(const QNetworkProxy &proxy, const QUrl &address);
+    bool TestRunning() const;
+    // Enables the test again and shows the result's text.
+    void EndTest(const QString &text);
 
     QRadioButton *direct_button_;
     QRadioButton *manual_button_;
@@ -80,6 +90,7 @@ private:
     BasicButton *test_button_;
     BasicButton *save_button_;
     QTimer *test_timer_;
+    QPointer<QTcpSocket> pending_tunnel_;
     QPointer<QNetworkReply> pending_reply_;
     TestEnd test_end_ = TestEnd::Reply;
     ProxyServerSettings working_;

@@ -466,6 +466,7 @@ private slots:
         QTest::newRow("closed port") << "closed" << "The proxy server could not be reached or refused the connection.";
         QTest::newRow("proxy that answers 502") << "bad gateway" << "The proxy server was reached but answered with an error.";
         QTest::newRow("proxy that never answers") << "silent" << "The proxy server did not answer in time.";
+        QTest::newRow("proxy that closes the connection at once") << "closing" << "The proxy server closed the connection.";
         QTest::newRow("service with an untrusted certificate") << "relaying" << "The service's certificate is not trusted.";
     }
 
@@ -481,11 +482,14 @@ private slots:
         silent.answers = false;
         TestHttpProxy badGateway(m_service->serverPort());
         badGateway.failure = "502 Bad Gateway";
+        TestHttpProxy closing(m_service->serverPort());
+        closing.closesAtOnce = true;
         QTcpServer closed;
         closed.listen(QHostAddress::LocalHost);
         const quint16 port = proxy == "closed" ? closed.serverPort()
             : proxy == "silent"                ? silent.serverPort()
             : proxy == "bad gateway"           ? badGateway.serverPort()
+            : proxy == "closing"               ? closing.serverPort()
                                                : relaying.serverPort();
         closed.close();
         if (proxy == "silent")

@@ -98,6 +98,8 @@ public:
     // The answer to every request the proxy accepts ("502 Bad Gateway", say)
     // in place of relaying it; none when empty.
     QByteArray failure;
+    // Closes the connection as soon as a request has come, answering nothing.
+    bool closesAtOnce = false;
 
 protected:
     void serve(QTcpSocket *socket) override
@@ -143,8 +145,12 @@ private:
                 forwarded += line + "\r\n";
             }
         }
-        tunnel.accepted = credentialsAccepted(tunnel.user, tunnel.password);
+        tunnel.accepted = !closesAtOnce && credentialsAccepted(tunnel.user, tunnel.password);
         tunnels << tunnel;
+        if (closesAtOnce) {
+            socket->disconnectFromHost();
+            return;
+        }
         if (!tunnel.accepted) {
             socket->write("HTTP/1.1 407 Proxy Authentication Required\r\n"
                           "Proxy-Authenticate: Basic realm=\"test proxy\"\r\n"
