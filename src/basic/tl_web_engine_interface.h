@@ -29,6 +29,9 @@ public:
     // The page refused the certificate of the host (once per host and page
     // load), after the engine's call has returned: the user is told.
     virtual void CertificateRefused(const QString &host, const QString &description) = 0;
+    // The proxy refused the saved user name or password just now (once per
+    // refusal, not for each page that follows): the user is told.
+    virtual void ProxyRefusedCredentials() = 0;
 
 protected:
     ~TLWebEngineHost() = default;

@@ -217,6 +217,15 @@ bool TLWebView::ProxyCredentials(QString *user, QString *password)
     return true;
 }
 
+void TLWebView::ProxyRefusedCredentials()
+{
+    // Over the window that shows the page, as the certificate's box.
+    ShowModalMessageBox(tr("Notification"),
+                        tr("Failed to connect to the proxy server.") + QLatin1Char(' ') +
+                            tr("The proxy server refused the user name or password."),
+                        QMessageBox::Ok, window());
+}
+
 void TLWebView::CertificateRefused(const QString &host, const QString &description)
 {
     // Over the window that shows the page, without holding it.

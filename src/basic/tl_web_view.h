@@ -68,6 +68,7 @@ private:
     void NavigationRequested(const QUrl &url, int type, bool isMainFrame) override;
     bool ProxyCredentials(QString *user, QString *password) override;
     void CertificateRefused(const QString &host, const QString &description) override;
+    void ProxyRefusedCredentials() override;
 
     // The engine's view while it lives: the module deletes every view of
     // its own as the application quits.

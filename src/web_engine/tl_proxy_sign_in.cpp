@@ -106,7 +106,7 @@ void SignIn(QObject *owner, QWebEngineProfile *profile, const QNetworkProxy &pro
     // Asked once per user name and password: a proxy backed by a directory
     // may lock the account after a few refusals.
     if (g_refused.contains(proxy)) {
-        then(true);
+        then(false);
         return;
     }
     TL_LOG_INFO << "signing the web engine in to the proxy" << proxy.hostName() << proxy.port();
@@ -114,8 +114,11 @@ void SignIn(QObject *owner, QWebEngineProfile *profile, const QNetworkProxy &pro
     CheckCredentials(owner, proxy, [alive, profile, proxy, then](CheckOutcome outcome) {
         if (outcome == CheckOutcome::Refused) {
             TL_LOG_WARN << "the proxy refused the user name or password:" << proxy.hostName() << proxy.port();
-            g_refused << proxy;
-            then(true);
+            // Pages that asked at the same time share the one refusal.
+            const bool first = !g_refused.contains(proxy);
+            if (first)
+                g_refused << proxy;
+            then(first);
             return;
         }
         // A proxy that does not answer here would not answer the engine either.
@@ -163,13 +166,13 @@ public:
 } // namespace
 
 void SignInToProxyThen(QObject *owner, QWebEngineProfile *profile,
-                       const std::function<void(bool credentialsRefused)> &then)
+                       const std::function<void(bool credentialsRefusedNow)> &then)
 {
     // The owner's children may still report while it is being destroyed.
     const QPointer<QObject> alive(owner);
-    const auto whileAlive = [alive, then](bool credentialsRefused) {
+    const auto whileAlive = [alive, then](bool credentialsRefusedNow) {
         if (alive)
-            then(credentialsRefused);
+            then(credentialsRefusedNow);
     };
     const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
     if (g_noticedProxy == proxy) {

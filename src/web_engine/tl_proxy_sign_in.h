@@ -24,12 +24,13 @@ class QWebEngineProfile;
 // tunnel. Credentials the proxy refused are not tried again until they change.
 //
 // `then` runs once that is over (at once when nothing is needed), told
-// whether the proxy refused the credentials (now or before); a proxy that never answers holds
+// whether the proxy refused the credentials just now: a refusal is told once,
+// not again for each page that follows it. A proxy that never answers holds
 // it up for a bounded time only. What this makes belongs to `owner` (the view
 // that loads): pages must be gone before the engine's profile is, and
 // nothing runs once the owner has gone.
 void SignInToProxyThen(QObject *owner, QWebEngineProfile *profile,
-                       const std::function<void(bool credentialsRefused)> &then);
+                       const std::function<void(bool credentialsRefusedNow)> &then);
 
 // Keeps the page's requests away from a proxy that refused the credentials
 // it has now: the engine would offer them again at each refusal. Addresses

@@ -8,7 +8,6 @@
 #include "tl_web_engine_profile.h"
 
 #include <QAuthenticator>
-#include <QMessageBox>
 #include <QMetaEnum>
 #include <QWebEngineCertificateError>
 #include <QWebEngineProfile>
@@ -58,16 +57,6 @@ bool TLWebEnginePage::certificateError(const QWebEngineCertificateError &error)
             this, [this, host, description] { host_->CertificateRefused(host, description); }, Qt::QueuedConnection);
     }
     return false;
-}
-
-void TLWebEnginePage::TellProxyRefusedCredentials()
-{
-    auto *box = new QMessageBox(QMessageBox::Critical, tr("Notification"),
-                                tr("Failed to connect to the proxy server.") + QLatin1Char(' ') +
-                                    tr("The proxy server refused the user name or password."),
-                                QMessageBox::Ok, view());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }
 
 void TLWebEnginePage::slotProxyAuthenticationRequired(QUrl requestUrl, QAuthenticator *authenticator,

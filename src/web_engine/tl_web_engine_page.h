@@ -20,10 +20,6 @@ public:
     explicit TLWebEnginePage(TLWebEngineHost *host, QObject *parent = nullptr);
     ~TLWebEnginePage() override;
 
-    // The engine fails the page's requests through the proxy without a word
-    // when the proxy refuses the credentials: the user is told here.
-    void TellProxyRefusedCredentials();
-
 signals:
     void navigationFormSubmitted(QUrl url, QWebEnginePage::NavigationType type, bool isMainFrame);
 

@@ -13,6 +13,7 @@
 
 TLWebEngineView::TLWebEngineView(QWidget *parent, TLWebEngineHost *host)
     : QWebEngineView(parent)
+    , host_(host)
     , page_(new TLWebEnginePage(host, this))
 {
     DeleteBeforeTheProfile(this);
@@ -49,10 +50,10 @@ TLWebEngineView::~TLWebEngineView() = default;
 
 void TLWebEngineView::Load(const QUrl &url)
 {
-    SignInToProxyThen(this, page_->profile(), [this, url](bool credentialsRefused) {
+    SignInToProxyThen(this, page_->profile(), [this, url](bool credentialsRefusedNow) {
         // What the page has of its own still shows; the user learns why the rest does not.
-        if (credentialsRefused)
-            page_->TellProxyRefusedCredentials();
+        if (credentialsRefusedNow)
+            host_->ProxyRefusedCredentials();
         load(url);
     });
 }

@@ -35,6 +35,7 @@ public:
     TLWebEnginePage *Page() const { return page_; }
 
 private:
+    TLWebEngineHost *host_;
     TLWebEnginePage *page_;
     QWebChannel *channel_ = nullptr;
 };

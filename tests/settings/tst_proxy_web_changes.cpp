@@ -1,11 +1,13 @@
 #include "tl_loopback_https_server.h"
+#include "tl_message_box_modal.h"
 #include "tl_proxy_settings.h"
 #include "tl_set_xmpp_proxy_server.h"
 #include "tl_settings_test_support.h"
 #include "tl_test_proxies.h"
+#include "tl_text_highly_adaptive.h"
 #include "tl_web_view.h"
 
-#include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -27,16 +29,21 @@ void useProxy(int serverType, quint16 port, const QString &user = QString(), con
     ApplyProxyServerSettings(settings);
 }
 
-// The boxes shown over the pages, as "title: text", each closed once read.
-QStringList takeShownBoxes()
+// The client's boxes shown, as "title: text", each closed once read; one
+// that is not with the page's window, or not whole on the screen, says so.
+QStringList takeShownBoxes(const TLWebView &view)
 {
     QStringList seen;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(widget);
-        if (box && box->isVisible()) {
-            seen << box->windowTitle() + QStringLiteral(": ") + box->text();
-            box->close();
-        }
+        auto *box = qobject_cast<UI_MessageBoxModal *>(widget);
+        if (!box || !box->isVisible())
+            continue;
+        QString shown = box->windowTitle() + QStringLiteral(": ") + box->findChild<TLTextHighlyAdaptive *>()->toPlainText();
+        if (box->parentWidget() != view.window() || !screen.contains(box->frameGeometry()))
+            shown += QStringLiteral(" (elsewhere)");
+        seen << shown;
+        box->close();
     }
     return seen;
 }
@@ -105,12 +112,12 @@ private slots:
         TLWebView view;
         useProxy(0, proxy.serverPort(), "ann", "wrong");
         QVERIFY(loads(view, page));
-        QCOMPARE(takeShownBoxes(), QStringList{"Notification: Failed to connect to the proxy server. "
-                                               "The proxy server refused the user name or password."});
+        QCOMPARE(takeShownBoxes(view), QStringList{"Notification: Failed to connect to the proxy server. "
+                                                   "The proxy server refused the user name or password."});
         useProxy(0, proxy.serverPort(), "ann", "s3cret");
         proxy.tunnels.clear();
         QVERIFY(loads(view, page));
-        QVERIFY(takeShownBoxes().isEmpty());
+        QVERIFY(takeShownBoxes(view).isEmpty());
         QStringList reached;
         for (const ProxyTunnel &tunnel : proxy.tunnels) {
             if (tunnel.accepted && tunnel.target.startsWith(QLatin1String("pictures.test")))
@@ -121,7 +128,8 @@ private slots:
 
     // A proxy that refuses the saved password is offered it once, not again
     // at each page or resource (a proxy backed by a directory may lock the
-    // account); the user is told at each page. New credentials are tried once.
+    // account); the user is told once for the refusal, not by each view
+    // opened after it. New credentials are tried once, and told once.
     void refusedCredentialsAreOfferedOncePerChange()
     {
         LoopbackHttpServer pictures;
@@ -136,17 +144,19 @@ private slots:
                 count += tunnel.password == password ? 1 : 0;
             return count;
         };
-        TLWebView view;
         const QString told = QStringLiteral("Notification: Failed to connect to the proxy server. "
                                             "The proxy server refused the user name or password.");
         for (const QString &password : {QStringLiteral("wrong"), QStringLiteral("still wrong")}) {
             useProxy(0, proxy.serverPort(), "ann", password);
             for (int opening = 1; opening <= 2; ++opening) {
-                QVERIFY(loads(view, page));
-                QCOMPARE(takeShownBoxes(), QStringList{told});
+                TLWebView opened;
+                opened.show();
+                QVERIFY(loads(opened, page));
+                QCOMPARE(takeShownBoxes(opened), opening == 1 ? QStringList{told} : QStringList());
             }
             QCOMPARE(offered(password), 1);
         }
+        TLWebView view;
         // Loopback addresses never go through a proxy and still load.
         LoopbackHttpServer site;
         site.replyContentType = "text/html";
@@ -155,7 +165,7 @@ private slots:
         QString html;
         view.ToHtml([&html](const QString &text) { html = text; });
         QTRY_VERIFY_WITH_TIMEOUT(html.contains(QStringLiteral("Not through the proxy")), 10000);
-        takeShownBoxes();
+        QVERIFY(takeShownBoxes(view).isEmpty());
     }
 };
 

@@ -33,6 +33,7 @@ public:
     {
         refusals << host + QStringLiteral(": ") + description;
     }
+    void ProxyRefusedCredentials() override {}
 };
 
 // Exposes the navigation hook the engine calls.
