@@ -555,10 +555,10 @@ void TLContact::isItemSelect(QTreeWidgetItem *item, int state)
 
 void TLContact::onIsMemberChecked(quint64 id, bool checked)
 {
-    // The own locked rows show the box too; being locked, they change no
-    // choice and no count.
+    // The own locked rows, which have no box, get one in the new state;
+    // being locked, they change no choice and no count.
     for (QTreeWidgetItem *row : memberItems.values(id)) {
-        if (IsChecked(row) == checked)
+        if (row->data(kText, Qt::CheckStateRole).isValid() && IsChecked(row) == checked)
             continue;
         row->setCheckState(kText, checked ? Qt::Checked : Qt::Unchecked);
         onItemClickedProcess(row, false);

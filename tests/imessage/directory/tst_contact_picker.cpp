@@ -87,6 +87,7 @@ private slots:
     void departmentChecksAndUnchecks();
     void selectAllClearedLeavesNobody();
     void searchSwapsTheTree();
+    void ownEntryInTheSearchList_data();
     void ownEntryInTheSearchList();
     void syncDownloadsAndRebuilds();
     void theGuideStaysAboveThePicker();
@@ -380,27 +381,42 @@ void TestContactPicker::searchSwapsTheTree()
     QCOMPARE(picker.SearchList()->ShownCount(), 0);
 }
 
+void TestContactPicker::ownEntryInTheSearchList_data()
+{
+    QTest::addColumn<bool>("preselected");
+    QTest::addColumn<Qt::CheckState>("first");
+    QTest::newRow("not chosen before") << false << Qt::Checked;
+    QTest::newRow("preselected by the caller") << true << Qt::Unchecked;
+}
+
 void TestContactPicker::ownEntryInTheSearchList()
 {
+    QFETCH(bool, preselected);
+    QFETCH(Qt::CheckState, first);
+    const Qt::CheckState second = first == Qt::Checked ? Qt::Unchecked : Qt::Checked;
     TLContact picker(nullptr, 1);
+    if (preselected)
+        picker.selectedMembers.insert(kAlex, Member(kAlex, "Alex Moreno"));
     Load(picker);
+    const QString countShown = picker.CountLabel()->text();
+    const SupGroupMemberMap chosen = picker.selectedMembers;
     picker.onSearchingInfo("alex");
     TLContactSearchItem *own = picker.SearchList()->ItemOf(kAlex);
     QVERIFY(own);
     QVERIFY(!own->CheckBox()->isVisibleTo(own));
     QSignalSpy checked(picker.SearchList(), &TLContactSearchUI::SigIsMemberChecked);
     // Each click gives the own tree rows a visible box in the new state; they
-    // stay locked, and nothing is chosen or counted.
-    for (const Qt::CheckState state : {Qt::Checked, Qt::Unchecked}) {
+    // stay locked, and no choice or count changes.
+    for (const Qt::CheckState state : {first, second}) {
         own->onMemberNameClicked();
-        QCOMPARE(checked.count(), state == Qt::Checked ? 1 : 2);
+        QCOMPARE(checked.last().at(1).toBool(), state == Qt::Checked);
         for (QTreeWidgetItem *row : picker.RowsOf(kAlex)) {
             QCOMPARE(row->data(0, Qt::CheckStateRole).toInt(), int(state));
             QCOMPARE(picker.RecordedState(row), 2);
         }
-        QVERIFY(picker.CheckedMembers().isEmpty());
-        QVERIFY(picker.selectedMembers.isEmpty());
-        QVERIFY(picker.CountLabel()->text().isEmpty());
+        QCOMPARE(picker.CheckedMembers().size(), preselected ? 1 : 0);
+        QCOMPARE(picker.selectedMembers.keys(), chosen.keys());
+        QCOMPARE(picker.CountLabel()->text(), countShown);
     }
 }
 
