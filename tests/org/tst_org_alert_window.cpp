@@ -25,12 +25,14 @@
 #include "tl_text_highly_adaptive.h"
 #include "ui_map_download_guide.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -89,6 +91,7 @@ private slots:
     void itemTexts();
     void aLongAlertTextKeepsItsItemShort_data();
     void aLongAlertTextKeepsItsItemShort();
+    void stackedMarksStayInTheirField();
     void seeMoreOpensUnitDetails();
     void permissions_data();
     void permissions();
@@ -318,6 +321,56 @@ void TestOrgAlertWindow::aLongAlertTextKeepsItsItemShort()
              qPrintable(QStringLiteral("%1 beside %2").arg(cut->height()).arg(whole->height())));
 }
 
+// Marks stacked on a letter reach far above and below its line: the field
+// paints within its own lines, so the fields around it look as they do
+// beside a plain action.
+void TestOrgAlertWindow::stackedMarksStayInTheirField()
+{
+    openWindow();
+    QString marked;
+    for (const QChar letter : QStringLiteral("Hold"))
+        marked += letter + QString(25, QChar(0x0301)) + QString(25, QChar(0x0316));
+    const auto raise = [this](const QString &action) {
+        return qint64(m_standIn
+                          .control(QJsonObject{{"op", "peer"},
+                                               {"account", "jamie.chen"},
+                                               {"action", "org_alert"},
+                                               {"alert_type", "Lockdown"},
+                                               {"alert_action", action},
+                                               {"alert_info", "Stay inside"}})
+                          .value("alert_id")
+                          .toDouble());
+    };
+    const qint64 markedId = raise(marked);
+    const qint64 plainId = raise("Hold");
+    QVERIFY(markedId != 0 && plainId != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(m_window, markedId) && ItemOf(m_window, plainId), 30000);
+    // Each paragraph of the item's text as painted, by its text.
+    const auto paragraphs = [](UI_OrgAlertItem *item) {
+        TLTextHighlyAdaptive *view = item->TextView();
+        const QImage painted = view->viewport()->grab().toImage();
+        QList<QPair<QString, QImage>> parts;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            const QRectF lines = view->document()->documentLayout()->blockBoundingRect(block);
+            const QRect own(QPoint(0, qRound(lines.top())), QPoint(painted.width() - 1, qRound(lines.bottom()) - 1));
+            parts << qMakePair(block.text(), painted.copy(own));
+        }
+        return parts;
+    };
+    const QList<QPair<QString, QImage>> beside = paragraphs(ItemOf(m_window, markedId));
+    const QList<QPair<QString, QImage>> plain = paragraphs(ItemOf(m_window, plainId));
+    QCOMPARE(beside.size(), plain.size());
+    int compared = 0;
+    for (int part = 0; part < plain.size(); ++part) {
+        // The action itself, and a time that ticked between the two alerts.
+        if (beside.at(part).first != plain.at(part).first)
+            continue;
+        QVERIFY2(beside.at(part).second == plain.at(part).second, qPrintable(plain.at(part).first));
+        ++compared;
+    }
+    QVERIFY2(compared >= plain.size() - 2, qPrintable(QString::number(compared)));
+}
+
 void TestOrgAlertWindow::seeMoreOpensUnitDetails()
 {
     openWindow();
@@ -432,8 +485,9 @@ void TestOrgAlertWindow::releaseRoundTrip()
 }
 
 // The release asks about the alert by its crisis, which can be of any
-// length: the window keeps to the screen, its text scrolling within it, and
-// its input and buttons stay in view.
+// length: the window keeps to the screen, its text scrolling within it, the
+// crisis cut so that the question keeps its end, and its input and buttons
+// stay in view.
 void TestOrgAlertWindow::aLongCrisisKeepsTheReleaseWindowOnTheScreen_data()
 {
     QTest::addColumn<QString>("crisis");
@@ -462,6 +516,7 @@ void TestOrgAlertWindow::aLongCrisisKeepsTheReleaseWindowOnTheScreen()
     QVERIFY2(comment->height() <= workArea.height(),
              qPrintable(QStringLiteral("%1 of %2").arg(comment->height()).arg(workArea.height())));
     QVERIFY(comment->TextView()->toPlainText().startsWith("Are you sure you want to release this Alert [Lockdown"));
+    QVERIFY2(comment->TextView()->toPlainText().endsWith("...] ?"), qPrintable(comment->TextView()->toPlainText().right(40)));
     QCOMPARE(comment->TextView()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     for (QWidget *shown : {static_cast<QWidget *>(comment->Input()),
                            static_cast<QWidget *>(comment->findChild<QPushButton *>("release_confirm_btn"))})
