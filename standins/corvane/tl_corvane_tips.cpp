@@ -169,6 +169,13 @@ private:
         return false;
     }
 
+    // The one who filed a report has nothing to read in it, whatever others
+    // do with it: its unread marks are for those who handle the reports.
+    bool readBySignedIn(const QJsonObject &report) const
+    {
+        return idValue(report.value(QLatin1String("send_id"))) == userId() || readBy(report, state().account());
+    }
+
     // What a report-details answer says of a report: its state (1 new,
     // 2 open, 3 closed), its form's address, its kind and its last change.
     QJsonObject detailsOf(qint64 groupId, qint64 tipId) const
@@ -225,7 +232,7 @@ private:
                 continue;
             QJsonObject tip = listEntry(report);
             tip.insert(QStringLiteral("tip_processing_state"), tipState);
-            tip.insert(QStringLiteral("tip_is_read"), readBy(report, state().account()));
+            tip.insert(QStringLiteral("tip_is_read"), readBySignedIn(report));
             list.append(tip);
         }
         QJsonObject reply;
@@ -321,7 +328,7 @@ private:
         member.insert(QStringLiteral("tip_status"), tipStatus);
         member.insert(QStringLiteral("sender_id"), report.value(QLatin1String("send_id")));
         member.insert(QStringLiteral("sender_name"), report.value(QLatin1String("send_name")));
-        member.insert(QStringLiteral("read_flag"), readBy(report, state().account()) ? 1 : 0);
+        member.insert(QStringLiteral("read_flag"), readBySignedIn(report) ? 1 : 0);
         member.insert(QStringLiteral("timestamp"), report.value(QLatin1String("send_time")));
         member.insert(QStringLiteral("allow_delete"), report.value(QLatin1String("delete_right")).toInt());
         return member;

@@ -14,6 +14,7 @@
 #include "message/tl_message_tip_neworopen_type_item.h"
 #include "message/tl_message_tip_open_view.h"
 #include "message/tl_message_tip_report_process.h"
+#include "message/tl_message_group_list_updata.h"
 #include "message/tl_message_info_frame.h"
 #include "message/tl_message_tip_roport_fram.h"
 #include "message/tl_message_tip_type_close_list.h"
@@ -64,6 +65,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -1413,6 +1415,29 @@ private slots:
                                       {"title", "Smoke near the bins"}});
         QTRY_COMPARE_WITH_TIMEOUT(frame->list_frame->new_list->tip_items.first()->report_count, 2, 30000);
         QCOMPARE(frame->list_frame->new_unread, 2 + 1);
+    }
+
+    // A member of Front Office files reports and sees only the type chooser:
+    // the count the group's Report tab shows holds none of the member's own
+    // reports, neither the earlier ones nor one just filed.
+    void aMembersOwnReportsAreNotCountedUnread()
+    {
+        QVERIFY(RestartAsSecondDemoUser(stand_in_));
+        TLMessageGroupListUpdata *updater = TLMessageGroupListUpdata::GetInstance();
+        QCOMPARE(updater->GroupStatus(kFrontOffice).open_report_count, 0);
+        auto page = FilingPage("filing.xml");
+        page->form->title->line_edit->setText(QStringLiteral("Gate latch broken"));
+        page->onReportSend();
+        // The report is among the group's open ones, and counts as read.
+        const auto filed = [] {
+            QList<GroupOpenTipList> open;
+            BLLController::GetInstance()->BllGetOpenTipList(kFrontOffice, &open);
+            return std::any_of(open.cbegin(), open.cend(), [](const GroupOpenTipList &tip) {
+                return tip.tip_title == QLatin1String("Gate latch broken");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(filed(), 30000);
+        QCOMPARE(updater->GroupStatus(kFrontOffice).open_report_count, 0);
     }
 
     // The conversation row of a report filed in this run opens the report in
