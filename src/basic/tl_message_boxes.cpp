@@ -14,17 +14,46 @@
 
 namespace {
 
+// Alert pop-ups stay above every other window, a box only above the window
+// it belongs to: a box that comes while a pop-up is up is placed clear of
+// the pop-ups, where it can be seen.
+
 // Placed before it is shown: a window manager maps the box where it was when
 // shown, and a later move may only arrive after the box has taken that place.
 UI_MessageBoxModal *ShowCentred(UI_MessageBoxModal *box, int raise)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize workArea = screen ? screen->availableGeometry().size() : QSize();
+    const auto place = [&] {
+        box->MoveTo(ClearOfUncoveredWindows(box, ConfirmationBoxPosition(workArea, box->size(), raise)));
+    };
     box->adjustSize();
-    box->MoveTo(ConfirmationBoxPosition(workArea, box->size(), raise));
+    place();
     box->showNormal();
-    box->MoveTo(ConfirmationBoxPosition(workArea, box->size(), raise));
+    place();
     return box;
+}
+
+// Centred, then clear of the pop-ups; the place it took.
+QPoint PlaceClearOfPopUps(UI_MessageBox *box)
+{
+    box->adjustSize();
+    MoveWidgetToScreenCenter(box);
+    const QPoint at = ClearOfUncoveredWindows(box, box->pos());
+    box->MoveTo(at.x(), at.y());
+    return at;
+}
+
+// Without a pop-up up the box centres itself as it is shown.
+void ShowNotice(UI_MessageBox *box)
+{
+    if (!UncoveredWindowShown()) {
+        box->show();
+        return;
+    }
+    const QPoint at = PlaceClearOfPopUps(box);
+    box->show();
+    box->MoveTo(at.x(), at.y());
 }
 
 UI_MessageBoxModal *ShowCentredConfirmation(const QString &title, const QString &text,
@@ -43,21 +72,7 @@ QPoint ConfirmationBoxPosition(const QSize &workArea, const QSize &box, int rais
 
 int ShowMessageBox(const QString &title, const QString &text)
 {
-    auto *box = new UI_MessageBox(title, text, QMessageBox::Ok, 0, nullptr);
-    box->show();
-    return 0;
-}
-
-int ShowMessageBoxClearOfKeptWindows(const QString &title, const QString &text)
-{
-    auto *box = new UI_MessageBox(title, text, QMessageBox::Ok, 0, nullptr);
-    box->adjustSize();
-    MoveWidgetToScreenCenter(box);
-    // Placed before it is shown, and again after, as the centred boxes are.
-    const QPoint at = ClearOfUncoveredWindows(box, box->pos());
-    box->MoveTo(at.x(), at.y());
-    box->show();
-    box->MoveTo(at.x(), at.y());
+    ShowNotice(new UI_MessageBox(title, text, QMessageBox::Ok, 0, nullptr));
     return 0;
 }
 
@@ -65,9 +80,11 @@ int ExecMessageBox(const QString &title, const QString &text, QMessageBox::Stand
 {
     auto *box = new UI_MessageBox(title, text, buttons, autoCloseMs, nullptr);
     if (buttons & QMessageBox::Cancel) {
-        box->show();
+        ShowNotice(box);
         return 0;
     }
+    if (UncoveredWindowShown())
+        PlaceClearOfPopUps(box);
     return box->exec();
 }
 

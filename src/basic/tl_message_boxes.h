@@ -10,11 +10,11 @@ class QWidget;
 // (0x400) adds the accepting button, QMessageBox::Cancel (0x400000) the
 // rejecting one.
 
+// Every box that comes while windows kept uncovered (alert pop-ups) are up
+// is placed clear of them.
+
 // A non-modal notice with one OK button; returns 0 at once.
 int ShowMessageBox(const QString &title, const QString &text);
-// As ShowMessageBox, placed clear of the windows kept uncovered (an alert's
-// pop-up stays readable beside the notice).
-int ShowMessageBoxClearOfKeptWindows(const QString &title, const QString &text);
 // Runs the notice modally, unless the flags hold Cancel: then it is shown
 // without waiting and 0 is returned. Otherwise the dialog's result.
 int ExecMessageBox(const QString &title, const QString &text, QMessageBox::StandardButtons buttons, int autoCloseMs);

@@ -25,6 +25,17 @@ QRect ShownRect(QWidget *window)
     return QRect(WindowSystemPosition(window).value_or(window->pos()), window->size());
 }
 
+// The places of the shown windows kept uncovered, but `window`.
+QList<QRect> ShownKeptRects(const QWidget *window)
+{
+    QList<QRect> shownRects;
+    for (const QPointer<QWidget> &kept : KeptWindows()) {
+        if (kept && kept != window && kept->isVisible())
+            shownRects << ShownRect(kept);
+    }
+    return shownRects;
+}
+
 } // namespace
 
 void KeepUncovered(QWidget *window)
@@ -34,21 +45,22 @@ void KeepUncovered(QWidget *window)
     kept.append(window);
 }
 
+bool UncoveredWindowShown()
+{
+    return !ShownKeptRects(nullptr).isEmpty();
+}
+
 QPoint ClearOfUncoveredWindows(const QWidget *window, const QPoint &planned)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return planned;
-    QList<QRect> taken;
-    QRect kept;
-    for (const QPointer<QWidget> &shown : KeptWindows()) {
-        if (!shown || shown == window || !shown->isVisible())
-            continue;
-        taken << ShownRect(shown);
-        kept |= taken.last();
-    }
+    QList<QRect> taken = ShownKeptRects(window);
     if (taken.isEmpty())
         return planned;
+    QRect kept;
+    for (const QRect &shown : qAsConst(taken))
+        kept |= shown;
     QWidget *main = MainWindow();
     if (main && main != window && main->isVisible())
         taken << ShownRect(main);

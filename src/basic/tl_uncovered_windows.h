@@ -8,6 +8,9 @@ class QWidget;
 // alert's pop-up: a notice that comes up meanwhile is placed clear of them.
 void KeepUncovered(QWidget *window);
 
+// Whether any window kept uncovered is shown.
+bool UncoveredWindowShown();
+
 // Where `window`, planned at `planned`, goes so that it covers none of the
 // shown windows kept uncovered nor the main window: the plan when it covers
 // none, else beside the kept windows, then below or above them, wherever the

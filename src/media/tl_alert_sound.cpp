@@ -268,9 +268,7 @@ void TLAlertSound::onNoOutputDevice()
         return;
     told_no_output_ = true;
     TL_LOG_WARN << "no sound output: sirens cannot play";
-    // Beside the alert's pop-up, whose text it would otherwise cover.
-    ShowMessageBoxClearOfKeptWindows(tr("Notification"),
-                                     tr("Sorry, sirens cannot play: no sound output is available on this computer."));
+    ShowMessageBox(tr("Notification"), tr("Sorry, sirens cannot play: no sound output is available on this computer."));
 }
 
 void TLAlertSound::setMasterVolumeMax()

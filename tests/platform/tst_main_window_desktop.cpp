@@ -10,7 +10,9 @@
 #include "group_admin/ui_create_circle_group.h"
 #include "group_admin/ui_message_group_edit_form.h"
 #include "group_admin/ui_message_group_menu.h"
+#include "message/tl_message_chat_info.h"
 #include "notice/notice.h"
+#include "tl_alert_popup_message_box.h"
 #include "tl_app_test_environment.h"
 #include "tl_basic_button.h"
 #include "tl_basic_dialog.h"
@@ -395,6 +397,60 @@ private slots:
         question->onSigCancel();
         circle->close();
         form->close();
+    }
+
+    // Alert pop-ups stay above every window. A box the user's click opens
+    // meanwhile from another window (a location card whose position is
+    // unknown, Create Group's question) is seen whole, and the pop-up too.
+    void aBoxOpenedWhileAnAlertPopsUpIsSeen_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("location unknown") << false;
+        QTest::newRow("question") << true;
+    }
+
+    void aBoxOpenedWhileAnAlertPopsUpIsSeen()
+    {
+        QFETCH(bool, question);
+        auto *popUp = new AlertPopupMessageBox(QStringLiteral("Lockdown"), QStringLiteral("Lock the doors."), 2, nullptr);
+        popUp->setAttribute(Qt::WA_DeleteOnClose);
+        popUp->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(popUp));
+        QTRY_VERIFY(Placed(popUp));
+        BasicWidget conversationWindow;
+        conversationWindow.SetTitle(QStringLiteral("Front Office"));
+        conversationWindow.SetFrameFixedSize(600, 450);
+        auto *conversation = new TLMessageChatInfo(conversationWindow.GetContentWidget());
+        UIMessageGroupEditForm *form = nullptr;
+        if (question) {
+            UserBasicInfoStruct user;
+            BLLController::GetInstance()->GetUserBasicInfo(&user);
+            form = TLMessageGroupCreate::GetInstance(user.user_id, user.user_name)->FormWindow();
+            QVERIFY(ShowActive(form));
+        } else {
+            QVERIFY(ShowActive(&conversationWindow));
+        }
+
+        const QImage before = GrabWholeScreen();
+        QWidget *box = nullptr;
+        if (question) {
+            form->cancelButton->click();
+            box = ShownTopLevel<UI_MessageBoxModal>();
+        } else {
+            conversation->onShowLocationInfo(0, 0, QStringLiteral("Gate"));
+            box = ShownTopLevel<UI_MessageBox>();
+        }
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTRY_VERIFY_WITH_TIMEOUT(Placed(box) && ShowsOnTop(box, before), 30000);
+        QVERIFY(!OnScreen(box).intersects(OnScreen(popUp)));
+        if (question)
+            static_cast<UI_MessageBoxModal *>(box)->onSigCancel();
+        else
+            box->close();
+        if (form)
+            form->close();
+        popUp->close();
     }
 
     // The guide a synchronisation brings up shows above the window the user
