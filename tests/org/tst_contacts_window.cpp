@@ -481,11 +481,12 @@ void TestContactsWindow::letterGroups()
     QFETCH(QString, last);
     QFETCH(QString, group);
     QCOMPARE(ContactLetterGroup(ToPinyin((last + " " + first).trimmed())), group);
-    // "!" + letter sorts before "#" by code units.
+    // The "#" group sorts after any letter group.
     QTreeWidget tree;
     tree.setColumnCount(3);
-    auto *letter = new TLContactTreeItem(&tree, QStringList{"Z", "Z", "!Z"});
-    auto *hash = new TLContactTreeItem(&tree, QStringList{"#", "#", "#"});
+    QMap<QString, QTreeWidgetItem *> groups;
+    QTreeWidgetItem *letter = LetterGroupItem(&tree, &groups, "zoe");
+    QTreeWidgetItem *hash = LetterGroupItem(&tree, &groups, "3 oaks");
     tree.sortByColumn(2, Qt::AscendingOrder);
     QVERIFY(*letter < *hash);
     QVERIFY(!(*hash < *letter));
