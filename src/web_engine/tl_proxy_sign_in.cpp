@@ -3,14 +3,12 @@
 #include "tl_log_line.h"
 #include "tl_url_for_log.h"
 
-#include <QAuthenticator>
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QPointer>
+#include <QTcpSocket>
 #include <QTcpServer>
 #include <QTimer>
 #include <QVariant>
@@ -18,16 +16,13 @@
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 
-#include <memory>
 #include <optional>
 
 namespace {
 
 // A name no proxy reaches: the tunnel only has to be asked for.
 const char kSignInAddress[] = "https://proxy-sign-in.invalid/";
-// The same name without a tunnel: the proxy answers at once, whatever it
-// does with the request once it has taken the credentials.
-const char kCheckAddress[] = "http://proxy-sign-in.invalid/";
+const char kSignInHost[] = "proxy-sign-in.invalid";
 constexpr int kSignInWaitMs = 10000;
 const char kFinished[] = "tl_proxy_sign_in_finished";
 
@@ -65,35 +60,40 @@ QUrl RefusingLoopbackAddress()
     return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port));
 }
 
-enum class CheckOutcome { Accepted, Refused, NoAnswer };
+// Accepted also when the proxy then fails the tunnel to a name that
+// resolves nowhere: it took the credentials. Unusable: the proxy closed the
+// connection before it answered, or never answered; there is nothing to
+// sign in to, and a page fails at once as the proxy makes it.
+enum class CheckOutcome { Accepted, Refused, Unusable };
 
-// Tries the credentials with the proxy once: the access manager asks for
-// others only when the proxy refuses them.
+// Tries the credentials with the proxy once, by asking it for a tunnel as
+// the engine will: the socket asks for others only when the proxy refuses
+// them, and a proxy that closes the connection is told at once (the access
+// manager would leave such a request waiting).
 void CheckCredentials(QObject *owner, const QNetworkProxy &proxy, const std::function<void(CheckOutcome)> &done)
 {
-    auto *manager = new QNetworkAccessManager(owner);
-    manager->setProxy(proxy);
-    auto refused = std::make_shared<bool>(false);
-    auto timedOut = std::make_shared<bool>(false);
-    QNetworkReply *reply = manager->get(QNetworkRequest(QUrl(QString::fromLatin1(kCheckAddress))));
-    // A proxy that closes its connection after refusing leaves the reply waiting.
-    const auto abort = [reply] {
-        if (reply->isRunning())
-            reply->abort();
+    auto *tunnel = new QTcpSocket(owner);
+    tunnel->setProxy(proxy);
+    auto finish = [tunnel, done](CheckOutcome outcome) {
+        if (tunnel->property(kFinished).toBool())
+            return;
+        tunnel->setProperty(kFinished, true);
+        tunnel->abort();
+        tunnel->deleteLater();
+        done(outcome);
     };
-    QObject::connect(manager, &QNetworkAccessManager::proxyAuthenticationRequired, reply, [reply, refused, abort] {
-        *refused = true;
-        QMetaObject::invokeMethod(reply, abort, Qt::QueuedConnection);
+    QObject::connect(tunnel, &QTcpSocket::connected, tunnel, [finish] { finish(CheckOutcome::Accepted); });
+    QObject::connect(tunnel, &QTcpSocket::errorOccurred, tunnel, [finish](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::ProxyAuthenticationRequiredError)
+            finish(CheckOutcome::Refused);
+        else if (error == QAbstractSocket::ProxyConnectionClosedError || error == QAbstractSocket::ProxyNotFoundError
+                 || error == QAbstractSocket::ProxyConnectionRefusedError)
+            finish(CheckOutcome::Unusable);
+        else
+            finish(CheckOutcome::Accepted);
     });
-    QTimer::singleShot(kSignInWaitMs, reply, [reply, timedOut, abort] {
-        *timedOut = reply->isRunning();
-        abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, manager, [manager, reply, refused, timedOut, done] {
-        const bool wasRefused = *refused || reply->error() == QNetworkReply::ProxyAuthenticationRequiredError;
-        manager->deleteLater();
-        done(wasRefused ? CheckOutcome::Refused : *timedOut ? CheckOutcome::NoAnswer : CheckOutcome::Accepted);
-    });
+    QTimer::singleShot(kSignInWaitMs, tunnel, [finish] { finish(CheckOutcome::Unusable); });
+    tunnel->connectToHost(QString::fromLatin1(kSignInHost), 443);
 }
 
 void SignIn(QObject *owner, QWebEngineProfile *profile, const QNetworkProxy &proxy,
@@ -121,10 +121,10 @@ void SignIn(QObject *owner, QWebEngineProfile *profile, const QNetworkProxy &pro
             then(first);
             return;
         }
-        // A proxy that does not answer here would not answer the engine either.
-        if (outcome == CheckOutcome::NoAnswer)
+        // A proxy that does not take a tunnel here would not take the engine's either.
+        if (outcome == CheckOutcome::Unusable)
             g_signedIn << proxy;
-        if (outcome == CheckOutcome::NoAnswer || !alive) {
+        if (outcome == CheckOutcome::Unusable || !alive) {
             then(false);
             return;
         }

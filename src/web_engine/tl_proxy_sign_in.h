@@ -25,8 +25,9 @@ class QWebEngineProfile;
 //
 // `then` runs once that is over (at once when nothing is needed), told
 // whether the proxy refused the credentials just now: a refusal is told once,
-// not again for each page that follows it. A proxy that never answers holds
-// it up for a bounded time only. What this makes belongs to `owner` (the view
+// not again for each page that follows it. A proxy that closes the tunnel
+// it is asked for holds nothing up; one that never answers, for a bounded
+// time only. What this makes belongs to `owner` (the view
 // that loads): pages must be gone before the engine's profile is, and
 // nothing runs once the owner has gone.
 void SignInToProxyThen(QObject *owner, QWebEngineProfile *profile,

@@ -483,7 +483,7 @@ private slots:
         TestHttpProxy badGateway(m_service->serverPort());
         badGateway.failure = "502 Bad Gateway";
         TestHttpProxy closing(m_service->serverPort());
-        closing.closesAtOnce = true;
+        closing.closesTunnels = true;
         QTcpServer closed;
         closed.listen(QHostAddress::LocalHost);
         const quint16 port = proxy == "closed" ? closed.serverPort()

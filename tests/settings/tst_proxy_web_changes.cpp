@@ -99,6 +99,31 @@ private slots:
         }
     }
 
+    // A proxy that closes every tunnel at once and answers no plain request:
+    // the saved credentials are tried with one tunnel, whose close ends the
+    // try, and the page goes ahead at once, failing through the proxy or
+    // loading past it.
+    void aProxyThatClosesItsTunnelsHoldsNoPageUp()
+    {
+        LoopbackHttpServer site;
+        site.replyContentType = "text/html";
+        site.replyBody = "<html><body>Not through the proxy</body></html>";
+        TestHttpProxy proxy(site.serverPort());
+        proxy.closesTunnels = true;
+        useProxy(0, proxy.serverPort(), "ann", "s3cret");
+        TLWebView view;
+        QVERIFY(loads(view, QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(site.serverPort()))));
+        QStringList asked;
+        for (const ProxyTunnel &tunnel : proxy.tunnels)
+            asked << tunnel.target;
+        QCOMPARE(asked, QStringList{"proxy-sign-in.invalid:443"});
+        QSignalSpy failed(&view, &TLWebView::loadFinished);
+        view.Load(QUrl(QStringLiteral("https://page.test:%1/").arg(site.serverPort())));
+        QVERIFY(failed.wait(90000));
+        QCOMPARE(failed.first().first().toBool(), false);
+        QVERIFY(takeShownBoxes(view).isEmpty());
+    }
+
     // The proxy refuses the saved password: a page whose pictures come
     // through it says so, and a corrected password takes effect at the next page.
     void refusedCredentialsAreTold()

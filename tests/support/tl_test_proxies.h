@@ -98,8 +98,9 @@ public:
     // The answer to every request the proxy accepts ("502 Bad Gateway", say)
     // in place of relaying it; none when empty.
     QByteArray failure;
-    // Closes the connection as soon as a request has come, answering nothing.
-    bool closesAtOnce = false;
+    // A proxy for tunnels only that breaks them: closes the connection of a
+    // CONNECT as soon as it has come, and answers no other request.
+    bool closesTunnels = false;
 
 protected:
     void serve(QTcpSocket *socket) override
@@ -145,10 +146,11 @@ private:
                 forwarded += line + "\r\n";
             }
         }
-        tunnel.accepted = !closesAtOnce && credentialsAccepted(tunnel.user, tunnel.password);
+        tunnel.accepted = !closesTunnels && credentialsAccepted(tunnel.user, tunnel.password);
         tunnels << tunnel;
-        if (closesAtOnce) {
-            socket->disconnectFromHost();
+        if (closesTunnels) {
+            if (isConnect)
+                socket->disconnectFromHost();
             return;
         }
         if (!tunnel.accepted) {
