@@ -6,6 +6,7 @@
 #include "message/tl_message_email_info.h"
 #include "message/tl_message_email_sms_member_ui.h"
 #include "tl_basic_button.h"
+#include "tl_basic_main_window.h"
 #include "tl_combox_popup.h"
 #include "tl_combox_popup_item.h"
 #include "tl_conversation_panes.h"
@@ -423,6 +424,25 @@ private slots:
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(window.pos(), QPoint(((available.right() - available.left()) - (window.geometry().right() - window.geometry().left())) / 2,
                                       ((available.bottom() - available.top()) - (window.geometry().bottom() - window.geometry().top())) / 2));
+    }
+
+    // The main window stays above every other window: where it stands over
+    // the middle, a new window goes beside it, at the same height.
+    void aNewWindowGoesBesideTheMainWindow()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget mainWindow;
+        mainWindow.resize(available.width() / 4, available.height() / 2);
+        mainWindow.move(available.center() - QPoint(mainWindow.width() / 2, mainWindow.height() / 2));
+        mainWindow.show();
+        SetMainWindow(&mainWindow);
+        QWidget window;
+        window.resize(available.width() / 5, available.height() / 4);
+        MoveWidgetToScreenCenter(&window);
+        SetMainWindow(nullptr);
+        QVERIFY(!QRect(window.pos(), window.size()).intersects(mainWindow.geometry()));
+        QVERIFY(available.contains(QRect(window.pos(), window.size())));
+        QCOMPARE(window.y(), ((available.bottom() - available.top()) - (window.geometry().bottom() - window.geometry().top())) / 2);
     }
 };
 
