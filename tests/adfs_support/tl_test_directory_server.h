@@ -108,11 +108,9 @@ private:
             environment.insert("KRB5_KTNAME", m_realm->serviceKeytab());
         }
         m_slapd.setProcessEnvironment(environment);
-        m_slapd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_slapd.setStandardOutputFile(QProcess::nullDevice());
-        m_slapd.start(testservers::findTool("slapd"),
-                      {"-f", path("slapd.conf"), "-d", "0", "-h",
-                       ldapUri() + " " + ldapsUri() + " " + ldapiUri()});
+        testservers::startWatched(m_slapd, "slapd",
+                                  {"-f", path("slapd.conf"), "-d", "0", "-h",
+                                   ldapUri() + " " + ldapsUri() + " " + ldapiUri()});
         if (m_slapd.waitForStarted(10000) && testservers::waitForPort(m_port, m_slapd)
             && testservers::waitForPort(m_tlsPort, m_slapd))
             return true;

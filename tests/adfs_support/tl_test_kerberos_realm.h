@@ -88,9 +88,7 @@ private:
     bool launch()
     {
         m_kdc.setProcessEnvironment(environment());
-        m_kdc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_kdc.setStandardOutputFile(QProcess::nullDevice());
-        m_kdc.start(testservers::findTool("krb5kdc"), {"-n", "-P", path("kdc.pid")});
+        testservers::startWatched(m_kdc, "krb5kdc", {"-n", "-P", path("kdc.pid")});
         if (m_kdc.waitForStarted(10000) && testservers::waitForPort(m_port, m_kdc))
             return true;
         testservers::stop(m_kdc);

@@ -51,12 +51,23 @@ inline bool waitForPort(quint16 port, const QProcess &server)
         && server.state() == QProcess::Running;
 }
 
+// Starts a server that ends with this test's process however that ends,
+// killed or timed out included: the shell in between stops the server when
+// its input, this process's pipe, closes. The shell ends with the server.
+inline void startWatched(QProcess &server, const QString &program, const QStringList &arguments)
+{
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.setStandardOutputFile(QProcess::nullDevice());
+    const QString watch = QStringLiteral("exec 3<&0; \"$0\" \"$@\" & child=$!; (read _ <&3; kill $child) & wait $child");
+    server.start(QStringLiteral("/bin/sh"), QStringList{"-c", watch, findTool(program)} + arguments);
+}
+
 // Ends a server this test started, bounded.
 inline void stop(QProcess &server)
 {
     if (server.state() == QProcess::NotRunning)
         return;
-    server.terminate();
+    server.closeWriteChannel();
     if (!server.waitForFinished(10000)) {
         server.kill();
         server.waitForFinished(10000);

@@ -1,0 +1,116 @@
+#include "bridge/tl_bllcontroller.h"
+#include "tl_app_test_environment.h"
+#include "tl_corvane_stand_in.h"
+#include "tl_loopback_https_server.h"
+#include "tl_paths.h"
+#include "tl_test_directory_server.h"
+#include "tl_tolvarenapp.h"
+#include "tl_tray_icon.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QSslConfiguration>
+#include <QtTest>
+
+#include <ldap.h>
+
+// Provisioning at start, as an organisation deploys it: the client started
+// with complete provisioning switches reads this workstation's directory
+// (a server of the test's own, reached through the LDAP client
+// configuration) and posts what it read to the provisioning service.
+class TstAppProvisioningDirectory : public QObject
+{
+    Q_OBJECT
+
+    AppTestEnvironment m_environment;
+    CorvaneStandIn m_standIn;
+    TestCertificates m_certificates;
+    std::unique_ptr<TestDirectoryServer> m_directory;
+    TolvarenApp *m_app = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_standIn.isLoaded());
+        QVERIFY2(m_certificates.isValid(), "the openssl program could not make the test certificates");
+        m_directory = std::make_unique<TestDirectoryServer>(m_certificates.authority(), m_certificates.server(),
+                                                            m_certificates.serverKey(), nullptr);
+        QVERIFY2(m_directory->isRunning(), "the test's directory server (slapd) did not start");
+        // As "URI" in ldap.conf would; no Kerberos credentials or keytab.
+        QCOMPARE(ldap_set_option(nullptr, LDAP_OPT_URI, m_directory->ldapiUri().toUtf8().constData()),
+                 LDAP_OPT_SUCCESS);
+        qputenv("KRB5CCNAME", "FILE:/nonexistent/cache");
+        qputenv("KRB5_KTNAME", "FILE:/nonexistent/keytab");
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(tls.caCertificates() << m_certificates.authority());
+        QSslConfiguration::setDefaultConfiguration(tls);
+    }
+
+    void init()
+    {
+        m_standIn.reset();
+        QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).clear();
+        m_app = TolvarenApp::GetInstance();
+        m_app->initApp();
+    }
+
+    void cleanup()
+    {
+        TolvarenApp::GetUnInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void cleanupTestCase()
+    {
+        BLLController::GetUnInstance();
+        TLTrayIcon::GetUnInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void theServiceGetsWhatTheDirectorySays_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QJsonObject>("body");
+
+        const QString host = TestDirectoryServer::hostAccount();
+        QTest::newRow("by the computer's groups")
+            << QStringList{"-type=1", "-auto_login_group=Tolvaren Workstations"}
+            << QJsonObject{{"customer_id", "cust-17"},
+                           {"computer_name", host},
+                           {"computer_dn", "cn=" + host + ",OU=Workstations,DC=harbour,DC=example"},
+                           {"memberof", QJsonArray{"CN=Tolvaren Workstations,OU=Groups,DC=harbour,DC=example",
+                                                   "CN=Front Office PCs,OU=Groups,DC=harbour,DC=example"}}};
+        QTest::newRow("by the user's attributes")
+            << QStringList{"-type=2", "-auto_login_group=Tolvaren Users",
+                           R"(-parse_fields={"email":"mail","aliases":"proxyAddresses","logons":"logonCount"})"}
+            << QJsonObject{{"customer_id", "cust-17"},
+                           {"memberof", QJsonArray{"CN=Teachers,OU=Groups,DC=harbour,DC=example",
+                                                   "CN=Tolvaren Users,OU=Groups,DC=harbour,DC=example"}},
+                           {"email", "alex.moreno@harbour.example"},
+                           {"aliases", QJsonArray{"smtp:alex@harbour.example", "smtp:am@harbour.example"}}};
+    }
+
+    void theServiceGetsWhatTheDirectorySays()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(QJsonObject, body);
+        LoopbackHttpsServer service(m_certificates.server(), m_certificates.serverKey());
+        service.replyBody = QJsonDocument(QJsonObject{{"result_code", 1}, {"account", "alex.moreno"},
+                                                      {"password", "Harbour-Demo-2024"}})
+                                .toJson(QJsonDocument::Compact);
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp(switches
+                                                    << "-customer_id=cust-17" << "-api_address=" + service.address()));
+        QTRY_COMPARE_WITH_TIMEOUT(service.receivedBodies.size(), 1, 60000);
+        QCOMPARE(QJsonDocument::fromJson(service.receivedBodies.first()).object(), body);
+        // The account the service gave signs in.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_standIn.requestTextsOf(QStringLiteral("Login")).isEmpty(), 30000);
+        const QJsonObject login =
+            QJsonDocument::fromJson(m_standIn.requestTextsOf(QStringLiteral("Login")).last().toUtf8()).object();
+        QCOMPARE(login.value("user").toString(), QStringLiteral("alex.moreno"));
+        QVERIFY(m_app->IsAutoAccountLogin());
+    }
+};
+
+QTEST_MAIN(TstAppProvisioningDirectory)
+#include "tst_app_provisioning_directory.moc"
