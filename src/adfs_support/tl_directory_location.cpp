@@ -9,7 +9,6 @@
 
 #include <utility>
 
-
 namespace tolvaren::adfs {
 
 namespace {
