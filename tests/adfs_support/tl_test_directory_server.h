@@ -79,8 +79,9 @@ private:
 
     bool writeConfig()
     {
-        m_port = testservers::freePort();
-        m_tlsPort = testservers::freePort();
+        const QList<quint16> ports = testservers::freePorts(2);
+        m_port = ports.at(0);
+        m_tlsPort = ports.at(1);
         const QByteArray dir = m_dir.path().toUtf8();
         return write("slapd.conf",
                      "include " TL_FIXTURES_DIR "/adfs_support/ldap/directory.schema\n"

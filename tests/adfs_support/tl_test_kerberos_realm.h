@@ -56,7 +56,7 @@ private:
 
     bool configure()
     {
-        m_port = testservers::freePort();
+        m_port = testservers::freePorts(1).first();
         const QByteArray port = QByteArray::number(m_port);
         const QByteArray dir = m_dir.path().toUtf8();
         return write("krb5.conf", "[libdefaults]\n default_realm = HARBOUR.EXAMPLE\n dns_lookup_kdc = false\n"

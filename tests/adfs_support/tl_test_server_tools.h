@@ -6,6 +6,9 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 // Small pieces the test servers share: finding a system program, running it
 // to its end within a bound, a free loopback port, waiting for a port.
 namespace testservers {
@@ -28,13 +31,18 @@ inline bool runTool(const QString &name, const QStringList &arguments,
     return tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-// Free now; a server started on it right after gets it but for a race,
-// which its caller's retry covers.
-inline quint16 freePort()
+// Loopback ports free now, each a different one; a server started on them
+// right after gets them but for a race, which its caller's retry covers.
+inline QList<quint16> freePorts(int count)
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
+    std::vector<std::unique_ptr<QTcpServer>> probes;
+    QList<quint16> ports;
+    for (int i = 0; i < count; ++i) {
+        probes.push_back(std::make_unique<QTcpServer>());
+        probes.back()->listen(QHostAddress::LocalHost);
+        ports << probes.back()->serverPort();
+    }
+    return ports;
 }
 
 inline bool waitForPort(quint16 port, const QProcess &server)
