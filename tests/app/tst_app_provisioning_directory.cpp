@@ -13,11 +13,9 @@
 #include <QSslConfiguration>
 #include <QtTest>
 
-#include <ldap.h>
-
 // Provisioning at start, as an organisation deploys it: the client started
 // with complete provisioning switches reads this workstation's directory
-// (a server of the test's own, reached through the LDAP client
+// (a server of the test's own, named by the user's LDAP client
 // configuration) and posts what it read to the provisioning service.
 class TstAppProvisioningDirectory : public QObject
 {
@@ -37,9 +35,14 @@ private slots:
         m_directory = std::make_unique<TestDirectoryServer>(m_certificates.authority(), m_certificates.server(),
                                                             m_certificates.serverKey(), nullptr);
         QVERIFY2(m_directory->isRunning(), "the test's directory server (slapd) did not start");
-        // As "URI" in ldap.conf would; no Kerberos credentials or keytab.
-        QCOMPARE(ldap_set_option(nullptr, LDAP_OPT_URI, m_directory->ldapiUri().toUtf8().constData()),
-                 LDAP_OPT_SUCCESS);
+        // The user's own LDAP client configuration names the directory; the
+        // machine's stays out, and there are no Kerberos credentials.
+        qunsetenv("LDAPNOINIT");
+        qputenv("LDAPCONF", "/nonexistent/ldap.conf");
+        QFile ldaprc(m_environment.home() + QStringLiteral("/.ldaprc"));
+        QVERIFY(ldaprc.open(QIODevice::WriteOnly));
+        ldaprc.write("URI " + m_directory->ldapiUri().toUtf8() + "\n");
+        ldaprc.close();
         qputenv("KRB5CCNAME", "FILE:/nonexistent/cache");
         qputenv("KRB5_KTNAME", "FILE:/nonexistent/keytab");
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
