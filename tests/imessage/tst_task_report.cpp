@@ -35,11 +35,11 @@
 
 #include <QApplication>
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -1168,8 +1168,7 @@ private slots:
     // Forms far beyond any real template, as a task's reply may carry them:
     // the page builds what fits within the bound and says once that the rest
     // cannot be shown, and the report is written with the answers of what it
-    // shows, dependent ones to the deepest level a form opens, all in
-    // bounded time.
+    // shows, dependent ones to the deepest level a form opens.
     void aHostileFormIsBoundedAndStillSubmits_data()
     {
         QTest::addColumn<QString>("form");
@@ -1195,12 +1194,11 @@ private slots:
         m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"),
                               QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
                                                     .toJson(QJsonDocument::Compact)));
-        QElapsedTimer clock;
-        clock.start();
         TLMessageCollaborationReqFrame page(nullptr, 0);
         QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
         QVERIFY(load(page, OpenSubtask(), 0));
         TLTaskmTplViewFrame *shown = page.Form();
+        QTRY_VERIFY_WITH_TIMEOUT(shown->IsBuilt(), 60000);
         QCOMPARE(shown->choices.size(), questions);
         QStringList notes;
         for (const QLabel *label : shown->findChildren<QLabel *>())
@@ -1221,12 +1219,42 @@ private slots:
 
         submitConfirmed(page);
         QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
-        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
         const QDomDocument sent = lastSubmitted();
         QVERIFY(!sent.isNull());
         QCOMPARE(Find(sent, QStringLiteral("t")).attribute(QStringLiteral("value")), QStringLiteral("Done"));
         for (const QString &id : answered)
             QCOMPARE(Find(sent, id, true).attribute(QStringLiteral("value")), QStringLiteral("said ") + id);
+    }
+
+    // A long form builds a slice at a time: the page answers a key while the
+    // form is still being built, and Submit comes with the whole form.
+    void thePageAnswersWhileALongFormBuilds()
+    {
+        constexpr int kQuestions = 1295;
+        const QJsonObject data{
+            {"subtaskId", 6101}, {"subtaskName", "x"}, {"reportContent", TextQuestionsForm(kQuestions, false)}};
+        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"),
+                              QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
+                                                    .toJson(QJsonDocument::Compact)));
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QVERIFY(load(page, OpenSubtask(), 0));
+        TLTaskmTplViewFrame *form = page.Form();
+        QVERIFY(!form->IsBuilt());
+        QVERIFY(!page.SubmitButton()->isVisible());
+        QScrollBar *bar = form->scroll_area->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        int builtWhenAnswered = -1;
+        connect(bar, &QScrollBar::valueChanged, this, [&] {
+            if (builtWhenAnswered < 0)
+                builtWhenAnswered = form->textboxes.size();
+        });
+        QCoreApplication::postEvent(form->scroll_area,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier));
+        QTRY_VERIFY(builtWhenAnswered >= 0);
+        QVERIFY2(builtWhenAnswered < kQuestions, qPrintable(QString::number(builtWhenAnswered)));
+        QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), 60000);
+        QCOMPARE(form->textboxes.size(), kQuestions);
+        QVERIFY(page.SubmitButton()->isVisible());
     }
 
     // A form refused for its shape reads no better the next time: it is

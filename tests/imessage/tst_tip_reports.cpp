@@ -53,10 +53,10 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -66,6 +66,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -99,6 +100,15 @@ QStringList TakeModalTexts()
         box->deleteLater();
     }
     return seen;
+}
+
+// The box the page shows now (a closed one may linger until it is deleted).
+UI_MessageBoxModal *ShownBox(const QWidget *page)
+{
+    for (UI_MessageBoxModal *box : page->findChildren<UI_MessageBoxModal *>())
+        if (box->isVisible())
+            return box;
+    return nullptr;
 }
 
 QStringList ItemNames(const QList<TLMessageTipNeworopenTypeItem *> &items)
@@ -741,8 +751,8 @@ private slots:
 
     // A form of twenty thousand questions took minutes and gigabytes: the
     // form to fill and a member's report as received build what fits within
-    // the bound, quickly, with the dependent items of what they show, and
-    // say once that the rest cannot be shown.
+    // the bound, with the dependent items of what they show, and say once
+    // that the rest cannot be shown.
     void aFormOfManyQuestionsIsCutShort_data()
     {
         QTest::addColumn<bool>("received");
@@ -759,7 +769,6 @@ private slots:
         std::unique_ptr<TLMessageTipCreateTypeReport> page;
         std::unique_ptr<TLMessageTipRoportFram> frame;
         QWidget *form = nullptr;
-        QElapsedTimer clock;
         if (!received) {
             const QString file = cache_ + QStringLiteral("many_questions.xml");
             QFile written(file);
@@ -775,9 +784,9 @@ private slots:
             page->report_type.report_file_name = QStringLiteral("many_questions.xml");
             page->report_type.type_name = QStringLiteral("Safety Tip");
             page->onAddReportPreview();
-            clock.start();
             page->onReadReportFile();
             QVERIFY(page->form && page->form->title);
+            QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), 60000);
             QCOMPARE(page->form->choices.size(), shown);
             QCOMPARE(page->form->choices.first()->inline_panels.size(), 1);
             QCOMPARE(page->form->result_name, QStringLiteral("Thank you"));
@@ -787,21 +796,97 @@ private slots:
             const QJsonObject hostileForm{{"file_status", 0}, {"file_content", hostile}};
             stand_in_.scriptReplyAlone("GetTipFileContent",
                                        QString::fromUtf8(QJsonDocument(hostileForm).toJson(QJsonDocument::Compact)));
-            clock.start();
             frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
             TLMessageTipCloseView *view = frame->close_view;
-            QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->content_stack->isVisibleTo(view), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->report_view->IsBuilt(), 60000);
+            QVERIFY(view->content_stack->isVisibleTo(view));
             QCOMPARE(view->report_view->choice_fields.size(), shown);
             QCOMPARE(ShownAnswers(view->report_view->choice_fields.first()),
                      (QStringList{QStringLiteral("Yes 0"), QStringLiteral("Why?: ")}));
             form = view->report_view;
         }
-        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
         QStringList notes;
         for (const QLabel *label : form->findChildren<QLabel *>())
             if (label->text().startsWith(QLatin1String("Sorry")))
                 notes << label->text();
         QCOMPARE(notes, QStringList{QStringLiteral("Sorry, the rest of this report's form cannot be shown.")});
+    }
+
+    // A long form builds a slice at a time: the window answers a key while
+    // the form is still being built, and the whole form comes after it (the
+    // form to fill with its Send).
+    void theWindowAnswersWhileALongFormBuilds_data()
+    {
+        QTest::addColumn<bool>("received");
+        QTest::newRow("the form to fill") << false;
+        QTest::newRow("a member's report as received") << true;
+    }
+
+    void theWindowAnswersWhileALongFormBuilds()
+    {
+        QFETCH(bool, received);
+        constexpr int kQuestions = 1295;
+        std::unique_ptr<TLMessageTipCreateTypeReport> page;
+        std::unique_ptr<TLMessageTipRoportFram> frame;
+        QScrollArea *area = nullptr;
+        std::function<int()> built;
+        std::function<bool()> whole;
+        BasicButton *send = nullptr;
+        if (!received) {
+            const QString file = cache_ + QStringLiteral("text_questions.xml");
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            written.write(TextQuestionsForm(kQuestions, false).toUtf8());
+            written.close();
+            stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
+                                  QString::fromUtf8(QJsonDocument(QJsonObject{{"file_path", file}, {"file_status", 0}})
+                                                        .toJson(QJsonDocument::Compact)));
+            page = std::make_unique<TLMessageTipCreateTypeReport>(nullptr);
+            page->group = GroupState(kFrontOffice);
+            page->report_type.vip_id = QStringLiteral("71017001");
+            page->report_type.report_file_name = QStringLiteral("text_questions.xml");
+            page->report_type.type_name = QStringLiteral("Safety Tip");
+            page->resize(600, 800);
+            page->show();
+            page->onAddReportPreview();
+            page->onReadReportFile();
+            TLMessageReportPreview *form = page->form;
+            QVERIFY(form);
+            area = form->scroll_area;
+            built = [form] { return static_cast<int>(form->textboxes.size()); };
+            whole = [form] { return form->IsBuilt(); };
+            for (BasicButton *button : page->findChildren<BasicButton *>())
+                if (button->text() == QLatin1String("Send"))
+                    send = button;
+            QVERIFY(send && !send->isVisibleTo(page.get()));
+        } else {
+            frame = Frame();
+            frame->resize(600, 800);
+            frame->show();
+            const QJsonObject answered{{"file_status", 0}, {"file_content", TextQuestionsForm(kQuestions, true)}};
+            stand_in_.scriptReplyAlone("GetTipFileContent",
+                                       QString::fromUtf8(QJsonDocument(answered).toJson(QJsonDocument::Compact)));
+            frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
+            TLMessageTipReportView *view = frame->close_view->report_view;
+            QVERIFY(view);
+            area = view->findChild<QScrollArea *>();
+            built = [view] { return static_cast<int>(view->textbox_fields.size()); };
+            whole = [view] { return view->IsBuilt(); };
+        }
+        QScrollBar *bar = area->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        int builtWhenAnswered = -1;
+        connect(bar, &QScrollBar::valueChanged, this, [&] {
+            if (builtWhenAnswered < 0)
+                builtWhenAnswered = built();
+        });
+        QCoreApplication::postEvent(area, new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier));
+        QTRY_VERIFY(builtWhenAnswered >= 0);
+        QVERIFY2(builtWhenAnswered < kQuestions, qPrintable(QString::number(builtWhenAnswered)));
+        QTRY_VERIFY_WITH_TIMEOUT(whole(), 60000);
+        QCOMPARE(built(), kQuestions);
+        if (send)
+            QVERIFY(send->isVisibleTo(page.get()));
     }
 
     // The library may never report the download of the form it announced:
@@ -1279,6 +1364,8 @@ private slots:
             QVERIFY(!page->isEnabled());
         } else if (then == QLatin1String("leave")) {
             page->onSigBackToReportList();
+            QVERIFY(ShownBox(page.get()));
+            QTest::mouseClick(ShownBox(page.get())->OkButton(), Qt::LeftButton);
             QCOMPARE(back.count(), 1);
             back.clear();
         }

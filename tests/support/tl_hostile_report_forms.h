@@ -21,6 +21,18 @@ inline QString ManyQuestionsForm(int questions)
                                  "<Result name=\"Thank you\"><Line value=\"Sent.\"/></Result></Report>");
 }
 
+// `questions` text questions of one part each, answered or not.
+inline QString TextQuestionsForm(int questions, bool answered)
+{
+    QString form = QStringLiteral("<Report>");
+    for (int n = 0; n < questions; ++n)
+        form += QStringLiteral("<Textbox name=\"Question %1: what did you see there?\" item-id=\"q%1\" value=\"%2\" "
+                               "length=\"500\"/>")
+                    .arg(n)
+                    .arg(answered ? QStringLiteral("Answer %1").arg(n) : QString());
+    return form + QStringLiteral("</Report>");
+}
+
 // A chain of `levels` questions, each chosen option opening a text box and
 // the next question; every level is a "Selection" of its own.
 inline QString SelectionChainForm(int levels)

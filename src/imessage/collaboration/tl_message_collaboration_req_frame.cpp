@@ -245,9 +245,20 @@ void TLMessageCollaborationReqFrame::ShowForm()
         return;
     }
     SetDataLoadFail(false);
-    m_submit->setVisible(editable);
-    // What a submitted report answers as it opens; leaving it unchanged asks nothing.
-    m_openedAnswers = editable && m_kind == 1 ? WriteAnswers(m_form, m_reportXml) : QString();
+    m_submit->hide();
+    // A long form is submitted only whole, and its answers as it opens are
+    // those of every field.
+    const auto whole = [this, editable, form = m_form] {
+        if (form != m_form)
+            return;
+        m_submit->setVisible(editable);
+        // What a submitted report answers as it opens; leaving it unchanged asks nothing.
+        m_openedAnswers = editable && m_kind == 1 ? WriteAnswers(m_form, m_reportXml) : QString();
+    };
+    if (m_form->IsBuilt())
+        whole();
+    else
+        connect(m_form, &TLTaskmTplViewFrame::SigBuilt, this, whole);
 }
 
 void TLMessageCollaborationReqFrame::ShowRefusedForm()

@@ -34,7 +34,9 @@ TLTaskmTplViewFrame::TLTaskmTplViewFrame(int formMode, QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , field_layout(new BasicDpiAwareLayout<QVBoxLayout>())
     , mode(formMode)
+    , slices_(new ReportFormSlices(field_layout, this))
 {
+    connect(slices_, &ReportFormSlices::Built, this, &TLTaskmTplViewFrame::SigBuilt);
     SetReportFieldLayout(field_layout);
     auto *inner = new BasicDpiAwareWidget<QWidget>();
     // White in any window, whatever the window's own sheet says.
@@ -71,68 +73,84 @@ bool TLTaskmTplViewFrame::onReadReportFile(const QString &xml)
         TL_LOG_INFO << "the sub-task report does not parse";
         return false;
     }
+    read_ = root;
     panel_budget_ = std::make_shared<ReportPanelBudget>();
-    const bool interactive = Interactive();
-    ReportPartBudget &parts = panel_budget_->parts;
-    QList<TaskmSelectionStruct> selections;
-    int n = 0;
-    for (const ReportXmlElement &element : root.children) {
-        const QString &tag = element.tag;
-        if (tag == QLatin1String("Selection")) {
-            selections.append(ReadSelection(element, SelectionReading::Template));
-            TL_LOG_DEBUG << selections.last().name;
-            continue;
-        }
-        if (!parts.TakeField(element))
-            continue;
-        const QString name = element.attribute(QStringLiteral("name"));
-        const QString itemId = element.attribute(QStringLiteral("item-id"));
-        if (tag == QLatin1String("Title")) {
-            AddTitle(element, n++);
-        } else if (tag == QLatin1String("Text")) {
-            auto *text = new TLTaskmPreviewTxte(this);
-            ShowReportText(text->label, name);
-            text->name = name;
-            text->item_number = n++;
-            text->attributes = element.attributes;
-            text->item_id = itemId;
-            for (int index = 0; index < element.children.size(); ++index)
-                text->children.append({index, element.children.at(index).tag, element.children.at(index).attributes});
-            texts.append(text);
-            field_layout->addWidget(text);
-        } else if (tag == QLatin1String("Textbox")) {
-            AddTextbox(element, n++);
-        } else if (tag == QLatin1String("Choice")) {
-            AddChoice(element, n++);
-        } else if (tag == QLatin1String("Location")) {
-            auto *location = new TLTaskmPreviewLocation(this);
-            ShowReportText(location->label, name.trimmed());
-            location->read_only = readOnly;
-            location->check_box->setEnabled(!readOnly);
-            location->item_id = itemId;
-            location->SetElementInfo({n++, QString(), element.attributes});
-            location->editable = interactive;
-            field_layout->addWidget(location);
-            locations.append(location);
-        } else if (tag == QLatin1String("Time")) {
-            AddTime(element, n++);
-        } else if (tag == QLatin1String("Multimedia")) {
-            AddMultimedia(element, n++);
-        } else if (tag == QLatin1String("Attachment")) {
-            AddAttachment(element, n++);
-        } else if (tag == QLatin1String("Anonymous")) {
-            anonymous = new TLTaskmPrevieAnonymous(this);
-            ShowReportText(anonymous->label, name);
-            anonymous->item_id = itemId;
-            anonymous->check_box->setChecked(element.attribute(QStringLiteral("value")) == QLatin1String("1"));
-            anonymous->check_box->setEnabled(!readOnly);
-            field_layout->addWidget(anonymous);
-        }
+    slices_->Start(
+        read_.children.size(),
+        [this](int index) {
+            const int taken = panel_budget_->parts.taken;
+            const int fields = slices_->Column()->count();
+            BuildItem(read_.children.at(index));
+            FixWidthsFrom(slices_->Column(), fields, fitted_width_);
+            return panel_budget_->parts.taken - taken;
+        },
+        [this] { FinishItems(); });
+    return true;
+}
+
+void TLTaskmTplViewFrame::BuildItem(const ReportXmlElement &element)
+{
+    const QString &tag = element.tag;
+    if (tag == QLatin1String("Selection")) {
+        read_selections_.append(ReadSelection(element, SelectionReading::Template));
+        TL_LOG_DEBUG << read_selections_.last().name;
+        return;
     }
-    item_count = n;
-    if (parts.CutShort())
-        field_layout->addWidget(NewRestNotShownLabel(this));
-    onReadSelectionList(selections);
+    if (!panel_budget_->parts.TakeField(element))
+        return;
+    int &n = item_count;
+    const QString name = element.attribute(QStringLiteral("name"));
+    const QString itemId = element.attribute(QStringLiteral("item-id"));
+    if (tag == QLatin1String("Title")) {
+        AddTitle(element, n++);
+    } else if (tag == QLatin1String("Text")) {
+        auto *text = new TLTaskmPreviewTxte(this);
+        ShowReportText(text->label, name);
+        text->name = name;
+        text->item_number = n++;
+        text->attributes = element.attributes;
+        text->item_id = itemId;
+        for (int index = 0; index < element.children.size(); ++index)
+            text->children.append({index, element.children.at(index).tag, element.children.at(index).attributes});
+        texts.append(text);
+        slices_->Column()->addWidget(text);
+    } else if (tag == QLatin1String("Textbox")) {
+        AddTextbox(element, n++);
+    } else if (tag == QLatin1String("Choice")) {
+        AddChoice(element, n++);
+    } else if (tag == QLatin1String("Location")) {
+        auto *location = new TLTaskmPreviewLocation(this);
+        ShowReportText(location->label, name.trimmed());
+        location->read_only = readOnly;
+        location->check_box->setEnabled(!readOnly);
+        location->item_id = itemId;
+        location->SetElementInfo({n++, QString(), element.attributes});
+        location->editable = Interactive();
+        slices_->Column()->addWidget(location);
+        locations.append(location);
+    } else if (tag == QLatin1String("Time")) {
+        AddTime(element, n++);
+    } else if (tag == QLatin1String("Multimedia")) {
+        AddMultimedia(element, n++);
+    } else if (tag == QLatin1String("Attachment")) {
+        AddAttachment(element, n++);
+    } else if (tag == QLatin1String("Anonymous")) {
+        anonymous = new TLTaskmPrevieAnonymous(this);
+        ShowReportText(anonymous->label, name);
+        anonymous->item_id = itemId;
+        anonymous->check_box->setChecked(element.attribute(QStringLiteral("value")) == QLatin1String("1"));
+        anonymous->check_box->setEnabled(!readOnly);
+        slices_->Column()->addWidget(anonymous);
+    }
+}
+
+void TLTaskmTplViewFrame::FinishItems()
+{
+    read_ = ReportXmlElement();
+    if (panel_budget_->parts.CutShort())
+        AddRestNotShownLabel(field_layout, this);
+    onReadSelectionList(read_selections_);
+    read_selections_.clear();
     for (TLTaskmPreviewChoice *choice : choices) {
         if (choice->IsDropDown()) {
             choice->ShowChosenText();
@@ -145,7 +163,6 @@ bool TLTaskmTplViewFrame::onReadReportFile(const QString &xml)
     }
     if (readOnly)
         FreezeAnswers();
-    return true;
 }
 
 void TLTaskmTplViewFrame::AddTitle(const ReportXmlElement &element, int index)
@@ -163,7 +180,7 @@ void TLTaskmTplViewFrame::AddTitle(const ReportXmlElement &element, int index)
         if (attribute.first == QLatin1String("length"))
             limit = TitleMaxLength(attribute.second);
     title->line_edit->SetMaxLength(limit, false);
-    field_layout->addWidget(title);
+    slices_->Column()->addWidget(title);
 }
 
 void TLTaskmTplViewFrame::AddTextbox(const ReportXmlElement &element, int index)
@@ -188,7 +205,7 @@ void TLTaskmTplViewFrame::AddTextbox(const ReportXmlElement &element, int index)
             if (const int limit = TextboxMaxLength(attribute.second))
                 textbox->text_edit->SetMaxLength(limit);
     textboxes.append(textbox);
-    field_layout->addWidget(textbox);
+    slices_->Column()->addWidget(textbox);
 }
 
 void TLTaskmTplViewFrame::AddTime(const ReportXmlElement &element, int index)
@@ -203,7 +220,7 @@ void TLTaskmTplViewFrame::AddTime(const ReportXmlElement &element, int index)
     const QString value = element.attribute(QStringLiteral("value"));
     if (!value.isEmpty())
         time->line_edit->setText(value);
-    field_layout->addWidget(time);
+    slices_->Column()->addWidget(time);
     times.append(time);
 }
 
@@ -222,7 +239,7 @@ void TLTaskmTplViewFrame::AddChoice(const ReportXmlElement &element, int index)
     question->task_picker = true;
     question->task_form = true;
     choices.append(question);
-    field_layout->addWidget(question);
+    slices_->Column()->addWidget(question);
     AddChoiceOptions(element, index, question, choices);
 }
 
@@ -234,7 +251,7 @@ void TLTaskmTplViewFrame::AddMultimedia(const ReportXmlElement &element, int ind
     field->taskm_id = taskm_id;
     field->task_id = task_id;
     field->read_only = readOnly;
-    field_layout->addWidget(field);
+    slices_->Column()->addWidget(field);
     media.append(field);
     ReportElementRecord record = field->element;
     for (const ReportXmlElement &child : element.children) {
@@ -261,7 +278,7 @@ void TLTaskmTplViewFrame::AddAttachment(const ReportXmlElement &element, int ind
     attachment->task_id = task_id;
     for (const ReportXmlElement &child : element.children)
         attachment->child_files.append(child.attributes);
-    field_layout->addWidget(attachment);
+    slices_->Column()->addWidget(attachment);
     QTimer::singleShot(kStoredFilesDelayMs, attachment, &TLTaskmPrevieAttachment::onTimer);
 }
 
@@ -291,6 +308,7 @@ void TLTaskmTplViewFrame::FreezeAnswers()
 void TLTaskmTplViewFrame::resizeEvent(QResizeEvent *event)
 {
     const int w = static_cast<int>(event->size().width() / GetDpiScaleFactor());
+    fitted_width_ = w - 30;
     FixWidths(locations, w - 30);
     FixWidth(title, w - 30);
     FixWidths(texts, w - 30);

@@ -4,7 +4,9 @@
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_taskm_preview_fields.h"
 #include "tl_taskm_report_records.h"
+#include "report_form/tl_report_form_slices.h"
 #include "report_form/tl_report_panel_budget.h"
+#include "report_form/tl_report_xml.h"
 
 #include <QList>
 #include <QScrollArea>
@@ -13,7 +15,6 @@
 
 #include <memory>
 
-struct ReportXmlElement;
 class TLTaskDetailsReportUI;
 class TLTaskmPrevieAttachment;
 class TLTaskmPreviewLocation;
@@ -32,8 +33,11 @@ public:
     TLTaskmTplViewFrame(int mode, QWidget *parent);
     ~TLTaskmTplViewFrame() override;
 
-    // False, and the form left empty, when the XML does not parse.
+    // False, and the form left empty, when the XML does not parse. A long
+    // form goes on building after it returns.
     bool onReadReportFile(const QString &xml);
+    // Every field is built and the dependent items are linked (SigBuilt).
+    bool IsBuilt() const { return slices_->Done(); }
     void onReadSelectionList(const QList<TaskmSelectionStruct> &selections);
     void SetReportTitle(const QString &name);
 
@@ -61,12 +65,15 @@ public:
 
 signals:
     void SigTextIsExist(bool exists);
+    void SigBuilt();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool Interactive() const { return mode == 1 || mode == 2; }
+    void BuildItem(const ReportXmlElement &element);
+    void FinishItems();
     void AddTitle(const ReportXmlElement &element, int index);
     void AddTextbox(const ReportXmlElement &element, int index);
     void AddTime(const ReportXmlElement &element, int index);
@@ -78,4 +85,9 @@ private:
 
     // Of the form as last read.
     std::shared_ptr<ReportPanelBudget> panel_budget_;
+    // While it builds: what was read and the dependent items met so far.
+    ReportXmlElement read_;
+    QList<TaskmSelectionStruct> read_selections_;
+    ReportFormSlices *slices_;
+    int fitted_width_ = 0; // logical pixels, from the last resize
 };

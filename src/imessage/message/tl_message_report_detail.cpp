@@ -3,6 +3,7 @@
 #include "collaboration/tl_task_details_report_ui.h"
 #include "tl_dpi_scale.h"
 #include "report_form/tl_report_field_label.h"
+#include "report_form/tl_report_form_frame.h"
 #include "tl_report_tip_answer_fields.h"
 #include "tl_report_tip_attachment.h"
 #include "tl_report_tip_choice.h"
@@ -21,7 +22,9 @@ TLMessageTipReportView::TLMessageTipReportView(int viewMode, QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , items_layout(new QVBoxLayout())
     , mode(viewMode)
+    , slices_(new ReportFormSlices(items_layout, this))
 {
+    connect(slices_, &ReportFormSlices::Built, this, &TLMessageTipReportView::SigBuilt);
     context.mode = viewMode;
     const double s = GetDpiScale();
     auto *inner = new BasicDpiAwareWidget<QWidget>();
@@ -39,17 +42,7 @@ TLMessageTipReportView::TLMessageTipReportView(int viewMode, QWidget *parent)
     innerLayout->addSpacing(ScaleRounded(80, s));
     innerLayout->addStretch(2);
 
-    auto *scroll = new BasicDpiAwareWidget<QScrollArea>(this);
-    scroll->setWidget(inner);
-    scroll->setWidgetResizable(true);
-    scroll->setAutoFillBackground(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->horizontalScrollBar()->setEnabled(false);
-    scroll->setStyleSheet(QStringLiteral("background-color: white; border:none;"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    NewReportFormScrollArea(inner, this);
 }
 
 TLMessageTipReportView::~TLMessageTipReportView() = default;
@@ -62,7 +55,7 @@ int TLMessageTipReportView::FieldWidth() const
 void TLMessageTipReportView::AddField(QWidget *field)
 {
     field->setFixedWidth(static_cast<int>(FieldWidth() * GetDpiScale()));
-    items_layout->addWidget(field);
+    slices_->Column()->addWidget(field);
 }
 
 void TLMessageTipReportView::SetReportHeader(const QString &title, const QString &reportUser, qint64 reportTime)
@@ -80,94 +73,106 @@ bool TLMessageTipReportView::ShowReport(const QString &xmlText)
     if (!ParseReportXml(xmlText, &root))
         return false;
     budget_ = std::make_shared<ReportAnswerBudget>();
+    read_ = root;
+    slices_->Start(
+        read_.children.size(),
+        [this](int index) {
+            const int taken = budget_->panels.parts.taken;
+            ShowElement(read_.children.at(index));
+            return budget_->panels.parts.taken - taken;
+        },
+        [this] {
+            read_ = ReportXmlElement();
+            if (budget_->panels.parts.CutShort())
+                AddRestNotShownLabel(items_layout, this);
+            onReadSelectionList(read_selections_);
+            read_selections_.clear();
+        });
+    return true;
+}
+
+void TLMessageTipReportView::ShowElement(const ReportXmlElement &element)
+{
     const QString kName = QStringLiteral("name");
     const QString kValue = QStringLiteral("value");
     const QString kItemId = QStringLiteral("item-id");
     const QString kLength = QStringLiteral("length");
-    ReportPartBudget &parts = budget_->panels.parts;
-    QList<SelectionRecord> selections;
-    for (const ReportXmlElement &element : root.children) {
-        const QString &tag = element.tag;
-        if (!parts.TakeField(element))
-            continue;
-        if (tag == QLatin1String("Title")) {
-            title_field = new TLReportTipPreviewTite(this);
-            title_field->SetValues(element.attribute(kName), element.attribute(kValue));
-            AddField(title_field);
-        } else if (tag == QLatin1String("Text")) {
-            auto *paragraph = new TLTextHighlyAdaptive(this);
-            paragraph->SetFontPixelSizeScaled(15);
-            paragraph->setStyleSheet(QStringLiteral("color: rgb(50, 56, 62);"));
-            paragraph->SetFixedWidthScaled(FieldWidth(), false);
-            ShowReportText(paragraph, element.attribute(kName));
-            text_paragraphs.append(paragraph);
-            items_layout->addWidget(paragraph);
-        } else if (tag == QLatin1String("Textbox")) {
-            auto *box = new TLMessageReportTipPreviewTextbox(this);
-            box->SetValues(element.attribute(kLength), element.attribute(kValue), element.attribute(kName),
-                           element.attribute(kItemId));
-            AddField(box);
-            textbox_fields.append(box);
-        } else if (tag == QLatin1String("Choice")) {
-            const QString itemId = element.attribute(kItemId);
-            if (itemId.isEmpty())
-                continue;
-            TLReportTipPreviewChoice *choice = nullptr;
-            for (TLReportTipPreviewChoice *known : choice_fields)
-                if (!choice && known->item_id == itemId)
-                    choice = known;
-            if (!choice) {
-                choice = new TLReportTipPreviewChoice(this);
-                choice->budget = budget_;
-                ShowReportText(choice->title, element.attribute(kName));
-                choice->item_id = itemId;
-                choice->type = element.attribute(QStringLiteral("type"));
-                AddField(choice);
-                choice_fields.append(choice);
-            }
-            for (const ReportXmlElement &option : element.children)
-                if (IsChosenValue(option.attribute(kValue)))
-                    AddChoiceOption(itemId, option.attribute(kName), option.attribute(kItemId));
-        } else if (tag == QLatin1String("Location")) {
-            AddLocation(element.attribute(kName), element.attribute(QStringLiteral("address")),
-                        element.attribute(QStringLiteral("latitude")), element.attribute(QStringLiteral("longitude")),
-                        element.attribute(kItemId));
-        } else if (tag == QLatin1String("Time")) {
-            auto *time = new TLReportTipPreviewTime(this);
-            time->SetValues(element.attribute(kName), element.attribute(kValue));
-            AddField(time);
-            time_fields.append(time);
-        } else if (tag == QLatin1String("Multimedia")) {
-            auto *media = new TLReportTipPreviewMultimedia(this);
-            // Its title is laid out at once; the bubbles get their width with the
-            // view's next resize.
-            media->title->SetFixedWidthScaled(FieldWidth(), false);
-            ShowReportText(media->title, element.attribute(kName));
-            media->context = context;
-            items_layout->addWidget(media);
-            multimedia_fields.append(media);
-            for (const ReportXmlElement &slot : element.children)
-                if (!slot.attribute(kValue).isEmpty())
-                    media->AddMediaItem(ReportFileEntry{slot.tag, slot.attribute(kLength), slot.attribute(kValue),
-                                                        slot.attribute(kName)});
-        } else if (tag == QLatin1String("Attachment")) {
-            attachment_field = new TLReportTipPrevieAttachment(this);
-            const QString name = element.attribute(kName);
-            attachment_field->title->setVisible(!name.trimmed().isEmpty());
-            ShowReportText(attachment_field->title, name);
-            attachment_field->context = context;
-            AddField(attachment_field);
-            for (const ReportXmlElement &file : element.children)
-                attachment_field->AddAttachmentItem(ReportFileEntry{QString(), file.attribute(kLength),
-                                                                    file.attribute(kValue), file.attribute(kName)});
-        } else if (tag == QLatin1String("Selection")) {
-            selections.append(ReadSelection(element, SelectionReading::Submitted));
+    const QString &tag = element.tag;
+    if (!budget_->panels.parts.TakeField(element))
+        return;
+    if (tag == QLatin1String("Title")) {
+        title_field = new TLReportTipPreviewTite(this);
+        title_field->SetValues(element.attribute(kName), element.attribute(kValue));
+        AddField(title_field);
+    } else if (tag == QLatin1String("Text")) {
+        auto *paragraph = new TLTextHighlyAdaptive(this);
+        paragraph->SetFontPixelSizeScaled(15);
+        paragraph->setStyleSheet(QStringLiteral("color: rgb(50, 56, 62);"));
+        paragraph->SetFixedWidthScaled(FieldWidth(), false);
+        ShowReportText(paragraph, element.attribute(kName));
+        text_paragraphs.append(paragraph);
+        slices_->Column()->addWidget(paragraph);
+    } else if (tag == QLatin1String("Textbox")) {
+        auto *box = new TLMessageReportTipPreviewTextbox(this);
+        box->SetValues(element.attribute(kLength), element.attribute(kValue), element.attribute(kName),
+                       element.attribute(kItemId));
+        AddField(box);
+        textbox_fields.append(box);
+    } else if (tag == QLatin1String("Choice")) {
+        const QString itemId = element.attribute(kItemId);
+        if (itemId.isEmpty())
+            return;
+        TLReportTipPreviewChoice *choice = nullptr;
+        for (TLReportTipPreviewChoice *known : choice_fields)
+            if (!choice && known->item_id == itemId)
+                choice = known;
+        if (!choice) {
+            choice = new TLReportTipPreviewChoice(this);
+            choice->budget = budget_;
+            ShowReportText(choice->title, element.attribute(kName));
+            choice->item_id = itemId;
+            choice->type = element.attribute(QStringLiteral("type"));
+            AddField(choice);
+            choice_fields.append(choice);
         }
+        for (const ReportXmlElement &option : element.children)
+            if (IsChosenValue(option.attribute(kValue)))
+                AddChoiceOption(itemId, option.attribute(kName), option.attribute(kItemId));
+    } else if (tag == QLatin1String("Location")) {
+        AddLocation(element.attribute(kName), element.attribute(QStringLiteral("address")),
+                    element.attribute(QStringLiteral("latitude")), element.attribute(QStringLiteral("longitude")),
+                    element.attribute(kItemId));
+    } else if (tag == QLatin1String("Time")) {
+        auto *time = new TLReportTipPreviewTime(this);
+        time->SetValues(element.attribute(kName), element.attribute(kValue));
+        AddField(time);
+        time_fields.append(time);
+    } else if (tag == QLatin1String("Multimedia")) {
+        auto *media = new TLReportTipPreviewMultimedia(this);
+        // Its title is laid out at once; the bubbles get their width with the
+        // view's next resize.
+        media->title->SetFixedWidthScaled(FieldWidth(), false);
+        ShowReportText(media->title, element.attribute(kName));
+        media->context = context;
+        slices_->Column()->addWidget(media);
+        multimedia_fields.append(media);
+        for (const ReportXmlElement &slot : element.children)
+            if (!slot.attribute(kValue).isEmpty())
+                media->AddMediaItem(ReportFileEntry{slot.tag, slot.attribute(kLength), slot.attribute(kValue),
+                                                    slot.attribute(kName)});
+    } else if (tag == QLatin1String("Attachment")) {
+        attachment_field = new TLReportTipPrevieAttachment(this);
+        const QString name = element.attribute(kName);
+        attachment_field->title->setVisible(!name.trimmed().isEmpty());
+        ShowReportText(attachment_field->title, name);
+        attachment_field->context = context;
+        AddField(attachment_field);
+        for (const ReportXmlElement &file : element.children)
+            attachment_field->AddAttachmentItem(ReportFileEntry{QString(), file.attribute(kLength),
+                                                                file.attribute(kValue), file.attribute(kName)});
+    } else if (tag == QLatin1String("Selection")) {
+        read_selections_.append(ReadSelection(element, SelectionReading::Submitted));
     }
-    if (parts.CutShort())
-        items_layout->addWidget(NewRestNotShownLabel(this));
-    onReadSelectionList(selections);
-    return true;
 }
 
 void TLMessageTipReportView::AddLocation(const QString &name, const QString &address, const QString &latitude,

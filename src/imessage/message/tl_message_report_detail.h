@@ -2,6 +2,8 @@
 
 #include "tl_basic_dpi_aware_widget.h"
 #include "report_form/tl_report_form_records.h"
+#include "report_form/tl_report_form_slices.h"
+#include "report_form/tl_report_xml.h"
 #include "tl_report_tip_file_widget.h"
 #include "tl_report_answer_budget.h"
 
@@ -34,8 +36,11 @@ public:
     ~TLMessageTipReportView() override;
 
     // Once per view, after the owner has filled the context; an answered
-    // form that does not parse leaves the view empty and gives false.
+    // form that does not parse leaves the view empty and gives false. A long
+    // report goes on building after it returns.
     bool ShowReport(const QString &xmlText);
+    // Every answer is shown and the dependent items are linked (SigBuilt).
+    bool IsBuilt() const { return slices_->Done(); }
     void SetReportHeader(const QString &title, const QString &reportUser, qint64 reportTime);
 
     void AddLocation(const QString &name, const QString &address, const QString &latitude, const QString &longitude,
@@ -58,13 +63,21 @@ public:
     int mode;
     ReportAttachmentContext context;
 
+signals:
+    void SigBuilt();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     int FieldWidth() const; // logical pixels
     void AddField(QWidget *field);
+    void ShowElement(const ReportXmlElement &element);
 
     // Of the report as last shown.
     std::shared_ptr<ReportAnswerBudget> budget_;
+    // While it builds: what was read and the dependent items met so far.
+    ReportXmlElement read_;
+    QList<SelectionRecord> read_selections_;
+    ReportFormSlices *slices_;
 };

@@ -226,7 +226,9 @@ void TLMessageTipCreateTypeReport::onShowPrivewReport(QString file_name)
     form->group_id = static_cast<qint64>(group.group_id);
     stack_->addWidget(form);
     if (form->ReadReportFile(file_name)) {
-        send_button_->show();
+        // A long form is sent only whole: Send comes once every field is built.
+        send_button_->setVisible(form->IsBuilt());
+        connect(form, &TLMessageReportPreview::SigBuilt, send_button_, &QWidget::show);
         return;
     }
     // A template that does not read leaves nothing to fill or send; the
@@ -316,7 +318,7 @@ void TLMessageTipCreateTypeReport::onReportSend()
     request.anonymous_report = 7;
 
     QMutexLocker lock(&form_lock_);
-    if (!form)
+    if (!form || !form->IsBuilt())
         return;
     TLTipReportAnswers answers(form, &request);
     answers.Collect();

@@ -16,18 +16,16 @@
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"
 
-#include <QApplication>
 #include <QResizeEvent>
-#include <QScrollBar>
 
 TLMessageReportPreview::TLMessageReportPreview(int formMode, QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , field_layout(new BasicDpiAwareLayout<QVBoxLayout>())
     , mode(formMode)
+    , slices_(new ReportFormSlices(field_layout, this))
 {
+    connect(slices_, &ReportFormSlices::Built, this, &TLMessageReportPreview::SigBuilt);
     SetReportFieldLayout(field_layout);
-    if (IsEditable())
-        qApp->installEventFilter(this);
     auto *inner = new BasicDpiAwareWidget<QWidget>();
     auto *innerLayout = new QVBoxLayout(inner);
     innerLayout->setContentsMargins(0, 0, 0, 0);
@@ -39,19 +37,6 @@ TLMessageReportPreview::TLMessageReportPreview(int formMode, QWidget *parent)
 }
 
 TLMessageReportPreview::~TLMessageReportPreview() = default;
-
-bool TLMessageReportPreview::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (!touched_ && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::Drop)) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && !qobject_cast<QScrollBar *>(widget)) {
-            for (QWidget *up = widget; up && !touched_; up = up->parentWidget())
-                touched_ = up == this;
-        }
-    }
-    return BasicDpiAwareWidget<QWidget>::eventFilter(watched, event);
-}
 
 bool TLMessageReportPreview::ReadReportFile(QString source)
 {
@@ -76,79 +61,95 @@ bool TLMessageReportPreview::ReadReportFile(QString source)
 void TLMessageReportPreview::BuildItems(const ReportXmlElement &root)
 {
     panel_budget_ = std::make_shared<ReportPanelBudget>();
-    const bool editable = IsEditable();
-    ReportPartBudget &parts = panel_budget_->parts;
-    QList<SelectionRecord> selections;
-    int n = 0;
-    for (const ReportXmlElement &element : root.children) {
-        const QString &tag = element.tag;
-        if (tag == QLatin1String("Selection")) {
-            selections.append(ReadSelection(element, SelectionReading::Template));
-            continue;
-        }
-        if (!parts.TakeField(element))
-            continue;
-        const QString name = element.attribute(QStringLiteral("name"));
-        const QString itemId = element.attribute(QStringLiteral("item-id"));
-        if (tag == QLatin1String("Title")) {
-            AddTitle({n++, QString(), element.attributes}, element.attribute(QStringLiteral("value")), name, itemId);
-        } else if (tag == QLatin1String("Text")) {
-            auto *text = new TLReportPreviewTxte(this);
-            ShowReportText(text->label, name);
-            text->name = name;
-            text->item_number = n++;
-            text->attributes = element.attributes;
-            for (int index = 0; index < element.children.size(); ++index)
-                text->children.append({index, element.children.at(index).tag, element.children.at(index).attributes});
-            text->item_id = itemId;
-            texts.append(text);
-            field_layout->addWidget(text);
-        } else if (tag == QLatin1String("Textbox")) {
-            AddTextbox({n++, QString(), element.attributes}, element.attribute(QStringLiteral("value")), name, itemId);
-        } else if (tag == QLatin1String("Choice")) {
-            AddChoice(element, n++);
-        } else if (tag == QLatin1String("Location")) {
-            auto *location = new TLReportPreviewLocation(this);
-            ShowReportText(location->label, name.trimmed());
-            location->item_number = n++;
-            location->attributes = element.attributes;
-            location->item_id = itemId;
-            location->editable = editable;
-            field_layout->addWidget(location);
-            locations.append(location);
-        } else if (tag == QLatin1String("Time")) {
-            auto *time = new TLReportPreviewTime(this);
-            ShowReportText(time->label, name);
-            time->item_id = itemId;
-            time->item_number = n++;
-            time->attributes = element.attributes;
-            times.append(time);
-            field_layout->addWidget(time);
-        } else if (tag == QLatin1String("Multimedia")) {
-            AddMultimedia(element, n++);
-        } else if (tag == QLatin1String("Attachment")) {
-            attachment = new TLReportPrevieAttachment(this);
-            ShowReportText(attachment->label, name);
-            attachment->item_id = itemId;
-            attachment->editable = editable;
-            attachment->item_number = n++;
-            attachment->attributes = element.attributes;
-            field_layout->addWidget(attachment);
-        } else if (tag == QLatin1String("Anonymous")) {
-            anonymous = new TLReportPrevieAnonymous(this);
-            ShowReportText(anonymous->label, name);
-            anonymous->item_id = itemId;
-            anonymous->check_box->setChecked(IsChosenValue(element.attribute(QStringLiteral("value"))));
-            field_layout->addWidget(anonymous);
-        } else if (tag == QLatin1String("Result")) {
-            result_name = name;
-            result_text = ResultText(element);
-        }
+    read_ = root;
+    slices_->Start(
+        read_.children.size(),
+        [this](int index) {
+            const int taken = panel_budget_->parts.taken;
+            const int fields = slices_->Column()->count();
+            BuildItem(read_.children.at(index));
+            FixWidthsFrom(slices_->Column(), fields, fitted_width_);
+            return panel_budget_->parts.taken - taken;
+        },
+        [this] { FinishItems(); });
+}
+
+void TLMessageReportPreview::BuildItem(const ReportXmlElement &element)
+{
+    const QString &tag = element.tag;
+    if (tag == QLatin1String("Selection")) {
+        read_selections_.append(ReadSelection(element, SelectionReading::Template));
+        return;
     }
-    item_count = n;
-    if (parts.CutShort())
-        field_layout->addWidget(NewRestNotShownLabel(this));
-    onReadSelectionList(selections);
+    if (!panel_budget_->parts.TakeField(element))
+        return;
+    const bool editable = IsEditable();
+    int &n = item_count;
+    const QString name = element.attribute(QStringLiteral("name"));
+    const QString itemId = element.attribute(QStringLiteral("item-id"));
+    if (tag == QLatin1String("Title")) {
+        AddTitle({n++, QString(), element.attributes}, element.attribute(QStringLiteral("value")), name, itemId);
+    } else if (tag == QLatin1String("Text")) {
+        auto *text = new TLReportPreviewTxte(this);
+        ShowReportText(text->label, name);
+        text->name = name;
+        text->item_number = n++;
+        text->attributes = element.attributes;
+        for (int index = 0; index < element.children.size(); ++index)
+            text->children.append({index, element.children.at(index).tag, element.children.at(index).attributes});
+        text->item_id = itemId;
+        texts.append(text);
+        slices_->Column()->addWidget(text);
+    } else if (tag == QLatin1String("Textbox")) {
+        AddTextbox({n++, QString(), element.attributes}, element.attribute(QStringLiteral("value")), name, itemId);
+    } else if (tag == QLatin1String("Choice")) {
+        AddChoice(element, n++);
+    } else if (tag == QLatin1String("Location")) {
+        auto *location = new TLReportPreviewLocation(this);
+        ShowReportText(location->label, name.trimmed());
+        location->item_number = n++;
+        location->attributes = element.attributes;
+        location->item_id = itemId;
+        location->editable = editable;
+        slices_->Column()->addWidget(location);
+        locations.append(location);
+    } else if (tag == QLatin1String("Time")) {
+        auto *time = new TLReportPreviewTime(this);
+        ShowReportText(time->label, name);
+        time->item_id = itemId;
+        time->item_number = n++;
+        time->attributes = element.attributes;
+        times.append(time);
+        slices_->Column()->addWidget(time);
+    } else if (tag == QLatin1String("Multimedia")) {
+        AddMultimedia(element, n++);
+    } else if (tag == QLatin1String("Attachment")) {
+        attachment = new TLReportPrevieAttachment(this);
+        ShowReportText(attachment->label, name);
+        attachment->item_id = itemId;
+        attachment->editable = editable;
+        attachment->item_number = n++;
+        attachment->attributes = element.attributes;
+        slices_->Column()->addWidget(attachment);
+    } else if (tag == QLatin1String("Anonymous")) {
+        anonymous = new TLReportPrevieAnonymous(this);
+        ShowReportText(anonymous->label, name);
+        anonymous->item_id = itemId;
+        anonymous->check_box->setChecked(IsChosenValue(element.attribute(QStringLiteral("value"))));
+        slices_->Column()->addWidget(anonymous);
+    } else if (tag == QLatin1String("Result")) {
+        result_name = name;
+        result_text = ResultText(element);
+    }
+}
+
+void TLMessageReportPreview::FinishItems()
+{
+    read_ = ReportXmlElement();
+    if (panel_budget_->parts.CutShort())
+        AddRestNotShownLabel(field_layout, this);
+    onReadSelectionList(read_selections_);
+    read_selections_.clear();
     for (TLReportPreviewChoice *choice : choices) {
         if (choice->IsDropDown()) {
             choice->ShowChosenText();
@@ -159,7 +160,7 @@ void TLMessageReportPreview::BuildItems(const ReportXmlElement &root)
                 emit row->SigChecked(true);
         }
     }
-    if (!editable)
+    if (!IsEditable())
         DisableInPreview();
 }
 
@@ -174,7 +175,7 @@ void TLMessageReportPreview::AddChoice(const ReportXmlElement &element, int numb
     question->item_id = itemId;
     question->editable = IsEditable();
     choices.append(question);
-    field_layout->addWidget(question);
+    slices_->Column()->addWidget(question);
 
     AddChoiceOptions(element, number, question, choices);
 }
@@ -183,7 +184,7 @@ void TLMessageReportPreview::AddMultimedia(const ReportXmlElement &element, int 
 {
     auto *field = new TLReportPreviewMultimedia(this);
     field->TakeElement(element, number, IsEditable(), media_width, group_id);
-    field_layout->addWidget(field);
+    slices_->Column()->addWidget(field);
     media.append(field);
     for (const ReportXmlElement &child : element.children) {
         field->element.children.append({0, child.tag, child.attributes});
@@ -228,7 +229,7 @@ void TLMessageReportPreview::AddTitle(ReportItemRecord record, QString value, QS
     title->item_id = itemId;
     title->line_edit->setReadOnly(!IsEditable());
     title->line_edit->SetMaxLength(TitleMaxLength(FirstAttribute(record.attributes, QStringLiteral("length"))), false);
-    field_layout->addWidget(title);
+    slices_->Column()->addWidget(title);
 }
 
 void TLMessageReportPreview::AddTextbox(ReportItemRecord record, QString value, QString name, QString itemId)
@@ -247,12 +248,13 @@ void TLMessageReportPreview::AddTextbox(ReportItemRecord record, QString value, 
     if (const int limit = TextboxMaxLength(FirstAttribute(record.attributes, QStringLiteral("length"))))
         textbox->text_edit->SetMaxLength(limit);
     textboxes.append(textbox);
-    field_layout->addWidget(textbox);
+    slices_->Column()->addWidget(textbox);
 }
 
 void TLMessageReportPreview::resizeEvent(QResizeEvent *event)
 {
     const int w = static_cast<int>(event->size().width() / GetDpiScaleFactor()) - 30;
+    fitted_width_ = w;
     FixWidths(locations, w);
     FixWidth(title, w);
     FixWidths(texts, w);

@@ -3,7 +3,9 @@
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_basic_dpi_aware_widget.h"
 #include "tl_report_form_records.h"
+#include "tl_report_form_slices.h"
 #include "tl_report_panel_budget.h"
+#include "tl_report_xml.h"
 
 #include <QList>
 #include <QScrollArea>
@@ -12,7 +14,6 @@
 
 #include <memory>
 
-struct ReportXmlElement;
 class TLReportPrevieAnonymous;
 class TLReportPrevieAttachment;
 class TLReportPreviewChoice;
@@ -37,16 +38,15 @@ public:
 
     // Once per container: a file path in modes 0 and 1, the XML text in mode
     // 3. False when the file does not open or the text does not parse; the
-    // form then stays empty.
+    // form then stays empty. A long form goes on building after it returns.
     bool ReadReportFile(QString source);
+    // Every field is built and the dependent items are linked (SigBuilt).
+    bool IsBuilt() const { return slices_->Done(); }
     void onReadSelectionList(QList<SelectionRecord> selections);
     void AddTitle(ReportItemRecord record, QString value, QString name, QString itemId);
     void AddTextbox(ReportItemRecord record, QString value, QString name, QString itemId);
 
     bool IsEditable() const { return mode == 1; }
-    // Whether the user has typed, clicked or dropped anything into a form to
-    // fill (or into a window it opened); scrolling does not count.
-    bool Touched() const { return touched_; }
 
     BasicDpiAwareWidget<QScrollArea> *scroll_area;
     BasicDpiAwareLayout<QVBoxLayout> *field_layout;
@@ -68,18 +68,24 @@ public:
 
 signals:
     void SigTextIsExist(bool exists);
+    void SigBuilt();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    bool touched_ = false;
     void BuildItems(const ReportXmlElement &root);
+    void BuildItem(const ReportXmlElement &element);
+    void FinishItems();
     void AddChoice(const ReportXmlElement &element, int number);
     void AddMultimedia(const ReportXmlElement &element, int number);
     void DisableInPreview();
 
     // Of the form as last read.
     std::shared_ptr<ReportPanelBudget> panel_budget_;
+    // While it builds: what was read and the dependent items met so far.
+    ReportXmlElement read_;
+    QList<SelectionRecord> read_selections_;
+    ReportFormSlices *slices_;
+    int fitted_width_ = 0; // logical pixels, from the last resize
 };

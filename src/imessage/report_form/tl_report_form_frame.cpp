@@ -1,5 +1,7 @@
 #include "tl_report_form_frame.h"
 
+#include "tl_dpi_scale.h"
+
 #include <QScrollBar>
 
 BasicDpiAwareWidget<QScrollArea> *NewReportFormScrollArea(QWidget *inner, QWidget *form)
@@ -22,4 +24,16 @@ void SetReportFieldLayout(BasicDpiAwareLayout<QVBoxLayout> *fields)
 {
     fields->setSpacing(ScaleTruncated(20, fields->GetDpiScale()));
     fields->SetScaledContentsMargins(15, 0, 20, 0);
+}
+
+void FixWidthsFrom(QLayout *fields, int from, int width)
+{
+    for (int at = from; at < fields->count(); ++at) {
+        QWidget *field = fields->itemAt(at)->widget();
+        if (!field)
+            continue;
+        field->setSizePolicy(field->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        if (width > 0)
+            field->setFixedWidth(static_cast<int>(width * GetDpiScaleFactor()));
+    }
 }

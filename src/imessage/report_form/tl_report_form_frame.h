@@ -15,6 +15,12 @@ BasicDpiAwareWidget<QScrollArea> *NewReportFormScrollArea(QWidget *inner, QWidge
 // The fields' spacing and margins.
 void SetReportFieldLayout(BasicDpiAwareLayout<QVBoxLayout> *fields);
 
+// The fields of the layout from `from` on keep the height they ask for, so
+// that a form growing below them resizes none of them again, and get the
+// width (logical pixels) a resize gave the others; a width of 0 (no resize
+// yet) leaves their width be.
+void FixWidthsFrom(QLayout *fields, int from, int width);
+
 template <typename Field>
 void FixWidth(Field *field, int width)
 {

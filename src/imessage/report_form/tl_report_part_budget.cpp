@@ -4,6 +4,7 @@
 #include "tl_log_line.h"
 #include "tl_report_xml.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
@@ -33,7 +34,7 @@ bool ReportPartBudget::Take(int parts)
     return false;
 }
 
-QLabel *NewRestNotShownLabel(QWidget *parent)
+void AddRestNotShownLabel(QBoxLayout *fields, QWidget *parent)
 {
     auto *label = new BasicDpiAwareWidget<QLabel>(parent);
     QFont font = label->font();
@@ -43,5 +44,6 @@ QLabel *NewRestNotShownLabel(QWidget *parent)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setText(QCoreApplication::translate("ReportPartBudget", "Sorry, the rest of this report's form cannot be shown."));
-    return label;
+    fields->addWidget(label);
+    label->show();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class QLabel;
+class QBoxLayout;
 class QWidget;
 struct ReportXmlElement;
 
@@ -35,5 +35,6 @@ struct ReportPartBudget
     bool logged = false;
 };
 
-// The line below the last item shown of a form cut short.
-QLabel *NewRestNotShownLabel(QWidget *parent);
+// The line below the last item shown of a form cut short, shown with the
+// form at once, also when it comes after the form was shown.
+void AddRestNotShownLabel(QBoxLayout *fields, QWidget *parent);

@@ -1,0 +1,59 @@
+#include "tl_report_form_slices.h"
+
+#include <QBoxLayout>
+#include <QElapsedTimer>
+#include <QWidget>
+
+ReportFormSlices::ReportFormSlices(QBoxLayout *fields, QObject *parent)
+    : QObject(parent)
+    , fields_(fields)
+    , column_(fields)
+{
+    // A zero timer runs once the window system's pending events are handled.
+    next_slice_.setSingleShot(true);
+    next_slice_.setInterval(0);
+    connect(&next_slice_, &QTimer::timeout, this, &ReportFormSlices::BuildSlice);
+}
+
+void ReportFormSlices::Start(int count, Step step, std::function<void()> finish)
+{
+    count_ = count;
+    step_ = std::move(step);
+    finish_ = std::move(finish);
+    int parts = 0;
+    while (next_ < count_ && parts < kPartsAtOnce)
+        parts += step_(next_++);
+    if (next_ < count_)
+        next_slice_.start();
+    else
+        Finish();
+}
+
+void ReportFormSlices::BuildSlice()
+{
+    auto *box = new QWidget;
+    box->hide();
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    column_ = new QVBoxLayout(box);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(fields_->spacing());
+    fields_->addWidget(box);
+    QElapsedTimer slice;
+    slice.start();
+    do {
+        step_(next_++);
+    } while (next_ < count_ && slice.elapsed() < kSliceMs);
+    column_ = fields_;
+    box->show();
+    if (next_ < count_)
+        next_slice_.start();
+    else
+        Finish();
+}
+
+void ReportFormSlices::Finish()
+{
+    done_ = true;
+    finish_();
+    emit Built();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class QBoxLayout;
+
+// Builds a form's elements in document order: the first ones at once, so
+// that the form of any real template is whole when its reading returns,
+// the rest a slice at a time from the event loop, so that the window keeps
+// answering the user while a form of thousands of parts builds. The finish
+// step runs once, after the last element, and then Built is signalled.
+//
+// Each later slice puts its fields into a box of its own, hidden while it
+// fills and shown at the slice's end, so that a slice lays out its own
+// fields and the boxes before it, not every field of the form again.
+class ReportFormSlices : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Builds element `index` into Column() and gives how many parts it built.
+    using Step = std::function<int(int index)>;
+
+    // Parts built before the reading returns, and the time a later slice
+    // takes before it lets the event loop run.
+    static constexpr int kPartsAtOnce = 100;
+    static constexpr int kSliceMs = 15;
+
+    // The fields go into `fields` (the form's column of fields).
+    ReportFormSlices(QBoxLayout *fields, QObject *parent);
+
+    void Start(int count, Step step, std::function<void()> finish);
+    bool Done() const { return done_; }
+    // Where the element being built puts its fields.
+    QBoxLayout *Column() const { return column_; }
+
+signals:
+    void Built();
+
+private:
+    void BuildSlice();
+    void Finish();
+
+    QBoxLayout *fields_;
+    QBoxLayout *column_;
+    int count_ = 0;
+    int next_ = 0;
+    bool done_ = false;
+    Step step_;
+    std::function<void()> finish_;
+    QTimer next_slice_;
+};
