@@ -696,23 +696,31 @@ private slots:
         QCOMPARE(view->report_view->items_layout->count(), fields);
     }
 
-    // Leaving a form nobody touched asks nothing; a touched one asks first.
-    void leavingAnUntouchedFormAsksNothing()
+    // Back asks before it leaves a form, typed into or not.
+    void leavingAFormAsksFirst_data()
     {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("typed into") << true;
+    }
+
+    void leavingAFormAsksFirst()
+    {
+        QFETCH(bool, typed);
         auto page = FilingPage("filing.xml");
         QTRY_VERIFY_WITH_TIMEOUT(page->form && page->form->title, 30000);
         QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
+        if (typed)
+            QTest::keyClicks(page->form->title->line_edit, QStringLiteral("G"));
         page->onSigBackToReportList();
+        QCOMPARE(back.size(), 0);
+        UI_MessageBoxModal *question = ShownBox(page.get());
+        QVERIFY(question);
+        QCOMPARE(question->windowTitle(), QStringLiteral("Notification"));
+        QCOMPARE(question->findChild<TLTextHighlyAdaptive *>()->toPlainText(),
+                 QStringLiteral("Are you sure you want to quit without saving?"));
+        QTest::mouseClick(question->OkButton(), Qt::LeftButton);
         QCOMPARE(back.size(), 1);
-        QVERIFY(TakeModalTexts().isEmpty());
-
-        auto touched = FilingPage("filing.xml");
-        QTRY_VERIFY_WITH_TIMEOUT(touched->form && touched->form->title, 30000);
-        QSignalSpy leftTouched(touched.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
-        QTest::keyClicks(touched->form->title->line_edit, QStringLiteral("G"));
-        touched->onSigBackToReportList();
-        QCOMPARE(leftTouched.size(), 0);
-        QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: Are you sure you want to quit without saving?")});
     }
 
     // A form that cannot be read is a failed load, offered again by Reload.

@@ -245,15 +245,6 @@ void TLMessageTipCreateTypeReport::onShowPrivewReport(QString file_name)
 void TLMessageTipCreateTypeReport::onSigBackToReportList()
 {
     TL_LOG_INFO << "onSigBackToReportList";
-    bool touched = false;
-    {
-        QMutexLocker lock(&form_lock_);
-        touched = form && form->Touched();
-    }
-    if (!touched) {
-        onChooseOk();
-        return;
-    }
     UI_MessageBoxModal *box = ShowModalMessageBoxRaised(tr("Notification"), tr("Are you sure you want to quit without saving?"),
                                                         QMessageBox::Ok | QMessageBox::Cancel, this, 0);
     connect(box, &UI_MessageBoxModal::SigChooseOk, this, &TLMessageTipCreateTypeReport::onChooseOk);
