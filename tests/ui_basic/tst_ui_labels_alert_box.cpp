@@ -133,15 +133,19 @@ private slots:
     {
         QTest::addColumn<bool>("inMessage");
         QTest::addColumn<int>("format");
-        QTest::newRow("message") << true << int(UI_AlertMessageBox::DetailFormat::PlainText);
-        QTest::newRow("plain detail") << false << int(UI_AlertMessageBox::DetailFormat::PlainText);
-        QTest::newRow("client's markup detail") << false << int(UI_AlertMessageBox::DetailFormat::ClientHtml);
+        QTest::addColumn<int>("bound");
+        // The headline keeps a few lines; the body holds a whole information
+        // text and scrolls.
+        QTest::newRow("message") << true << int(UI_AlertMessageBox::DetailFormat::PlainText) << 10000;
+        QTest::newRow("plain detail") << false << int(UI_AlertMessageBox::DetailFormat::PlainText) << 100000;
+        QTest::newRow("client's markup detail") << false << int(UI_AlertMessageBox::DetailFormat::ClientHtml) << 100000;
     }
     void outsideTextsAreBounded()
     {
         QFETCH(bool, inMessage);
         QFETCH(int, format);
-        const QString word(100000, QLatin1Char('w'));
+        QFETCH(int, bound);
+        const QString word(150000, QLatin1Char('w'));
         const QString detail = format == int(UI_AlertMessageBox::DetailFormat::ClientHtml)
             ? QStringLiteral("<b>Steps:</b> ") + word
             : word;
@@ -149,7 +153,7 @@ private slots:
                                1, nullptr, false, UI_AlertMessageBox::DetailFormat(format));
         const QList<TLTextHighlyAdaptive *> views = box.findChildren<TLTextHighlyAdaptive *>();
         const QString shown = (inMessage ? views.first() : views.last())->toPlainText();
-        QVERIFY2(shown.size() <= 10000 + 3, qPrintable(QString::number(shown.size())));
+        QVERIFY2(shown.size() <= bound + 3, qPrintable(QString::number(shown.size())));
         QVERIFY(shown.endsWith(QStringLiteral("www...")));
         if (!inMessage && format == int(UI_AlertMessageBox::DetailFormat::ClientHtml))
             QVERIFY(shown.startsWith(QStringLiteral("Steps: www")));
