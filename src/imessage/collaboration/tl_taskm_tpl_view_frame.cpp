@@ -104,7 +104,7 @@ void TLTaskmTplViewFrame::BuildItem(const ReportXmlElement &element)
     if (tag == QLatin1String("Title")) {
         AddTitle(element, n++);
     } else if (tag == QLatin1String("Text")) {
-        auto *text = new TLTaskmPreviewTxte(this);
+        auto *text = new TLTaskmPreviewTxte(slices_->ColumnWidget());
         ShowReportText(text->label, name);
         text->name = name;
         text->item_number = n++;
@@ -119,7 +119,7 @@ void TLTaskmTplViewFrame::BuildItem(const ReportXmlElement &element)
     } else if (tag == QLatin1String("Choice")) {
         AddChoice(element, n++);
     } else if (tag == QLatin1String("Location")) {
-        auto *location = new TLTaskmPreviewLocation(this);
+        auto *location = new TLTaskmPreviewLocation(slices_->ColumnWidget());
         ShowReportText(location->label, name.trimmed());
         location->read_only = readOnly;
         location->check_box->setEnabled(!readOnly);
@@ -135,7 +135,7 @@ void TLTaskmTplViewFrame::BuildItem(const ReportXmlElement &element)
     } else if (tag == QLatin1String("Attachment")) {
         AddAttachment(element, n++);
     } else if (tag == QLatin1String("Anonymous")) {
-        anonymous = new TLTaskmPrevieAnonymous(this);
+        anonymous = new TLTaskmPrevieAnonymous(slices_->ColumnWidget());
         ShowReportText(anonymous->label, name);
         anonymous->item_id = itemId;
         anonymous->check_box->setChecked(element.attribute(QStringLiteral("value")) == QLatin1String("1"));
@@ -167,7 +167,7 @@ void TLTaskmTplViewFrame::FinishItems()
 
 void TLTaskmTplViewFrame::AddTitle(const ReportXmlElement &element, int index)
 {
-    title = new TLTaskmPreviewTite(this);
+    title = new TLTaskmPreviewTite(slices_->ColumnWidget());
     connect(title->line_edit, &TLLineEdit::SigTextIsExist, this, &TLTaskmTplViewFrame::SigTextIsExist);
     ShowReportText(title->label, element.attribute(QStringLiteral("name")));
     title->item_number = index;
@@ -185,7 +185,7 @@ void TLTaskmTplViewFrame::AddTitle(const ReportXmlElement &element, int index)
 
 void TLTaskmTplViewFrame::AddTextbox(const ReportXmlElement &element, int index)
 {
-    auto *textbox = new TLTaskmPreviewTextbox(this);
+    auto *textbox = new TLTaskmPreviewTextbox(slices_->ColumnWidget());
     ShowReportText(textbox->label, element.attribute(QStringLiteral("name")));
     textbox->item_id = element.attribute(QStringLiteral("item-id"));
     textbox->item_number = index;
@@ -210,7 +210,7 @@ void TLTaskmTplViewFrame::AddTextbox(const ReportXmlElement &element, int index)
 
 void TLTaskmTplViewFrame::AddTime(const ReportXmlElement &element, int index)
 {
-    auto *time = new TLTaskmPreviewTime(this);
+    auto *time = new TLTaskmPreviewTime(slices_->ColumnWidget());
     ShowReportText(time->label, element.attribute(QStringLiteral("name")));
     time->item_id = element.attribute(QStringLiteral("item-id"));
     time->item_number = index;
@@ -227,7 +227,7 @@ void TLTaskmTplViewFrame::AddTime(const ReportXmlElement &element, int index)
 void TLTaskmTplViewFrame::AddChoice(const ReportXmlElement &element, int index)
 {
     const QString itemId = element.attribute(QStringLiteral("item-id"));
-    auto *question = new TLTaskmPreviewChoice(this);
+    auto *question = new TLTaskmPreviewChoice(slices_->ColumnWidget());
     question->panel_budget = panel_budget_;
     ShowReportText(question->title, element.attribute(QStringLiteral("name")));
     question->type = element.attribute(QStringLiteral("type"));
@@ -245,7 +245,7 @@ void TLTaskmTplViewFrame::AddChoice(const ReportXmlElement &element, int index)
 
 void TLTaskmTplViewFrame::AddMultimedia(const ReportXmlElement &element, int index)
 {
-    auto *field = new TLTaskmPreviewMultimedia(this);
+    auto *field = new TLTaskmPreviewMultimedia(slices_->ColumnWidget());
     field->TakeElement(element, index, Interactive(), media_width, capture_group_id);
     field->taskm_group_id = group_id;
     field->taskm_id = taskm_id;
@@ -264,7 +264,7 @@ void TLTaskmTplViewFrame::AddMultimedia(const ReportXmlElement &element, int ind
 
 void TLTaskmTplViewFrame::AddAttachment(const ReportXmlElement &element, int index)
 {
-    attachment = new TLTaskmPrevieAttachment(this);
+    attachment = new TLTaskmPrevieAttachment(slices_->ColumnWidget());
     ShowReportText(attachment->label, element.attribute(QStringLiteral("name")));
     attachment->item_id = element.attribute(QStringLiteral("item-id"));
     attachment->editable = Interactive() && !readOnly;

@@ -101,11 +101,11 @@ void TLMessageTipReportView::ShowElement(const ReportXmlElement &element)
     if (!budget_->panels.parts.TakeField(element))
         return;
     if (tag == QLatin1String("Title")) {
-        title_field = new TLReportTipPreviewTite(this);
+        title_field = new TLReportTipPreviewTite(slices_->ColumnWidget());
         title_field->SetValues(element.attribute(kName), element.attribute(kValue));
         AddField(title_field);
     } else if (tag == QLatin1String("Text")) {
-        auto *paragraph = new TLTextHighlyAdaptive(this);
+        auto *paragraph = new TLTextHighlyAdaptive(slices_->ColumnWidget());
         paragraph->SetFontPixelSizeScaled(15);
         paragraph->setStyleSheet(QStringLiteral("color: rgb(50, 56, 62);"));
         paragraph->SetFixedWidthScaled(FieldWidth(), false);
@@ -113,7 +113,7 @@ void TLMessageTipReportView::ShowElement(const ReportXmlElement &element)
         text_paragraphs.append(paragraph);
         slices_->Column()->addWidget(paragraph);
     } else if (tag == QLatin1String("Textbox")) {
-        auto *box = new TLMessageReportTipPreviewTextbox(this);
+        auto *box = new TLMessageReportTipPreviewTextbox(slices_->ColumnWidget());
         box->SetValues(element.attribute(kLength), element.attribute(kValue), element.attribute(kName),
                        element.attribute(kItemId));
         AddField(box);
@@ -127,7 +127,7 @@ void TLMessageTipReportView::ShowElement(const ReportXmlElement &element)
             if (!choice && known->item_id == itemId)
                 choice = known;
         if (!choice) {
-            choice = new TLReportTipPreviewChoice(this);
+            choice = new TLReportTipPreviewChoice(slices_->ColumnWidget());
             choice->budget = budget_;
             ShowReportText(choice->title, element.attribute(kName));
             choice->item_id = itemId;
@@ -143,12 +143,12 @@ void TLMessageTipReportView::ShowElement(const ReportXmlElement &element)
                     element.attribute(QStringLiteral("latitude")), element.attribute(QStringLiteral("longitude")),
                     element.attribute(kItemId));
     } else if (tag == QLatin1String("Time")) {
-        auto *time = new TLReportTipPreviewTime(this);
+        auto *time = new TLReportTipPreviewTime(slices_->ColumnWidget());
         time->SetValues(element.attribute(kName), element.attribute(kValue));
         AddField(time);
         time_fields.append(time);
     } else if (tag == QLatin1String("Multimedia")) {
-        auto *media = new TLReportTipPreviewMultimedia(this);
+        auto *media = new TLReportTipPreviewMultimedia(slices_->ColumnWidget());
         // Its title is laid out at once; the bubbles get their width with the
         // view's next resize.
         media->title->SetFixedWidthScaled(FieldWidth(), false);
@@ -161,7 +161,7 @@ void TLMessageTipReportView::ShowElement(const ReportXmlElement &element)
                 media->AddMediaItem(ReportFileEntry{slot.tag, slot.attribute(kLength), slot.attribute(kValue),
                                                     slot.attribute(kName)});
     } else if (tag == QLatin1String("Attachment")) {
-        attachment_field = new TLReportTipPrevieAttachment(this);
+        attachment_field = new TLReportTipPrevieAttachment(slices_->ColumnWidget());
         const QString name = element.attribute(kName);
         attachment_field->title->setVisible(!name.trimmed().isEmpty());
         ShowReportText(attachment_field->title, name);
@@ -179,7 +179,7 @@ void TLMessageTipReportView::AddLocation(const QString &name, const QString &add
                                          const QString &longitude, const QString &itemId)
 {
     Q_UNUSED(itemId)
-    auto *location = new TLReportTipPreviewLocation(this);
+    auto *location = new TLReportTipPreviewLocation(slices_->ColumnWidget());
     location->SetValues(name, address, latitude, longitude);
     AddField(location);
     location_fields.append(location);

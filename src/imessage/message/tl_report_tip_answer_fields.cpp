@@ -49,8 +49,9 @@ TLReportTipAnswerPair::~TLReportTipAnswerPair() = default;
 void TLReportTipAnswerPair::resizeEvent(QResizeEvent *event)
 {
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
+    // Its texts are laid out for its width alone.
     const int w = static_cast<int>(event->size().width() / GetDpiScale());
-    if (w > 0)
+    if (w > 0 && event->size().width() != event->oldSize().width())
         ReflowAnswer(w);
 }
 

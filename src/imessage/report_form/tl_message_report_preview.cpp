@@ -90,7 +90,7 @@ void TLMessageReportPreview::BuildItem(const ReportXmlElement &element)
     if (tag == QLatin1String("Title")) {
         AddTitle({n++, QString(), element.attributes}, element.attribute(QStringLiteral("value")), name, itemId);
     } else if (tag == QLatin1String("Text")) {
-        auto *text = new TLReportPreviewTxte(this);
+        auto *text = new TLReportPreviewTxte(slices_->ColumnWidget());
         ShowReportText(text->label, name);
         text->name = name;
         text->item_number = n++;
@@ -105,7 +105,7 @@ void TLMessageReportPreview::BuildItem(const ReportXmlElement &element)
     } else if (tag == QLatin1String("Choice")) {
         AddChoice(element, n++);
     } else if (tag == QLatin1String("Location")) {
-        auto *location = new TLReportPreviewLocation(this);
+        auto *location = new TLReportPreviewLocation(slices_->ColumnWidget());
         ShowReportText(location->label, name.trimmed());
         location->item_number = n++;
         location->attributes = element.attributes;
@@ -114,7 +114,7 @@ void TLMessageReportPreview::BuildItem(const ReportXmlElement &element)
         slices_->Column()->addWidget(location);
         locations.append(location);
     } else if (tag == QLatin1String("Time")) {
-        auto *time = new TLReportPreviewTime(this);
+        auto *time = new TLReportPreviewTime(slices_->ColumnWidget());
         ShowReportText(time->label, name);
         time->item_id = itemId;
         time->item_number = n++;
@@ -124,7 +124,7 @@ void TLMessageReportPreview::BuildItem(const ReportXmlElement &element)
     } else if (tag == QLatin1String("Multimedia")) {
         AddMultimedia(element, n++);
     } else if (tag == QLatin1String("Attachment")) {
-        attachment = new TLReportPrevieAttachment(this);
+        attachment = new TLReportPrevieAttachment(slices_->ColumnWidget());
         ShowReportText(attachment->label, name);
         attachment->item_id = itemId;
         attachment->editable = editable;
@@ -132,7 +132,7 @@ void TLMessageReportPreview::BuildItem(const ReportXmlElement &element)
         attachment->attributes = element.attributes;
         slices_->Column()->addWidget(attachment);
     } else if (tag == QLatin1String("Anonymous")) {
-        anonymous = new TLReportPrevieAnonymous(this);
+        anonymous = new TLReportPrevieAnonymous(slices_->ColumnWidget());
         ShowReportText(anonymous->label, name);
         anonymous->item_id = itemId;
         anonymous->check_box->setChecked(IsChosenValue(element.attribute(QStringLiteral("value"))));
@@ -167,7 +167,7 @@ void TLMessageReportPreview::FinishItems()
 void TLMessageReportPreview::AddChoice(const ReportXmlElement &element, int number)
 {
     const QString itemId = element.attribute(QStringLiteral("item-id"));
-    auto *question = new TLReportPreviewChoice(this);
+    auto *question = new TLReportPreviewChoice(slices_->ColumnWidget());
     question->panel_budget = panel_budget_;
     ShowReportText(question->title, element.attribute(QStringLiteral("name")));
     question->type = element.attribute(QStringLiteral("type"));
@@ -182,7 +182,7 @@ void TLMessageReportPreview::AddChoice(const ReportXmlElement &element, int numb
 
 void TLMessageReportPreview::AddMultimedia(const ReportXmlElement &element, int number)
 {
-    auto *field = new TLReportPreviewMultimedia(this);
+    auto *field = new TLReportPreviewMultimedia(slices_->ColumnWidget());
     field->TakeElement(element, number, IsEditable(), media_width, group_id);
     slices_->Column()->addWidget(field);
     media.append(field);
@@ -219,7 +219,7 @@ void TLMessageReportPreview::onReadSelectionList(QList<SelectionRecord> selectio
 
 void TLMessageReportPreview::AddTitle(ReportItemRecord record, QString value, QString name, QString itemId)
 {
-    title = new TLReportPreviewTite(this);
+    title = new TLReportPreviewTite(slices_->ColumnWidget());
     connect(title->line_edit, &TLLineEdit::SigTextIsExist, this, &TLMessageReportPreview::SigTextIsExist);
     ShowReportText(title->label, name);
     title->line_edit->setPlaceholderText(value);
@@ -234,7 +234,7 @@ void TLMessageReportPreview::AddTitle(ReportItemRecord record, QString value, QS
 
 void TLMessageReportPreview::AddTextbox(ReportItemRecord record, QString value, QString name, QString itemId)
 {
-    auto *textbox = new TLReportPreviewTextbox(this);
+    auto *textbox = new TLReportPreviewTextbox(slices_->ColumnWidget());
     ShowReportText(textbox->label, name);
     textbox->item_id = itemId;
     textbox->item_number = record.index;

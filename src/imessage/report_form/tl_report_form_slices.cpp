@@ -15,6 +15,11 @@ ReportFormSlices::ReportFormSlices(QBoxLayout *fields, QObject *parent)
     connect(&next_slice_, &QTimer::timeout, this, &ReportFormSlices::BuildSlice);
 }
 
+QWidget *ReportFormSlices::ColumnWidget() const
+{
+    return column_->parentWidget();
+}
+
 void ReportFormSlices::Start(int count, Step step, std::function<void()> finish)
 {
     count_ = count;

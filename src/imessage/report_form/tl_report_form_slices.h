@@ -34,8 +34,11 @@ public:
 
     void Start(int count, Step step, std::function<void()> finish);
     bool Done() const { return done_; }
-    // Where the element being built puts its fields.
+    // Where the element being built puts its fields, and the widget they
+    // are made in (made there, they are not moved into it, which would
+    // resolve their styles once more).
     QBoxLayout *Column() const { return column_; }
+    QWidget *ColumnWidget() const;
 
 signals:
     void Built();

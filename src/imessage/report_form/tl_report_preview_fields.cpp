@@ -23,6 +23,13 @@ int LogicalWidth(const QResizeEvent *event)
     return static_cast<int>(event->size().width() / GetDpiScaleFactor());
 }
 
+// A field's texts are laid out for its width alone: a field that only grows
+// or shrinks in height (a form laid out again around it) lays out nothing.
+bool WidthChanged(const QResizeEvent *event)
+{
+    return event->size().width() != event->oldSize().width();
+}
+
 } // namespace
 
 QString ReportInputStyle()
@@ -132,7 +139,8 @@ void TLReportPreviewTite::onSigTextIsExist(bool exists)
 
 void TLReportPreviewTite::resizeEvent(QResizeEvent *event)
 {
-    ReflowReportText(label, LogicalWidth(event));
+    if (WidthChanged(event))
+        ReflowReportText(label, LogicalWidth(event));
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
 }
 
@@ -150,8 +158,10 @@ TLReportPreviewTxte::~TLReportPreviewTxte() = default;
 
 void TLReportPreviewTxte::resizeEvent(QResizeEvent *event)
 {
-    label->SetFixedWidthScaled(LogicalWidth(event), false);
-    ShowReportText(label, name);
+    if (WidthChanged(event)) {
+        label->SetFixedWidthScaled(LogicalWidth(event), false);
+        ShowReportText(label, name);
+    }
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
 }
 
@@ -182,7 +192,8 @@ TLReportPreviewTextbox::~TLReportPreviewTextbox() = default;
 
 void TLReportPreviewTextbox::resizeEvent(QResizeEvent *event)
 {
-    ReflowReportText(label, LogicalWidth(event));
+    if (WidthChanged(event))
+        ReflowReportText(label, LogicalWidth(event));
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
 }
 
@@ -258,7 +269,8 @@ QString TLReportPreviewTime::TimeText() const
 
 void TLReportPreviewTime::resizeEvent(QResizeEvent *event)
 {
-    ReflowReportText(label, LogicalWidth(event));
+    if (WidthChanged(event))
+        ReflowReportText(label, LogicalWidth(event));
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
 }
 
@@ -279,7 +291,9 @@ TLReportPrevieAnonymous::~TLReportPrevieAnonymous() = default;
 
 void TLReportPrevieAnonymous::resizeEvent(QResizeEvent *event)
 {
-    const int room = LogicalWidth(event) - 65;
-    FitReportCaption(label, room, room, 15);
+    if (WidthChanged(event)) {
+        const int room = LogicalWidth(event) - 65;
+        FitReportCaption(label, room, room, 15);
+    }
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
 }
