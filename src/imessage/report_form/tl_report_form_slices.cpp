@@ -36,7 +36,7 @@ void ReportFormSlices::Start(int count, Step step, std::function<void()> finish)
 
 void ReportFormSlices::BuildSlice()
 {
-    auto *box = new QWidget;
+    auto *box = new QWidget(fields_->parentWidget());
     box->hide();
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     column_ = new QVBoxLayout(box);
@@ -48,8 +48,9 @@ void ReportFormSlices::BuildSlice()
     do {
         step_(next_++);
     } while (next_ < count_ && slice.elapsed() < kSliceMs);
+    // A slice of dependent items only ("Selection") shows no box of its own.
+    box->setVisible(column_->count() > 0);
     column_ = fields_;
-    box->show();
     if (next_ < count_)
         next_slice_.start();
     else
