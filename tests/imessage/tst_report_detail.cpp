@@ -11,6 +11,7 @@
 #include "message/tl_report_tip_attachment.h"
 #include "message/tl_report_tip_choice.h"
 #include "message/tl_report_tip_multimedia.h"
+#include "report_form/tl_report_caption.h"
 #include "report_form/tl_report_preview_choice.h"
 #include "tl_basic_badge_number.h"
 #include "tl_corvane_stand_in.h"
@@ -22,7 +23,6 @@
 #include "tl_online_state.h"
 #include "tl_opened_files.h"
 #include "tl_shown_notices.h"
-#include "tl_text_highly_adaptive.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +79,7 @@ QString Text(QWidget *w)
         return QStringLiteral("time:") + time->label->toPlainText() + QLatin1Char('=') + time->value;
     if (auto *choice = qobject_cast<TLSelectionChoice *>(w)) {
         QStringList lines;
-        for (TLTextHighlyAdaptive *line : choice->option_lines)
+        for (TLReportCaption *line : choice->option_lines)
             lines << line->toPlainText();
         return QStringLiteral("choice:") + choice->title->toPlainText() + QLatin1Char('=') +
                lines.join(QLatin1Char(','));
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(view->choice_fields.size(), 1);
         TLReportTipPreviewChoice *where = view->choice_fields.first();
         QStringList lines;
-        for (TLTextHighlyAdaptive *line : where->option_lines)
+        for (TLReportCaption *line : where->option_lines)
             lines << line->toPlainText();
         QCOMPARE(lines, (QStringList{QStringLiteral("Bus"), QStringLiteral("Gym")}));
         // Dependent items by their place in the group (the anonymous one

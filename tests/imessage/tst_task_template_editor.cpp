@@ -18,6 +18,7 @@
 #include "tl_label.h"
 #include "message/tl_message_group_list_updata.h"
 #include "message/tl_message_text_frame.h"
+#include "report_form/tl_report_caption.h"
 #include "message/tl_package_content.h"
 #include "tl_notice_frame_test_support.h"
 #include "tl_line_edit.h"

@@ -45,6 +45,7 @@
 #include "tl_opened_urls.h"
 #include "tl_pain_text_edit.h"
 #include "tl_plain_text_edit.h"
+#include "report_form/tl_report_caption.h"
 #include "report_form/tl_report_preview_choice.h"
 #include "report_form/tl_report_preview_fields.h"
 #include "tl_text_highly_adaptive.h"
@@ -137,7 +138,7 @@ ChatTipEventViewStruct Report(qint64 tip, const QString &type = QStringLiteral("
 QStringList ShownAnswers(const TLReportTipChoiceAnswer *choice)
 {
     QStringList shown;
-    for (const TLTextHighlyAdaptive *line : choice->option_lines)
+    for (const TLReportCaption *line : choice->option_lines)
         shown << line->toPlainText();
     for (const TLMessageReportTipPreviewTextbox *box :
          choice->findChildren<TLMessageReportTipPreviewTextbox *>(QString(), Qt::FindDirectChildrenOnly))

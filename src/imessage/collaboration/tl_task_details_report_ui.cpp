@@ -2,8 +2,8 @@
 
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_dpi_scale.h"
+#include "report_form/tl_report_caption.h"
 #include "report_form/tl_report_field_label.h"
-#include "tl_text_highly_adaptive.h"
 
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -19,14 +19,13 @@ QWidget *NewSeparator(QWidget *parent)
     return line;
 }
 
-TLTextHighlyAdaptive *NewLine(QWidget *parent, int pixelSize, const char *colour)
+TLReportCaption *NewLine(QWidget *parent, int pixelSize, const char *colour)
 {
-    auto *line = new TLTextHighlyAdaptive(parent);
+    auto *line = new TLReportCaption(parent);
     if (pixelSize > 0)
         line->SetFontPixelSizeScaled(pixelSize);
     if (colour)
-        line->setStyleSheet(
-            QStringLiteral("border:none;background-color:transparent;color: %1;").arg(QLatin1String(colour)));
+        line->SetTextColor(QColor(QLatin1String(colour)));
     return line;
 }
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class TLTextHighlyAdaptive;
+class TLReportCaption;
 
 // The header of a report: its title, and above it, once a time is given,
 // who reported and when.
@@ -21,9 +21,9 @@ public:
     void SetReportTime(const QString &text);
 
     QWidget *upper_block;
-    TLTextHighlyAdaptive *reporter_line;
-    TLTextHighlyAdaptive *title_line;
-    TLTextHighlyAdaptive *time_line;
+    TLReportCaption *reporter_line;
+    TLReportCaption *title_line;
+    TLReportCaption *time_line;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

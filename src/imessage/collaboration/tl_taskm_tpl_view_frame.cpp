@@ -4,6 +4,7 @@
 #include "tl_log_line.h"
 #include "report_form/tl_report_form_frame.h"
 #include "tl_pain_text_edit.h"
+#include "report_form/tl_report_caption.h"
 #include "report_form/tl_report_field_label.h"
 #include "report_form/tl_report_xml.h"
 #include "tl_task_details_report_ui.h"

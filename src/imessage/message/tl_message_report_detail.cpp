@@ -2,6 +2,7 @@
 
 #include "collaboration/tl_task_details_report_ui.h"
 #include "tl_dpi_scale.h"
+#include "report_form/tl_report_caption.h"
 #include "report_form/tl_report_field_label.h"
 #include "report_form/tl_report_form_frame.h"
 #include "tl_report_tip_answer_fields.h"
@@ -105,9 +106,7 @@ void TLMessageTipReportView::ShowElement(const ReportXmlElement &element)
         title_field->SetValues(element.attribute(kName), element.attribute(kValue));
         AddField(title_field);
     } else if (tag == QLatin1String("Text")) {
-        auto *paragraph = new TLTextHighlyAdaptive(slices_->ColumnWidget());
-        paragraph->SetFontPixelSizeScaled(15);
-        paragraph->setStyleSheet(QStringLiteral("color: rgb(50, 56, 62);"));
+        auto *paragraph = NewReportFieldLabel(slices_->ColumnWidget());
         paragraph->SetFixedWidthScaled(FieldWidth(), false);
         ShowReportText(paragraph, element.attribute(kName));
         text_paragraphs.append(paragraph);
@@ -200,8 +199,8 @@ void TLMessageTipReportView::onReadSelectionList(const QList<SelectionRecord> &s
             if (choice->item_id != selection.item_id)
                 continue;
             // The lines may grow while their items are shown; walk a copy.
-            const QList<TLTextHighlyAdaptive *> lines = choice->option_lines;
-            for (TLTextHighlyAdaptive *line : lines) {
+            const QList<TLReportCaption *> lines = choice->option_lines;
+            for (TLReportCaption *line : lines) {
                 for (const SelectionGroupRecord &group : selection.groups) {
                     if (group.item_id == OptionItemIdOf(line)) {
                         ShowSelectionItems(choice, group, selections);
@@ -224,7 +223,7 @@ void TLMessageTipReportView::resizeEvent(QResizeEvent *event)
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
     const double s = GetDpiScale();
     const int w = static_cast<int>(event->size().width() / s - 35);
-    for (TLTextHighlyAdaptive *paragraph : text_paragraphs)
+    for (TLReportCaption *paragraph : text_paragraphs)
         ReflowReportText(paragraph, w);
     QList<QWidget *> fields;
     if (title_field)

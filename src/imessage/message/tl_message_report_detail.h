@@ -15,6 +15,7 @@
 
 class QVBoxLayout;
 class TLMessageReportTipPreviewTextbox;
+class TLReportCaption;
 class TLReportTipPrevieAttachment;
 class TLReportTipPreviewChoice;
 class TLReportTipPreviewLocation;
@@ -22,7 +23,6 @@ class TLReportTipPreviewMultimedia;
 class TLReportTipPreviewTime;
 class TLReportTipPreviewTite;
 class TLTaskDetailsReportUI;
-class TLTextHighlyAdaptive;
 
 // A submitted report, read-only: every answer of the answered form stacked
 // in a white scrolling column, its media and files downloaded on demand.
@@ -54,7 +54,7 @@ public:
     TLReportTipPreviewTite *title_field = nullptr;
     QList<TLReportTipPreviewChoice *> choice_fields;
     TLReportTipPrevieAttachment *attachment_field = nullptr;
-    QList<TLTextHighlyAdaptive *> text_paragraphs;
+    QList<TLReportCaption *> text_paragraphs;
     TLTaskDetailsReportUI *task_header = nullptr;
     QList<TLMessageReportTipPreviewTextbox *> textbox_fields;
     QList<TLReportTipPreviewLocation *> location_fields;

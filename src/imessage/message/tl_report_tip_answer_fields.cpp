@@ -5,7 +5,7 @@
 #include "tl_alert_location_window.h"
 #include "tl_dpi_scale.h"
 #include "report_form/tl_report_field_label.h"
-#include "tl_text_highly_adaptive.h"
+#include "report_form/tl_report_caption.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -15,14 +15,13 @@ namespace {
 
 constexpr int kAnswerWidth = 520;
 
-TLTextHighlyAdaptive *NewAnswerBox(QWidget *parent)
+TLReportCaption *NewAnswerBox(QWidget *parent)
 {
-    auto *box = new TLTextHighlyAdaptive(parent);
+    auto *box = new TLReportCaption(parent);
     box->SetFontPixelSizeScaled(14);
     box->setFixedWidth(ScaleRounded(kAnswerWidth, GetDpiScaleFactor()));
-    box->setStyleSheet(QStringLiteral(
-        "background-color: rgb(245, 245, 245);color: rgb(102, 107, 113);border: 1px; border-color: rgb(219, 219, "
-        "219); border-radius: 6px; border-style: inset;"));
+    box->SetTextColor(QColor(102, 107, 113));
+    box->SetBoxed(true);
     return box;
 }
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class TLLocationUi;
-class TLTextHighlyAdaptive;
+class TLReportCaption;
 
 // The read-only answers of a submitted report: a dark caption above a grey
 // answer box, kept so that a new width lays both out again.
@@ -17,8 +17,8 @@ class TLReportTipAnswerPair : public BasicDpiAwareWidget<QWidget>
 public:
     ~TLReportTipAnswerPair() override;
 
-    TLTextHighlyAdaptive *label;
-    TLTextHighlyAdaptive *answer;
+    TLReportCaption *label;
+    TLReportCaption *answer;
     QString value; // the answer as shown
 
 protected:
@@ -92,8 +92,8 @@ public:
     void SetValues(const QString &name, const QString &addressText, const QString &latitudeText,
                    const QString &longitudeText);
 
-    TLTextHighlyAdaptive *title;
-    TLTextHighlyAdaptive *address_line;
+    TLReportCaption *title;
+    TLReportCaption *address_line;
     TLLocationUi *bubble;
     QString address;
     QString latitude;

@@ -6,6 +6,7 @@
 #include "tl_label.h"
 #include "tl_message_download_progress_bar.h"
 #include "report_form/tl_report_preview_attachment.h"
+#include "report_form/tl_report_caption.h"
 #include "report_form/tl_report_field_label.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"

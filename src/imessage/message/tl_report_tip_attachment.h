@@ -11,7 +11,7 @@ class QMovie;
 class QVBoxLayout;
 class TLLabel;
 class TLMessageDownloadProgressBar;
-class TLTextHighlyAdaptive;
+class TLReportCaption;
 
 // One attached file of a submitted report: its name and size; a click opens
 // the local copy or downloads it first, with a bar and a spinner meanwhile.
@@ -59,7 +59,7 @@ public:
     static QString FormatFileSize(const QString &length);
 
     QVBoxLayout *layout;
-    TLTextHighlyAdaptive *title;
+    TLReportCaption *title;
     QList<TLReportTipPrevieAttachmentItem *> rows;
     ReportAttachmentContext context;
 

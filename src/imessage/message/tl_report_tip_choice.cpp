@@ -1,6 +1,7 @@
 #include "tl_report_tip_choice.h"
 
 #include "tl_dpi_scale.h"
+#include "report_form/tl_report_caption.h"
 #include "report_form/tl_report_field_label.h"
 #include "report_form/tl_report_preview_choice.h"
 #include "tl_report_tip_answer_fields.h"
@@ -45,12 +46,12 @@ TLReportTipChoiceAnswer::TLReportTipChoiceAnswer(QWidget *parent, int depth)
 
 TLReportTipChoiceAnswer::~TLReportTipChoiceAnswer() = default;
 
-TLTextHighlyAdaptive *TLReportTipChoiceAnswer::AddOptionLine(const QString &optionItemId, const QString &name,
-                                                             QVBoxLayout *layout)
+TLReportCaption *TLReportTipChoiceAnswer::AddOptionLine(const QString &optionItemId, const QString &name,
+                                                        QVBoxLayout *layout)
 {
     if (name.trimmed().isEmpty())
         return nullptr;
-    TLTextHighlyAdaptive *line = NewReportOptionLabel(this);
+    TLReportCaption *line = NewReportOptionLabel(this);
     line->setProperty(kOptionItemId, optionItemId);
     line->SetFixedWidthScaled(kAnswerWidth, false);
     ShowReportText(line, name);
@@ -163,13 +164,13 @@ void TLReportTipChoiceAnswer::ShowSelectionChoice(const SelectionChoiceRecord &c
 void TLReportTipChoiceAnswer::ReflowTexts(int width)
 {
     ReflowReportText(title, width);
-    for (TLTextHighlyAdaptive *line : option_lines)
+    for (TLReportCaption *line : option_lines)
         ReflowReportText(line, width);
     for (TLSelectionChoice *nested : nested_choices)
         nested->setFixedWidth(ScaleRounded(width, GetDpiScale()));
 }
 
-QString OptionItemIdOf(const TLTextHighlyAdaptive *line)
+QString OptionItemIdOf(const TLReportCaption *line)
 {
     return line->property(kOptionItemId).toString();
 }

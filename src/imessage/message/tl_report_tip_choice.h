@@ -13,7 +13,7 @@
 class QVBoxLayout;
 class TLMessageReportTipPreviewTextbox;
 class TLSelectionChoice;
-class TLTextHighlyAdaptive;
+class TLReportCaption;
 
 // What both read-only choice answers share: a question, the lines of the
 // chosen options, and under them the dependent items of each chosen option,
@@ -29,9 +29,9 @@ public:
     // text boxes, times and choices in that order at each place.
     void ShowSelectionItems(const SelectionGroupRecord &group, const QList<SelectionRecord> &selections);
 
-    TLTextHighlyAdaptive *title;
+    TLReportCaption *title;
     QString item_id;
-    QList<TLTextHighlyAdaptive *> option_lines; // each keeps its option's item-id
+    QList<TLReportCaption *> option_lines; // each keeps its option's item-id
     QList<TLSelectionChoice *> nested_choices;
     // Shared by every answer of one report; the view sets it on its own
     // choices, and nested choices take their parent's.
@@ -40,7 +40,7 @@ public:
 protected:
     TLReportTipChoiceAnswer(QWidget *parent, int depth);
     // An option line for a chosen option; null for a blank name.
-    TLTextHighlyAdaptive *AddOptionLine(const QString &optionItemId, const QString &name, QVBoxLayout *layout);
+    TLReportCaption *AddOptionLine(const QString &optionItemId, const QString &name, QVBoxLayout *layout);
     void ReflowTexts(int width);
 
     QVBoxLayout *items_layout = nullptr; // where dependent items go
@@ -56,7 +56,7 @@ private:
 };
 
 // The item-id of the option an option line stands for.
-QString OptionItemIdOf(const TLTextHighlyAdaptive *line);
+QString OptionItemIdOf(const TLReportCaption *line);
 
 // A choice of the answered form with its chosen options.
 class TLReportTipPreviewChoice : public TLReportTipChoiceAnswer

@@ -3,6 +3,7 @@
 #include "tl_audio_play.h"
 #include "tl_image_view.h"
 #include "tl_media_busy_state.h"
+#include "report_form/tl_report_caption.h"
 #include "report_form/tl_report_field_label.h"
 #include "report_form/tl_report_preview_multimedia.h"
 #include "tl_speech_bubble.h"

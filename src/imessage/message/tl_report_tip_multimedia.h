@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class QHBoxLayout;
-class TLTextHighlyAdaptive;
+class TLReportCaption;
 
 namespace tolvaren::basic::bubble {
 class BasicSpeechBubble;
@@ -116,7 +116,7 @@ public:
     void AddAudio(const ReportFileEntry &entry, const QString &localPath, bool hasLocalCopy);
 
     QHBoxLayout *row_layout;
-    TLTextHighlyAdaptive *title;
+    TLReportCaption *title;
     TLReportTipPreviewMultimediaVideo *video = nullptr;
     TLReportTipPreviewMultimediaAudio *audio = nullptr;
     TLReportTipPreviewMultimediaImage *picture = nullptr;

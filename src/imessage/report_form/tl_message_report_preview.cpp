@@ -4,6 +4,7 @@
 #include "tl_log_line.h"
 #include "tl_report_form_frame.h"
 #include "tl_pain_text_edit.h"
+#include "tl_report_caption.h"
 #include "tl_report_field_label.h"
 #include "tl_report_preview_attachment.h"
 #include "tl_report_preview_choice.h"

@@ -3,19 +3,19 @@
 #include <QString>
 
 class QWidget;
-class TLTextHighlyAdaptive;
+class TLReportCaption;
 
 // The dark 15 px caption every report field and answer starts with.
-TLTextHighlyAdaptive *NewReportFieldLabel(QWidget *parent);
+TLReportCaption *NewReportFieldLabel(QWidget *parent);
 // The grey 14 px text of an option line.
-TLTextHighlyAdaptive *NewReportOptionLabel(QWidget *parent);
+TLReportCaption *NewReportOptionLabel(QWidget *parent);
 
 // Shows the text and keeps it, so that a later width shows it again whole.
-void ShowReportText(TLTextHighlyAdaptive *label, const QString &text);
-QString ShownReportText(const TLTextHighlyAdaptive *label);
+void ShowReportText(TLReportCaption *label, const QString &text);
+QString ShownReportText(const TLReportCaption *label);
 // Gives the label a width (logical pixels) and lays its kept text out again.
-void ReflowReportText(TLTextHighlyAdaptive *label, int width, bool narrower = false);
+void ReflowReportText(TLReportCaption *label, int width, bool narrower = false);
 // Fits a caption followed by a control: wrapped within the width when it is
 // long; when its text in the font size fits the room, exactly as wide as the
 // text (plus 5 px), so the control follows it directly.
-void FitReportCaption(TLTextHighlyAdaptive *label, int width, int room, int fontPixelSize);
+void FitReportCaption(TLReportCaption *label, int width, int room, int fontPixelSize);

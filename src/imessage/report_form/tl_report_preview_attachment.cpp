@@ -6,6 +6,7 @@
 #include "tl_label.h"
 #include "tl_last_file_folder.h"
 #include "tl_message_boxes.h"
+#include "tl_report_caption.h"
 #include "tl_report_field_label.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"

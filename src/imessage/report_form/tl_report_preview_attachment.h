@@ -9,7 +9,7 @@
 
 class QVBoxLayout;
 class TLLabel;
-class TLTextHighlyAdaptive;
+class TLReportCaption;
 
 // One attached file: its name and size; a click opens it, Delete removes it.
 class TLReportPrevieAttachmentItem : public BasicDpiAwareWidget<QWidget>
@@ -52,7 +52,7 @@ public:
     static QString GetFileSizeText(qint64 bytes);
 
     QVBoxLayout *row_layout;
-    TLTextHighlyAdaptive *label;
+    TLReportCaption *label;
     BasicDpiAwareWidget<QPushButton> *add_button;
     int item_number = 0;
     QString text;

@@ -4,6 +4,7 @@
 #include "tl_line_edit.h"
 #include "tl_log_line.h"
 #include "tl_report_choice_type.h"
+#include "tl_report_caption.h"
 #include "tl_report_field_label.h"
 #include "tl_report_preview_fields.h"
 #include "tl_report_select_item.h"
@@ -85,15 +86,14 @@ TLReportPreviewChoiceItem::TLReportPreviewChoiceItem(QWidget *parent)
     outer_layout->setSpacing(0);
     outer_layout->setContentsMargins(0, 0, 0, 0);
     outer_layout->addLayout(row);
-    label->viewport()->installEventFilter(this);
-    label->viewport()->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(this);
 }
 
 TLReportPreviewChoiceItem::~TLReportPreviewChoiceItem() = default;
 
 bool TLReportPreviewChoiceItem::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == label->viewport() && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == label && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         QAbstractButton *button = check_box ? static_cast<QAbstractButton *>(check_box) : radio_button;
         if (button)

@@ -17,7 +17,7 @@ class QHBoxLayout;
 class QVBoxLayout;
 class TLLineEdit;
 class TLSelectItem;
-class TLTextHighlyAdaptive;
+class TLReportCaption;
 
 // One option shown as a row: a check box (multiple choice) or a radio button
 // alone in its row, so that clicking the chosen option again clears it; the
@@ -39,7 +39,7 @@ public:
     void Uncheck();
 
     QVBoxLayout *outer_layout;
-    TLTextHighlyAdaptive *label;
+    TLReportCaption *label;
     BasicDpiAwareWidget<QLineEdit> *other_text;
     BasicDpiAwareWidget<QCheckBox> *check_box = nullptr;
     BasicDpiAwareWidget<QRadioButton> *radio_button = nullptr;
@@ -71,7 +71,7 @@ public:
     ~TLReportChoiceField() override;
 
     QVBoxLayout *field_layout;
-    TLTextHighlyAdaptive *title;
+    TLReportCaption *title;
     QList<TLReportPreviewChoiceItem *> rows;
     QString type;
     bool editable = false;

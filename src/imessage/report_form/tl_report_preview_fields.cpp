@@ -4,6 +4,7 @@
 #include "tl_calendar.h"
 #include "tl_line_edit.h"
 #include "tl_pain_text_edit.h"
+#include "tl_report_caption.h"
 #include "tl_report_field_label.h"
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"

@@ -15,7 +15,7 @@
 
 class TLLineEdit;
 class TLPainTextEdit;
-class TLTextHighlyAdaptive;
+class TLReportCaption;
 
 // The text fields of a report form and its anonymous switch. Each keeps its
 // answer in members that the owner reads after the form was filled.
@@ -30,7 +30,7 @@ public:
     explicit TLReportPreviewTite(QWidget *parent);
     ~TLReportPreviewTite() override;
 
-    TLTextHighlyAdaptive *label;
+    TLReportCaption *label;
     TLLineEdit *line_edit;
     BasicDpiAwareWidget<QLabel> *required_hint; // "The field is required."
     int item_number = 0;
@@ -55,7 +55,7 @@ public:
     explicit TLReportPreviewTxte(QWidget *parent);
     ~TLReportPreviewTxte() override;
 
-    TLTextHighlyAdaptive *label;
+    TLReportCaption *label;
     QString item_id;
     int item_number = 0;
     QString text;
@@ -76,7 +76,7 @@ public:
     explicit TLReportPreviewTextbox(QWidget *parent);
     ~TLReportPreviewTextbox() override;
 
-    TLTextHighlyAdaptive *label;
+    TLReportCaption *label;
     QString item_id;
     TLPainTextEdit *text_edit;
     int item_number = 0;
@@ -97,7 +97,7 @@ public:
     ~TLReportPreviewTime() override;
 
     BasicDpiAwareWidget<QLineEdit> *line_edit;
-    TLTextHighlyAdaptive *label;
+    TLReportCaption *label;
     BasicDpiAwareWidget<QPushButton> *calendar_button;
     QString item_id;
     int item_number = 0;
@@ -128,7 +128,7 @@ public:
     explicit TLReportPrevieAnonymous(QWidget *parent);
     ~TLReportPrevieAnonymous() override;
 
-    TLTextHighlyAdaptive *label;
+    TLReportCaption *label;
     BasicDpiAwareWidget<QCheckBox> *check_box;
     QString item_id;
 

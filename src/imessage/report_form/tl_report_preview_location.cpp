@@ -4,6 +4,7 @@
 #include "map_position/tl_location_ui.h"
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_log_line.h"
+#include "tl_report_caption.h"
 #include "tl_report_field_label.h"
 #include "tl_report_preview_fields.h"
 #include "tl_report_xml.h"

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 class TLLocationUi;
-class TLTextHighlyAdaptive;
+class TLReportCaption;
 
 // A place picked on the map: ticking opens the picker, a pick shows its
 // address in the bubble, unticking forgets it. Address and coordinates are
@@ -22,7 +22,7 @@ public:
     ~TLReportPreviewLocation() override;
 
     TLLocationUi *location_bubble;
-    TLTextHighlyAdaptive *label;
+    TLReportCaption *label;
     BasicDpiAwareWidget<QCheckBox> *check_box;
     int item_number = 0;
     QString text;

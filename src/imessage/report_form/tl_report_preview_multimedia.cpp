@@ -12,6 +12,7 @@
 #include "tl_media_busy_state.h"
 #include "tl_message_boxes.h"
 #include "tl_photograph.h"
+#include "tl_report_caption.h"
 #include "tl_report_field_label.h"
 #include "tl_report_xml.h"
 #include "tl_rich_text_tool_tip.h"

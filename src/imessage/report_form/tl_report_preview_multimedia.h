@@ -8,7 +8,7 @@
 class BasicButton;
 class QHBoxLayout;
 class TLAudioRecord;
-class TLTextHighlyAdaptive;
+class TLReportCaption;
 struct ReportXmlElement;
 
 namespace tolvaren::basic::bubble {
@@ -142,7 +142,7 @@ public:
     void TakeElement(const ReportXmlElement &element, int number, bool isEditable, int mediaWidth, qint64 groupId);
 
     QHBoxLayout *slot_row;
-    TLTextHighlyAdaptive *label;
+    TLReportCaption *label;
     QHBoxLayout *recorder_area;
     TLAudioRecord *recorder = nullptr;
     TLReportPreviewMultimediaAudio *audio = nullptr;

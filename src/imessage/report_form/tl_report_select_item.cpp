@@ -3,6 +3,7 @@
 #include "tl_line_edit.h"
 #include "tl_log_line.h"
 #include "tl_pain_text_edit.h"
+#include "tl_report_caption.h"
 #include "tl_report_field_label.h"
 #include "tl_report_xml.h"
 #include "tl_text_helpers.h"

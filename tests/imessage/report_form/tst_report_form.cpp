@@ -14,6 +14,7 @@
 #include "tl_opened_files.h"
 #include "tl_shown_notices.h"
 #include "tl_pain_text_edit.h"
+#include "report_form/tl_report_caption.h"
 #include "report_form/tl_report_choice_type.h"
 #include "report_form/tl_report_preview_attachment.h"
 #include "report_form/tl_report_preview_choice.h"
@@ -435,11 +436,11 @@ private slots:
         form->show();
         TLReportPreviewChoice *where = form->choices.at(0);
         TLReportPreviewChoiceItem *bus = RowWithId(where, QStringLiteral("o2"));
-        QTest::mouseClick(bus->label->viewport(), Qt::LeftButton);
+        QTest::mouseClick(bus->label, Qt::LeftButton);
         QVERIFY(bus->IsChecked());
         QCOMPARE(OpenPanelOptions(where), QStringList{QStringLiteral("o2")});
         // Again: cleared, as a second click on the button clears it.
-        QTest::mouseClick(bus->label->viewport(), Qt::LeftButton);
+        QTest::mouseClick(bus->label, Qt::LeftButton);
         QVERIFY(!bus->IsChecked());
         QVERIFY(OpenPanelOptions(where).isEmpty());
     }
