@@ -117,6 +117,22 @@ bool Whole(QWidget *widget)
     return static_cast<Form *>(widget)->IsBuilt();
 }
 
+// The bare column is whole once made.
+template <>
+bool Whole<QWidget>(QWidget *)
+{
+    return true;
+}
+
+// The first build in a process loads fonts, styles and caches once for all
+// that follow; both sides are built once unmeasured, so that neither pays it.
+void WarmUp(const std::function<std::unique_ptr<QWidget>()> &build, const std::function<bool(QWidget *)> &built,
+            const std::function<std::unique_ptr<QWidget>()> &bare)
+{
+    Measure(build, built);
+    Measure(bare, Whole<QWidget>);
+}
+
 void BM_FormToFill(benchmark::State &state)
 {
     const int parts = int(state.range(0));
@@ -128,50 +144,47 @@ void BM_FormToFill(benchmark::State &state)
         return;
     }
     written.close();
-    for (auto _ : state) {
-        const Cost form = Measure(
-            [&] {
-                auto preview = std::make_unique<TLMessageReportPreview>(1, nullptr);
-                preview->media_width = 540;
-                preview->ReadReportFile(file);
-                return std::unique_ptr<QWidget>(std::move(preview));
-            },
-            Whole<TLMessageReportPreview>);
-        Report(state, form, Measure([&] { return BareColumn(parts, false); }, [](QWidget *) { return true; }));
-    }
+    const auto build = [&] {
+        auto preview = std::make_unique<TLMessageReportPreview>(1, nullptr);
+        preview->media_width = 540;
+        preview->ReadReportFile(file);
+        return std::unique_ptr<QWidget>(std::move(preview));
+    };
+    const auto bare = [&] { return BareColumn(parts, false); };
+    WarmUp(build, Whole<TLMessageReportPreview>, bare);
+    for (auto _ : state)
+        Report(state, Measure(build, Whole<TLMessageReportPreview>), Measure(bare, Whole<QWidget>));
 }
 
 void BM_TaskReportForm(benchmark::State &state)
 {
     const int parts = int(state.range(0));
     const QString xml = TextQuestionsForm(parts, true);
-    for (auto _ : state) {
-        const Cost form = Measure(
-            [&] {
-                auto frame = std::make_unique<TLTaskmTplViewFrame>(2, nullptr);
-                frame->reportExists = 1;
-                frame->onReadReportFile(xml);
-                return std::unique_ptr<QWidget>(std::move(frame));
-            },
-            Whole<TLTaskmTplViewFrame>);
-        Report(state, form, Measure([&] { return BareColumn(parts, true); }, [](QWidget *) { return true; }));
-    }
+    const auto build = [&] {
+        auto frame = std::make_unique<TLTaskmTplViewFrame>(2, nullptr);
+        frame->reportExists = 1;
+        frame->onReadReportFile(xml);
+        return std::unique_ptr<QWidget>(std::move(frame));
+    };
+    const auto bare = [&] { return BareColumn(parts, true); };
+    WarmUp(build, Whole<TLTaskmTplViewFrame>, bare);
+    for (auto _ : state)
+        Report(state, Measure(build, Whole<TLTaskmTplViewFrame>), Measure(bare, Whole<QWidget>));
 }
 
 void BM_SubmittedReportView(benchmark::State &state)
 {
     const int parts = int(state.range(0));
     const QString xml = TextQuestionsForm(parts, true);
-    for (auto _ : state) {
-        const Cost form = Measure(
-            [&] {
-                auto view = std::make_unique<TLMessageTipReportView>(0, nullptr);
-                view->ShowReport(xml);
-                return std::unique_ptr<QWidget>(std::move(view));
-            },
-            Whole<TLMessageTipReportView>);
-        Report(state, form, Measure([&] { return BareColumn(parts, true); }, [](QWidget *) { return true; }));
-    }
+    const auto build = [&] {
+        auto view = std::make_unique<TLMessageTipReportView>(0, nullptr);
+        view->ShowReport(xml);
+        return std::unique_ptr<QWidget>(std::move(view));
+    };
+    const auto bare = [&] { return BareColumn(parts, true); };
+    WarmUp(build, Whole<TLMessageTipReportView>, bare);
+    for (auto _ : state)
+        Report(state, Measure(build, Whole<TLMessageTipReportView>), Measure(bare, Whole<QWidget>));
 }
 
 void Sizes(benchmark::internal::Benchmark *bench)

@@ -58,9 +58,19 @@ QString TLReportCaption::toPlainText() const
 
 void TLReportCaption::SetFontPixelSizeScaled(int pixelSize)
 {
-    QFont scaled = font();
-    scaled.setPixelSize(ScaleTruncated(pixelSize, GetDpiScaleFactor()));
-    setFont(scaled);
+    // Only the text takes the size: the widget's own font would be resolved
+    // and sent to it once more for every caption of the form.
+    pixel_size_ = ScaleTruncated(pixelSize, GetDpiScaleFactor());
+    ApplyFont();
+}
+
+void TLReportCaption::ApplyFont()
+{
+    QFont shown = font();
+    if (pixel_size_ > 0)
+        shown.setPixelSize(pixel_size_);
+    document_->setDefaultFont(shown);
+    FitHeight();
 }
 
 void TLReportCaption::SetFixedWidthScaled(int width, bool narrower)
@@ -90,10 +100,8 @@ void TLReportCaption::SetBoxed(bool boxed)
 
 void TLReportCaption::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange) {
-        document_->setDefaultFont(font());
-        FitHeight();
-    }
+    if (event->type() == QEvent::FontChange)
+        ApplyFont();
     QWidget::changeEvent(event);
 }
 

@@ -40,11 +40,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void ApplyFont();
     void FitHeight();
 
     QTextDocument *document_;
     QString shown_;
     QColor colour_;
+    int pixel_size_ = 0;
     bool boxed_ = false;
     bool links_ = false;
 };

@@ -35,7 +35,6 @@ QString ShownReportText(const TLReportCaption *label)
 void ReflowReportText(TLReportCaption *label, int width, bool narrower)
 {
     label->SetFixedWidthScaled(width, narrower);
-    label->SetShowText(ShownReportText(label));
 }
 
 void FitReportCaption(TLReportCaption *label, int width, int room, int fontPixelSize)

@@ -13,7 +13,14 @@ BasicDpiAwareWidget<QScrollArea> *NewReportFormScrollArea(QWidget *inner, QWidge
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->horizontalScrollBar()->setEnabled(false);
-    area->setStyleSheet(QStringLiteral("background-color: white; border:none;"));
+    // The text boxes' look is here, once for the form, rather than in a
+    // style sheet of each box.
+    area->setStyleSheet(
+        QStringLiteral("* { background-color: white; border:none; } "
+                       "QPlainTextEdit#report_text_box { font-size: %1px; background-color: rgb(245, 245, 245); "
+                       "color: rgb(102, 107, 113); border: 1px; border-color: rgb(219, 219, 219); border-radius: 6px; "
+                       "padding-left: 5px; padding-top: 1px; padding-bottom: 1px; padding-right: 0px; }")
+            .arg(ScaleTruncated(14, GetDpiScaleFactor())));
     auto *own = new QVBoxLayout(form);
     own->setContentsMargins(0, 0, 0, 0);
     own->addWidget(area);

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 int LogicalWidth(const QResizeEvent *event)
@@ -172,29 +174,52 @@ TLReportPreviewTextbox::TLReportPreviewTextbox(QWidget *parent)
     , text_edit(new TLPainTextEdit(this))
 {
     text_edit->SetMaxLength(20000);
-    text_edit->setStyleSheet(QStringLiteral(
-        "background-color: rgb(245, 245, 245);color: rgb(102, 107, 113);border: 1px; border-color: rgb(219, 219, "
-        "219); border-radius: 6px;padding-left:5px; padding-top: 1px; padding-bottom: 1px; padding-right:0px;"));
-    text_edit->SetFontPixelSizeScaled(14);
+    text_edit->setObjectName(QStringLiteral("report_text_box"));
     text_edit->SetFixedHeightScaled(60);
-    auto *row = new BasicDpiAwareLayout<QHBoxLayout>();
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addSpacing(ScaleTruncated(2, row->GetDpiScale()));
-    row->addWidget(text_edit);
-    auto *column = new BasicDpiAwareLayout<QVBoxLayout>(this);
-    column->setSpacing(ScaleTruncated(5, column->GetDpiScale()));
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(label);
-    column->addLayout(row);
+    // Placed by hand rather than by layouts: a form holds thousands of these.
+    label->installEventFilter(this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    PlaceParts();
 }
 
 TLReportPreviewTextbox::~TLReportPreviewTextbox() = default;
+
+QSize TLReportPreviewTextbox::sizeHint() const
+{
+    return {label->width(), text_edit->y() + text_edit->height()};
+}
+
+QSize TLReportPreviewTextbox::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+bool TLReportPreviewTextbox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == label && event->type() == QEvent::Resize)
+        PlaceParts();
+    return BasicDpiAwareWidget<QWidget>::eventFilter(watched, event);
+}
+
+void TLReportPreviewTextbox::PlaceParts()
+{
+    const double s = GetDpiScaleFactor();
+    const int indent = ScaleTruncated(2, s);
+    const int top = label->height() + ScaleTruncated(5, s);
+    const QRect box(indent, top, std::max(0, width() - indent), text_edit->height());
+    if (text_edit->geometry() == box)
+        return;
+    const bool taller = text_edit->y() != top;
+    text_edit->setGeometry(box);
+    if (taller)
+        updateGeometry();
+}
 
 void TLReportPreviewTextbox::resizeEvent(QResizeEvent *event)
 {
     if (WidthChanged(event))
         ReflowReportText(label, LogicalWidth(event));
+    PlaceParts();
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
 }
 

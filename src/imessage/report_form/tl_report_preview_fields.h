@@ -83,8 +83,16 @@ public:
     QString text;
     ReportAttributes attributes;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The caption at the top, the box under it.
+    void PlaceParts();
 };
 
 // A date and time, the current ones until the calendar gives others.
