@@ -82,7 +82,7 @@ void TLTaskDetailsReportUI::SetReportTime(const QString &text)
     upper_block->show();
     reporter_line->show();
     time_line->SetFontPixelSizeScaled(10);
-    time_line->setStyleSheet(QStringLiteral("border:none;background-color:transparent;color: #717980"));
+    time_line->SetTextColor(QColor(0x71, 0x79, 0x80));
     ShowReportText(time_line, text);
 }
 
@@ -93,5 +93,6 @@ void TLTaskDetailsReportUI::resizeEvent(QResizeEvent *event)
     if (w <= 0)
         return;
     ReflowReportText(reporter_line, w);
+    ReflowReportText(time_line, w);
     ReflowReportText(title_line, w);
 }

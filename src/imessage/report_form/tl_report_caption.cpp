@@ -105,6 +105,13 @@ void TLReportCaption::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void TLReportCaption::showEvent(QShowEvent *event)
+{
+    if (document_->textWidth() < 0)
+        FitHeight();
+    QWidget::showEvent(event);
+}
+
 void TLReportCaption::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -136,6 +143,10 @@ void TLReportCaption::mouseReleaseEvent(QMouseEvent *event)
 
 void TLReportCaption::FitHeight()
 {
+    // A hidden text without its width yet is laid out once the width comes,
+    // or when it is shown without one.
+    if (document_->textWidth() < 0 && !isVisible())
+        return;
     // As tall as its text, with the room a text view kept under it.
     const int frame = boxed_ ? 2 * kBoxFrame : 0;
     setFixedHeight(static_cast<int>(document_->size().height()) + 3 + frame);
