@@ -78,13 +78,8 @@ bool TLTaskmTplViewFrame::onReadReportFile(const QString &xml)
     panel_budget_ = std::make_shared<ReportPanelBudget>();
     slices_->Start(
         read_.children.size(),
-        [this](int index) {
-            const int taken = panel_budget_->parts.taken;
-            const int fields = slices_->Column()->count();
-            BuildItem(read_.children.at(index));
-            FixWidthsFrom(slices_->Column(), fields, fitted_width_);
-            return panel_budget_->parts.taken - taken;
-        },
+        slices_->FittingFields(panel_budget_->parts, fitted_width_,
+                               [this](int index) { BuildItem(read_.children.at(index)); }),
         [this] { FinishItems(); });
     return true;
 }
@@ -105,14 +100,7 @@ void TLTaskmTplViewFrame::BuildItem(const ReportXmlElement &element)
     if (tag == QLatin1String("Title")) {
         AddTitle(element, n++);
     } else if (tag == QLatin1String("Text")) {
-        auto *text = new TLTaskmPreviewTxte(slices_->ColumnWidget());
-        ShowReportText(text->label, name);
-        text->name = name;
-        text->item_number = n++;
-        text->attributes = element.attributes;
-        text->item_id = itemId;
-        for (int index = 0; index < element.children.size(); ++index)
-            text->children.append({index, element.children.at(index).tag, element.children.at(index).attributes});
+        auto *text = NewReportTextField(element, n++, slices_->ColumnWidget());
         texts.append(text);
         slices_->Column()->addWidget(text);
     } else if (tag == QLatin1String("Textbox")) {
@@ -152,16 +140,7 @@ void TLTaskmTplViewFrame::FinishItems()
         AddRestNotShownLabel(field_layout, this);
     onReadSelectionList(read_selections_);
     read_selections_.clear();
-    for (TLTaskmPreviewChoice *choice : choices) {
-        if (choice->IsDropDown()) {
-            choice->ShowChosenText();
-            continue;
-        }
-        for (TLTaskmPreviewChoiceItem *row : choice->rows) {
-            if (row->radio_button && row->radio_button->isChecked())
-                emit row->SigChecked(true);
-        }
-    }
+    ShowChosenOptions(choices);
     if (readOnly)
         FreezeAnswers();
 }
@@ -227,14 +206,7 @@ void TLTaskmTplViewFrame::AddTime(const ReportXmlElement &element, int index)
 
 void TLTaskmTplViewFrame::AddChoice(const ReportXmlElement &element, int index)
 {
-    const QString itemId = element.attribute(QStringLiteral("item-id"));
-    auto *question = new TLTaskmPreviewChoice(slices_->ColumnWidget());
-    question->panel_budget = panel_budget_;
-    ShowReportText(question->title, element.attribute(QStringLiteral("name")));
-    question->type = element.attribute(QStringLiteral("type"));
-    question->showmode = element.attribute(QStringLiteral("showmode"));
-    question->item_id = itemId;
-    question->editable = !readOnly;
+    TLTaskmPreviewChoice *question = NewChoiceQuestion(element, panel_budget_, !readOnly, slices_->ColumnWidget());
     question->values_are_answers = reportExists;
     question->time_format = TaskTimeFormat();
     question->task_picker = true;

@@ -77,11 +77,8 @@ bool TLMessageTipReportView::ShowReport(const QString &xmlText)
     read_ = root;
     slices_->Start(
         read_.children.size(),
-        [this](int index) {
-            const int taken = budget_->panels.parts.taken;
-            ShowElement(read_.children.at(index));
-            return budget_->panels.parts.taken - taken;
-        },
+        ReportFormSlices::CountingParts(budget_->panels.parts,
+                                        [this](int index) { ShowElement(read_.children.at(index)); }),
         [this] {
             read_ = ReportXmlElement();
             if (budget_->panels.parts.CutShort())

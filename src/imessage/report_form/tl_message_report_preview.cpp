@@ -65,13 +65,8 @@ void TLMessageReportPreview::BuildItems(const ReportXmlElement &root)
     read_ = root;
     slices_->Start(
         read_.children.size(),
-        [this](int index) {
-            const int taken = panel_budget_->parts.taken;
-            const int fields = slices_->Column()->count();
-            BuildItem(read_.children.at(index));
-            FixWidthsFrom(slices_->Column(), fields, fitted_width_);
-            return panel_budget_->parts.taken - taken;
-        },
+        slices_->FittingFields(panel_budget_->parts, fitted_width_,
+                               [this](int index) { BuildItem(read_.children.at(index)); }),
         [this] { FinishItems(); });
 }
 
@@ -91,14 +86,7 @@ void TLMessageReportPreview::BuildItem(const ReportXmlElement &element)
     if (tag == QLatin1String("Title")) {
         AddTitle({n++, QString(), element.attributes}, element.attribute(QStringLiteral("value")), name, itemId);
     } else if (tag == QLatin1String("Text")) {
-        auto *text = new TLReportPreviewTxte(slices_->ColumnWidget());
-        ShowReportText(text->label, name);
-        text->name = name;
-        text->item_number = n++;
-        text->attributes = element.attributes;
-        for (int index = 0; index < element.children.size(); ++index)
-            text->children.append({index, element.children.at(index).tag, element.children.at(index).attributes});
-        text->item_id = itemId;
+        auto *text = NewReportTextField(element, n++, slices_->ColumnWidget());
         texts.append(text);
         slices_->Column()->addWidget(text);
     } else if (tag == QLatin1String("Textbox")) {
@@ -151,30 +139,14 @@ void TLMessageReportPreview::FinishItems()
         AddRestNotShownLabel(field_layout, this);
     onReadSelectionList(read_selections_);
     read_selections_.clear();
-    for (TLReportPreviewChoice *choice : choices) {
-        if (choice->IsDropDown()) {
-            choice->ShowChosenText();
-            continue;
-        }
-        for (TLReportPreviewChoiceItem *row : choice->rows) {
-            if (row->radio_button && row->radio_button->isChecked())
-                emit row->SigChecked(true);
-        }
-    }
+    ShowChosenOptions(choices);
     if (!IsEditable())
         DisableInPreview();
 }
 
 void TLMessageReportPreview::AddChoice(const ReportXmlElement &element, int number)
 {
-    const QString itemId = element.attribute(QStringLiteral("item-id"));
-    auto *question = new TLReportPreviewChoice(slices_->ColumnWidget());
-    question->panel_budget = panel_budget_;
-    ShowReportText(question->title, element.attribute(QStringLiteral("name")));
-    question->type = element.attribute(QStringLiteral("type"));
-    question->showmode = element.attribute(QStringLiteral("showmode"));
-    question->item_id = itemId;
-    question->editable = IsEditable();
+    TLReportPreviewChoice *question = NewChoiceQuestion(element, panel_budget_, IsEditable(), slices_->ColumnWidget());
     choices.append(question);
     slices_->Column()->addWidget(question);
 

@@ -1,5 +1,8 @@
 #include "tl_report_form_slices.h"
 
+#include "tl_report_form_frame.h"
+#include "tl_report_part_budget.h"
+
 #include <QBoxLayout>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -18,6 +21,26 @@ ReportFormSlices::ReportFormSlices(QBoxLayout *fields, QObject *parent)
 QWidget *ReportFormSlices::ColumnWidget() const
 {
     return column_->parentWidget();
+}
+
+ReportFormSlices::Step ReportFormSlices::CountingParts(const ReportPartBudget &parts,
+                                                       std::function<void(int index)> build)
+{
+    return [&parts, build = std::move(build)](int index) {
+        const int taken = parts.taken;
+        build(index);
+        return parts.taken - taken;
+    };
+}
+
+ReportFormSlices::Step ReportFormSlices::FittingFields(const ReportPartBudget &parts, const int &width,
+                                                       std::function<void(int index)> build)
+{
+    return CountingParts(parts, [this, &width, build = std::move(build)](int index) {
+        const int fields = column_->count();
+        build(index);
+        FixWidthsFrom(column_, fields, width);
+    });
 }
 
 void ReportFormSlices::Start(int count, Step step, std::function<void()> finish)

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QBoxLayout;
+struct ReportPartBudget;
 
 // Builds a form's elements in document order: the first ones at once, so
 // that the form of any real template is whole when its reading returns,
@@ -31,6 +32,13 @@ public:
 
     // The fields go into `fields` (the form's column of fields).
     ReportFormSlices(QBoxLayout *fields, QObject *parent);
+
+    // A step that builds element `index` with `build` and gives how many
+    // parts it took of `parts`.
+    static Step CountingParts(const ReportPartBudget &parts, std::function<void(int index)> build);
+    // The same, and the fields it puts into Column() keep their height and
+    // get the width `width` holds when it runs (see FixWidthsFrom).
+    Step FittingFields(const ReportPartBudget &parts, const int &width, std::function<void(int index)> build);
 
     void Start(int count, Step step, std::function<void()> finish);
     bool Done() const { return done_; }

@@ -423,6 +423,33 @@ void AddChoiceOptions(const ReportXmlElement &element, int number, TLReportPrevi
     }
 }
 
+TLReportPreviewChoice *NewChoiceQuestion(const ReportXmlElement &element, std::shared_ptr<ReportPanelBudget> budget,
+                                         bool editable, QWidget *parent)
+{
+    auto *question = new TLReportPreviewChoice(parent);
+    question->panel_budget = std::move(budget);
+    ShowReportText(question->title, element.attribute(QStringLiteral("name")));
+    question->type = element.attribute(QStringLiteral("type"));
+    question->showmode = element.attribute(QStringLiteral("showmode"));
+    question->item_id = element.attribute(QStringLiteral("item-id"));
+    question->editable = editable;
+    return question;
+}
+
+void ShowChosenOptions(const QList<TLReportPreviewChoice *> &questions)
+{
+    for (TLReportPreviewChoice *question : questions) {
+        if (question->IsDropDown()) {
+            question->ShowChosenText();
+            continue;
+        }
+        for (TLReportPreviewChoiceItem *row : question->rows) {
+            if (row->radio_button && row->radio_button->isChecked())
+                emit row->SigChecked(true);
+        }
+    }
+}
+
 void LinkSelections(const QList<SelectionRecord> &selections, const QList<TLReportPreviewChoice *> &questions)
 {
     for (const SelectionRecord &selection : selections) {

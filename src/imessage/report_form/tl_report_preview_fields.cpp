@@ -6,6 +6,7 @@
 #include "tl_pain_text_edit.h"
 #include "tl_report_caption.h"
 #include "tl_report_field_label.h"
+#include "tl_report_xml.h"
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -158,6 +159,19 @@ TLReportPreviewTxte::TLReportPreviewTxte(QWidget *parent)
 }
 
 TLReportPreviewTxte::~TLReportPreviewTxte() = default;
+
+TLReportPreviewTxte *NewReportTextField(const ReportXmlElement &element, int number, QWidget *parent)
+{
+    auto *text = new TLReportPreviewTxte(parent);
+    text->name = element.attribute(QStringLiteral("name"));
+    ShowReportText(text->label, text->name);
+    text->item_number = number;
+    text->attributes = element.attributes;
+    text->item_id = element.attribute(QStringLiteral("item-id"));
+    for (int index = 0; index < element.children.size(); ++index)
+        text->children.append({index, element.children.at(index).tag, element.children.at(index).attributes});
+    return text;
+}
 
 void TLReportPreviewTxte::resizeEvent(QResizeEvent *event)
 {

@@ -16,6 +16,7 @@
 class TLLineEdit;
 class TLPainTextEdit;
 class TLReportCaption;
+struct ReportXmlElement;
 
 // The text fields of a report form and its anonymous switch. Each keeps its
 // answer in members that the owner reads after the form was filled.
@@ -66,6 +67,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
 };
+
+// The field of a "Text" element, made in `parent`, numbered `number`.
+TLReportPreviewTxte *NewReportTextField(const ReportXmlElement &element, int number, QWidget *parent);
 
 // A multi-line answer of at most 20000 bytes unless the template says less.
 class TLReportPreviewTextbox : public BasicDpiAwareWidget<QWidget>
