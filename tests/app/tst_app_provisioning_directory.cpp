@@ -1,15 +1,12 @@
-#include "bridge/tl_bllcontroller.h"
 #include "tl_app_test_environment.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_fresh_app.h"
 #include "tl_loopback_https_server.h"
-#include "tl_paths.h"
 #include "tl_test_directory_server.h"
 #include "tl_tolvarenapp.h"
-#include "tl_tray_icon.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSettings>
 #include <QSslConfiguration>
 #include <QtTest>
 
@@ -50,26 +47,11 @@ private slots:
         QSslConfiguration::setDefaultConfiguration(tls);
     }
 
-    void init()
-    {
-        m_standIn.reset();
-        QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).clear();
-        m_app = TolvarenApp::GetInstance();
-        m_app->initApp();
-    }
+    void init() { m_app = StartFreshApp(m_standIn); }
 
-    void cleanup()
-    {
-        TolvarenApp::GetUnInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { EndFreshApp(); }
 
-    void cleanupTestCase()
-    {
-        BLLController::GetUnInstance();
-        TLTrayIcon::GetUnInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanupTestCase() { EndAppSingletons(); }
 
     void theServiceGetsWhatTheDirectorySays_data()
     {

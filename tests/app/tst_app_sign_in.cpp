@@ -1,8 +1,8 @@
-#include "bridge/tl_bllcontroller.h"
 #include "tl_ad_directory.h"
 #include "tl_app_test_environment.h"
 #include "tl_autostart_entry.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_fresh_app.h"
 #include "tl_fixture_directory.h"
 #include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
@@ -88,26 +88,11 @@ class TstAppSignIn : public QObject
 private slots:
     void initTestCase() { QVERIFY(m_standIn.isLoaded()); }
 
-    void init()
-    {
-        m_standIn.reset();
-        QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).clear();
-        m_app = TolvarenApp::GetInstance();
-        m_app->initApp();
-    }
+    void init() { m_app = StartFreshApp(m_standIn); }
 
-    void cleanup()
-    {
-        TolvarenApp::GetUnInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { EndFreshApp(); }
 
-    void cleanupTestCase()
-    {
-        BLLController::GetUnInstance();
-        TLTrayIcon::GetUnInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanupTestCase() { EndAppSingletons(); }
 
     void wiringRegistersTheLinkHandler()
     {
