@@ -175,9 +175,39 @@ class TstTipReports : public QObject
         const QString target = cache_ + name;
         QFile::remove(target);
         QVERIFY(QFile::copy(QStringLiteral(TL_FIXTURES_DIR "/tip_reports/") + QLatin1String(fixture), target));
-        const QJsonObject reply{{"file_path", target}, {"file_status", 0}};
+        NameTemplateReady(target);
+    }
+
+    // A template of the test's own, put as PutTemplate puts a fixture; false
+    // when it cannot be written.
+    bool PutTemplateText(const QString &name, const QString &xml)
+    {
+        QFile written(cache_ + name);
+        if (!written.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        written.write(xml.toUtf8());
+        written.close();
+        NameTemplateReady(written.fileName());
+        return true;
+    }
+
+    void NameTemplateReady(const QString &file)
+    {
+        const QJsonObject reply{{"file_path", file}, {"file_status", 0}};
         stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
                               QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+    }
+
+    // A "Safety Tip" filing page of the front office for the template
+    // `name`, which it has not read yet.
+    static std::unique_ptr<TLMessageTipCreateTypeReport> NewFilingPage(const QString &name)
+    {
+        auto page = std::make_unique<TLMessageTipCreateTypeReport>(nullptr);
+        page->group = GroupState(kFrontOffice);
+        page->report_type.vip_id = QStringLiteral("71017001");
+        page->report_type.report_file_name = name;
+        page->report_type.type_name = QStringLiteral("Safety Tip");
+        return page;
     }
 
     std::unique_ptr<TLMessageTipRoportFram> Frame(qint64 group = kFrontOffice)
@@ -194,11 +224,7 @@ class TstTipReports : public QObject
     std::unique_ptr<TLMessageTipCreateTypeReport> FilingPage(const char *fixture)
     {
         PutTemplate(fixture, QLatin1String(fixture));
-        auto page = std::make_unique<TLMessageTipCreateTypeReport>(nullptr);
-        page->group = GroupState(kFrontOffice);
-        page->report_type.vip_id = QStringLiteral("71017001");
-        page->report_type.report_file_name = QLatin1String(fixture);
-        page->report_type.type_name = QStringLiteral("Safety Tip");
+        auto page = NewFilingPage(QLatin1String(fixture));
         page->onAddReportPreview();
         page->onReadReportFile();
         page->resize(620, 800);
@@ -211,11 +237,7 @@ class TstTipReports : public QObject
     // the answers of a report of that type in the same template.
     std::unique_ptr<TLMessageTipCreateTypeReport> DemoSafetyTipPage()
     {
-        auto page = std::make_unique<TLMessageTipCreateTypeReport>(nullptr);
-        page->group = GroupState(kFrontOffice);
-        page->report_type.vip_id = QStringLiteral("71017001");
-        page->report_type.report_file_name = QStringLiteral("District Safety Tip");
-        page->report_type.type_name = QStringLiteral("Safety Tip");
+        auto page = NewFilingPage(QStringLiteral("District Safety Tip"));
         page->onAddReportPreview();
         page->form->media_width = 540;
         page->form->group_id = kFrontOffice;
@@ -779,19 +801,8 @@ private slots:
         std::unique_ptr<TLMessageTipRoportFram> frame;
         QWidget *form = nullptr;
         if (!received) {
-            const QString file = cache_ + QStringLiteral("many_questions.xml");
-            QFile written(file);
-            QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            written.write(hostile.toUtf8());
-            written.close();
-            stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
-                                  QString::fromUtf8(QJsonDocument(QJsonObject{{"file_path", file}, {"file_status", 0}})
-                                                        .toJson(QJsonDocument::Compact)));
-            page = std::make_unique<TLMessageTipCreateTypeReport>(nullptr);
-            page->group = GroupState(kFrontOffice);
-            page->report_type.vip_id = QStringLiteral("71017001");
-            page->report_type.report_file_name = QStringLiteral("many_questions.xml");
-            page->report_type.type_name = QStringLiteral("Safety Tip");
+            QVERIFY(PutTemplateText(QStringLiteral("many_questions.xml"), hostile));
+            page = NewFilingPage(QStringLiteral("many_questions.xml"));
             page->onAddReportPreview();
             page->onReadReportFile();
             QVERIFY(page->form && page->form->title);
@@ -842,19 +853,8 @@ private slots:
         std::function<bool()> whole;
         BasicButton *send = nullptr;
         if (!received) {
-            const QString file = cache_ + QStringLiteral("text_questions.xml");
-            QFile written(file);
-            QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            written.write(TextQuestionsForm(kQuestions, false).toUtf8());
-            written.close();
-            stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
-                                  QString::fromUtf8(QJsonDocument(QJsonObject{{"file_path", file}, {"file_status", 0}})
-                                                        .toJson(QJsonDocument::Compact)));
-            page = std::make_unique<TLMessageTipCreateTypeReport>(nullptr);
-            page->group = GroupState(kFrontOffice);
-            page->report_type.vip_id = QStringLiteral("71017001");
-            page->report_type.report_file_name = QStringLiteral("text_questions.xml");
-            page->report_type.type_name = QStringLiteral("Safety Tip");
+            QVERIFY(PutTemplateText(QStringLiteral("text_questions.xml"), TextQuestionsForm(kQuestions, false)));
+            page = NewFilingPage(QStringLiteral("text_questions.xml"));
             page->resize(600, 800);
             page->show();
             page->onAddReportPreview();
