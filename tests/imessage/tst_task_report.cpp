@@ -160,6 +160,15 @@ class TstTaskReport : public QObject
         return requestsOf(m_standIn, QStringLiteral("taskM/") + method);
     }
 
+    // The service's answer to the next request for a sub-task's form to fill.
+    void scriptUnreportedForm(qint64 subtask, const QString &subtaskName, const QString &form)
+    {
+        const QJsonObject data{{"subtaskId", subtask}, {"subtaskName", subtaskName}, {"reportContent", form}};
+        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"),
+                              QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
+                                                    .toJson(QJsonDocument::Compact)));
+    }
+
     // The page with its form read.
     bool load(TLMessageCollaborationReqFrame &page, const BllTaskMReportInfoStruct &info, int kind)
     {
@@ -400,10 +409,7 @@ private slots:
                            "<Choice name=\"%1\" item-id=\"%1\" type=\"%1\" showmode=\"%1\">"
                            "<Option name=\"%1\" item-id=\"%1-o\" value=\"\"/></Choice><Result name=\"Thanks\"/></Report>")
                 .arg(reference);
-        const QJsonObject data{{"subtaskId", kOpenSubtask}, {"subtaskName", "x"}, {"reportContent", form}};
-        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"),
-                              QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
-                                                    .toJson(QJsonDocument::Compact)));
+        scriptUnreportedForm(kOpenSubtask, QStringLiteral("x"), form);
         TLMessageCollaborationReqFrame page(nullptr, 0);
         QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
         QVERIFY(load(page, OpenSubtask(), 0));
@@ -851,11 +857,7 @@ private slots:
         QString cache;
         BLLController::GetInstance()->BllGetCacheFolderPath(&cache);
         QFile::remove(cache + stored);
-        const QJsonObject data{{"subtaskId", kOpenSubtask}, {"subtaskName", "Check the assembly points"},
-                               {"reportContent", form}};
-        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"),
-                              QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
-                                                    .toJson(QJsonDocument::Compact)));
+        scriptUnreportedForm(kOpenSubtask, QStringLiteral("Check the assembly points"), form);
         TLMessageCollaborationReqFrame page(nullptr, 0);
         QVERIFY(load(page, OpenSubtask(), 0));
         TLTaskmPreviewMultimedia *field = page.Form()->media.first();
@@ -1190,10 +1192,7 @@ private slots:
         QFETCH(int, questions);
         QFETCH(QStringList, answered);
         QFETCH(bool, cutShort);
-        const QJsonObject data{{"subtaskId", 6101}, {"subtaskName", "x"}, {"reportContent", form}};
-        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"),
-                              QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
-                                                    .toJson(QJsonDocument::Compact)));
+        scriptUnreportedForm(6101, QStringLiteral("x"), form);
         TLMessageCollaborationReqFrame page(nullptr, 0);
         QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
         QVERIFY(load(page, OpenSubtask(), 0));
@@ -1231,11 +1230,7 @@ private slots:
     void thePageAnswersWhileALongFormBuilds()
     {
         constexpr int kQuestions = 1295;
-        const QJsonObject data{
-            {"subtaskId", 6101}, {"subtaskName", "x"}, {"reportContent", TextQuestionsForm(kQuestions, false)}};
-        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"),
-                              QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
-                                                    .toJson(QJsonDocument::Compact)));
+        scriptUnreportedForm(6101, QStringLiteral("x"), TextQuestionsForm(kQuestions, false));
         TLMessageCollaborationReqFrame page(nullptr, 0);
         QVERIFY(load(page, OpenSubtask(), 0));
         TLTaskmTplViewFrame *form = page.Form();
@@ -1263,10 +1258,7 @@ private slots:
     {
         const QString deep = QStringLiteral("<Report>") + QString(QStringLiteral("<Group>")).repeated(300) +
                              QString(QStringLiteral("</Group>")).repeated(300) + QStringLiteral("</Report>");
-        const QJsonObject data{{"subtaskId", 6101}, {"subtaskName", "x"}, {"reportContent", deep}};
-        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"),
-                              QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
-                                                    .toJson(QJsonDocument::Compact)));
+        scriptUnreportedForm(6101, QStringLiteral("x"), deep);
         TLMessageCollaborationReqFrame page(nullptr, 0);
         page.resize(600, 800);
         page.show();
