@@ -1,5 +1,6 @@
 #include "tl_adfs_queries.h"
 #include "tl_fixture_directory.h"
+#include "tl_user_information_table.h"
 
 #include <QtTest>
 
@@ -48,10 +49,7 @@ void TestAdfsQueries::computerGroups()
 
 void TestAdfsQueries::userInformation_data()
 {
-    QTest::addColumn<QString>("scenario");
-    QTest::addColumn<QStringList>("attributes");
-    // Attribute name, then "multi" or "single".
-    QTest::addColumn<QStringList>("expected");
+    AddUserInformationColumns("scenario");
 
     QTest::newRow("one and two values") << "joined" << QStringList{"mail", "proxyAddresses"}
                                         << QStringList{"mail:single", "memberOf:multi", "proxyAddresses:multi"};
@@ -71,10 +69,7 @@ void TestAdfsQueries::userInformation()
     QFETCH(QStringList, expected);
     SetADDirectory(std::make_unique<FixtureDirectory>(scenario));
     const ADUserInfoMap map = GetADUserInformations(attributes);
-    QStringList described;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-        described << it.key() + (it.value().multi_valued ? ":multi" : ":single");
-    QCOMPARE(described, expected);
+    QCOMPARE(DescribedAttributes(map), expected);
     if (map.contains("memberOf"))
         QCOMPARE(map["memberOf"].values.size(), 2);
 }

@@ -3,6 +3,7 @@
 #include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
 #include "tl_test_directory_server.h"
+#include "tl_user_information_table.h"
 
 #include <QLocalServer>
 #include <QtTest>
@@ -161,10 +162,7 @@ void TestLdapDirectory::computerGroups()
 
 void TestLdapDirectory::userInformation_data()
 {
-    QTest::addColumn<QString>("road");
-    QTest::addColumn<QStringList>("attributes");
-    // Attribute name, then "multi" or "single".
-    QTest::addColumn<QStringList>("expected");
+    AddUserInformationColumns("road");
 
     QTest::newRow("one and two values") << "socket" << QStringList{"mail", "proxyAddresses"}
                                         << QStringList{"mail:single", "memberOf:multi", "proxyAddresses:multi"};
@@ -190,10 +188,7 @@ void TestLdapDirectory::userInformation()
     configure(road);
     SetADDirectory(std::make_unique<LdapDirectory>());
     const ADUserInfoMap map = GetADUserInformations(attributes);
-    QStringList described;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-        described << it.key() + (it.value().multi_valued ? ":multi" : ":single");
-    QCOMPARE(described, expected);
+    QCOMPARE(DescribedAttributes(map), expected);
     if (map.contains("memberOf"))
         QCOMPARE(map["memberOf"].values,
                  (QStringList{"CN=Teachers,OU=Groups,DC=harbour,DC=example",
