@@ -136,11 +136,9 @@ void TLTaskmTplViewFrame::BuildItem(const ReportXmlElement &element)
 void TLTaskmTplViewFrame::FinishItems()
 {
     read_ = ReportXmlElement();
-    if (panel_budget_->parts.CutShort())
-        AddRestNotShownLabel(field_layout, this);
-    onReadSelectionList(read_selections_);
+    panel_budget_->parts.ShowCutShortLine(field_layout, this);
+    FinishQuestions(read_selections_, choices);
     read_selections_.clear();
-    ShowChosenOptions(choices);
     if (readOnly)
         FreezeAnswers();
 }
@@ -253,12 +251,6 @@ void TLTaskmTplViewFrame::AddAttachment(const ReportXmlElement &element, int ind
         attachment->child_files.append(child.attributes);
     slices_->Column()->addWidget(attachment);
     QTimer::singleShot(kStoredFilesDelayMs, attachment, &TLTaskmPrevieAttachment::onTimer);
-}
-
-void TLTaskmTplViewFrame::onReadSelectionList(const QList<TaskmSelectionStruct> &selections)
-{
-    TL_LOG_DEBUG << selections.size();
-    LinkSelections(selections, choices);
 }
 
 void TLTaskmTplViewFrame::FreezeAnswers()

@@ -38,7 +38,6 @@ public:
     bool onReadReportFile(const QString &xml);
     // Every field is built and the dependent items are linked (SigBuilt).
     bool IsBuilt() const { return slices_->Done(); }
-    void onReadSelectionList(const QList<TaskmSelectionStruct> &selections);
     void SetReportTitle(const QString &name);
 
     BasicDpiAwareWidget<QScrollArea> *scroll_area;

@@ -81,8 +81,7 @@ bool TLMessageTipReportView::ShowReport(const QString &xmlText)
                                         [this](int index) { ShowElement(read_.children.at(index)); }),
         [this] {
             read_ = ReportXmlElement();
-            if (budget_->panels.parts.CutShort())
-                AddRestNotShownLabel(items_layout, this);
+            budget_->panels.parts.ShowCutShortLine(items_layout, this);
             onReadSelectionList(read_selections_);
             read_selections_.clear();
         });

@@ -135,11 +135,9 @@ void TLMessageReportPreview::BuildItem(const ReportXmlElement &element)
 void TLMessageReportPreview::FinishItems()
 {
     read_ = ReportXmlElement();
-    if (panel_budget_->parts.CutShort())
-        AddRestNotShownLabel(field_layout, this);
-    onReadSelectionList(read_selections_);
+    panel_budget_->parts.ShowCutShortLine(field_layout, this);
+    FinishQuestions(read_selections_, choices);
     read_selections_.clear();
-    ShowChosenOptions(choices);
     if (!IsEditable())
         DisableInPreview();
 }
@@ -182,12 +180,6 @@ void TLMessageReportPreview::DisableInPreview()
         attachment->add_button->setEnabled(false);
     if (anonymous)
         anonymous->check_box->setEnabled(false);
-}
-
-void TLMessageReportPreview::onReadSelectionList(QList<SelectionRecord> selections)
-{
-    TL_LOG_DEBUG << selections.size();
-    LinkSelections(selections, choices);
 }
 
 void TLMessageReportPreview::AddTitle(ReportItemRecord record, QString value, QString name, QString itemId)

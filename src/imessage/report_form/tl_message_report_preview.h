@@ -42,7 +42,6 @@ public:
     bool ReadReportFile(QString source);
     // Every field is built and the dependent items are linked (SigBuilt).
     bool IsBuilt() const { return slices_->Done(); }
-    void onReadSelectionList(QList<SelectionRecord> selections);
     void AddTitle(ReportItemRecord record, QString value, QString name, QString itemId);
     void AddTextbox(ReportItemRecord record, QString value, QString name, QString itemId);
 

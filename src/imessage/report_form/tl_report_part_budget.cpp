@@ -34,8 +34,10 @@ bool ReportPartBudget::Take(int parts)
     return false;
 }
 
-void AddRestNotShownLabel(QBoxLayout *fields, QWidget *parent)
+void ReportPartBudget::ShowCutShortLine(QBoxLayout *fields, QWidget *parent) const
 {
+    if (!cut_short)
+        return;
     auto *label = new BasicDpiAwareWidget<QLabel>(parent);
     QFont font = label->font();
     font.setPixelSize(ScaleRounded(14, label->GetDpiScale()));

@@ -29,12 +29,12 @@ struct ReportPartBudget
     void GiveBack(int parts) { taken -= parts; }
     // Some top-level field was left out.
     bool CutShort() const { return cut_short; }
+    // Once the form is built: for a form cut short, the line below the last
+    // item shown, shown with the form at once, also when it comes after the
+    // form was shown; nothing for a whole form.
+    void ShowCutShortLine(QBoxLayout *fields, QWidget *parent) const;
 
     int taken = 0;
     bool cut_short = false;
     bool logged = false;
 };
-
-// The line below the last item shown of a form cut short, shown with the
-// form at once, also when it comes after the form was shown.
-void AddRestNotShownLabel(QBoxLayout *fields, QWidget *parent);

@@ -436,8 +436,10 @@ TLReportPreviewChoice *NewChoiceQuestion(const ReportXmlElement &element, std::s
     return question;
 }
 
-void ShowChosenOptions(const QList<TLReportPreviewChoice *> &questions)
+void FinishQuestions(const QList<SelectionRecord> &selections, const QList<TLReportPreviewChoice *> &questions)
 {
+    TL_LOG_DEBUG << selections.size();
+    LinkSelections(selections, questions);
     for (TLReportPreviewChoice *question : questions) {
         if (question->IsDropDown()) {
             question->ShowChosenText();

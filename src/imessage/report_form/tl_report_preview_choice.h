@@ -175,9 +175,10 @@ void AddChoiceOptions(const ReportXmlElement &element, int number, TLReportPrevi
 // type, mode and item-id, counted in the form's `budget`.
 TLReportPreviewChoice *NewChoiceQuestion(const ReportXmlElement &element, std::shared_ptr<ReportPanelBudget> budget,
                                          bool editable, QWidget *parent);
-// Once the form is built, each question shows the template's chosen options:
+// Once the form is built: the "Selection"s met go to their questions (see
+// LinkSelections), then each question shows the template's chosen options,
 // a drop-down its chosen text, a row's checked radio button its dependent items.
-void ShowChosenOptions(const QList<TLReportPreviewChoice *> &questions);
+void FinishQuestions(const QList<SelectionRecord> &selections, const QList<TLReportPreviewChoice *> &questions);
 // Every question gets the groups of the "Selection"s with its item-id: a
 // drop-down question per option (by the option's item-id), any other per row.
 void LinkSelections(const QList<SelectionRecord> &selections, const QList<TLReportPreviewChoice *> &questions);
