@@ -32,11 +32,9 @@ TLTextHighlyAdaptive::~TLTextHighlyAdaptive() = default;
 
 void TLTextHighlyAdaptive::SetShowText(const QString &text)
 {
-    bool addressFound = false;
-    QString html = TextToHtmlWithLinks(text.toHtmlEscaped(), &addressFound, 0);
-    if (addressFound) {
+    const QString html = ShownTextAsLinkedHtml(text);
+    if (!html.isNull()) {
         links_open_outside_ = true;
-        html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
         setHtml(html);
     } else {
         setPlainText(text);

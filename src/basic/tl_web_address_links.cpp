@@ -195,3 +195,12 @@ bool ContainsKnownDomain(const QString &text, QString &matched)
     }
     return false;
 }
+
+QString ShownTextAsLinkedHtml(const QString &text)
+{
+    bool addressFound = false;
+    QString html = TextToHtmlWithLinks(text.toHtmlEscaped(), &addressFound, 0);
+    if (!addressFound)
+        return QString();
+    return html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}

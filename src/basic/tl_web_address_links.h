@@ -11,6 +11,10 @@
 // linkColour 0: blue anchors; 1: white anchors (text on a red bubble).
 // rich becomes true when the text holds an address candidate; never false.
 QString TextToHtmlWithLinks(const QString &text, bool *rich, int linkColour);
+// A shown text (not yet escaped) as escaped HTML with its addresses as blue
+// anchors and its line breaks kept; a null string when it holds no address,
+// so the caller shows it as plain text.
+QString ShownTextAsLinkedHtml(const QString &text);
 
 QString LinkifyWord(const QString &word, int linkColour);
 QString LinkifySchemeAddress(const QString &word, const QString &prefix, int linkColour);

@@ -32,15 +32,12 @@ TLReportCaption::~TLReportCaption() = default;
 void TLReportCaption::SetShowText(const QString &text)
 {
     shown_ = text;
-    bool addressFound = false;
-    QString html = TextToHtmlWithLinks(text.toHtmlEscaped(), &addressFound, 0);
-    links_ = addressFound;
-    if (addressFound) {
-        html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    const QString html = ShownTextAsLinkedHtml(text);
+    links_ = !html.isNull();
+    if (links_)
         document_->setHtml(html);
-    } else {
+    else
         document_->setPlainText(text);
-    }
     FitHeight();
 }
 
