@@ -124,13 +124,19 @@ bool Whole<QWidget>(QWidget *)
     return true;
 }
 
-// The first build in a process loads fonts, styles and caches once for all
-// that follow; both sides are built once unmeasured, so that neither pays it.
-void WarmUp(const std::function<std::unique_ptr<QWidget>()> &build, const std::function<bool(QWidget *)> &built,
-            const std::function<std::unique_ptr<QWidget>()> &bare)
+// Measures a form against a bare column of as many parts, each iteration
+// once. The first build in a process loads fonts, styles and caches once for
+// all that follow; both sides are built once unmeasured, so that neither
+// pays it.
+template <typename Form>
+void MeasureAgainstBareColumn(benchmark::State &state, const std::function<std::unique_ptr<QWidget>()> &build,
+                              int parts, bool answered)
 {
-    Measure(build, built);
+    const std::function<std::unique_ptr<QWidget>()> bare = [parts, answered] { return BareColumn(parts, answered); };
+    Measure(build, Whole<Form>);
     Measure(bare, Whole<QWidget>);
+    for (auto _ : state)
+        Report(state, Measure(build, Whole<Form>), Measure(bare, Whole<QWidget>));
 }
 
 void BM_FormToFill(benchmark::State &state)
@@ -150,10 +156,7 @@ void BM_FormToFill(benchmark::State &state)
         preview->ReadReportFile(file);
         return std::unique_ptr<QWidget>(std::move(preview));
     };
-    const auto bare = [&] { return BareColumn(parts, false); };
-    WarmUp(build, Whole<TLMessageReportPreview>, bare);
-    for (auto _ : state)
-        Report(state, Measure(build, Whole<TLMessageReportPreview>), Measure(bare, Whole<QWidget>));
+    MeasureAgainstBareColumn<TLMessageReportPreview>(state, build, parts, false);
 }
 
 void BM_TaskReportForm(benchmark::State &state)
@@ -166,10 +169,7 @@ void BM_TaskReportForm(benchmark::State &state)
         frame->onReadReportFile(xml);
         return std::unique_ptr<QWidget>(std::move(frame));
     };
-    const auto bare = [&] { return BareColumn(parts, true); };
-    WarmUp(build, Whole<TLTaskmTplViewFrame>, bare);
-    for (auto _ : state)
-        Report(state, Measure(build, Whole<TLTaskmTplViewFrame>), Measure(bare, Whole<QWidget>));
+    MeasureAgainstBareColumn<TLTaskmTplViewFrame>(state, build, parts, true);
 }
 
 void BM_SubmittedReportView(benchmark::State &state)
@@ -181,10 +181,7 @@ void BM_SubmittedReportView(benchmark::State &state)
         view->ShowReport(xml);
         return std::unique_ptr<QWidget>(std::move(view));
     };
-    const auto bare = [&] { return BareColumn(parts, true); };
-    WarmUp(build, Whole<TLMessageTipReportView>, bare);
-    for (auto _ : state)
-        Report(state, Measure(build, Whole<TLMessageTipReportView>), Measure(bare, Whole<QWidget>));
+    MeasureAgainstBareColumn<TLMessageTipReportView>(state, build, parts, true);
 }
 
 void Sizes(benchmark::internal::Benchmark *bench)
