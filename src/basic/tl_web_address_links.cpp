@@ -73,8 +73,8 @@ QString LinkifyLine(const QString &part, int linkColour)
     return contribution;
 }
 
-// A word that names a scheme other than http or https ("ftp://", "file://")
-// is no web address, however its host or path ends.
+// Whether a word names a scheme other than http or https ("ftp://",
+// "file://").
 bool HasOtherScheme(const QString &word)
 {
     static const QRegularExpression scheme(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*)://"));
@@ -114,11 +114,15 @@ QString TextToHtmlWithLinks(const QString &text, bool *rich, int linkColour)
 
 QString LinkifyWord(const QString &word, int linkColour)
 {
-    if (HasOtherScheme(word))
-        return word;
+    // An http or https address links from its own scheme on, whatever
+    // stands before it or in its path ("text.http://a.com").
     QString matched;
     if (FindFromStart(word, kHttp, matched) || ContainsHttps(word, matched))
         return LinkifySchemeAddress(word, matched, linkColour);
+    // Without one, a word of another scheme is no web address, however its
+    // host or path ends.
+    if (HasOtherScheme(word))
+        return word;
     if (ContainsWww(word, matched))
         return LinkifyWwwAddress(word, matched, linkColour);
     if (ContainsKnownDomain(word, matched))

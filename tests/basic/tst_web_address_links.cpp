@@ -46,6 +46,14 @@ private slots:
         QTest::newRow("ftp www address") << "ftp://www.example.org" << "ftp://www.example.org" << true;
         QTest::newRow("http beside ftp") << "ftp://a.org http://b.org"
                                          << "ftp://a.org " + BlueAnchor("http://b.org", "http://b.org") << true;
+        // An http address inside a word with a second scheme links from its
+        // own scheme on.
+        QTest::newRow("text before the scheme") << "text.http://a.com" << "text." + BlueAnchor("http://a.com", "http://a.com")
+                                                << true;
+        QTest::newRow("second scheme in the path") << "http://a.com/ftp://x"
+                                                   << BlueAnchor("http://a.com/ftp://x", "http://a.com/ftp://x") << true;
+        QTest::newRow("http after another scheme") << "ftp://a.org/https://b.org"
+                                                   << "ftp://a.org/" + BlueAnchor("https://b.org", "https://b.org") << true;
         // A word with user information before its host opens no other host.
         QTest::newRow("mail link") << "mailto:a@example.org" << "mailto:a@example.org" << true;
         QTest::newRow("mail address") << "write to a@example.org" << "write to a@example.org" << true;
