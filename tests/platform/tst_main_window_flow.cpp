@@ -3,6 +3,12 @@
 #include "channel/tl_channel_list_updata.h"
 #include "message/tl_message_frame.h"
 #include "message/ui_chat_group_item.h"
+#include "message/tl_package_bubble.h"
+#include "notice/notice.h"
+#include "notice/notice_view.h"
+#include "notice/org_notice_item.h"
+#include "notice/ui_notice.h"
+#include "notice/ui_notice_group_list.h"
 #include "online_status_loading_widget.h"
 #include "tl_app_test_environment.h"
 #include "tl_basic_badge_number.h"
@@ -14,6 +20,7 @@
 #include "tl_online_state.h"
 #include "tl_shown_notices.h"
 #include "tl_stand_in_hand_over.h"
+#include "tl_text_highly_adaptive.h"
 #include "tl_tool_button.h"
 #include "tl_tray_icon.h"
 #include "tl_tray_flags.h"
@@ -34,6 +41,7 @@
 
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextBlock>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -623,6 +631,67 @@ private slots:
                                        .toArray();
         QCOMPARE(history.last()[QLatin1String("msg_info")].toString(), QStringLiteral("Staff meeting at 4"));
         QCOMPARE(history.last()[QLatin1String("sender_name")].toString(), QStringLiteral("Jamie Chen"));
+    }
+
+    // A member's notice that holds markup and an address, in the notice
+    // group opened by the user's road (Organization tab, Notice tile, the
+    // group): the markup shows as the characters typed, the address alone
+    // is a link.
+    void othersMarkupInANoticeShowsAsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("links");
+        QTest::newRow("bold") << "<b>Drill</b> at 10, plan at https://example.org/plan"
+                              << QStringList{"https://example.org/plan"};
+        QTest::newRow("anchor with a text of its own")
+            << "<a href=\"https://evil.example/x\">Open</a> or https://example.org/plan"
+            << QStringList{"https://example.org/plan"};
+        QTest::newRow("font size") << "<font size=7>Evacuate</font> now, see http://example.org"
+                                   << QStringList{"http://example.org"};
+        QTest::newRow("image") << "<img src=\"file:///etc/hosts\"> map at www.example.org"
+                               << QStringList{"http://www.example.org"};
+        QTest::newRow("entities typed") << "&lt;b&gt; &amp; more at example.com" << QStringList{"http://example.com"};
+        QTest::newRow("markup without an address") << "<b>Drill</b> at 10" << QStringList{};
+    }
+
+    void othersMarkupInANoticeShowsAsText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, links);
+        constexpr qint64 kAllStaff = 840001;
+        m_window->onOrgTabClicked();
+        QTest::mouseClick(m_window->OrgPage()->TileButton(UI_OrgFunctionWidget::NoticeTile), Qt::LeftButton);
+        QVERIFY(Notice::HasInstance());
+        Notice *window = Notice::GetInstance();
+        QTRY_VERIFY_WITH_TIMEOUT(window->Page()->GroupList()->FindItem(kAllStaff), 30000);
+        QTest::mousePress(window->Page()->GroupList()->FindItem(kAllStaff), Qt::LeftButton);
+        NoticeView *view = window->ViewOf(kAllStaff);
+        QVERIFY(view);
+
+        QVERIFY(m_standIn
+                    .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "text"},
+                                         {"group_id", double(kAllStaff)}, {"text", text}})
+                    .value(QLatin1String("ok"))
+                    .toBool());
+        const auto row = [view, &text]() -> OrgNoticeItem * {
+            for (OrgNoticeItem *candidate : view->Rows())
+                if (candidate->Info().msg_info == text && candidate->Info().sender_short_num == 5002)
+                    return candidate;
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(row(), 30000);
+        const auto *shown = row()->PackageBubble()->findChild<TLTextHighlyAdaptive *>();
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        QCOMPARE(shown->toPlainText(), text);
+        QStringList anchors;
+        for (QTextBlock block = shown->document()->begin(); block.isValid(); block = block.next())
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+                if (fragment.fragment().charFormat().isAnchor())
+                    anchors << fragment.fragment().charFormat().anchorHref();
+        QCOMPARE(anchors, links);
+        Notice::GetUnInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // A member's picture, voice, video or file in a notice group arrives as

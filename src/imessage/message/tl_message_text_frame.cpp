@@ -185,8 +185,14 @@ void TLMessageTextFrame::Layout()
     const double s = GetDpiScaleFactor();
     bool rich = rich_;
     QString str = text_;
-    if (row_kind_ == 1 || row_kind_ == 2)
-        str = TextToHtmlWithLinks(text_, &rich, 0);
+    if (row_kind_ == 1 || row_kind_ == 2) {
+        // A plain text is escaped before its addresses become anchors, so
+        // that they are its only markup; without an address it stays plain.
+        bool addressFound = rich;
+        const QString linked = TextToHtmlWithLinks(rich ? text_ : text_.toHtmlEscaped(), &addressFound, 0);
+        str = addressFound ? linked : TextToHtmlWithLinks(text_, nullptr, 0);
+        rich = addressFound;
+    }
     // A centred row keeps one paragraph: its label wraps the lines itself.
     if (rich && centred_label_)
         str.replace(QLatin1Char('\n'), QStringLiteral("<br />"));
