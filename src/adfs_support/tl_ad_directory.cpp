@@ -6,23 +6,21 @@ namespace tolvaren::adfs {
 
 namespace {
 
-std::unique_ptr<ADDirectory> &installedDirectory()
+std::shared_ptr<ADDirectory> &installedDirectory()
 {
-    static std::unique_ptr<ADDirectory> directory;
+    static std::shared_ptr<ADDirectory> directory;
     return directory;
 }
 
 } // namespace
 
-ADDirectory &CurrentADDirectory()
+std::shared_ptr<ADDirectory> CurrentADDirectory()
 {
-    std::unique_ptr<ADDirectory> &directory = installedDirectory();
-    if (!directory)
-        directory = std::make_unique<LdapDirectory>();
-    return *directory;
+    const std::shared_ptr<ADDirectory> &directory = installedDirectory();
+    return directory ? directory : std::make_shared<LdapDirectory>();
 }
 
-void SetADDirectory(std::unique_ptr<ADDirectory> directory)
+void SetADDirectory(std::shared_ptr<ADDirectory> directory)
 {
     installedDirectory() = std::move(directory);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 namespace tolvaren::adfs {
@@ -27,6 +28,8 @@ public:
     virtual long SetSubtreeScope() = 0;
     // An empty attribute list asks for every attribute.
     virtual long Execute(const QString &filter, const QStringList &attributes, QList<ADRow> *rows) = 0;
+    // What went wrong last, for the log.
+    virtual QString LastError() const = 0;
 };
 
 // The directory the workstation belongs to, as the queries reach it.
@@ -43,11 +46,14 @@ public:
     virtual long OpenSearch(const QString &distinguishedName, std::unique_ptr<ADSearch> *search) = 0;
     // What went wrong last, for the log.
     virtual QString LastError() const = 0;
+    // The most one whole query may take, every call inside it included.
+    virtual std::chrono::milliseconds QueryBound() const { return std::chrono::milliseconds(13000); }
 };
 
-// The directory the queries use: the LDAP directory unless another was
-// installed.
-ADDirectory &CurrentADDirectory();
-void SetADDirectory(std::unique_ptr<ADDirectory> directory);
+// The directory the next query uses: the one installed, else this
+// workstation's LDAP directory, a new one for each query so that a query
+// left behind by its bound shares nothing with the next.
+std::shared_ptr<ADDirectory> CurrentADDirectory();
+void SetADDirectory(std::shared_ptr<ADDirectory> directory);
 
 } // namespace tolvaren::adfs

@@ -1,6 +1,9 @@
 #include "tl_adfs_queries.h"
 
+#include "tl_bounded_call.h"
 #include "tl_log_line.h"
+
+#include <ldap.h>
 
 namespace tolvaren::adfs {
 
@@ -8,21 +11,13 @@ namespace {
 
 const QString kMemberOf = QStringLiteral("memberOf");
 
-} // namespace
-
-bool IsStringValueType(int valueType)
+QString lateText(std::chrono::milliseconds bound)
 {
-    switch (valueType) {
-    case 1: case 2: case 3: case 4: case 5: case 15: case 19: case 24: case 28:
-        return true;
-    default:
-        return false;
-    }
+    return QStringLiteral("no answer within the query's bound of %1 ms").arg(bound.count());
 }
 
-bool GetADComputerGroups(QString *computer_dn, QStringList *groups)
+bool computerGroupsOf(ADDirectory &directory, QString *computer_dn, QStringList *groups)
 {
-    ADDirectory &directory = CurrentADDirectory();
     long code = directory.OpenRootDse();
     if (code != 0) {
         TL_LOG_WARN << "GetADComputerGroups failed: handle: " << code << ", error: " << directory.LastError();
@@ -48,29 +43,7 @@ bool GetADComputerGroups(QString *computer_dn, QStringList *groups)
     return true;
 }
 
-bool FindADMembership(ADSearch *search, QStringList *groups)
-{
-    if (!search)
-        return false;
-    long code = search->SetSubtreeScope();
-    QList<ADRow> rows;
-    if (code == 0)
-        code = search->Execute(QStringLiteral("(&(objectCategory=computer))"), {kMemberOf}, &rows);
-    if (code != 0) {
-        TL_LOG_WARN << "FindADMembership failed: handle: " << code << ", error: "
-                    << CurrentADDirectory().LastError();
-        return false;
-    }
-    for (const ADRow &row : rows) {
-        for (const ADColumn &column : row) {
-            if (column.name == kMemberOf)
-                *groups << column.values;
-        }
-    }
-    return true;
-}
-
-ADUserInfoMap GetADUserInformations(const QStringList &attributes)
+ADUserInfoMap userInformationsOf(ADDirectory &directory, const QStringList &attributes)
 {
     TL_LOG_INFO << "GetADUserInformations: [";
     TL_LOG_INFO << "filters: [";
@@ -78,7 +51,6 @@ ADUserInfoMap GetADUserInformations(const QStringList &attributes)
         TL_LOG_INFO << attribute << " ";
     TL_LOG_INFO << "\n]";
 
-    ADDirectory &directory = CurrentADDirectory();
     long code = directory.OpenRootDse();
     if (code != 0) {
         TL_LOG_WARN << "ADsOpenObject failed: handle: " << code << ", error: " << directory.LastError();
@@ -111,6 +83,84 @@ ADUserInfoMap GetADUserInformations(const QStringList &attributes)
     }
     TL_LOG_INFO << "GetADUserInformations: ]";
     return map;
+}
+
+} // namespace
+
+bool IsStringValueType(int valueType)
+{
+    switch (valueType) {
+    case 1: case 2: case 3: case 4: case 5: case 15: case 19: case 24: case 28:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool GetADComputerGroups(QString *computer_dn, QStringList *groups)
+{
+    return computerGroupsOf(*CurrentADDirectory(), computer_dn, groups);
+}
+
+bool FindADMembership(ADSearch *search, QStringList *groups)
+{
+    if (!search)
+        return false;
+    long code = search->SetSubtreeScope();
+    QList<ADRow> rows;
+    if (code == 0)
+        code = search->Execute(QStringLiteral("(&(objectCategory=computer))"), {kMemberOf}, &rows);
+    if (code != 0) {
+        TL_LOG_WARN << "FindADMembership failed: handle: " << code << ", error: " << search->LastError();
+        return false;
+    }
+    for (const ADRow &row : rows) {
+        for (const ADColumn &column : row) {
+            if (column.name == kMemberOf)
+                *groups << column.values;
+        }
+    }
+    return true;
+}
+
+ADUserInfoMap GetADUserInformations(const QStringList &attributes)
+{
+    return userInformationsOf(*CurrentADDirectory(), attributes);
+}
+
+void QueryADComputerGroups(QObject *context, std::function<void(const ADComputerGroups &)> done)
+{
+    // Taken here: the query's thread touches nothing the caller may replace.
+    const std::shared_ptr<ADDirectory> directory = CurrentADDirectory();
+    const std::chrono::milliseconds bound = directory->QueryBound();
+    CallBounded<ADComputerGroups>(
+        context,
+        [directory] {
+            ADComputerGroups answer;
+            answer.found = computerGroupsOf(*directory, &answer.computer_dn, &answer.groups);
+            return answer;
+        },
+        bound,
+        [done, bound](std::optional<ADComputerGroups> answer) {
+            if (!answer)
+                TL_LOG_WARN << "GetADComputerGroups failed: handle: " << LDAP_TIMEOUT << ", error: " << lateText(bound);
+            done(answer.value_or(ADComputerGroups()));
+        });
+}
+
+void QueryADUserInformations(QObject *context, const QStringList &attributes,
+                             std::function<void(const ADUserInfoMap &)> done)
+{
+    const std::shared_ptr<ADDirectory> directory = CurrentADDirectory();
+    const std::chrono::milliseconds bound = directory->QueryBound();
+    CallBounded<ADUserInfoMap>(
+        context, [directory, attributes] { return userInformationsOf(*directory, attributes); }, bound,
+        [done, bound](std::optional<ADUserInfoMap> answer) {
+            if (!answer)
+                TL_LOG_WARN << "GetADUserInformations failed: handle: " << LDAP_TIMEOUT << ", error: "
+                            << lateText(bound);
+            done(answer.value_or(ADUserInfoMap()));
+        });
 }
 
 bool GetADUserInfoMap(ADSearch *search, const QStringList &attributes, ADUserInfoMap *map)

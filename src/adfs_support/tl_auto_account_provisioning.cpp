@@ -113,24 +113,31 @@ void TLAutoAccountProvisioning::QueryAdDomain(const QString &customer_id, const 
                                               const QString &api_url)
 {
     TL_LOG_INFO << CutForLog(customer_id) << CutForLog(customer_group);
-    QString computerDn;
-    QStringList groups;
-    if (!tolvaren::adfs::GetADComputerGroups(&computerDn, &groups)) {
+    tolvaren::adfs::QueryADComputerGroups(this, [=](const tolvaren::adfs::ADComputerGroups &answer) {
+        onComputerGroups(answer, customer_id, customer_group, api_url);
+    });
+}
+
+void TLAutoAccountProvisioning::onComputerGroups(const tolvaren::adfs::ADComputerGroups &answer,
+                                                 const QString &customer_id, const QString &customer_group,
+                                                 const QString &api_url)
+{
+    if (!answer.found) {
         TL_LOG_INFO << "GetADComputerGroups failed.";
         emit SigFallback();
         return;
     }
-    TL_LOG_INFO << computerDn;
-    const QString computerName = ComputerNameFromDn(computerDn);
+    TL_LOG_INFO << answer.computer_dn;
+    const QString computerName = ComputerNameFromDn(answer.computer_dn);
     bool valid = !computerName.isEmpty();
     if (valid && !customer_group.isEmpty())
-        valid = !FirstGroupContaining(groups, customer_group).isEmpty();
+        valid = !FirstGroupContaining(answer.groups, customer_group).isEmpty();
     if (!valid) {
         TL_LOG_INFO << "invalid ADFS info.";
         emit SigFallback();
         return;
     }
-    const QJsonObject body = ComputerRequestBody(customer_id, computerName, computerDn, groups);
+    const QJsonObject body = ComputerRequestBody(customer_id, computerName, answer.computer_dn, answer.groups);
     TL_LOG_INFO << QJsonDocument(body).toJson(QJsonDocument::Compact);
     post(api_url, body);
 }
@@ -142,9 +149,20 @@ void TLAutoAccountProvisioning::QueryAdUserDomain(const QString &customer_id, co
     QMap<QString, QString> fieldMap;
     if (!parse_fields.isEmpty())
         fieldMap = ParseFieldMap(parse_fields);
-    tolvaren::adfs::ADUserInfoMap answer;
-    if (!fieldMap.isEmpty())
-        answer = tolvaren::adfs::GetADUserInformations(fieldMap.values());
+    const auto withAnswer = [=](const tolvaren::adfs::ADUserInfoMap &answer) {
+        onUserInformations(answer, fieldMap, customer_id, customer_group, api_url);
+    };
+    if (fieldMap.isEmpty())
+        withAnswer(tolvaren::adfs::ADUserInfoMap());
+    else
+        tolvaren::adfs::QueryADUserInformations(this, fieldMap.values(), withAnswer);
+}
+
+void TLAutoAccountProvisioning::onUserInformations(const tolvaren::adfs::ADUserInfoMap &answer,
+                                                   const QMap<QString, QString> &fieldMap,
+                                                   const QString &customer_id, const QString &customer_group,
+                                                   const QString &api_url)
+{
     bool matched = false;
     for (const QString &group : answer.value(QStringLiteral("memberOf")).values) {
         TL_LOG_INFO << group;

@@ -38,7 +38,9 @@ ProvisioningReply ParseReply(const QByteArray &body);
 
 // Obtains an account for this workstation or user from the organisation's
 // provisioning service, by what the directory says about them. One request
-// at a time; every failure ends in SigFallback().
+// at a time; every failure ends in SigFallback(). The directory is asked on
+// a thread of its own: both queries return at once and the outcome comes
+// from the event loop.
 class TLAutoAccountProvisioning : public QObject
 {
     Q_OBJECT
@@ -63,6 +65,10 @@ private slots:
     void onGetReply();
 
 private:
+    void onComputerGroups(const tolvaren::adfs::ADComputerGroups &answer, const QString &customer_id,
+                          const QString &customer_group, const QString &api_url);
+    void onUserInformations(const tolvaren::adfs::ADUserInfoMap &answer, const QMap<QString, QString> &fieldMap,
+                            const QString &customer_id, const QString &customer_group, const QString &api_url);
     void post(const QString &apiUrl, const QJsonObject &body);
 
     int m_replyTimeoutMs;

@@ -1,13 +1,10 @@
 #include "tl_directory_location.h"
 
-#include "tl_bounded_call.h"
 #include "tl_kerberos_identity.h"
 
 #include <QStringList>
 
 #include <ldap.h>
-
-#include <utility>
 
 namespace tolvaren::adfs {
 
@@ -52,7 +49,7 @@ QString defaultMechanism(const QString &uri, bool clientCertificate)
 
 } // namespace
 
-DirectoryLocation FindDirectory(std::chrono::milliseconds dnsBound)
+DirectoryLocation FindDirectory()
 {
     DirectoryLocation location;
     QString configuredUri;
@@ -87,22 +84,17 @@ DirectoryLocation FindDirectory(std::chrono::milliseconds dnsBound)
         return location;
     }
     const QByteArray domain = realm.toLower().toUtf8();
-    const std::optional<std::pair<int, QString>> hosts = CallBounded<std::pair<int, QString>>(
-        [domain] {
-            char *list = nullptr;
-            const int code = ldap_domain2hostlist(domain.constData(), &list);
-            return std::make_pair(code, takeText(list));
-        },
-        dnsBound);
-    const int code = hosts ? hosts->first : LDAP_TIMEOUT;
-    if (code != LDAP_SUCCESS || hosts->second.isEmpty()) {
+    char *list = nullptr;
+    const int code = ldap_domain2hostlist(domain.constData(), &list);
+    const QString hosts = takeText(list);
+    if (code != LDAP_SUCCESS || hosts.isEmpty()) {
         location.code = code == LDAP_SUCCESS ? LDAP_SERVER_DOWN : code;
         location.reason = QStringLiteral("finding the controllers of %1: %2")
                               .arg(QString::fromUtf8(domain), QString::fromUtf8(ldap_err2string(int(location.code))));
         return location;
     }
     QStringList uris;
-    for (const QString &host : hosts->second.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString &host : hosts.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         uris << QStringLiteral("ldap://") + host;
     location.uri = uris.join(QLatin1Char(' '));
     location.mechanism = configuredMechanism.isEmpty() ? QStringLiteral("GSSAPI") : configuredMechanism;

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <chrono>
-
 namespace tolvaren::adfs {
 
 // Where the directory is and how to bind to it, found as the platform's own
@@ -27,7 +25,7 @@ constexpr long kNoDirectory = 0x8007054BL;
 // The URI and SASL mechanism of the OpenLDAP client configuration (ldap.conf,
 // ~/.ldaprc, LDAPURI, LDAPCONF, ... as libldap reads them); without a URI
 // there, the controllers of the domain of the Kerberos default realm, from
-// the domain's DNS service records, waited for at most dnsBound.
-DirectoryLocation FindDirectory(std::chrono::milliseconds dnsBound);
+// the domain's DNS service records.
+DirectoryLocation FindDirectory();
 
 } // namespace tolvaren::adfs

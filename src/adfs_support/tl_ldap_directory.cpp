@@ -1,7 +1,6 @@
 #include "tl_ldap_directory.h"
 
 #include "tl_adfs_queries.h"
-#include "tl_bounded_call.h"
 #include "tl_directory_location.h"
 #include "tl_kerberos_identity.h"
 #include "tl_ldap_value_types.h"
@@ -196,6 +195,7 @@ public:
     {
         return m_directory->Search(m_base, filter, attributes, rows);
     }
+    QString LastError() const override { return m_directory->LastError(); }
 
 private:
     LdapDirectory *m_directory;
@@ -209,7 +209,7 @@ struct LdapDirectory::Session
     LDAP *ld = nullptr;
     QString namingContext;
     QString schemaEntry;
-    std::shared_ptr<const AttributeValueTypes> valueTypes;
+    std::unique_ptr<const AttributeValueTypes> valueTypes;
 
     Session() = default;
     Session(const Session &) = delete;
@@ -286,7 +286,7 @@ struct LdapDirectory::Session
                                            QStringLiteral("(objectClass=subschema)"),
                                            {QStringLiteral("attributeTypes")}, limit, &schema);
         if (read.code == LDAP_SUCCESS)
-            valueTypes = std::make_shared<const AttributeValueTypes>(
+            valueTypes = std::make_unique<const AttributeValueTypes>(
                 schema.isEmpty() ? QByteArrayList() : valuesOf(schema.first(), QStringLiteral("attributeTypes")));
         return read;
     }
@@ -305,31 +305,25 @@ long LdapDirectory::fail(const QString &step, long code, const QString &text)
     return code;
 }
 
-long LdapDirectory::runStep(const QString &step, std::function<Outcome(Session &)> work)
+long LdapDirectory::runStep(const QString &step, const std::function<Outcome(Session &)> &work)
 {
     if (!m_session)
         return fail(step, LDAP_SERVER_DOWN, QStringLiteral("the directory is not open"));
-    const std::shared_ptr<Session> session = m_session;
-    const std::optional<Outcome> outcome =
-        CallBounded<Outcome>([session, work = std::move(work)] { return work(*session); }, m_limits.step());
-    if (!outcome) {
-        m_session.reset();
-        return fail(step, LDAP_TIMEOUT, QString::fromUtf8(ldap_err2string(LDAP_TIMEOUT)));
-    }
-    if (outcome->code != LDAP_SUCCESS)
-        return fail(outcome->step, outcome->code, outcome->text);
+    const Outcome outcome = work(*m_session);
+    if (outcome.code != LDAP_SUCCESS)
+        return fail(outcome.step, outcome.code, outcome.text);
     return LDAP_SUCCESS;
 }
 
 long LdapDirectory::OpenRootDse()
 {
-    const DirectoryLocation location = FindDirectory(m_limits.network);
+    const DirectoryLocation location = FindDirectory();
     if (!location.found()) {
         m_session.reset();
         return fail(QStringLiteral("finding the directory"), location.code, location.reason);
     }
     TL_LOG_INFO << "LDAP directory:" << location.uri << "bind:" << location.mechanism;
-    m_session = std::make_shared<Session>();
+    m_session = std::make_unique<Session>();
     const DirectoryTimeLimits limits = m_limits;
     const long code = runStep(QStringLiteral("opening ") + location.uri,
                               [location, limits](Session &session) { return session.open(location, limits); });
@@ -355,17 +349,17 @@ long LdapDirectory::findEntry(const QString &step, const QString &filter, QStrin
 {
     if (m_session && m_session->namingContext.isEmpty())
         return fail(step, LDAP_NO_SUCH_OBJECT, QStringLiteral("the root DSE names no defaultNamingContext"));
-    auto found = std::make_shared<QList<Entry>>();
+    QList<Entry> found;
     const milliseconds limit = m_limits.operation;
-    const long code = runStep(step, [found, step, filter, limit](Session &session) {
+    const long code = runStep(step, [&](Session &session) {
         return searchEntries(session.ld, step, session.namingContext, LDAP_SCOPE_SUBTREE, filter,
-                             {QStringLiteral("1.1")}, limit, found.get());
+                             {QStringLiteral("1.1")}, limit, &found);
     });
     if (code != LDAP_SUCCESS)
         return code;
-    if (found->isEmpty())
+    if (found.isEmpty())
         return fail(step, LDAP_NO_SUCH_OBJECT, QStringLiteral("no entry matches ") + filter);
-    *distinguishedName = found->first().distinguishedName;
+    *distinguishedName = found.first().distinguishedName;
     return LDAP_SUCCESS;
 }
 
@@ -404,23 +398,21 @@ long LdapDirectory::Search(const QString &base, const QString &filter, const QSt
                            QList<ADRow> *rows)
 {
     const QString step = QStringLiteral("search below ") + base;
-    auto found = std::make_shared<QList<Entry>>();
-    auto valueTypes = std::make_shared<std::shared_ptr<const AttributeValueTypes>>();
+    QList<Entry> found;
     const milliseconds limit = m_limits.operation;
-    const long code =
-        runStep(step, [found, valueTypes, step, base, filter, attributes, limit](Session &session) {
-            const Outcome types = session.readValueTypes(limit);
-            if (types.code != LDAP_SUCCESS)
-                return types;
-            *valueTypes = session.valueTypes;
-            return searchEntries(session.ld, step, base, LDAP_SCOPE_SUBTREE, filter, attributes, limit, found.get());
-        });
+    const long code = runStep(step, [&](Session &session) {
+        const Outcome types = session.readValueTypes(limit);
+        if (types.code != LDAP_SUCCESS)
+            return types;
+        return searchEntries(session.ld, step, base, LDAP_SCOPE_SUBTREE, filter, attributes, limit, &found);
+    });
     if (code != LDAP_SUCCESS)
         return code;
-    for (const Entry &entry : *found) {
+    const AttributeValueTypes &valueTypes = *m_session->valueTypes;
+    for (const Entry &entry : found) {
         ADRow row;
         for (const auto &attribute : entry.attributes) {
-            const int type = (*valueTypes)->valueTypeOf(attribute.first);
+            const int type = valueTypes.valueTypeOf(attribute.first);
             QStringList values;
             // Only strings are read as text; the rest is skipped unread.
             if (IsStringValueType(type)) {

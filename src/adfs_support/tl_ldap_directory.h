@@ -8,17 +8,16 @@
 
 namespace tolvaren::adfs {
 
-// How long the directory may take. A controller can be unreachable; the
-// queries run in the GUI thread, which must not freeze.
+// How long the directory may take. A controller can be unreachable or slow,
+// a credential cache or name service can hang; the start must go on.
 struct DirectoryTimeLimits
 {
-    // To reach a server, and to find the controllers of a domain.
+    // To reach a server.
     std::chrono::milliseconds network{3000};
     // For the server to answer one bind or search.
     std::chrono::milliseconds operation{5000};
-
-    // The most one step waits, whatever it blocks on.
-    std::chrono::milliseconds step() const { return network + 2 * operation; }
+    // The most one whole query takes, whatever it blocks on.
+    std::chrono::milliseconds query{13000};
 };
 
 // The directory of this workstation over LDAP: found as the platform's tools
@@ -42,21 +41,21 @@ public:
     long UserName(QString *distinguishedName) override;
     long OpenSearch(const QString &distinguishedName, std::unique_ptr<ADSearch> *search) override;
     QString LastError() const override;
+    std::chrono::milliseconds QueryBound() const override { return m_limits.query; }
 
     // One search below base, for the search objects this directory opens.
     long Search(const QString &base, const QString &filter, const QStringList &attributes, QList<ADRow> *rows);
 
 private:
-    // Runs one step against the open directory, waiting at most the step's
-    // time; a step that is late leaves the session to itself.
-    long runStep(const QString &step, std::function<Outcome(Session &)> work);
+    // Runs one step against the open directory.
+    long runStep(const QString &step, const std::function<Outcome(Session &)> &work);
     // The distinguished name of the one entry below the naming context that
     // the filter finds.
     long findEntry(const QString &step, const QString &filter, QString *distinguishedName);
     long fail(const QString &step, long code, const QString &text);
 
     DirectoryTimeLimits m_limits;
-    std::shared_ptr<Session> m_session;
+    std::unique_ptr<Session> m_session;
     QString m_lastError;
 };
 

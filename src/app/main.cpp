@@ -1,5 +1,6 @@
 #include "tl_app_mutex.h"
 #include "tl_application_info.h"
+#include "tl_bounded_call.h"
 #include "tl_check_required_files.h"
 #include "tl_crash_reporter.h"
 #include "tl_log.h"
@@ -23,6 +24,7 @@
 #include <QSysInfo>
 #include <QTextCodec>
 
+#include <cstdlib>
 #include <memory>
 
 #include <sys/stat.h>
@@ -35,9 +37,7 @@ void PrintAppInfo()
         LogApplicationInfoLine(TL_LOG_INFO, line);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int runClient(int argc, char *argv[])
 {
     // The client's files hold personal data: whatever it makes under the
     // user's folders only the user may read.
@@ -138,5 +138,17 @@ int main(int argc, char *argv[])
     const int status = app.exec();
     // Every exit path releases the application object after the loop ends.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int status = runClient(argc, argv);
+    // A directory query given up by its bound may still run on its thread:
+    // the process ends without destroying the globals it may still use.
+    if (tolvaren::adfs::BoundedCallsRunning())
+        std::quick_exit(status);
     return status;
 }

@@ -13,6 +13,7 @@
 #include "roster/roster.h"
 #include "tl_alert_sound.h"
 #include "tl_app_mutex.h"
+#include "tl_auto_account_provisioning.h"
 #include "tl_audio_out_put.h"
 #include "tl_autostart.h"
 #include "tl_log_file_zip_thread.h"
@@ -307,6 +308,11 @@ void TolvarenApp::OnExitAppprocess()
     if (m_servicePidCheckTimer)
         m_servicePidCheckTimer->stop();
     endStartedCompanions();
+    // A provisioning under way opens nothing from here on.
+    if (m_pendingProvisioningRequest) {
+        m_pendingProvisioningRequest->disconnect(this);
+        m_pendingProvisioningRequest->deleteLater();
+    }
     // Their report workers read from the library, which goes below.
     Checklist::GetUnInstance();
     Roster::getUnInstance();

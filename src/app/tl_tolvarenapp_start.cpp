@@ -72,13 +72,18 @@ bool TolvarenApp::LoadLastLoginInfoAndinitApp(const QStringList &arguments)
         }
     }
 
-    if (provisioning.isComplete() && provisioning.type == 1)
+    if (!provisioning.isComplete() || (provisioning.type != 1 && provisioning.type != 2)) {
+        loadLastLoginFromLocal(arguments);
+        return true;
+    }
+    // Nothing else is on screen while the directory and the service are
+    // asked: the tray icon shows that the client is starting.
+    TLTrayIcon::GetInstance()->ShowTray();
+    if (provisioning.type == 1)
         QueryAdDomain(provisioning.customer_id, provisioning.customer_group, provisioning.api_url);
-    else if (provisioning.isComplete() && provisioning.type == 2)
+    else
         QueryAdUserDomain(provisioning.customer_id, provisioning.customer_group, provisioning.api_url,
                           provisioning.parse_fields);
-    else
-        loadLastLoginFromLocal(arguments);
     return true;
 }
 

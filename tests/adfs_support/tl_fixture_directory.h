@@ -66,6 +66,7 @@ private:
             }
             return 0;
         }
+        QString LastError() const override { return QStringLiteral("fixture"); }
 
     private:
         QJsonArray m_rows;

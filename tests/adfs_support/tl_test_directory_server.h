@@ -42,6 +42,7 @@ public:
     {
         return QStringLiteral("ldapi://") + QString::fromUtf8(QUrl::toPercentEncoding(socketPath())) + "/";
     }
+    QString socketPath() const { return path("ldapi"); }
     QString authorityFile() const { return path("ca.pem"); }
     // Also good as a client certificate, which the server accepts.
     QString certificateFile() const { return path("server.pem"); }
@@ -58,7 +59,6 @@ public:
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    QString socketPath() const { return path("ldapi"); }
 
     bool write(const QString &name, const QByteArray &text) const
     {

@@ -1,14 +1,32 @@
 #include "tl_app_test_environment.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_fresh_app.h"
+#include "tl_ldap_directory.h"
+#include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
+#include "tl_slow_directory_proxy.h"
 #include "tl_test_directory_server.h"
 #include "tl_tolvarenapp.h"
+#include "tl_tray_icon.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSslConfiguration>
+#include <QSystemTrayIcon>
 #include <QtTest>
+
+#include <ldap.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void setLibraryUri(const QString &uri)
+{
+    QVERIFY(ldap_set_option(nullptr, LDAP_OPT_URI, uri.toUtf8().constData()) == LDAP_OPT_SUCCESS);
+}
+
+} // namespace
 
 // Provisioning at start, as an organisation deploys it: the client started
 // with complete provisioning switches reads this workstation's directory
@@ -49,7 +67,12 @@ private slots:
 
     void init() { m_app = StartFreshApp(m_standIn); }
 
-    void cleanup() { EndFreshApp(); }
+    void cleanup()
+    {
+        EndFreshApp();
+        tolvaren::adfs::SetADDirectory(nullptr);
+        setLibraryUri(m_directory->ldapiUri());
+    }
 
     void cleanupTestCase() { EndAppSingletons(); }
 
@@ -94,6 +117,50 @@ private slots:
             QJsonDocument::fromJson(m_standIn.requestTextsOf(QStringLiteral("Login")).last().toUtf8()).object();
         QCOMPARE(login.value("user").toString(), QStringLiteral("alex.moreno"));
         QVERIFY(m_app->IsAutoAccountLogin());
+    }
+
+    // Every reply of the directory comes late: each step keeps well within
+    // the time limits of a step, the whole query (five replies and more) not
+    // within its own bound, and the start goes on when that has passed.
+    void aSlowDirectoryIsGivenUpAfterOneBound_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("by the computer's groups") << QStringList{"-type=1"} << "GetADComputerGroups failed: handle:";
+        QTest::newRow("by the user's attributes")
+            << QStringList{"-type=2", "-auto_login_group=Tolvaren Users", R"(-parse_fields={"email":"mail"})"}
+            << "GetADUserInformations failed: handle:";
+    }
+    void aSlowDirectoryIsGivenUpAfterOneBound()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(QString, warning);
+        SlowDirectoryProxy slow(m_directory->socketPath(), m_environment.home() + QStringLiteral("/slow"), 600ms);
+        QVERIFY(slow.isListening());
+        setLibraryUri(slow.uri());
+        tolvaren::adfs::DirectoryTimeLimits limits;
+        limits.query = 1500ms;
+        tolvaren::adfs::SetADDirectory(std::make_shared<tolvaren::adfs::LdapDirectory>(limits));
+        LoopbackHttpsServer service(m_certificates.server(), m_certificates.serverKey());
+        LogCapture log;
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp(switches << "-customer_id=cust-17" << "-api_address=" + service.address()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->LoginWidget(), 60000);
+        QVERIFY2(log.matching({warning, "-5", "no answer within the query's bound of 1500 ms"}).size() == 1,
+                 qPrintable(log.lines().join('\n')));
+        QVERIFY(service.receivedBodies.isEmpty());
+    }
+
+    // While the service takes its time, the tray icon shows that the client
+    // is starting.
+    void theTrayShowsTheStartWhileTheServiceIsAsked()
+    {
+        LoopbackHttpsServer service(m_certificates.server(), m_certificates.serverKey());
+        service.answers = false;
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({"-type=2", "-customer_id=cust-17", "-api_address=" + service.address()}));
+        QTRY_COMPARE_WITH_TIMEOUT(service.receivedBodies.size(), 1, 60000);
+        const auto *icon = TLTrayIcon::GetInstance()->findChild<QSystemTrayIcon *>();
+        QVERIFY(icon && icon->isVisible());
+        QVERIFY(!m_app->LoginWidget());
     }
 };
 

@@ -289,8 +289,8 @@ private slots:
         // The group switch has no equals sign of its own.
         QCOMPARE(settings.value(QStringLiteral("AutoAccount/customer_group")).toString(), QStringLiteral("=Staff"));
         // This machine has no directory: provisioning falls back to the dialog.
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->LoginWidget(), 30000);
         QCOMPARE(log.matching({"GetADComputerGroups failed."}).size(), 1);
-        QVERIFY(m_app->LoginWidget());
     }
 
     void incompleteSwitchesLeaveTheStoredOnesInCharge()
