@@ -1,6 +1,8 @@
 #include "tl_directory_location.h"
 
+#include "tl_domain_join.h"
 #include "tl_kerberos_identity.h"
+#include "tl_ldap_configuration.h"
 
 #include <QStringList>
 
@@ -49,6 +51,15 @@ QString defaultMechanism(const QString &uri, bool clientCertificate)
 
 } // namespace
 
+QString MemberDomainRealm()
+{
+    const QString ticket = TicketRealm();
+    if (!ticket.isEmpty())
+        return ticket;
+    const QString keytab = KeytabMachineAccount().realm;
+    return keytab.isEmpty() ? JoinedDomainRealm() : keytab;
+}
+
 DirectoryLocation FindDirectory()
 {
     DirectoryLocation location;
@@ -69,18 +80,19 @@ DirectoryLocation FindDirectory()
         clientCertificate = !takeText(text).isEmpty();
         ldap_unbind_ext_s(defaults, nullptr, nullptr);
     }
-    if (!configuredUri.isEmpty() && !isLibraryDefault(configuredUri)) {
+    if (!configuredUri.isEmpty() && (!isLibraryDefault(configuredUri) || LdapConfigurationNamesServer())) {
         location.uri = configuredUri;
         location.mechanism = configuredMechanism.isEmpty() ? defaultMechanism(configuredUri, clientCertificate)
                                                            : configuredMechanism;
         return location;
     }
 
-    const QString realm = KerberosDefaultRealm();
+    const QString realm = MemberDomainRealm();
     if (realm.isEmpty()) {
         location.code = kNoDirectory;
-        location.reason = QStringLiteral(
-            "no directory: the LDAP client configuration names no URI and Kerberos names no default realm");
+        location.reason = QStringLiteral("no directory: the LDAP client configuration names no URI and this machine "
+                                         "is in no domain (no Kerberos ticket, no readable machine keytab, no "
+                                         "SSSD or winbind join)");
         return location;
     }
     const QByteArray domain = realm.toLower().toUtf8();

@@ -175,7 +175,7 @@ QString loginAccountName()
 // characters, and "$".
 QString machineAccountName()
 {
-    const QString fromKeytab = KeytabMachineAccount();
+    const QString fromKeytab = KeytabMachineAccount().name;
     if (!fromKeytab.isEmpty())
         return fromKeytab;
     return QSysInfo::machineHostName().section(QLatin1Char('.'), 0, 0).left(15).toUpper() + QLatin1Char('$');

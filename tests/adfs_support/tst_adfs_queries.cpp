@@ -1,4 +1,5 @@
 #include "tl_adfs_queries.h"
+#include "tl_domain_join.h"
 #include "tl_fixture_directory.h"
 #include "tl_user_information_table.h"
 
@@ -16,6 +17,8 @@ private slots:
     void computerGroups();
     void userInformation_data();
     void userInformation();
+    void domainJoins_data();
+    void domainJoins();
 };
 
 void TestAdfsQueries::computerGroups_data()
@@ -72,6 +75,28 @@ void TestAdfsQueries::userInformation()
     QCOMPARE(DescribedAttributes(map), expected);
     if (map.contains("memberOf"))
         QCOMPARE(map["memberOf"].values.size(), 2);
+}
+
+void TestAdfsQueries::domainJoins_data()
+{
+    QTest::addColumn<QString>("sssdFolder");
+    QTest::addColumn<QString>("sambaConfiguration");
+    QTest::addColumn<QString>("realm");
+
+    const QString join = QStringLiteral(TL_FIXTURES_DIR "/adfs_support/join/");
+    const QString none = QStringLiteral("/nonexistent/none");
+    QTest::newRow("SSSD serves the domain") << join + "sssd" << none << "HARBOUR.EXAMPLE";
+    QTest::newRow("winbind member of the domain") << none << join + "member_smb.conf" << "HARBOUR.EXAMPLE";
+    QTest::newRow("a file server's realm is no join") << none << join + "standalone_smb.conf" << "";
+    QTest::newRow("nothing joined") << none << none << "";
+}
+
+void TestAdfsQueries::domainJoins()
+{
+    QFETCH(QString, sssdFolder);
+    QFETCH(QString, sambaConfiguration);
+    QFETCH(QString, realm);
+    QCOMPARE(JoinedDomainRealm(sssdFolder, sambaConfiguration), realm);
 }
 
 QTEST_GUILESS_MAIN(TestAdfsQueries)

@@ -1,4 +1,5 @@
 #include "tl_adfs_queries.h"
+#include "tl_directory_location.h"
 #include "tl_ldap_directory.h"
 #include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
@@ -41,6 +42,8 @@ private slots:
     void userInformation_data();
     void userInformation();
     void aSilentServerIsADirectoryFailure();
+    void memberDomain_data();
+    void memberDomain();
 
 private:
     // Points libldap's defaults and Kerberos at one road to the directory,
@@ -104,8 +107,10 @@ void TestLdapDirectory::configure(const QString &road)
     ldap_set_option(nullptr, LDAP_OPT_X_TLS_NEWCTX, &client);
 
     const QString user = road == "kerberos visitor" ? "visitor" : "alex.moreno";
-    qputenv("KRB5_CONFIG", (kerberos ? m_realm->config() : kNoFile).toUtf8());
-    qputenv("KRB5CCNAME", (kerberos ? m_realm->ticketCache(user) : "FILE:" + kNoFile).toUtf8());
+    const bool ticket = kerberos && road != "kerberos keytab";
+    const QString stock = QStringLiteral(TL_FIXTURES_DIR "/adfs_support/stock_krb5.conf");
+    qputenv("KRB5_CONFIG", (kerberos ? m_realm->config() : road == "stock realm" ? stock : kNoFile).toUtf8());
+    qputenv("KRB5CCNAME", (ticket ? m_realm->ticketCache(user) : "FILE:" + kNoFile).toUtf8());
     qputenv("KRB5_KTNAME", (kerberos ? "FILE:" + m_realm->machineKeytab() : "FILE:" + kNoFile).toUtf8());
 }
 
@@ -217,6 +222,25 @@ void TestLdapDirectory::aSilentServerIsADirectoryFailure()
              qPrintable(log.lines().join('\n')));
     QVERIFY(GetADUserInformations({"mail"}).isEmpty());
     QCOMPARE(log.matching({"ADsOpenObject failed: handle:", "-5", "error:", "Timed out"}).size(), 1);
+}
+
+// The domain is taken from evidence that this machine belongs to it, never
+// from a realm that the Kerberos configuration names on every machine.
+void TestLdapDirectory::memberDomain_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("realm");
+    QTest::newRow("the user's ticket") << "kerberos" << TestKerberosRealm::kRealm;
+    QTest::newRow("the machine's keytab") << "kerberos keytab" << TestKerberosRealm::kRealm;
+    QTest::newRow("a distribution's default realm") << "stock realm" << "";
+}
+
+void TestLdapDirectory::memberDomain()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, realm);
+    configure(road);
+    QCOMPARE(MemberDomainRealm(), realm);
 }
 
 QTEST_GUILESS_MAIN(TestLdapDirectory)

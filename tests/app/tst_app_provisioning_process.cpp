@@ -9,10 +9,13 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <signal.h>
 
 // Provisioning at the start of the program itself, as a workstation runs
-// it: a logout ends the client at once whatever provisioning waits for.
+// it: the directory is found by what the workstation's configuration says,
+// and a logout ends the client at once whatever provisioning waits for.
 class TstAppProvisioningProcess : public QObject
 {
     Q_OBJECT
@@ -26,6 +29,24 @@ class TstAppProvisioningProcess : public QObject
     {
         QFile file(path(QStringLiteral("data/tolvaren/TolvarenLog/Tolvaren.txt")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The lines of the log that hold every fragment.
+    QList<QByteArray> linesWith(const QStringList &fragments) const
+    {
+        QList<QByteArray> found;
+        for (const QByteArray &line : log().split('\n')) {
+            if (std::all_of(fragments.cbegin(), fragments.cend(),
+                            [&](const QString &fragment) { return line.contains(fragment.toUtf8()); }))
+                found << line;
+        }
+        return found;
+    }
+
+    void write(const QString &name, const QByteArray &text) const
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
     }
 
     // The workstation's user with nothing configured: no LDAP client
@@ -69,6 +90,46 @@ private slots:
             return;
         m_client.kill();
         m_client.waitForFinished();
+    }
+
+    void theDirectoryIsWhatTheWorkstationNames_data()
+    {
+        QTest::addColumn<QString>("configuration"); // a file the client's user has, or none
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("warning"); // fragments of the one warning line
+        QTest::addColumn<QString>("absent");      // in no line of the log, letter case aside
+
+        const QByteArray localUri = "URI ldap://localhost:389/\n";
+        QTest::newRow("the user's configuration names the local server")
+            << ".ldaprc" << localUri << QStringList{"GetADComputerGroups failed: handle:", "at ldap://localhost:389"}
+            << "no directory";
+        QTest::newRow("the system's configuration names the local server")
+            << "ldap.conf" << localUri << QStringList{"GetADComputerGroups failed: handle:", "at ldap://localhost:389"}
+            << "no directory";
+        QFile stock(QStringLiteral(TL_FIXTURES_DIR "/adfs_support/stock_krb5.conf"));
+        QVERIFY(stock.open(QIODevice::ReadOnly));
+        QTest::newRow("a distribution's Kerberos realm is no domain")
+            << "krb5.conf" << stock.readAll()
+            << QStringList{"GetADComputerGroups failed: handle:", "no directory:", "in no domain"} << "athena";
+    }
+    void theDirectoryIsWhatTheWorkstationNames()
+    {
+        QFETCH(QString, configuration);
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, warning);
+        QFETCH(QString, absent);
+        QProcessEnvironment environment = unconfigured();
+        write(configuration, text);
+        if (configuration == "ldap.conf")
+            environment.insert(QStringLiteral("LDAPCONF"), path(configuration));
+        else if (configuration == "krb5.conf")
+            environment.insert(QStringLiteral("KRB5_CONFIG"), path(configuration));
+        start(environment, {"-type=1", "-api_address=https://127.0.0.1:9/provision"});
+        QVERIFY2(QTest::qWaitFor([this] { return log().contains("TolvarenApp::LoadLoginWidget"); }, 120000),
+                 log().constData());
+        QVERIFY2(linesWith(warning).size() == 1, log().constData());
+        QVERIFY2(!log().toLower().contains(absent.toUtf8()), log().constData());
+        QVERIFY(endsInOrder());
     }
 
     void aLogoutEndsTheStartAtOnce_data()
