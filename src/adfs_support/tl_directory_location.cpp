@@ -34,16 +34,34 @@ QString takeText(char *text)
     return copy;
 }
 
-// Where the connection itself proves who is asking (a socket of this
-// machine, a client certificate the configuration names), that proof;
-// elsewhere the user's Kerberos credentials.
-QString defaultMechanism(const QString &uri, bool clientCertificate)
+// Whether the connection to the URI carries a TLS client certificate: TLS
+// from the start (ldaps) or StartTLS asked for by the URI's extension.
+bool carriesClientCertificate(const LDAPURLDesc &url, bool clientCertificate)
 {
-    if (clientCertificate)
-        return QStringLiteral("EXTERNAL");
-    const QStringList uris = uri.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &each : uris) {
-        if (!each.startsWith(QLatin1String("ldapi://"), Qt::CaseInsensitive))
+    if (!clientCertificate)
+        return false;
+    if (qstricmp(url.lud_scheme, "ldaps") == 0)
+        return true;
+    for (char **extension = url.lud_exts; extension && *extension; ++extension) {
+        const char *name = **extension == '!' ? *extension + 1 : *extension;
+        if (qstricmp(name, "StartTLS") == 0 || qstricmp(name, "X-StartTLS") == 0)
+            return true;
+    }
+    return false;
+}
+
+// Where the connection itself proves who is asking (a socket of this
+// machine, a client certificate its TLS carries), that proof; elsewhere the
+// user's Kerberos credentials. Every URI of a list has to carry the proof.
+QString defaultMechanism(const QString &uris, bool clientCertificate)
+{
+    for (const QString &uri : uris.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        LDAPURLDesc *url = nullptr;
+        if (ldap_url_parse(uri.toUtf8().constData(), &url) != LDAP_URL_SUCCESS)
+            return QStringLiteral("GSSAPI");
+        const bool proves = qstricmp(url->lud_scheme, "ldapi") == 0 || carriesClientCertificate(*url, clientCertificate);
+        ldap_free_urldesc(url);
+        if (!proves)
             return QStringLiteral("GSSAPI");
     }
     return QStringLiteral("EXTERNAL");

@@ -93,7 +93,7 @@ void TestLdapDirectory::configure(const QString &road)
         uri = m_server->startTlsUri();
     setLibraryDefault(LDAP_OPT_URI, uri);
 
-    const bool tls = road.startsWith(QLatin1String("ldaps")) || road == "StartTLS";
+    const bool tls = road.startsWith(QLatin1String("ldaps")) || road == "StartTLS" || road.endsWith("certificate");
     const bool untrusted = road == "ldaps untrusted";
     // The stranger's certificate as the only authority: the server's chain
     // does not verify, though the configuration would let it pass.
@@ -132,6 +132,12 @@ void TestLdapDirectory::computerGroups_data()
     QTest::newRow("local socket, by host name") << "socket" << true << host << hostGroups << QStringList();
     QTest::newRow("ticket, machine account of the keytab")
         << "kerberos" << true << "cn=WS-042" + kDomain
+        << QStringList{"CN=Front Office PCs,OU=Groups,DC=harbour,DC=example",
+                       "CN=Kiosk PCs,OU=Groups,DC=harbour,DC=example",
+                       "CN=Tolvaren Workstations,OU=Groups,DC=harbour,DC=example"}
+        << QStringList();
+    QTest::newRow("ticket, client certificate over plain ldap")
+        << "kerberos certificate" << true << "cn=WS-042" + kDomain
         << QStringList{"CN=Front Office PCs,OU=Groups,DC=harbour,DC=example",
                        "CN=Kiosk PCs,OU=Groups,DC=harbour,DC=example",
                        "CN=Tolvaren Workstations,OU=Groups,DC=harbour,DC=example"}
