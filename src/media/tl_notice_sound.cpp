@@ -22,7 +22,6 @@ TLNoticeSound *TLNoticeSound::GetInstance(QObject *parent)
 
 TLNoticeSound::TLNoticeSound(QObject *parent)
     : QObject(parent)
-    , player_(new QMediaPlayer(this))
     , stopTimer_(new QTimer(this))
 {
     // One timer, so a sound stopped early leaves no stop behind to cut the
@@ -30,8 +29,6 @@ TLNoticeSound::TLNoticeSound(QObject *parent)
     stopTimer_->setSingleShot(true);
     stopTimer_->setInterval(kPlayMs);
     connect(stopTimer_, &QTimer::timeout, this, &TLNoticeSound::onMediaTimer);
-    player_->setVolume(kPlayerVolume);
-    player_->setMedia(QUrl(QStringLiteral("qrc:///audio/type.mp3")));
 }
 
 TLNoticeSound::~TLNoticeSound()
@@ -46,7 +43,6 @@ void TLNoticeSound::Play()
         return;
     if (IsSilenceModeOn() || playing_)
         return;
-    TL_LOG_INFO << "player playing:" << (player_->state() == QMediaPlayer::PlayingState);
     const int setting = MessageSoundSetting();
     if (setting == 0)
         setMasterVolumeMax();
@@ -54,13 +50,20 @@ void TLNoticeSound::Play()
         return;
     playing_ = true;
     stopTimer_->start();
+    player_ = new QMediaPlayer(this);
+    player_->setVolume(kPlayerVolume);
+    player_->setMedia(QUrl(QStringLiteral("qrc:///audio/type.mp3")));
     player_->play();
 }
 
 void TLNoticeSound::onMediaTimer()
 {
     stopTimer_->stop();
-    player_->stop();
+    if (player_) {
+        player_->stop();
+        player_->deleteLater();
+        player_ = nullptr;
+    }
     playing_ = false;
     restoreMasterVolume();
 }

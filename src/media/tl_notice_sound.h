@@ -10,7 +10,9 @@ class QTimer;
 // The short message sound, at most 2 s, once per 2 s. It honours
 // do-not-disturb, the silence mode and the account's choice of loudness
 // (full, system, none); while an alert sound holds the volumes it leaves
-// them alone.
+// them alone. Each sound has a player of its own: a player keeps the output
+// it found at its first sound, and one that found no sound server (or one
+// that went away since) would stay silent for the rest of the session.
 class TLNoticeSound : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ public:
 
     void Play();
     bool IsPlaying() const { return playing_; }
+    // The player of the sound that plays; null between sounds.
     QMediaPlayer *Player() const { return player_; }
 
 public slots:

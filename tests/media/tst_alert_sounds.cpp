@@ -65,6 +65,20 @@ class TstAlertSounds : public QObject
         return recorders.size() == 1 ? recorders.first().level : -1;
     }
 
+    // Loudness heard on the default sink's monitor while one message sound
+    // plays; the recording runs before the sound starts.
+    double HeardMessageSound()
+    {
+        PulseAudioFixture::Recording recording(QStringLiteral("speakers"));
+        recording.Gather(44100 * 2 / 4);
+        TLNoticeSound::GetInstance()->Play();
+        if (!TLNoticeSound::GetInstance()->IsPlaying())
+            return 0;
+        if (!QTest::qWaitFor([] { return !TLNoticeSound::GetInstance()->IsPlaying(); }, kSoundMs))
+            return 0;
+        return PulseAudioFixture::Rms(recording.Finish());
+    }
+
     // Loudness heard on the sink's monitor: half a second, after the first
     // half second recorded.
     double Heard(const QString &sink)
@@ -408,7 +422,7 @@ private slots:
         QCOMPARE(StopTimer(notice), stop);
         QVERIFY(stop->remainingTime() <= left);
         QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSoundMs);
-        QCOMPARE(notice->Player()->state(), QMediaPlayer::StoppedState);
+        QVERIFY(!notice->Player());
 
         SetAccountValue("setting/message_sound", 0);
         notice->Play();
@@ -482,6 +496,40 @@ private slots:
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("headset")) - 0.7) < 0.005);
         QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
         QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSoundMs);
+    }
+
+    // However the sound server failed before, the next message sound is
+    // heard, at full volume and at the system's: the first after a restart,
+    // and one after sounds asked for while the server was away.
+    void messageSoundSurvivesTheSoundServer_data()
+    {
+        QTest::addColumn<int>("askedWhileAway");
+        QTest::addColumn<int>("messageSound");
+        for (int setting : {0, 1}) {
+            QTest::addRow("server restarted, message sound %d", setting) << 0 << setting;
+            QTest::addRow("asked while away, message sound %d", setting) << 2 << setting;
+        }
+    }
+
+    void messageSoundSurvivesTheSoundServer()
+    {
+        QFETCH(int, askedWhileAway);
+        QFETCH(int, messageSound);
+        SetAccountValue("setting/message_sound", messageSound);
+        pulse_.SetSink(QStringLiteral("speakers"), 100, false);
+        TLNoticeSound *notice = TLNoticeSound::GetInstance();
+        const double heard = HeardMessageSound();
+        QVERIFY2(heard > 0.01, qPrintable(QString::number(heard)));
+
+        pulse_.Stop();
+        for (int asked = 0; asked < askedWhileAway; ++asked) {
+            notice->Play();
+            QVERIFY(notice->IsPlaying());
+            QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSoundMs);
+        }
+        QVERIFY(pulse_.Start());
+        const double after = HeardMessageSound();
+        QVERIFY2(after > heard / 2, qPrintable(QStringLiteral("%1 after, %2 before").arg(after).arg(heard)));
     }
 
     void cleanupTestCase()
