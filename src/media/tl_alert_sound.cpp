@@ -3,6 +3,7 @@
 #include "tl_audio_out_put.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
+#include "tl_notice_sound.h"
 #include "tl_paths.h"
 #include "tl_sound_settings.h"
 
@@ -94,9 +95,17 @@ int TLAlertSound::OrgAlertSoundNumber(quint8 soundType)
     return soundType <= kOrgHighestNumber ? soundType : 0;
 }
 
-bool TLAlertSound::MayStart() const
+bool TLAlertSound::IsSiren(Kind kind)
 {
-    return !IsDoNotDisturb() && !playing_;
+    return kind == Kind::Alert || kind == Kind::OrgAlert || kind == Kind::PanicStart;
+}
+
+bool TLAlertSound::MayStart(Kind kind) const
+{
+    if (IsDoNotDisturb())
+        return false;
+    // An emergency is never held off by a shorter sound.
+    return !playing_ || (IsSiren(kind) && !IsSiren(kind_));
 }
 
 void TLAlertSound::StartLimit(qint64 alreadyElapsedMs)
@@ -107,7 +116,7 @@ void TLAlertSound::StartLimit(qint64 alreadyElapsedMs)
 
 void TLAlertSound::PlayAlert(const QString &soundType, const QString &customPath, const QString &event)
 {
-    if (!MayStart())
+    if (!MayStart(Kind::Alert))
         return;
     QMutexLocker locker(&lock_);
     StopPlaying();
@@ -118,12 +127,13 @@ void TLAlertSound::PlayAlert(const QString &soundType, const QString &customPath
 
 void TLAlertSound::PlayOrgAlert(quint8 soundType, const QString &event)
 {
-    if (!MayStart())
+    const int number = OrgAlertSoundNumber(soundType);
+    // An alert without a sound stops none.
+    if (!MayStart(Kind::OrgAlert) || (playing_ && number < 0))
         return;
     QMutexLocker locker(&lock_);
     StopPlaying();
     TL_LOG_INFO << "sound type:" << soundType;
-    const int number = OrgAlertSoundNumber(soundType);
     if (number < 0)
         return;
     StartLimit(0);
@@ -153,7 +163,10 @@ void TLAlertSound::PlayCheckIn()
 // The four sounds that silence mode keeps quiet.
 void TLAlertSound::PlaySimple(Kind kind, const QString &file, qint64 alreadyElapsedMs, const QString &event)
 {
-    if (!MayStart())
+    if (!MayStart(kind))
+        return;
+    // A siren that silence mode keeps quiet stops nothing.
+    if (playing_ && IsSilenceModeOn())
         return;
     QMutexLocker locker(&lock_);
     StopPlaying();
@@ -196,6 +209,10 @@ QString TLAlertSound::CustomOrBuiltIn(const QString &customPath, int builtInNumb
 
 void TLAlertSound::PlayFile(const QString &path, Kind kind, const QString &event)
 {
+    // A siren cuts the message sound short, which puts back what that raised.
+    TLNoticeSound *notice = TLNoticeSound::GetInstance();
+    if (IsSiren(kind) && notice->IsPlaying())
+        notice->onMediaTimer();
     if (kind != Kind::CheckIn)
         setMasterVolumeMax();
     QList<int> ids;

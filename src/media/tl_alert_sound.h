@@ -16,8 +16,10 @@ class QTimer;
 // device at once and repeats until its time limit or a stop; while it plays
 // every output endpoint is unmuted at full level, this program's streams are
 // at full level and every other program is turned down to 30 %; afterwards
-// everything is put back. A request while a sound plays is dropped; only the
-// release of the event a siren sounds for stops it first.
+// everything is put back. A siren (an alert's, a panic's, an organisation
+// alert's) stops a release, check-in or message sound and plays; any other
+// request while a sound plays is dropped, so the first siren plays to its
+// limit. The release of the event a siren sounds for stops it first.
 class TLAlertSound : public QObject
 {
     Q_OBJECT
@@ -71,8 +73,9 @@ private:
     explicit TLAlertSound(QObject *parent);
     ~TLAlertSound() override;
 
+    static bool IsSiren(Kind kind);
     // The steps every sound begins with; false when it must not play.
-    bool MayStart() const;
+    bool MayStart(Kind kind) const;
     void StartLimit(qint64 alreadyElapsedMs);
     void PlaySimple(Kind kind, const QString &file, qint64 alreadyElapsedMs, const QString &event = QString());
     void PlayFile(const QString &path, Kind kind, const QString &event);

@@ -57,6 +57,23 @@ class TstAlertSounds : public QObject
         return own;
     }
 
+    // The sounds by the order the tables name them.
+    enum Sound { Alert, PanicStart, PanicQuit, Release, CheckIn, OrgAlert, MessageSound };
+
+    static void Play(int sound)
+    {
+        TLAlertSound *alerts = TLAlertSound::GetInstance();
+        switch (sound) {
+        case Alert: alerts->PlayAlert(QStringLiteral("2"), QString()); break;
+        case PanicStart: alerts->PlayPanicStart(); break;
+        case PanicQuit: alerts->PlayPanicQuit(); break;
+        case Release: alerts->PlayRelease(); break;
+        case CheckIn: alerts->PlayCheckIn(); break;
+        case OrgAlert: alerts->PlayOrgAlert(3); break;
+        default: TLNoticeSound::GetInstance()->Play(); break;
+        }
+    }
+
     // The level of the one recording stream; -1 while the server names none
     // or several, so that a case fails on it instead of reading past a list.
     double RecorderLevel()
@@ -114,6 +131,8 @@ private slots:
     void cleanup()
     {
         TLAlertSound::GetInstance()->StopPlaying();
+        if (TLNoticeSound::GetInstance()->IsPlaying())
+            TLNoticeSound::GetInstance()->onMediaTimer();
         QTest::qWait(50);
     }
 
@@ -269,11 +288,12 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("limitMs");
-        QTest::newRow("alert") << 0 << 30000;
-        QTest::newRow("panic start") << 1 << 30000;
-        QTest::newRow("panic quit") << 2 << 10000;
-        QTest::newRow("release") << 3 << 10000;
-        QTest::newRow("check-in") << 4 << 13000;
+        QTest::newRow("alert") << int(Alert) << 30000;
+        QTest::newRow("organisation alert") << int(OrgAlert) << 30000;
+        QTest::newRow("panic start") << int(PanicStart) << 30000;
+        QTest::newRow("panic quit") << int(PanicQuit) << 10000;
+        QTest::newRow("release") << int(Release) << 10000;
+        QTest::newRow("check-in") << int(CheckIn) << 13000;
     }
 
     void limits()
@@ -281,13 +301,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, limitMs);
         TLAlertSound *sound = TLAlertSound::GetInstance();
-        switch (kind) {
-        case 0: sound->PlayAlert(QStringLiteral("3"), QString()); break;
-        case 1: sound->PlayPanicStart(); break;
-        case 2: sound->PlayPanicQuit(); break;
-        case 3: sound->PlayRelease(); break;
-        default: sound->PlayCheckIn(); break;
-        }
+        Play(kind);
         QVERIFY(sound->IsPlaying());
         QVERIFY(sound->IsTimerActive());
         const qint64 start = now_;
@@ -309,18 +323,19 @@ private slots:
         QTest::addColumn<QVariant>("messageSound");
         QTest::addColumn<bool>("plays");
         QTest::addColumn<bool>("raised");
-        QTest::newRow("do not disturb, alert") << 0 << false << QVariant(1) << QVariant() << false << false;
-        QTest::newRow("do not disturb, check-in") << 4 << false << QVariant(1) << QVariant() << false << false;
-        QTest::newRow("silence, alert plays") << 0 << true << QVariant() << QVariant() << true << true;
-        QTest::newRow("silence, org alert plays") << 5 << true << QVariant() << QVariant() << true << true;
-        QTest::newRow("silence, panic start") << 1 << true << QVariant() << QVariant() << false << false;
-        QTest::newRow("silence, panic quit") << 2 << true << QVariant() << QVariant() << false << false;
-        QTest::newRow("silence, release") << 3 << true << QVariant() << QVariant() << false << false;
-        QTest::newRow("silence, check-in") << 4 << true << QVariant() << QVariant() << false << false;
-        QTest::newRow("check-in, message sound 0") << 4 << false << QVariant() << QVariant(0) << true << true;
-        QTest::newRow("check-in, message sound 1") << 4 << false << QVariant() << QVariant(1) << true << false;
-        QTest::newRow("check-in, message sound missing") << 4 << false << QVariant() << QVariant() << true << false;
-        QTest::newRow("check-in, message sound 2") << 4 << false << QVariant() << QVariant(2) << false << false;
+        QTest::newRow("do not disturb, alert") << int(Alert) << false << QVariant(1) << QVariant() << false << false;
+        QTest::newRow("do not disturb, check-in") << int(CheckIn) << false << QVariant(1) << QVariant() << false << false;
+        QTest::newRow("silence, alert plays") << int(Alert) << true << QVariant() << QVariant() << true << true;
+        QTest::newRow("silence, org alert plays") << int(OrgAlert) << true << QVariant() << QVariant() << true << true;
+        QTest::newRow("silence, panic start") << int(PanicStart) << true << QVariant() << QVariant() << false << false;
+        QTest::newRow("silence, panic quit") << int(PanicQuit) << true << QVariant() << QVariant() << false << false;
+        QTest::newRow("silence, release") << int(Release) << true << QVariant() << QVariant() << false << false;
+        QTest::newRow("silence, check-in") << int(CheckIn) << true << QVariant() << QVariant() << false << false;
+        QTest::newRow("check-in, message sound 0") << int(CheckIn) << false << QVariant() << QVariant(0) << true << true;
+        QTest::newRow("check-in, message sound 1") << int(CheckIn) << false << QVariant() << QVariant(1) << true << false;
+        QTest::newRow("check-in, message sound missing") << int(CheckIn) << false << QVariant() << QVariant() << true
+                                                         << false;
+        QTest::newRow("check-in, message sound 2") << int(CheckIn) << false << QVariant() << QVariant(2) << false << false;
     }
 
     void gates()
@@ -335,18 +350,70 @@ private slots:
         SetAccountValue("setting/disturb_sound", disturb);
         SetAccountValue("setting/message_sound", messageSound);
         TLAlertSound *sound = TLAlertSound::GetInstance();
-        switch (kind) {
-        case 0: sound->PlayAlert(QStringLiteral("2"), QString()); break;
-        case 1: sound->PlayPanicStart(); break;
-        case 2: sound->PlayPanicQuit(); break;
-        case 3: sound->PlayRelease(); break;
-        case 4: sound->PlayCheckIn(); break;
-        default: sound->PlayOrgAlert(2); break;
-        }
+        Play(kind);
         QCOMPARE(sound->IsPlaying(), plays);
         QCOMPARE(sound->IsTimerActive(), plays);
         QCOMPARE(pulse_.SinkLevel(QStringLiteral("speakers")) > 0.99, raised);
         QCOMPARE(pulse_.SinkMuted(QStringLiteral("headset")), !raised);
+    }
+
+    // A siren stops a release, panic-quit, check-in or message sound and
+    // plays; a siren or any other sound that comes while a siren plays is
+    // dropped, and so is what comes while a shorter sound plays.
+    void aSirenIsNeverHeldOffByAShorterSound_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<bool>("secondPlays");
+        const QString alert = QStringLiteral("audio/alert_sound_6.wav");
+        const QString org = QStringLiteral("audio/alert_sound_3.wav");
+        const QString panic = QStringLiteral("audio/panic_start.wav");
+        const QString release = QStringLiteral("audio/alert_or_panic_release.wav");
+        QTest::newRow("release, then alert") << int(Release) << int(Alert) << alert << true;
+        QTest::newRow("release, then organisation alert") << int(Release) << int(OrgAlert) << org << true;
+        QTest::newRow("panic quit, then panic") << int(PanicQuit) << int(PanicStart) << panic << true;
+        QTest::newRow("check-in, then alert") << int(CheckIn) << int(Alert) << alert << true;
+        QTest::newRow("message sound, then alert") << int(MessageSound) << int(Alert) << alert << true;
+        QTest::newRow("alert, then organisation alert") << int(Alert) << int(OrgAlert) << alert << false;
+        QTest::newRow("panic, then alert") << int(PanicStart) << int(Alert) << panic << false;
+        QTest::newRow("organisation alert, then release") << int(OrgAlert) << int(Release) << org << false;
+        QTest::newRow("release, then check-in") << int(Release) << int(CheckIn) << release << false;
+    }
+
+    void aSirenIsNeverHeldOffByAShorterSound()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QString, heard);
+        QFETCH(bool, secondPlays);
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        TLNoticeSound *notice = TLNoticeSound::GetInstance();
+        Play(first);
+        QVERIFY(sound->IsPlaying() || notice->IsPlaying());
+        const qint64 firstStart = sound->StartTime();
+        now_ += 2000;
+        Play(second);
+        QVERIFY(sound->IsPlaying());
+        QCOMPARE(sound->CurrentFile(), heard);
+        QCOMPARE(sound->StartTime(), secondPlays ? now_ : firstStart);
+        QVERIFY(!notice->IsPlaying());
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 2, kSoundMs);
+    }
+
+    // A siren that will not sound (an organisation alert without a sound, a
+    // panic in silence mode) leaves the release sound playing.
+    void aSilentSirenStopsNothing()
+    {
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        sound->PlayRelease();
+        const qint64 start = sound->StartTime();
+        sound->PlayOrgAlert(255);
+        silence_ = true;
+        sound->PlayPanicStart();
+        QVERIFY(sound->IsPlaying());
+        QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_or_panic_release.wav"));
+        QCOMPARE(sound->StartTime(), start);
     }
 
     void endOfEachPassIsReported()

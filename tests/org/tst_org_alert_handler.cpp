@@ -76,6 +76,8 @@ private slots:
     void release();
     void releaseEndsItsOwnSiren_data();
     void releaseEndsItsOwnSiren();
+    void aSirenIsNeverHeldOffByTheReleaseSound_data();
+    void aSirenIsNeverHeldOffByTheReleaseSound();
     void peersAlertAndItsRelease();
     void popUpsLeaveOutWhatTheAlertLacks_data();
     void popUpsLeaveOutWhatTheAlertLacks();
@@ -349,6 +351,45 @@ void TestOrgAlertHandler::releaseEndsItsOwnSiren()
     QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("5_%1").arg(released)));
     const QString wrong = SirenAfterEnd(*sound, siren, sirenStart, stops);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// Through the real sound service: a new organisation alert's siren stops the
+// release sound of another and plays; one that comes while a siren plays
+// leaves that sounding.
+void TestOrgAlertHandler::aSirenIsNeverHeldOffByTheReleaseSound_data()
+{
+    QTest::addColumn<bool>("released");
+    QTest::addColumn<int>("soundType");
+    for (int soundType : {3, 4, 5}) {
+        QTest::addRow("sound type %d after a release", soundType) << true << soundType;
+        QTest::addRow("sound type %d while a siren sounds", soundType) << false << soundType;
+    }
+}
+
+void TestOrgAlertHandler::aSirenIsNeverHeldOffByTheReleaseSound()
+{
+    QFETCH(bool, released);
+    QFETCH(int, soundType);
+    TLOrgAlertOutputs real = TLOrgAlertInfo::DefaultOutputs();
+    real.trayNotify = [](const TrayEmergencyInfoStruct &) {};
+    m_handler->SetOutputs(real);
+    TLAlertSound *sound = TLAlertSound::GetInstance();
+
+    inject(kAlertSlot, Alert(7001, {{"sound_type", 1}}));
+    QTRY_VERIFY_WITH_TIMEOUT(sound->IsPlaying(), 30000);
+    if (released) {
+        inject(kAlertSlot, Alert(7001, {{"type", 2}, {"sound_type", 2}}));
+        QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("5_7001")));
+    }
+    const QString playing = sound->CurrentFile();
+    QCOMPARE(playing, released ? QStringLiteral("audio/alert_or_panic_release.wav") : QStringLiteral("audio/alert_sound_1.wav"));
+    const qint64 playingSince = sound->StartTime();
+
+    inject(kAlertSlot, Alert(7002, {{"sound_type", soundType}}));
+    QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("4_7002")));
+    QVERIFY(sound->IsPlaying());
+    QCOMPARE(sound->CurrentFile(), released ? QStringLiteral("audio/alert_sound_%1.wav").arg(soundType) : playing);
+    QCOMPARE(sound->StartTime() > playingSince, released);
 }
 
 // A demo member raises an organisation alert and releases it through the

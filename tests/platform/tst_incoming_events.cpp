@@ -534,6 +534,71 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
+    // A siren that comes while a release, panic-quit or check-in sound plays
+    // stops it and is heard; one that comes while another siren plays
+    // leaves that to its limit.
+    void aSirenIsNeverHeldOffByAShorterSound_data()
+    {
+        QTest::addColumn<QJsonArray>("before"); // {slot, event} in order
+        QTest::addColumn<QString>("playing");   // what sounds when the siren comes
+        QTest::addColumn<int>("sirenSlot");
+        QTest::addColumn<QJsonObject>("siren");
+        QTest::addColumn<bool>("heard");
+
+        const auto step = [](int slot, const QJsonObject &event) { return QJsonObject{{"slot", slot}, {"event", event}}; };
+        const QString release = QStringLiteral("audio/alert_or_panic_release.wav");
+        const QJsonObject otherGroupsAlert = Alert({{"group_id", kBusDutyCircle}, {"alert_id", 7002}, {"sound_type", 2}});
+        const QJsonObject otherGroupsPanic =
+            Panic({{"group_id", kBusDutyCircle}, {"notice_id", 7102}, {"sender_id", 100003}, {"panic_sender_id", 100003}});
+        const QJsonArray alertReleased{step(AlertSlot, Alert()), step(AlertReleaseSlot, Release())};
+        QTest::newRow("alert after an alert's release")
+            << alertReleased << release << int(AlertSlot) << otherGroupsAlert << true;
+        QTest::newRow("panic after an alert's release")
+            << alertReleased << release << int(PanicStartSlot) << otherGroupsPanic << true;
+        QTest::newRow("alert after a panic's quit") << QJsonArray{step(PanicStartSlot, Panic()), step(PanicQuitSlot, Panic())}
+                                                    << release << int(AlertSlot) << otherGroupsAlert << true;
+        QTest::newRow("alert after a panic's release")
+            << QJsonArray{step(PanicStartSlot, Panic()), step(PanicReleaseSlot, Panic({{"sender_id", 100003}}))} << release
+            << int(AlertSlot) << otherGroupsAlert << true;
+        QTest::newRow("alert after a check-in") << QJsonArray{step(CheckInSlot, CheckIn())}
+                                                << QStringLiteral("audio/check_in_sound.wav") << int(AlertSlot)
+                                                << otherGroupsAlert << true;
+        QTest::newRow("alert while an alert sounds") << QJsonArray{step(AlertSlot, Alert())} << SoundFile("12")
+                                                     << int(AlertSlot) << otherGroupsAlert << false;
+        QTest::newRow("panic while an alert sounds") << QJsonArray{step(AlertSlot, Alert())} << SoundFile("12")
+                                                     << int(PanicStartSlot) << otherGroupsPanic << false;
+    }
+
+    void aSirenIsNeverHeldOffByAShorterSound()
+    {
+        QFETCH(QJsonArray, before);
+        QFETCH(QString, playing);
+        QFETCH(int, sirenSlot);
+        QFETCH(QJsonObject, siren);
+        QFETCH(bool, heard);
+
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        for (const QJsonValue &step : before) {
+            QVERIFY(deliver(step[QLatin1String("slot")].toInt(), step[QLatin1String("event")].toObject()));
+            QVERIFY(presented());
+        }
+        QTRY_COMPARE(sound->CurrentFile(), playing);
+        const qint64 playingSince = sound->StartTime();
+
+        QVERIFY(deliver(sirenSlot, siren));
+        QTRY_COMPARE(VisiblePopups().size(), before.size() + 1);
+        QVERIFY(presented());
+        QVERIFY(sound->IsPlaying());
+        if (heard) {
+            QVERIFY2(sound->CurrentFile() != playing, qPrintable(sound->CurrentFile()));
+            QCOMPARE(sound->CurrentFile(), sirenSlot == AlertSlot ? SoundFile("2") : QStringLiteral("audio/panic_start.wav"));
+            QVERIFY(sound->StartTime() > playingSince);
+        } else {
+            QCOMPARE(sound->CurrentFile(), playing);
+            QCOMPARE(sound->StartTime(), playingSince);
+        }
+    }
+
     void buttonsReportTheirCodesAndReadStates_data()
     {
         QTest::addColumn<int>("slot");
