@@ -61,6 +61,9 @@ ldap-utils
 krb5-kdc
 krb5-admin-server
 krb5-user
+samba-ad-dc
+samba-ad-provision
+iproute2
 "
 
 missing=""

@@ -45,14 +45,14 @@ inline QList<quint16> freePorts(int count)
     return ports;
 }
 
-inline bool waitForPort(quint16 port, const QProcess &server)
+inline bool waitForPort(quint16 port, const QProcess &server, const QHostAddress &host = QHostAddress::LocalHost)
 {
     return QTest::qWaitFor(
         [&] {
             if (server.state() != QProcess::Running)
                 return true;
             QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, port);
+            socket.connectToHost(host, port);
             return socket.waitForConnected(200);
         },
         20000)
