@@ -1,159 +1,573 @@
 #include "tl_secrets_for_log.h"
 
-#include <QRegularExpression>
-#include <QUrl>
+#include "tl_log_key.h"
+
+#include <QStringRef>
 
 #include <algorithm>
 #include <optional>
 
 namespace {
 
-// Ends an address in running text: a blank, a quote (Qt quotes the addresses
-// it names) or an angle bracket.
-const QRegularExpression &address()
+const QLatin1String kHidden("***");
+
+// Deeper than any reader decodes an address.
+constexpr int kWordDecodings = 8;
+
+bool isBlank(QChar character)
 {
-    static const QRegularExpression pattern(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*)://([^\\s\"'<>]*)"));
-    return pattern;
+    const ushort code = character.unicode();
+    return code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == '\v' || code == '\f';
 }
 
-// A pair in running text, whose value ends where the text's words do.
-const QRegularExpression &pairInText()
+bool isAsciiLetter(QChar character)
 {
-    static const QRegularExpression pattern(QStringLiteral("([A-Za-z0-9_.%-]+)=[^\\s&\"'<>]*"));
-    return pattern;
+    const ushort code = character.unicode();
+    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
 }
 
-bool isHexDigit(QChar character)
+bool isAsciiDigit(QChar character)
 {
-    return character.isDigit() || (character.toLower() >= QLatin1Char('a') && character.toLower() <= QLatin1Char('f'));
+    return character.unicode() >= '0' && character.unicode() <= '9';
 }
 
-// What a key says once its percent-encoding is read, case folded, as the
-// link's reader takes it; nothing when that encoding is broken.
-std::optional<QString> readKey(const QStringRef &key)
+bool isKeyCharacter(QChar character)
 {
-    for (int at = key.indexOf(QLatin1Char('%')); at >= 0; at = key.indexOf(QLatin1Char('%'), at + 1)) {
-        if (at + 2 >= key.size() || !isHexDigit(key.at(at + 1)) || !isHexDigit(key.at(at + 2)))
-            return std::nullopt;
+    return isAsciiLetter(character) || isAsciiDigit(character) || character == QLatin1Char('_')
+        || character == QLatin1Char('.') || character == QLatin1Char('%') || character == QLatin1Char('-');
+}
+
+bool isSchemeCharacter(QChar character)
+{
+    return isAsciiLetter(character) || isAsciiDigit(character) || character == QLatin1Char('+')
+        || character == QLatin1Char('.') || character == QLatin1Char('-');
+}
+
+bool isHostCharacter(QChar character)
+{
+    return character.isLetterOrNumber() || character == QLatin1Char('-') || character == QLatin1Char('.')
+        || character == QLatin1Char('_');
+}
+
+bool isQuoteMark(QChar character)
+{
+    return character == QLatin1Char('"') || character == QLatin1Char('\'');
+}
+
+bool isWeb(const QStringRef &scheme)
+{
+    return scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
+        || scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+
+// Words that name how the credentials after them are to be read.
+bool isCredentialsScheme(const QStringRef &word)
+{
+    static const QLatin1String schemes[] = {QLatin1String("bearer"), QLatin1String("basic"), QLatin1String("digest"),
+                                            QLatin1String("negotiate"), QLatin1String("ntlm")};
+    return std::any_of(std::begin(schemes), std::end(schemes),
+                       [&word](QLatin1String scheme) { return word.compare(scheme, Qt::CaseInsensitive) == 0; });
+}
+
+// A quote as the text writes it: its mark and the backslashes that escape it
+// (Qt's debug stream writes a quote inside a quoted text as \", a JSON text
+// quoted so writes its own escaped quotes as \\\").
+struct Quote
+{
+    QChar mark;
+    int backslashes = 0;
+    int length() const { return backslashes + 1; }
+};
+
+// How a secret's value follows its key.
+enum class Form {
+    Pair,   // key=value
+    Member, // "key": value
+    Header, // Key: the rest of the line
+    Said,   // key "value", as the debug stream writes two items
+    Scheme, // Bearer credentials
+};
+
+// One line (or one text of its own) read once from its start, each part
+// looked at a bounded number of times however the line is made, so that a
+// hostile line costs no more than its length.
+class SecretsHidden
+{
+public:
+    SecretsHidden(const QString &text, bool textOfItsOwn) : m_text(text), m_size(text.size()), m_ownText(textOfItsOwn)
+    {
     }
-    return QUrl::fromPercentEncoding(key.toUtf8()).toCaseFolded();
-}
 
-bool namesSecret(const QString &foldedKey)
-{
-    static const QLatin1String words[] = {QLatin1String("token"), QLatin1String("pwd"), QLatin1String("passw"),
-                                          QLatin1String("secret"), QLatin1String("session")};
-    return std::any_of(std::begin(words), std::end(words),
-                       [&foldedKey](QLatin1String word) { return foldedKey.contains(word); });
-}
-
-// Up to the first of the characters, or the end.
-int endOf(const QStringRef &text, int from, QLatin1String characters)
-{
-    while (from < text.size() && !characters.contains(text.at(from)))
-        ++from;
-    return from;
-}
-
-// The query and fragment of an address other than a web one, pair by pair:
-// a secret's value hidden up to its pair's "&" (a "#" in it is part of it);
-// nothing when a key cannot be read, as nobody could tell what it names.
-std::optional<QString> pairsShown(const QStringRef &pairs)
-{
-    QString shown;
-    int start = 0;
-    while (start < pairs.size()) {
-        const int keyEnd = endOf(pairs, start, QLatin1String("=&#"));
-        int end = keyEnd;
-        if (keyEnd < pairs.size() && pairs.at(keyEnd) == QLatin1Char('=')) {
-            const std::optional<QString> key = readKey(pairs.mid(start, keyEnd - start));
-            if (!key)
-                return std::nullopt;
-            if (namesSecret(*key)) {
-                shown += pairs.mid(start, keyEnd + 1 - start) + QLatin1String("***");
-                start = endOf(pairs, keyEnd, QLatin1String("&"));
-                if (start < pairs.size())
-                    shown += pairs.at(start++);
+    QString shown()
+    {
+        m_shown.reserve(m_size);
+        while (m_at < m_size) {
+            if (m_leftOutFrom >= 0 && m_at >= m_leftOutFrom) {
+                m_at = std::max(m_at, m_leftOutTo);
+                m_leftOutFrom = -1;
                 continue;
             }
-            end = endOf(pairs, keyEnd, QLatin1String("&#"));
+            if (m_addressEnd >= 0 && m_at >= m_addressEnd)
+                m_addressEnd = -1;
+            const int keyEnd = keyRunEnd(m_at);
+            if (keyEnd > m_at) {
+                if (!tookAddress(m_at, keyEnd) && !hidValueAfter(m_at, keyEnd)) {
+                    m_shown += m_text.midRef(m_at, keyEnd - m_at);
+                    m_at = keyEnd;
+                }
+                continue;
+            }
+            // A run of backslashes that begins no escape goes at once.
+            int runEnd = m_at + 1;
+            while (m_text.at(m_at) == QLatin1Char('\\') && runEnd < m_size && m_text.at(runEnd) == QLatin1Char('\\'))
+                ++runEnd;
+            m_shown += m_text.midRef(m_at, runEnd - m_at);
+            m_at = runEnd;
         }
-        shown += pairs.mid(start, end - start);
-        start = end;
-        if (start < pairs.size())
-            shown += pairs.at(start++);
+        return m_shown;
+    }
+
+private:
+    // The first position from one on where a test holds, remembered: asked
+    // again from further on, it looks only at what it has not seen yet.
+    struct NextMatch
+    {
+        int from = -1;
+        int found = -1;
+    };
+
+    template <typename Test>
+    int next(NextMatch &match, int from, Test test) const
+    {
+        if (match.from < 0 || from < match.from || match.found < from) {
+            int at = from;
+            while (at < m_size && !test(at))
+                ++at;
+            match = {from, at};
+        }
+        return match.found;
+    }
+
+    QChar at(int index) const { return index < m_size ? m_text.at(index) : QChar(); }
+
+    int skipBlanks(int from) const
+    {
+        while (from < m_size && (m_text.at(from) == QLatin1Char(' ') || m_text.at(from) == QLatin1Char('\t')))
+            ++from;
+        return from;
+    }
+
+    // The end of "\u0074" (however many backslashes escape it) at the
+    // position, or -1.
+    int jsonEscapeEnd(int from) const
+    {
+        int letter = from;
+        while (at(letter) == QLatin1Char('\\'))
+            ++letter;
+        if (letter == from || at(letter) != QLatin1Char('u') || letter + 4 >= m_size)
+            return -1;
+        for (int digit = letter + 1; digit <= letter + 4; ++digit) {
+            if (!isAsciiDigit(m_text.at(digit)) && !QStringLiteral("abcdefABCDEF").contains(m_text.at(digit)))
+                return -1;
+        }
+        return letter + 5;
+    }
+
+    int keyRunEnd(int from) const
+    {
+        int end = from;
+        while (end < m_size) {
+            if (isKeyCharacter(m_text.at(end))) {
+                ++end;
+                continue;
+            }
+            const int escapeEnd = jsonEscapeEnd(end);
+            if (escapeEnd < 0)
+                break;
+            end = escapeEnd;
+        }
+        return end;
+    }
+
+    std::optional<Quote> quoteBefore(int index) const
+    {
+        if (index == 0 || !isQuoteMark(m_text.at(index - 1)))
+            return std::nullopt;
+        Quote quote{m_text.at(index - 1)};
+        for (int back = index - 2; back >= 0 && m_text.at(back) == QLatin1Char('\\'); --back)
+            ++quote.backslashes;
+        return quote;
+    }
+
+    std::optional<Quote> quoteOpeningAt(int index) const
+    {
+        int mark = index;
+        while (at(mark) == QLatin1Char('\\'))
+            ++mark;
+        if (!isQuoteMark(at(mark)))
+            return std::nullopt;
+        return Quote{m_text.at(mark), mark - index};
+    }
+
+    bool quoteAt(int index, const Quote &quote) const
+    {
+        const std::optional<Quote> found = quoteOpeningAt(index);
+        return found && found->mark == quote.mark && found->backslashes == quote.backslashes;
+    }
+
+    // Where the quoted value from the position ends: at a quote written as
+    // its opening one that no letter follows (a quote inside a token does
+    // not end it); -1 when none does before the limit.
+    int closingQuote(int from, const Quote &quote, int limit) const
+    {
+        int backslashes = 0;
+        for (int index = from; index < limit; ++index) {
+            const QChar character = m_text.at(index);
+            if (character == quote.mark && backslashes == quote.backslashes
+                && (index + 1 >= m_size || !(at(index + 1).isLetterOrNumber() || at(index + 1) == QLatin1Char('_'))))
+                return index - backslashes;
+            backslashes = character == QLatin1Char('\\') ? backslashes + 1 : 0;
+        }
+        return -1;
+    }
+
+    bool inRunningText() const { return !m_ownText && m_addressEnd < 0; }
+    int limit() const { return m_addressEnd >= 0 ? m_addressEnd : m_size; }
+
+    // Where an address in running text ends: a blank, a quote (Qt quotes the
+    // addresses it names, escaped inside a quoted text) or an angle bracket.
+    int runningAddressEnd(int from) const
+    {
+        for (int index = from; index < m_size; ++index) {
+            const QChar character = m_text.at(index);
+            if (isBlank(character) || isQuoteMark(character) || character == QLatin1Char('<')
+                || character == QLatin1Char('>'))
+                return index;
+            if (character == QLatin1Char('\\') && quoteOpeningAt(index))
+                return index;
+        }
+        return m_size;
+    }
+
+    // Where a host and port that begin at the position end, when what
+    // follows them ends an address's authority; else -1.
+    int hostEnd(int from) const
+    {
+        int end = from;
+        if (at(end) == QLatin1Char('[')) {
+            // An IPv6 address is short: a bracket without its pair near is no host.
+            const int close = m_text.midRef(end, 64).indexOf(QLatin1Char(']'));
+            if (close < 0)
+                return -1;
+            end += close + 1;
+        } else {
+            while (end < m_size && isHostCharacter(m_text.at(end)))
+                ++end;
+            if (end == from)
+                return -1;
+        }
+        if (at(end) == QLatin1Char(':')) {
+            ++end;
+            while (end < m_size && isAsciiDigit(m_text.at(end)))
+                ++end;
+        }
+        const QChar after = at(end);
+        return end == m_size || QStringLiteral("/?#&\\\"'<>").contains(after) || isBlank(after) ? end : -1;
+    }
+
+    bool holdsColonOutsideBrackets(int from, int to) const
+    {
+        bool inBrackets = false;
+        for (int index = from; index < to; ++index) {
+            const QChar character = m_text.at(index);
+            if (character == QLatin1Char('['))
+                inBrackets = true;
+            else if (character == QLatin1Char(']'))
+                inBrackets = false;
+            else if (character == QLatin1Char(':') && !inBrackets)
+                return true;
+        }
+        return false;
+    }
+
+    // Whether every key of a query reads, as nobody could tell what one that
+    // does not read names.
+    bool keysRead(int from, int to) const
+    {
+        int start = from;
+        while (start < to) {
+            int end = start;
+            while (end < to && m_text.at(end) != QLatin1Char('&') && m_text.at(end) != QLatin1Char('#'))
+                ++end;
+            const int equals = m_text.midRef(start, end - start).indexOf(QLatin1Char('='));
+            if (equals >= 0 && !ReadLogKey(QStringView(m_text).mid(start, equals)))
+                return false;
+            start = end + 1;
+        }
+        return true;
+    }
+
+    void leaveOut(int from, int to)
+    {
+        if (m_leftOutFrom >= 0) {
+            from = std::min(from, m_leftOutFrom);
+            to = std::max(to, m_leftOutTo);
+        }
+        m_leftOutFrom = from;
+        m_leftOutTo = to;
+    }
+
+    // An address that begins in the key run: shown without its user
+    // information; a web address also without its query and fragment, any
+    // other without a query that holds a key nobody can read. Its pairs are
+    // read as a query's, split at "&" only; an address inside them ends with
+    // the pair that holds it.
+    bool tookAddress(int runStart, int runEnd)
+    {
+        if (at(runEnd) != QLatin1Char(':') || at(runEnd + 1) != QLatin1Char('/') || at(runEnd + 2) != QLatin1Char('/'))
+            return false;
+        int schemeStart = runEnd;
+        while (schemeStart > runStart && isSchemeCharacter(m_text.at(schemeStart - 1)))
+            --schemeStart;
+        while (schemeStart < runEnd && !isAsciiLetter(m_text.at(schemeStart)))
+            ++schemeStart;
+        if (schemeStart == runEnd)
+            return false;
+
+        const bool nested = m_addressEnd >= 0;
+        const int start = runEnd + 3;
+        const int end = nested ? m_addressEnd : (m_ownText ? m_size : runningAddressEnd(start));
+        const auto ampersand = [this](int index) { return m_text.at(index) == QLatin1Char('&'); };
+        const int pairEnd = nested ? std::min(end, next(m_nextAmpersand, start, ampersand)) : end;
+        int authorityEnd = start;
+        while (authorityEnd < end && !QStringLiteral("/?#").contains(m_text.at(authorityEnd)))
+            ++authorityEnd;
+
+        m_shown += m_text.midRef(runStart, start - runStart);
+        int host = start;
+        int hostStop = authorityEnd;
+        const int lastAt = m_text.midRef(start, authorityEnd - start).lastIndexOf(QLatin1Char('@'));
+        if (lastAt >= 0) {
+            host = start + lastAt + 1;
+            // Hidden once, it stays said.
+            if (m_text.midRef(start, lastAt) == kHidden)
+                m_shown += kHidden + QLatin1Char('@');
+        } else if (holdsColonOutsideBrackets(start, authorityEnd)) {
+            // A password may hold what ends a host ("alex:p#ss@proxy:8080"):
+            // it runs to the first "@" that a host and port follow. Read so,
+            // the address says that it was, as the "@" may not end one.
+            const int hostAt = next(m_nextHostAt, authorityEnd, [this](int index) {
+                return m_text.at(index) == QLatin1Char('@') && hostEnd(index + 1) >= 0;
+            });
+            if (hostAt < pairEnd) {
+                host = hostAt + 1;
+                hostStop = hostEnd(host);
+                m_shown += kHidden + QLatin1Char('@');
+            }
+        }
+        m_shown += m_text.midRef(host, hostStop - host);
+        m_at = hostStop;
+        if (!nested)
+            m_addressEnd = end;
+
+        const int queryAt = std::min(end, next(m_nextQueryMark, hostStop, [this](int index) {
+                                         return m_text.at(index) == QLatin1Char('?') || m_text.at(index) == QLatin1Char('#');
+                                     }));
+        if (queryAt < end) {
+            const QStringRef scheme = m_text.midRef(schemeStart, runEnd - schemeStart);
+            if (isWeb(scheme) || (!nested && !keysRead(queryAt + 1, end)))
+                leaveOut(queryAt, nested ? std::max(queryAt, pairEnd) : end);
+        }
+        return true;
+    }
+
+    // Where a value that is not quoted ends.
+    int valueEnd(int from, Form form) const
+    {
+        const bool running = inRunningText();
+        int backslashes = 0;
+        for (int index = from; index < limit(); ++index) {
+            const QChar character = m_text.at(index);
+            const bool unescapedQuote = character == QLatin1Char('"') && backslashes % 2 == 0;
+            backslashes = character == QLatin1Char('\\') ? backslashes + 1 : 0;
+            if (character == QLatin1Char('&') && (!running || form != Form::Header))
+                return index;
+            if (running && unescapedQuote)
+                return index;
+            switch (form) {
+            case Form::Header:
+                if (character == QLatin1Char('\r') || character == QLatin1Char('\n'))
+                    return index;
+                break;
+            case Form::Member:
+                if (isBlank(character) || QStringLiteral(",}]").contains(character))
+                    return index;
+                Q_FALLTHROUGH();
+            default:
+                if (running
+                    && (isBlank(character) || character == QLatin1Char('\'') || character == QLatin1Char('<')
+                        || character == QLatin1Char('>')))
+                    return index;
+            }
+        }
+        return limit();
+    }
+
+    // The value after a key that names a secret, in whichever form it
+    // follows, as "***"; false when the key names none or no value follows.
+    bool hidValueAfter(int keyStart, int keyEnd)
+    {
+        const std::optional<Quote> keyQuote = quoteBefore(keyStart);
+        int afterKey = keyEnd;
+        const bool quotedKey = keyQuote && quoteAt(afterKey, *keyQuote);
+        if (quotedKey)
+            afterKey += keyQuote->length();
+        const int mark = skipBlanks(afterKey);
+        const QChar sign = at(mark);
+        Form form;
+        int valueStart = mark;
+        if (sign == QLatin1Char('=')) {
+            form = quotedKey ? Form::Member : Form::Pair;
+            valueStart = skipBlanks(mark + 1);
+        } else if (sign == QLatin1Char(':') && at(mark + 1) != QLatin1Char(':')) {
+            form = quotedKey ? Form::Member : Form::Header;
+            valueStart = skipBlanks(mark + 1);
+        } else if (mark > afterKey && quoteOpeningAt(mark)) {
+            form = Form::Said;
+        } else if (mark > afterKey && mark < m_size && !isBlank(sign)
+                   && m_text.midRef(keyStart, keyEnd - keyStart).compare(QLatin1String("bearer"), Qt::CaseInsensitive) == 0) {
+            form = Form::Scheme;
+        } else {
+            return false;
+        }
+
+        const std::optional<QString> key = ReadLogKey(QStringView(m_text).mid(keyStart, keyEnd - keyStart));
+        bool secret = false;
+        switch (form) {
+        case Form::Pair:
+        case Form::Member:
+            secret = !key || KeyNamesSecret(*key);
+            break;
+        case Form::Header:
+        case Form::Said:
+            secret = key && KeyEndsInSecret(*key);
+            break;
+        case Form::Scheme:
+            secret = true;
+            break;
+        }
+        if (!secret)
+            return false;
+
+        m_shown += m_text.midRef(keyStart, valueStart - keyStart);
+        const std::optional<Quote> valueQuote = form == Form::Header ? std::nullopt : quoteOpeningAt(valueStart);
+        if (valueQuote) {
+            const int close = closingQuote(valueStart + valueQuote->length(), *valueQuote, limit());
+            m_shown += m_text.midRef(valueStart, valueQuote->length()) + kHidden;
+            if (close < 0) {
+                m_at = limit();
+            } else {
+                m_shown += m_text.midRef(close, valueQuote->length());
+                m_at = close + valueQuote->length();
+            }
+            return true;
+        }
+        const Form valueForm = form == Form::Scheme ? Form::Pair : form;
+        int end = valueEnd(valueStart, valueForm);
+        // "Bearer abc123" is one credential.
+        if (valueForm != Form::Header && end < m_size && isBlank(m_text.at(end))
+            && isCredentialsScheme(m_text.midRef(valueStart, end - valueStart)))
+            end = valueEnd(skipBlanks(end), valueForm);
+        m_shown += kHidden;
+        m_at = end;
+        return true;
+    }
+
+    const QString &m_text;
+    const int m_size;
+    const bool m_ownText;
+    QString m_shown;
+    int m_at = 0;
+    // The end of the address whose parts are read now, or -1.
+    int m_addressEnd = -1;
+    // What the log leaves out once it is reached, or -1.
+    int m_leftOutFrom = -1;
+    int m_leftOutTo = -1;
+    NextMatch m_nextAmpersand;
+    NextMatch m_nextHostAt;
+    NextMatch m_nextQueryMark;
+};
+
+QString secretsHidden(const QString &text, bool textOfItsOwn, int depth);
+
+// A character read from an encoding that would break the log's lines or
+// look like something else stays encoded.
+QString controlsEncoded(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar character : text) {
+        const ushort code = character.unicode();
+        if (code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029) {
+            for (const char byte : QString(character).toUtf8())
+                shown += QStringLiteral("%%1").arg(uchar(byte), 2, 16, QLatin1Char('0')).toUpper();
+        } else {
+            shown += character;
+        }
     }
     return shown;
 }
 
-int firstOf(const QString &text, QLatin1String characters)
+// A word holding percent-encoding, read once more: where that shows a secret
+// or a part the log leaves out, the word is shown so read, hidden as any
+// other text; else as it stands. An encoding deeper than any reader's is
+// hidden whole.
+QString encodedWordShown(const QStringRef &word, int depth)
 {
-    const int at = endOf(QStringRef(&text), 0, characters);
-    return at < text.size() ? at : -1;
+    if (!HoldsPercentEscape(word))
+        return word.toString();
+    if (depth >= kWordDecodings)
+        return kHidden;
+    const QString read = PercentEscapesRead(word);
+    const QString shown = secretsHidden(read, true, depth + 1);
+    return shown == read ? word.toString() : controlsEncoded(shown);
 }
 
-// What follows the scheme, as the log shows it.
-QString shownRest(const QString &scheme, const QString &rest)
+QString encodedWordsShown(const QString &text, int depth)
 {
-    const int authorityEnd = firstOf(rest, QLatin1String("/?#"));
-    const QString authority = authorityEnd < 0 ? rest : rest.left(authorityEnd);
-    const QString shown = rest.mid(authority.lastIndexOf(QLatin1Char('@')) + 1);
-    const int queryAt = firstOf(shown, QLatin1String("?#"));
-    if (queryAt < 0)
-        return shown;
-    const bool web = scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
-        || scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    const std::optional<QString> pairs = web ? std::nullopt : pairsShown(shown.midRef(queryAt + 1));
-    return pairs ? shown.left(queryAt + 1) + *pairs : shown.left(queryAt);
-}
-
-QString pairsInTextHidden(const QString &text)
-{
+    if (!text.contains(QLatin1Char('%')))
+        return text;
     QString shown;
-    int done = 0;
-    auto pairs = pairInText().globalMatch(text);
-    while (pairs.hasNext()) {
-        const QRegularExpressionMatch match = pairs.next();
-        const std::optional<QString> key = readKey(match.capturedRef(1));
-        if (key && !namesSecret(*key))
+    shown.reserve(text.size());
+    int start = 0;
+    while (start < text.size()) {
+        int end = start;
+        while (end < text.size() && !isBlank(text.at(end)) && !isQuoteMark(text.at(end))
+               && text.at(end) != QLatin1Char('<') && text.at(end) != QLatin1Char('>'))
+            ++end;
+        if (end == start) {
+            shown += text.at(start++);
             continue;
-        shown += text.midRef(done, match.capturedStart() - done);
-        shown += match.captured(1) + QLatin1String("=***");
-        done = match.capturedEnd();
+        }
+        shown += encodedWordShown(text.midRef(start, end - start), depth);
+        start = end;
     }
-    return shown + text.midRef(done);
+    return shown;
 }
 
-QString secretsHidden(const QString &message, bool addressRunsToTheEnd)
+QString secretsHidden(const QString &text, bool textOfItsOwn, int depth)
 {
-    // Most lines hold neither an address nor a pair.
-    if (!message.contains(QLatin1Char('=')) && !message.contains(QLatin1String("://")))
-        return message;
-    QString shown;
-    int done = 0;
-    auto addresses = address().globalMatch(message);
-    while (addresses.hasNext()) {
-        const QRegularExpressionMatch match = addresses.next();
-        const int end = addressRunsToTheEnd ? message.size() : match.capturedEnd();
-        shown += message.midRef(done, match.capturedStart() - done);
-        shown += match.captured(1) + QLatin1String("://")
-            + shownRest(match.captured(1), message.mid(match.capturedStart(2), end - match.capturedStart(2)));
-        done = end;
-        if (addressRunsToTheEnd)
-            break;
-    }
-    shown += message.midRef(done);
-    return pairsInTextHidden(shown);
+    return encodedWordsShown(SecretsHidden(text, textOfItsOwn).shown(), depth);
 }
 
 } // namespace
 
 QString SecretsHiddenForLog(const QString &message)
 {
-    return secretsHidden(message, false);
+    return secretsHidden(message, false, 0);
 }
 
 QString SecretsHiddenInTextForLog(const QString &text)
 {
-    return secretsHidden(text, true);
+    return secretsHidden(text, true, 0);
 }

@@ -3,17 +3,23 @@
 #include <QString>
 
 // A message as the log file may keep it, whoever wrote it (the client, Qt or
-// a library): every web address in it (http, https) without its query,
-// fragment and user information; any other address ("tolvaren://...")
-// without its user information, the value of each secret pair of its query
-// and fragment hidden up to the pair's "&", and without its query when a key
-// of it cannot be read; and the value of every key that names a secret
-// ("token=...", "pwd=...", "password=...", "session_id=..."), compared once
-// percent-decoded and in any case, as "***". Texts without such parts pass
-// unchanged, and a text passed twice comes out as it did once.
+// a library). A key that names a secret ("token", "pwd", "password",
+// "session_id", "Authorization", ...; read percent-decoded, with JSON's
+// escapes, in any case) has its value shown as "***" wherever it stands:
+// as a pair joined to others by any separator or inside another pair's
+// value, with blanks around its "=", as a JSON member, as a header (the
+// whole rest of the line), or as the debug stream writes a key and its
+// quoted value. Every address loses its user information, also when the
+// password holds "#", "?" or "/"; a web address (http, https) also its query
+// and fragment, any other one a query holding a key that cannot be read. An
+// address inside another's query ends with the pair that holds it; a
+// percent-encoded one is read as far as it nests. Texts without such parts
+// pass unchanged, a text passed twice comes out as it did once, and a line
+// costs time in proportion to its length however it is made.
 QString SecretsHiddenForLog(const QString &message);
 
 // As SecretsHiddenForLog for one text of its own, such as a start argument
-// or a forwarded link: its address runs to the end of the text, so a secret
-// value holding blanks, quotes or angle brackets is hidden whole.
+// or a forwarded link: its address runs to the end of the text and a secret's
+// value to the next "&", so a secret holding blanks, quotes or angle brackets
+// is hidden whole.
 QString SecretsHiddenInTextForLog(const QString &text);

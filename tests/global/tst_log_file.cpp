@@ -2,6 +2,7 @@
 #include "tl_secrets_for_log.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -133,6 +134,86 @@ private slots:
             << "src.cpp 9 f open \"https://dash.example/safety-check-in\""
             << "src.cpp 9 f open \"https://dash.example/safety-check-in\"";
         QTest::newRow("nothing secret") << "a = b; c://" << "a = b; c://";
+
+        // A secret pair inside another pair's value, whatever joins them.
+        QTest::newRow("after a semicolon") << "a=1;token=abc123" << "a=1;token=***";
+        QTest::newRow("after a comma") << "cookie a=1,session_id=abc123" << "cookie a=1,session_id=***";
+        QTest::newRow("after a slash") << "user=alex/password=abc123" << "user=alex/password=***";
+        QTest::newRow("after a bar") << "x=1|pwd=abc123" << "x=1|pwd=***";
+        QTest::newRow("in a path's query") << "GET path=/api/signin?token=abc123 200"
+                                           << "GET path=/api/signin?token=*** 200";
+        QTest::newRow("keys in any case, repeated") << "TOKEN=abc123 PassWord=abc123&token=def456"
+                                                    << "TOKEN=*** PassWord=***&token=***";
+        QTest::newRow("beside other letters") << "gr\u00f6\u00dfe=1;token=abc123 pwd=ab\u00a0cd"
+                                              << "gr\u00f6\u00dfe=1;token=*** pwd=***";
+        QTest::newRow("link: after a semicolon") << "open tolvaren://login/open?account=alex.moreno;token=abc123"
+                                                 << "open tolvaren://login/open?account=alex.moreno;token=***";
+        QTest::newRow("link: after a comma and a bar")
+            << "open tolvaren://login/open?account=alex.moreno,session=abc123|pwd=def456&logintype=2"
+            << "open tolvaren://login/open?account=alex.moreno,session=***&logintype=2";
+        QTest::newRow("link inside a link's query")
+            << "open tolvaren://login/open?account=alex.moreno&next=tolvaren://u:pw@login/open?token=abc123&logintype=2"
+            << "open tolvaren://login/open?account=alex.moreno&next=tolvaren://login/open?token=***&logintype=2";
+        QTest::newRow("web address inside a link's query")
+            << "open tolvaren://login/open?next=https://sso.example/cb?code=1&token=abc123"
+            << "open tolvaren://login/open?next=https://sso.example/cb&token=***";
+
+        // Percent-encoded addresses are read as far as they nest.
+        QTest::newRow("encoded link inside a query")
+            << "open tolvaren://login/open?account=alex.moreno&next=tolvaren%3A%2F%2Flogin%2Fopen%3Ftoken%3Dabc123&logintype=2"
+            << "open tolvaren://login/open?account=alex.moreno&next=tolvaren://login/open?token=***&logintype=2";
+        QTest::newRow("encoded twice")
+            << "open tolvaren://login/open?next=tolvaren%253A%252F%252Flogin%252Fopen%253Ftoken%253Dabc123"
+            << "open tolvaren://login/open?next=tolvaren://login/open?token=***";
+        QTest::newRow("encoded pairs of an encoded link")
+            << "next=tolvaren%3A%2F%2Flogin%2Fopen%3Faccount%3Dalex%26pwd%3Dabc123"
+            << "next=tolvaren://login/open?account=alex&pwd=***";
+        QTest::newRow("encoded web address") << "open tolvaren://login/open?next=https%3A%2F%2Fsso.example%2Fcb%3Fcode%3D1"
+                                             << "open tolvaren://login/open?next=https://sso.example/cb";
+        QTest::newRow("a line break read from an encoding stays encoded")
+            << "next=tolvaren%3A%2F%2Fx%2Fa%0D%0Ab%3Fpwd%3D1" << "next=tolvaren://x/a%0D%0Ab?pwd=***";
+        QTest::newRow("encoded, nothing secret") << "open tolvaren://login/open?account=alex%40harbour.example 100%25"
+                                                 << "open tolvaren://login/open?account=alex%40harbour.example 100%25";
+
+        // Pairs and members with blanks and quotes.
+        QTest::newRow("blanks around the equals sign") << "token = abc123 done" << "token = *** done";
+        QTest::newRow("JSON member") << "{\"token\":\"abc123\"}" << "{\"token\":\"***\"}";
+        QTest::newRow("JSON members with blanks")
+            << "{\"access_token\": \"abc 123\", \"expires_in\": 3600, \"session_id\":12345,\"user\":\"alex\"}"
+            << "{\"access_token\": \"***\", \"expires_in\": 3600, \"session_id\":***,\"user\":\"alex\"}";
+        QTest::newRow("JSON key in escapes") << "{\"\\u0074oken\":\"abc123\"}" << "{\"\\u0074oken\":\"***\"}";
+        QTest::newRow("reply as Qt's debug stream quotes it")
+            << "reply \"{\\\"user\\\":\\\"alex\\\",\\\"token\\\":\\\"abc\\\\\\\"123\\\"}\""
+            << "reply \"{\\\"user\\\":\\\"alex\\\",\\\"token\\\":\\\"***\\\"}\"";
+        QTest::newRow("single quotes") << "{'password': 'abc 123'}" << "{'password': '***'}";
+        QTest::newRow("a key and its quoted value, as the debug stream writes them")
+            << "header \"Authorization\" \"Bearer abc123\" token \"abc123\"" << "header \"Authorization\" \"***\" token \"***\"";
+
+        // Credential headers keep their name only.
+        QTest::newRow("authorization header") << "Authorization: Bearer abc123" << "Authorization: ***";
+        QTest::newRow("quoted proxy authorization header") << "sent \"Proxy-Authorization: Basic YWxleDpwYXNz\" 200"
+                                                           << "sent \"Proxy-Authorization: ***\" 200";
+        QTest::newRow("cookie header") << "Cookie: a=1; theme=dark; session_id=abc123" << "Cookie: ***";
+        QTest::newRow("set-cookie header") << "Set-Cookie: sid=abc123; Path=/; HttpOnly" << "Set-Cookie: ***";
+        QTest::newRow("token header") << "X-Auth-Token: abc123" << "X-Auth-Token: ***";
+        QTest::newRow("credentials as a pair") << "authorization=Bearer abc123 sent" << "authorization=*** sent";
+        QTest::newRow("credentials alone") << "sending Bearer abc123" << "sending Bearer ***";
+
+        // User information whose password holds what ends an address's host
+        // is hidden whole, and said to be.
+        QTest::newRow("password with a fragment mark") << "https://alex:p#ss@proxy:8080/" << "https://***@proxy:8080/";
+        QTest::newRow("password with a question mark") << "https://alex:p?ss@proxy:8080/x?y=1"
+                                                       << "https://***@proxy:8080/x";
+        QTest::newRow("password with a slash") << "proxy \"http://alex:p/ss@proxy:8080\""
+                                               << "proxy \"http://***@proxy:8080\"";
+        QTest::newRow("password with an at sign") << "http://alex:p@ss@proxy:8080/" << "http://proxy:8080/";
+
+        // What only looks like a secret stays readable.
+        QTest::newRow("at sign in a path") << "GET https://files.example/u/alex@example.org/photo"
+                                           << "GET https://files.example/u/alex@example.org/photo";
+        QTest::newRow("words that hold a secret's name")
+            << "VIPPasswordLineEdit: focusOutEvent UILogin::onAuthAccount \"alex\" session lock WTSRegisterSessionNotification: true"
+            << "VIPPasswordLineEdit: focusOutEvent UILogin::onAuthAccount \"alex\" session lock WTSRegisterSessionNotification: true";
     }
     void secretsNeverReachTheFile()
     {
@@ -157,6 +238,40 @@ private slots:
         qInstallMessageHandler(previous);
         QVERIFY(contents().contains("QUrl(\"https://a.example/p\")"));
         QVERIFY(!contents().contains("T0k3n"));
+    }
+
+    // However a line is made, the filter reads it in time that grows with its
+    // length: a hostile line never holds the writing thread.
+    void aHostileLineIsReadInItsLengthsTime_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("keys") << "" << "token=";
+        QTest::newRow("pairs") << "" << "a=";
+        QTest::newRow("addresses inside addresses") << "" << "x://a?b=";
+        QTest::newRow("hosts that could be passwords") << "" << "x://a:b/@!";
+        QTest::newRow("unclosed members") << "" << "{\"token\":\"";
+        QTest::newRow("quoted keys") << "" << "\"token\" ";
+        QTest::newRow("escaped keys") << "" << "\\\"token\\\":";
+        QTest::newRow("encoding nested without end") << "%" << "25";
+        QTest::newRow("encoded words") << "" << "%3D%26 ";
+        QTest::newRow("backslashes") << "" << "\\";
+        QTest::newRow("one long key") << "" << "a";
+        QTest::newRow("brackets after at signs") << "x://a:b/" << "@[";
+        QTest::newRow("blanks after a key") << "token" << " ";
+    }
+    void aHostileLineIsReadInItsLengthsTime()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, unit);
+        const QString line = head + unit.repeated((1 << 18) / unit.size()) + QStringLiteral(" tolvaren://x?token=L3AK");
+        QElapsedTimer timer;
+        timer.start();
+        const QString running = SecretsHiddenForLog(line);
+        const QString own = SecretsHiddenInTextForLog(line);
+        // Far above a reading in proportion to the length, far below one that is not.
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!running.contains(QLatin1String("L3AK")) && !own.contains(QLatin1String("L3AK")));
     }
 
     void rotationBoundary_data()
