@@ -1,8 +1,5 @@
 #include "tl_deep_link.h"
 
-#include "tl_secrets_for_log.h"
-#include "tl_text_for_log.h"
-
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -61,18 +58,4 @@ std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text)
         link.token.clear();
     }
     return link;
-}
-
-QString RedactedForLog(const QString &text)
-{
-    return CutForLog(SecretsHiddenInTextForLog(text));
-}
-
-QStringList RedactedForLog(const QStringList &texts)
-{
-    QStringList redacted;
-    redacted.reserve(texts.size());
-    for (const QString &text : texts)
-        redacted.append(RedactedForLog(text));
-    return redacted;
 }

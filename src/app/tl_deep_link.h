@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -22,11 +21,3 @@ struct DeepLinkSignIn
 // sign-on service's "adfs_token" is the token; other keys count for nothing,
 // and a later key of a kind wins.
 std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text);
-
-// The texts as they may be logged: their secrets hidden as every log line's
-// are (web addresses, also as the value of a switch such as "-api_address=",
-// without user information and query; the values of secret keys of other
-// links "***", each text's address running to the text's end), long texts
-// cut. Other texts pass unchanged.
-QString RedactedForLog(const QString &text);
-QStringList RedactedForLog(const QStringList &texts);

@@ -1,6 +1,5 @@
 #include "tl_provisioning_parameters.h"
 
-#include "tl_deep_link.h"
 #include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"

@@ -11,6 +11,7 @@
 #include "tl_platform.h"
 #include "tl_provisioning_parameters.h"
 #include "tl_remove_folder_tree.h"
+#include "tl_text_for_log.h"
 #include "tl_tray_icon.h"
 #include "tl_url_for_log.h"
 #include "ui_login.h"

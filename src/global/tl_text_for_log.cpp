@@ -1,5 +1,7 @@
 #include "tl_text_for_log.h"
 
+#include "tl_secrets_for_log.h"
+
 namespace {
 
 constexpr int kLoggedCharacters = 200;
@@ -11,4 +13,18 @@ QString CutForLog(const QString &text)
     if (text.size() <= kLoggedCharacters)
         return text;
     return text.left(kLoggedCharacters) + QStringLiteral("... (%1 characters)").arg(text.size());
+}
+
+QString RedactedForLog(const QString &text)
+{
+    return CutForLog(SecretsHiddenInTextForLog(text));
+}
+
+QStringList RedactedForLog(const QStringList &texts)
+{
+    QStringList redacted;
+    redacted.reserve(texts.size());
+    for (const QString &text : texts)
+        redacted.append(RedactedForLog(text));
+    return redacted;
 }

@@ -22,6 +22,7 @@
 #include "tl_session_lock.h"
 #include "tl_session_lock_watch.h"
 #include "tl_signed_in_identity.h"
+#include "tl_text_for_log.h"
 #include "tl_text_length_limit.h"
 #include "tl_url_for_log.h"
 #include "ui_label.h"
@@ -1065,7 +1066,8 @@ void UILogin::sendTokenLogin()
 
 void UILogin::onAuthAccount(QString authAccount, QString token)
 {
-    TL_LOG_INFO << "UILogin::onAuthAccount" << authAccount;
+    // The account may come from a link whatever it holds.
+    TL_LOG_INFO << "UILogin::onAuthAccount" << RedactedForLog(authAccount);
     if (!authAccount.isEmpty() && !token.isEmpty()) {
         showOnlyPage(connectingPage);
         account = authAccount;
@@ -1074,7 +1076,7 @@ void UILogin::onAuthAccount(QString authAccount, QString token)
         deleteSsoWindowLater();
         return;
     }
-    TL_LOG_INFO << authAccount;
+    TL_LOG_INFO << RedactedForLog(authAccount);
     deleteSsoWindowLater();
     adfsPending = false;
     BLLController::GetInstance()->BllCancelLogin();
@@ -1093,7 +1095,7 @@ void UILogin::onCancelAdfsAuth()
 void UILogin::OnSSORetryAuthInBtnClicked()
 {
     adfsPending = true;
-    TL_LOG_INFO << "UILogin::OnSSORetryAuthInBtnClicked" << account;
+    TL_LOG_INFO << "UILogin::OnSSORetryAuthInBtnClicked" << RedactedForLog(account);
     showOnlyPage(connectingPage);
     sendTokenLogin();
     deleteSsoWindowLater();

@@ -8,6 +8,7 @@
 #include "tl_log_line.h"
 #include "tl_sso_result_page.h"
 #include "tl_sso_web_channel.h"
+#include "tl_text_for_log.h"
 #include "tl_url_for_log.h"
 #include "tl_web_view.h"
 
@@ -232,7 +233,7 @@ void UI_VerifyAdfsAccount::ParseResultPage(const QString &html)
     const SsoResultPage result = ReadSsoResultPage(html);
     TL_LOG_INFO << "retAdfsCode:" << result.code;
     TL_LOG_INFO << result.result_code << result.result_desc << result.error_code;
-    TL_LOG_INFO << "account:" << result.account;
+    TL_LOG_INFO << "account:" << RedactedForLog(result.account);
     emit authAccount(result.account, result.token);
 }
 

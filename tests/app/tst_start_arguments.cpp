@@ -3,6 +3,7 @@
 #include "tl_log_capture.h"
 #include "tl_paths.h"
 #include "tl_provisioning_parameters.h"
+#include "tl_text_for_log.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -125,6 +126,26 @@ private slots:
                                                 << "tolvaren://login/open?account=alex#token=***";
         QTest::newRow("a key that cannot be read") << "tolvaren://login/open?account=alex&to%zken=SECRET"
                                                    << "tolvaren://login/open";
+        // A secret pair inside another pair's value, or inside a link the
+        // link's query holds, plain or percent-encoded.
+        QTest::newRow("secret pair inside the account")
+            << "tolvaren://login/open?account=alex.moreno;token=AAA LEAK&logintype=2"
+            << "tolvaren://login/open?account=alex.moreno;token=***&logintype=2";
+        QTest::newRow("pairs joined by a comma and a bar")
+            << "tolvaren://login/open?account=alex.moreno,session=S1|pwd=P1&logintype=2"
+            << "tolvaren://login/open?account=alex.moreno,session=***&logintype=2";
+        QTest::newRow("link inside the query")
+            << "tolvaren://login/open?account=alex.moreno&next=tolvaren://login/open?token=T&logintype=2"
+            << "tolvaren://login/open?account=alex.moreno&next=tolvaren://login/open?token=***&logintype=2";
+        QTest::newRow("encoded link inside the query")
+            << "tolvaren://login/open?account=alex.moreno&next=tolvaren%3A%2F%2Flogin%2Fopen%3Ftoken%3DT%20U&logintype=2"
+            << "tolvaren://login/open?account=alex.moreno&next=tolvaren://login/open?token=***&logintype=2";
+        QTest::newRow("an account a link brought") << "alex.moreno;token=AAA LEAK" << "alex.moreno;token=***";
+        QTest::newRow("provisioning address with a slash in its password")
+            << "-api_address=https://u:p/w@provision.example/api?x=1&key=K3Y"
+            << "-api_address=https://***@provision.example/api";
+        QTest::newRow("provisioning fields") << "-parse_fields={\"pwd\":\"a&b c\",\"a\":\"b\"}"
+                                             << "-parse_fields={\"pwd\":\"***\",\"a\":\"b\"}";
         QTest::newRow("a very long text") << QString(5000, QLatin1Char('g'))
                                           << QString(200, QLatin1Char('g')) + "... (5000 characters)";
     }

@@ -61,24 +61,41 @@ private slots:
     }
 
     // Handed a link by a second start, and started with it: whatever the
-    // link's token key looks like and whatever its value holds, the log
-    // keeps none of it.
-    void noPartOfALinksTokenReachesTheLog_data()
+    // link's secret key looks like, wherever in the link it stands and
+    // whatever its value holds, the log keeps none of it and keeps the rest,
+    // in the start lines, the handed-over line and the dialog's sign-in line.
+    void noPartOfALinksSecretReachesTheLog_data()
     {
-        QTest::addColumn<QString>("pairs");
-        QTest::addColumn<QString>("secret");
-        QTest::newRow("encoded k") << "to%6Ben=SECRET1&logintype=2" << "SECRET1";
-        QTest::newRow("encoded e") << "tok%65n=SECRET2&logintype=2" << "SECRET2";
-        QTest::newRow("encoded t") << "%74oken=SECRET3&logintype=2" << "SECRET3";
-        QTest::newRow("blank") << "token=AAA LEAK2&logintype=2" << "LEAK2";
-        QTest::newRow("quote") << "token=AAA\"LEAK3&logintype=2" << "LEAK3";
-        QTest::newRow("fragment mark") << "token=AAA#LEAK5&logintype=2" << "LEAK5";
-        QTest::newRow("markup") << "logintype=2&token=tk<script>" << "script";
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("secrets");
+        // The account the dialog's token sign-in logs, when the link reaches
+        // it without a question (its own token is empty).
+        QTest::addColumn<QString>("accountLogged");
+        QTest::newRow("encoded k") << "account=alex.moreno&to%6Ben=SECRET1&logintype=2" << QStringList{"SECRET1"} << "";
+        QTest::newRow("encoded e") << "account=alex.moreno&tok%65n=SECRET2&logintype=2" << QStringList{"SECRET2"} << "";
+        QTest::newRow("encoded t") << "account=alex.moreno&%74oken=SECRET3&logintype=2" << QStringList{"SECRET3"} << "";
+        QTest::newRow("blank") << "account=alex.moreno&token=AAA LEAK2&logintype=2" << QStringList{"LEAK2"} << "";
+        QTest::newRow("quote") << "account=alex.moreno&token=AAA\"LEAK3&logintype=2" << QStringList{"LEAK3"} << "";
+        QTest::newRow("fragment mark") << "account=alex.moreno&token=AAA#LEAK5&logintype=2" << QStringList{"LEAK5"} << "";
+        QTest::newRow("markup") << "account=alex.moreno&logintype=2&token=tk<script>" << QStringList{"script"} << "";
+        QTest::newRow("secret pair after a semicolon")
+            << "account=alex.moreno;token=SECRET6&logintype=2" << QStringList{"SECRET6"} << "alex.moreno;token=***";
+        QTest::newRow("secret holding an encoded blank")
+            << "account=alex.moreno;token=AAA%20LEAK7&logintype=2" << QStringList{"LEAK7"} << "alex.moreno;token=***";
+        QTest::newRow("pairs joined by a comma and a bar")
+            << "account=alex.moreno,session=SECRET8|pwd=SECRET9&logintype=2" << QStringList{"SECRET8", "SECRET9"} << "";
+        QTest::newRow("link inside the link's query")
+            << "account=alex.moreno&next=tolvaren://login/open?token=SECRET10&logintype=2" << QStringList{"SECRET10"}
+            << "alex.moreno";
+        QTest::newRow("encoded link inside the link's query")
+            << "account=alex.moreno&next=tolvaren%3A%2F%2Flogin%2Fopen%3Ftoken%3DSECRET11&logintype=2"
+            << QStringList{"SECRET11"} << "alex.moreno";
     }
-    void noPartOfALinksTokenReachesTheLog()
+    void noPartOfALinksSecretReachesTheLog()
     {
-        QFETCH(QString, pairs);
-        QFETCH(QString, secret);
+        QFETCH(QString, query);
+        QFETCH(QStringList, secrets);
+        QFETCH(QString, accountLogged);
         QTemporaryDir home;
         const auto started = [&home](QProcess &process, const QStringList &arguments) {
             process.setProcessEnvironment(IsolatedUserEnvironment(home.path()));
@@ -87,7 +104,8 @@ private slots:
         const auto logged = [&home](const QByteArray &line, int times) {
             return QTest::qWaitFor([&] { return log(home).count(line) >= times; }, 60000);
         };
-        const QString link = QStringLiteral("tolvaren://login/open?account=alex.moreno&") + pairs;
+        const QString link = QStringLiteral("tolvaren://login/open?") + query;
+        const QByteArray signIn = "UILogin::onAuthAccount \"" + accountLogged.toUtf8() + '"';
 
         QProcess running;
         started(running, {});
@@ -96,17 +114,22 @@ private slots:
         started(handing, {link});
         QVERIFY(handing.waitForFinished(60000));
         QVERIFY(logged("TolvarenApp::onSingleApplicationMessage", 1));
+        if (!accountLogged.isEmpty())
+            QVERIFY2(logged(signIn, 1), log(home).constData());
         end(running);
 
         const int shown = log(home).count("TolvarenApp::LoadLoginWidget");
         QProcess linked;
         started(linked, {link});
         QVERIFY2(logged("TolvarenApp::LoadLoginWidget", shown + 1), log(home).constData());
+        if (!accountLogged.isEmpty())
+            QVERIFY2(logged(signIn, 2), log(home).constData());
         end(linked);
 
         const QByteArray text = log(home);
-        QCOMPARE(text.count("tolvaren://login/open?account=alex.moreno&"), 3);
-        QVERIFY2(!text.contains(secret.toUtf8()), text.constData());
+        QCOMPARE(text.count("tolvaren://login/open?account=alex.moreno"), 3);
+        for (const QString &secret : secrets)
+            QVERIFY2(!text.contains(secret.toUtf8()), text.constData());
     }
 };
 
