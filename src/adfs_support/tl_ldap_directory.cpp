@@ -274,21 +274,30 @@ struct LdapDirectory::Session
         return read;
     }
 
+    // A schema the server does not show (no entry named or returned, no
+    // right to read it) leaves the value types unknown, said once: the
+    // values are then read as text where they are text.
     Outcome readValueTypes(milliseconds limit)
     {
         if (valueTypes)
             return Outcome();
         QList<Entry> schema;
-        const QString step = QStringLiteral("schema");
-        if (schemaEntry.isEmpty())
-            return Outcome{LDAP_NO_SUCH_ATTRIBUTE, step, QStringLiteral("the root DSE names no subschemaSubentry")};
-        const Outcome read = searchEntries(ld, step, schemaEntry, LDAP_SCOPE_BASE,
-                                           QStringLiteral("(objectClass=subschema)"),
-                                           {QStringLiteral("attributeTypes")}, limit, &schema);
-        if (read.code == LDAP_SUCCESS)
-            valueTypes = std::make_unique<const AttributeValueTypes>(
-                schema.isEmpty() ? QByteArrayList() : valuesOf(schema.first(), QStringLiteral("attributeTypes")));
-        return read;
+        Outcome read;
+        if (!schemaEntry.isEmpty())
+            read = searchEntries(ld, QStringLiteral("schema"), schemaEntry, LDAP_SCOPE_BASE,
+                                 QStringLiteral("(objectClass=subschema)"), {QStringLiteral("attributeTypes")}, limit,
+                                 &schema);
+        if (read.code != LDAP_SUCCESS && read.code != LDAP_NO_SUCH_OBJECT && read.code != LDAP_INSUFFICIENT_ACCESS)
+            return read;
+        valueTypes = std::make_unique<const AttributeValueTypes>(
+            schema.isEmpty() ? QByteArrayList() : valuesOf(schema.first(), QStringLiteral("attributeTypes")));
+        if (valueTypes->isEmpty()) {
+            const QString where = schemaEntry.isEmpty() ? QStringLiteral("the root DSE names no subschemaSubentry")
+                : read.code == LDAP_SUCCESS             ? schemaEntry
+                                                        : schemaEntry + QStringLiteral(": ") + read.text;
+            TL_LOG_WARN << "the directory's schema is not readable, values are read as text:" << where;
+        }
+        return Outcome();
     }
 };
 
@@ -412,7 +421,8 @@ long LdapDirectory::Search(const QString &base, const QString &filter, const QSt
     for (const Entry &entry : found) {
         ADRow row;
         for (const auto &attribute : entry.attributes) {
-            const int type = valueTypes.valueTypeOf(attribute.first);
+            const int type = valueTypes.isEmpty() ? ValueTypeOfUntypedValues(attribute.second)
+                                                  : valueTypes.valueTypeOf(attribute.first);
             QStringList values;
             // Only strings are read as text; the rest is skipped unread.
             if (IsStringValueType(type)) {

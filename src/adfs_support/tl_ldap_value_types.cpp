@@ -2,6 +2,8 @@
 
 #include <ldap_schema.h>
 
+#include <algorithm>
+
 namespace tolvaren::adfs {
 
 namespace {
@@ -32,6 +34,20 @@ int ValueTypeOfSyntax(const QString &syntaxOid, const QString &equality)
     if (type == 3 && equality.startsWith(QLatin1String("caseExact"), Qt::CaseInsensitive))
         return 2;
     return type;
+}
+
+int ValueTypeOfUntypedValues(const QByteArrayList &values)
+{
+    // Text is UTF-8 without control characters; octets (a security
+    // identifier, a GUID) rarely are.
+    const auto isText = [](const QByteArray &value) {
+        if (QString::fromUtf8(value).toUtf8() != value)
+            return false;
+        return std::none_of(value.cbegin(), value.cend(), [](char c) {
+            return uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+        });
+    };
+    return std::all_of(values.cbegin(), values.cend(), isText) ? 3 : 0;
 }
 
 AttributeValueTypes::AttributeValueTypes(const QByteArrayList &attributeTypeDefinitions)

@@ -13,6 +13,10 @@ namespace tolvaren::adfs {
 // security descriptors, ...) is 0.
 int ValueTypeOfSyntax(const QString &syntaxOid, const QString &equality);
 
+// The value type of values whose syntax is unknown (the schema could not be
+// read): a case-ignore string (3) when every value is text, else 0.
+int ValueTypeOfUntypedValues(const QByteArrayList &values);
+
 // The value types of a server's attributes, read from the attributeTypes of
 // its schema entry. Names are looked up as LDAP compares them, ignoring case.
 class AttributeValueTypes
@@ -21,6 +25,8 @@ public:
     explicit AttributeValueTypes(const QByteArrayList &attributeTypeDefinitions);
     // 0 for an attribute the schema does not define.
     int valueTypeOf(const QString &attribute) const;
+    // Whether no definition was read: the types are unknown.
+    bool isEmpty() const { return m_definitions.isEmpty(); }
 
 private:
     struct Definition

@@ -16,7 +16,7 @@
 // socket in its own folder, serving the test domain: a root DSE with its
 // naming context, two computer objects and a user, and with a Kerberos realm
 // the user's and the machine's binds by ticket. The naming context is hidden
-// from the realm's "visitor".
+// from the realm's "visitor", the schema from its "auditor".
 class TestDirectoryServer
 {
 public:
@@ -95,6 +95,8 @@ private:
                      "TLSVerifyClient try\n"
                      "access to dn.base=\"\" attrs=defaultNamingContext\n"
                      "  by dn.exact=\"uid=visitor,cn=harbour.example,cn=gssapi,cn=auth\" none by * read\n"
+                     "access to dn.base=\"cn=Subschema\"\n"
+                     "  by dn.exact=\"uid=auditor,cn=harbour.example,cn=gssapi,cn=auth\" search by * read\n"
                      "access to * by * read\n"
                      "database mdb\nsuffix \"DC=harbour,DC=example\"\ndirectory " + dir + "/db\n");
     }

@@ -69,7 +69,7 @@ void TestLdapDirectory::initTestCase()
     QVERIFY2(m_certificates.isValid(), "the openssl program could not make the test certificates");
     QFile stranger(strangerFile());
     QVERIFY(stranger.open(QIODevice::WriteOnly) && stranger.write(m_certificates.stranger().toPem()) > 0);
-    m_realm = std::make_unique<TestKerberosRealm>(QStringList{"alex.moreno", "visitor"});
+    m_realm = std::make_unique<TestKerberosRealm>(QStringList{"alex.moreno", "visitor", "auditor"});
     if (!m_realm->isRunning())
         qWarning("%s: the Kerberos roads are skipped", qPrintable(m_realm->failure()));
     m_server = std::make_unique<TestDirectoryServer>(m_certificates.authority(), m_certificates.server(),
@@ -106,7 +106,9 @@ void TestLdapDirectory::configure(const QString &road)
     const int client = 0;
     ldap_set_option(nullptr, LDAP_OPT_X_TLS_NEWCTX, &client);
 
-    const QString user = road == "kerberos visitor" ? "visitor" : "alex.moreno";
+    const QString user = road.startsWith("kerberos ") && !road.endsWith("keytab") && !road.endsWith("certificate")
+        ? road.section(' ', 1)
+        : "alex.moreno";
     const bool ticket = kerberos && road != "kerberos keytab";
     const QString stock = QStringLiteral(TL_FIXTURES_DIR "/adfs_support/stock_krb5.conf");
     qputenv("KRB5_CONFIG", (kerberos ? m_realm->config() : road == "stock realm" ? stock : kNoFile).toUtf8());
@@ -142,6 +144,12 @@ void TestLdapDirectory::computerGroups_data()
                        "CN=Kiosk PCs,OU=Groups,DC=harbour,DC=example",
                        "CN=Tolvaren Workstations,OU=Groups,DC=harbour,DC=example"}
         << QStringList();
+    QTest::newRow("no readable schema, values read as text")
+        << "kerberos auditor" << true << "cn=WS-042" + kDomain
+        << QStringList{"CN=Front Office PCs,OU=Groups,DC=harbour,DC=example",
+                       "CN=Kiosk PCs,OU=Groups,DC=harbour,DC=example",
+                       "CN=Tolvaren Workstations,OU=Groups,DC=harbour,DC=example"}
+        << QStringList{"schema", "values are read as text"};
     QTest::newRow("no readable naming context") << "kerberos visitor" << true << "" << QStringList() << QStringList();
     QTest::newRow("ldaps, client certificate") << "ldaps" << true << host << hostGroups << QStringList();
     QTest::newRow("StartTLS, client certificate") << "StartTLS" << true << host << hostGroups << QStringList();
@@ -189,6 +197,10 @@ void TestLdapDirectory::userInformation_data()
     QTest::newRow("user of the ticket") << "kerberos" << QStringList{"mail"}
                                         << QStringList{"mail:single", "memberOf:multi"};
     QTest::newRow("outside any domain") << "outside" << QStringList{"mail"} << QStringList();
+    // Without the schema what reads as text is text: a number too, not the
+    // octets of a security identifier.
+    QTest::newRow("no readable schema") << "kerberos auditor" << QStringList{"mail", "logonCount", "objectSid"}
+                                        << QStringList{"logonCount:single", "mail:single", "memberOf:single"};
 }
 
 void TestLdapDirectory::userInformation()
@@ -200,12 +212,15 @@ void TestLdapDirectory::userInformation()
     SetADDirectory(std::make_unique<LdapDirectory>());
     const ADUserInfoMap map = GetADUserInformations(attributes);
     QCOMPARE(DescribedAttributes(map), expected);
+    const bool auditor = road == "kerberos auditor";
     if (map.contains("memberOf"))
         QCOMPARE(map["memberOf"].values,
-                 (QStringList{"CN=Teachers,OU=Groups,DC=harbour,DC=example",
-                              "CN=Tolvaren Users,OU=Groups,DC=harbour,DC=example"}));
+                 (auditor ? QStringList{"CN=Auditors,OU=Groups,DC=harbour,DC=example"}
+                          : QStringList{"CN=Teachers,OU=Groups,DC=harbour,DC=example",
+                                        "CN=Tolvaren Users,OU=Groups,DC=harbour,DC=example"}));
     if (map.contains("mail"))
-        QCOMPARE(map["mail"].values, QStringList{"alex.moreno@harbour.example"});
+        QCOMPARE(map["mail"].values,
+                 QStringList{auditor ? "audit@harbour.example" : "alex.moreno@harbour.example"});
 }
 
 void TestLdapDirectory::aSilentServerIsADirectoryFailure()
