@@ -5,6 +5,7 @@
 #include "tl_kerberos_identity.h"
 #include "tl_ldap_value_types.h"
 #include "tl_log_line.h"
+#include "tl_ranged_values.h"
 
 #include <QSysInfo>
 
@@ -14,6 +15,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -155,6 +157,75 @@ QByteArrayList valuesOf(const Entry &entry, const QString &attribute)
             return column.second;
     }
     return QByteArrayList();
+}
+
+// A very long attribute comes in ranges ("memberOf;range=0-1499"): the rest
+// of each is asked for, and the attribute then stands whole under its name.
+Outcome completeRanges(LDAP *ld, Entry *entry, milliseconds limit)
+{
+    for (auto &attribute : entry->attributes) {
+        QStringList options = attribute.first.split(QLatin1Char(';'));
+        const auto rangeOption = std::find_if(options.begin(), options.end(), [](const QString &option) {
+            return ParseRangeOption(option).has_value();
+        });
+        if (rangeOption == options.end())
+            continue;
+        const ValueRange range = *ParseRangeOption(*rangeOption);
+        options.erase(rangeOption);
+        const QString name = options.join(QLatin1Char(';'));
+        const QString step = QStringLiteral("ranges of %1 at %2").arg(name, entry->distinguishedName);
+        Outcome failed;
+        QString problem;
+        const bool whole = CollectRemainingRanges(
+            name, range, &attribute.second,
+            [&](const QString &description, AttributeAnswer *answer, QString *why) {
+                QList<Entry> again;
+                failed = searchEntries(ld, step, entry->distinguishedName, LDAP_SCOPE_BASE,
+                                       QStringLiteral("(objectClass=*)"), {description}, limit, &again);
+                if (failed.code != LDAP_SUCCESS) {
+                    *why = failed.text;
+                    return false;
+                }
+                if (!again.isEmpty())
+                    *answer = again.first().attributes;
+                return true;
+            },
+            &problem);
+        if (!whole)
+            return failed.code != LDAP_SUCCESS ? failed : Outcome{LDAP_PROTOCOL_ERROR, step, problem};
+        attribute.first = name;
+    }
+    return Outcome();
+}
+
+// The names an attribute the server sent answers under: each name asked for
+// that names the same attribute type (letter case, schema aliases and OID
+// aside), with the description's options after it; the server's own where
+// none was asked for by name.
+QStringList columnNames(const AttributeValueTypes &types, const QStringList &asked, const QString &description)
+{
+    const QString name = description.section(QLatin1Char(';'), 0, 0);
+    const QString options = description.mid(name.size());
+    QStringList names;
+    for (const QString &each : asked) {
+        if (types.sameAttribute(each, name) && !names.contains(each + options))
+            names << each + options;
+    }
+    return names.isEmpty() ? QStringList{description} : names;
+}
+
+// Names asked for that the schema does not define, once each: the directory
+// answers nothing for them.
+void logUnknownAttributes(const AttributeValueTypes &types, const QStringList &asked)
+{
+    QStringList unknown;
+    for (const QString &each : asked) {
+        const bool special = each == QLatin1String("*") || each == QLatin1String("+") || each == QLatin1String("1.1");
+        if (!special && !types.defines(each) && !unknown.contains(each, Qt::CaseInsensitive))
+            unknown << each;
+    }
+    for (const QString &each : unknown)
+        TL_LOG_WARN << "the directory does not know the attribute" << each;
 }
 
 // The logged-on user's account name as the domain knows it: without the
@@ -413,11 +484,16 @@ long LdapDirectory::Search(const QString &base, const QString &filter, const QSt
         const Outcome types = session.readValueTypes(limit);
         if (types.code != LDAP_SUCCESS)
             return types;
-        return searchEntries(session.ld, step, base, LDAP_SCOPE_SUBTREE, filter, attributes, limit, &found);
+        Outcome outcome = searchEntries(session.ld, step, base, LDAP_SCOPE_SUBTREE, filter, attributes, limit, &found);
+        for (auto entry = found.begin(); entry != found.end() && outcome.code == LDAP_SUCCESS; ++entry)
+            outcome = completeRanges(session.ld, &*entry, limit);
+        return outcome;
     });
     if (code != LDAP_SUCCESS)
         return code;
     const AttributeValueTypes &valueTypes = *m_session->valueTypes;
+    if (!valueTypes.isEmpty())
+        logUnknownAttributes(valueTypes, attributes);
     for (const Entry &entry : found) {
         ADRow row;
         for (const auto &attribute : entry.attributes) {
@@ -429,7 +505,8 @@ long LdapDirectory::Search(const QString &base, const QString &filter, const QSt
                 for (const QByteArray &value : attribute.second)
                     values << QString::fromUtf8(value);
             }
-            row.append({attribute.first, type, values});
+            for (const QString &name : columnNames(valueTypes, attributes, attribute.first))
+                row.append({name, type, values});
         }
         rows->append(row);
     }

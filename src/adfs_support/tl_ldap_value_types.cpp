@@ -6,16 +6,6 @@
 
 namespace tolvaren::adfs {
 
-namespace {
-
-// Attribute options ("memberOf;range=0-1499") do not change the type.
-QString baseName(const QString &attribute)
-{
-    return attribute.section(QLatin1Char(';'), 0, 0).toLower();
-}
-
-} // namespace
-
 int ValueTypeOfSyntax(const QString &syntaxOid, const QString &equality)
 {
     static const QHash<QString, int> kStringSyntaxes = {
@@ -59,13 +49,26 @@ AttributeValueTypes::AttributeValueTypes(const QByteArrayList &attributeTypeDefi
             ldap_str2attributetype(text.constData(), &code, &end, LDAP_SCHEMA_ALLOW_ALL);
         if (!type)
             continue;
-        Definition definition{QString::fromUtf8(type->at_syntax_oid), QString::fromUtf8(type->at_equality_oid),
-                              QString::fromUtf8(type->at_sup_oid).toLower()};
+        Definition definition{QString::fromUtf8(type->at_oid), QString::fromUtf8(type->at_syntax_oid),
+                              QString::fromUtf8(type->at_equality_oid), QString::fromUtf8(type->at_sup_oid).toLower()};
         m_definitions.insert(QString::fromUtf8(type->at_oid), definition);
         for (char **name = type->at_names; name && *name; ++name)
             m_definitions.insert(QString::fromUtf8(*name).toLower(), definition);
         ldap_attributetype_free(type);
     }
+}
+
+// Attribute options ("memberOf;range=0-1499") do not change the type.
+QString AttributeValueTypes::baseName(const QString &attribute)
+{
+    return attribute.section(QLatin1Char(';'), 0, 0).toLower();
+}
+
+QString AttributeValueTypes::identity(const QString &attribute) const
+{
+    const QString name = baseName(attribute);
+    const Definition *definition = find(name);
+    return definition ? definition->oid : name;
 }
 
 const AttributeValueTypes::Definition *AttributeValueTypes::find(const QString &nameOrOid) const

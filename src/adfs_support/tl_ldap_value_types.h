@@ -27,15 +27,26 @@ public:
     int valueTypeOf(const QString &attribute) const;
     // Whether no definition was read: the types are unknown.
     bool isEmpty() const { return m_definitions.isEmpty(); }
+    // Whether the schema defines the attribute (by a name or its OID).
+    bool defines(const QString &attribute) const { return find(baseName(attribute)) != nullptr; }
+    // Whether two attribute descriptions name the same attribute type, as
+    // LDAP compares them: letter case aside, a name, its schema aliases and
+    // its OID alike, options apart.
+    bool sameAttribute(const QString &one, const QString &other) const { return identity(one) == identity(other); }
 
 private:
     struct Definition
     {
+        QString oid;
         QString syntax;
         QString equality;
         QString superior;
     };
     const Definition *find(const QString &nameOrOid) const;
+    // The name without its options, in lower case.
+    static QString baseName(const QString &attribute);
+    // The OID of a defined attribute, else its lower-case name.
+    QString identity(const QString &attribute) const;
 
     QHash<QString, Definition> m_definitions; // by lower-case name and OID
 };

@@ -188,6 +188,9 @@ void TestLdapDirectory::userInformation_data()
     QTest::newRow("number, octets and time left out") << "socket"
                                                       << QStringList{"logonCount", "objectSid", "whenCreated"}
                                                       << QStringList{"memberOf:multi"};
+    QTest::newRow("names as LDAP compares them")
+        << "socket" << QStringList{"MAIL", "rfc822Mailbox", "proxyaddresses"}
+        << QStringList{"MAIL:single", "memberOf:multi", "proxyaddresses:multi", "rfc822Mailbox:single"};
     QTest::newRow("memberOf not asked twice") << "socket" << QStringList{"memberOf", "mail"}
                                               << QStringList{"mail:single", "memberOf:multi"};
     QTest::newRow("every string attribute")
@@ -218,9 +221,11 @@ void TestLdapDirectory::userInformation()
                  (auditor ? QStringList{"CN=Auditors,OU=Groups,DC=harbour,DC=example"}
                           : QStringList{"CN=Teachers,OU=Groups,DC=harbour,DC=example",
                                         "CN=Tolvaren Users,OU=Groups,DC=harbour,DC=example"}));
-    if (map.contains("mail"))
-        QCOMPARE(map["mail"].values,
-                 QStringList{auditor ? "audit@harbour.example" : "alex.moreno@harbour.example"});
+    for (const QString &mail : {"mail", "MAIL", "rfc822Mailbox"}) {
+        if (map.contains(mail))
+            QCOMPARE(map[mail].values,
+                     QStringList{auditor ? "audit@harbour.example" : "alex.moreno@harbour.example"});
+    }
 }
 
 void TestLdapDirectory::aSilentServerIsADirectoryFailure()

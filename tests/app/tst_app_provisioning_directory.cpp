@@ -80,6 +80,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("switches");
         QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<QStringList>("logged"); // fragments of a line written once, where one is
 
         const QString host = TestDirectoryServer::hostAccount();
         QTest::newRow("by the computer's groups")
@@ -88,7 +89,8 @@ private slots:
                            {"computer_name", host},
                            {"computer_dn", "cn=" + host + ",OU=Workstations,DC=harbour,DC=example"},
                            {"memberof", QJsonArray{"CN=Tolvaren Workstations,OU=Groups,DC=harbour,DC=example",
-                                                   "CN=Front Office PCs,OU=Groups,DC=harbour,DC=example"}}};
+                                                   "CN=Front Office PCs,OU=Groups,DC=harbour,DC=example"}}}
+            << QStringList();
         QTest::newRow("by the user's attributes")
             << QStringList{"-type=2", "-auto_login_group=Tolvaren Users",
                            R"(-parse_fields={"email":"mail","aliases":"proxyAddresses","logons":"logonCount"})"}
@@ -96,13 +98,25 @@ private slots:
                            {"memberof", QJsonArray{"CN=Teachers,OU=Groups,DC=harbour,DC=example",
                                                    "CN=Tolvaren Users,OU=Groups,DC=harbour,DC=example"}},
                            {"email", "alex.moreno@harbour.example"},
-                           {"aliases", QJsonArray{"smtp:alex@harbour.example", "smtp:am@harbour.example"}}};
+                           {"aliases", QJsonArray{"smtp:alex@harbour.example", "smtp:am@harbour.example"}}}
+            << QStringList();
+        // The server answers "mail" for both; a name it does not know is said.
+        QTest::newRow("attribute names as the directory compares them")
+            << QStringList{"-type=2", R"(-parse_fields={"email":"MAIL","alias":"rfc822Mailbox","misspelt":"emial"})"}
+            << QJsonObject{{"customer_id", "cust-17"},
+                           {"memberof", QJsonArray{"CN=Teachers,OU=Groups,DC=harbour,DC=example",
+                                                   "CN=Tolvaren Users,OU=Groups,DC=harbour,DC=example"}},
+                           {"email", "alex.moreno@harbour.example"},
+                           {"alias", "alex.moreno@harbour.example"}}
+            << QStringList{"the directory does not know the attribute", "emial"};
     }
 
     void theServiceGetsWhatTheDirectorySays()
     {
         QFETCH(QStringList, switches);
         QFETCH(QJsonObject, body);
+        QFETCH(QStringList, logged);
+        LogCapture log;
         LoopbackHttpsServer service(m_certificates.server(), m_certificates.serverKey());
         service.replyBody = QJsonDocument(QJsonObject{{"result_code", 1}, {"account", "alex.moreno"},
                                                       {"password", "Harbour-Demo-2024"}})
@@ -117,6 +131,8 @@ private slots:
             QJsonDocument::fromJson(m_standIn.requestTextsOf(QStringLiteral("Login")).last().toUtf8()).object();
         QCOMPARE(login.value("user").toString(), QStringLiteral("alex.moreno"));
         QVERIFY(m_app->IsAutoAccountLogin());
+        if (!logged.isEmpty())
+            QVERIFY2(log.matching(logged).size() == 1, qPrintable(log.lines().join('\n')));
     }
 
     // Every reply of the directory comes late: each step keeps well within
