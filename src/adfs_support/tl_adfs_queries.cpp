@@ -2,6 +2,7 @@
 
 #include "tl_bounded_call.h"
 #include "tl_log_line.h"
+#include "tl_text_for_log.h"
 
 #include <ldap.h>
 
@@ -48,7 +49,7 @@ ADUserInfoMap userInformationsOf(ADDirectory &directory, const QStringList &attr
     TL_LOG_INFO << "GetADUserInformations: [";
     TL_LOG_INFO << "filters: [";
     for (const QString &attribute : attributes)
-        TL_LOG_INFO << attribute << " ";
+        TL_LOG_INFO << CutForLog(attribute) << " ";
     TL_LOG_INFO << "\n]";
 
     long code = directory.OpenRootDse();
@@ -173,7 +174,7 @@ bool GetADUserInfoMap(ADSearch *search, const QStringList &attributes, ADUserInf
         return false;
     for (const ADRow &row : rows) {
         for (const ADColumn &column : row) {
-            TL_LOG_INFO << "pszColumn: " << column.name;
+            TL_LOG_INFO << "pszColumn: " << CutForLog(column.name);
             if (!IsStringValueType(column.value_type))
                 continue;
             ADUserInfo info;
@@ -183,9 +184,12 @@ bool GetADUserInfoMap(ADSearch *search, const QStringList &attributes, ADUserInf
                 // Stopping at the first missing value keeps what came before it.
                 if (column.values.at(i).isNull())
                     break;
-                TL_LOG_INFO << "value[" << i << "] " << column.values.at(i);
+                if (i < kLoggedItems)
+                    TL_LOG_INFO << "value[" << i << "] " << CutForLog(column.values.at(i));
                 info.values << column.values.at(i);
             }
+            if (info.values.size() > kLoggedItems)
+                TL_LOG_INFO << "values:" << MoreForLog(kLoggedItems, info.values.size());
             map->insert(column.name, info);
             TL_LOG_INFO << "----------------------";
         }

@@ -15,6 +15,8 @@
 #include <QSslConfiguration>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace provisioning {
 
 QString ComputerNameFromDn(const QString &distinguishedName)
@@ -31,12 +33,31 @@ QString ComputerNameFromDn(const QString &distinguishedName)
 
 QString FirstGroupContaining(const QStringList &groups, const QString &filter)
 {
+    int looked = 0;
+    QString found;
     for (const QString &group : groups) {
-        TL_LOG_INFO << group;
-        if (group.contains(filter))
-            return group;
+        if (++looked <= kLoggedItems)
+            TL_LOG_INFO << CutForLog(group);
+        if (group.contains(filter)) {
+            found = group;
+            break;
+        }
     }
-    return QString();
+    if (looked > kLoggedItems)
+        TL_LOG_INFO << "groups looked at:" << MoreForLog(kLoggedItems, looked);
+    return found;
+}
+
+QString BodyForLog(const QJsonObject &body)
+{
+    QStringList keys;
+    for (auto it = body.constBegin(); it != body.constEnd(); ++it) {
+        keys << (it.value().isArray() ? QStringLiteral("%1 (%2 values)").arg(it.key()).arg(it.value().toArray().size())
+                                      : it.key());
+    }
+    return QStringLiteral("request body: %1 bytes: %2")
+        .arg(QJsonDocument(body).toJson(QJsonDocument::Compact).size())
+        .arg(keys.join(QStringLiteral(", ")));
 }
 
 QJsonObject ComputerRequestBody(const QString &customerId, const QString &computerName,
@@ -56,7 +77,7 @@ QMap<QString, QString> ParseFieldMap(const QString &parseFields)
     const QJsonObject object = QJsonDocument::fromJson(parseFields.toUtf8()).object();
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         fieldMap.insert(it.key(), it.value().toString());
-        TL_LOG_INFO << it.key() << it.value().toString();
+        TL_LOG_INFO << CutForLog(it.key()) << CutForLog(it.value().toString());
     }
     TL_LOG_INFO << "attributes:" << fieldMap.size();
     return fieldMap;
@@ -73,7 +94,7 @@ QJsonObject UserRequestBody(const QString &customerId, const QMap<QString, QStri
         if (!answer.contains(it.value()))
             continue;
         const tolvaren::adfs::ADUserInfo &info = answer[it.value()];
-        TL_LOG_INFO << it.key() << it.value();
+        TL_LOG_INFO << CutForLog(it.key()) << CutForLog(it.value());
         if (info.multi_valued)
             body.insert(it.key(), QJsonArray::fromStringList(info.values));
         else
@@ -127,7 +148,7 @@ void TLAutoAccountProvisioning::onComputerGroups(const tolvaren::adfs::ADCompute
         emit SigFallback();
         return;
     }
-    TL_LOG_INFO << answer.computer_dn;
+    TL_LOG_INFO << CutForLog(answer.computer_dn);
     const QString computerName = ComputerNameFromDn(answer.computer_dn);
     bool valid = !computerName.isEmpty();
     if (valid && !customer_group.isEmpty())
@@ -138,7 +159,7 @@ void TLAutoAccountProvisioning::onComputerGroups(const tolvaren::adfs::ADCompute
         return;
     }
     const QJsonObject body = ComputerRequestBody(customer_id, computerName, answer.computer_dn, answer.groups);
-    TL_LOG_INFO << QJsonDocument(body).toJson(QJsonDocument::Compact);
+    TL_LOG_INFO << BodyForLog(body);
     post(api_url, body);
 }
 
@@ -163,14 +184,12 @@ void TLAutoAccountProvisioning::onUserInformations(const tolvaren::adfs::ADUserI
                                                    const QString &customer_id, const QString &customer_group,
                                                    const QString &api_url)
 {
-    bool matched = false;
-    for (const QString &group : answer.value(QStringLiteral("memberOf")).values) {
-        TL_LOG_INFO << group;
-        if (group.contains(customer_group))
-            matched = true;
-    }
+    // The directory's answer logged each group as it read it.
+    const QStringList groups = answer.value(QStringLiteral("memberOf")).values;
+    const bool matched = std::any_of(groups.cbegin(), groups.cend(),
+                                     [&](const QString &group) { return group.contains(customer_group); });
     const QJsonObject body = UserRequestBody(customer_id, fieldMap, answer);
-    TL_LOG_INFO << QJsonDocument(body).toJson(QJsonDocument::Compact);
+    TL_LOG_INFO << BodyForLog(body);
     if (!customer_group.isEmpty() && !matched) {
         TL_LOG_INFO << "load from local.No custom group:" << customer_group;
         emit SigFallback();

@@ -33,6 +33,9 @@ QJsonObject ComputerRequestBody(const QString &customerId, const QString &comput
 QMap<QString, QString> ParseFieldMap(const QString &parseFields);
 QJsonObject UserRequestBody(const QString &customerId, const QMap<QString, QString> &fieldMap,
                             const tolvaren::adfs::ADUserInfoMap &answer);
+// The body as the log shows it: its size and keys, with the number of
+// values of each list; the values were logged where they were read.
+QString BodyForLog(const QJsonObject &body);
 ProvisioningReply ParseReply(const QByteArray &body);
 } // namespace provisioning
 

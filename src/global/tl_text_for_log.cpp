@@ -28,3 +28,8 @@ QStringList RedactedForLog(const QStringList &texts)
         redacted.append(RedactedForLog(text));
     return redacted;
 }
+
+QString MoreForLog(int shown, int total)
+{
+    return QStringLiteral("... %1 more, %2 in all").arg(total - shown).arg(total);
+}

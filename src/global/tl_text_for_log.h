@@ -15,3 +15,9 @@ QString CutForLog(const QString &text);
 // texts cut. Other texts pass unchanged.
 QString RedactedForLog(const QString &text);
 QStringList RedactedForLog(const QStringList &texts);
+
+// How many items of a list the log shows one by one; the rest are counted.
+constexpr int kLoggedItems = 20;
+// What follows the items shown of a longer list: how many more, and how
+// many in all.
+QString MoreForLog(int shown, int total);

@@ -17,6 +17,11 @@ public:
         if (file.open(QIODevice::ReadOnly))
             m_scenario = QJsonDocument::fromJson(file.readAll()).object().value(scenario).toObject();
     }
+    // A scenario of the fixture's form that a test builds itself.
+    explicit FixtureDirectory(const QJsonObject &scenario)
+        : m_scenario(scenario)
+    {
+    }
 
     long OpenRootDse() override { return m_scenario.value("root_dse_fails").toBool() ? kFailed : 0; }
     void CloseRootDse() override {}

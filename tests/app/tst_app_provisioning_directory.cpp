@@ -1,5 +1,6 @@
 #include "tl_app_test_environment.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_fixture_directory.h"
 #include "tl_fresh_app.h"
 #include "tl_ldap_directory.h"
 #include "tl_log_capture.h"
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <ldap.h>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -177,6 +180,54 @@ private slots:
         const auto *icon = TLTrayIcon::GetInstance()->findChild<QSystemTrayIcon *>();
         QVERIFY(icon && icon->isVisible());
         QVERIFY(!m_app->LoginWidget());
+    }
+
+    // What a start writes of long values and long lists: each value once,
+    // cut with its full size named, and text as text.
+    void theStartLogsEachValueOnceAndCut_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QString>("value"); // in one line of the log
+        QTest::addColumn<QStringList>("sizes"); // each named in one line
+        QTest::newRow("a computer in 3,001 groups")
+            << QStringList{"-type=1", "-auto_login_group=Group 3000,"} << "CN=Group 0,"
+            << QStringList{"3001 in all", "memberof (3001 values)"};
+        QTest::newRow("a user's value of 64 KB") << QStringList{"-type=2", R"(-parse_fields={"note":"info"})"}
+                                                 << "Zoë Ødegård" << QStringList{"(65536 characters)", "3001 in all"};
+    }
+    void theStartLogsEachValueOnceAndCut()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(QString, value);
+        QFETCH(QStringList, sizes);
+        QJsonArray groups;
+        for (int i = 0; i < 3001; ++i)
+            groups << QStringLiteral("CN=Group %1,OU=Groups,DC=harbour,DC=example").arg(i);
+        const QJsonObject memberOf{{"name", "memberOf"}, {"type", 1}, {"values", groups}};
+        const QString computer = "CN=WS-042,OU=Workstations,DC=harbour,DC=example";
+        const QString user = "CN=Zoe,OU=Staff,DC=harbour,DC=example";
+        const QJsonObject note{{"name", "info"}, {"type", 3}, {"values", QJsonArray{value.repeated(6000).left(65536)}}};
+        tolvaren::adfs::SetADDirectory(std::make_shared<FixtureDirectory>(QJsonObject{
+            {"default_naming_context", "DC=harbour,DC=example"},
+            {"computer_dn", computer},
+            {"user_dn", user},
+            {"entries", QJsonObject{{computer, QJsonArray{QJsonArray{memberOf}}},
+                                    {user, QJsonArray{QJsonArray{note, memberOf}}}}}}));
+        LoopbackHttpsServer service(m_certificates.server(), m_certificates.serverKey());
+        LogCapture log;
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp(switches << "-customer_id=cust-17" << "-api_address=" + service.address()));
+        QTRY_COMPARE_WITH_TIMEOUT(service.receivedBodies.size(), 1, 60000);
+
+        const QStringList lines = log.lines();
+        const int longest = std::max_element(lines.cbegin(), lines.cend(), [](const QString &a, const QString &b) {
+                                return a.size() < b.size();
+                            })->size();
+        QVERIFY2(longest < 1000, qPrintable(QString::number(longest)));
+        QCOMPARE(lines.filter(value).size(), 1);
+        QVERIFY(lines.filter("OU=Groups").size() <= 25);
+        for (const QString &size : sizes)
+            QVERIFY2(lines.filter(size).size() == 1, qPrintable(size));
+        QVERIFY(lines.filter("\\x").isEmpty());
     }
 };
 
