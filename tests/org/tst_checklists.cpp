@@ -103,7 +103,6 @@ private slots:
     void syncDownloadsAndReloads();
     void aDownloadInCrisisModeShowsTheWholeTreeAndStaysInIt();
     void aDownloadThatNeverEndsStopsAfterAWait();
-    void anAutomaticDownloadThatNeverEndsStopsAfterAWait();
     void cleanupTestCase();
 
 private:
@@ -590,24 +589,6 @@ void TestChecklists::aDownloadThatNeverEndsStopsAfterAWait()
     QCOMPARE(bar->Text(), bar->updateText);
     window->onItemClicked(Find(window->Ui()->Tree(), {"Classroom Teacher", "Lockdown", "Secure"}));
     QCOMPARE(Rows(window).size(), 2);
-}
-
-// A download the library started by itself ends the same way.
-void TestChecklists::anAutomaticDownloadThatNeverEndsStopsAfterAWait()
-{
-    Checklist *window = OpenLeaf({"Classroom Teacher", "Lockdown", "Hold", "Administration"});
-    QVERIFY(window);
-    UI_Sync *bar = window->Ui()->SyncBar();
-    QSignalSpy arrived(BLLController::GetInstance(), &BLLController::SigCallbackEmgAutoDownloadingNotify);
-    m_standIn.inject(266, {R"({"auto_downloading_checklists":true})"});
-    // Emitted on the stand-in's thread, maybe before a wait would start.
-    QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, 30000);
-    QTRY_VERIFY(!bar->IsIdle());
-    QVERIFY(window->DownloadWaitTimer()->isActive());
-    QCOMPARE(BoxesAfterTheDownloadWait(window),
-             QStringList{"Notification: Network unavailable, please check your network settings."});
-    QVERIFY(bar->IsIdle());
-    QVERIFY(bar->isVisible());
 }
 
 QTEST_MAIN(TestChecklists)

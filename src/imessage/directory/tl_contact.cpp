@@ -675,10 +675,8 @@ void TLContact::onDownXmlF()
 
 void TLContact::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
 {
-    if (tag.auto_downloading_internal_contact) {
+    if (tag.auto_downloading_internal_contact)
         syncBar->SetSyncState(true);
-        TLInternalContactMembers::GetInstance()->AwaitDownloadEnd();
-    }
 }
 
 TLContactframe::TLContactframe(QWidget *parent, int pickerMode)

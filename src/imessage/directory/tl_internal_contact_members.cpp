@@ -73,11 +73,6 @@ void TLInternalContactMembers::StartLoadMembers()
     loadThread->start(QThread::InheritPriority);
 }
 
-void TLInternalContactMembers::AwaitDownloadEnd()
-{
-    downloadWait->Begin();
-}
-
 bool TLInternalContactMembers::IsWalking() const
 {
     return loadThread && loadThread->isRunning();

@@ -48,9 +48,6 @@ public:
     // a failed download once a bounded wait has passed. False when the
     // library did not take the request: no end comes then.
     bool StartDownloadMembers();
-    // A download the library started by itself that a view shows as running
-    // ends as the others do: reported, or failed after the bounded wait.
-    void AwaitDownloadEnd();
     TLDownloadWait *DownloadWaitTimer() const { return downloadWait; }
     // The walk itself; runs on the worker thread.
     void loadMembers();

@@ -481,10 +481,8 @@ void OrgSendAlert::onSyncDir()
 
 void OrgSendAlert::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
 {
-    if (tag.auto_downloading_internal_contact) {
+    if (tag.auto_downloading_internal_contact)
         ui->syncBar->SetSyncState(true);
-        TLInternalContactMembers::GetInstance()->AwaitDownloadEnd();
-    }
 }
 
 void OrgSendAlert::onDirInitSuccess()

@@ -253,18 +253,14 @@ void Checklist::onEmgChecklistUpdateInfo()
 
 void Checklist::onDownloadAllEmergencyData()
 {
-    if (!ui_->SyncBar()->isHidden()) {
+    if (!ui_->SyncBar()->isHidden())
         ui_->SyncBar()->SetSyncState(true);
-        downloadWait_->Begin();
-    }
 }
 
 void Checklist::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
 {
-    if (tag.auto_downloading_checklists) {
+    if (tag.auto_downloading_checklists)
         ui_->SyncBar()->SetSyncState(true);
-        downloadWait_->Begin();
-    }
 }
 
 bool Checklist::HasCrisisType(const QString &key)

@@ -193,16 +193,12 @@ void ContactInter::onDownloadAllEmergencyData()
 {
     BllGetInternalContactorStructOut state;
     BLLController::GetInstance()->BllGetInternalContactor(&state);
-    if (state.is_updata) {
+    if (state.is_updata)
         ui->syncBar->SetSyncState(true);
-        TLInternalContactMembers::GetInstance()->AwaitDownloadEnd();
-    }
 }
 
 void ContactInter::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
 {
-    if (tag.auto_downloading_internal_contact) {
+    if (tag.auto_downloading_internal_contact)
         ui->syncBar->SetSyncState(true);
-        TLInternalContactMembers::GetInstance()->AwaitDownloadEnd();
-    }
 }

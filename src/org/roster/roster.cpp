@@ -579,18 +579,14 @@ void Roster::onDownloadRosterUpdate()
 
 void Roster::onCallbackEmgAutoDownloadingNotify(BllEmgAutoDownloadingNotifyStructOut tag)
 {
-    if (tag.auto_downloading_roster) {
+    if (tag.auto_downloading_roster)
         ui_->syncBar->SetSyncState(true);
-        download_wait_->Begin();
-    }
 }
 
 void Roster::onDownloadAllEmergencyData()
 {
-    if (!ui_->syncBar->isHidden()) {
+    if (!ui_->syncBar->isHidden())
         ui_->syncBar->SetSyncState(true);
-        download_wait_->Begin();
-    }
 }
 
 void Roster::onMyAccountInfo()

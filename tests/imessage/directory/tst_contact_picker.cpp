@@ -449,7 +449,6 @@ void TestContactPicker::syncDownloadsAndRebuilds()
     // While the library downloads by itself the bar shows it.
     m_standIn.inject(266, {R"({"auto_downloading_internal_contact":true})"});
     QVERIFY(QTest::qWaitFor([&] { return !picker.SyncBar()->IsIdle(); }, 30000));
-    TLInternalContactMembers::GetInstance()->DownloadWaitTimer()->stop();
 }
 
 // The guide a synchronisation brings up belongs to the window the user
