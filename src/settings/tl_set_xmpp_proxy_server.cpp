@@ -15,12 +15,26 @@ TLSetXmppProxyServer *TLSetXmppProxyServer::GetInstance()
 
 void TLSetXmppProxyServer::SetProxyConfig(const BllSetProxyConfigStructIn &config)
 {
+    CancelPendingLookUp();
     m_pending = config;
-    QHostInfo::lookupHost(config.proxy_domain, this, SLOT(OnLookedUp(QHostInfo)));
+    m_lookupId = m_lookUp ? m_lookUp(config.proxy_domain)
+                          : QHostInfo::lookupHost(config.proxy_domain, this, SLOT(OnLookedUp(QHostInfo)));
+}
+
+void TLSetXmppProxyServer::CancelPendingLookUp()
+{
+    if (m_lookupId < 0)
+        return;
+    QHostInfo::abortHostLookup(m_lookupId);
+    m_lookupId = -1;
 }
 
 void TLSetXmppProxyServer::OnLookedUp(const QHostInfo &host)
 {
+    // An answer already on its way when its look-up was given up.
+    if (host.lookupId() != m_lookupId)
+        return;
+    m_lookupId = -1;
     if (host.error() != QHostInfo::NoError) {
         TL_LOG_INFO << "Lookup failed:" << host.errorString();
         m_pending.proxy_ip.clear();
@@ -37,6 +51,7 @@ void ApplyProxyServerSettings(const ProxyServerSettings &proxy)
                 << proxy.host_name << proxy.port << "is_use_authentication" << proxy.is_use_authentication;
     if (proxy.select_proxy_type == 0) {
         QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        TLSetXmppProxyServer::GetInstance()->CancelPendingLookUp();
         BLLController::GetInstance()->BllSetProxyConfig(BllSetProxyConfigStructIn());
         return;
     }

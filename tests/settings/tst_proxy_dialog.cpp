@@ -18,8 +18,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHostInfo>
 #include <QNetworkProxy>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSslConfiguration>
 #include <QtTest>
@@ -396,6 +398,48 @@ private slots:
         QCOMPARE(config.value("proxy_password").toString(), QStringLiteral("s3cret"));
         QCOMPARE(!log.matching({"Lookup failed:"}).isEmpty(), lookupFails);
         QVERIFY(log.matching({"s3cret"}).isEmpty());
+    }
+
+    // The user saves a manual proxy and, before its host name has been looked
+    // up, another choice: the library ends on the newer choice alone, never on
+    // the proxy the client no longer uses, nor on the other host's address.
+    void aNewChoiceCancelsThePendingLookUp_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("direct connection") << 0 << "" << 0 << "";
+        QTest::newRow("another proxy") << 2 << "proxy-b.test" << 1 << "192.0.2.2";
+    }
+
+    void aNewChoiceCancelsThePendingLookUp()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, host);
+        const QHash<QString, QString> addresses{{"proxy-a.test", "192.0.2.1"}, {"proxy-b.test", "192.0.2.2"}};
+        // The look-ups stay pending until the test answers them.
+        TLSetXmppProxyServer *lookUps = TLSetXmppProxyServer::GetInstance();
+        QList<QPair<int, QString>> pending;
+        lookUps->SetHostLookUp([&pending](const QString &name) {
+            pending << qMakePair(1000 + pending.size(), name);
+            return pending.last().first;
+        });
+        const auto restore = qScopeGuard([lookUps] { lookUps->SetHostLookUp(nullptr); });
+        save({2, 0, "proxy-a.test", "3128", false, "", ""});
+        save({choice, 0, host, "3128", false, "", ""});
+        // Answered late, the first last.
+        for (auto it = pending.crbegin(); it != pending.crend(); ++it) {
+            QHostInfo answer(it->first);
+            answer.setHostName(it->second);
+            answer.setAddresses({QHostAddress(addresses.value(it->second))});
+            QMetaObject::invokeMethod(lookUps, "OnLookedUp", Q_ARG(QHostInfo, answer));
+        }
+        const QList<QJsonObject> configs = m_client.requests("SetProxyConfig");
+        QCOMPARE(configs.size(), 1);
+        QTEST(configs.first().value("proxy_type").toInt(), "type");
+        QCOMPARE(configs.first().value("proxy_domain").toString(), host);
+        QTEST(configs.first().value("proxy_ip").toString(), "address");
     }
 
     void testConnectionThroughTheProxies_data()
