@@ -1,5 +1,6 @@
 #include "tl_updata_version.h"
 
+#include "tl_file_download.h"
 #include "tl_log_line.h"
 #include "tl_url_for_log.h"
 
@@ -14,7 +15,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -141,17 +141,11 @@ void TLUpdataVersion::onUpdate(QString url, QString ip_url, QString file_path)
 
 void TLUpdataVersion::StartGet(const QString &url)
 {
-    QNetworkRequest request{QUrl(url)};
     const QString scheme = url.section(QLatin1Char(':'), 0, 0);
     TL_LOG_INFO << "scheme:" << scheme;
-    if (scheme == QLatin1String("https")) {
-        QSslConfiguration tls = request.sslConfiguration();
-        tls.setProtocol(QSsl::TlsV1_2OrLater);
-        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        request.setSslConfiguration(tls);
-    } else {
+    if (scheme != QLatin1String("https"))
         TL_LOG_INFO << "QNetworkRequest:" << UrlForLog(QUrl(url));
-    }
+    const QNetworkRequest request = FileDownloadRequest(QUrl(url));
     if (!m_manager) {
         m_manager = new QNetworkAccessManager(this);
         connect(m_manager, &QNetworkAccessManager::finished, this, &TLUpdataVersion::onDownload);
@@ -160,8 +154,14 @@ void TLUpdataVersion::StartGet(const QString &url)
     if (!m_fetchingSignature) {
         connect(m_reply, &QNetworkReply::downloadProgress, this, &TLUpdataVersion::onPercentage);
         connect(m_reply, &QIODevice::readyRead, this, [this] {
-            if (m_reply && m_file && !m_fetchingSignature)
-                m_file->write(m_reply->readAll());
+            if (!m_reply || !m_file || m_fetchingSignature)
+                return;
+            const QByteArray chunk = m_reply->readAll();
+            // A full disk ends the download at once, as a failure.
+            if (m_file->write(chunk) != chunk.size()) {
+                TL_LOG_INFO << "read file error";
+                m_reply->abort();
+            }
         });
     }
     m_lastProgressMs = Now();
@@ -214,14 +214,14 @@ void TLUpdataVersion::onDownload(QNetworkReply *reply)
         onUpdate(m_ipUrl, m_ipUrl, m_filePath);
         return;
     }
-    if (error != QNetworkReply::NoError) {
+    if (!ReplyBroughtFile(reply)) {
         close();
         Finish(false);
         return;
     }
     if (!m_fetchingSignature) {
-        m_file->write(rest);
-        if (!m_file->commit()) {
+        // The save file renames even after a failed flush: checked first.
+        if (m_file->write(rest) != rest.size() || !m_file->flush() || !m_file->commit()) {
             TL_LOG_INFO << "read file error";
             close();
             Finish(false);

@@ -1,12 +1,14 @@
-// The web file download manager against the stand-in's web host: sequence
-// ids, https only, files written whole or the failure reported, the sweep
-// of stalled downloads on an injected clock and the bounded restarts after
-// a host that is not found.
+// The web file download manager against the stand-in's web host and a
+// server of the test's own: sequence ids, https only, redirects, files
+// written whole or the failure reported, the sweep of stalled downloads on
+// an injected clock and the bounded restarts after a host that is not found.
 #include "message_web_view/tl_web_network_access_manager.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_file_size_limit.h"
 #include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
 #include "tl_queue_handled.h"
+#include "tl_scripted_https_server.h"
 #include "tl_web_view_testing.h"
 
 #include <QFile>
@@ -42,6 +44,16 @@ class TstWebDownloads : public QObject
             if (call.at(0).toULongLong() == id)
                 return call.at(1).toBool();
         return false;
+    }
+    static QByteArray Content(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void WriteOld(const QString &path)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old") == 3);
     }
 
 private slots:
@@ -102,6 +114,58 @@ private slots:
                                                                 folder_.filePath("no/such/folder/plan.pdf"), 0, 0);
         QVERIFY(!ResultOf(results, unwritable));
         QVERIFY(log.lines().filter(QStringLiteral("read file error")).size() == 1);
+    }
+
+    // A redirect is followed to https only and a few times; any other reply
+    // than the file's is a failure and leaves the chosen file as it was.
+    void redirects_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("to https") << QByteArray("/moved") << true;
+        QTest::newRow("to plain http") << QByteArray("/insecure") << false;
+        QTest::newRow("in a loop") << QByteArray("/loop") << false;
+        QTest::newRow("without a target") << QByteArray("/nowhere") << false;
+    }
+    void redirects()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(bool, result);
+        ScriptedHttpsServer server(certificates_.server(), certificates_.serverKey());
+        server.script("/file", "the file");
+        const auto redirect = [&server](const QByteArray &from, const QByteArray &to) {
+            ScriptedHttpsServer::Reply reply;
+            reply.status = 302;
+            reply.contentType = "text/html";
+            reply.body = "<html>moved</html>";
+            reply.location = to;
+            server.script(from, reply);
+        };
+        redirect("/moved", server.origin().toUtf8() + "/file");
+        redirect("/insecure", QString(server.origin()).replace("https:", "http:").toUtf8() + "/file");
+        redirect("/loop", "/loop");
+        redirect("/nowhere", QByteArray());
+        const QString target = folder_.filePath(QStringLiteral("redirected"));
+        WriteOld(target);
+        QSignalSpy results(manager_, &TLWebNetworkAccessManager::SigDownloadResult);
+        const quint64 id = manager_->WebNetworkDownLoad(server.origin() + QString::fromUtf8(path), target, 0, 0);
+        QCOMPARE(ResultOf(results, id), result);
+        QCOMPARE(Content(target), result ? QByteArray("the file") : QByteArray("old"));
+    }
+
+    // A disk that fills up during the write: a failure, and the file the
+    // user chose keeps what it held.
+    void aFullDiskFailsAndKeepsTheFile()
+    {
+        const QString target = folder_.filePath(QStringLiteral("full.pdf"));
+        WriteOld(target);
+        QSignalSpy results(manager_, &TLWebNetworkAccessManager::SigDownloadResult);
+        LogCapture log;
+        const FileSizeLimit limit(1024); // the body is past 4 KB
+        const quint64 id = manager_->WebNetworkDownLoad(origin_ + "/group/files/site-plan.pdf", target, 0, 0);
+        QVERIFY(!ResultOf(results, id));
+        QCOMPARE(Content(target), QByteArray("old"));
+        QCOMPARE(log.lines().filter(QStringLiteral("read file error")).size(), 1);
     }
 
     void stalledDownloadsAreCancelledBySweep()

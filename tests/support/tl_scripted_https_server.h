@@ -10,8 +10,9 @@
 #include <QTimer>
 
 // An HTTPS server on the loopback interface whose replies are scripted per
-// path: body, status, delay, no answer at all, a body sent without a length,
-// or a transfer that stops half-way. It keeps every request whole.
+// path: body, status, a redirect's target, delay, no answer at all, a body
+// sent without a length, or a transfer that stops half-way. It keeps every
+// request whole.
 class ScriptedHttpsServer : public QTcpServer
 {
 public:
@@ -24,6 +25,7 @@ public:
         bool answers = true;
         bool withLength = true;
         bool stalls = false; // sends half the body, then nothing
+        QByteArray location; // a redirect's target
     };
     struct Request
     {
@@ -103,6 +105,8 @@ protected:
                     return;
                 QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\nContent-Type: " +
                                   reply.contentType + "\r\nConnection: close\r\n";
+                if (!reply.location.isEmpty())
+                    head += "Location: " + reply.location + "\r\n";
                 if (reply.withLength || reply.stalls)
                     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
                 guarded->write(head + "\r\n");

@@ -3,6 +3,7 @@
 #include "tl_client_version_source.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_file_size_limit.h"
 #include "tl_loopback_https_server.h"
 #include "tl_message_box.h"
 #include "tl_opened_urls.h"
@@ -33,6 +34,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
+
+#include <optional>
 
 namespace {
 
@@ -298,6 +301,10 @@ private slots:
         QTest::newRow("both hosts unknown") << "unknown" << false;
         QTest::newRow("download fails") << "missing" << false;
         QTest::newRow("an address with a query") << "query" << true;
+        QTest::newRow("behind an https redirect") << "moved" << true;
+        QTest::newRow("behind a redirect to plain http") << "insecure" << false;
+        QTest::newRow("a page in place of the package") << "page" << false;
+        QTest::newRow("the disk fills up") << "full" << false;
     }
     void verification()
     {
@@ -324,6 +331,24 @@ private slots:
             url = ipUrl = QStringLiteral("https://no-such-host.invalid/pkg/TolvarenSetup.deb");
         if (kind == QLatin1String("query"))
             url = ipUrl = address + QStringLiteral("?build=612&channel=stable");
+        // The package and its signature each behind a redirect; a redirect
+        // without a target brings its own page.
+        ScriptedHttpsServer::Reply redirect;
+        redirect.status = 302;
+        redirect.contentType = "text/html";
+        redirect.body = "<html>moved</html>";
+        for (const QByteArray &suffix : {QByteArray(), QByteArray(".sig")}) {
+            if (kind == QLatin1String("moved"))
+                redirect.location = "/pkg/TolvarenSetup.deb" + suffix;
+            if (kind == QLatin1String("insecure"))
+                redirect.location = QString(address).replace("https:", "http:").toUtf8() + suffix;
+            server.script("/pkg/moved.deb" + suffix, redirect);
+        }
+        if (kind == QLatin1String("moved") || kind == QLatin1String("insecure") || kind == QLatin1String("page"))
+            url = ipUrl = server.origin() + QStringLiteral("/pkg/moved.deb");
+        std::optional<FileSizeLimit> full;
+        if (kind == QLatin1String("full"))
+            full.emplace(1024); // the package is past 4 KB
 
         QFile old(m_cache + QStringLiteral("TolvarenSetup_1.deb"));
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -340,9 +365,13 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_cache + QStringLiteral("TolvarenSetup_1.deb")) ||
                 updater->DownloadWindow()); // the old package went before the download
         QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), 60000);
+        full.reset();
         QTest::qWait(50);
         const QString path = m_cache + QStringLiteral("TolvarenSetup_1.deb");
         QCOMPARE(desktop.urls.size(), handedOver ? 1 : 0);
+        // What is not the package ends the download: no signature is asked for.
+        if (kind == QLatin1String("page") || kind == QLatin1String("full"))
+            QCOMPARE(server.requests.size(), 1);
         QCOMPARE(exits.size(), handedOver ? 1 : 0);
         QVERIFY(QFileInfo::exists(m_cache + QStringLiteral("setup.exe")));
         if (kind == QLatin1String("query")) {

@@ -1,15 +1,16 @@
 #include "tl_web_network_access_manager.h"
 
+#include "tl_file_download.h"
 #include "tl_log_line.h"
 #include "tl_url_for_log.h"
+#include "tl_whole_file.h"
 
 #include <QDateTime>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
 
@@ -80,14 +81,9 @@ quint64 TLWebNetworkAccessManager::WebNetworkDownLoad(const QString &url, const 
         QMetaObject::invokeMethod(this, [this, id] { emit SigDownloadResult(id, false); }, Qt::QueuedConnection);
         return id;
     }
-    QNetworkRequest request(address);
-    QSslConfiguration tls = request.sslConfiguration();
-    tls.setProtocol(QSsl::TlsV1_2OrLater);
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    request.setSslConfiguration(tls);
     auto *access = new QNetworkAccessManager(this);
     connect(access, &QNetworkAccessManager::finished, this, &TLWebNetworkAccessManager::onDownload);
-    QNetworkReply *reply = access->get(request);
+    QNetworkReply *reply = access->get(FileDownloadRequest(address));
     connect(reply, &QNetworkReply::downloadProgress, this, &TLWebNetworkAccessManager::onPercentage);
     downloads_.insert(reply, WebDownloadInfo{id, url, file_path, type, now_()});
     return id;
@@ -115,20 +111,15 @@ void TLWebNetworkAccessManager::onDownload(QNetworkReply *reply)
         return;
     }
     restarts_.remove(info.seq_id);
-    if (reply->error() != QNetworkReply::NoError) {
+    if (!ReplyBroughtFile(reply)) {
         emit SigDownloadResult(info.seq_id, false);
         return;
     }
     TL_LOG_INFO << "web download into" << info.file_path;
-    QFile file(info.file_path);
-    bool result = false;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        result = file.write(reply->readAll()) >= 0;
-        file.close();
-        TL_LOG_INFO << (result ? "read file ok" : "read file error");
-    } else {
-        TL_LOG_INFO << "read file error";
-    }
+    // Written whole or not at all: a full disk leaves the file as it was.
+    const bool result =
+        QFileInfo(info.file_path).absoluteDir().exists() && WriteWholeFile(info.file_path, reply->readAll());
+    TL_LOG_INFO << (result ? "read file ok" : "read file error");
     emit SigDownloadResult(info.seq_id, result);
 }
 
