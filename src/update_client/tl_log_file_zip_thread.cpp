@@ -141,20 +141,27 @@ void TLLogFileZipThread::run()
 
     const QByteArray nativePath = QFile::encodeName(path);
     zipFile archive = folder.exists() && createOwnerOnly(nativePath) ? zipOpen(nativePath.constData(), APPEND_STATUS_CREATE) : nullptr;
+    bool whole = archive != nullptr;
     if (archive) {
         for (const QString &name : names) {
             QFile copy(folderPath + name + QLatin1Char('2'));
             if (copy.open(QIODevice::ReadOnly))
-                AddEntry(archive, name, copy.readAll());
+                whole = AddEntry(archive, name, copy.readAll()) && whole;
         }
         QFile settings(GetGlobalUserIniPath());
         if (settings.open(QIODevice::ReadOnly))
-            AddEntry(archive, QStringLiteral("user.ini"), SettingsWithoutProxyPassword(settings.readAll()));
+            whole = AddEntry(archive, QStringLiteral("user.ini"), SettingsWithoutProxyPassword(settings.readAll())) &&
+                    whole;
         TL_LOG_INFO << "archive of" << AccountFolderName(m_account) << "; account settings" << m_accountSettingsPath;
-        zipClose(archive, nullptr);
+        whole = zipClose(archive, nullptr) == ZIP_OK && whole;
+    }
+    // A full disk leaves an archive nobody could read: none is handed over.
+    if (archive && !whole) {
+        TL_LOG_INFO << "archive not written whole";
+        QFile::remove(path);
     }
     for (const QString &name : names)
         QFile::remove(folderPath + name + QLatin1Char('2'));
     TL_LOG_INFO << "TLLogFileZipThread::run";
-    emit finishZipFile(archive ? path : QString());
+    emit finishZipFile(whole ? path : QString());
 }

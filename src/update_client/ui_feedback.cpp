@@ -126,6 +126,11 @@ QUrl UI_Feedback::WithFeedbackQuery(QUrl url, const QString &account, const QStr
     return url;
 }
 
+QTimer *UI_Feedback::SendTimer() const
+{
+    return m_sendTimer;
+}
+
 void UI_Feedback::LoadFeedbackPage()
 {
     m_page->LoadPage(FeedbackPageUrl(m_mode));
@@ -217,14 +222,29 @@ void UI_Feedback::onStratLoadLogFile()
         account = last.user;
     }
     auto *worker = new TLLogFileZipThread(account);
-    // The worker ends on its own; a window closed meanwhile drops its result.
-    connect(worker, &TLLogFileZipThread::finishZipFile, this, &UI_Feedback::onFinishZipLogFile);
+    // The worker ends on its own; a window closed meanwhile drops its result,
+    // and so does a newer attempt.
+    const quint64 attempt = ++m_attempt;
+    connect(worker, &TLLogFileZipThread::finishZipFile, this, [this, attempt](const QString &file_path) {
+        if (attempt != m_attempt) {
+            TL_LOG_INFO << "archive of an earlier attempt dropped";
+            QFile::remove(file_path);
+            return;
+        }
+        onFinishZipLogFile(file_path);
+    });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start(QThread::InheritPriority);
 }
 
 void UI_Feedback::ResetUpload()
 {
+    // The attempt's bound is the upload's too: a transfer past it is cut,
+    // and its end is not taken for a reply.
+    if (QNetworkReply *upload = m_upload) {
+        m_upload = nullptr;
+        upload->abort();
+    }
     if (!m_archivePath.trimmed().isEmpty())
         QFile::remove(m_archivePath);
     if (m_sendTimer) {
@@ -283,12 +303,18 @@ void UI_Feedback::onFinishZipLogFile(QString file_path)
     const QByteArray body = UploadBody(QFileInfo(file_path).fileName(), archive);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=") + kBoundary);
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    manager->post(request, body);
+    m_upload = manager->post(request, body);
 }
 
 void UI_Feedback::onPostReply(QNetworkReply *reply)
 {
     TL_LOG_INFO << "PostReply: " << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
+    if (reply != m_upload) {
+        TL_LOG_INFO << "the reply of an ended attempt dropped";
+        reply->deleteLater();
+        return;
+    }
+    m_upload = nullptr;
     ResetUpload();
     const QByteArray body = reply->readAll();
     reply->deleteLater();

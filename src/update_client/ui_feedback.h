@@ -33,6 +33,8 @@ public:
     TLWebPagePanel *Page() const { return m_page; }
     QString Status() const { return m_status; }
     QString ArchivePath() const { return m_archivePath; }
+    // The bound of the running attempt, null between attempts.
+    QTimer *SendTimer() const;
 
 public slots:
     void onClose();
@@ -56,6 +58,9 @@ private:
     TLWebPagePanel *m_page;
     UI_FeedbackWebChannel *m_channel;
     QPointer<QTimer> m_sendTimer;
+    // The running attempt: what an earlier one hands over late is dropped.
+    quint64 m_attempt = 0;
+    QPointer<QNetworkReply> m_upload;
     QString m_archivePath;
     QString m_status;
     bool m_statusReady = false;

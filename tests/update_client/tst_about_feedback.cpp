@@ -1,6 +1,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_file_size_limit.h"
 #include "tl_log_file_zip_thread.h"
 #include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
@@ -8,6 +9,11 @@
 #include "tl_paths.h"
 #include "tl_posted_events.h"
 #include "tl_scripted_https_server.h"
+#include "tl_transfers_ended.h"
+#include "tl_trust_anchors.h"
+#include "tl_web_page_panel.h"
+#include "tl_web_view.h"
+#include "tl_web_view_testing.h"
 #include "tl_window_manager_close.h"
 #include "tl_zip_entries.h"
 #include "ui_about.h"
@@ -18,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -26,6 +33,8 @@
 #include <QTest>
 #include <QUrlQuery>
 
+
+using web_view_testing::Evaluate;
 
 namespace {
 
@@ -234,6 +243,34 @@ private slots:
         QFile::remove(path);
     }
 
+    // A disk that fills up while the archive is written: no archive is
+    // handed over, so that the upload says the logs did not go.
+    void anArchiveNotWrittenWholeIsNone()
+    {
+        const QString logs = GetLogDirPath();
+        QDir().mkpath(logs);
+        const QStringList names{"corvane.log", "dao.log", "xmpp.log"};
+        for (const QString &name : names) {
+            QByteArray noise(40000, Qt::Uninitialized);
+            QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+            Write(logs + name, noise);
+        }
+        const auto removeLogs = qScopeGuard([&] {
+            for (const QString &name : names)
+                QFile::remove(logs + name);
+        });
+        TLLogFileZipThread worker(QStringLiteral("alex.moreno"));
+        QSignalSpy done(&worker, &TLLogFileZipThread::finishZipFile);
+        {
+            const FileSizeLimit limit(64000); // each copy fits, the archive of all three does not
+            worker.start();
+            QVERIFY(worker.wait(20000));
+        }
+        QTRY_COMPARE(done.size(), 1);
+        QCOMPARE(done.first().first().toString(), QString());
+        QCOMPARE(QDir(logs).entryList({"*.zip"}, QDir::Files), QStringList());
+    }
+
     // However the file spells the password's section and key, the archive's
     // copy leaves out what the settings reader takes for it, and keeps the rest.
     void theArchivesSettingsLeaveOutThePasswordHoweverSpelled_data()
@@ -271,6 +308,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("stored") << kStoredReply << true << "{\"DownloadUrl\":\"https://s.example/f.zip\",\"Result\":1}";
         QTest::newRow("not json") << QByteArray("<html>") << true << "{\"DownloadUrl\":\"\",\"Result\":0}";
+        QTest::newRow("no answer within the bound") << kStoredReply << false << "{\"DownloadUrl\":\"\",\"Result\":0}";
     }
     void uploads()
     {
@@ -280,13 +318,58 @@ private slots:
         ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
         ServeUploads(server, reply, answers);
         UI_Feedback *window = UI_Feedback::getInstance(2);
+        if (!answers) {
+            QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/feedback/attach").size(), 1, 20000);
+            window->SendTimer()->setInterval(10);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(window->Status(), status, 20000);
+        // The bound of the attempt is the transfer's too.
+        QVERIFY(TransfersEnded(window));
         QCOMPARE(server.bodiesFor("/feedback/attach").size(), 1);
         const ScriptedHttpsServer::Request &request = server.requests.last();
         QVERIFY(request.head.contains(
             "multipart/form-data; boundary=---------------------------cH2gL6ei4Ef1KM7cH2KM7ae0ei4gL2"));
         QVERIFY(request.body.contains("filename=\"Tolvaren_pc_alex.moreno_"));
         QVERIFY(!QFileInfo::exists(window->ArchivePath()));
+        QVERIFY(CloseFeedback(window));
+    }
+
+    // The bound passes before the service answers; a submit starts the next
+    // attempt, and the page gets that attempt's status alone: the earlier
+    // upload was cut, so its reply neither ends the newer attempt nor reaches
+    // the page.
+    void aSubmitAfterTheBoundGetsItsOwnAttemptsStatus()
+    {
+        TrustProgramAnchors(); // the feedback page comes from the stand-in's host
+        QDir().mkpath(GetLogDirPath()); // where the archive is made
+        BllGetTolvarenApiUrlStructOut host;
+        BLLController::GetInstance()->BllGetTolvarenApiUrl(&host);
+        ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
+        ScriptedHttpsServer::Reply late;
+        late.body = "{\"Result\":1,\"DownloadUrl\":\"https://s.example/late.zip\"}";
+        late.delayMs = 2000;
+        server.script("/feedback/attach", late);
+        m_standIn.control({{"op", "addresses.set"},
+                           {"page_urls", QJsonObject{{"feedback_attach", server.origin() + "/feedback/attach"},
+                                                     {"feedback_web", host.api_service_main_url + "/feedback/feedback.html"}}}});
+        UI_Feedback *window = UI_Feedback::getInstance(2);
+        window->show();
+        QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/feedback/attach").size(), 1, 20000);
+        window->SendTimer()->setInterval(10);
+        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), 20000);
+        // The next upload is answered after the earlier one's reply was due.
+        ScriptedHttpsServer::Reply stored;
+        stored.body = kStoredReply;
+        stored.delayMs = 3000;
+        server.script("/feedback/attach", stored);
+        TLWebView *view = window->Page()->View();
+        QVERIFY(QTest::qWaitFor([view] { return Evaluate(view, "window.channelReady === true").toBool(); }, 120000));
+        Evaluate(view, "document.getElementById('submit').click()");
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(view, "window.statuses.length").toInt(), 1, 30000);
+        QCOMPARE(Evaluate(view, "window.statuses[0].DownloadUrl").toString(), QStringLiteral("https://s.example/f.zip"));
+        QCOMPARE(server.bodiesFor("/feedback/attach").size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(server.replied, 2, 20000);
+        QCOMPARE(Evaluate(view, "window.statuses.length").toInt(), 1);
         QVERIFY(CloseFeedback(window));
     }
 
