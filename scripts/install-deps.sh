@@ -52,6 +52,7 @@ tzdata
 fonts-noto-cjk
 fonts-dejavu-core
 dbus-daemon
+iproute2
 libldap-dev
 libsasl2-dev
 libsasl2-modules-gssapi-mit

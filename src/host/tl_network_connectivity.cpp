@@ -1,21 +1,109 @@
 #include "tl_network_connectivity.h"
 
-#include <QNetworkInterface>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QFile>
+#include <QList>
+
+#include <optional>
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.NetworkManager");
+const QString kPath = QStringLiteral("/org/freedesktop/NetworkManager");
+// The query runs on the GUI thread every two seconds: a bus that does not
+// answer at once is taken for no answer.
+constexpr int kBusTimeoutMs = 300;
+
+// NetworkManager's connectivity states.
+constexpr uint kConnectivityUnknown = 0;
+constexpr uint kConnectivityFull = 4;
+
+constexpr uint kRouteUp = 0x0001;
+constexpr uint kRouteReject = 0x0200;
+
+// True or false where NetworkManager knows; nothing where it does not run
+// or has not checked (its checks may be switched off).
+std::optional<bool> NetworkManagerConnectivity()
+{
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected())
+        return std::nullopt;
+    QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << kService << QStringLiteral("Connectivity");
+    const QDBusMessage answer = bus.call(get, QDBus::Block, kBusTimeoutMs);
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
+        return std::nullopt;
+    bool read = false;
+    const uint connectivity = answer.arguments().first().value<QDBusVariant>().variant().toUInt(&read);
+    if (!read || connectivity == kConnectivityUnknown)
+        return std::nullopt;
+    return connectivity == kConnectivityFull;
+}
+
+QByteArray ReadProcFile(const char *path)
+{
+    QFile file(QString::fromLatin1(path));
+    // A file of /proc tells no size: read until its end.
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<QByteArray> Fields(const QByteArray &line)
+{
+    return line.simplified().split(' ');
+}
+
+bool AllZero(const QByteArray &hex)
+{
+    return !hex.isEmpty() && hex.count('0') == hex.size();
+}
+
+// A default route that carries traffic: up, not refusing, not the loop-back's.
+bool CarriesTraffic(const QByteArray &flagsHex, const QByteArray &device)
+{
+    bool read = false;
+    const uint flags = flagsHex.toUInt(&read, 16);
+    return read && (flags & kRouteUp) && !(flags & kRouteReject) && device != "lo";
+}
+
+// Iface Destination Gateway Flags RefCnt Use Metric Mask ..., hexadecimal,
+// under a heading.
+bool HasIpv4DefaultRoute(const QByteArray &table)
+{
+    for (const QByteArray &line : table.split('\n')) {
+        const QList<QByteArray> fields = Fields(line);
+        if (fields.size() >= 8 && AllZero(fields.at(1)) && AllZero(fields.at(7)) &&
+            CarriesTraffic(fields.at(3), fields.at(0)))
+            return true;
+    }
+    return false;
+}
+
+// Destination, prefix length, source, its prefix length, next hop, metric,
+// references, use, flags, device; hexadecimal, no heading.
+bool HasIpv6DefaultRoute(const QByteArray &table)
+{
+    for (const QByteArray &line : table.split('\n')) {
+        const QList<QByteArray> fields = Fields(line);
+        if (fields.size() >= 10 && AllZero(fields.at(0)) && AllZero(fields.at(1)) &&
+            CarriesTraffic(fields.at(8), fields.at(9)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool HasDefaultRoute(const QByteArray &ipv4Routes, const QByteArray &ipv6Routes)
+{
+    return HasIpv4DefaultRoute(ipv4Routes) || HasIpv6DefaultRoute(ipv6Routes);
+}
 
 bool IsInternetConnected()
 {
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &interface : interfaces) {
-        const auto flags = interface.flags();
-        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning)
-            || (flags & QNetworkInterface::IsLoopBack))
-            continue;
-        const QList<QNetworkAddressEntry> entries = interface.addressEntries();
-        for (const QNetworkAddressEntry &entry : entries) {
-            const QHostAddress address = entry.ip();
-            if (!address.isLoopback() && !address.isLinkLocal())
-                return true;
-        }
-    }
-    return false;
+    if (const std::optional<bool> known = NetworkManagerConnectivity())
+        return *known;
+    return HasDefaultRoute(ReadProcFile("/proc/net/route"), ReadProcFile("/proc/net/ipv6_route"));
 }

@@ -1,5 +1,14 @@
 #pragma once
 
-// Whether any network interface that is up and running, other than the
-// loop-back, has an address beyond its own link.
+#include <QByteArray>
+
+// Whether the machine reaches the internet. NetworkManager is asked where it
+// runs and knows: only its full connectivity counts (a captive portal or a
+// network without a way out does not). Where it does not know, a default
+// route out of the machine, IPv4 or IPv6, counts.
 bool IsInternetConnected();
+
+// Whether the kernel's routing tables, in the text of /proc/net/route and
+// /proc/net/ipv6_route, hold a default route that is up, other than the
+// loop-back's and the refusing kind.
+bool HasDefaultRoute(const QByteArray &ipv4Routes, const QByteArray &ipv6Routes);

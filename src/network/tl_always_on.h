@@ -4,8 +4,8 @@
 
 class QTimer;
 
-// Tells every 2000 ms whether the machine reaches a network beyond its own
-// links; the receiver decides what a change means.
+// Tells every 2000 ms whether the machine reaches the internet; the
+// receiver decides what a change means.
 class AlwaysOn : public QObject
 {
     Q_OBJECT
