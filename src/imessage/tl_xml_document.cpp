@@ -9,16 +9,19 @@ namespace {
 
 enum class XmlReading { Read, Broken, Refused };
 
+// Every token of the document is handed over while the reader stands on it.
+using XmlTokenReader = std::function<void(const QXmlStreamReader &, int)>;
+
 template <typename Text>
-XmlReading ReadWithinLimits(const Text &text, const XmlElementReader &onElement)
+XmlReading ReadWithinLimits(const Text &text, bool namespaceProcessing, const XmlTokenReader &onToken)
 {
-    // The attributes are counted before the stream reader reads a tag.
-    if (!StartTagsWithinLimits(text))
+    const std::unique_ptr<QXmlStreamReader> reader = ReaderWithinStartTagLimits(text);
+    if (!reader)
         return XmlReading::Refused;
-    QXmlStreamReader reader(text);
+    reader->setNamespaceProcessing(namespaceProcessing);
     int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+    while (!reader->atEnd()) {
+        switch (reader->readNext()) {
         case QXmlStreamReader::DTD:
             TL_LOG_WARN << "XML document refused: it has a DTD";
             return XmlReading::Refused;
@@ -27,22 +30,139 @@ XmlReading ReadWithinLimits(const Text &text, const XmlElementReader &onElement)
                 TL_LOG_WARN << "XML document refused: nested deeper than" << kMaxXmlDepth;
                 return XmlReading::Refused;
             }
-            onElement(reader, depth);
+            onToken(*reader, depth);
             break;
         case QXmlStreamReader::EndElement:
+            onToken(*reader, depth);
             --depth;
+            break;
+        default:
+            onToken(*reader, depth);
+            break;
+        }
+    }
+    return reader->hasError() ? XmlReading::Broken : XmlReading::Read;
+}
+
+template <typename Text>
+XmlReading ReadElementsWithinLimits(const Text &text, const XmlElementReader &onElement)
+{
+    return ReadWithinLimits(text, true, [&onElement](const QXmlStreamReader &reader, int depth) {
+        if (reader.tokenType() == QXmlStreamReader::StartElement)
+            onElement(reader, depth);
+    });
+}
+
+// A null text where the reader has none: the DOM tells a null namespace
+// (none) from an empty one.
+QString TextOf(const QStringRef &text)
+{
+    return text.isNull() ? QString() : text.toString();
+}
+
+// Builds the DOM from the reader's tokens as Qt's own parser of the text
+// did. Qt's builder over a stream reader drops a CDATA section of white
+// space and, without namespace processing, the xmlns declarations (the
+// reader takes them out of the attributes unless it is told not to
+// process namespaces either); this one keeps both. It is also not the DOM's
+// own parser, which keeps only the low 16 bits of a character reference:
+// "&#x1F600;" read as U+F600 and "&#1114111;" as U+FFFF.
+class DomBuilder
+{
+public:
+    DomBuilder(QDomDocument *document, bool namespaceProcessing)
+        : document_(document)
+        , namespaces_(namespaceProcessing)
+    {
+    }
+
+    void Read(const QXmlStreamReader &reader)
+    {
+        switch (reader.tokenType()) {
+        case QXmlStreamReader::StartDocument:
+            if (!reader.documentVersion().isEmpty())
+                Append(document_->createProcessingInstruction(QStringLiteral("xml"), Declaration(reader)));
+            break;
+        case QXmlStreamReader::StartElement:
+            StartElement(reader);
+            break;
+        case QXmlStreamReader::EndElement:
+            open_ = open_.parentNode().toElement();
+            break;
+        case QXmlStreamReader::Characters:
+            // Only an element holds text; a blank one is not kept.
+            if (open_.isNull())
+                break;
+            if (reader.isCDATA())
+                Append(document_->createCDATASection(reader.text().toString()));
+            else if (!reader.text().trimmed().isEmpty())
+                Append(document_->createTextNode(reader.text().toString()));
+            break;
+        case QXmlStreamReader::Comment:
+            Append(document_->createComment(reader.text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            Append(document_->createProcessingInstruction(reader.processingInstructionTarget().toString(),
+                                                          reader.processingInstructionData().toString()));
             break;
         default:
             break;
         }
     }
-    return reader.hasError() ? XmlReading::Broken : XmlReading::Read;
-}
+
+private:
+    static QString Declaration(const QXmlStreamReader &reader)
+    {
+        QString declaration = QStringLiteral("version='%1'").arg(reader.documentVersion());
+        if (!reader.documentEncoding().isEmpty())
+            declaration += QStringLiteral(" encoding='%1'").arg(reader.documentEncoding());
+        if (reader.isStandaloneDocument())
+            declaration += QStringLiteral(" standalone='yes'");
+        return declaration;
+    }
+
+    void StartElement(const QXmlStreamReader &reader)
+    {
+        const QString name = reader.qualifiedName().toString();
+        QDomElement element = namespaces_ ? document_->createElementNS(TextOf(reader.namespaceUri()), name)
+                                          : document_->createElement(name);
+        for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+            if (namespaces_)
+                element.setAttributeNS(TextOf(attribute.namespaceUri()), attribute.qualifiedName().toString(),
+                                       attribute.value().toString());
+            else
+                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+        }
+        Append(element);
+        open_ = element;
+    }
+
+    // Into the open element, or the document outside the document element.
+    // The document has its data once the first node of it is made.
+    void Append(const QDomNode &node)
+    {
+        if (open_.isNull())
+            document_->appendChild(node);
+        else
+            open_.appendChild(node);
+    }
+
+    QDomDocument *document_;
+    QDomElement open_;
+    bool namespaces_;
+};
 
 template <typename Text>
-bool WithinLimits(const Text &text)
+bool Parse(const Text &text, QDomDocument *document, bool namespaceProcessing)
 {
-    return ReadWithinLimits(text, [](const QXmlStreamReader &, int) {}) == XmlReading::Read;
+    *document = QDomDocument();
+    DomBuilder builder(document, namespaceProcessing);
+    const XmlReading reading = ReadWithinLimits(
+        text, namespaceProcessing, [&builder](const QXmlStreamReader &reader, int) { builder.Read(reader); });
+    if (reading == XmlReading::Read)
+        return true;
+    *document = QDomDocument();
+    return false;
 }
 
 bool IsXmlCharacter(uint codePoint)
@@ -56,28 +176,21 @@ bool IsNonCharacter(uint codePoint)
     return (codePoint >= 0xFDD0 && codePoint <= 0xFDEF) || (codePoint & 0xFFFE) == 0xFFFE;
 }
 
-// The DOM is built from the stream reader: the DOM's own parser keeps only
-// the low 16 bits of a character reference, so "&#x1F600;" read as U+F600
-// and "&#1114111;" as U+FFFF, which a written report cannot hold.
-template <typename Text>
-bool Parse(const Text &text, QDomDocument *document, bool namespaceProcessing)
-{
-    if (!WithinLimits(text))
-        return false;
-    QXmlStreamReader reader(text);
-    return document->setContent(&reader, namespaceProcessing);
-}
-
 } // namespace
 
 bool ReadXmlWithinLimits(const QByteArray &text, const XmlElementReader &onElement)
 {
-    return ReadWithinLimits(text, onElement) == XmlReading::Read;
+    return ReadElementsWithinLimits(text, onElement) == XmlReading::Read;
+}
+
+bool ReadXmlWithinLimits(const QString &text, const XmlElementReader &onElement)
+{
+    return ReadElementsWithinLimits(text, onElement) == XmlReading::Read;
 }
 
 bool IsXmlRefusedForItsShape(const QString &text)
 {
-    return ReadWithinLimits(text, [](const QXmlStreamReader &, int) {}) == XmlReading::Refused;
+    return ReadElementsWithinLimits(text, [](const QXmlStreamReader &, int) {}) == XmlReading::Refused;
 }
 
 bool ParseXmlDocument(const QByteArray &text, QDomDocument *document, bool namespaceProcessing)

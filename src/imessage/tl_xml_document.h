@@ -10,19 +10,22 @@ class QXmlStreamReader;
 
 // The files the library and the service hand over (member files, report
 // templates and reports) nest a few levels deep, carry a few attributes per
-// element and declare nothing. Qt's DOM parser recurses once per element and
-// grows quadratically with nesting, attributes and entity expansion, so a
-// document reaches it only after one streaming pass found it well-formed and
-// within these bounds, which no real file comes near. With the attributes
-// bounded, the stream reader's check for a repeated name costs at most a
-// few times the length of the start tag, which is bounded too.
+// element and declare nothing. A document is read only while it stays within
+// these bounds, which no real file comes near: Qt's stream reader compares
+// each attribute's name with every earlier one's, so the attributes are
+// counted before it reads a tag, and with them bounded that check costs at
+// most a few times the length of the start tag, which is bounded too.
 constexpr int kMaxXmlDepth = 256;
 constexpr int kMaxXmlAttributesPerElement = 64;
 constexpr int kMaxXmlStartTagLength = 1024 * 1024;
 
 // The document parsed into the DOM when it is well-formed, has no DTD (so
 // no entity declarations) and stays within the bounds above; false (the
-// reader's failure path, as for a broken file) otherwise.
+// reader's failure path, as for a broken file) otherwise. The DOM holds what
+// the text holds: attribute values with their tabs and line breaks,
+// whitespace-only CDATA sections and, without namespace processing, the
+// xmlns declarations as attributes; text of white space alone between
+// elements is left out.
 bool ParseXmlDocument(const QByteArray &text, QDomDocument *document, bool namespaceProcessing);
 bool ParseXmlDocument(const QString &text, QDomDocument *document, bool namespaceProcessing);
 
@@ -32,6 +35,7 @@ bool ParseXmlDocument(const QString &text, QDomDocument *document, bool namespac
 // document was read; a reader of a few elements needs no DOM.
 using XmlElementReader = std::function<void(const QXmlStreamReader &, int)>;
 bool ReadXmlWithinLimits(const QByteArray &text, const XmlElementReader &onElement);
+bool ReadXmlWithinLimits(const QString &text, const XmlElementReader &onElement);
 
 // Whether the text is refused for its shape (a DTD, or nesting or attributes
 // beyond the bounds above) rather than broken: reading it again cannot help.

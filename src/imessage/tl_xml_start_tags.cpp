@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 #include <QTextCodec>
+#include <QVector>
+#include <QXmlStreamReader>
 
 #include <cstring>
 
@@ -43,11 +45,17 @@ int Find(const Unit *text, int size, int from, const char *pattern)
     return -1;
 }
 
+bool IsAttributeBreak(uint code)
+{
+    return code == '\t' || code == '\n' || code == '\r';
+}
+
 // Content holds no "<" of its own, so markup starts at each one. A start tag
 // ends at the first ">" outside its quoted values, and each of its
-// attributes has the one "=" outside them.
+// attributes has the one "=" outside them. The places of the tabs and line
+// breaks inside the quoted values go to `breaks`.
 template <typename Unit>
-bool ScanStartTags(const Unit *text, int size)
+bool ScanStartTags(const Unit *text, int size, QVector<int> *breaks)
 {
     static const struct
     {
@@ -93,6 +101,8 @@ bool ScanStartTags(const Unit *text, int size)
             if (quote != 0) {
                 if (code == quote)
                     quote = 0;
+                else if (IsAttributeBreak(code))
+                    breaks->append(end);
             } else if (code == '>') {
                 break;
             } else if (code == '"' || code == '\'') {
@@ -106,6 +116,34 @@ bool ScanStartTags(const Unit *text, int size)
         at = end + 1;
     }
     return true;
+}
+
+// The text with each of the breaks written as its character reference.
+template <typename Text>
+Text WithBreaksAsReferences(const Text &text, const QVector<int> &breaks)
+{
+    if (breaks.isEmpty())
+        return text;
+    Text kept;
+    kept.reserve(text.size() + 4 * breaks.size());
+    int from = 0;
+    for (int at : breaks) {
+        kept.append(text.mid(from, at - from));
+        const uint code = CodeOf(text.at(at));
+        kept.append(code == '\t' ? "&#9;" : code == '\n' ? "&#10;" : "&#13;");
+        from = at + 1;
+    }
+    kept.append(text.mid(from));
+    return kept;
+}
+
+template <typename Text>
+std::unique_ptr<QXmlStreamReader> ReaderOf(const Text &text)
+{
+    QVector<int> breaks;
+    if (!ScanStartTags(text.constData(), text.size(), &breaks))
+        return nullptr;
+    return std::make_unique<QXmlStreamReader>(WithBreaksAsReferences(text, breaks));
 }
 
 // The codec the stream reader starts with: UTF-32 or UTF-16 by a byte order
@@ -144,7 +182,7 @@ QTextCodec *DeclaredCodec(const QString &start)
 
 } // namespace
 
-bool StartTagsWithinLimits(const QByteArray &text)
+std::unique_ptr<QXmlStreamReader> ReaderWithinStartTagLimits(const QByteArray &text)
 {
     QTextCodec *codec = FirstCodec(text);
     QString start;
@@ -156,11 +194,18 @@ bool StartTagsWithinLimits(const QByteArray &text)
         codec = declared;
     // In UTF-8 a byte below 0x80 is always that character.
     if (codec->mibEnum() == kUtf8Mib)
-        return ScanStartTags(text.constData(), text.size());
-    return StartTagsWithinLimits(codec->toUnicode(text));
+        return ReaderOf(text);
+    const QString decoded = codec->toUnicode(text);
+    QVector<int> breaks;
+    if (!ScanStartTags(decoded.constData(), decoded.size(), &breaks))
+        return nullptr;
+    // Without a break the reader reads the bytes themselves, as it always did.
+    if (breaks.isEmpty())
+        return std::make_unique<QXmlStreamReader>(text);
+    return std::make_unique<QXmlStreamReader>(WithBreaksAsReferences(decoded, breaks));
 }
 
-bool StartTagsWithinLimits(const QString &text)
+std::unique_ptr<QXmlStreamReader> ReaderWithinStartTagLimits(const QString &text)
 {
-    return ScanStartTags(text.constData(), text.size());
+    return ReaderOf(text);
 }

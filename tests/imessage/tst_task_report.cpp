@@ -160,13 +160,25 @@ class TstTaskReport : public QObject
         return requestsOf(m_standIn, QStringLiteral("taskM/") + method);
     }
 
+    // The service's answer to the next request of the task API's method.
+    void scriptAnswer(const QString &method, const QJsonObject &data)
+    {
+        m_standIn.scriptReply(QStringLiteral("taskM/") + method,
+                              QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
+                                                    .toJson(QJsonDocument::Compact)));
+    }
+
     // The service's answer to the next request for a sub-task's form to fill.
     void scriptUnreportedForm(qint64 subtask, const QString &subtaskName, const QString &form)
     {
-        const QJsonObject data{{"subtaskId", subtask}, {"subtaskName", subtaskName}, {"reportContent", form}};
-        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskUnReportDetail"),
-                              QString::fromUtf8(QJsonDocument(QJsonObject{{"resultCode", 1}, {"data", data}})
-                                                    .toJson(QJsonDocument::Compact)));
+        scriptAnswer(QStringLiteral("getSubtaskUnReportDetail"),
+                     {{"subtaskId", subtask}, {"subtaskName", subtaskName}, {"reportContent", form}});
+    }
+
+    // ... and for the report it holds.
+    void scriptReportedForm(qint64 subtask, const QString &form)
+    {
+        scriptAnswer(QStringLiteral("getSubtaskReportDetail"), {{"subtaskId", subtask}, {"reportContent", form}});
     }
 
     // The page with its form read.
@@ -434,6 +446,40 @@ private slots:
                                                               {"showmode", character}, {"type", character}}));
         QCOMPARE(sorted(choice.children.first().attributes),
                  (ReportAttributes{{"item-id", character + "-o"}, {"name", character}, {"value", "1"}}));
+    }
+
+    // Another client stored its answers with literal tabs and line breaks in
+    // the values, and the template holds a CDATA section of white space: a
+    // report changed in one answer goes back with everything else as the
+    // service gave it.
+    void aChangedReportKeepsWhatItWasGiven()
+    {
+        const QString stored = QStringLiteral(
+            "<Report><Title name=\"Title\" item-id=\"t\" value=\"Counted\" length=\"40\"/>"
+            "<Textbox name=\"Where\" item-id=\"w\" value=\"Stairs\nfloor 2\" length=\"\"/>"
+            "<Choice name=\"Areas\" item-id=\"a\" type=\"multi\" showmode=\"inline\">"
+            "<Option name=\"Gym\tEast\" item-id=\"a-g\" value=\"1\"/></Choice>"
+            "<Text name=\"Read\r\nthis\" item-id=\"x\"><Note text=\"one\ttwo\"/><![CDATA[ ]]></Text>"
+            "<Result name=\"Thanks\"/></Report>");
+        scriptReportedForm(kOpenSubtask, stored);
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, OpenSubtask(), 1));
+        QCOMPARE(page.Form()->textboxes.first()->text_edit->toPlainText(), QStringLiteral("Stairs\nfloor 2"));
+        page.Form()->title->line_edit->setText(QStringLiteral("Counted again"));
+        submitConfirmed(page);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+
+        const QString written =
+            requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).last().value(QLatin1String("tip_xml_content")).toString();
+        QVERIFY2(written.contains(QLatin1String("<![CDATA[ ]]>")), qPrintable(written));
+        const QDomDocument sent = lastSubmitted();
+        QCOMPARE(Find(sent, QStringLiteral("t")).attribute(QStringLiteral("value")), QStringLiteral("Counted again"));
+        QCOMPARE(Find(sent, QStringLiteral("w")).attribute(QStringLiteral("value")), QStringLiteral("Stairs\nfloor 2"));
+        QCOMPARE(Find(sent, QStringLiteral("a-g")).attribute(QStringLiteral("name")), QStringLiteral("Gym\tEast"));
+        const QDomElement text = Find(sent, QStringLiteral("x"));
+        QCOMPARE(text.attribute(QStringLiteral("name")), QStringLiteral("Read\r\nthis"));
+        QCOMPARE(text.firstChildElement().attribute(QStringLiteral("text")), QStringLiteral("one\ttwo"));
     }
 
     // Indexes skip Selection, Anonymous and Result; presets show; the

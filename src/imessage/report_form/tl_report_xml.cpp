@@ -2,66 +2,36 @@
 
 #include "tl_xml_document.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QXmlStreamReader>
 
 namespace {
 
-// The attribute lists of all elements in document order. The document
-// object model keeps attributes in a hash, so their order is taken from a
-// stream pass over the same text.
-template <typename Source>
-QList<ReportAttributes> OrderedAttributes(const Source &source)
-{
-    QList<ReportAttributes> lists;
-    QXmlStreamReader reader(source);
-    reader.setNamespaceProcessing(true);
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        ReportAttributes list;
-        for (const QXmlStreamAttribute &attribute : reader.attributes())
-            list.append(qMakePair(attribute.qualifiedName().toString(), attribute.value().toString()));
-        lists.append(list);
-    }
-    return reader.hasError() ? QList<ReportAttributes>() : lists;
-}
-
-ReportAttributes DomAttributes(const QDomElement &element)
-{
-    ReportAttributes list;
-    const QDomNamedNodeMap map = element.attributes();
-    for (int index = 0; index < map.count(); ++index) {
-        const QDomAttr attribute = map.item(index).toAttr();
-        list.append(qMakePair(attribute.name(), attribute.value()));
-    }
-    return list;
-}
-
-ReportXmlElement Convert(const QDomElement &element, const QList<ReportAttributes> &ordered, int &sequence)
-{
-    ReportXmlElement converted;
-    converted.tag = element.tagName();
-    const int mine = sequence++;
-    converted.attributes = mine < ordered.size() ? ordered.at(mine) : DomAttributes(element);
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        converted.children.append(Convert(child, ordered, sequence));
-    return converted;
-}
-
+// The elements read in one stream pass: each is handed over at its start,
+// so the open ones are kept, outermost first, and each goes into its parent
+// once an element as shallow as it or shallower starts, or the text ends.
 template <typename Source>
 bool Parse(const Source &source, ReportXmlElement *root)
 {
     *root = ReportXmlElement();
-    QDomDocument document;
-    if (!ParseXmlDocument(source, &document, true))
+    QList<ReportXmlElement> open;
+    const auto close = [&open](int depth) {
+        while (open.size() > depth) {
+            ReportXmlElement closed = open.takeLast();
+            open.last().children.append(std::move(closed));
+        }
+    };
+    const bool read = ReadXmlWithinLimits(source, [&](const QXmlStreamReader &reader, int depth) {
+        close(depth - 1);
+        ReportXmlElement element;
+        element.tag = reader.name().toString();
+        for (const QXmlStreamAttribute &attribute : reader.attributes())
+            element.attributes.append(qMakePair(attribute.qualifiedName().toString(), attribute.value().toString()));
+        open.append(std::move(element));
+    });
+    if (!read || open.isEmpty())
         return false;
-    const QDomElement top = document.documentElement();
-    if (top.isNull())
-        return false;
-    int sequence = 0;
-    *root = Convert(top, OrderedAttributes(source), sequence);
+    close(1);
+    *root = open.takeFirst();
     return true;
 }
 

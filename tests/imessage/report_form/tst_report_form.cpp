@@ -405,6 +405,38 @@ private slots:
         QCOMPARE(form.title != nullptr, read);
     }
 
+    // Every reader of the client's documents sees what the text holds, with
+    // namespace processing and without it (the alert group member file), in
+    // UTF-8 and in another encoding.
+    void documentsReadAsTheyAreWritten_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("namespaces");
+        QTest::addColumn<QString>("read");
+        const QByteArray breaks = "<r><T v=\"a\nb\tc\r\nd\"/></r>";
+        const QString keptBreaks = QStringLiteral("<r><T v=\"a&#xa;b&#x9;c&#xd;&#xa;d\"/></r>");
+        QTest::newRow("tabs and line breaks in a value") << breaks << true << keptBreaks;
+        QTest::newRow("the same without namespaces") << breaks << false << keptBreaks;
+        QTest::newRow("the same in UTF-16") << Utf16WithMark(breaks) << true << keptBreaks;
+        QTest::newRow("a CDATA section of white space")
+            << QByteArray("<r><T><![CDATA[ \n]]></T><U> </U></r>") << true
+            << QStringLiteral("<r><T><![CDATA[ \n]]></T><U/></r>");
+        QTest::newRow("xmlns declarations without namespaces")
+            << QByteArray("<r xmlns:x=\"urn:x\"><x:T/></r>") << false << QStringLiteral("<r xmlns:x=\"urn:x\"><x:T/></r>");
+        QTest::newRow("a reference beyond 16 bits")
+            << QByteArray("<r v=\"&#x1F600;\"/>") << true << QStringLiteral("<r v=\"\U0001F600\"/>");
+    }
+
+    void documentsReadAsTheyAreWritten()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, namespaces);
+        QFETCH(QString, read);
+        QDomDocument document;
+        QVERIFY(ParseXmlDocument(xml, &document, namespaces));
+        QCOMPARE(document.toString(-1), read);
+    }
+
     void inlineChoiceOpensOnePanelAtATime()
     {
         auto form = Form(1, "every_field.xml");
