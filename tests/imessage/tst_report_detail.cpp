@@ -22,15 +22,23 @@
 #include "tl_log_capture.h"
 #include "tl_online_state.h"
 #include "tl_opened_files.h"
+#include "tl_opened_urls.h"
 #include "tl_shown_notices.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include <memory>
 
@@ -114,6 +122,45 @@ QString BubbleText(TLReportTipPreviewLocation *location)
 QString Json(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// A report of one text box answer that holds a phone number and two links.
+const QString kCallAnswer = QStringLiteral("Call 555-0142, see https://a.example/x or https://b.example/y");
+
+QString CallForm()
+{
+    return QStringLiteral("<R><Textbox name='Who to call' item-id='b' value='%1'/></R>").arg(kCallAnswer);
+}
+
+// Where a text position of the boxed answer lies on it, halfway up its line.
+QPoint PointAt(const TLReportCaption *answer, int position)
+{
+    const QTextBlock block = answer->document()->findBlock(position);
+    const QTextLayout *layout = block.layout();
+    const QTextLine line = layout->lineForTextPosition(position - block.position());
+    const QPointF at =
+        layout->position() + QPointF(line.cursorToX(position - block.position()), line.y() + line.height() / 2);
+    return at.toPoint() + QPoint(1, 1);
+}
+
+// Opens the answer's context menu as a right click does and chooses the
+// entry, as a click on it does; false when it is not there or disabled.
+bool ChooseFromMenu(TLReportCaption *answer, const QPoint &at, const QString &text)
+{
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, answer->mapToGlobal(at));
+    QApplication::sendEvent(answer, &click);
+    for (QMenu *menu : answer->findChildren<QMenu *>()) {
+        if (!menu->isVisible())
+            continue;
+        for (QAction *action : menu->actions()) {
+            if (action->text() != text || !action->isEnabled())
+                continue;
+            action->trigger();
+            menu->close();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -536,6 +583,79 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(media->audio->pending_id, 0, 30000);
         media->picture->onSigBubbleBodyClicked();
         QVERIFY(TLImageDialog::IsCreated());
+    }
+
+    // What a report shows can be copied: a phone number dragged over, a
+    // word double-clicked, the whole answer by Ctrl+A or the context menu.
+    void anAnswerIsSelectedAndCopied_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("drag over the number, Ctrl+C") << "drag" << "555-0142";
+        QTest::newRow("drag over the number, Copy in the menu") << "drag, menu copy" << "555-0142";
+        QTest::newRow("double click on a word, Ctrl+C") << "double" << "Call";
+        QTest::newRow("Ctrl+A, Ctrl+C") << "all" << kCallAnswer;
+        QTest::newRow("Select All and Copy in the menu") << "menu all, menu copy" << kCallAnswer;
+    }
+
+    void anAnswerIsSelectedAndCopied()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(QString, copied);
+        auto view = View(0, CallForm());
+        view->show();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt(), 30000);
+        TLReportCaption *answer = view->textbox_fields.first()->answer;
+        QGuiApplication::clipboard()->clear();
+        const int number = kCallAnswer.indexOf(QLatin1String("555"));
+        for (const QString &step : gesture.split(QStringLiteral(", "))) {
+            if (step == QLatin1String("drag")) {
+                QTest::mousePress(answer, Qt::LeftButton, Qt::NoModifier, PointAt(answer, number));
+                QMouseEvent move(QEvent::MouseMove, PointAt(answer, number + 8), Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(answer, &move);
+                QTest::mouseRelease(answer, Qt::LeftButton, Qt::NoModifier, PointAt(answer, number + 8));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            } else if (step == QLatin1String("double")) {
+                QTest::mouseDClick(answer, Qt::LeftButton, Qt::NoModifier, PointAt(answer, 2));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            } else if (step == QLatin1String("all")) {
+                QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, PointAt(answer, 2));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            } else {
+                QGuiApplication::clipboard()->clear();
+                QVERIFY(ChooseFromMenu(answer, PointAt(answer, 2),
+                                       step == QLatin1String("menu all") ? QStringLiteral("Select All")
+                                                                         : QStringLiteral("&Copy")));
+            }
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    }
+
+    // The links of an answer are reached by Tab one after the other and open
+    // with Return; the tab after the last one goes on past the answer.
+    void anAnswersLinksAreReachedByTheKeyboard()
+    {
+        OpenedUrls opened;
+        auto view = View(0, CallForm());
+        view->show();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt(), 30000);
+        TLReportCaption *answer = view->textbox_fields.first()->answer;
+        view->findChild<QScrollArea *>()->setFocus();
+        int onTheAnswer = 0;
+        for (int step = 0; step < 3; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (!answer->hasFocus())
+                break;
+            ++onTheAnswer;
+            QTest::keyClick(answer, Qt::Key_Return);
+        }
+        QCOMPARE(onTheAnswer, 2);
+        QCOMPARE(opened.urls, (QList<QUrl>{QUrl(QStringLiteral("https://a.example/x")),
+                                           QUrl(QStringLiteral("https://b.example/y"))}));
     }
 
     void tabHeadersSwitchStylesAndShowBadges()

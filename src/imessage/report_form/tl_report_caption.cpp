@@ -5,15 +5,48 @@
 #include "tl_web_address_opener.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace {
 
 // The box's frame: the text sits inside it.
 constexpr int kBoxFrame = 1;
+
+struct LinkSpan
+{
+    int start;
+    int end;
+    QString href;
+};
+
+// The links of the document in text order, each over its whole span.
+QList<LinkSpan> LinksOf(const QTextDocument *document)
+{
+    QList<LinkSpan> links;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString href = fragment.charFormat().anchorHref();
+            if (href.isEmpty())
+                continue;
+            const int end = fragment.position() + fragment.length();
+            if (!links.isEmpty() && links.last().href == href && links.last().end == fragment.position())
+                links.last().end = end;
+            else
+                links.append({fragment.position(), end, href});
+        }
+    }
+    return links;
+}
 
 } // namespace
 
@@ -25,6 +58,7 @@ TLReportCaption::TLReportCaption(QWidget *parent)
     document_->setUndoRedoEnabled(false);
     document_->setDefaultFont(font());
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 TLReportCaption::~TLReportCaption() = default;
@@ -38,14 +72,28 @@ void TLReportCaption::SetShowText(const QString &text)
         document_->setHtml(html);
     else
         document_->setPlainText(text);
-    FitHeight();
+    TextChanged();
 }
 
 void TLReportCaption::setPlainText(const QString &text)
 {
     links_ = false;
     document_->setPlainText(text);
+    TextChanged();
+}
+
+void TLReportCaption::TextChanged()
+{
+    selection_ = QTextCursor();
+    keyboard_link_.clear();
+    setFocusPolicy(links_ ? Qt::StrongFocus : Qt::ClickFocus);
     FitHeight();
+    update();
+}
+
+QString TLReportCaption::SelectedText() const
+{
+    return selection_.hasSelection() ? QTextDocumentFragment(selection_).toPlainText() : QString();
 }
 
 QString TLReportCaption::toPlainText() const
@@ -123,19 +171,180 @@ void TLReportCaption::paintEvent(QPaintEvent *)
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.palette.setColor(QPalette::Text, colour_);
+    if (selection_.hasSelection()) {
+        QAbstractTextDocumentLayout::Selection selected;
+        selected.cursor = selection_;
+        selected.format.setBackground(palette().brush(QPalette::Highlight));
+        selected.format.setForeground(palette().brush(QPalette::HighlightedText));
+        context.selections.append(selected);
+    }
     document_->documentLayout()->draw(&painter, context);
+}
+
+QPoint TLReportCaption::InText(const QPoint &point) const
+{
+    return boxed_ ? point - QPoint(kBoxFrame, kBoxFrame) : point;
+}
+
+int TLReportCaption::PositionAt(const QPoint &point) const
+{
+    return qMax(0, document_->documentLayout()->hitTest(InText(point), Qt::FuzzyHit));
+}
+
+QString TLReportCaption::AnchorAt(const QPoint &point) const
+{
+    return links_ ? document_->documentLayout()->anchorAt(InText(point)) : QString();
+}
+
+void TLReportCaption::Select(int anchor, int position)
+{
+    if (selection_.isNull())
+        selection_ = QTextCursor(document_);
+    selection_.setPosition(anchor);
+    selection_.setPosition(position, QTextCursor::KeepAnchor);
+    update();
+}
+
+void TLReportCaption::Copy() const
+{
+    const QString selected = SelectedText();
+    if (!selected.isEmpty())
+        QGuiApplication::clipboard()->setText(selected);
+}
+
+void TLReportCaption::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pressed_link_ = AnchorAt(event->pos());
+    keyboard_link_.clear();
+    const int at = PositionAt(event->pos());
+    Select(at, at);
+    event->accept();
+}
+
+void TLReportCaption::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || selection_.isNull()) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    Select(selection_.anchor(), PositionAt(event->pos()));
+    event->accept();
 }
 
 void TLReportCaption::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint inText = boxed_ ? event->pos() - QPoint(kBoxFrame, kBoxFrame) : event->pos();
-    const QString anchor = links_ ? document_->documentLayout()->anchorAt(inText) : QString();
-    if (event->button() == Qt::LeftButton && !anchor.isEmpty()) {
+    // A click on a link opens it; a drag that began on it only selects.
+    const QString anchor = AnchorAt(event->pos());
+    const bool dragged = selection_.hasSelection();
+    const bool clicked = pressed_link_.isEmpty() || anchor == pressed_link_;
+    pressed_link_.clear();
+    if (event->button() == Qt::LeftButton && !anchor.isEmpty() && clicked && !dragged) {
         OpenWebAddressOutside(QUrl(anchor));
         event->accept();
         return;
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void TLReportCaption::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    QTextCursor word(document_);
+    word.setPosition(PositionAt(event->pos()));
+    word.select(QTextCursor::WordUnderCursor);
+    Select(word.anchor(), word.position());
+    event->accept();
+}
+
+void TLReportCaption::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        Copy();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        keyboard_link_.clear();
+        Select(0, document_->characterCount() - 1);
+    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !keyboard_link_.isEmpty()) {
+        OpenWebAddressOutside(QUrl(keyboard_link_));
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TLReportCaption::contextMenuEvent(QContextMenuEvent *event)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString link = AnchorAt(event->pos());
+    if (!link.isEmpty())
+        menu->addAction(tr("Copy &Link Location"), this, [link] { QGuiApplication::clipboard()->setText(link); });
+    QAction *copy = menu->addAction(tr("&Copy"), this, &TLReportCaption::Copy);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(selection_.hasSelection());
+    QAction *all = menu->addAction(tr("Select All"), this, [this] { Select(0, document_->characterCount() - 1); });
+    all->setShortcut(QKeySequence::SelectAll);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void TLReportCaption::focusInEvent(QFocusEvent *event)
+{
+    // Tab comes in on the first link, Shift+Tab on the last.
+    if (links_ && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
+        selection_ = QTextCursor();
+        StepToLink(event->reason() == Qt::TabFocusReason);
+    }
+    QWidget::focusInEvent(event);
+}
+
+void TLReportCaption::focusOutEvent(QFocusEvent *event)
+{
+    // The selection stays while its context menu is open or the window is
+    // away, as a text view keeps it.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        selection_ = QTextCursor();
+        keyboard_link_.clear();
+        update();
+    }
+    QWidget::focusOutEvent(event);
+}
+
+bool TLReportCaption::focusNextPrevChild(bool next)
+{
+    if (links_ && hasFocus() && StepToLink(next))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+bool TLReportCaption::StepToLink(bool next)
+{
+    const int from = selection_.isNull() ? (next ? -1 : document_->characterCount())
+                                         : (next ? selection_.selectionEnd() - 1 : selection_.selectionStart());
+    const QList<LinkSpan> links = LinksOf(document_);
+    const LinkSpan *found = nullptr;
+    for (const LinkSpan &link : links) {
+        if (next && link.start > from) {
+            found = &link;
+            break;
+        }
+        if (!next && link.start < from)
+            found = &link;
+    }
+    if (!found) {
+        keyboard_link_.clear();
+        return false;
+    }
+    keyboard_link_ = found->href;
+    Select(found->start, found->end);
+    return true;
 }
 
 void TLReportCaption::FitHeight()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QTextCursor>
 #include <QWidget>
 
 class QTextDocument;
@@ -11,6 +12,12 @@ class QTextDocument;
 // lays it out (wrapped at words, a longer word anywhere) and as tall as its
 // text. Shown texts are never read as markup; only the web addresses found
 // in them become links, which go to the desktop's browser.
+//
+// As a read-only text view it lets the user select its text with the mouse
+// and copy it (Ctrl+C or the context menu); a click gives it the keyboard,
+// and a text with links is reached by Tab, which steps through its links,
+// Return opening the one it stands on. Keys it does not use go on to the
+// form, which scrolls with them.
 class TLReportCaption : public QWidget
 {
     Q_OBJECT
@@ -38,13 +45,38 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void ApplyFont();
     void FitHeight();
+    // A new text: no selection, and Tab reaches the caption only with links.
+    void TextChanged();
+    QPoint InText(const QPoint &point) const;
+    int PositionAt(const QPoint &point) const;
+    QString AnchorAt(const QPoint &point) const;
+    void Select(int anchor, int position);
+    // The selected part of the text as it is copied.
+    QString SelectedText() const;
+    void Copy() const;
+    // Selects the next (or previous) link after the selection; false when
+    // there is none.
+    bool StepToLink(bool next);
 
     QTextDocument *document_;
+    // Null until the user selects.
+    QTextCursor selection_;
+    // The link the keyboard stands on, and the one a press began on.
+    QString keyboard_link_;
+    QString pressed_link_;
     QString shown_;
     QColor colour_;
     int pixel_size_ = 0;
