@@ -1138,6 +1138,24 @@ private slots:
     }
 
     // A completed task's sub-task report opens read-only with its answers.
+    // A long report the user may only read scrolls with End at once.
+    void aLongReadOnlyReportScrollsWithTheKeys()
+    {
+        scriptReportedForm(kOpenSubtask, TextQuestionsForm(60, true));
+        BllTaskMReportInfoStruct info = OpenSubtask();
+        info.can_report = false;
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        page.activateWindow();
+        QVERIFY(load(page, info, 1));
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTRY_VERIFY_WITH_TIMEOUT(page.Form()->IsBuilt(), 30000);
+        QScrollBar *bar = page.Form()->scroll_area->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 30000);
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
     void aCompletedTasksReportOpens()
     {
         BllTaskMReportInfoStruct info;

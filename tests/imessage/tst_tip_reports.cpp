@@ -393,6 +393,57 @@ private slots:
         QVERIFY(frame->new_view->report_view);
     }
 
+    // A long report opened from its list answers the keys that scroll a text
+    // at once, and still after a click on one of its answers.
+    void aLongReportScrollsWithTheKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("clickFirst");
+        QTest::addColumn<bool>("toTheEnd");
+        QTest::newRow("End") << int(Qt::Key_End) << int(Qt::NoModifier) << false << true;
+        QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << false << true;
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << int(Qt::NoModifier) << false << false;
+        QTest::newRow("End after a click on an answer") << int(Qt::Key_End) << int(Qt::NoModifier) << true << true;
+        QTest::newRow("PageDown after a click on an answer")
+            << int(Qt::Key_PageDown) << int(Qt::NoModifier) << true << false;
+    }
+
+    void aLongReportScrollsWithTheKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, clickFirst);
+        QFETCH(bool, toTheEnd);
+        auto frame = Frame();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_report"},
+                                      {"group_id", kFrontOffice}, {"tip_name", "Safety Tip"},
+                                      {"title", "Long report"}, {"form", TextQuestionsForm(60, true)}});
+        QVERIFY(SettleStandIn(stand_in_));
+        TLMessageTipNeworopenTypeItem *item = frame->list_frame->new_list->tip_items.first();
+        QTest::mouseClick(item->header, Qt::LeftButton);
+        const auto longLine = [item]() -> TLMessageTipNewOpenTypeSubItem * {
+            for (TLMessageTipNewOpenTypeSubItem *line : item->lines)
+                if (line->record.tip_title == QLatin1String("Long report"))
+                    return line;
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(longLine(), 30000);
+        QTest::mouseClick(longLine()->line, Qt::LeftButton);
+        TLTipReportPage *view = frame->new_view;
+        QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->report_view->IsBuilt() && view->content_stack->isVisible(),
+                                 30000);
+        QScrollBar *bar = view->report_view->findChild<QScrollArea *>()->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > bar->pageStep(), 30000);
+        if (clickFirst)
+            QTest::mouseClick(view->report_view->textbox_fields.first()->answer, Qt::LeftButton);
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(bar->value(), toTheEnd ? bar->maximum() : bar->pageStep());
+    }
+
     void commentingMovesTheReportToOpen()
     {
         auto frame = Frame();

@@ -14,6 +14,7 @@
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
 #include "tl_online_state.h"
+#include "report_form/tl_report_form_frame.h"
 #include "tl_task_details_texts.h"
 #include "tl_task_rich_boxes.h"
 #include "tl_taskm_tpl_view_frame.h"
@@ -245,6 +246,8 @@ void TLMessageCollaborationReqFrame::ShowForm()
         return;
     }
     SetDataLoadFail(false);
+    if (!editable)
+        FocusReadReport(m_form);
     m_submit->hide();
     // A long form is submitted only whole, and its answers as it opens are
     // those of every field.

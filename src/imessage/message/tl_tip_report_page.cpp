@@ -11,6 +11,7 @@
 #include "tl_message_report_item.h"
 #include "tl_message_tip_report_process.h"
 #include "tl_online_state.h"
+#include "report_form/tl_report_form_frame.h"
 #include "tl_xml_document.h"
 
 #include <QHBoxLayout>
@@ -149,6 +150,7 @@ void TLTipReportPage::ShowReportContent(const QString &content)
     loading_area->hide();
     content_stack->show();
     content_stack->setCurrentWidget(report_view);
+    FocusReadReport(report_view);
 }
 
 void TLTipReportPage::ShowInLoadingArea(QWidget *shown)

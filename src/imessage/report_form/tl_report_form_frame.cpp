@@ -2,11 +2,40 @@
 
 #include "tl_dpi_scale.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
+
+namespace {
+
+// A scroll area pages with PageUp and PageDown but leaves Home and End to
+// its children; a form goes to its top and its end with them too, with
+// Ctrl or without, as a text view does.
+class ReportFormScrollArea : public BasicDpiAwareWidget<QScrollArea>
+{
+public:
+    using BasicDpiAwareWidget<QScrollArea>::BasicDpiAwareWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool home = event->key() == Qt::Key_Home;
+        const bool plain = (event->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier)) == 0;
+        if ((home || event->key() == Qt::Key_End) && plain) {
+            QScrollBar *bar = verticalScrollBar();
+            bar->setValue(home ? bar->minimum() : bar->maximum());
+            event->accept();
+            return;
+        }
+        BasicDpiAwareWidget<QScrollArea>::keyPressEvent(event);
+    }
+};
+
+} // namespace
 
 BasicDpiAwareWidget<QScrollArea> *NewReportFormScrollArea(QWidget *inner, QWidget *form)
 {
-    auto *area = new BasicDpiAwareWidget<QScrollArea>(form);
+    auto *area = new ReportFormScrollArea(form);
     area->setWidget(inner);
     area->setWidgetResizable(true);
     area->setAutoFillBackground(true);
@@ -24,7 +53,16 @@ BasicDpiAwareWidget<QScrollArea> *NewReportFormScrollArea(QWidget *inner, QWidge
     auto *own = new QVBoxLayout(form);
     own->setContentsMargins(0, 0, 0, 0);
     own->addWidget(area);
+    form->setFocusProxy(area);
     return area;
+}
+
+void FocusReadReport(QWidget *form)
+{
+    // A widget that takes typed text asks for the input method.
+    const QWidget *focused = QApplication::focusWidget();
+    if (!focused || !focused->testAttribute(Qt::WA_InputMethodEnabled))
+        form->setFocus(Qt::OtherFocusReason);
 }
 
 void SetReportFieldLayout(BasicDpiAwareLayout<QVBoxLayout> *fields)

@@ -12,6 +12,9 @@
 // The white scrolling column of a form: the inner widget is scrolled
 // vertically only; the form's own layout holds the area without margins.
 BasicDpiAwareWidget<QScrollArea> *NewReportFormScrollArea(QWidget *inner, QWidget *form);
+// Gives a read report on screen the keyboard, so that PageDown and End
+// scroll it at once, unless the user is typing into a text field.
+void FocusReadReport(QWidget *form);
 // The fields' spacing and margins.
 void SetReportFieldLayout(BasicDpiAwareLayout<QVBoxLayout> *fields);
 
