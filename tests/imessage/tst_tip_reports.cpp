@@ -19,6 +19,7 @@
 #include "message/tl_message_tip_roport_fram.h"
 #include "message/tl_message_tip_type_close_list.h"
 #include "message/tl_message_tip_type_list.h"
+#include "message/tl_message_tip_type_subitem.h"
 #include "message/tl_tip_report_actions.h"
 #include "message/tl_tip_report_page.h"
 #include "tipOrBully/tl_tip_chat_fram.h"
@@ -325,6 +326,59 @@ private slots:
         item->onTypeLabel();
         QVERIFY(item->lines.isEmpty());
         QCOMPARE(item->reports.size(), 2);
+    }
+
+    // A type's row fills line by line. A report closed by another handler
+    // while its line is still to come stays out of the row, and one read
+    // on another device stays read; "Mark all as read" then asks only for
+    // the reports the row holds unread.
+    void aReportChangedWhileItsRowFillsStaysAsItIs_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("closed by another handler") << "tip_close" << false;
+        QTest::newRow("read on another device") << "tip_read" << true;
+    }
+
+    void aReportChangedWhileItsRowFillsStaysAsItIs()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, stays);
+        auto frame = Frame();
+        TLMessageTipTypeList *list = frame->list_frame->new_list;
+        const int filed = 30;
+        for (int n = 0; n < filed; ++n)
+            stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_report"},
+                                          {"group_id", kFrontOffice}, {"tip_name", "Safety Tip"},
+                                          {"title", QStringLiteral("Report %1").arg(n)}});
+        // Each filed report fills the list anew.
+        QVERIFY(SettleStandIn(stand_in_));
+        TLMessageTipNeworopenTypeItem *item = list->tip_items.first();
+        QCOMPARE(item->report_count, 1 + filed);
+        QTest::mouseClick(item->header, Qt::LeftButton);
+        QCOMPARE(item->build_queue.size(), 1 + filed);
+        const qint64 last = item->build_queue.last().tip_id;
+        stand_in_.control(QJsonObject{
+            {"op", "peer"}, {"account", "jamie.chen"}, {"action", action}, {"group_id", kFrontOffice}, {"tip_id", last}});
+        QTRY_VERIFY_WITH_TIMEOUT(stays ? item->reports.value(last).tip_is_read : !item->reports.contains(last), 30000);
+        QVERIFY2(!item->lines.contains(last), "the line came before the change: nothing was left to test");
+        QTRY_VERIFY_WITH_TIMEOUT(!item->build_timer->isActive(), 30000);
+        QCOMPARE(item->lines.size(), item->report_count);
+        QCOMPARE(item->lines.contains(last), stays);
+        QCOMPARE(item->reports.contains(last), stays);
+        if (stays) {
+            QVERIFY(item->reports.value(last).tip_is_read);
+            QVERIFY(!item->lines.value(last)->line->badge->isVisibleTo(item->lines.value(last)));
+        }
+        QCOMPARE(item->unread_count, filed);
+
+        const int before = Requests("SetUnReadTipState").size();
+        QTest::mouseClick(list->TipLink(), Qt::LeftButton);
+        QList<qint64> asked;
+        for (const QJsonObject &sent : Requests("SetUnReadTipState").mid(before))
+            asked << qint64(sent.value(QLatin1String("tip_id")).toDouble());
+        QCOMPARE(asked.size(), filed);
+        QVERIFY(!asked.contains(last));
     }
 
     void markAllAsReadTellsTheLibrary()

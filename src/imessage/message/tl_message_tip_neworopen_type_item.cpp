@@ -110,7 +110,11 @@ void TLMessageTipNeworopenTypeItem::onShowTypeTimeout()
         build_index = 0;
         return;
     }
-    addTip(build_queue.at(build_index++));
+    // The line shows the report as the row holds it now: one marked read
+    // while the row fills stays read.
+    const qint64 id = build_queue.at(build_index++).tip_id;
+    if (reports.contains(id))
+        addTip(reports.value(id));
 }
 
 void TLMessageTipNeworopenTypeItem::onTypeLabel()
@@ -179,6 +183,11 @@ void TLMessageTipNeworopenTypeItem::removeTip(qint64 tip_id)
         return;
     const bool wasUnread = !reports.value(tip_id).tip_is_read;
     reports.remove(tip_id);
+    // A line still to be built for it would bring it back.
+    for (int at = build_queue.size() - 1; at >= build_index; --at) {
+        if (build_queue.at(at).tip_id == tip_id)
+            build_queue.removeAt(at);
+    }
     if (wasUnread) {
         --unread_count;
         emit SigTipUpdataUnread();
