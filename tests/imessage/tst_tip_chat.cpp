@@ -135,6 +135,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
     }
 
+    // The newest notices asked for after a new one came, never answered:
+    // the page the user asks for next marks the group read as any does.
+    void aReloadNeverAnsweredLeavesTheNextPageMarkingRead()
+    {
+        auto chat = Chat(kChatGroup);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
+        stand_in_.scriptReplyAlone(QStringLiteral("GetHistoryNotice"), QStringLiteral("{}"));
+        chat->history_wait->setInterval(10);
+        MessageGroupUnReadInfoStruct unread;
+        unread.group_id = kChatGroup;
+        chat->onCallbackNoticeGroupUnreadStatusNotify(unread);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight, 30000);
+        const int reads = Requests("SetNoticeReadState").size();
+        chat->onShowMoreNotice();
+        QCOMPARE(Requests("SetNoticeReadState").size(), reads + 1);
+    }
+
     void pagesFiveThenTwentyNewestAtTheBottom()
     {
         auto chat = Chat(kChatGroup);

@@ -391,8 +391,10 @@ void TLTipChatFram::onReadTimer()
 void TLTipChatFram::HistoryNotAnswered()
 {
     TL_LOG_INFO << "the chat group's history was not answered in time";
+    // What was set for the page that never came goes with it.
     history_in_flight = 0;
     clear_on_next_history = 0;
+    skip_mark_read = 0;
     chat_list->setCursor(Qt::ArrowCursor);
     // The page did not come: the user may ask for it again.
     chat_list->ShowMoreLabel()->show();
