@@ -43,6 +43,8 @@ void TLNoticeSound::Play()
         return;
     if (IsSilenceModeOn() || playing_)
         return;
+    // A player lives only for its own sound, so this says whether one was left playing.
+    TL_LOG_INFO << "player playing:" << (player_ && player_->state() == QMediaPlayer::PlayingState);
     const int setting = MessageSoundSetting();
     if (setting == 0)
         setMasterVolumeMax();
