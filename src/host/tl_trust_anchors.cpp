@@ -58,13 +58,20 @@ const QList<QSslCertificate> &ProgramTrustAnchors()
     return anchors;
 }
 
+void TrustInAdditionToTheSystem(const QList<QSslCertificate> &anchors)
+{
+    if (anchors.isEmpty())
+        return;
+    // A list of our own ends Qt's loading of the system's authorities on
+    // demand, so they are named here too.
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + anchors);
+    QSslConfiguration::setDefaultConfiguration(tls);
+}
+
 void TrustProgramAnchors()
 {
-    if (ProgramTrustAnchors().isEmpty())
-        return;
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(ProgramTrustAnchors());
-    QSslConfiguration::setDefaultConfiguration(tls);
+    TrustInAdditionToTheSystem(ProgramTrustAnchors());
 }
 
 bool ChainVerifiesAgainst(const QList<QSslCertificate> &chain, const QString &host,

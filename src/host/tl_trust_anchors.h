@@ -13,8 +13,12 @@ QList<QSslCertificate> TrustAnchorsIn(const QString &folder);
 // Those of certs/ beside the program, read once.
 const QList<QSslCertificate> &ProgramTrustAnchors();
 
-// Adds the program's anchors to the default SSL configuration, so that every
-// access manager of the client verifies against them and the system's.
+// Makes the default SSL configuration trust anchors in addition to the
+// system's authorities, so that every access manager of the client verifies
+// against both.
+void TrustInAdditionToTheSystem(const QList<QSslCertificate> &anchors);
+
+// The same with the program's anchors.
 void TrustProgramAnchors();
 
 // True when chain (the peer's certificate first) verifies, for host, up to

@@ -2,6 +2,7 @@
 #include "tl_trust_anchors.h"
 
 #include <QFile>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,6 +91,20 @@ private slots:
         QVERIFY(ChainVerifiesAgainst({server}, QStringLiteral("127.0.0.1"), anchors));
         QVERIFY(ChainVerifiesAgainst({server}, QStringLiteral("localhost"), anchors));
         QVERIFY(!ChainVerifiesAgainst({server}, QStringLiteral("127.0.0.1"), {m_certificates.authority()}));
+    }
+
+    // The program's authorities come in addition to the system's: a service
+    // with a certificate of a public authority is still trusted.
+    void theSystemsAuthoritiesStayTrusted()
+    {
+        const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+        if (system.isEmpty())
+            QSKIP("this machine trusts no system authority");
+        TrustInAdditionToTheSystem({m_certificates.authority()});
+        const QList<QSslCertificate> trusted = QSslConfiguration::defaultConfiguration().caCertificates();
+        QVERIFY(trusted.contains(system.first()));
+        QVERIFY(trusted.contains(system.last()));
+        QVERIFY(trusted.contains(m_certificates.authority()));
     }
 };
 
