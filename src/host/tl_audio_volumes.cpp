@@ -45,7 +45,7 @@ bool ListRenderEndpoints(TLAudioVolumeHost &host, QVector<AudioEndpoint> *endpoi
 
 } // namespace
 
-bool RaiseRenderEndpoints(TLAudioVolumeHost &host, QHash<uint, EndpointVolume> *snapshot, QStringList *log)
+bool RaiseRenderEndpoints(TLAudioVolumeHost &host, EndpointSnapshot *snapshot, QStringList *log)
 {
     QVector<AudioEndpoint> endpoints;
     if (!ListRenderEndpoints(host, &endpoints, log))
@@ -60,26 +60,27 @@ bool RaiseRenderEndpoints(TLAudioVolumeHost &host, QHash<uint, EndpointVolume> *
         host.SetEndpointVolume(endpoints[i], EndpointVolume{1.f, 0});
         log->append(QStringLiteral("old level: %1 muted: %2").arg(old.level).arg(old.muted));
         // An older entry holds the state from before anything was raised.
-        if (!snapshot->contains(uint(i)))
-            snapshot->insert(uint(i), old);
+        if (!snapshot->contains(endpoints[i].name))
+            snapshot->insert(endpoints[i].name, old);
     }
     return true;
 }
 
-bool RestoreRenderEndpoints(TLAudioVolumeHost &host, QHash<uint, EndpointVolume> *snapshot, QStringList *log)
+bool RestoreRenderEndpoints(TLAudioVolumeHost &host, EndpointSnapshot *snapshot, QStringList *log)
 {
     QVector<AudioEndpoint> endpoints;
     if (!ListRenderEndpoints(host, &endpoints, log))
         return false;
+    EndpointSnapshot notSetBack;
     for (int i = 0; i < endpoints.size(); ++i) {
-        const auto saved = snapshot->constFind(uint(i));
+        const auto saved = snapshot->constFind(endpoints[i].name);
         if (saved == snapshot->constEnd())
             continue;
         if (!host.SetEndpointVolume(endpoints[i], saved.value())) {
             log->append(QStringLiteral("Activate: %1 error").arg(i));
-            continue;
+            notSetBack.insert(saved.key(), saved.value());
         }
-        snapshot->remove(uint(i));
     }
+    *snapshot = notSetBack;
     return true;
 }

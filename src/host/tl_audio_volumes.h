@@ -11,15 +11,19 @@ struct EndpointVolume {
     int muted = 0;
 };
 
-// An output (render) endpoint of the sound server.
+// An output (render) endpoint of the sound server. Its name is its identity:
+// positions shift when an output is plugged in or out.
 struct AudioEndpoint {
     quint32 index = 0;
     int channels = 1;
     QString name;
 };
 
-// One program's playback stream on an endpoint; processId 0 when it names
-// none.
+// Saved endpoint volumes by the endpoint's name.
+using EndpointSnapshot = QHash<QString, EndpointVolume>;
+
+// One program's playback stream on an endpoint, index its identity there;
+// processId 0 when it names none.
 struct AudioSession {
     quint32 index = 0;
     int channels = 1;
@@ -35,7 +39,7 @@ public:
     virtual ~TLAudioVolumeHost();
     // False when there is no sound server to talk to.
     virtual bool Connect() = 0;
-    // Render endpoints in a stable order (their positions key the snapshots).
+    // Render endpoints in the server's order.
     virtual bool RenderEndpoints(QVector<AudioEndpoint> *endpoints) = 0;
     virtual bool GetEndpointVolume(const AudioEndpoint &endpoint, EndpointVolume *volume) = 0;
     virtual bool SetEndpointVolume(const AudioEndpoint &endpoint, const EndpointVolume &volume) = 0;
@@ -53,14 +57,16 @@ void SetProcessAudioVolumeHost(TLAudioVolumeHost *host);
 struct SharedEndpointVolumes {
     bool alertVolumeFlag = false;
     bool noticeRaised = false;
-    QHash<uint, EndpointVolume> noticeSnapshot;
+    EndpointSnapshot noticeSnapshot;
 };
 SharedEndpointVolumes &SharedVolumes();
 
 // Unmutes every render endpoint and raises it to full level; the old state of
-// a position goes into the snapshot only when it has none there yet. The log
+// an endpoint goes into the snapshot only when it has none there yet. The log
 // receives the lines to write; false when it failed before the endpoint loop.
-bool RaiseRenderEndpoints(TLAudioVolumeHost &host, QHash<uint, EndpointVolume> *snapshot, QStringList *log);
-// Sets every endpoint of the snapshot back and removes the entries set back;
-// false (snapshot kept) when it failed before the endpoint loop.
-bool RestoreRenderEndpoints(TLAudioVolumeHost &host, QHash<uint, EndpointVolume> *snapshot, QStringList *log);
+bool RaiseRenderEndpoints(TLAudioVolumeHost &host, EndpointSnapshot *snapshot, QStringList *log);
+// Sets every endpoint of the snapshot back to its own saved state. What could
+// not be set back stays for the next restore; the entry of an endpoint that
+// is gone is dropped, so that nothing is ever set on another or on its
+// return. False (snapshot kept) when it failed before the endpoint loop.
+bool RestoreRenderEndpoints(TLAudioVolumeHost &host, EndpointSnapshot *snapshot, QStringList *log);

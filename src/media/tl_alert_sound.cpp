@@ -327,8 +327,11 @@ void TLAlertSound::restoreMasterVolume()
 }
 
 // Only other programs' playback is turned down: a recording (a call's
-// microphone, a screen recording) keeps its level. Sessions are keyed by
-// process and endpoint position, the same position as in the endpoint pass.
+// microphone, a screen recording) keeps its level. A stream is known by its
+// endpoint's name, its process and its own index, so that each gets back the
+// level it had, whatever moved among the endpoints meanwhile. A saved level is
+// never replaced by a later save: one that could not be set back would
+// otherwise be replaced by its lowered level.
 bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
 {
     TLAudioVolumeHost &host = *ProcessAudioVolumeHost();
@@ -336,14 +339,20 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
     if (!host.Connect() || !host.RenderEndpoints(&endpoints))
         return false;
     const qint64 ownProcess = QCoreApplication::applicationPid();
+    // What a restore could not set back, and the streams it could not see.
+    QHash<QString, QHash<QString, float>> notSetBack;
     for (int i = 0; i < endpoints.size(); ++i) {
+        const AudioEndpoint &endpoint = endpoints[i];
         QVector<AudioSession> sessions;
-        if (!host.Sessions(endpoints[i], &sessions)) {
+        if (!host.Sessions(endpoint, &sessions)) {
             TL_LOG_INFO << "sessions of endpoint" << i << "error";
+            if (session_snapshot_.contains(endpoint.name))
+                notSetBack.insert(endpoint.name, session_snapshot_.value(endpoint.name));
             continue;
         }
+        QHash<QString, float> &saved = session_snapshot_[endpoint.name];
         for (const AudioSession &session : qAsConst(sessions)) {
-            const QString key = QStringLiteral("%1_%2").arg(session.processId).arg(i);
+            const QString key = QStringLiteral("%1_%2").arg(session.processId).arg(session.index);
             if (session.processId == ownProcess) {
                 if (mode == SessionMode::Raise)
                     host.SetSessionLevel(session, 1.0f);
@@ -354,24 +363,29 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
                 continue;
             switch (mode) {
             case SessionMode::Save:
-                session_snapshot_.insert(key, session.level);
+                if (!saved.contains(key))
+                    saved.insert(key, session.level);
                 break;
             case SessionMode::Raise:
-                if (session_snapshot_.contains(key)) {
-                    const float saved = session_snapshot_.value(key);
-                    const auto endpoint = endpoint_snapshot_.constFind(uint(i));
-                    const float level = endpoint != endpoint_snapshot_.constEnd()
-                                            ? saved * endpoint.value().level * kOtherProgramsPercent / 100.0f
-                                            : saved * kOtherProgramsPercent / 100.0f;
+                if (saved.contains(key)) {
+                    const auto endpointLevel = endpoint_snapshot_.constFind(endpoint.name);
+                    const float level = endpointLevel != endpoint_snapshot_.constEnd()
+                                            ? saved.value(key) * endpointLevel.value().level * kOtherProgramsPercent / 100.0f
+                                            : saved.value(key) * kOtherProgramsPercent / 100.0f;
                     host.SetSessionLevel(session, level);
                 }
                 break;
             case SessionMode::Restore:
-                if (session_snapshot_.contains(key) && host.SetSessionLevel(session, session_snapshot_.value(key)))
-                    session_snapshot_.remove(key);
+                if (saved.contains(key) && !host.SetSessionLevel(session, saved.value(key)))
+                    notSetBack[endpoint.name].insert(key, saved.value(key));
                 break;
             }
         }
+        if (saved.isEmpty())
+            session_snapshot_.remove(endpoint.name);
     }
+    // A stream that ended, or whose endpoint went, has nothing to be set back.
+    if (mode == SessionMode::Restore)
+        session_snapshot_ = notSetBack;
     return true;
 }

@@ -90,8 +90,9 @@ private:
     QList<int> current_outputs_;
     QString current_event_;
     Kind kind_ = Kind::Alert;
-    QHash<uint, EndpointVolume> endpoint_snapshot_;
-    QHash<QString, float> session_snapshot_;
+    EndpointSnapshot endpoint_snapshot_;
+    // Other programs' stream levels by endpoint name, then by "process_stream".
+    QHash<QString, QHash<QString, float>> session_snapshot_;
     Clock clock_;
     bool told_no_output_ = false;
 };

@@ -221,6 +221,48 @@ private slots:
         pulse_.StopOthers();
     }
 
+    // Outputs are known by name, not by their place in the list: one
+    // unplugged during an alert leaves no level behind to be set on the
+    // output that took its place, nor on itself when it comes back.
+    void anOutputUnpluggedDuringAnAlert()
+    {
+        const auto plugIn = [this](const QString &name, int percent, bool muted) {
+            const QByteArray module = pulse_.Pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                                    QStringLiteral("sink_name=") + name})
+                                          .trimmed();
+            pulse_.SetSink(name, percent, muted);
+            return QString::fromUtf8(module);
+        };
+        const auto unplug = [this](const QString &module) { pulse_.Pactl({QStringLiteral("unload-module"), module}); };
+        const auto levelIs = [this](const QString &sink, double level, bool muted) {
+            return qAbs(pulse_.SinkLevel(sink) - level) < 0.005 && pulse_.SinkMuted(sink) == muted;
+        };
+        const QString dock = QStringLiteral("dock");
+        const QString usb = QStringLiteral("usb");
+        QString dockModule = plugIn(dock, 60, true);
+        const QString usbModule = plugIn(usb, 25, false);
+        QCOMPARE(TLAudioOutPut::OutputDevices(), QStringList({"speakers", "headset", dock, usb}));
+
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        sound->PlayAlert(QStringLiteral("2"), QString());
+        QVERIFY(levelIs(usb, 1.0, false));
+        unplug(dockModule);
+        sound->StopPlaying();
+        QVERIFY2(levelIs(usb, 0.25, false), qPrintable(QString::number(pulse_.SinkLevel(usb))));
+        QVERIFY(levelIs(QStringLiteral("speakers"), 0.4, false));
+        QVERIFY(levelIs(QStringLiteral("headset"), 0.7, true));
+
+        // Plugged in again, at the level the user gives it now.
+        dockModule = plugIn(dock, 55, false);
+        sound->PlayAlert(QStringLiteral("2"), QString());
+        QVERIFY(levelIs(dock, 1.0, false));
+        sound->StopPlaying();
+        QVERIFY2(levelIs(dock, 0.55, false), qPrintable(QString::number(pulse_.SinkLevel(dock))));
+        QVERIFY(levelIs(usb, 0.25, false));
+        unplug(dockModule);
+        unplug(usbModule);
+    }
+
     void soundTypeChoosesTheFile_data()
     {
         QTest::addColumn<QString>("soundType");

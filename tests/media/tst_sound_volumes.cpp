@@ -27,6 +27,8 @@ public:
     QHash<quint32, float> sessionLevels; // session index -> level set last
     QSet<quint32> failingSessionWrites;
 
+    static QString Name(int position) { return QStringLiteral("sink%1").arg(position); }
+
     bool Connect() override { return connects; }
     bool RenderEndpoints(QVector<AudioEndpoint> *endpoints) override
     {
@@ -34,7 +36,7 @@ public:
             return false;
         endpoints->clear();
         for (int i = 0; i < sinks.size(); ++i)
-            endpoints->append(AudioEndpoint{quint32(i), 2, QString()});
+            endpoints->append(AudioEndpoint{quint32(i), 2, Name(i)});
         return true;
     }
     bool GetEndpointVolume(const AudioEndpoint &endpoint, EndpointVolume *volume) override
@@ -123,26 +125,26 @@ private slots:
 
     void raiseKeepsTheOlderEntry()
     {
-        QHash<uint, EndpointVolume> snapshot{{0u, EndpointVolume{0.25f, 1}}};
+        EndpointSnapshot snapshot{{FakeVolumes::Name(0), EndpointVolume{0.25f, 1}}};
         QStringList log;
         QVERIFY(RaiseRenderEndpoints(fake_, &snapshot, &log));
         QCOMPARE(snapshot.size(), 2);
-        QCOMPARE(snapshot[0].level, 0.25f);
-        QCOMPARE(snapshot[0].muted, 1);
-        QCOMPARE(snapshot[1].level, 0.7f);
+        QCOMPARE(snapshot[FakeVolumes::Name(0)].level, 0.25f);
+        QCOMPARE(snapshot[FakeVolumes::Name(0)].muted, 1);
+        QCOMPARE(snapshot[FakeVolumes::Name(1)].level, 0.7f);
         QCOMPARE(fake_.sinks[0].level, 1.f);
         QCOMPARE(fake_.sinks[1].muted, 0);
     }
 
     void restoreRemovesOnlyWhatItSetBack()
     {
-        QHash<uint, EndpointVolume> snapshot;
+        EndpointSnapshot snapshot;
         QStringList log;
         RaiseRenderEndpoints(fake_, &snapshot, &log);
         fake_.failingWrites = {1};
         log.clear();
         QVERIFY(RestoreRenderEndpoints(fake_, &snapshot, &log));
-        QCOMPARE(snapshot.keys(), QList<uint>{1u});
+        QCOMPARE(snapshot.keys(), QStringList{FakeVolumes::Name(1)});
         QVERIFY(log.contains(QStringLiteral("Activate: 1 error")));
         QCOMPARE(fake_.sinks[0].level, 0.4f);
         fake_.failingWrites.clear();
@@ -166,7 +168,7 @@ private slots:
         QFETCH(QString, message);
         fake_.connects = connects;
         fake_.lists = false;
-        QHash<uint, EndpointVolume> snapshot{{0u, EndpointVolume{0.1f, 0}}};
+        EndpointSnapshot snapshot{{FakeVolumes::Name(0), EndpointVolume{0.1f, 0}}};
         QStringList log;
         QVERIFY(!RaiseRenderEndpoints(fake_, &snapshot, &log));
         QVERIFY(!RestoreRenderEndpoints(fake_, &snapshot, &log));
@@ -181,11 +183,11 @@ private slots:
     void unreadableEndpointIsSkipped()
     {
         fake_.failingReads = {0};
-        QHash<uint, EndpointVolume> snapshot;
+        EndpointSnapshot snapshot;
         QStringList log;
         QVERIFY(RaiseRenderEndpoints(fake_, &snapshot, &log));
         QVERIFY(log.contains(QStringLiteral("Activate: 0 error")));
-        QCOMPARE(snapshot.keys(), QList<uint>{1u});
+        QCOMPARE(snapshot.keys(), QStringList{FakeVolumes::Name(1)});
         QCOMPARE(fake_.sinks[0].level, 0.4f);
         QCOMPARE(fake_.sinks[1].level, 1.f);
     }
@@ -220,6 +222,40 @@ private slots:
         QVERIFY(qAbs(fake_.sessionLevels.value(2) - 0.06f) < 1e-6);
         QCOMPARE(fake_.sinks[0].level, 0.4f);
         QVERIFY(!SharedVolumes().alertVolumeFlag);
+    }
+
+    // A level that could not be set back stays saved, and the next alert's
+    // save does not replace it with the lowered level; each stream of one
+    // program gets back its own level.
+    void eachStreamGetsBackTheLevelItHad_data()
+    {
+        QTest::addColumn<bool>("secondStream");
+        QTest::newRow("one stream") << false;
+        QTest::newRow("two streams of one program") << true;
+    }
+
+    void eachStreamGetsBackTheLevelItHad()
+    {
+        QFETCH(bool, secondStream);
+        fake_.sessions[0] = {Session(2, 4242, 0.5f)};
+        if (secondStream)
+            fake_.sessions[0].append(Session(6, 4242, 0.2f));
+        const auto levelIs = [this](quint32 stream, float level) {
+            return qAbs(fake_.sessionLevels.value(stream) - level) < 1e-6;
+        };
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        sound->setMasterVolumeMax();
+        QVERIFY(levelIs(2, 0.5f * 0.4f * 0.3f));
+        QVERIFY(!secondStream || levelIs(6, 0.2f * 0.4f * 0.3f));
+        fake_.failingSessionWrites = {2};
+        sound->restoreMasterVolume();
+        QVERIFY(!secondStream || levelIs(6, 0.2f));
+
+        fake_.failingSessionWrites.clear();
+        sound->setMasterVolumeMax();
+        sound->restoreMasterVolume();
+        QVERIFY2(levelIs(2, 0.5f), qPrintable(QString::number(fake_.sessionLevels.value(2))));
+        QVERIFY(!secondStream || levelIs(6, 0.2f));
     }
 
     void wavHeaders_data()
