@@ -29,6 +29,9 @@ SharedEndpointVolumes &SharedVolumes()
 
 namespace {
 
+// Full level as the server reports it back.
+constexpr float kFullLevel = 0.999f;
+
 bool ListRenderEndpoints(TLAudioVolumeHost &host, QVector<AudioEndpoint> *endpoints, QStringList *log)
 {
     if (!host.Connect()) {
@@ -41,6 +44,11 @@ bool ListRenderEndpoints(TLAudioVolumeHost &host, QVector<AudioEndpoint> *endpoi
     }
     log->append(QStringLiteral("count: %1").arg(endpoints->size()));
     return true;
+}
+
+bool IsRaised(const EndpointVolume &volume)
+{
+    return volume.level >= kFullLevel && !volume.muted;
 }
 
 } // namespace
@@ -59,8 +67,11 @@ bool RaiseRenderEndpoints(TLAudioVolumeHost &host, EndpointSnapshot *snapshot, Q
         }
         host.SetEndpointVolume(endpoints[i], EndpointVolume{1.f, 0});
         log->append(QStringLiteral("old level: %1 muted: %2").arg(old.level).arg(old.muted));
-        // An older entry holds the state from before anything was raised.
-        if (!snapshot->contains(endpoints[i].name))
+        // An older entry holds the state from before anything was raised, as
+        // long as the endpoint still stands raised; one set otherwise since
+        // (by the user, or by a sound server that came back) is kept as it is
+        // now.
+        if (!snapshot->contains(endpoints[i].name) || !IsRaised(old))
             snapshot->insert(endpoints[i].name, old);
     }
     return true;
@@ -76,7 +87,12 @@ bool RestoreRenderEndpoints(TLAudioVolumeHost &host, EndpointSnapshot *snapshot,
         const auto saved = snapshot->constFind(endpoints[i].name);
         if (saved == snapshot->constEnd())
             continue;
-        if (!host.SetEndpointVolume(endpoints[i], saved.value())) {
+        // One set otherwise since it was raised keeps what it was set to.
+        EndpointVolume now;
+        const bool read = host.GetEndpointVolume(endpoints[i], &now);
+        if (read && !IsRaised(now))
+            continue;
+        if (!read || !host.SetEndpointVolume(endpoints[i], saved.value())) {
             log->append(QStringLiteral("Activate: %1 error").arg(i));
             notSetBack.insert(saved.key(), saved.value());
         }

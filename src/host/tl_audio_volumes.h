@@ -62,11 +62,13 @@ struct SharedEndpointVolumes {
 SharedEndpointVolumes &SharedVolumes();
 
 // Unmutes every render endpoint and raises it to full level; the old state of
-// an endpoint goes into the snapshot only when it has none there yet. The log
-// receives the lines to write; false when it failed before the endpoint loop.
+// an endpoint goes into the snapshot unless it has an entry there and still
+// stands raised. The log receives the lines to write; false when it failed
+// before the endpoint loop.
 bool RaiseRenderEndpoints(TLAudioVolumeHost &host, EndpointSnapshot *snapshot, QStringList *log);
-// Sets every endpoint of the snapshot back to its own saved state. What could
-// not be set back stays for the next restore; the entry of an endpoint that
-// is gone is dropped, so that nothing is ever set on another or on its
+// Sets every endpoint of the snapshot that still stands raised back to its
+// own saved state; one set otherwise since keeps what it was set to. What
+// could not be set back stays for the next restore; the entry of an endpoint
+// that is gone is dropped, so that nothing is ever set on another or on its
 // return. False (snapshot kept) when it failed before the endpoint loop.
 bool RestoreRenderEndpoints(TLAudioVolumeHost &host, EndpointSnapshot *snapshot, QStringList *log);

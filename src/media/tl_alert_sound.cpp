@@ -25,6 +25,8 @@ constexpr qint64 kReleaseHeadStartMs = 20000;
 constexpr qint64 kCheckInHeadStartMs = 17000;
 // Another program keeps this share of its loudness.
 constexpr float kOtherProgramsPercent = 30.0f;
+// A stream's level as the server reports back what was set.
+constexpr float kLevelTolerance = 0.001f;
 
 constexpr int kAlertNumbers[] = {0, 6, 7, 9, 10, 11, 12, 8, 13, 14, 15, 16, 17, 18};
 constexpr int kMissingFileNumber = 9;
@@ -329,9 +331,10 @@ void TLAlertSound::restoreMasterVolume()
 // Only other programs' playback is turned down: a recording (a call's
 // microphone, a screen recording) keeps its level. A stream is known by its
 // endpoint's name, its process and its own index, so that each gets back the
-// level it had, whatever moved among the endpoints meanwhile. A saved level is
-// never replaced by a later save: one that could not be set back would
-// otherwise be replaced by its lowered level.
+// level it had, whatever moved among the endpoints meanwhile. A stream set
+// otherwise since the alert lowered it keeps what it was set to; a level
+// saved before stays while the stream is still at the lowered level (its
+// restore failed), where a new save would take that for the user's.
 bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
 {
     TLAudioVolumeHost &host = *ProcessAudioVolumeHost();
@@ -340,7 +343,7 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
         return false;
     const qint64 ownProcess = QCoreApplication::applicationPid();
     // What a restore could not set back, and the streams it could not see.
-    QHash<QString, QHash<QString, float>> notSetBack;
+    SessionSnapshot notSetBack;
     for (int i = 0; i < endpoints.size(); ++i) {
         const AudioEndpoint &endpoint = endpoints[i];
         QVector<AudioSession> sessions;
@@ -350,7 +353,7 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
                 notSetBack.insert(endpoint.name, session_snapshot_.value(endpoint.name));
             continue;
         }
-        QHash<QString, float> &saved = session_snapshot_[endpoint.name];
+        QHash<QString, SavedSession> &saved = session_snapshot_[endpoint.name];
         for (const AudioSession &session : qAsConst(sessions)) {
             const QString key = QStringLiteral("%1_%2").arg(session.processId).arg(session.index);
             if (session.processId == ownProcess) {
@@ -361,23 +364,26 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
             // System sounds name no process and are left alone.
             if (session.processId == 0)
                 continue;
+            const auto entry = saved.find(key);
+            const bool stillLowered = entry != saved.end() && qAbs(session.level - entry->lowered) <= kLevelTolerance;
             switch (mode) {
             case SessionMode::Save:
-                if (!saved.contains(key))
-                    saved.insert(key, session.level);
+                if (!stillLowered)
+                    saved.insert(key, SavedSession{session.level, -1.f});
                 break;
             case SessionMode::Raise:
-                if (saved.contains(key)) {
+                if (entry != saved.end()) {
                     const auto endpointLevel = endpoint_snapshot_.constFind(endpoint.name);
                     const float level = endpointLevel != endpoint_snapshot_.constEnd()
-                                            ? saved.value(key) * endpointLevel.value().level * kOtherProgramsPercent / 100.0f
-                                            : saved.value(key) * kOtherProgramsPercent / 100.0f;
-                    host.SetSessionLevel(session, level);
+                                            ? entry->level * endpointLevel.value().level * kOtherProgramsPercent / 100.0f
+                                            : entry->level * kOtherProgramsPercent / 100.0f;
+                    if (host.SetSessionLevel(session, level))
+                        entry->lowered = level;
                 }
                 break;
             case SessionMode::Restore:
-                if (saved.contains(key) && !host.SetSessionLevel(session, saved.value(key)))
-                    notSetBack[endpoint.name].insert(key, saved.value(key));
+                if (stillLowered && !host.SetSessionLevel(session, entry->level))
+                    notSetBack[endpoint.name].insert(key, entry.value());
                 break;
             }
         }

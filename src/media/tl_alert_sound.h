@@ -90,9 +90,17 @@ private:
     QList<int> current_outputs_;
     QString current_event_;
     Kind kind_ = Kind::Alert;
+    // Another program's stream: its level before the alert and the level the
+    // alert gave it (negative until then).
+    struct SavedSession {
+        float level = 0.f;
+        float lowered = -1.f;
+    };
+    using SessionSnapshot = QHash<QString, QHash<QString, SavedSession>>;
+
     EndpointSnapshot endpoint_snapshot_;
-    // Other programs' stream levels by endpoint name, then by "process_stream".
-    QHash<QString, QHash<QString, float>> session_snapshot_;
+    // By endpoint name, then by "process_stream".
+    SessionSnapshot session_snapshot_;
     Clock clock_;
     bool told_no_output_ = false;
 };

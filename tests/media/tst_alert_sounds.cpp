@@ -263,6 +263,41 @@ private slots:
         unplug(usbModule);
     }
 
+    // The sound server went away during an alert, so nothing could be put
+    // back then. Levels the user set once it came back are the ones the next
+    // alert puts back; outputs it brings back at full level get the levels
+    // from before the first alert.
+    void levelsAfterTheSoundServerCameBack_data()
+    {
+        QTest::addColumn<bool>("userSetLevels");
+        QTest::newRow("the user set the levels") << true;
+        QTest::newRow("back at full level") << false;
+    }
+
+    void levelsAfterTheSoundServerCameBack()
+    {
+        QFETCH(bool, userSetLevels);
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        sound->PlayAlert(QStringLiteral("2"), QString());
+        pulse_.Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!sound->IsPlaying(), kSoundMs);
+        QVERIFY(pulse_.Start());
+        if (userSetLevels) {
+            pulse_.SetSink(QStringLiteral("speakers"), 55, false);
+            pulse_.SetSink(QStringLiteral("headset"), 30, true);
+        }
+        sound->PlayAlert(QStringLiteral("2"), QString());
+        QVERIFY(sound->IsPlaying());
+        sound->StopPlaying();
+        const double speakers = userSetLevels ? 0.55 : 0.4;
+        const double headset = userSetLevels ? 0.3 : 0.7;
+        QVERIFY2(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - speakers) < 0.005,
+                 qPrintable(QString::number(pulse_.SinkLevel(QStringLiteral("speakers")))));
+        QVERIFY(!pulse_.SinkMuted(QStringLiteral("speakers")));
+        QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("headset")) - headset) < 0.005);
+        QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
+    }
+
     void soundTypeChoosesTheFile_data()
     {
         QTest::addColumn<QString>("soundType");

@@ -123,14 +123,32 @@ private slots:
         SetProcessAudioVolumeHost(nullptr);
     }
 
+    // An older entry holds while its endpoint still stands raised; one set
+    // otherwise since is saved as it is now.
+    void raiseKeepsTheOlderEntry_data()
+    {
+        QTest::addColumn<float>("level");
+        QTest::addColumn<int>("muted");
+        QTest::addColumn<float>("saved");
+        QTest::addColumn<int>("savedMuted");
+        QTest::newRow("still raised") << 1.f << 0 << 0.25f << 1;
+        QTest::newRow("set lower since") << 0.6f << 0 << 0.6f << 0;
+        QTest::newRow("muted since") << 1.f << 1 << 1.f << 1;
+    }
+
     void raiseKeepsTheOlderEntry()
     {
+        QFETCH(float, level);
+        QFETCH(int, muted);
+        QFETCH(float, saved);
+        QFETCH(int, savedMuted);
+        fake_.sinks[0] = EndpointVolume{level, muted};
         EndpointSnapshot snapshot{{FakeVolumes::Name(0), EndpointVolume{0.25f, 1}}};
         QStringList log;
         QVERIFY(RaiseRenderEndpoints(fake_, &snapshot, &log));
         QCOMPARE(snapshot.size(), 2);
-        QCOMPARE(snapshot[FakeVolumes::Name(0)].level, 0.25f);
-        QCOMPARE(snapshot[FakeVolumes::Name(0)].muted, 1);
+        QCOMPARE(snapshot[FakeVolumes::Name(0)].level, saved);
+        QCOMPARE(snapshot[FakeVolumes::Name(0)].muted, savedMuted);
         QCOMPARE(snapshot[FakeVolumes::Name(1)].level, 0.7f);
         QCOMPARE(fake_.sinks[0].level, 1.f);
         QCOMPARE(fake_.sinks[1].muted, 0);
@@ -152,6 +170,24 @@ private slots:
         QVERIFY(snapshot.isEmpty());
         QCOMPARE(fake_.sinks[1].level, 0.7f);
         QCOMPARE(fake_.sinks[1].muted, 1);
+    }
+
+    // What the user sets during an alert stays when it ends: an endpoint no
+    // longer at full level, a stream no longer at its lowered level.
+    void restoreLeavesWhatWasSetSince()
+    {
+        fake_.sessions[0] = {Session(2, 4242, 0.5f), Session(3, 4343, 0.5f)};
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        sound->setMasterVolumeMax();
+        fake_.sinks[0] = EndpointVolume{0.6f, 0};
+        fake_.sessionLevels[2] = 0.9f;
+        sound->restoreMasterVolume();
+        QCOMPARE(fake_.sinks[0].level, 0.6f);
+        QCOMPARE(fake_.sinks[1].level, 0.7f);
+        QCOMPARE(fake_.sinks[1].muted, 1);
+        QCOMPARE(fake_.sessionLevels.value(2), 0.9f);
+        QCOMPARE(fake_.sessionLevels.value(3), 0.5f);
+        QVERIFY(!SharedVolumes().alertVolumeFlag);
     }
 
     void failuresBeforeTheLoopChangeNothing_data()
@@ -224,19 +260,25 @@ private slots:
         QVERIFY(!SharedVolumes().alertVolumeFlag);
     }
 
-    // A level that could not be set back stays saved, and the next alert's
-    // save does not replace it with the lowered level; each stream of one
-    // program gets back its own level.
+    // A level that could not be set back stays saved while the stream keeps
+    // the alert's lowered level, so that the next alert's save does not take
+    // that for the user's; one the user changed since is saved anew. Each
+    // stream of one program gets back its own level.
     void eachStreamGetsBackTheLevelItHad_data()
     {
         QTest::addColumn<bool>("secondStream");
-        QTest::newRow("one stream") << false;
-        QTest::newRow("two streams of one program") << true;
+        QTest::addColumn<float>("changedTo"); // negative: left as the alert set it
+        QTest::addColumn<float>("restored");
+        QTest::newRow("one stream") << false << -1.f << 0.5f;
+        QTest::newRow("changed after the failed restore") << false << 0.8f << 0.8f;
+        QTest::newRow("two streams of one program") << true << -1.f << 0.5f;
     }
 
     void eachStreamGetsBackTheLevelItHad()
     {
         QFETCH(bool, secondStream);
+        QFETCH(float, changedTo);
+        QFETCH(float, restored);
         fake_.sessions[0] = {Session(2, 4242, 0.5f)};
         if (secondStream)
             fake_.sessions[0].append(Session(6, 4242, 0.2f));
@@ -250,11 +292,13 @@ private slots:
         fake_.failingSessionWrites = {2};
         sound->restoreMasterVolume();
         QVERIFY(!secondStream || levelIs(6, 0.2f));
+        if (changedTo >= 0)
+            fake_.sessionLevels[2] = changedTo;
 
         fake_.failingSessionWrites.clear();
         sound->setMasterVolumeMax();
         sound->restoreMasterVolume();
-        QVERIFY2(levelIs(2, 0.5f), qPrintable(QString::number(fake_.sessionLevels.value(2))));
+        QVERIFY2(levelIs(2, restored), qPrintable(QString::number(fake_.sessionLevels.value(2))));
         QVERIFY(!secondStream || levelIs(6, 0.2f));
     }
 
