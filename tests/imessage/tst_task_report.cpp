@@ -1316,6 +1316,98 @@ private slots:
         QVERIFY(page.SubmitButton()->isVisible());
     }
 
+    // What is typed into the first fields of a long form while the rest
+    // builds is never lost without a question: Back asks unless the answers
+    // are those the report opened with, whether the form is whole yet or
+    // not, and "Submit" there sends the whole form once it is built.
+    void leavingAFormThatBuildsAsksFirst_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("backWhileBuilding");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("a form to fill, typed into, back while it builds") << 0 << true << true << true;
+        QTest::newRow("a form to fill, untouched, back while it builds") << 0 << false << true << true;
+        QTest::newRow("a report changed while it builds, back when whole") << 1 << true << false << true;
+        QTest::newRow("a report changed, back while it builds") << 1 << true << true << true;
+        QTest::newRow("a report only viewed, back while it builds") << 1 << false << true << false;
+        QTest::newRow("a report only viewed, back when whole") << 1 << false << false << false;
+    }
+
+    void leavingAFormThatBuildsAsksFirst()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, typed);
+        QFETCH(bool, backWhileBuilding);
+        QFETCH(bool, asks);
+        constexpr int kQuestions = 1295;
+        if (kind == 1)
+            scriptReportedForm(kOpenSubtask, TextQuestionsForm(kQuestions, true));
+        else
+            scriptUnreportedForm(kOpenSubtask, QStringLiteral("x"), TextQuestionsForm(kQuestions, false));
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, OpenSubtask(), kind));
+        TLTaskmTplViewFrame *form = page.Form();
+        QVERIFY(!form->IsBuilt());
+        if (typed)
+            QTest::keyClicks(form->textboxes.first()->text_edit, QStringLiteral("Seen at noon"));
+        const QString answered = form->textboxes.first()->text_edit->toPlainText();
+        if (!backWhileBuilding)
+            QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), 60000);
+        page.onBackReportDetails();
+        UI_MessageBoxModal *question = OpenConfirmation();
+        QCOMPARE(question != nullptr, asks);
+        if (!asks) {
+            QCOMPARE(back.size(), 1);
+            return;
+        }
+        QCOMPARE(back.size(), 0);
+        QCOMPARE(question->windowTitle(), QStringLiteral("Sub-task"));
+        const int submitted = requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size();
+        emit question->SigChooseOk();
+        question->close();
+        QVERIFY(!page.SubmitButton()->isVisible());
+        if (backWhileBuilding)
+            QCOMPARE(requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size(), submitted);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 60000);
+        QVERIFY(form->IsBuilt());
+        QCOMPARE(Find(lastSubmitted(), QStringLiteral("q0")).attribute(QStringLiteral("value")), answered);
+    }
+
+    // A submitted report is read-only from its first slice on: a click on
+    // another option while the rest builds changes neither the answer nor
+    // the dependent items shown.
+    void aReadOnlyReportTakesNoClickWhileItBuilds()
+    {
+        QString report = TextQuestionsForm(1295, true);
+        report.insert(report.indexOf(QLatin1Char('>')) + 1,
+                      QStringLiteral("<Choice name=\"Was every exit clear?\" item-id=\"ex\" type=\"single\" "
+                                     "showmode=\"inline\"><Option name=\"Yes\" item-id=\"ex-yes\" value=\"1\"/>"
+                                     "<Option name=\"No\" item-id=\"ex-no\" value=\"\"/></Choice>"
+                                     "<Selection name=\"Was every exit clear?\" item-id=\"ex\">"
+                                     "<Group name=\"Yes\" item-id=\"ex-yes\"><Textbox name=\"Checked by?\" "
+                                     "item-id=\"by\" value=\"Jamie\"/></Group><Group name=\"No\" item-id=\"ex-no\">"
+                                     "<Textbox name=\"Which exit?\" item-id=\"which\" value=\"\"/></Group></Selection>"));
+        scriptReportedForm(kOpenSubtask, report);
+        BllTaskMReportInfoStruct info = OpenSubtask();
+        info.can_report = false;
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QVERIFY(load(page, info, 1));
+        TLTaskmTplViewFrame *form = page.Form();
+        QVERIFY(!form->IsBuilt());
+        TLTaskmPreviewChoice *exits = form->choices.first();
+        TLTaskmPreviewChoiceItem *yes = exits->rows.at(0);
+        TLTaskmPreviewChoiceItem *no = exits->rows.at(1);
+        QTest::mouseClick(no->radio_button, Qt::LeftButton);
+        QVERIFY(yes->IsChecked());
+        QVERIFY(!no->IsChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), 60000);
+        QVERIFY(yes->IsChecked());
+        QVERIFY(!no->IsChecked());
+        QCOMPARE(exits->inline_panels.keys(), QList<TLTaskmPreviewChoiceItem *>{yes});
+    }
+
     // A form refused for its shape reads no better the next time: it is
     // said so, with nothing to reload.
     void aFormRefusedForItsShapeCannotBeShown()

@@ -824,22 +824,40 @@ private slots:
         QCOMPARE(view->report_view->items_layout->count(), fields);
     }
 
-    // Back asks before it leaves a form, typed into or not.
+    // Back asks before it leaves a form, typed into or not, whole or still
+    // building.
     void leavingAFormAsksFirst_data()
     {
         QTest::addColumn<bool>("typed");
-        QTest::newRow("untouched") << false;
-        QTest::newRow("typed into") << true;
+        QTest::addColumn<bool>("building");
+        QTest::newRow("untouched") << false << false;
+        QTest::newRow("typed into") << true << false;
+        QTest::newRow("typed into while it builds") << true << true;
     }
 
     void leavingAFormAsksFirst()
     {
         QFETCH(bool, typed);
-        auto page = FilingPage("filing.xml");
-        QTRY_VERIFY_WITH_TIMEOUT(page->form && page->form->title, 30000);
+        QFETCH(bool, building);
+        std::unique_ptr<TLMessageTipCreateTypeReport> page;
+        QWidget *typedInto = nullptr;
+        if (building) {
+            QVERIFY(PutTemplateText(QStringLiteral("text_questions.xml"), TextQuestionsForm(1295, false)));
+            page = NewFilingPage(QStringLiteral("text_questions.xml"));
+            page->resize(600, 800);
+            page->show();
+            page->onAddReportPreview();
+            page->onReadReportFile();
+            QVERIFY(page->form && !page->form->IsBuilt());
+            typedInto = page->form->textboxes.first()->text_edit;
+        } else {
+            page = FilingPage("filing.xml");
+            QTRY_VERIFY_WITH_TIMEOUT(page->form && page->form->title, 30000);
+            typedInto = page->form->title->line_edit;
+        }
         QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
         if (typed)
-            QTest::keyClicks(page->form->title->line_edit, QStringLiteral("G"));
+            QTest::keyClicks(typedInto, QStringLiteral("G"));
         page->onSigBackToReportList();
         QCOMPARE(back.size(), 0);
         UI_MessageBoxModal *question = ShownBox(page.get());

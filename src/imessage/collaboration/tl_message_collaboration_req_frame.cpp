@@ -222,6 +222,7 @@ void TLMessageCollaborationReqFrame::setDataLoadingStatus()
 void TLMessageCollaborationReqFrame::ShowForm()
 {
     m_openedAnswers.clear();
+    m_editable = false;
     if (m_form) {
         layout()->removeWidget(m_form);
         m_form->deleteLater();
@@ -248,20 +249,20 @@ void TLMessageCollaborationReqFrame::ShowForm()
     SetDataLoadFail(false);
     if (!editable)
         FocusReadReport(m_form);
-    m_submit->hide();
-    // A long form is submitted only whole, and its answers as it opens are
-    // those of every field.
-    const auto whole = [this, editable, form = m_form] {
-        if (form != m_form)
-            return;
-        m_submit->setVisible(editable);
-        // What a submitted report answers as it opens; leaving it unchanged asks nothing.
-        m_openedAnswers = editable && m_kind == 1 ? WriteAnswers(m_form, m_reportXml) : QString();
-    };
-    if (m_form->IsBuilt())
-        whole();
-    else
-        connect(m_form, &TLTaskmTplViewFrame::SigBuilt, this, whole);
+    m_editable = editable;
+    // What a submitted report answers as it opens, taken before the user can
+    // type into it: leaving it unchanged asks nothing. A long form's fields
+    // still to come keep the report's own values in it.
+    if (editable && m_kind == 1)
+        m_openedAnswers = WriteAnswers(m_form, m_reportXml);
+    // A long form is submitted only whole.
+    m_submit->setVisible(editable && m_form->IsBuilt());
+    if (editable && !m_form->IsBuilt()) {
+        connect(m_form, &TLTaskmTplViewFrame::SigBuilt, this, [this, form = m_form] {
+            if (form == m_form && !m_sendingNow)
+                m_submit->show();
+        });
+    }
 }
 
 void TLMessageCollaborationReqFrame::ShowRefusedForm()
@@ -311,8 +312,10 @@ void TLMessageCollaborationReqFrame::onSubmit()
 
 void TLMessageCollaborationReqFrame::onBackReportDetails()
 {
+    // Asked whenever the answers may have changed, the form whole or still
+    // building (Submit comes with the whole form).
     const bool unchanged = !m_openedAnswers.isEmpty() && WriteAnswers(m_form, m_reportXml) == m_openedAnswers;
-    if (!m_submit->isVisible() || m_info.pre_task_uncompleted_num >= 1 || unchanged) {
+    if (!m_editable || m_info.pre_task_uncompleted_num >= 1 || unchanged) {
         emit SigBackReportDetails();
         return;
     }
@@ -336,6 +339,22 @@ void TLMessageCollaborationReqFrame::onBackReportDetails()
 void TLMessageCollaborationReqFrame::onReportSend()
 {
     TL_LOG_INFO << "onReportSend";
+    SetSending(true);
+    m_guard->start(m_guardMs);
+    // A form still building (left by Back's "Submit") goes whole, with the
+    // answers of its last fields.
+    if (!m_form->IsBuilt()) {
+        connect(m_form, &TLTaskmTplViewFrame::SigBuilt, this, &TLMessageCollaborationReqFrame::SubmitAnswers,
+                Qt::UniqueConnection);
+        return;
+    }
+    SubmitAnswers();
+}
+
+void TLMessageCollaborationReqFrame::SubmitAnswers()
+{
+    if (!m_sendingNow)
+        return;
     BllSubmitTaskMReportStructIn in;
     in.group_id = m_info.group_id;
     in.taskm_id = m_info.taskm_id;
@@ -343,15 +362,13 @@ void TLMessageCollaborationReqFrame::onReportSend()
     in.tip_xml_content = WriteAnswers(m_form, m_reportXml);
     BLLController::GetInstance()->BllSubmitTaskMReport(in);
     TL_LOG_INFO << "onReportSend: exit";
-    SetSending(true);
-    m_guard->start(m_guardMs);
 }
 
 void TLMessageCollaborationReqFrame::SetSending(bool sending)
 {
     m_sendingNow = sending;
     setEnabled(!sending);
-    m_submit->setVisible(!sending);
+    m_submit->setVisible(!sending && m_form->IsBuilt());
     m_back->setVisible(!sending);
     m_backLabel->setVisible(!sending);
     m_sending->setVisible(sending);

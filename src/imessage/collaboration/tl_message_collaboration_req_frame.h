@@ -88,6 +88,8 @@ private:
     void SendRequest(const QString &method, QList<int> *pending);
     void ShowForm();
     void SetSending(bool sending);
+    // Writes the whole form's answers and hands them to the library.
+    void SubmitAnswers();
     // Ends a submission: the page is usable again.
     void EndSending();
 
@@ -129,6 +131,9 @@ private:
     int m_reportState = 0;
     int m_statusState = 0;
     int m_taskStatus = 0;
+    // The answers may be changed and submitted (Submit shows once the form
+    // is whole).
+    bool m_editable = false;
     bool m_sendingNow = false;
     // The guard gave up on a submission whose result may still come.
     bool m_resultLate = false;

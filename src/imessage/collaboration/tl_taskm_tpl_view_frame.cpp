@@ -139,8 +139,6 @@ void TLTaskmTplViewFrame::FinishItems()
     panel_budget_->parts.ShowCutShortLine(field_layout, this);
     FinishQuestions(read_selections_, choices);
     read_selections_.clear();
-    if (readOnly)
-        FreezeAnswers();
 }
 
 void TLTaskmTplViewFrame::AddTitle(const ReportXmlElement &element, int index)
@@ -251,23 +249,6 @@ void TLTaskmTplViewFrame::AddAttachment(const ReportXmlElement &element, int ind
         attachment->child_files.append(child.attributes);
     slices_->Column()->addWidget(attachment);
     QTimer::singleShot(kStoredFilesDelayMs, attachment, &TLTaskmPrevieAttachment::onTimer);
-}
-
-void TLTaskmTplViewFrame::FreezeAnswers()
-{
-    for (TLReportPreviewChoiceItem *row : findChildren<TLReportPreviewChoiceItem *>()) {
-        if (row->check_box)
-            row->check_box->setEnabled(false);
-        if (row->radio_button)
-            row->radio_button->setEnabled(false);
-    }
-    for (TLSelectItemAnonymous *item : findChildren<TLSelectItemAnonymous *>())
-        item->check_box->setEnabled(false);
-    // A question's own drop-down still opens its picker, which shows the
-    // answers and changes nothing.
-    for (TLReportChoiceField *choice : findChildren<TLReportChoiceField *>())
-        if (choice->dropdown_box && !choice->task_picker)
-            choice->dropdown_box->setEnabled(false);
 }
 
 void TLTaskmTplViewFrame::resizeEvent(QResizeEvent *event)

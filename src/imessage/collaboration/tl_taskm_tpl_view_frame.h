@@ -79,8 +79,6 @@ private:
     void AddChoice(const ReportXmlElement &element, int index);
     void AddMultimedia(const ReportXmlElement &element, int index);
     void AddAttachment(const ReportXmlElement &element, int index);
-    // A read-only form: no option, switch or calendar reacts.
-    void FreezeAnswers();
 
     // Of the form as last read.
     std::shared_ptr<ReportPanelBudget> panel_budget_;

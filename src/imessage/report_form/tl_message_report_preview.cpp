@@ -100,6 +100,7 @@ void TLMessageReportPreview::BuildItem(const ReportXmlElement &element)
         location->attributes = element.attributes;
         location->item_id = itemId;
         location->editable = editable;
+        location->check_box->setEnabled(editable);
         slices_->Column()->addWidget(location);
         locations.append(location);
     } else if (tag == QLatin1String("Time")) {
@@ -108,6 +109,7 @@ void TLMessageReportPreview::BuildItem(const ReportXmlElement &element)
         time->item_id = itemId;
         time->item_number = n++;
         time->attributes = element.attributes;
+        time->calendar_button->setEnabled(editable);
         times.append(time);
         slices_->Column()->addWidget(time);
     } else if (tag == QLatin1String("Multimedia")) {
@@ -119,12 +121,14 @@ void TLMessageReportPreview::BuildItem(const ReportXmlElement &element)
         attachment->editable = editable;
         attachment->item_number = n++;
         attachment->attributes = element.attributes;
+        attachment->add_button->setEnabled(editable);
         slices_->Column()->addWidget(attachment);
     } else if (tag == QLatin1String("Anonymous")) {
         anonymous = new TLReportPrevieAnonymous(slices_->ColumnWidget());
         ShowReportText(anonymous->label, name);
         anonymous->item_id = itemId;
         anonymous->check_box->setChecked(IsChosenValue(element.attribute(QStringLiteral("value"))));
+        anonymous->check_box->setEnabled(editable);
         slices_->Column()->addWidget(anonymous);
     } else if (tag == QLatin1String("Result")) {
         result_name = name;
@@ -138,8 +142,6 @@ void TLMessageReportPreview::FinishItems()
     panel_budget_->parts.ShowCutShortLine(field_layout, this);
     FinishQuestions(read_selections_, choices);
     read_selections_.clear();
-    if (!IsEditable())
-        DisableInPreview();
 }
 
 void TLMessageReportPreview::AddChoice(const ReportXmlElement &element, int number)
@@ -161,25 +163,12 @@ void TLMessageReportPreview::AddMultimedia(const ReportXmlElement &element, int 
         field->element.children.append({0, child.tag, child.attributes});
         field->AddMedia(child.tag);
     }
-}
-
-void TLMessageReportPreview::DisableInPreview()
-{
-    for (TLReportPreviewLocation *location : locations)
-        location->check_box->setEnabled(false);
-    for (TLReportPreviewTime *time : times)
-        time->calendar_button->setEnabled(false);
-    for (TLReportPreviewMultimedia *field : media) {
-        for (QWidget *slot : {static_cast<QWidget *>(field->audio), static_cast<QWidget *>(field->picture),
-                              static_cast<QWidget *>(field->video)}) {
-            if (slot)
-                slot->setEnabled(false);
-        }
+    // A preview records nothing.
+    for (QWidget *slot : {static_cast<QWidget *>(field->audio), static_cast<QWidget *>(field->picture),
+                          static_cast<QWidget *>(field->video)}) {
+        if (slot)
+            slot->setEnabled(IsEditable());
     }
-    if (attachment)
-        attachment->add_button->setEnabled(false);
-    if (anonymous)
-        anonymous->check_box->setEnabled(false);
 }
 
 void TLMessageReportPreview::AddTitle(ReportItemRecord record, QString value, QString name, QString itemId)

@@ -78,7 +78,6 @@ private:
     void FinishItems();
     void AddChoice(const ReportXmlElement &element, int number);
     void AddMultimedia(const ReportXmlElement &element, int number);
-    void DisableInPreview();
 
     // Of the form as last read.
     std::shared_ptr<ReportPanelBudget> panel_budget_;

@@ -95,8 +95,7 @@ bool TLReportPreviewChoiceItem::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == label && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        QAbstractButton *button = check_box ? static_cast<QAbstractButton *>(check_box) : radio_button;
-        if (button)
+        if (QAbstractButton *button = Button())
             button->click();
         return true;
     }
@@ -148,11 +147,18 @@ bool TLReportPreviewChoiceItem::IsChecked() const
 
 void TLReportPreviewChoiceItem::Uncheck()
 {
-    QAbstractButton *button = check_box ? static_cast<QAbstractButton *>(check_box) : radio_button;
+    QAbstractButton *button = Button();
     if (!button)
         return;
     const QSignalBlocker quiet(button);
     button->setChecked(false);
+}
+
+QAbstractButton *TLReportPreviewChoiceItem::Button() const
+{
+    if (check_box)
+        return check_box;
+    return radio_button;
 }
 
 void TLReportPreviewChoiceItem::resizeEvent(QResizeEvent *event)
@@ -202,6 +208,7 @@ void TLReportChoiceField::AddOptionRecord(const ReportItemRecord &option, const 
     else
         ShowReportText(row->label, name);
     row->CreateButton(IsMulti(), LastAttribute(option.attributes, QStringLiteral("value")));
+    row->Button()->setEnabled(!AnswersLocked());
     row->index = option.index;
     row->tag = option.tag;
     row->attributes = option.attributes;
@@ -221,6 +228,9 @@ void TLReportChoiceField::CreateDropDown()
         "border-top-left-radius: 6px;border-bottom-left-radius: 6px;border-style: inset;padding-left:10px;"));
     dropdown_box->setReadOnly(true);
     dropdown_box->setCursor(Qt::PointingHandCursor);
+    // The task picker shows a read-only question's answers and changes
+    // nothing; the tip picker would change them.
+    dropdown_box->setEnabled(!AnswersLocked() || task_picker);
     auto *arrow = new BasicDpiAwareWidget<QPushButton>(this);
     SetRichTextToolTip(arrow, tr("Select Type"));
     arrow->SetScaledFixedSize(32, 32);

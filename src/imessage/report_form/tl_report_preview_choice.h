@@ -4,6 +4,7 @@
 #include "tl_report_form_records.h"
 #include "tl_report_panel_budget.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QHash>
 #include <QLineEdit>
@@ -37,6 +38,8 @@ public:
     bool IsChecked() const;
     // Unchecks the row's button, without a signal.
     void Uncheck();
+    // The check box or radio button; null before CreateButton.
+    QAbstractButton *Button() const;
 
     QVBoxLayout *outer_layout;
     TLReportCaption *label;
@@ -98,6 +101,10 @@ public:
 
     bool IsMulti() const;
     bool IsDropDown() const;
+    // A read-only task report: its rows, switches and a tip picker's box
+    // take no click from the moment they are made, also while the rest of
+    // the form builds.
+    bool AnswersLocked() const { return task_form && !editable; }
 
 public slots:
     void onShowChoiceItem();

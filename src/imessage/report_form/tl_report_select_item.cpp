@@ -181,6 +181,8 @@ void TLSelectItem::AddAnonymous(SelectionFieldRecord record)
     auto *item = new TLSelectItemAnonymous(this);
     KeepRecord(item, record);
     item->check_box->setChecked(IsChosenValue(LastAttribute(record.attributes, QStringLiteral("value"))));
+    // A read-only task report's switch keeps its answer.
+    item->check_box->setEnabled(editable || !task_form);
     item_layout->addWidget(item);
     anonymous.append(item);
     items_in_order.append(item);

@@ -13,6 +13,11 @@
 #include "group_admin/tl_message_edit_tip_list.h"
 #include "group_admin/tl_message_edit_tip_member.h"
 #include "report_form/tl_message_report_preview.h"
+#include "report_form/tl_report_preview_attachment.h"
+#include "report_form/tl_report_preview_fields.h"
+#include "report_form/tl_report_preview_location.h"
+#include "report_form/tl_report_preview_multimedia.h"
+#include "tl_hostile_report_forms.h"
 #include "tl_notice_frame_test_support.h"
 
 #include <QCheckBox>
@@ -21,6 +26,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -313,6 +319,50 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return editor->Preview() != nullptr; }, 30000));
         editor->onReportPreview();
         QVERIFY(editor->PreviewPanel()->isHidden());
+    }
+
+    // The preview of a long template is read-only from its first slice on:
+    // its switch, location, calendar, media and attachment controls take no
+    // click while the rest of it builds.
+    void aLongPreviewIsReadOnlyWhileItBuilds()
+    {
+        page_->vipId = kVip;
+        TLMessageEditTip *editor = openEditor();
+        editor->show();
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("long_template.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QString xml = TextQuestionsForm(1295, false);
+        xml.insert(xml.indexOf(QLatin1Char('>')) + 1,
+                   QStringLiteral("<Anonymous name=\"Anonymous\" item-id=\"an\" value=\"\"/>"
+                                  "<Location name=\"Where?\" item-id=\"lo\"/><Time name=\"When?\" item-id=\"ti\"/>"
+                                  "<Multimedia name=\"Media\" item-id=\"me\"><Audio item-id=\"au\"/>"
+                                  "<Picture item-id=\"pi\"/><Video item-id=\"vi\"/></Multimedia>"
+                                  "<Attachment name=\"Files\" item-id=\"at\"/>"));
+        file.write(xml.toUtf8());
+        file.close();
+        standIn().control(QJsonObject{{"op", "script"},
+                                      {"export", "GetTipTemplatePreviewFilePath"},
+                                      {"reply", QString::fromUtf8(QJsonDocument(QJsonObject{{"file_path", file.fileName()},
+                                                                                            {"file_status", 0}})
+                                                                      .toJson(QJsonDocument::Compact))},
+                                      {"events", QJsonArray()}});
+        editor->Templates()->EyeButton(0)->click();
+        TLMessageReportPreview *preview = editor->Preview();
+        QVERIFY(preview);
+        QTRY_VERIFY(preview->anonymous->check_box->isVisible());
+        QVERIFY(!preview->IsBuilt());
+        QTest::mouseClick(preview->anonymous->check_box, Qt::LeftButton);
+        QVERIFY(!preview->anonymous->check_box->isChecked());
+        const QList<QWidget *> controls{preview->anonymous->check_box,     preview->locations.first()->check_box,
+                                        preview->times.first()->calendar_button, preview->media.first()->audio,
+                                        preview->media.first()->picture,  preview->media.first()->video,
+                                        preview->attachment->add_button};
+        for (QWidget *control : controls)
+            QVERIFY2(!control->isEnabled(), control->metaObject()->className());
+        QTRY_VERIFY_WITH_TIMEOUT(preview->IsBuilt(), 60000);
+        for (QWidget *control : controls)
+            QVERIFY2(!control->isEnabled(), control->metaObject()->className());
     }
 
     // A template update reloads the list only for the VIP it names.
