@@ -23,6 +23,7 @@
 #include "tl_message_box_modal.h"
 #include "tl_online_state.h"
 #include "tl_pain_text_edit.h"
+#include "report_form/tl_report_caption.h"
 #include "report_form/tl_report_choice_type.h"
 #include "report_form/tl_report_part_budget.h"
 #include "report_form/tl_report_preview_choice.h"
@@ -45,6 +46,7 @@
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -687,6 +689,77 @@ private slots:
         tip.date_time = field->date_time;
         QCOMPARE(tip.TimeText(), ReportTimeText(field->date_time));
         QVERIFY(tip.TimeText() != field->TimeText());
+    }
+
+    // A read-only report shows its title and text box answers whole, each in
+    // an answer view as tall as its text; one that may be changed shows them
+    // in their editors.
+    void aReadOnlyReportShowsItsAnswersWhole_data()
+    {
+        QTest::addColumn<bool>("canReport");
+        QTest::newRow("read-only") << false;
+        QTest::newRow("may be changed") << true;
+    }
+
+    void aReadOnlyReportShowsItsAnswersWhole()
+    {
+        QFETCH(bool, canReport);
+        QStringList lines;
+        for (int n = 1; n <= 9; ++n)
+            lines << QStringLiteral("Line %1 of what was found at the north stairs.").arg(n);
+        const QString answer = lines.join(QLatin1Char('\n'));
+        QDomDocument report;
+        QDomElement root = report.createElement(QStringLiteral("Report"));
+        report.appendChild(root);
+        const auto add = [&report](QDomElement parent, const QString &tag, const QList<QPair<QString, QString>> &pairs) {
+            QDomElement element = report.createElement(tag);
+            for (const auto &pair : pairs)
+                element.setAttribute(pair.first, pair.second);
+            parent.appendChild(element);
+            return element;
+        };
+        add(root, QStringLiteral("Title"), {{"name", "Report title"}, {"item-id", "t"}, {"value", "Exits checked"}});
+        add(root, QStringLiteral("Textbox"), {{"name", "What was found?"}, {"item-id", "b"}, {"value", answer}});
+        QDomElement exits = add(root, QStringLiteral("Choice"),
+                                {{"name", "Was an exit blocked?"}, {"item-id", "ex"}, {"type", "single"}});
+        add(exits, QStringLiteral("Option"), {{"name", "Yes"}, {"item-id", "ex-yes"}, {"value", "1"}});
+        QDomElement group = add(add(root, QStringLiteral("Selection"), {{"name", "Blocked"}, {"item-id", "ex"}}),
+                                QStringLiteral("Group"), {{"name", "Yes"}, {"item-id", "ex-yes"}});
+        add(group, QStringLiteral("Textbox"), {{"name", "Which one?"}, {"item-id", "which"}, {"value", answer}});
+        scriptReportedForm(kOpenSubtask, report.toString());
+        BllTaskMReportInfoStruct info = OpenSubtask();
+        info.can_report = canReport;
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QVERIFY(load(page, info, 1));
+        TLTaskmTplViewFrame *form = page.Form();
+        QTRY_VERIFY(form->IsBuilt());
+        TLTaskmPreviewChoice *choice = form->choices.first();
+        TLTaskmSelectItem *panel = choice->inline_panels.value(choice->rows.first());
+        QVERIFY(panel);
+        TLTaskmPreviewTite *title = form->title;
+        QCOMPARE(title->line_edit->isVisibleTo(title), canReport);
+        QCOMPARE(title->answer_view != nullptr, !canReport);
+        if (!canReport) {
+            QVERIFY(title->answer_view->isVisibleTo(title));
+            QCOMPARE(title->answer_view->toPlainText(), QStringLiteral("Exits checked"));
+        }
+        const double s = form->GetDpiScale();
+        for (TLReportPreviewTextbox *box : {static_cast<TLReportPreviewTextbox *>(form->textboxes.first()),
+                                            static_cast<TLReportPreviewTextbox *>(panel->textboxes.first())}) {
+            QCOMPARE(box->text_edit->toPlainText(), answer);
+            QCOMPARE(box->text_edit->isVisibleTo(box), canReport);
+            QCOMPARE(box->answer_view != nullptr, !canReport);
+            if (canReport)
+                continue;
+            TLReportCaption *view = box->answer_view;
+            QVERIFY(view->isVisibleTo(box));
+            QCOMPARE(view->toPlainText(), answer);
+            // Every line shows, in a view taller than the editor's box.
+            QTRY_VERIFY(view->height() >= view->document()->size().height() && view->height() > 60 * s);
+            QTRY_VERIFY(box->height() > view->geometry().bottom());
+        }
+        KeepScreenshot(&page, canReport ? QStringLiteral("task_report_answers_editable")
+                                        : QStringLiteral("task_report_answers_read_only"));
     }
 
     // A read-only report's drop-down still opens its picker, which shows the

@@ -156,6 +156,8 @@ void TLTaskmTplViewFrame::AddTitle(const ReportXmlElement &element, int index)
         if (attribute.first == QLatin1String("length"))
             limit = TitleMaxLength(attribute.second);
     title->line_edit->SetMaxLength(limit, false);
+    if (readOnly)
+        title->ShowAnswerView();
     slices_->Column()->addWidget(title);
 }
 
@@ -180,6 +182,8 @@ void TLTaskmTplViewFrame::AddTextbox(const ReportXmlElement &element, int index)
         if (attribute.first == QLatin1String("length"))
             if (const int limit = TextboxMaxLength(attribute.second))
                 textbox->text_edit->SetMaxLength(limit);
+    if (readOnly)
+        textbox->ShowAnswerView();
     textboxes.append(textbox);
     slices_->Column()->addWidget(textbox);
 }

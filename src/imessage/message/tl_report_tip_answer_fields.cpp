@@ -15,23 +15,14 @@ namespace {
 
 constexpr int kAnswerWidth = 520;
 
-TLReportCaption *NewAnswerBox(QWidget *parent)
-{
-    auto *box = new TLReportCaption(parent);
-    box->SetFontPixelSizeScaled(14);
-    box->setFixedWidth(ScaleRounded(kAnswerWidth, GetDpiScaleFactor()));
-    box->SetTextColor(QColor(102, 107, 113));
-    box->SetBoxed(true);
-    return box;
-}
-
 } // namespace
 
 TLReportTipAnswerPair::TLReportTipAnswerPair(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , label(NewReportFieldLabel(this))
-    , answer(NewAnswerBox(this))
+    , answer(NewReportAnswerBox(this))
 {
+    answer->setFixedWidth(ScaleRounded(kAnswerWidth, GetDpiScaleFactor()));
     auto *row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
     row->addSpacing(ScaleRounded(2, GetDpiScale()));

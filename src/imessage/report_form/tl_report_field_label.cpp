@@ -22,6 +22,15 @@ TLReportCaption *NewReportOptionLabel(QWidget *parent)
     return label;
 }
 
+TLReportCaption *NewReportAnswerBox(QWidget *parent)
+{
+    auto *box = new TLReportCaption(parent);
+    box->SetFontPixelSizeScaled(14);
+    box->SetTextColor(QColor(102, 107, 113));
+    box->SetBoxed(true);
+    return box;
+}
+
 void ShowReportText(TLReportCaption *label, const QString &text)
 {
     label->SetShowText(text);
@@ -47,4 +56,12 @@ void FitReportCaption(TLReportCaption *label, int width, int room, int fontPixel
         return;
     const int ideal = static_cast<int>(label->document()->idealWidth() + 5 * s);
     label->SetWidthAndTextWidth(ideal, ideal);
+}
+
+void FitReportAnswerBox(TLReportCaption *box, int width)
+{
+    ReflowReportText(box, width, true);
+    const int least = ScaleTruncated(30, GetDpiScaleFactor());
+    if (box->height() < least)
+        box->setFixedHeight(least);
 }

@@ -95,6 +95,7 @@ TLReportPreviewTite::TLReportPreviewTite(QWidget *parent)
     inner->SetScaledContentsMargins(2, 0, 0, 0);
     inner->addWidget(line_edit);
     inner->addWidget(required_hint);
+    answer_column_ = inner;
     auto *column = new BasicDpiAwareLayout<QVBoxLayout>(this);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
@@ -141,10 +142,21 @@ void TLReportPreviewTite::onSigTextIsExist(bool exists)
     line_edit->setCursorPosition(cursor);
 }
 
+void TLReportPreviewTite::ShowAnswerView()
+{
+    answer_view = NewReportAnswerBox(this);
+    ShowReportText(answer_view, line_edit->text());
+    line_edit->hide();
+    answer_column_->insertWidget(1, answer_view);
+}
+
 void TLReportPreviewTite::resizeEvent(QResizeEvent *event)
 {
-    if (WidthChanged(event))
+    if (WidthChanged(event)) {
         ReflowReportText(label, LogicalWidth(event));
+        if (answer_view)
+            FitReportAnswerBox(answer_view, LogicalWidth(event) - 2);
+    }
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
 }
 
@@ -198,9 +210,25 @@ TLReportPreviewTextbox::TLReportPreviewTextbox(QWidget *parent)
 
 TLReportPreviewTextbox::~TLReportPreviewTextbox() = default;
 
+void TLReportPreviewTextbox::ShowAnswerView()
+{
+    answer_view = NewReportAnswerBox(this);
+    ShowReportText(answer_view, text_edit->toPlainText());
+    text_edit->hide();
+    answer_view->installEventFilter(this);
+    PlaceParts();
+}
+
+QWidget *TLReportPreviewTextbox::Answer() const
+{
+    if (answer_view)
+        return answer_view;
+    return text_edit;
+}
+
 QSize TLReportPreviewTextbox::sizeHint() const
 {
-    return {label->width(), text_edit->y() + text_edit->height()};
+    return {label->width(), Answer()->y() + Answer()->height()};
 }
 
 QSize TLReportPreviewTextbox::minimumSizeHint() const
@@ -210,7 +238,7 @@ QSize TLReportPreviewTextbox::minimumSizeHint() const
 
 bool TLReportPreviewTextbox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == label && event->type() == QEvent::Resize)
+    if ((watched == label || watched == answer_view) && event->type() == QEvent::Resize)
         PlaceParts();
     return BasicDpiAwareWidget<QWidget>::eventFilter(watched, event);
 }
@@ -220,19 +248,25 @@ void TLReportPreviewTextbox::PlaceParts()
     const double s = GetDpiScaleFactor();
     const int indent = ScaleTruncated(2, s);
     const int top = label->height() + ScaleTruncated(5, s);
-    const QRect box(indent, top, std::max(0, width() - indent), text_edit->height());
-    if (text_edit->geometry() == box)
+    QWidget *answer = Answer();
+    // The answer view has the width its text was laid out at.
+    const int wide = answer_view ? answer_view->width() : std::max(0, width() - indent);
+    const QRect box(indent, top, wide, answer->height());
+    if (answer->geometry() == box)
         return;
-    const bool taller = text_edit->y() != top;
-    text_edit->setGeometry(box);
+    const bool taller = answer->geometry().bottom() != box.bottom();
+    answer->setGeometry(box);
     if (taller)
         updateGeometry();
 }
 
 void TLReportPreviewTextbox::resizeEvent(QResizeEvent *event)
 {
-    if (WidthChanged(event))
+    if (WidthChanged(event)) {
         ReflowReportText(label, LogicalWidth(event));
+        if (answer_view)
+            FitReportAnswerBox(answer_view, LogicalWidth(event) - 2);
+    }
     PlaceParts();
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
 }

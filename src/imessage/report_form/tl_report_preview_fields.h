@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QWidget>
 
+class QVBoxLayout;
 class TLLineEdit;
 class TLPainTextEdit;
 class TLReportCaption;
@@ -31,9 +32,14 @@ public:
     explicit TLReportPreviewTite(QWidget *parent);
     ~TLReportPreviewTite() override;
 
+    // A read-only report shows the title whole in an answer view of its
+    // own height, in place of the line (which keeps the text).
+    void ShowAnswerView();
+
     TLReportCaption *label;
     TLLineEdit *line_edit;
     BasicDpiAwareWidget<QLabel> *required_hint; // "The field is required."
+    TLReportCaption *answer_view = nullptr;     // read-only reports
     int item_number = 0;
     QString text;
     ReportAttributes attributes;
@@ -45,6 +51,9 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QVBoxLayout *answer_column_;
 };
 
 // A static text of the template.
@@ -80,9 +89,14 @@ public:
     explicit TLReportPreviewTextbox(QWidget *parent);
     ~TLReportPreviewTextbox() override;
 
+    // A read-only report shows the answer whole in an answer view of its
+    // own height, in place of the box (which keeps the text).
+    void ShowAnswerView();
+
     TLReportCaption *label;
     QString item_id;
     TLPainTextEdit *text_edit;
+    TLReportCaption *answer_view = nullptr; // read-only reports
     int item_number = 0;
     QString text;
     ReportAttributes attributes;
@@ -95,8 +109,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The caption at the top, the box under it.
+    // The caption at the top, the box or the answer view under it.
     void PlaceParts();
+    QWidget *Answer() const;
 };
 
 // A date and time, the current ones until the calendar gives others.

@@ -149,6 +149,8 @@ void TLSelectItem::AddTextBox(SelectionFieldRecord record)
             item->text_edit->setPlainText(value);
         else if (editable)
             item->text_edit->setPlaceholderText(value);
+        if (!editable)
+            item->ShowAnswerView();
     } else {
         const double s = GetDpiScaleFactor();
         QFont font = item->font();

@@ -102,8 +102,8 @@ public:
     int group_count = 0; // of the group it shows; the answers are read by it
     // Set before Fill. A task form shows a text box's value whole (as its
     // answer once a report exists, else as a hint, and nothing in a read-only
-    // form without a report) and a time's stored text; its read-only times
-    // keep their calendar shut. A tip form shows the value as an elided hint
+    // form without a report; read-only in an answer view of its own height)
+    // and a time's stored text; its read-only times keep their calendar shut. A tip form shows the value as an elided hint
     // and its times start now, their calendar open in every mode.
     bool values_are_answers = false;
     QString time_format; // of its times
