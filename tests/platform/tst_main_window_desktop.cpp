@@ -11,11 +11,13 @@
 #include "group_admin/ui_message_group_edit_form.h"
 #include "group_admin/ui_message_group_menu.h"
 #include "message/tl_message_chat_info.h"
+#include "message/tl_message_frame.h"
 #include "notice/notice.h"
 #include "tl_alert_popup_message_box.h"
 #include "tl_app_test_environment.h"
 #include "tl_basic_button.h"
 #include "tl_basic_dialog.h"
+#include "tl_basic_title_bar.h"
 #include "tl_basic_widget.h"
 #include "tl_basic_window_position.h"
 #include "tl_corvane_stand_in.h"
@@ -146,6 +148,73 @@ public:
 private:
     const WId m_window;
     quint8 m_input = 0;
+};
+
+// A panel of the desktop along one edge of the screen: a dock window that
+// reserves its strip, which the window manager takes off the work area.
+class DesktopPanel
+{
+public:
+    DesktopPanel(Qt::Edge edge, int thickness)
+    {
+        const QRect screen = ScreenArea();
+        QRect strip = screen;
+        // left, right, top, bottom, then each strip's start and end.
+        quint32 struts[12] = {};
+        switch (edge) {
+        case Qt::TopEdge:
+            strip.setHeight(thickness);
+            struts[2] = quint32(thickness);
+            struts[9] = quint32(screen.right());
+            break;
+        case Qt::BottomEdge:
+            strip.setTop(screen.bottom() + 1 - thickness);
+            struts[3] = quint32(thickness);
+            struts[11] = quint32(screen.right());
+            break;
+        case Qt::LeftEdge:
+            strip.setWidth(thickness);
+            struts[0] = quint32(thickness);
+            struts[5] = quint32(screen.bottom());
+            break;
+        case Qt::RightEdge:
+            strip.setLeft(screen.right() + 1 - thickness);
+            struts[1] = quint32(thickness);
+            struts[7] = quint32(screen.bottom());
+            break;
+        }
+        m_window.setAttribute(Qt::WA_X11NetWmWindowTypeDock);
+        m_window.setStyleSheet(QStringLiteral("background-color: rgb(40, 40, 40);"));
+        m_window.setGeometry(strip);
+        xcb_connection_t *connection = QX11Info::connection();
+        const auto id = xcb_window_t(m_window.winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
+                            32, 12, struts);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4,
+                            struts);
+        m_window.show();
+        xcb_flush(connection);
+    }
+
+    // The screen less the panel's strip.
+    static QRect WorkAreaBeside(Qt::Edge edge, int thickness)
+    {
+        const QMargins taken(edge == Qt::LeftEdge ? thickness : 0, edge == Qt::TopEdge ? thickness : 0,
+                             edge == Qt::RightEdge ? thickness : 0, edge == Qt::BottomEdge ? thickness : 0);
+        return ScreenArea() - taken;
+    }
+
+private:
+    static xcb_atom_t Atom(const char *name)
+    {
+        xcb_connection_t *connection = QX11Info::connection();
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(std::strlen(name)), name), nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    QWidget m_window;
 };
 
 template <typename Window>
@@ -473,6 +542,42 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Placed(guide) && ShowsOnTop(guide, before), 30000);
         UIMapDownloadGuide::getUnInstance();
         details->close();
+    }
+
+    // Full screen fills the work area, wherever the desktop's panel stands:
+    // the window's own buttons stay clear of it.
+    void fullScreenFillsTheWorkArea_data()
+    {
+        QTest::addColumn<int>("edge");
+        QTest::addColumn<int>("thickness");
+        QTest::newRow("panel at the top") << int(Qt::TopEdge) << 24;
+        QTest::newRow("panel at the left") << int(Qt::LeftEdge) << 64;
+        QTest::newRow("panel at the right") << int(Qt::RightEdge) << 64;
+        QTest::newRow("panel at the bottom") << int(Qt::BottomEdge) << 40;
+    }
+
+    void fullScreenFillsTheWorkArea()
+    {
+        QFETCH(int, edge);
+        QFETCH(int, thickness);
+        const QRect area = DesktopPanel::WorkAreaBeside(Qt::Edge(edge), thickness);
+        DesktopPanel panel(Qt::Edge(edge), thickness);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry(), area, 30000);
+        TLMessageFrame *frame = TLMessageFrame::getInstance();
+        frame->onAddGroup(810001, QStringLiteral("Front Office"), 1);
+        QVERIFY(ShowActive(frame));
+
+        frame->GetTitleBar()->onZoomScreen();
+        const QRect filled = area.marginsRemoved(QMargins(3, 3, 3, 3));
+        QTRY_COMPARE_WITH_TIMEOUT(OnScreen(frame), filled, 30000);
+        for (QPushButton *button : frame->GetTitleBar()->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(frame))
+                continue;
+            const QRect shown(OnScreen(frame).topLeft() + button->mapTo(frame, QPoint(0, 0)), button->size());
+            QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("a button at %1,%2").arg(shown.x()).arg(shown.y())));
+        }
+        frame->onCloseUI();
+        QTRY_VERIFY(!TLMessageFrame::HasInstance());
     }
 
     void longMessageBoxFitsTheScreen()

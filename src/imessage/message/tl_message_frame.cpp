@@ -640,10 +640,9 @@ QScreen *TLMessageFrame::windowScreen() const
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-int TLMessageFrame::TaskBarHeight() const
+QRect TLMessageFrame::workArea() const
 {
-    const QScreen *screen = windowScreen();
-    return qAbs(screen->geometry().height() - screen->availableGeometry().height());
+    return windowScreen()->availableGeometry();
 }
 
 void TLMessageFrame::onShowFullScreen(bool full)
@@ -653,8 +652,8 @@ void TLMessageFrame::onShowFullScreen(bool full)
     m_fullScreen = full;
     const double scale = GetDpiScale();
     if (full) {
-        const QRect screen = windowScreen()->geometry();
-        SetScaledFixedSize(int(screen.width() / scale - 6), int((screen.height() - TaskBarHeight()) / scale - 6));
+        const QRect area = workArea();
+        SetScaledFixedSize(int(area.width() / scale - 6), int(area.height() / scale - 6));
     } else {
         SetScaledFixedSize(1130, 650);
     }
@@ -667,9 +666,8 @@ void TLMessageFrame::showFullScreenTimer()
         MoveTo(m_placeBeforeFullScreen->x(), m_placeBeforeFullScreen->y());
         return;
     }
-    const QRect screen = windowScreen()->geometry();
-    const int screenHeight = screen.height() - (m_fullScreen ? TaskBarHeight() : 0);
-    MoveTo(screen.left() + (screen.width() - width()) / 2, screen.top() + (screenHeight - height()) / 2);
+    const QRect area = workArea();
+    MoveTo(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
 void TLMessageFrame::closeEvent(QCloseEvent *event)

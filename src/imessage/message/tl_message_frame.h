@@ -49,8 +49,6 @@ public:
     bool IsFullScreen() const { return m_fullScreen; }
     // The voice message the player plays, when one does.
     bool PlayingAudio(MediaPlayInfo *info) const;
-    // The height of the desktop's task bar on the window's screen.
-    int TaskBarHeight() const;
 
 public slots:
     void onAddGroup(qulonglong group_id, QString group_name, uchar group_type);
@@ -108,6 +106,9 @@ private:
     // Opens (or selects) the destination notice group and returns its frame.
     TLMessageGroupFrame *bringUpGroup(quint64 group_id);
     QScreen *windowScreen() const;
+    // The work area of the window's screen: the screen less the desktop's
+    // panels, whatever side they stand on.
+    QRect workArea() const;
     // Stops the playing voice message when the test accepts it.
     void stopAudioIf(const std::function<bool(const MediaPlayInfo &)> &playingMatches);
 
