@@ -69,8 +69,11 @@ void BasicLinearGradientLabel::drawText(QPainter &painter) const
         painter.restore();
         return;
     }
-    // Aligned by the layout's direction, not the text's: a right-to-left
-    // name starts at the same edge as every other, as it does when it fades.
+    // Laid out and aligned in the label's direction, not the text's: a
+    // right-to-left name starts at the same edge as every other, and a line
+    // that starts right-to-left keeps its start in view, faded or not (a
+    // painter on a pixmap would take the direction of the first letter).
+    painter.setLayoutDirection(layoutDirection());
     painter.setFont(font());
     style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                           isEnabled(), text(), foregroundRole());

@@ -25,6 +25,18 @@
 #include <QtTest>
 #include <limits>
 
+namespace {
+
+BasicLinearGradientLabel *LabelShowing(QWidget *owner, const QString &part)
+{
+    for (BasicLinearGradientLabel *label : owner->findChildren<BasicLinearGradientLabel *>())
+        if (label->text().contains(part))
+            return label;
+    return nullptr;
+}
+
+} // namespace
+
 // The rules of the main window's parts that need no signed-in library: sizes,
 // keys, texts and indicator tables.
 class TstMainWindowParts : public QObject
@@ -335,6 +347,37 @@ private slots:
             QVERIFY(laidOut.cursorToX(shown.indexOf(QLatin1Char('!'))) > hello);
             QVERIFY(laidOut.cursorToX(shown.indexOf(QLatin1Char(','))) > hello);
             QVERIFY(laidOut.cursorToX(0) > hello);
+        }
+    }
+
+    // A last message that starts right-to-left and overflows its line keeps
+    // its start in view where it fades: its first line is drawn at the
+    // line's start whatever follows it.
+    void anOverflowingLastMessageKeepsItsStart()
+    {
+        const QString firstLine = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05dc\u05db\u05d5\u05dc\u05dd");
+        const auto shown = [&firstLine](QWidget *owner, const QString &secondLine) {
+            // As narrow as the messaging window's column of tabs.
+            owner->setFixedWidth(260);
+            owner->show();
+            if (auto *line = qobject_cast<UIMessageGroupItem *>(owner))
+                emit line->SetLastMessage(firstLine + QLatin1Char('\n') + secondLine);
+            else
+                emit static_cast<UIChatGroupItem *>(owner)->SetLastMessage(firstLine + QLatin1Char('\n') + secondLine);
+            BasicLinearGradientLabel *label = nullptr;
+            if (!QTest::qWaitFor([&] { return (label = LabelShowing(owner, secondLine.left(5))); }) ||
+                !label->IsTextOutOfBoundary())
+                return QImage();
+            const int start = label->fontMetrics().horizontalAdvance(firstLine);
+            return label->grab().toImage().copy(0, 0, start, label->height());
+        };
+        UIMessageGroupItem line(nullptr, true);
+        UIChatGroupItem tab;
+        for (QWidget *owner : {static_cast<QWidget *>(&line), static_cast<QWidget *>(&tab)}) {
+            const QImage hello = shown(owner, QStringLiteral("Hello everyone 2, the buses leave at three"));
+            const QImage other = shown(owner, QStringLiteral("MMMMMMMM MMMMMMMM MMMMMMMM MMMMMMMM"));
+            QVERIFY2(!hello.isNull() && !other.isNull(), owner->metaObject()->className());
+            QVERIFY2(hello == other, owner->metaObject()->className());
         }
     }
 
