@@ -85,6 +85,7 @@ enum class Form {
     Member, // "key": value
     Header, // Key: the rest of the line
     Said,   // key "value", as the debug stream writes two items
+    Entry,  // "key", value: a pair's, a map's or a variant's, as the debug stream writes them
     Scheme, // Bearer credentials
 };
 
@@ -317,6 +318,40 @@ private:
         m_leftOutTo = to;
     }
 
+    // The "//" after a scheme's colon, also as a JSON text escapes its
+    // slashes (":\/\/"): where it ends, and how many backslashes stand
+    // before each slash.
+    struct SchemeSlashes
+    {
+        int end;
+        int backslashes;
+    };
+    std::optional<SchemeSlashes> schemeSlashesAfter(int colon) const
+    {
+        if (at(colon) != QLatin1Char(':'))
+            return std::nullopt;
+        int backslashes = 0;
+        while (at(colon + 1 + backslashes) == QLatin1Char('\\'))
+            ++backslashes;
+        const int first = colon + 1 + backslashes;
+        const int second = first + 1 + backslashes;
+        if (at(first) != QLatin1Char('/') || at(second) != QLatin1Char('/')
+            || m_text.midRef(first + 1, backslashes).count(QLatin1Char('\\')) != backslashes)
+            return std::nullopt;
+        return SchemeSlashes{second + 1, backslashes};
+    }
+
+    // Whether the authority is a host and a port, as every address reader
+    // takes what stands before the first "/", "?" or "#".
+    bool isHostAndPort(int from, int to) const
+    {
+        int digits = 0;
+        while (to - digits - 1 > from && isAsciiDigit(m_text.at(to - digits - 1)))
+            ++digits;
+        return digits >= 1 && digits <= 5 && m_text.at(to - digits - 1) == QLatin1Char(':')
+            && m_text.midRef(to - digits, digits).toInt() <= 65535 && hostEnd(from) == to;
+    }
+
     // An address that begins in the key run: shown without its user
     // information; a web address also without its query and fragment, any
     // other without a query that holds a key nobody can read. Its pairs are
@@ -324,7 +359,8 @@ private:
     // the pair that holds it.
     bool tookAddress(int runStart, int runEnd)
     {
-        if (at(runEnd) != QLatin1Char(':') || at(runEnd + 1) != QLatin1Char('/') || at(runEnd + 2) != QLatin1Char('/'))
+        const std::optional<SchemeSlashes> slashes = schemeSlashesAfter(runEnd);
+        if (!slashes)
             return false;
         int schemeStart = runEnd;
         while (schemeStart > runStart && isSchemeCharacter(m_text.at(schemeStart - 1)))
@@ -335,13 +371,17 @@ private:
             return false;
 
         const bool nested = m_addressEnd >= 0;
-        const int start = runEnd + 3;
+        const int start = slashes->end;
         const int end = nested ? m_addressEnd : (m_ownText ? m_size : runningAddressEnd(start));
         const auto ampersand = [this](int index) { return m_text.at(index) == QLatin1Char('&'); };
         const int pairEnd = nested ? std::min(end, next(m_nextAmpersand, start, ampersand)) : end;
         int authorityEnd = start;
         while (authorityEnd < end && !QStringLiteral("/?#").contains(m_text.at(authorityEnd)))
             ++authorityEnd;
+        // An escaped slash's backslashes are no part of the authority.
+        if (slashes->backslashes > 0 && at(authorityEnd) == QLatin1Char('/')
+            && m_text.midRef(start, authorityEnd - start).endsWith(QString(slashes->backslashes, QLatin1Char('\\'))))
+            authorityEnd -= slashes->backslashes;
 
         m_shown += m_text.midRef(runStart, start - runStart);
         int host = start;
@@ -352,7 +392,7 @@ private:
             // Hidden once, it stays said.
             if (m_text.midRef(start, lastAt) == kHidden)
                 m_shown += kHidden + QLatin1Char('@');
-        } else if (holdsColonOutsideBrackets(start, authorityEnd)) {
+        } else if (holdsColonOutsideBrackets(start, authorityEnd) && !isHostAndPort(start, authorityEnd)) {
             // A password may hold what ends a host ("alex:p#ss@proxy:8080"):
             // it runs to the first "@" that a host and port follow. Read so,
             // the address says that it was, as the "@" may not end one.
@@ -381,6 +421,38 @@ private:
         return true;
     }
 
+    // Whether a quote mark after so many backslashes ends or begins a text
+    // whose quotes are written as this one, rather than standing inside it
+    // escaped: each backslash of the text is written as many times as the
+    // quote has backslashes, and one more.
+    static bool delimitsText(int backslashes, const Quote &quote)
+    {
+        return backslashes >= quote.backslashes && (backslashes - quote.backslashes) % (2 * quote.length()) == 0;
+    }
+
+    // Where a bracketed value whose opening bracket stands just before the
+    // position ends: at the bracket that closes it, brackets inside its texts
+    // left aside; -1 when none does before the limit.
+    int closingBracket(int from, const Quote &texts) const
+    {
+        int depth = 1;
+        bool inText = false;
+        int backslashes = 0;
+        for (int index = from; index < limit(); ++index) {
+            const QChar character = m_text.at(index);
+            if (character == texts.mark) {
+                if (delimitsText(backslashes, texts))
+                    inText = !inText;
+            } else if (!inText && QStringLiteral("[{(").contains(character)) {
+                ++depth;
+            } else if (!inText && QStringLiteral("]})").contains(character) && --depth == 0) {
+                return index;
+            }
+            backslashes = character == QLatin1Char('\\') ? backslashes + 1 : 0;
+        }
+        return -1;
+    }
+
     // Where a value that is not quoted ends.
     int valueEnd(int from, Form form) const
     {
@@ -400,7 +472,8 @@ private:
                     return index;
                 break;
             case Form::Member:
-                if (isBlank(character) || QStringLiteral(",}]").contains(character))
+            case Form::Entry:
+                if (isBlank(character) || QStringLiteral(",}])").contains(character))
                     return index;
                 Q_FALLTHROUGH();
             default:
@@ -432,6 +505,9 @@ private:
         } else if (sign == QLatin1Char(':') && at(mark + 1) != QLatin1Char(':')) {
             form = quotedKey ? Form::Member : Form::Header;
             valueStart = skipBlanks(mark + 1);
+        } else if (sign == QLatin1Char(',') && quotedKey) {
+            form = Form::Entry;
+            valueStart = skipBlanks(mark + 1);
         } else if (mark > afterKey && quoteOpeningAt(mark)) {
             form = Form::Said;
         } else if (mark > afterKey && mark < m_size && !isBlank(sign)
@@ -446,6 +522,7 @@ private:
         switch (form) {
         case Form::Pair:
         case Form::Member:
+        case Form::Entry:
             secret = !key || KeyNamesSecret(*key);
             break;
         case Form::Header:
@@ -460,7 +537,28 @@ private:
             return false;
 
         m_shown += m_text.midRef(keyStart, valueStart - keyStart);
-        const std::optional<Quote> valueQuote = form == Form::Header ? std::nullopt : quoteOpeningAt(valueStart);
+        // A variant keeps its type readable: "QVariant(QString, ***)".
+        bool inVariant = false;
+        if (form == Form::Entry && m_text.midRef(valueStart).startsWith(QLatin1String("QVariant("))) {
+            int typeEnd = valueStart + 9;
+            while (typeEnd < limit() && !QStringLiteral(",()\"").contains(m_text.at(typeEnd)))
+                ++typeEnd;
+            if (typeEnd < limit() && m_text.at(typeEnd) == QLatin1Char(',')) {
+                inVariant = true;
+                const int variantValue = skipBlanks(typeEnd + 1);
+                m_shown += m_text.midRef(valueStart, variantValue - valueStart);
+                valueStart = variantValue;
+            }
+        }
+        const bool listed = form == Form::Member || form == Form::Entry;
+        if (listed && (inVariant || QStringLiteral("[{(").contains(at(valueStart))) && !quoteOpeningAt(valueStart)) {
+            // A list, an object or a variant's value is hidden whole.
+            const int close = closingBracket(inVariant ? valueStart : valueStart + 1, *keyQuote);
+            m_shown += kHidden;
+            m_at = close < 0 ? limit() : (inVariant ? close : close + 1);
+            return true;
+        }
+        const std::optional<Quote> valueQuote = quoteOpeningAt(valueStart);
         if (valueQuote) {
             const int close = closingQuote(valueStart + valueQuote->length(), *valueQuote, limit());
             m_shown += m_text.midRef(valueStart, valueQuote->length()) + kHidden;

@@ -199,6 +199,40 @@ private slots:
         QTest::newRow("credentials as a pair") << "authorization=Bearer abc123 sent" << "authorization=*** sent";
         QTest::newRow("credentials alone") << "sending Bearer abc123" << "sending Bearer ***";
 
+        // The debug stream's own forms: a label and its quoted value, and
+        // the entries of pairs, maps and variants.
+        QTest::newRow("a label with its colon and a quoted value") << "token: \"abc123\" X-Auth-Token: \"abc 123\" sent"
+                                                                   << "token: \"***\" X-Auth-Token: \"***\" sent";
+        QTest::newRow("pairs of headers")
+            << "QList(QPair(\"X-Auth-Token\",\"abc123\"), QPair(\"Cookie\",\"abc123\"), QPair(\"Accept\",\"*/*\"))"
+            << "QList(QPair(\"X-Auth-Token\",\"***\"), QPair(\"Cookie\",\"***\"), QPair(\"Accept\",\"*/*\"))";
+        QTest::newRow("a map of texts") << "QHash((\"token\", \"abc123\")(\"user\", \"alex\"))"
+                                        << "QHash((\"token\", \"***\")(\"user\", \"alex\"))";
+        QTest::newRow("a map of variants")
+            << "QMap((\"password\", QVariant(QString, \"abc 123\"))(\"session_id\", QVariant(qlonglong, 12345))(\"user\", "
+               "QVariant(QString, \"alex\")))"
+            << "QMap((\"password\", QVariant(QString, \"***\"))(\"session_id\", QVariant(qlonglong, ***))(\"user\", "
+               "QVariant(QString, \"alex\")))";
+        QTest::newRow("a variant holding a map")
+            << "QMap((\"auth\", QVariant(QVariantMap, QMap((\"key\", QVariant(QString, \"abc123\")))))(\"n\", QVariant(int, 1)))"
+            << "QMap((\"auth\", QVariant(QVariantMap, ***))(\"n\", QVariant(int, 1)))";
+
+        // A secret member's value is hidden whole, also a list or an object.
+        QTest::newRow("JSON list") << "{\"tokens\":[\"abc123\",\"def456\"],\"user\":\"alex\"}"
+                                   << "{\"tokens\":***,\"user\":\"alex\"}";
+        QTest::newRow("JSON object holding a bracket")
+            << "{\"credentials\": {\"user\":\"alex\",\"key\":\"abc]1\\\"}23\"}, \"n\":1}"
+            << "{\"credentials\": ***, \"n\":1}";
+        QTest::newRow("JSON list as the debug stream quotes it")
+            << "reply \"{\\\"tokens\\\":[\\\"abc]123\\\"],\\\"user\\\":\\\"alex\\\"}\""
+            << "reply \"{\\\"tokens\\\":***,\\\"user\\\":\\\"alex\\\"}\"";
+        QTest::newRow("JSON list never closed") << "{\"tokens\":[\"abc123\", \"def" << "{\"tokens\":***";
+
+        // An address whose slashes a JSON text escapes.
+        QTest::newRow("JSON-escaped address")
+            << "{\"next\":\"https:\\/\\/alex:pw@sso.example\\/cb?code=abc123\",\"user\":\"alex\"}"
+            << "{\"next\":\"https:\\/\\/sso.example\\/cb\",\"user\":\"alex\"}";
+
         // User information whose password holds what ends an address's host
         // is hidden whole, and said to be.
         QTest::newRow("password with a fragment mark") << "https://alex:p#ss@proxy:8080/" << "https://***@proxy:8080/";
@@ -207,10 +241,17 @@ private slots:
         QTest::newRow("password with a slash") << "proxy \"http://alex:p/ss@proxy:8080\""
                                                << "proxy \"http://***@proxy:8080\"";
         QTest::newRow("password with an at sign") << "http://alex:p@ss@proxy:8080/" << "http://proxy:8080/";
+        QTest::newRow("password of more digits than a port") << "https://alex:123456/x@proxy:8080/"
+                                                             << "https://***@proxy:8080/";
 
         // What only looks like a secret stays readable.
         QTest::newRow("at sign in a path") << "GET https://files.example/u/alex@example.org/photo"
                                            << "GET https://files.example/u/alex@example.org/photo";
+        // A host and its port end the authority, as every address reader has it.
+        QTest::newRow("at sign after a port") << "GET https://files.example:8443/u/alex@example.org/photo?email=a@b.com 200"
+                                              << "GET https://files.example:8443/u/alex@example.org/photo 200";
+        QTest::newRow("at sign after a bracketed host's port")
+            << "open tolvaren://[::1]:8080/open?account=a@b.com" << "open tolvaren://[::1]:8080/open?account=a@b.com";
         QTest::newRow("words that hold a secret's name")
             << "VIPPasswordLineEdit: focusOutEvent UILogin::onAuthAccount \"alex\" session lock WTSRegisterSessionNotification: true"
             << "VIPPasswordLineEdit: focusOutEvent UILogin::onAuthAccount \"alex\" session lock WTSRegisterSessionNotification: true";
@@ -259,6 +300,9 @@ private slots:
         QTest::newRow("one long key") << "" << "a";
         QTest::newRow("brackets after at signs") << "x://a:b/" << "@[";
         QTest::newRow("blanks after a key") << "token" << " ";
+        QTest::newRow("unclosed lists") << "" << "{\"token\":[\"";
+        QTest::newRow("variants of map entries") << "" << "(\"token\", QVariant(T, ";
+        QTest::newRow("labels before quotes") << "" << "token: \"";
     }
     void aHostileLineIsReadInItsLengthsTime()
     {
