@@ -1306,8 +1306,9 @@ private slots:
 
     // Forms far beyond any real template, as a task's reply may carry them:
     // the page builds what fits within the bound and says once that the rest
-    // cannot be shown, and the report is written with the answers of what it
-    // shows, dependent ones to the deepest level a form opens.
+    // cannot be shown (below the form, or under the deepest question of a
+    // chain), and the report is written with the answers of what it shows,
+    // dependent ones to the deepest level a form opens.
     void aHostileFormIsBoundedAndStillSubmits_data()
     {
         QTest::addColumn<QString>("form");
@@ -1320,7 +1321,7 @@ private slots:
         QStringList levels;
         for (int n = 0; n < kMaxReportPanelDepth; ++n)
             levels << QStringLiteral("d%1").arg(n);
-        QTest::newRow("a chain of ten thousand levels") << SelectionChainForm(10000) << 1 << levels << false;
+        QTest::newRow("a chain of ten thousand levels") << SelectionChainForm(10000) << 1 << levels << true;
     }
 
     void aHostileFormIsBoundedAndStillSubmits()

@@ -955,6 +955,54 @@ private slots:
         QCOMPARE(notes, QStringList{QStringLiteral("Sorry, the rest of this report's form cannot be shown.")});
     }
 
+    // Dependent questions chained deeper than any form opens: the form to
+    // fill and a member's report as received show the levels they can and
+    // say once, under the deepest question, that the rest cannot be shown.
+    void aChainTooDeepToShowSaysSo_data()
+    {
+        QTest::addColumn<bool>("received");
+        QTest::newRow("the form to fill") << false;
+        QTest::newRow("a member's report as received") << true;
+    }
+
+    void aChainTooDeepToShowSaysSo()
+    {
+        QFETCH(bool, received);
+        const QString chain = SelectionChainForm(40);
+        std::unique_ptr<TLMessageTipCreateTypeReport> page;
+        std::unique_ptr<TLMessageTipRoportFram> frame;
+        QWidget *form = nullptr;
+        if (!received) {
+            QVERIFY(PutTemplateText(QStringLiteral("chain.xml"), chain));
+            page = NewFilingPage(QStringLiteral("chain.xml"));
+            page->onAddReportPreview();
+            page->onReadReportFile();
+            QVERIFY(page->form);
+            QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), 60000);
+            form = page->form;
+        } else {
+            frame = Frame();
+            const QJsonObject answered{{"file_status", 0}, {"file_content", chain}};
+            stand_in_.scriptReplyAlone("GetTipFileContent",
+                                       QString::fromUtf8(QJsonDocument(answered).toJson(QJsonDocument::Compact)));
+            frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
+            TLMessageTipReportView *view = frame->close_view->report_view;
+            QVERIFY(view);
+            QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt(), 60000);
+            form = view;
+        }
+        QList<const QLabel *> notes;
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            if (label->text().startsWith(QLatin1String("Sorry")))
+                notes << label;
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.first()->text(), QStringLiteral("Sorry, the rest of this report's form cannot be shown."));
+        // It stands under the deepest question shown.
+        const auto *question = notes.first()->parentWidget()->findChild<TLReportCaption *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(question);
+        QCOMPARE(question->toPlainText(), QStringLiteral("Level %1").arg(kMaxReportPanelDepth));
+    }
+
     // A long form builds a slice at a time: the window answers a key while
     // the form is still being built, and the whole form comes after it (the
     // form to fill with its Send).

@@ -3,6 +3,7 @@
 #include "tl_dpi_scale.h"
 #include "report_form/tl_report_caption.h"
 #include "report_form/tl_report_field_label.h"
+#include "report_form/tl_report_part_budget.h"
 #include "report_form/tl_report_preview_choice.h"
 #include "tl_report_tip_answer_fields.h"
 #include "report_form/tl_report_xml.h"
@@ -72,6 +73,12 @@ void TLReportTipChoiceAnswer::ShowSelectionItems(const SelectionGroupRecord &gro
 {
     if (depth_ >= kMaxReportPanelDepth) {
         budget->LeaveOutTooDeep(item_id);
+        if (!too_deep_said_) {
+            QLabel *line = NewCutShortLine(this);
+            AddItem(line);
+            line->show();
+            too_deep_said_ = true;
+        }
         return;
     }
     if (!budget->HasRoom() || !budget->panels.Take())

@@ -53,6 +53,9 @@ private:
     // A question among the dependent items with its chosen options, each
     // opening its own; a question shown before at this level takes them.
     void ShowSelectionChoice(const SelectionChoiceRecord &choice, const QList<SelectionRecord> &selections);
+
+    // Said under the answer once its dependent items are too deep to show.
+    bool too_deep_said_ = false;
 };
 
 // The item-id of the option an option line stands for.

@@ -34,10 +34,8 @@ bool ReportPartBudget::Take(int parts)
     return false;
 }
 
-void ReportPartBudget::ShowCutShortLine(QBoxLayout *fields, QWidget *parent) const
+QLabel *NewCutShortLine(QWidget *parent)
 {
-    if (!cut_short)
-        return;
     auto *label = new BasicDpiAwareWidget<QLabel>(parent);
     QFont font = label->font();
     font.setPixelSize(ScaleRounded(14, label->GetDpiScale()));
@@ -46,6 +44,14 @@ void ReportPartBudget::ShowCutShortLine(QBoxLayout *fields, QWidget *parent) con
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setText(QCoreApplication::translate("ReportPartBudget", "Sorry, the rest of this report's form cannot be shown."));
+    return label;
+}
+
+void ReportPartBudget::ShowCutShortLine(QBoxLayout *fields, QWidget *parent) const
+{
+    if (!cut_short)
+        return;
+    QLabel *label = NewCutShortLine(parent);
     fields->addWidget(label);
     label->show();
 }

@@ -1,8 +1,13 @@
 #pragma once
 
 class QBoxLayout;
+class QLabel;
 class QWidget;
 struct ReportXmlElement;
+
+// The line a form or report shows where it leaves the rest of itself out,
+// made in `parent` and not shown yet.
+QLabel *NewCutShortLine(QWidget *parent);
 
 // What one form or submitted report builds of its items. A real template has
 // some tens of questions with a handful of options each: a few hundred parts

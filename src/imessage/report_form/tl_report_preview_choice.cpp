@@ -14,6 +14,7 @@
 #include "tl_text_highly_adaptive.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -301,6 +302,11 @@ TLSelectItem *TLReportChoiceField::NewPanel(const SelectionGroupRecord &group, c
 {
     if (panel_depth_ > kMaxReportPanelDepth) {
         TL_LOG_INFO << "dependent items deeper than" << kMaxReportPanelDepth << "levels are not shown:" << item_id;
+        if (!too_deep_line_) {
+            too_deep_line_ = NewCutShortLine(this);
+            field_layout->addWidget(too_deep_line_);
+            too_deep_line_->show();
+        }
         return nullptr;
     }
     if (!panel_budget->Take())

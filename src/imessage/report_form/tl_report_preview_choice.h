@@ -15,6 +15,7 @@
 #include <memory>
 
 class QHBoxLayout;
+class QLabel;
 class QVBoxLayout;
 class TLLineEdit;
 class TLSelectItem;
@@ -128,6 +129,10 @@ protected:
 
 private:
     void CreateDropDown();
+
+    // Said under the question once one of its options cannot open its
+    // dependent items for their depth.
+    QLabel *too_deep_line_ = nullptr;
 };
 
 // A top-level "Choice" of the form.
