@@ -160,8 +160,9 @@ QByteArrayList valuesOf(const Entry &entry, const QString &attribute)
 }
 
 // A very long attribute comes in ranges ("memberOf;range=0-1499"): the rest
-// of each is asked for, and the attribute then stands whole under its name.
-Outcome completeRanges(LDAP *ld, Entry *entry, milliseconds limit)
+// of each is asked for until the deadline, and the attribute then stands
+// whole under its name.
+Outcome completeRanges(LDAP *ld, Entry *entry, milliseconds limit, std::chrono::steady_clock::time_point deadline)
 {
     for (auto &attribute : entry->attributes) {
         QStringList options = attribute.first.split(QLatin1Char(';'));
@@ -190,7 +191,7 @@ Outcome completeRanges(LDAP *ld, Entry *entry, milliseconds limit)
                     *answer = again.first().attributes;
                 return true;
             },
-            &problem);
+            deadline, &problem);
         if (!whole)
             return failed.code != LDAP_SUCCESS ? failed : Outcome{LDAP_PROTOCOL_ERROR, step, problem};
         attribute.first = name;
@@ -397,6 +398,8 @@ long LdapDirectory::runStep(const QString &step, const std::function<Outcome(Ses
 
 long LdapDirectory::OpenRootDse()
 {
+    // A query starts here.
+    m_deadline = std::chrono::steady_clock::now() + m_limits.query;
     const DirectoryLocation location = FindDirectory();
     if (!location.found()) {
         m_session.reset();
@@ -486,7 +489,7 @@ long LdapDirectory::Search(const QString &base, const QString &filter, const QSt
             return types;
         Outcome outcome = searchEntries(session.ld, step, base, LDAP_SCOPE_SUBTREE, filter, attributes, limit, &found);
         for (auto entry = found.begin(); entry != found.end() && outcome.code == LDAP_SUCCESS; ++entry)
-            outcome = completeRanges(session.ld, &*entry, limit);
+            outcome = completeRanges(session.ld, &*entry, limit, m_deadline);
         return outcome;
     });
     if (code != LDAP_SUCCESS)

@@ -55,6 +55,8 @@ private:
     long fail(const QString &step, long code, const QString &text);
 
     DirectoryTimeLimits m_limits;
+    // When the query that opened the directory is given up by its bound.
+    std::chrono::steady_clock::time_point m_deadline;
     std::unique_ptr<Session> m_session;
     QString m_lastError;
 };

@@ -2,12 +2,14 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace tolvaren::adfs {
 
 namespace {
 
 // A million values in ranges of the smallest size a domain allows; the
-// query's own time bound comes long before.
+// query's deadline comes long before.
 constexpr int kMostRanges = 10000;
 
 } // namespace
@@ -32,11 +34,20 @@ std::optional<ValueRange> ParseRangeOption(const QString &option)
 }
 
 bool CollectRemainingRanges(const QString &name, ValueRange range, QByteArrayList *values,
-                            const RangeRequest &request, QString *problem)
+                            const RangeRequest &request, std::chrono::steady_clock::time_point deadline,
+                            QString *problem)
 {
     for (int asked = 0; range.last; ++asked) {
         if (asked == kMostRanges) {
             *problem = QStringLiteral("%1 in more than %2 ranges").arg(name).arg(kMostRanges);
+            return false;
+        }
+        if (*range.last == std::numeric_limits<qint64>::max()) {
+            *problem = QStringLiteral("%1: the directory sent a range ending at the largest index").arg(name);
+            return false;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            *problem = QStringLiteral("%1: the query's bound passed before its last range").arg(name);
             return false;
         }
         const qint64 next = *range.last + 1;

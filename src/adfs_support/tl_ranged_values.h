@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -32,8 +33,12 @@ using RangeRequest = std::function<bool(const QString &attributeDescription, Att
 // description without the range option), appended to values: each asked
 // for from where the one before ended, to the range that ends the
 // attribute. A range that does not follow on, an answer without the
-// attribute or more ranges than any directory sends is a failure.
+// attribute, a range that ends at the largest index (none can follow it),
+// more ranges than any directory sends, or the deadline passing before the
+// end is a failure: nothing is asked for once the query that needs the
+// values has been given up.
 bool CollectRemainingRanges(const QString &name, ValueRange range, QByteArrayList *values,
-                            const RangeRequest &request, QString *problem);
+                            const RangeRequest &request, std::chrono::steady_clock::time_point deadline,
+                            QString *problem);
 
 } // namespace tolvaren::adfs

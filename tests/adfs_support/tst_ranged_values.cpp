@@ -2,6 +2,9 @@
 
 #include <QtTest>
 
+#include <chrono>
+#include <thread>
+
 using namespace tolvaren::adfs;
 
 namespace {
@@ -10,7 +13,7 @@ namespace {
 // most a page of values from the first one asked for, the range named by
 // the indexes of its first and last value, the last range ending in "*".
 // A fault, where one is given, makes it answer wrongly from its second
-// answer on.
+// answer on ("names the largest index" and "never ends" from its first).
 class RangedAttribute
 {
 public:
@@ -48,6 +51,11 @@ public:
 private:
     QPair<QString, QByteArrayList> page(int from) const
     {
+        if (m_fault == "names the largest index")
+            return {QStringLiteral("memberOf;range=%1-9223372036854775807").arg(from), m_values.mid(from, m_page)};
+        // One value more each time, to no end.
+        if (m_fault == "never ends")
+            return {QStringLiteral("memberOf;range=%1-%1").arg(from), m_values.mid(0, 1)};
         const int last = qMin(from + m_page, int(m_values.size())) - 1;
         const QString end = last == m_values.size() - 1 ? "*" : QString::number(last);
         return {QStringLiteral("memberOf;range=%1-%2").arg(from).arg(end), m_values.mid(from, last - from + 1)};
@@ -105,6 +113,7 @@ private slots:
         QTest::newRow("a range that does not follow on") << 3001 << 1500 << "repeats a range" << false << 1;
         QTest::newRow("an answer without the attribute") << 3001 << 1500 << "drops the attribute" << false << 1;
         QTest::newRow("a refused request") << 3001 << 1500 << "refuses" << false << 1;
+        QTest::newRow("a range ending at the largest index") << 3001 << 1500 << "names the largest index" << false << 0;
     }
     void theRemainingRangesAreAskedForToTheEnd()
     {
@@ -124,12 +133,34 @@ private slots:
             [&](const QString &description, AttributeAnswer *answer, QString *why) {
                 return attribute.answer(description, answer, why);
             },
-            &problem);
+            std::chrono::steady_clock::now() + std::chrono::hours(1), &problem);
         QCOMPARE(done, collected);
         QCOMPARE(attribute.requests(), requests);
         QCOMPARE(problem.isEmpty(), collected);
         if (collected)
             QCOMPARE(values, attribute.values());
+    }
+
+    // A directory that sends one more range each time, to no end: once the
+    // query's deadline has passed (here during the third answer), nothing
+    // more is asked for.
+    void noRangeIsAskedForAfterTheDeadline()
+    {
+        RangedAttribute attribute(1, 1, "never ends");
+        QByteArrayList values = attribute.first().second;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        QString problem;
+        const bool done = CollectRemainingRanges(
+            "memberOf", ValueRange{0, 0}, &values,
+            [&](const QString &description, AttributeAnswer *answer, QString *why) {
+                if (attribute.requests() == 2)
+                    std::this_thread::sleep_until(deadline);
+                return attribute.answer(description, answer, why);
+            },
+            deadline, &problem);
+        QVERIFY(!done);
+        QCOMPARE(attribute.requests(), 3);
+        QVERIFY2(problem.contains("bound"), qPrintable(problem));
     }
 };
 
