@@ -12,7 +12,9 @@ QString CutForLog(const QString &text)
 {
     if (text.size() <= kLoggedCharacters)
         return text;
-    return text.left(kLoggedCharacters) + QStringLiteral("... (%1 characters)").arg(text.size());
+    // A character of two UTF-16 units stays whole: half of one is no text.
+    const int cut = text.at(kLoggedCharacters - 1).isHighSurrogate() ? kLoggedCharacters - 1 : kLoggedCharacters;
+    return text.left(cut) + QStringLiteral("... (%1 characters)").arg(text.size());
 }
 
 QString RedactedForLog(const QString &text)

@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QSystemTrayIcon>
 #include <QtTest>
@@ -194,6 +195,10 @@ private slots:
             << QStringList{"3001 in all", "memberof (3001 values)"};
         QTest::newRow("a user's value of 64 KB") << QStringList{"-type=2", R"(-parse_fields={"note":"info"})"}
                                                  << "Zoë Ødegård" << QStringList{"(65536 characters)", "3001 in all"};
+        // Cut where a character of two UTF-16 units begins.
+        QTest::newRow("a value of characters beyond 16 bits")
+            << QStringList{"-type=2", R"(-parse_fields={"note":"info"})"} << QString::fromUtf8("x\xF0\x9F\x9A\xA8")
+            << QStringList();
     }
     void theStartLogsEachValueOnceAndCut()
     {
@@ -228,6 +233,8 @@ private slots:
         for (const QString &size : sizes)
             QVERIFY2(lines.filter(size).size() == 1, qPrintable(size));
         QVERIFY(lines.filter("\\x").isEmpty());
+        // Half a character would be written as an escape of it.
+        QVERIFY(lines.filter(QRegularExpression("\\\\u[dD][89abAB]")).isEmpty());
     }
 };
 
