@@ -36,7 +36,11 @@ void CallBounded(QObject *context, std::function<Result()> work, std::chrono::mi
     auto *watcher = new QFutureWatcher<Result>(context);
     auto *timer = new QTimer(watcher);
     timer->setSingleShot(true);
-    const auto finish = [watcher, done](std::optional<Result> result) {
+    const auto finish = [watcher, timer, done](std::optional<Result> result) {
+        // The other way to the end is closed too: done may run an event loop
+        // of its own (a question to the user), in which the watcher's
+        // deletion waits while the timer would still fire.
+        timer->stop();
         watcher->disconnect();
         watcher->deleteLater();
         done(std::move(result));

@@ -41,6 +41,11 @@ public:
         return 0;
     }
     QString LastError() const override { return QStringLiteral("fixture"); }
+    std::chrono::milliseconds QueryBound() const override
+    {
+        return m_scenario.contains("query_bound_ms") ? std::chrono::milliseconds(m_scenario.value("query_bound_ms").toInt())
+                                                     : ADDirectory::QueryBound();
+    }
 
 private:
     static constexpr long kFailed = 0x80072020L;

@@ -1,18 +1,24 @@
 #include "tl_app_test_environment.h"
+#include "tl_basic_button.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_fixture_directory.h"
 #include "tl_fresh_app.h"
 #include "tl_ldap_directory.h"
 #include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
+#include "tl_message_confirm_box.h"
+#include "tl_paths.h"
 #include "tl_slow_directory_proxy.h"
 #include "tl_test_directory_server.h"
 #include "tl_tolvarenapp.h"
 #include "tl_tray_icon.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSslConfiguration>
 #include <QSystemTrayIcon>
 #include <QtTest>
@@ -168,6 +174,44 @@ private slots:
         QVERIFY2(log.matching({warning, "-5", "no answer within the query's bound of 1500 ms"}).size() == 1,
                  qPrintable(log.lines().join('\n')));
         QVERIFY(service.receivedBodies.isEmpty());
+    }
+
+    // A start by a sign-in link, with provisioning stored: the directory
+    // fails at once and the link is asked about. A user who takes longer than
+    // the query's bound to answer is asked once, and the start falls back
+    // once.
+    void aQuickFailureFallsBackOnceWhileTheUserIsAsked()
+    {
+        QSettings stored(GetGlobalUserIniPath(), QSettings::IniFormat);
+        stored.setValue(QStringLiteral("AutoAccount/arg_type"), 1);
+        stored.setValue(QStringLiteral("AutoAccount/customer_id"), QStringLiteral("cust-17"));
+        stored.setValue(QStringLiteral("AutoAccount/api_url"), QStringLiteral("https://127.0.0.1:1/provision"));
+        stored.sync();
+        const int bound = 300;
+        tolvaren::adfs::SetADDirectory(
+            std::make_shared<FixtureDirectory>(QJsonObject{{"root_dse_fails", true}, {"query_bound_ms", bound}}));
+        LogCapture log;
+        QList<QPointer<UI_MessageConfirmBox>> asked;
+        QElapsedTimer shown;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto *question = qobject_cast<UI_MessageConfirmBox *>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            if (!asked.contains(question)) {
+                asked << question;
+                shown.start();
+            }
+            // Declined once the bound has long passed.
+            if (shown.elapsed() > 3 * bound)
+                question->LeftButton()->click();
+        });
+        user.start(20);
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({"tolvaren://login/open?account=b&token=t9&logintype=2"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty() && !QApplication::activeModalWidget(), 30000);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(log.matching({"GetADComputerGroups failed."}).size(), 1);
+        QVERIFY(log.matching({"no answer within the query's bound"}).isEmpty());
     }
 
     // While the service takes its time, the tray icon shows that the client
