@@ -8,6 +8,7 @@
 #include "tl_login_test_support.h"
 #include "tl_paths.h"
 #include "tl_proxy_server.h"
+#include "tl_secrets_for_log.h"
 #include "tl_signed_in_identity.h"
 #include "tl_tray_flags.h"
 #include "ui_login.h"
@@ -89,6 +90,8 @@ private slots:
     void requestTimeoutEndsTheConnectingPage();
     void signInLinks();
     void linkWithoutTokenFails();
+    void aLinksAccountKeepsItsSecretsOutOfTheLog_data();
+    void aLinksAccountKeepsItsSecretsOutOfTheLog();
     void menuEntries_data();
     void menuEntries();
     void proxySettingsStayOverTheLoginWindowInView_data();
@@ -607,6 +610,33 @@ void TestLoginDialog::signInLinks()
     // After a link's sign-in an invalid token is an ordinary failure.
     QVERIFY(waitForPage("formPage"));
     QCOMPARE(errorText(), kNetworkText);
+}
+
+void TestLoginDialog::aLinksAccountKeepsItsSecretsOutOfTheLog_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::newRow("a blank in the secret") << "alex.moreno;token=AAA LEAK";
+    QTest::newRow("an apostrophe in the secret") << "alex.moreno;token=AAA'LEAK";
+    QTest::newRow("an angle bracket in the secret") << "alex.moreno,pwd=AAA<LEAK";
+}
+
+// A link's account may carry another pair, whatever its value holds: no line
+// of its sign-in keeps any of it, as the log file would keep the line.
+void TestLoginDialog::aLinksAccountKeepsItsSecretsOutOfTheLog()
+{
+    QFETCH(QString, account);
+    newDialog();
+    scriptAuthStates(m_standIn, "Login", {state(123)});
+    LogCapture log;
+    m_dialog->LoginWithLinkToken(account, "link-token", "2");
+    const QList<QJsonObject> logins = requestsOf(m_standIn, "Login");
+    QCOMPARE(logins.size(), 1);
+    QCOMPARE(logins[0].value("user").toString(), account);
+    QVERIFY(waitForPage("formPage"));
+    for (const QString &line : log.lines()) {
+        const QString kept = SecretsHiddenForLog(line);
+        QVERIFY2(!kept.contains("LEAK") && !kept.contains("link-token"), qPrintable(kept));
+    }
 }
 
 void TestLoginDialog::linkWithoutTokenFails()

@@ -5,6 +5,7 @@
 #include "records/tl_channel_encoders.h"
 #include "records/tl_single_key_encoders.h"
 #include "tl_log_line.h"
+#include "tl_text_for_log.h"
 #include "tl_url_for_log.h"
 
 namespace {
@@ -38,8 +39,9 @@ void BLLController::BllTLLogicUninit()
 void BLLController::BllLogin(const QString &user, const QString &password, int, bool privacyAccepted, bool autoLogin,
                              int authType, const QString &token)
 {
-    // The password and the token never reach the log.
-    TL_LOG_INFO << user << authType << autoLogin;
+    // The password and the token never reach the log; an account a link
+    // brought is logged as a text of its own, whatever it holds.
+    TL_LOG_INFO << RedactedForLog(user) << authType << autoLogin;
     BllLoginStructIn request;
     request.user = user;
     request.pwd = password;
