@@ -5,6 +5,7 @@
 #include <QDBusVariant>
 #include <QFile>
 #include <QList>
+#include <QNetworkInterface>
 
 #include <optional>
 
@@ -60,22 +61,24 @@ bool AllZero(const QByteArray &hex)
     return !hex.isEmpty() && hex.count('0') == hex.size();
 }
 
-// A default route that carries traffic: up, not refusing, not the loop-back's.
-bool CarriesTraffic(const QByteArray &flagsHex, const QByteArray &device)
+// A default route that carries traffic: up, not refusing, not the
+// loop-back's, and on a link that runs. The kernel keeps a route, marked up,
+// on a link that lost its carrier (a cable pulled).
+bool CarriesTraffic(const QByteArray &flagsHex, const QByteArray &device, const QSet<QByteArray> &runningLinks)
 {
     bool read = false;
     const uint flags = flagsHex.toUInt(&read, 16);
-    return read && (flags & kRouteUp) && !(flags & kRouteReject) && device != "lo";
+    return read && (flags & kRouteUp) && !(flags & kRouteReject) && device != "lo" && runningLinks.contains(device);
 }
 
 // Iface Destination Gateway Flags RefCnt Use Metric Mask ..., hexadecimal,
 // under a heading.
-bool HasIpv4DefaultRoute(const QByteArray &table)
+bool HasIpv4DefaultRoute(const QByteArray &table, const QSet<QByteArray> &runningLinks)
 {
     for (const QByteArray &line : table.split('\n')) {
         const QList<QByteArray> fields = Fields(line);
         if (fields.size() >= 8 && AllZero(fields.at(1)) && AllZero(fields.at(7)) &&
-            CarriesTraffic(fields.at(3), fields.at(0)))
+            CarriesTraffic(fields.at(3), fields.at(0), runningLinks))
             return true;
     }
     return false;
@@ -83,27 +86,39 @@ bool HasIpv4DefaultRoute(const QByteArray &table)
 
 // Destination, prefix length, source, its prefix length, next hop, metric,
 // references, use, flags, device; hexadecimal, no heading.
-bool HasIpv6DefaultRoute(const QByteArray &table)
+bool HasIpv6DefaultRoute(const QByteArray &table, const QSet<QByteArray> &runningLinks)
 {
     for (const QByteArray &line : table.split('\n')) {
         const QList<QByteArray> fields = Fields(line);
         if (fields.size() >= 10 && AllZero(fields.at(0)) && AllZero(fields.at(1)) &&
-            CarriesTraffic(fields.at(8), fields.at(9)))
+            CarriesTraffic(fields.at(8), fields.at(9), runningLinks))
             return true;
     }
     return false;
 }
 
+// The links that are up and have their carrier.
+QSet<QByteArray> RunningLinks()
+{
+    QSet<QByteArray> running;
+    for (const QNetworkInterface &link : QNetworkInterface::allInterfaces()) {
+        const QNetworkInterface::InterfaceFlags flags = link.flags();
+        if ((flags & QNetworkInterface::IsUp) && (flags & QNetworkInterface::IsRunning))
+            running.insert(link.name().toLocal8Bit());
+    }
+    return running;
+}
+
 } // namespace
 
-bool HasDefaultRoute(const QByteArray &ipv4Routes, const QByteArray &ipv6Routes)
+bool HasDefaultRoute(const QByteArray &ipv4Routes, const QByteArray &ipv6Routes, const QSet<QByteArray> &runningLinks)
 {
-    return HasIpv4DefaultRoute(ipv4Routes) || HasIpv6DefaultRoute(ipv6Routes);
+    return HasIpv4DefaultRoute(ipv4Routes, runningLinks) || HasIpv6DefaultRoute(ipv6Routes, runningLinks);
 }
 
 bool IsInternetConnected()
 {
     if (const std::optional<bool> known = NetworkManagerConnectivity())
         return *known;
-    return HasDefaultRoute(ReadProcFile("/proc/net/route"), ReadProcFile("/proc/net/ipv6_route"));
+    return HasDefaultRoute(ReadProcFile("/proc/net/route"), ReadProcFile("/proc/net/ipv6_route"), RunningLinks());
 }

@@ -46,8 +46,17 @@ bool SetUpNetwork(const QString &setUp)
     return true;
 }
 
+// The link loses its carrier, as when its cable is pulled: the far end of
+// the pair goes down, or a dummy link is told it has none.
+void PullCable()
+{
+    if (!Ip({"link", "set", "tl1", "down"}))
+        Ip({"link", "set", "tl0", "carrier", "off"});
+}
+
 // The probe: sets up its namespace, then prints what the watch reports at
-// once and, after the change ("down": the link goes down), at its next tick.
+// once and, after the change ("down": the link goes down; "cable": it loses
+// its carrier), at its next tick.
 int RunProbe(const QString &plan)
 {
     const QString setUp = plan.section(QLatin1Char(';'), 0, 0);
@@ -59,8 +68,11 @@ int RunProbe(const QString &plan)
     QObject::connect(&watch, &AlwaysOn::SigLocalNetworkStatusReported,
                      [&reports](bool connected) { reports << QString::number(connected ? 1 : 0); });
     watch.ReportLocalNetworkStatus();
-    if (change == QLatin1String("down")) {
-        Ip({"link", "set", "tl0", "down"});
+    if (!change.isEmpty()) {
+        if (change == QLatin1String("down"))
+            Ip({"link", "set", "tl0", "down"});
+        else
+            PullCable();
         if (!QTest::qWaitFor([&reports] { return reports.size() == 2; }, 10000))
             return 1;
     }
@@ -129,6 +141,8 @@ private slots:
         QTest::newRow("an IPv4 default route") << "route4" << -1 << "1";
         QTest::newRow("an IPv6 default route") << "route6" << -1 << "1";
         QTest::newRow("the route's link goes down") << "route4;down" << -1 << "1 0";
+        QTest::newRow("the IPv4 route's cable is pulled") << "route4;cable" << -1 << "1 0";
+        QTest::newRow("the IPv6 route's cable is pulled") << "route6;cable" << -1 << "1 0";
         QTest::newRow("NetworkManager: full, no route") << "address" << 4 << "1";
         QTest::newRow("NetworkManager: none, a route") << "route4" << 1 << "0";
         QTest::newRow("NetworkManager: a captive portal") << "route4" << 2 << "0";
@@ -169,6 +183,7 @@ private slots:
         const QByteArray local = "eth0\t0002000A\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
         const QByteArray viaGateway = "eth0\t00000000\t0102000A\t0003\t0\t0\t100\t00000000\t0\t0\t0\n";
         const QByteArray down = "eth0\t00000000\t0102000A\t0002\t0\t0\t100\t00000000\t0\t0\t0\n";
+        const QByteArray wireless = "wlan0\t00000000\t0102000A\t0003\t0\t0\t600\t00000000\t0\t0\t0\n";
         const QByteArray ipv6Refused = "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
                                        "00000000000000000000000000000000 ffffffff 00000001 00000000 00200200 lo\n";
         const QByteArray ipv6Local = "20010db8000000000000000000000000 40 00000000000000000000000000000000 00 "
@@ -183,13 +198,14 @@ private slots:
         QTest::newRow("IPv4 default via a gateway") << heading + local + viaGateway << ipv6Refused << true;
         QTest::newRow("IPv4 default not up") << heading + down << ipv6Refused << false;
         QTest::newRow("IPv6 default") << heading + local << ipv6Refused + ipv6Local + ipv6Default << true;
+        QTest::newRow("IPv4 default on a link not running") << heading + wireless << ipv6Refused << false;
     }
 
     void defaultRoutes()
     {
         QFETCH(QByteArray, ipv4);
         QFETCH(QByteArray, ipv6);
-        QTEST(HasDefaultRoute(ipv4, ipv6), "found");
+        QTEST(HasDefaultRoute(ipv4, ipv6, {"eth0"}), "found");
     }
 };
 
