@@ -658,6 +658,37 @@ private slots:
                                            QUrl(QStringLiteral("https://b.example/y"))}));
     }
 
+    // A link the keyboard reaches in an answer taller than the view is
+    // scrolled into view: entered on it, or stepped to it from another.
+    void aLinkReachedByTheKeyboardIsInView_data()
+    {
+        const QString lines = QStringLiteral("A line of the answer&#10;").repeated(80);
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("tabs");
+        QTest::newRow("entered on the link at its end") << lines + "https://a.example/end" << 1;
+        QTest::newRow("stepped to the link at its end")
+            << "https://a.example/top&#10;" + lines + "https://a.example/end" << 2;
+    }
+
+    void aLinkReachedByTheKeyboardIsInView()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, tabs);
+        auto view = View(0, QStringLiteral("<R><Textbox name='Notes' item-id='b' value='%1'/></R>").arg(answer));
+        view->show();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt(), 30000);
+        TLReportCaption *shown = view->textbox_fields.first()->answer;
+        auto *area = view->findChild<QScrollArea *>();
+        QVERIFY(shown->height() > area->viewport()->height());
+        area->setFocus();
+        for (int tab = 0; tab < tabs; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(shown->hasFocus());
+        const QPoint link = shown->mapTo(area->viewport(), PointAt(shown, shown->toPlainText().lastIndexOf("https")));
+        QTRY_VERIFY(area->viewport()->rect().contains(link));
+    }
+
     void tabHeadersSwitchStylesAndShowBadges()
     {
         TLMessageReportItem item(QIcon(QStringLiteral(":/message/tip_blue_new.png")),

@@ -12,9 +12,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
@@ -344,7 +347,37 @@ bool TLReportCaption::StepToLink(bool next)
     }
     keyboard_link_ = found->href;
     Select(found->start, found->end);
+    // A caption may be taller than the form's view: its link is shown, as a
+    // text view keeps its cursor in view.
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up)) {
+            area->ensureWidgetVisible(this);
+            break;
+        }
+    }
     return true;
+}
+
+QRect TLReportCaption::CursorRect(int position) const
+{
+    const QTextBlock block = document_->findBlock(position);
+    const QTextLayout *layout = block.layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(position - block.position()) : QTextLine();
+    if (!line.isValid())
+        return QRect();
+    const QPointF at = layout->position() + QPointF(line.cursorToX(position - block.position()), line.y());
+    const QPoint offset = boxed_ ? QPoint(kBoxFrame, kBoxFrame) : QPoint();
+    return QRect(at.toPoint() + offset, QSize(1, qCeil(line.height())));
+}
+
+QVariant TLReportCaption::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle && !keyboard_link_.isEmpty() && selection_.hasSelection()) {
+        const QRect cursor = CursorRect(selection_.selectionStart());
+        if (cursor.isValid())
+            return cursor;
+    }
+    return QWidget::inputMethodQuery(query);
 }
 
 void TLReportCaption::FitHeight()

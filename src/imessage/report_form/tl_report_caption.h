@@ -54,6 +54,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    // The link the keyboard stands on, for the scroll area that keeps it in view.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     void ApplyFont();
@@ -67,9 +69,11 @@ private:
     // The selected part of the text as it is copied.
     QString SelectedText() const;
     void Copy() const;
-    // Selects the next (or previous) link after the selection; false when
-    // there is none.
+    // Selects the next (or previous) link after the selection and scrolls
+    // it into view; false when there is none.
     bool StepToLink(bool next);
+    // Where the text position lies on the caption, as a text cursor.
+    QRect CursorRect(int position) const;
 
     QTextDocument *document_;
     // Null until the user selects.
