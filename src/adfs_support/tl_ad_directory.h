@@ -32,12 +32,17 @@ public:
     virtual QString LastError() const = 0;
 };
 
+// Whose domain a query reads: this computer's or the logged-on user's. They
+// differ where a user of one domain logs on to a computer of another.
+enum class DomainMember { Computer, User };
+
 // The directory the workstation belongs to, as the queries reach it.
 class ADDirectory
 {
 public:
     virtual ~ADDirectory() = default;
-    virtual long OpenRootDse() = 0;
+    // Opens the directory of the member's domain at its root.
+    virtual long OpenRootDse(DomainMember member) = 0;
     virtual void CloseRootDse() = 0;
     virtual bool ReadDefaultNamingContext(QString *context) = 0;
     // The distinguished names of this computer and of the logged-on user.

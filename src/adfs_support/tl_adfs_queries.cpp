@@ -19,7 +19,7 @@ QString lateText(std::chrono::milliseconds bound)
 
 bool computerGroupsOf(ADDirectory &directory, QString *computer_dn, QStringList *groups)
 {
-    long code = directory.OpenRootDse();
+    long code = directory.OpenRootDse(DomainMember::Computer);
     if (code != 0) {
         TL_LOG_WARN << "GetADComputerGroups failed: handle: " << code << ", error: " << directory.LastError();
         return false;
@@ -52,7 +52,7 @@ ADUserInfoMap userInformationsOf(ADDirectory &directory, const QStringList &attr
         TL_LOG_INFO << CutForLog(attribute) << " ";
     TL_LOG_INFO << "\n]";
 
-    long code = directory.OpenRootDse();
+    long code = directory.OpenRootDse(DomainMember::User);
     if (code != 0) {
         TL_LOG_WARN << "ADsOpenObject failed: handle: " << code << ", error: " << directory.LastError();
         return ADUserInfoMap();

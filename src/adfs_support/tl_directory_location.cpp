@@ -69,16 +69,18 @@ QString defaultMechanism(const QString &uris, bool clientCertificate)
 
 } // namespace
 
-QString MemberDomainRealm()
+QString MemberDomainRealm(DomainMember member)
 {
-    const QString ticket = TicketRealm();
-    if (!ticket.isEmpty())
-        return ticket;
-    const QString keytab = KeytabMachineAccount().realm;
-    return keytab.isEmpty() ? JoinedDomainRealm() : keytab;
+    // The keytab is the computer's own account, the ticket the user's: each
+    // speaks first for its own domain.
+    const bool computer = member == DomainMember::Computer;
+    QString realm = computer ? KeytabMachineAccount().realm : TicketRealm();
+    if (realm.isEmpty())
+        realm = computer ? TicketRealm() : KeytabMachineAccount().realm;
+    return realm.isEmpty() ? JoinedDomainRealm() : realm;
 }
 
-DirectoryLocation FindDirectory()
+DirectoryLocation FindDirectory(DomainMember member)
 {
     DirectoryLocation location;
     QString configuredUri;
@@ -105,7 +107,7 @@ DirectoryLocation FindDirectory()
         return location;
     }
 
-    const QString realm = MemberDomainRealm();
+    const QString realm = MemberDomainRealm(member);
     if (realm.isEmpty()) {
         location.code = kNoDirectory;
         location.reason = QStringLiteral("no directory: the LDAP client configuration names no URI and this machine "

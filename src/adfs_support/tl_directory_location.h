@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tl_ad_directory.h"
+
 #include <QString>
 
 namespace tolvaren::adfs {
@@ -22,17 +24,18 @@ struct DirectoryLocation
 // The code of a workstation that belongs to no directory.
 constexpr long kNoDirectory = 0x8007054BL;
 
-// The realm of the domain this machine belongs to, by evidence of its
-// membership: the realm of the user's Kerberos ticket, of the machine
-// account of a keytab the user can read, or of a join SSSD or winbind left
-// readable. A default realm in the Kerberos configuration is none: a
-// distribution names one on every machine. Empty without evidence.
-QString MemberDomainRealm();
+// The realm of the member's domain, by evidence of its membership: the
+// realm of the user's Kerberos ticket, of the machine account of a keytab
+// the user can read, or of a join SSSD or winbind left readable; the keytab
+// first for the computer, the ticket first for the user. A default realm in
+// the Kerberos configuration is none: a distribution names one on every
+// machine. Empty without evidence.
+QString MemberDomainRealm(DomainMember member);
 
 // The URI and SASL mechanism of the OpenLDAP client configuration (ldap.conf,
 // ~/.ldaprc, LDAPURI, LDAPCONF, ... as libldap reads them); without a URI
-// there, the controllers of the domain this machine belongs to, from the
-// domain's DNS service records.
-DirectoryLocation FindDirectory();
+// there, the controllers of the member's domain, from the domain's DNS
+// service records.
+DirectoryLocation FindDirectory(DomainMember member);
 
 } // namespace tolvaren::adfs

@@ -396,11 +396,11 @@ long LdapDirectory::runStep(const QString &step, const std::function<Outcome(Ses
     return LDAP_SUCCESS;
 }
 
-long LdapDirectory::OpenRootDse()
+long LdapDirectory::OpenRootDse(DomainMember member)
 {
     // A query starts here.
     m_deadline = std::chrono::steady_clock::now() + m_limits.query;
-    const DirectoryLocation location = FindDirectory();
+    const DirectoryLocation location = FindDirectory(member);
     if (!location.found()) {
         m_session.reset();
         return fail(QStringLiteral("finding the directory"), location.code, location.reason);

@@ -34,7 +34,7 @@ public:
     explicit LdapDirectory(DirectoryTimeLimits limits = {});
     ~LdapDirectory() override;
 
-    long OpenRootDse() override;
+    long OpenRootDse(DomainMember member) override;
     void CloseRootDse() override;
     bool ReadDefaultNamingContext(QString *context) override;
     long ComputerName(QString *distinguishedName) override;

@@ -23,7 +23,10 @@ public:
     {
     }
 
-    long OpenRootDse() override { return m_scenario.value("root_dse_fails").toBool() ? kFailed : 0; }
+    long OpenRootDse(tolvaren::adfs::DomainMember) override
+    {
+        return m_scenario.value("root_dse_fails").toBool() ? kFailed : 0;
+    }
     void CloseRootDse() override {}
     bool ReadDefaultNamingContext(QString *context) override
     {

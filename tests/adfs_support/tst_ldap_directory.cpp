@@ -9,6 +9,7 @@
 #include <QLocalServer>
 #include <QtTest>
 
+#include <krb5.h>
 #include <ldap.h>
 
 using namespace tolvaren::adfs;
@@ -50,6 +51,7 @@ private:
     // as ldap.conf, krb5.conf, the ticket cache and the keytab would.
     void configure(const QString &road);
     QString strangerFile() const { return m_home.filePath("stranger.pem"); }
+    QString cacheOfPrincipal(const QString &principal) const;
 
     TestCertificates m_certificates{{QStringLiteral("localhost")}};
     std::unique_ptr<TestKerberosRealm> m_realm;
@@ -250,23 +252,58 @@ void TestLdapDirectory::aSilentServerIsADirectoryFailure()
     QCOMPARE(log.matching({"ADsOpenObject failed: handle:", "-5", "error:", "Timed out"}).size(), 1);
 }
 
-// The domain is taken from evidence that this machine belongs to it, never
-// from a realm that the Kerberos configuration names on every machine.
+// The domain is taken from evidence that this machine or its user belongs
+// to it, never from a realm that the Kerberos configuration names on every
+// machine.
 void TestLdapDirectory::memberDomain_data()
 {
     QTest::addColumn<QString>("road");
-    QTest::addColumn<QString>("realm");
-    QTest::newRow("the user's ticket") << "kerberos" << TestKerberosRealm::kRealm;
-    QTest::newRow("the machine's keytab") << "kerberos keytab" << TestKerberosRealm::kRealm;
-    QTest::newRow("a distribution's default realm") << "stock realm" << "";
+    QTest::addColumn<QString>("userRealm"); // of the ticket, where not the road's
+    QTest::addColumn<QString>("computerDomain");
+    QTest::addColumn<QString>("userDomain");
+    const QString realm = TestKerberosRealm::kRealm;
+    QTest::newRow("the user's ticket") << "kerberos" << "" << realm << realm;
+    QTest::newRow("the machine's keytab") << "kerberos keytab" << "" << realm << realm;
+    QTest::newRow("a user of another domain on the machine of the keytab")
+        << "kerberos keytab" << "ELSEWHERE.EXAMPLE" << realm << "ELSEWHERE.EXAMPLE";
+    QTest::newRow("a distribution's default realm") << "stock realm" << "" << "" << "";
 }
 
 void TestLdapDirectory::memberDomain()
 {
     QFETCH(QString, road);
-    QFETCH(QString, realm);
+    QFETCH(QString, userRealm);
+    QFETCH(QString, computerDomain);
+    QFETCH(QString, userDomain);
     configure(road);
-    QCOMPARE(MemberDomainRealm(), realm);
+    if (!userRealm.isEmpty()) {
+        const QString cache = cacheOfPrincipal("jo@" + userRealm);
+        QVERIFY(!cache.isEmpty());
+        qputenv("KRB5CCNAME", cache.toUtf8());
+    }
+    QCOMPARE(MemberDomainRealm(DomainMember::Computer), computerDomain);
+    QCOMPARE(MemberDomainRealm(DomainMember::User), userDomain);
+}
+
+// A credential cache that names its principal and holds no ticket yet, as
+// after a sign-in to that principal's realm.
+QString TestLdapDirectory::cacheOfPrincipal(const QString &principal) const
+{
+    const QString cache = "FILE:" + m_home.filePath("other-realm.cc");
+    krb5_context context = nullptr;
+    krb5_ccache opened = nullptr;
+    krb5_principal parsed = nullptr;
+    const bool made = krb5_init_context(&context) == 0
+        && krb5_cc_resolve(context, cache.toUtf8().constData(), &opened) == 0
+        && krb5_parse_name(context, principal.toUtf8().constData(), &parsed) == 0
+        && krb5_cc_initialize(context, opened, parsed) == 0;
+    if (parsed)
+        krb5_free_principal(context, parsed);
+    if (opened)
+        krb5_cc_close(context, opened);
+    if (context)
+        krb5_free_context(context);
+    return made ? cache : QString();
 }
 
 QTEST_GUILESS_MAIN(TestLdapDirectory)
