@@ -1,6 +1,7 @@
 #include "tl_app_test_environment.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_fresh_app.h"
+#include "tl_ldap_directory.h"
 #include "tl_loopback_https_server.h"
 #include "tl_test_samba_dc.h"
 #include "tl_tolvarenapp.h"
@@ -118,6 +119,29 @@ private slots:
         for (const QString &group : added)
             groups << group;
         QCOMPARE(posted.value("memberof").toArray(), groups);
+    }
+
+    // A controller sends a long attribute in ranges, and the client asks for
+    // the rest from where a range ended. Samba cuts an attribute only when a
+    // range is asked for: here the first range is the test's request, the
+    // request for the rest the client's own.
+    void theRestOfARangeComesFromTheController()
+    {
+        tolvaren::adfs::LdapDirectory directory;
+        QCOMPARE(directory.OpenRootDse(tolvaren::adfs::DomainMember::Computer), 0L);
+        const QString computer = QString::fromLatin1(TestSambaDc::kComputer);
+        const auto valuesOf = [&](const QString &attribute) {
+            QList<tolvaren::adfs::ADRow> rows;
+            const long code = directory.Search(computer, "(objectClass=*)", {attribute}, &rows);
+            for (const tolvaren::adfs::ADColumn &column : rows.value(0)) {
+                if (column.name == attribute)
+                    return code == 0 ? column.values : QStringList();
+            }
+            return QStringList();
+        };
+        const QStringList whole = valuesOf("memberOf");
+        QVERIFY2(whole.size() > 2, qPrintable(directory.LastError()));
+        QCOMPARE(valuesOf("memberOf;range=0-1"), whole);
     }
 
 private:
