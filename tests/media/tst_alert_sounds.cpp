@@ -83,17 +83,32 @@ class TstAlertSounds : public QObject
     }
 
     // Loudness heard on the default sink's monitor while one message sound
-    // plays; the recording runs before the sound starts.
+    // plays to its end; the recording runs before the sound starts. The 2 s
+    // stop waits, so that a busy machine's late start is not cut short.
     double HeardMessageSound()
     {
+        constexpr int kFifthOfASecond = 44100 * 2 / 5;
         PulseAudioFixture::Recording recording(QStringLiteral("speakers"));
-        recording.Gather(44100 * 2 / 4);
-        TLNoticeSound::GetInstance()->Play();
-        if (!TLNoticeSound::GetInstance()->IsPlaying())
+        recording.Gather(kFifthOfASecond);
+        TLNoticeSound *notice = TLNoticeSound::GetInstance();
+        notice->Play();
+        QTimer *stop = StopTimer(notice);
+        QMediaPlayer *player = notice->Player();
+        if (!stop || !player)
             return 0;
-        if (!QTest::qWaitFor([] { return !TLNoticeSound::GetInstance()->IsPlaying(); }, kSoundMs))
-            return 0;
-        return PulseAudioFixture::Rms(recording.Finish());
+        stop->stop();
+        const bool ended = QTest::qWaitFor(
+            [player] {
+                return player->mediaStatus() == QMediaPlayer::EndOfMedia ||
+                       player->mediaStatus() == QMediaPlayer::InvalidMedia;
+            },
+            kSoundMs);
+        recording.Gather(recording.Gather(0).size() + kFifthOfASecond);
+        notice->onMediaTimer();
+        // What the stop left for the event loop runs, as in the running client,
+        // before anything else happens.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ended ? PulseAudioFixture::Rms(recording.Finish()) : 0;
     }
 
     // Loudness heard on the sink's monitor: half a second, after the first
