@@ -63,9 +63,14 @@ void TrustInAdditionToTheSystem(const QList<QSslCertificate> &anchors)
     if (anchors.isEmpty())
         return;
     // A list of our own ends Qt's loading of the system's authorities on
-    // demand, so they are named here too.
+    // demand, so they are named here too, beside those trusted already.
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + anchors);
+    QList<QSslCertificate> trusted = tls.caCertificates();
+    for (const QSslCertificate &certificate : QSslConfiguration::systemCaCertificates() + anchors) {
+        if (!trusted.contains(certificate))
+            trusted.append(certificate);
+    }
+    tls.setCaCertificates(trusted);
     QSslConfiguration::setDefaultConfiguration(tls);
 }
 

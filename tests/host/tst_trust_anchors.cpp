@@ -100,11 +100,17 @@ private slots:
         const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
         if (system.isEmpty())
             QSKIP("this machine trusts no system authority");
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates({m_certificates.stranger()});
+        QSslConfiguration::setDefaultConfiguration(tls);
+        TrustInAdditionToTheSystem({m_certificates.authority()});
         TrustInAdditionToTheSystem({m_certificates.authority()});
         const QList<QSslCertificate> trusted = QSslConfiguration::defaultConfiguration().caCertificates();
         QVERIFY(trusted.contains(system.first()));
         QVERIFY(trusted.contains(system.last()));
-        QVERIFY(trusted.contains(m_certificates.authority()));
+        QCOMPARE(trusted.count(m_certificates.authority()), 1);
+        // What was trusted before stays trusted.
+        QVERIFY(trusted.contains(m_certificates.stranger()));
     }
 };
 
