@@ -95,6 +95,9 @@ private:
     void inject(int slot, const QJsonObject &event);
     // Waits until every injected event has reached the handler.
     void settle();
+    // The real sound service takes over the sounds (the tray stays a
+    // recorder) and alert 7001 comes with a siren.
+    void soundAnAlertsSiren();
 
     PulseAudioFixture m_pulse;
     QTemporaryDir m_home;
@@ -188,6 +191,14 @@ void TestOrgAlertHandler::inject(int slot, const QJsonObject &event)
 {
     m_standIn.inject(slot, {Text(event)});
     settle();
+}
+
+void TestOrgAlertHandler::soundAnAlertsSiren()
+{
+    TLOrgAlertOutputs real = TLOrgAlertInfo::DefaultOutputs();
+    real.trayNotify = [](const TrayEmergencyInfoStruct &) {};
+    m_handler->SetOutputs(real);
+    inject(kAlertSlot, Alert(7001, {{"sound_type", 1}}));
 }
 
 void TestOrgAlertHandler::settle()
@@ -336,12 +347,8 @@ void TestOrgAlertHandler::releaseEndsItsOwnSiren()
 {
     QFETCH(qint64, released);
     QFETCH(bool, stops);
-    TLOrgAlertOutputs real = TLOrgAlertInfo::DefaultOutputs();
-    real.trayNotify = [](const TrayEmergencyInfoStruct &) {};
-    m_handler->SetOutputs(real);
     TLAlertSound *sound = TLAlertSound::GetInstance();
-
-    inject(kAlertSlot, Alert(7001, {{"sound_type", 1}}));
+    soundAnAlertsSiren();
     QTRY_VERIFY_WITH_TIMEOUT(sound->IsPlaying(), 30000);
     const QString siren = sound->CurrentFile();
     QVERIFY(!siren.endsWith(QLatin1String("alert_or_panic_release.wav")));
@@ -370,12 +377,8 @@ void TestOrgAlertHandler::aSirenIsNeverHeldOffByTheReleaseSound()
 {
     QFETCH(bool, released);
     QFETCH(int, soundType);
-    TLOrgAlertOutputs real = TLOrgAlertInfo::DefaultOutputs();
-    real.trayNotify = [](const TrayEmergencyInfoStruct &) {};
-    m_handler->SetOutputs(real);
     TLAlertSound *sound = TLAlertSound::GetInstance();
-
-    inject(kAlertSlot, Alert(7001, {{"sound_type", 1}}));
+    soundAnAlertsSiren();
     QTRY_VERIFY_WITH_TIMEOUT(sound->IsPlaying(), 30000);
     if (released) {
         inject(kAlertSlot, Alert(7001, {{"type", 2}, {"sound_type", 2}}));
