@@ -88,6 +88,9 @@ private slots:
         BllTLLogicInitStructIn init;
         init.file_path = m_data.path();
         QCOMPARE(BLLController::GetInstance()->BllTLLogicInit(init), 0);
+        // The program's authorities, as at its start (the feedback page comes
+        // from the stand-in's host), and the test servers' beside them.
+        TrustProgramAnchors();
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificate(m_certificates.authority());
         QSslConfiguration::setDefaultConfiguration(tls);
@@ -340,7 +343,6 @@ private slots:
     // the page.
     void aSubmitAfterTheBoundGetsItsOwnAttemptsStatus()
     {
-        TrustProgramAnchors(); // the feedback page comes from the stand-in's host
         QDir().mkpath(GetLogDirPath()); // where the archive is made
         BllGetTolvarenApiUrlStructOut host;
         BLLController::GetInstance()->BllGetTolvarenApiUrl(&host);
