@@ -327,6 +327,9 @@ void UI_Feedback::onPostReply(QNetworkReply *reply)
 
 void UI_Feedback::onSendTimeout()
 {
+    // The attempt ends with its bound: an archive still being made for it
+    // comes too late to be uploaded.
+    ++m_attempt;
     ResetUpload();
     onFeedbackSendStatus(getFeedbackSendStatusJson(0, QString()));
 }

@@ -375,6 +375,35 @@ private slots:
         QVERIFY(CloseFeedback(window));
     }
 
+    // The bound passes while the archive is still being made: the attempt
+    // has handed over its failure, so the archive that comes after it is
+    // neither uploaded nor kept.
+    void anArchiveMadeAfterTheBoundIsNeitherUploadedNorKept()
+    {
+        ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
+        ServeUploads(server, kStoredReply);
+        const QString logs = GetLogDirPath();
+        QDir().mkpath(logs);
+        // A dump large enough to keep the worker busy past a bound that passes at once.
+        QByteArray noise(32 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        Write(logs + "large.dmp", noise);
+        noise.clear();
+        UI_Feedback *window = UI_Feedback::getInstance(2);
+        const auto cleanUp = qScopeGuard([&logs, window] {
+            CloseFeedback(window);
+            QFile::remove(logs + "large.dmp");
+        });
+        QTRY_VERIFY(window->SendTimer());
+        window->SendTimer()->setInterval(0);
+        QTRY_COMPARE(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"));
+        TLLogFileZipThread::WaitForAll();
+        QVERIFY(RunPostedEvents());
+        QVERIFY(window->findChildren<QNetworkAccessManager *>().isEmpty());
+        QCOMPARE(QDir(logs).entryList({"*.zip"}, QDir::Files), QStringList());
+        QVERIFY(server.bodiesFor("/feedback/attach").isEmpty());
+    }
+
     // No log folder, no archive: the attempt hands over one failure and
     // uploads nothing.
     void anArchiveThatCannotBeMadeHandsOverOneFailure()
