@@ -1003,6 +1003,85 @@ private slots:
         QCOMPARE(question->toPlainText(), QStringLiteral("Level %1").arg(kMaxReportPanelDepth));
     }
 
+    // A form whose media field holds hundreds of pictures, and a member's
+    // report of the same form, lay their fields out once at every height of
+    // the window, those just around the form's own height included: no field
+    // is resized again by its own scroll area.
+    void aFormOfManyPicturesLaysOutOnce_data()
+    {
+        QTest::addColumn<bool>("received");
+        QTest::newRow("the form to fill") << false;
+        QTest::newRow("a member's report as received") << true;
+    }
+
+    void aFormOfManyPicturesLaysOutOnce()
+    {
+        QFETCH(bool, received);
+        QString xml = QStringLiteral("<Report><Title name='Subject of the report, which the safety team reads first' "
+                                     "value='Broken window' item-id='t'/><Multimedia name='Pictures' item-id='m'>");
+        for (int n = 0; n < 220; ++n)
+            xml += QStringLiteral("<Picture item-id='p%1' name='IMG_%1.jpg' value='https://files.example.org/IMG_%1.jpg'"
+                                  " length='120345'/>")
+                       .arg(n);
+        xml += QStringLiteral("</Multimedia><Textbox name='What happened?' item-id='b' value='A ball' length='500'/>"
+                              "</Report>");
+        std::unique_ptr<TLMessageTipCreateTypeReport> page;
+        std::unique_ptr<TLMessageTipRoportFram> frame;
+        QWidget *window = nullptr;
+        QScrollArea *area = nullptr;
+        QWidget *title = nullptr;
+        if (!received) {
+            QVERIFY(PutTemplateText(QStringLiteral("pictures.xml"), xml));
+            page = NewFilingPage(QStringLiteral("pictures.xml"));
+            page->resize(600, 800);
+            page->show();
+            page->onAddReportPreview();
+            page->onReadReportFile();
+            QVERIFY(page->form && page->form->title);
+            QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), 60000);
+            window = page.get();
+            area = page->form->scroll_area;
+            title = page->form->title;
+        } else {
+            frame = Frame();
+            const QJsonObject answered{{"file_status", 0}, {"file_content", xml}};
+            stand_in_.scriptReplyAlone("GetTipFileContent",
+                                       QString::fromUtf8(QJsonDocument(answered).toJson(QJsonDocument::Compact)));
+            frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
+            TLMessageTipReportView *view = frame->close_view->report_view;
+            QVERIFY(view);
+            QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt() && view->title_field, 60000);
+            window = frame.get();
+            area = view->findChild<QScrollArea *>();
+            title = view->title_field;
+        }
+        // Laid out: the title as tall as it asks to be.
+        QTRY_VERIFY(title->isVisible() && title->height() == title->sizeHint().height());
+        int resized = 0;
+        struct Counter : QObject
+        {
+            int *count;
+            explicit Counter(int *n) : count(n) {}
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Resize)
+                    ++*count;
+                return false;
+            }
+        } counter(&resized);
+        title->installEventFilter(&counter);
+        const int width = title->width();
+        const int content = area->widget()->minimumSizeHint().height();
+        const int around = window->height() - area->viewport()->height();
+        for (int step = -8; step <= 8; step += 2) {
+            window->resize(window->width(), content + around + step);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(resized, 0);
+        QCOMPARE(title->width(), width);
+    }
+
     // A long form builds a slice at a time: the window answers a key while
     // the form is still being built, and the whole form comes after it (the
     // form to fill with its Send).
