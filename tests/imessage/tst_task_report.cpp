@@ -1454,15 +1454,15 @@ private slots:
     // the dependent items shown.
     void aReadOnlyReportTakesNoClickWhileItBuilds()
     {
-        QString report = TextQuestionsForm(1295, true);
-        report.insert(report.indexOf(QLatin1Char('>')) + 1,
-                      QStringLiteral("<Choice name=\"Was every exit clear?\" item-id=\"ex\" type=\"single\" "
-                                     "showmode=\"inline\"><Option name=\"Yes\" item-id=\"ex-yes\" value=\"1\"/>"
-                                     "<Option name=\"No\" item-id=\"ex-no\" value=\"\"/></Choice>"
-                                     "<Selection name=\"Was every exit clear?\" item-id=\"ex\">"
-                                     "<Group name=\"Yes\" item-id=\"ex-yes\"><Textbox name=\"Checked by?\" "
-                                     "item-id=\"by\" value=\"Jamie\"/></Group><Group name=\"No\" item-id=\"ex-no\">"
-                                     "<Textbox name=\"Which exit?\" item-id=\"which\" value=\"\"/></Group></Selection>"));
+        const QString report = TextQuestionsForm(
+            1295, true,
+            QStringLiteral("<Choice name=\"Was every exit clear?\" item-id=\"ex\" type=\"single\" showmode=\"inline\">"
+                           "<Option name=\"Yes\" item-id=\"ex-yes\" value=\"1\"/>"
+                           "<Option name=\"No\" item-id=\"ex-no\" value=\"\"/></Choice>"
+                           "<Selection name=\"Was every exit clear?\" item-id=\"ex\">"
+                           "<Group name=\"Yes\" item-id=\"ex-yes\"><Textbox name=\"Checked by?\" item-id=\"by\" "
+                           "value=\"Jamie\"/></Group><Group name=\"No\" item-id=\"ex-no\">"
+                           "<Textbox name=\"Which exit?\" item-id=\"which\" value=\"\"/></Group></Selection>"));
         scriptReportedForm(kOpenSubtask, report);
         BllTaskMReportInfoStruct info = OpenSubtask();
         info.can_report = false;

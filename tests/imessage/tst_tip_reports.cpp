@@ -221,16 +221,53 @@ class TstTipReports : public QObject
         return frame;
     }
 
-    // A filing page over a template already in the cache.
-    std::unique_ptr<TLMessageTipCreateTypeReport> FilingPage(const char *fixture)
+    // A filing page over the template `name` in the cache, read and shown.
+    static std::unique_ptr<TLMessageTipCreateTypeReport> OpenFilingPage(const QString &name)
     {
-        PutTemplate(fixture, QLatin1String(fixture));
-        auto page = NewFilingPage(QLatin1String(fixture));
+        auto page = NewFilingPage(name);
         page->onAddReportPreview();
         page->onReadReportFile();
         page->resize(620, 800);
         page->show();
         return page;
+    }
+
+    // A filing page over a fixture put in the cache.
+    std::unique_ptr<TLMessageTipCreateTypeReport> FilingPage(const char *fixture)
+    {
+        PutTemplate(fixture, QLatin1String(fixture));
+        return OpenFilingPage(QLatin1String(fixture));
+    }
+
+    // A member's closed report of the front office whose answered form is
+    // `form`, opened in a report frame of its own.
+    TLMessageTipCloseView *OpenClosedReport(std::unique_ptr<TLMessageTipRoportFram> &frame, const QString &form)
+    {
+        frame = Frame();
+        const QJsonObject answered{{"file_status", 0}, {"file_content", form}};
+        stand_in_.scriptReplyAlone("GetTipFileContent",
+                                   QString::fromUtf8(QJsonDocument(answered).toJson(QJsonDocument::Compact)));
+        frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
+        return frame->close_view;
+    }
+
+    // The rows of a test run on the form to fill and on a member's report of
+    // the same form as received.
+    static void FormAndReportRows()
+    {
+        QTest::addColumn<bool>("received");
+        QTest::newRow("the form to fill") << false;
+        QTest::newRow("a member's report as received") << true;
+    }
+
+    // The lines a form or report shows where it leaves the rest out.
+    static QList<const QLabel *> CutShortLines(const QWidget *form)
+    {
+        QList<const QLabel *> lines;
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            if (label->text() == QLatin1String("Sorry, the rest of this report's form cannot be shown."))
+                lines << label;
+        return lines;
     }
 
     // A filing page over the demo's own "Safety Tip" template, downloaded
@@ -843,11 +880,7 @@ private slots:
         QWidget *typedInto = nullptr;
         if (building) {
             QVERIFY(PutTemplateText(QStringLiteral("text_questions.xml"), TextQuestionsForm(1295, false)));
-            page = NewFilingPage(QStringLiteral("text_questions.xml"));
-            page->resize(600, 800);
-            page->show();
-            page->onAddReportPreview();
-            page->onReadReportFile();
+            page = OpenFilingPage(QStringLiteral("text_questions.xml"));
             QVERIFY(page->form && !page->form->IsBuilt());
             typedInto = page->form->textboxes.first()->text_edit;
         } else {
@@ -872,10 +905,8 @@ private slots:
     // A form that cannot be read is a failed load, offered again by Reload.
     void anUnreadableFormShowsTheFailureLine()
     {
-        auto frame = Frame();
-        stand_in_.scriptReplyAlone("GetTipFileContent", "{\"file_status\":0,\"file_content\":\"<Report><Title\"}");
-        frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
-        TLMessageTipCloseView *view = frame->close_view;
+        std::unique_ptr<TLMessageTipRoportFram> frame;
+        TLMessageTipCloseView *view = OpenClosedReport(frame, QStringLiteral("<Report><Title"));
         QVERIFY(view->failure_label->isVisibleTo(view));
         QVERIFY(!view->content_stack->isVisibleTo(view));
         view->onRetryLoading();
@@ -888,14 +919,10 @@ private slots:
     // said so, with nothing to reload.
     void aFormRefusedForItsShapeCannotBeShown()
     {
-        auto frame = Frame();
         const QString deep = QStringLiteral("<Report>") + QString(QStringLiteral("<Group>")).repeated(300) +
                              QString(QStringLiteral("</Group>")).repeated(300) + QStringLiteral("</Report>");
-        const QJsonObject deepForm{{"file_status", 0}, {"file_content", deep}};
-        stand_in_.scriptReplyAlone("GetTipFileContent",
-                                   QString::fromUtf8(QJsonDocument(deepForm).toJson(QJsonDocument::Compact)));
-        frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
-        TLMessageTipCloseView *view = frame->close_view;
+        std::unique_ptr<TLMessageTipRoportFram> frame;
+        TLMessageTipCloseView *view = OpenClosedReport(frame, deep);
         QVERIFY(!view->content_stack->isVisibleTo(view));
         QVERIFY(!view->failure_label->isVisibleTo(view));
         QVERIFY(!view->spinner->isVisibleTo(view));
@@ -909,9 +936,7 @@ private slots:
     // that the rest cannot be shown.
     void aFormOfManyQuestionsIsCutShort_data()
     {
-        QTest::addColumn<bool>("received");
-        QTest::newRow("the form to fill") << false;
-        QTest::newRow("a member's report as received") << true;
+        FormAndReportRows();
     }
 
     void aFormOfManyQuestionsIsCutShort()
@@ -925,9 +950,7 @@ private slots:
         QWidget *form = nullptr;
         if (!received) {
             QVERIFY(PutTemplateText(QStringLiteral("many_questions.xml"), hostile));
-            page = NewFilingPage(QStringLiteral("many_questions.xml"));
-            page->onAddReportPreview();
-            page->onReadReportFile();
+            page = OpenFilingPage(QStringLiteral("many_questions.xml"));
             QVERIFY(page->form && page->form->title);
             QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), 60000);
             QCOMPARE(page->form->choices.size(), shown);
@@ -935,12 +958,7 @@ private slots:
             QCOMPARE(page->form->result_name, QStringLiteral("Thank you"));
             form = page->form;
         } else {
-            frame = Frame();
-            const QJsonObject hostileForm{{"file_status", 0}, {"file_content", hostile}};
-            stand_in_.scriptReplyAlone("GetTipFileContent",
-                                       QString::fromUtf8(QJsonDocument(hostileForm).toJson(QJsonDocument::Compact)));
-            frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
-            TLMessageTipCloseView *view = frame->close_view;
+            TLMessageTipCloseView *view = OpenClosedReport(frame, hostile);
             QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->report_view->IsBuilt(), 60000);
             QVERIFY(view->content_stack->isVisibleTo(view));
             QCOMPARE(view->report_view->choice_fields.size(), shown);
@@ -948,11 +966,7 @@ private slots:
                      (QStringList{QStringLiteral("Yes 0"), QStringLiteral("Why?: ")}));
             form = view->report_view;
         }
-        QStringList notes;
-        for (const QLabel *label : form->findChildren<QLabel *>())
-            if (label->text().startsWith(QLatin1String("Sorry")))
-                notes << label->text();
-        QCOMPARE(notes, QStringList{QStringLiteral("Sorry, the rest of this report's form cannot be shown.")});
+        QCOMPARE(CutShortLines(form).size(), 1);
     }
 
     // Dependent questions chained deeper than any form opens: the form to
@@ -960,9 +974,7 @@ private slots:
     // say once, under the deepest question, that the rest cannot be shown.
     void aChainTooDeepToShowSaysSo_data()
     {
-        QTest::addColumn<bool>("received");
-        QTest::newRow("the form to fill") << false;
-        QTest::newRow("a member's report as received") << true;
+        FormAndReportRows();
     }
 
     void aChainTooDeepToShowSaysSo()
@@ -974,31 +986,21 @@ private slots:
         QWidget *form = nullptr;
         if (!received) {
             QVERIFY(PutTemplateText(QStringLiteral("chain.xml"), chain));
-            page = NewFilingPage(QStringLiteral("chain.xml"));
-            page->onAddReportPreview();
-            page->onReadReportFile();
+            page = OpenFilingPage(QStringLiteral("chain.xml"));
             QVERIFY(page->form);
             QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), 60000);
             form = page->form;
         } else {
-            frame = Frame();
-            const QJsonObject answered{{"file_status", 0}, {"file_content", chain}};
-            stand_in_.scriptReplyAlone("GetTipFileContent",
-                                       QString::fromUtf8(QJsonDocument(answered).toJson(QJsonDocument::Compact)));
-            frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
-            TLMessageTipReportView *view = frame->close_view->report_view;
+            TLMessageTipReportView *view = OpenClosedReport(frame, chain)->report_view;
             QVERIFY(view);
             QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt(), 60000);
             form = view;
         }
-        QList<const QLabel *> notes;
-        for (const QLabel *label : form->findChildren<QLabel *>())
-            if (label->text().startsWith(QLatin1String("Sorry")))
-                notes << label;
-        QCOMPARE(notes.size(), 1);
-        QCOMPARE(notes.first()->text(), QStringLiteral("Sorry, the rest of this report's form cannot be shown."));
+        const QList<const QLabel *> lines = CutShortLines(form);
+        QCOMPARE(lines.size(), 1);
         // It stands under the deepest question shown.
-        const auto *question = notes.first()->parentWidget()->findChild<TLReportCaption *>(QString(), Qt::FindDirectChildrenOnly);
+        const auto *question =
+            lines.first()->parentWidget()->findChild<TLReportCaption *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(question);
         QCOMPARE(question->toPlainText(), QStringLiteral("Level %1").arg(kMaxReportPanelDepth));
     }
@@ -1009,9 +1011,7 @@ private slots:
     // is resized again by its own scroll area.
     void aFormOfManyPicturesLaysOutOnce_data()
     {
-        QTest::addColumn<bool>("received");
-        QTest::newRow("the form to fill") << false;
-        QTest::newRow("a member's report as received") << true;
+        FormAndReportRows();
     }
 
     void aFormOfManyPicturesLaysOutOnce()
@@ -1032,23 +1032,14 @@ private slots:
         QWidget *title = nullptr;
         if (!received) {
             QVERIFY(PutTemplateText(QStringLiteral("pictures.xml"), xml));
-            page = NewFilingPage(QStringLiteral("pictures.xml"));
-            page->resize(600, 800);
-            page->show();
-            page->onAddReportPreview();
-            page->onReadReportFile();
+            page = OpenFilingPage(QStringLiteral("pictures.xml"));
             QVERIFY(page->form && page->form->title);
             QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), 60000);
             window = page.get();
             area = page->form->scroll_area;
             title = page->form->title;
         } else {
-            frame = Frame();
-            const QJsonObject answered{{"file_status", 0}, {"file_content", xml}};
-            stand_in_.scriptReplyAlone("GetTipFileContent",
-                                       QString::fromUtf8(QJsonDocument(answered).toJson(QJsonDocument::Compact)));
-            frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
-            TLMessageTipReportView *view = frame->close_view->report_view;
+            TLMessageTipReportView *view = OpenClosedReport(frame, xml)->report_view;
             QVERIFY(view);
             QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt() && view->title_field, 60000);
             window = frame.get();
@@ -1087,9 +1078,7 @@ private slots:
     // form to fill with its Send).
     void theWindowAnswersWhileALongFormBuilds_data()
     {
-        QTest::addColumn<bool>("received");
-        QTest::newRow("the form to fill") << false;
-        QTest::newRow("a member's report as received") << true;
+        FormAndReportRows();
     }
 
     void theWindowAnswersWhileALongFormBuilds()
@@ -1104,11 +1093,7 @@ private slots:
         BasicButton *send = nullptr;
         if (!received) {
             QVERIFY(PutTemplateText(QStringLiteral("text_questions.xml"), TextQuestionsForm(kQuestions, false)));
-            page = NewFilingPage(QStringLiteral("text_questions.xml"));
-            page->resize(600, 800);
-            page->show();
-            page->onAddReportPreview();
-            page->onReadReportFile();
+            page = OpenFilingPage(QStringLiteral("text_questions.xml"));
             TLMessageReportPreview *form = page->form;
             QVERIFY(form);
             area = form->scroll_area;
@@ -1119,14 +1104,7 @@ private slots:
                     send = button;
             QVERIFY(send && !send->isVisibleTo(page.get()));
         } else {
-            frame = Frame();
-            frame->resize(600, 800);
-            frame->show();
-            const QJsonObject answered{{"file_status", 0}, {"file_content", TextQuestionsForm(kQuestions, true)}};
-            stand_in_.scriptReplyAlone("GetTipFileContent",
-                                       QString::fromUtf8(QJsonDocument(answered).toJson(QJsonDocument::Compact)));
-            frame->onShowTipCloseView(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
-            TLMessageTipReportView *view = frame->close_view->report_view;
+            TLMessageTipReportView *view = OpenClosedReport(frame, TextQuestionsForm(kQuestions, true))->report_view;
             QVERIFY(view);
             area = view->findChild<QScrollArea *>();
             built = [view] { return static_cast<int>(view->textbox_fields.size()); };

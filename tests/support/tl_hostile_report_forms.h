@@ -21,10 +21,11 @@ inline QString ManyQuestionsForm(int questions)
                                  "<Result name=\"Thank you\"><Line value=\"Sent.\"/></Result></Report>");
 }
 
-// `questions` text questions of one part each, answered or not.
-inline QString TextQuestionsForm(int questions, bool answered)
+// `questions` text questions of one part each, answered or not, after the
+// elements `first`.
+inline QString TextQuestionsForm(int questions, bool answered, const QString &first = QString())
 {
-    QString form = QStringLiteral("<Report>");
+    QString form = QStringLiteral("<Report>") + first;
     for (int n = 0; n < questions; ++n)
         form += QStringLiteral("<Textbox name=\"Question %1: what did you see there?\" item-id=\"q%1\" value=\"%2\" "
                                "length=\"500\"/>")

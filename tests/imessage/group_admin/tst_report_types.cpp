@@ -332,14 +332,14 @@ private slots:
         QTemporaryDir folder;
         QFile file(folder.filePath(QStringLiteral("long_template.xml")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QString xml = TextQuestionsForm(1295, false);
-        xml.insert(xml.indexOf(QLatin1Char('>')) + 1,
-                   QStringLiteral("<Anonymous name=\"Anonymous\" item-id=\"an\" value=\"\"/>"
-                                  "<Location name=\"Where?\" item-id=\"lo\"/><Time name=\"When?\" item-id=\"ti\"/>"
-                                  "<Multimedia name=\"Media\" item-id=\"me\"><Audio item-id=\"au\"/>"
-                                  "<Picture item-id=\"pi\"/><Video item-id=\"vi\"/></Multimedia>"
-                                  "<Attachment name=\"Files\" item-id=\"at\"/>"));
-        file.write(xml.toUtf8());
+        file.write(TextQuestionsForm(1295, false,
+                                     QStringLiteral("<Anonymous name=\"Anonymous\" item-id=\"an\" value=\"\"/>"
+                                                    "<Location name=\"Where?\" item-id=\"lo\"/>"
+                                                    "<Time name=\"When?\" item-id=\"ti\"/>"
+                                                    "<Multimedia name=\"Media\" item-id=\"me\"><Audio item-id=\"au\"/>"
+                                                    "<Picture item-id=\"pi\"/><Video item-id=\"vi\"/></Multimedia>"
+                                                    "<Attachment name=\"Files\" item-id=\"at\"/>"))
+                       .toUtf8());
         file.close();
         standIn().control(QJsonObject{{"op", "script"},
                                       {"export", "GetTipTemplatePreviewFilePath"},
