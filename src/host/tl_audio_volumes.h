@@ -22,8 +22,9 @@ struct AudioEndpoint {
 // Saved endpoint volumes by the endpoint's name.
 using EndpointSnapshot = QHash<QString, EndpointVolume>;
 
-// One program's playback stream on an endpoint, index its identity there;
-// processId 0 when it names none.
+// One program's playback stream on an endpoint; index is its identity on the
+// server, kept when it moves to another endpoint; processId 0 when it names
+// none.
 struct AudioSession {
     quint32 index = 0;
     int channels = 1;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -330,11 +331,12 @@ void TLAlertSound::restoreMasterVolume()
 
 // Only other programs' playback is turned down: a recording (a call's
 // microphone, a screen recording) keeps its level. A stream is known by its
-// endpoint's name, its process and its own index, so that each gets back the
-// level it had, whatever moved among the endpoints meanwhile. A stream set
-// otherwise since the alert lowered it keeps what it was set to; a level
-// saved before stays while the stream is still at the lowered level (its
-// restore failed), where a new save would take that for the user's.
+// process and its own index, which it keeps when it moves to another
+// endpoint (by the user, or by the server when its endpoint is unplugged),
+// so that each gets back the level it had. A stream set otherwise since the
+// alert lowered it keeps what it was set to; a level saved before stays while
+// the stream is still at the lowered level (its restore failed), where a new
+// save would take that for the user's.
 bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
 {
     TLAudioVolumeHost &host = *ProcessAudioVolumeHost();
@@ -342,18 +344,18 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
     if (!host.Connect() || !host.RenderEndpoints(&endpoints))
         return false;
     const qint64 ownProcess = QCoreApplication::applicationPid();
-    // What a restore could not set back, and the streams it could not see.
+    // What a restore could not set back, and whether every stream was seen.
     SessionSnapshot notSetBack;
+    QSet<QString> seen;
+    bool everyEndpointListed = true;
     for (int i = 0; i < endpoints.size(); ++i) {
         const AudioEndpoint &endpoint = endpoints[i];
         QVector<AudioSession> sessions;
         if (!host.Sessions(endpoint, &sessions)) {
             TL_LOG_INFO << "sessions of endpoint" << i << "error";
-            if (session_snapshot_.contains(endpoint.name))
-                notSetBack.insert(endpoint.name, session_snapshot_.value(endpoint.name));
+            everyEndpointListed = false;
             continue;
         }
-        QHash<QString, SavedSession> &saved = session_snapshot_[endpoint.name];
         for (const AudioSession &session : qAsConst(sessions)) {
             const QString key = QStringLiteral("%1_%2").arg(session.processId).arg(session.index);
             if (session.processId == ownProcess) {
@@ -364,15 +366,17 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
             // System sounds name no process and are left alone.
             if (session.processId == 0)
                 continue;
-            const auto entry = saved.find(key);
-            const bool stillLowered = entry != saved.end() && qAbs(session.level - entry->lowered) <= kLevelTolerance;
+            seen.insert(key);
+            const auto entry = session_snapshot_.find(key);
+            const bool stillLowered =
+                entry != session_snapshot_.end() && qAbs(session.level - entry->lowered) <= kLevelTolerance;
             switch (mode) {
             case SessionMode::Save:
                 if (!stillLowered)
-                    saved.insert(key, SavedSession{session.level, -1.f});
+                    session_snapshot_.insert(key, SavedSession{session.level, -1.f});
                 break;
             case SessionMode::Raise:
-                if (entry != saved.end()) {
+                if (entry != session_snapshot_.end()) {
                     const auto endpointLevel = endpoint_snapshot_.constFind(endpoint.name);
                     const float level = endpointLevel != endpoint_snapshot_.constEnd()
                                             ? entry->level * endpointLevel.value().level * kOtherProgramsPercent / 100.0f
@@ -383,15 +387,21 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
                 break;
             case SessionMode::Restore:
                 if (stillLowered && !host.SetSessionLevel(session, entry->level))
-                    notSetBack[endpoint.name].insert(key, entry.value());
+                    notSetBack.insert(key, entry.value());
                 break;
             }
         }
-        if (saved.isEmpty())
-            session_snapshot_.remove(endpoint.name);
     }
-    // A stream that ended, or whose endpoint went, has nothing to be set back.
-    if (mode == SessionMode::Restore)
+    if (mode == SessionMode::Restore) {
+        // A stream that ended has nothing to be set back; one that was not
+        // seen may play on an endpoint whose streams could not be listed.
+        if (!everyEndpointListed) {
+            for (auto it = session_snapshot_.constBegin(); it != session_snapshot_.constEnd(); ++it) {
+                if (!seen.contains(it.key()))
+                    notSetBack.insert(it.key(), it.value());
+            }
+        }
         session_snapshot_ = notSetBack;
+    }
     return true;
 }

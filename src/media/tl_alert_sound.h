@@ -96,10 +96,10 @@ private:
         float level = 0.f;
         float lowered = -1.f;
     };
-    using SessionSnapshot = QHash<QString, QHash<QString, SavedSession>>;
+    // By "process_stream".
+    using SessionSnapshot = QHash<QString, SavedSession>;
 
     EndpointSnapshot endpoint_snapshot_;
-    // By endpoint name, then by "process_stream".
     SessionSnapshot session_snapshot_;
     Clock clock_;
     bool told_no_output_ = false;

@@ -13,6 +13,7 @@
 #include <QMediaPlayer>
 #include <QFile>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -276,6 +277,52 @@ private slots:
         QVERIFY(levelIs(usb, 0.25, false));
         unplug(dockModule);
         unplug(usbModule);
+    }
+
+    // Another program's stream that moves to another output during an alert,
+    // moved by the user or by the server when its output is unplugged, gets
+    // back the level it had before the alert.
+    void aStreamMovedDuringAnAlertGetsItsLevelBack_data()
+    {
+        QTest::addColumn<bool>("unplugged");
+        QTest::newRow("moved to the headset") << false;
+        QTest::newRow("its output unplugged") << true;
+    }
+
+    void aStreamMovedDuringAnAlertGetsItsLevelBack()
+    {
+        QFETCH(bool, unplugged);
+        const QString dock = QStringLiteral("dock");
+        const QString module = QString::fromUtf8(
+            pulse_.Pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=dock")})
+                .trimmed());
+        const auto unplug = qScopeGuard([this, module] {
+            pulse_.StopOthers();
+            pulse_.Pactl({QStringLiteral("unload-module"), module});
+        });
+        pulse_.SetSink(dock, 60, false);
+        const qint64 other = pulse_.StartOtherProgram(dock, 50);
+        QVERIFY(other > 0);
+        const auto otherStream = [this, other] {
+            for (const auto &stream : pulse_.SinkInputs()) {
+                if (stream.processId == other)
+                    return stream;
+            }
+            return PulseAudioFixture::Stream();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(otherStream().sink, dock, kSoundMs);
+
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        sound->PlayAlert(QStringLiteral("2"), QString());
+        QVERIFY(qAbs(otherStream().level - 0.5 * 0.6 * 0.3) < 0.005);
+        const QString movedTo = unplugged ? QStringLiteral("speakers") : QStringLiteral("headset");
+        if (unplugged)
+            pulse_.Pactl({QStringLiteral("unload-module"), module});
+        else
+            pulse_.Pactl({QStringLiteral("move-sink-input"), QString::number(otherStream().index), movedTo});
+        QTRY_COMPARE_WITH_TIMEOUT(otherStream().sink, movedTo, kSoundMs);
+        sound->StopPlaying();
+        QVERIFY2(qAbs(otherStream().level - 0.5) < 0.005, qPrintable(QString::number(otherStream().level)));
     }
 
     // The sound server went away during an alert, so nothing could be put

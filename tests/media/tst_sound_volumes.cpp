@@ -269,9 +269,11 @@ private slots:
         QTest::addColumn<bool>("secondStream");
         QTest::addColumn<float>("changedTo"); // negative: left as the alert set it
         QTest::addColumn<float>("restored");
-        QTest::newRow("one stream") << false << -1.f << 0.5f;
-        QTest::newRow("changed after the failed restore") << false << 0.8f << 0.8f;
-        QTest::newRow("two streams of one program") << true << -1.f << 0.5f;
+        QTest::addColumn<bool>("unlisted"); // the failed restore could not list the streams, else not set one
+        QTest::newRow("one stream") << false << -1.f << 0.5f << false;
+        QTest::newRow("changed after the failed restore") << false << 0.8f << 0.8f << false;
+        QTest::newRow("two streams of one program") << true << -1.f << 0.5f << false;
+        QTest::newRow("streams not listed at the restore") << false << -1.f << 0.5f << true;
     }
 
     void eachStreamGetsBackTheLevelItHad()
@@ -279,6 +281,7 @@ private slots:
         QFETCH(bool, secondStream);
         QFETCH(float, changedTo);
         QFETCH(float, restored);
+        QFETCH(bool, unlisted);
         fake_.sessions[0] = {Session(2, 4242, 0.5f)};
         if (secondStream)
             fake_.sessions[0].append(Session(6, 4242, 0.2f));
@@ -289,12 +292,16 @@ private slots:
         sound->setMasterVolumeMax();
         QVERIFY(levelIs(2, 0.5f * 0.4f * 0.3f));
         QVERIFY(!secondStream || levelIs(6, 0.2f * 0.4f * 0.3f));
-        fake_.failingSessionWrites = {2};
+        if (unlisted)
+            fake_.failingSessionLists = {0};
+        else
+            fake_.failingSessionWrites = {2};
         sound->restoreMasterVolume();
         QVERIFY(!secondStream || levelIs(6, 0.2f));
         if (changedTo >= 0)
             fake_.sessionLevels[2] = changedTo;
 
+        fake_.failingSessionLists.clear();
         fake_.failingSessionWrites.clear();
         sound->setMasterVolumeMax();
         sound->restoreMasterVolume();
