@@ -20,6 +20,7 @@
 #include "tl_log_line.h"
 #include "tl_message_alert_info.h"
 #include "tl_message_boxes.h"
+#include "tl_notice_sound.h"
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_platform.h"
@@ -323,6 +324,9 @@ void TolvarenApp::OnExitAppprocess()
         TLMessageFrame::getInstance()->onCloseUI();
     if (TLAlertSound::HasInstance())
         TLAlertSound::GetInstance()->StopPlaying();
+    // A message sound at full volume would leave every output raised.
+    if (TLNoticeSound::HasInstance())
+        TLNoticeSound::GetInstance()->onMediaTimer();
     TLAudioOutPut::GetUnInstance();
     TLFastAlertFrame::GetUnInstance();
     UIMapDownloadGuide::getUnInstance();

@@ -20,6 +20,11 @@ TLNoticeSound *TLNoticeSound::GetInstance(QObject *parent)
     return g_notice;
 }
 
+bool TLNoticeSound::HasInstance()
+{
+    return g_notice != nullptr;
+}
+
 TLNoticeSound::TLNoticeSound(QObject *parent)
     : QObject(parent)
     , stopTimer_(new QTimer(this))

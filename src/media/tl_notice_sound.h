@@ -19,6 +19,8 @@ class TLNoticeSound : public QObject
 
 public:
     static TLNoticeSound *GetInstance(QObject *parent = nullptr);
+    // Whether a message sound was ever asked for (the exit stops it only then).
+    static bool HasInstance();
 
     void Play();
     bool IsPlaying() const { return playing_; }

@@ -2,7 +2,10 @@
 #include "tl_alert_sound.h"
 #include "tl_app_test_environment.h"
 #include "tl_log_capture.h"
+#include "tl_notice_sound.h"
+#include "tl_paths.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_signed_in_identity.h"
 #include "tl_tolvarenapp.h"
 #include "x264support.h"
 #ifdef TL_WITH_STREAMING_LIBRARY
@@ -10,12 +13,13 @@
 #endif
 
 #include <QDir>
+#include <QSettings>
 #include <QtTest>
 
 // What the application object does with the media layer: the streaming
 // library loaded and initialised by its first use, not at start (its absence
 // only logged, once), and
-// the orderly exit stopping a playing alert with every volume put back.
+// the orderly exit stopping a playing sound with every volume put back.
 class TstAppMedia : public QObject
 {
     Q_OBJECT
@@ -62,15 +66,33 @@ private slots:
 #endif
     }
 
-    void exitStopsTheAlertAndRestoresTheVolumes()
+    // Whatever sound holds the outputs raised when the client exits, they
+    // are left as the user had them.
+    void exitStopsTheSoundAndRestoresTheVolumes_data()
     {
+        QTest::addColumn<bool>("messageSound");
+        QTest::newRow("an alert") << false;
+        QTest::newRow("a message sound at full volume") << true;
+    }
+
+    void exitStopsTheSoundAndRestoresTheVolumes()
+    {
+        QFETCH(bool, messageSound);
         pulse_.SetSink(QStringLiteral("speakers"), 35, false);
         pulse_.SetSink(QStringLiteral("headset"), 60, true);
-        TLAlertSound::GetInstance()->PlayAlert(QStringLiteral("2"), QString());
-        QVERIFY(TLAlertSound::GetInstance()->IsPlaying());
+        if (messageSound) {
+            SetLoginnedAccount(QStringLiteral("alex.moreno"));
+            QSettings(GetUserIniPath(), QSettings::IniFormat).setValue(QStringLiteral("setting/message_sound"), 0);
+            TLNoticeSound::GetInstance()->Play();
+            QVERIFY(TLNoticeSound::GetInstance()->IsPlaying());
+        } else {
+            TLAlertSound::GetInstance()->PlayAlert(QStringLiteral("2"), QString());
+            QVERIFY(TLAlertSound::GetInstance()->IsPlaying());
+        }
         QCOMPARE(pulse_.SinkLevel(QStringLiteral("speakers")), 1.0);
         TolvarenApp::GetInstance()->OnExitAppprocess();
         QVERIFY(!TLAlertSound::GetInstance()->IsPlaying());
+        QVERIFY(!TLNoticeSound::GetInstance()->IsPlaying());
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.35) < 0.005);
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("headset")) - 0.6) < 0.005);
         QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
