@@ -1,5 +1,6 @@
 #include "bridge/tl_bllcontroller.h"
 #include "message/tl_message_chat_info.h"
+#include "mtextedit.h"
 #include "message/tl_message_chat_info_frame.h"
 #include "message/tl_message_info_frame.h"
 #include "message/tl_message_notice_info_frame.h"
@@ -10,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -18,24 +20,30 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 // A burst of 1,000 texts of other members for one group, delivered from the
 // stand-in's thread through the real bridge into five open notice areas
 // (one of them the group's), against the same burst through the bridge
 // alone, in the same run; a 1 ms timer on the GUI thread keeps firing.
+// Then 10,000 texts as fast as the stand-in delivers them, while the user
+// types into the group's compose box: how long a key press waits.
 namespace {
 
 constexpr qint64 kGroup = 819951;
 constexpr int kFrames = 5;
 constexpr int kBurst = 1000;
+constexpr int kLongBurst = 10000;
 constexpr int kTextInfoSlot = 84;
 
-QStringList BurstTexts(qint64 firstSqlId)
+QStringList BurstTexts(qint64 firstSqlId, int count = kBurst)
 {
     QStringList texts;
-    for (int n = 0; n < kBurst; ++n) {
+    for (int n = 0; n < count; ++n) {
         const QJsonObject text{{"sql_id", double(firstSqlId + n)}, {"group_id", double(kGroup)},
                                {"notice_id", double(firstSqlId + n)}, {"msg", QStringLiteral("Update %1").arg(n)},
                                {"sender_type", 0}, {"recever_type", 0}, {"recver_list", QJsonArray()},
@@ -70,18 +78,99 @@ std::pair<double, double> RunBurst(CorvaneStandIn &standIn, const QStringList &t
     return {clock.nsecsElapsed() / 1e6, worst / 1e6};
 }
 
+using Workspaces = std::vector<std::unique_ptr<TLMessageInfoFrame>>;
+
+// Five open notice areas, the first the group's: shown, laid out and painted
+// before the burst.
+Workspaces OpenWorkspaces()
+{
+    Workspaces workspaces;
+    for (int n = 0; n < kFrames; ++n) {
+        MessageGroupStateInfoStruct group;
+        group.group_id = kGroup + n;
+        group.role_type = 1;
+        auto workspace = std::make_unique<TLMessageInfoFrame>(nullptr);
+        workspace->resize(800, 600);
+        workspace->SetGroupInfo(group);
+        workspace->InitNoticeFrame();
+        workspace->show();
+        workspaces.push_back(std::move(workspace));
+    }
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+    return workspaces;
+}
+
+bool SignedIn(benchmark::State &state, CorvaneStandIn &standIn, QTemporaryDir &data)
+{
+    BllTLLogicInitStructIn init;
+    init.file_path = data.path();
+    SetOnlineCheck([] { return true; });
+    if (!standIn.isLoaded() || BLLController::GetInstance()->BllTLLogicInit(init) != 0 ||
+        !signInAsDemoUser(BLLController::GetInstance())) {
+        state.SkipWithError("the stand-in library is not beside the benchmark, or the sign-in failed");
+        return false;
+    }
+    return true;
+}
+
+// The user's key presses, made every 20 ms from a thread of their own as a
+// keyboard makes them, whatever the GUI thread is doing; each waits until
+// the compose box has taken the one before. Answers how long each waited
+// until the box had its character.
+class Typist
+{
+public:
+    explicit Typist(MTextEdit *box) : box_(box)
+    {
+        QObject::connect(box_, &QTextEdit::textChanged, &answers_, [this] {
+            if (pressed_at_ < 0)
+                return;
+            waits_ << (clock_.nsecsElapsed() - pressed_at_) / 1e6;
+            pressed_at_ = -1;
+        });
+        clock_.start();
+        keyboard_ = std::thread([this] {
+            while (!stop_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (pressed_at_ >= 0)
+                    continue;
+                pressed_at_ = clock_.nsecsElapsed();
+                QCoreApplication::postEvent(box_, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+            }
+        });
+    }
+    ~Typist()
+    {
+        stop_ = true;
+        keyboard_.join();
+    }
+    // The waits so far, and the press still unanswered as one that waits until now.
+    QList<double> Waits() const
+    {
+        QList<double> waits = waits_;
+        if (pressed_at_ >= 0)
+            waits << (clock_.nsecsElapsed() - pressed_at_) / 1e6;
+        return waits;
+    }
+
+private:
+    MTextEdit *box_;
+    QObject answers_;
+    QElapsedTimer clock_;
+    std::atomic<qint64> pressed_at_{-1};
+    std::atomic<bool> stop_{false};
+    QList<double> waits_;
+    std::thread keyboard_;
+};
+
 void BM_IncomingBurst(benchmark::State &state)
 {
     CorvaneStandIn standIn;
     BLLController *controller = BLLController::GetInstance();
     QTemporaryDir data;
-    BllTLLogicInitStructIn init;
-    init.file_path = data.path();
-    SetOnlineCheck([] { return true; });
-    if (!standIn.isLoaded() || controller->BllTLLogicInit(init) != 0 || !signInAsDemoUser(controller)) {
-        state.SkipWithError("the stand-in library is not beside the benchmark, or the sign-in failed");
+    if (!SignedIn(state, standIn, data))
         return;
-    }
 
     qint64 nextSqlId = 7000001;
     for (auto _ : state) {
@@ -94,21 +183,7 @@ void BM_IncomingBurst(benchmark::State &state)
         nextSqlId += kBurst;
         QObject::disconnect(controller, nullptr, &counter, nullptr);
 
-        std::vector<std::unique_ptr<TLMessageInfoFrame>> workspaces;
-        for (int n = 0; n < kFrames; ++n) {
-            MessageGroupStateInfoStruct group;
-            group.group_id = kGroup + n;
-            group.role_type = 1;
-            auto workspace = std::make_unique<TLMessageInfoFrame>(nullptr);
-            workspace->resize(800, 600);
-            workspace->SetGroupInfo(group);
-            workspace->InitNoticeFrame();
-            workspace->show();
-            workspaces.push_back(std::move(workspace));
-        }
-        // Open: shown, laid out and painted before the burst.
-        for (int pass = 0; pass < 5; ++pass)
-            QCoreApplication::processEvents();
+        const Workspaces workspaces = OpenWorkspaces();
         TLMessageChatInfo *list = workspaces.front()->NoticeFrame()->ChatFrame(-1)->ChatInfo();
         const auto frames = RunBurst(standIn, BurstTexts(nextSqlId), [&] { return list->NoticeCount() == kBurst; });
         nextSqlId += kBurst;
@@ -125,6 +200,57 @@ void BM_IncomingBurst(benchmark::State &state)
 }
 
 BENCHMARK(BM_IncomingBurst)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_IncomingBurstWhileTyping(benchmark::State &state)
+{
+    CorvaneStandIn standIn;
+    BLLController *controller = BLLController::GetInstance();
+    QTemporaryDir data;
+    if (!SignedIn(state, standIn, data))
+        return;
+
+    qint64 nextSqlId = 8000001;
+    for (auto _ : state) {
+        const Workspaces workspaces = OpenWorkspaces();
+        TLMessageChatInfoFrame *chat = workspaces.front()->NoticeFrame()->ChatFrame(-1);
+        TLMessageChatInfo *list = chat->ChatInfo();
+        // The rate the texts leave the stand-in's thread at.
+        std::atomic<int> delivered{0};
+        QElapsedTimer delivery;
+        std::atomic<qint64> lastDelivered{0};
+        const QMetaObject::Connection counting = QObject::connect(
+            controller, &BLLController::SigCallbackTextNoticeInfo, controller,
+            [&](CallbackTextNoticeInfoStructOut) {
+                ++delivered;
+                lastDelivered = delivery.nsecsElapsed();
+            },
+            Qt::DirectConnection);
+        QList<double> waits;
+        delivery.start();
+        const auto burst = [&] {
+            Typist typist(chat->TextInput());
+            const auto run = RunBurst(standIn, BurstTexts(nextSqlId, kLongBurst),
+                                      [&] { return list->NoticeCount() == kLongBurst; });
+            waits = typist.Waits();
+            return run;
+        }();
+        QObject::disconnect(counting);
+        nextSqlId += kLongBurst;
+        if (list->NoticeCount() != kLongBurst || waits.isEmpty()) {
+            state.SkipWithError("the burst did not arrive");
+            return;
+        }
+        std::sort(waits.begin(), waits.end());
+        state.counters["texts_per_s"] = delivered * 1e9 / std::max<qint64>(lastDelivered, 1);
+        state.counters["frames_ms"] = burst.first;
+        state.counters["key_presses"] = waits.size();
+        state.counters["key_median_ms"] = waits.at(waits.size() / 2);
+        state.counters["key_p99_ms"] = waits.at(waits.size() * 99 / 100);
+        state.counters["key_worst_ms"] = waits.last();
+    }
+}
+
+BENCHMARK(BM_IncomingBurstWhileTyping)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 
