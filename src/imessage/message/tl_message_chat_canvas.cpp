@@ -66,22 +66,36 @@ int TLMessageChatCanvas::IndexOf(const TLMessageChatInfoItem *row) const
 void TLMessageChatCanvas::InsertRow(int index, TLMessageChatInfoItem *row, bool visible)
 {
     index = std::clamp(index, 0, RowCount());
+    if (index <= held_first_)
+        ++held_first_;
+    if (index <= held_last_)
+        ++held_last_;
     Entry entry;
     entry.row = row;
     entry.visible = visible;
     entries_.insert(entries_.begin() + index, entry);
     connect(row, &TLMessageChatInfoItem::SigChanged, this, &TLMessageChatCanvas::onRowChanged);
-    if (row->Content() == TLMessageChatInfoItem::ContentKind::News ||
-        row->Content() == TLMessageChatInfoItem::ContentKind::Calendar) {
+    if (IsPost(row)) {
+        ++post_rows_;
         connect(row, &TLMessageChatInfoItem::SigPostImagesArrived, this, &TLMessageChatCanvas::onPostImagesArrived);
         MeasurePost(row);
     }
     // Laid out now, also while hidden: a page of history then shows at once.
-    LayOut(entries_[static_cast<size_t>(index)]);
+    const int heldFirst = held_first_;
+    const int heldLast = held_last_;
+    Entry &placed = entries_[static_cast<size_t>(index)];
+    LayOut(placed);
     // Only the rows from here down move. The canvas takes its new size once
     // the events in hand are done: a burst of rows resizes it once, not once
     // a row.
     PlaceRowsFrom(index);
+    // A row that lands far from the view gives its painters back at once, so
+    // that the rows near the view are all a release has to look at.
+    if (!placed.visible || !KeptRect().intersects(QRect(0, placed.top, width_, placed.height))) {
+        row->ReleasePainters();
+        held_first_ = heldFirst;
+        held_last_ = heldLast;
+    }
     ScheduleSync();
 }
 
@@ -94,6 +108,12 @@ void TLMessageChatCanvas::TakeRow(TLMessageChatInfoItem *row)
         HideOverlay();
     disconnect(row, nullptr, this, nullptr);
     row->SetSelectionView(nullptr);
+    if (IsPost(row))
+        --post_rows_;
+    if (index < held_first_)
+        --held_first_;
+    if (index <= held_last_)
+        --held_last_;
     delete entries_[static_cast<size_t>(index)].frame;
     entries_.erase(entries_.begin() + index);
     UpdateOffsets();
@@ -196,6 +216,18 @@ void TLMessageChatCanvas::LayOut(Entry &entry)
 {
     entry.height = entry.row->HeightForWidth(width_);
     entry.laid_width = width_;
+    // Measuring a row gives it painters.
+    MayHoldPainters(static_cast<int>(&entry - entries_.data()));
+}
+
+void TLMessageChatCanvas::MayHoldPainters(int index)
+{
+    if (held_first_ > held_last_) {
+        held_first_ = held_last_ = index;
+        return;
+    }
+    held_first_ = std::min(held_first_, index);
+    held_last_ = std::max(held_last_, index);
 }
 
 void TLMessageChatCanvas::UpdateOffsets()
@@ -364,6 +396,7 @@ void TLMessageChatCanvas::paintEvent(QPaintEvent *event)
             entry.row->HeightForWidth(width_); // shown in its new layout, placed anew in the next slice
         context.text_under_overlay = overlay_ && overlay_->isVisible() && overlay_row_ == entry.row;
         entry.row->Paint(painter, QPoint(0, entry.top), context);
+        MayHoldPainters(index);
     }
     ScheduleSync();
 }
@@ -387,11 +420,11 @@ void TLMessageChatCanvas::Sync()
 
 void TLMessageChatCanvas::SyncPostFrames()
 {
+    if (post_rows_ == 0)
+        return;
     const QRect view = ViewRect();
     for (Entry &entry : entries_) {
-        const bool post = entry.row->Content() == TLMessageChatInfoItem::ContentKind::News ||
-                          entry.row->Content() == TLMessageChatInfoItem::ContentKind::Calendar;
-        if (!post)
+        if (!IsPost(entry.row))
             continue;
         const QRect rect = QRect(0, entry.top, width_, entry.height);
         const bool inView = entry.visible && rect.intersects(view);
@@ -409,14 +442,38 @@ void TLMessageChatCanvas::SyncPostFrames()
 
 void TLMessageChatCanvas::ReleaseFarPainters()
 {
-    const QRect view = ViewRect();
-    const QRect kept = view.adjusted(0, -view.height(), 0, view.height());
-    for (const Entry &entry : entries_) {
-        if (!entry.row->HasPainters() || entry.row == overlay_row_)
+    // Only the rows that may hold painters are looked at: a long list costs
+    // no more than a short one.
+    const QRect kept = KeptRect();
+    const int last = std::min(held_last_, RowCount() - 1);
+    int firstHeld = RowCount();
+    int lastHeld = -1;
+    for (int index = std::max(held_first_, 0); index <= last; ++index) {
+        const Entry &entry = entries_[static_cast<size_t>(index)];
+        if (!entry.row->HasPainters())
             continue;
-        if (!entry.visible || entry.top > kept.bottom() || entry.top + entry.height < kept.top())
+        if (entry.row != overlay_row_ &&
+            (!entry.visible || entry.top > kept.bottom() || entry.top + entry.height < kept.top())) {
             entry.row->ReleasePainters();
+            continue;
+        }
+        firstHeld = std::min(firstHeld, index);
+        lastHeld = index;
     }
+    held_first_ = firstHeld;
+    held_last_ = lastHeld;
+}
+
+QRect TLMessageChatCanvas::KeptRect() const
+{
+    const QRect view = ViewRect();
+    return view.adjusted(0, -view.height(), 0, view.height());
+}
+
+bool TLMessageChatCanvas::IsPost(const TLMessageChatInfoItem *row)
+{
+    return row->Content() == TLMessageChatInfoItem::ContentKind::News ||
+           row->Content() == TLMessageChatInfoItem::ContentKind::Calendar;
 }
 
 void TLMessageChatCanvas::UpdateAnimations()
@@ -520,6 +577,7 @@ void TLMessageChatCanvas::PlaceOverlay(int index)
     QString text;
     bool rich = false;
     QFont font;
+    MayHoldPainters(index);
     if (!row->TextOverlay(&rect, &text, &rich, &font))
         return;
     HideOverlay();

@@ -82,6 +82,11 @@ private:
     void onPostImagesArrived();
     void MeasurePost(TLMessageChatInfoItem *row);
     void LayOut(Entry &entry);
+    // The row at the index may hold painters from now on.
+    void MayHoldPainters(int index);
+    // The view and a view's height above and below it: rows there keep their painters.
+    QRect KeptRect() const;
+    static bool IsPost(const TLMessageChatInfoItem *row);
     // Places every row and gives the canvas its size.
     void UpdateOffsets();
     // Places the rows from that index on; the size follows in ApplySize.
@@ -111,4 +116,8 @@ private:
     QMovie *spinner_;
     TLTextHighlyAdaptive *overlay_ = nullptr;
     TLMessageChatInfoItem *overlay_row_ = nullptr;
+    // Rows outside these indices hold no painters (but the overlay's row).
+    int held_first_ = 0;
+    int held_last_ = -1;
+    int post_rows_ = 0;
 };
