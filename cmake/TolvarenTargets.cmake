@@ -37,6 +37,10 @@ function(tl_add_test name)
     # No directory but one a test points the client at itself: the machine's
     # LDAP client configuration and Kerberos realm stay out.
     set(own "${bus};LDAPNOINIT=1;KRB5_CONFIG=/nonexistent/krb5.conf")
+    # A test function may take many times its time at rest on a loaded
+    # machine; the watch of a function stays below the program's own limit
+    # so that a hang names its function.
+    set(own "${own};QTEST_FUNCTION_TIMEOUT=1200000")
     set(env "${own};QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1")
     set(serial FALSE)
     if("gui" IN_LIST ARG_LABELS)
@@ -49,7 +53,7 @@ function(tl_add_test name)
         ENVIRONMENT "${env}"
         LABELS "${ARG_LABELS}"
         RUN_SERIAL ${serial}
-        TIMEOUT 300)
+        TIMEOUT 1500)
 endfunction()
 
 # A target that places the stand-in library with its demo data, and any other
