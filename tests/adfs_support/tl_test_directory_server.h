@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tl_slow_wait.h"
 #include "tl_test_kerberos_realm.h"
 
 #include <QFile>
@@ -114,7 +115,7 @@ private:
         testservers::startWatched(m_slapd, "slapd",
                                   {"-f", path("slapd.conf"), "-d", "0", "-h",
                                    ldapUri() + " " + ldapsUri() + " " + ldapiUri()});
-        if (m_slapd.waitForStarted(10000) && testservers::waitForPort(m_port, m_slapd)
+        if (m_slapd.waitForStarted(kSlowWaitMs) && testservers::waitForPort(m_port, m_slapd)
             && testservers::waitForPort(m_tlsPort, m_slapd))
             return true;
         testservers::stop(m_slapd);

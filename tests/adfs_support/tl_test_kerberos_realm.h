@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tl_slow_wait.h"
 #include "tl_test_server_tools.h"
 
 #include <QFile>
@@ -89,7 +90,7 @@ private:
     {
         m_kdc.setProcessEnvironment(environment());
         testservers::startWatched(m_kdc, "krb5kdc", {"-n", "-P", path("kdc.pid")});
-        if (m_kdc.waitForStarted(10000) && testservers::waitForPort(m_port, m_kdc))
+        if (m_kdc.waitForStarted(kSlowWaitMs) && testservers::waitForPort(m_port, m_kdc))
             return true;
         testservers::stop(m_kdc);
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tl_program_run.h"
+#include "tl_slow_wait.h"
 #include "tl_test_private_host.h"
 #include "tl_test_server_tools.h"
 
@@ -155,7 +156,7 @@ private:
         testservers::startWatched(m_samba, "samba",
                                   {"-s", smbConf(), "-i", "--debuglevel=0", "--option=dns forwarder="});
         const QHostAddress controller{QString::fromLatin1(kControllerAddress)};
-        if (m_samba.waitForStarted(10000)) {
+        if (m_samba.waitForStarted(kSlowWaitMs)) {
             bool listening = true;
             for (quint16 port : {389, 88, 53})
                 listening = listening && testservers::waitForPort(port, m_samba, controller);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tl_slow_wait.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -28,7 +30,7 @@ inline bool runTool(const QString &name, const QStringList &arguments,
     tool.setStandardOutputFile(QProcess::nullDevice());
     tool.setStandardInputFile(QProcess::nullDevice());
     tool.start(findTool(name), arguments);
-    return tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    return tool.waitForFinished(kSlowWaitMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
 // Loopback ports free now, each a different one; a server started on them
@@ -55,7 +57,7 @@ inline bool waitForPort(quint16 port, const QProcess &server, const QHostAddress
             socket.connectToHost(host, port);
             return socket.waitForConnected(200);
         },
-        20000)
+        kSlowWaitMs)
         && server.state() == QProcess::Running;
 }
 
@@ -76,9 +78,9 @@ inline void stop(QProcess &server)
     if (server.state() == QProcess::NotRunning)
         return;
     server.closeWriteChannel();
-    if (!server.waitForFinished(10000)) {
+    if (!server.waitForFinished(kSlowWaitMs)) {
         server.kill();
-        server.waitForFinished(10000);
+        server.waitForFinished(kSlowWaitMs);
     }
 }
 

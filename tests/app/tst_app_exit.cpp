@@ -9,6 +9,7 @@
 #include "tl_paths.h"
 #include "tl_platform.h"
 #include "tl_settings_file.h"
+#include "tl_slow_wait.h"
 #include "tl_termination_signals.h"
 #include "tl_tolvarenapp.h"
 #include "tl_tray_icon.h"
@@ -122,7 +123,7 @@ public:
         const int status = app.exec();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Whatever the walk still does happens while this process looks on.
-        QTest::qWaitFor([] { return !TLInternalContactMembers::GetInstance()->IsWalking(); }, 10000);
+        QTest::qWaitFor([] { return !TLInternalContactMembers::GetInstance()->IsWalking(); }, kSlowWaitMs);
         const QJsonObject report{{"exports", exportsSince(standIn, started)},
                                  {"seen", QJsonArray::fromStringList(seen)},
                                  {"client_gone", client.isNull()},
@@ -241,7 +242,7 @@ class TstAppExit : public QObject
         process.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), name});
         ClientRun run;
-        run.finished = process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit;
+        run.finished = process.waitForFinished(kSlowWaitMs) && process.exitStatus() == QProcess::NormalExit;
         run.status = process.exitCode();
         run.errors = process.readAllStandardError().right(4000);
         run.report = QJsonDocument::fromJson(process.readAllStandardOutput().trimmed().split('\n').last()).object();

@@ -9,6 +9,7 @@
 #include "tl_message_confirm_box.h"
 #include "tl_paths.h"
 #include "tl_slow_directory_proxy.h"
+#include "tl_slow_wait.h"
 #include "tl_test_directory_server.h"
 #include "tl_tolvarenapp.h"
 #include "tl_tray_icon.h"
@@ -133,10 +134,10 @@ private slots:
                                 .toJson(QJsonDocument::Compact);
         QVERIFY(m_app->LoadLastLoginInfoAndinitApp(switches
                                                     << "-customer_id=cust-17" << "-api_address=" + service.address()));
-        QTRY_COMPARE_WITH_TIMEOUT(service.receivedBodies.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(service.receivedBodies.size(), 1, kSlowWaitMs);
         QCOMPARE(QJsonDocument::fromJson(service.receivedBodies.first()).object(), body);
         // The account the service gave signs in.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_standIn.requestTextsOf(QStringLiteral("Login")).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_standIn.requestTextsOf(QStringLiteral("Login")).isEmpty(), kSlowWaitMs);
         const QJsonObject login =
             QJsonDocument::fromJson(m_standIn.requestTextsOf(QStringLiteral("Login")).last().toUtf8()).object();
         QCOMPARE(login.value("user").toString(), QStringLiteral("alex.moreno"));
@@ -170,7 +171,7 @@ private slots:
         LoopbackHttpsServer service(m_certificates.server(), m_certificates.serverKey());
         LogCapture log;
         QVERIFY(m_app->LoadLastLoginInfoAndinitApp(switches << "-customer_id=cust-17" << "-api_address=" + service.address()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->LoginWidget(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->LoginWidget(), kSlowWaitMs);
         QVERIFY2(log.matching({warning, "-5", "no answer within the query's bound of 1500 ms"}).size() == 1,
                  qPrintable(log.lines().join('\n')));
         QVERIFY(service.receivedBodies.isEmpty());
@@ -208,7 +209,7 @@ private slots:
         });
         user.start(20);
         QVERIFY(m_app->LoadLastLoginInfoAndinitApp({"tolvaren://login/open?account=b&token=t9&logintype=2"}));
-        QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty() && !QApplication::activeModalWidget(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty() && !QApplication::activeModalWidget(), kSlowWaitMs);
         QCOMPARE(asked.size(), 1);
         QCOMPARE(log.matching({"GetADComputerGroups failed."}).size(), 1);
         QVERIFY(log.matching({"no answer within the query's bound"}).isEmpty());
@@ -221,7 +222,7 @@ private slots:
         LoopbackHttpsServer service(m_certificates.server(), m_certificates.serverKey());
         service.answers = false;
         QVERIFY(m_app->LoadLastLoginInfoAndinitApp({"-type=2", "-customer_id=cust-17", "-api_address=" + service.address()}));
-        QTRY_COMPARE_WITH_TIMEOUT(service.receivedBodies.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(service.receivedBodies.size(), 1, kSlowWaitMs);
         const auto *icon = TLTrayIcon::GetInstance()->findChild<QSystemTrayIcon *>();
         QVERIFY(icon && icon->isVisible());
         QVERIFY(!m_app->LoginWidget());
@@ -265,7 +266,7 @@ private slots:
         LoopbackHttpsServer service(m_certificates.server(), m_certificates.serverKey());
         LogCapture log;
         QVERIFY(m_app->LoadLastLoginInfoAndinitApp(switches << "-customer_id=cust-17" << "-api_address=" + service.address()));
-        QTRY_COMPARE_WITH_TIMEOUT(service.receivedBodies.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(service.receivedBodies.size(), 1, kSlowWaitMs);
 
         const QStringList lines = log.lines();
         const int longest = std::max_element(lines.cbegin(), lines.cend(), [](const QString &a, const QString &b) {

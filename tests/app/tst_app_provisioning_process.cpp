@@ -1,4 +1,5 @@
 #include "tl_isolated_user.h"
+#include "tl_slow_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +74,7 @@ class TstAppProvisioningProcess : public QObject
     bool endsInOrder()
     {
         ::kill(pid_t(m_client.processId()), SIGTERM);
-        return m_client.waitForFinished(60000) && m_client.exitStatus() == QProcess::NormalExit
+        return m_client.waitForFinished(kSlowWaitMs) && m_client.exitStatus() == QProcess::NormalExit
             && m_client.exitCode() == 0;
     }
 
@@ -125,7 +126,7 @@ private slots:
         else if (configuration == "krb5.conf")
             environment.insert(QStringLiteral("KRB5_CONFIG"), path(configuration));
         start(environment, {"-type=1", "-api_address=https://127.0.0.1:9/provision"});
-        QVERIFY2(QTest::qWaitFor([this] { return log().contains("TolvarenApp::LoadLoginWidget"); }, 120000),
+        QVERIFY2(QTest::qWaitFor([this] { return log().contains("TolvarenApp::LoadLoginWidget"); }, kSlowWaitMs),
                  log().constData());
         QVERIFY2(linesWith(warning).size() == 1, log().constData());
         QVERIFY2(!log().toLower().contains(absent.toUtf8()), log().constData());
@@ -155,7 +156,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor(
                      [&] { return (askingTheDirectory ? directory.hasPendingConnections() : service.hasPendingConnections())
                                || m_client.state() != QProcess::Running; },
-                     120000),
+                     kSlowWaitMs),
                  log().constData());
 
         QVERIFY2(endsInOrder(), log().constData());

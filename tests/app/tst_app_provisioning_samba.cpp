@@ -3,6 +3,7 @@
 #include "tl_fresh_app.h"
 #include "tl_ldap_directory.h"
 #include "tl_loopback_https_server.h"
+#include "tl_slow_wait.h"
 #include "tl_test_samba_dc.h"
 #include "tl_tolvarenapp.h"
 
@@ -155,11 +156,11 @@ private:
                                 .toJson(QJsonDocument::Compact);
         QVERIFY(m_app->LoadLastLoginInfoAndinitApp(switches
                                                     << "-customer_id=cust-17" << "-api_address=" + service.address()));
-        QTRY_VERIFY_WITH_TIMEOUT(!service.receivedBodies.isEmpty() || m_referenceTarget.hasPendingConnections(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!service.receivedBodies.isEmpty() || m_referenceTarget.hasPendingConnections(), kSlowWaitMs);
         QVERIFY2(!m_referenceTarget.hasPendingConnections(), "the client followed the controller's search references");
         QCOMPARE(service.receivedBodies.size(), 1);
         *posted = QJsonDocument::fromJson(service.receivedBodies.first()).object();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_standIn.requestTextsOf(QStringLiteral("Login")).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_standIn.requestTextsOf(QStringLiteral("Login")).isEmpty(), kSlowWaitMs);
         const QJsonObject login =
             QJsonDocument::fromJson(m_standIn.requestTextsOf(QStringLiteral("Login")).last().toUtf8()).object();
         QCOMPARE(login.value("user").toString(), QStringLiteral("alex.moreno"));

@@ -9,6 +9,7 @@
 #include "tl_modal_answerer.h"
 #include "tl_online_state.h"
 #include "tl_paths.h"
+#include "tl_slow_wait.h"
 #include "tl_tolvarenapp.h"
 #include "tl_tray_icon.h"
 #include "tl_url_protocol_entry.h"
@@ -174,7 +175,7 @@ private slots:
 
         // Online: the main window waits hidden in the tray, and the library
         // hears that the client is not in front.
-        QVERIFY(QTest::qWaitFor([this] { return m_app->MainPlatformWidget() != nullptr; }, 30000));
+        QVERIFY(QTest::qWaitFor([this] { return m_app->MainPlatformWidget() != nullptr; }, kSlowWaitMs));
         QVERIFY(!m_app->MainPlatformWidget()->isVisible());
         QCOMPARE(lastRequestOf(QStringLiteral("AppResumeActive"))[QLatin1String("active")].toBool(), false);
         QVERIFY(!m_app->LoginWidget());
@@ -289,7 +290,7 @@ private slots:
         // The group switch has no equals sign of its own.
         QCOMPARE(settings.value(QStringLiteral("AutoAccount/customer_group")).toString(), QStringLiteral("=Staff"));
         // This machine has no directory: provisioning falls back to the dialog.
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->LoginWidget(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->LoginWidget(), kSlowWaitMs);
         QCOMPARE(log.matching({"GetADComputerGroups failed."}).size(), 1);
     }
 
@@ -547,7 +548,7 @@ private slots:
             const bool started = m_app->LoadLastLoginInfoAndinitApp(
                 {"-type=1", "-customer_id=cust-17", "-api_address=" + service.address()});
             const bool answered = QTest::qWaitFor(
-                [this] { return m_app->MainPlatformWidget() != nullptr || m_app->LoginWidget() != nullptr; }, 60000);
+                [this] { return m_app->MainPlatformWidget() != nullptr || m_app->LoginWidget() != nullptr; }, kSlowWaitMs);
             tolvaren::adfs::SetADDirectory(nullptr);
             QSslConfiguration::setDefaultConfiguration(before);
             QVERIFY(started && answered);
@@ -566,9 +567,9 @@ private slots:
             dialog->findChild<QLineEdit *>("passwordEdit")->setText(QStringLiteral("Harbour-Demo-2024"));
             QTest::mouseClick(dialog->findChild<QPushButton *>("signInButton"), Qt::LeftButton);
         }
-        QVERIFY(QTest::qWaitFor([this] { return m_app->MainPlatformWidget() != nullptr; }, 30000));
+        QVERIFY(QTest::qWaitFor([this] { return m_app->MainPlatformWidget() != nullptr; }, kSlowWaitMs));
         m_standIn.inject(kUserAuthStateSlot, {QStringLiteral("{\"auth_state\":2}")});
-        QTRY_VERIFY_WITH_TIMEOUT(!IsClientOnline(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!IsClientOnline(), kSlowWaitMs);
         QPushButton *account = nullptr;
         for (QPushButton *candidate : m_app->MainPlatformWidget()->findChildren<QPushButton *>())
             if (candidate->toolTip().contains(QStringLiteral("My Account")))

@@ -2,6 +2,7 @@
 #include "tl_app_test_environment.h"
 #include "tl_irregular_files.h"
 #include "tl_paths.h"
+#include "tl_slow_wait.h"
 #include "tl_tolvarenapp.h"
 
 #include <QDir>
@@ -53,7 +54,7 @@ private slots:
         QVERIFY(PlaceSpecialFile(QStringLiteral("fifo"), GetGlobalUserIniPath()));
         TolvarenApp *app = TolvarenApp::GetInstance();
         app->onInitTolvarenService();
-        QTRY_COMPARE_WITH_TIMEOUT(companions().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(companions().size(), 1, kSlowWaitMs);
 
         // The watchdog finds none recorded; a second one would be running
         // as soon as its start returned.
@@ -62,7 +63,7 @@ private slots:
         QCOMPARE(companions().size(), 1);
 
         app->OnExitApplication();
-        QTRY_VERIFY_WITH_TIMEOUT(companions().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(companions().isEmpty(), kSlowWaitMs);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "tl_paths.h"
 #include "tl_shown_tool_tip.h"
 #include "tl_signed_in_identity.h"
+#include "tl_slow_wait.h"
 #include "tl_tolvarenapp.h"
 
 #include <QPointer>
@@ -112,10 +113,10 @@ QString StartReport(CorvaneStandIn &standIn, const QString &window, int *before)
     roster->show();
     QTreeWidget *periods = roster->Ui()->periodTree;
     const QStringList section{"Harbour Valley Academy", "Moreno,Alexandrína-Josefina", "Reading Circle"};
-    if (!QTest::qWaitFor([&] { return Find(periods, section, true); }, 20000))
+    if (!QTest::qWaitFor([&] { return Find(periods, section, true); }, kSlowWaitMs))
         return QString();
     roster->onPreiodTreeItemClicked(Find(periods, section, true), 0);
-    if (!QTest::qWaitFor([&] { return roster->Ui()->studentLayout->count() > 0; }, 20000))
+    if (!QTest::qWaitFor([&] { return roster->Ui()->studentLayout->count() > 0; }, kSlowWaitMs))
         return QString();
     roster->onSubmitBtnClicked();
     ZR_RosterCommentInput *comment = ZR_RosterCommentInput::openDialog();
@@ -147,10 +148,10 @@ int runClient(int argc, char *argv[], const QString &window)
         return 101;
     // The worker has asked once its request is recorded.
     const auto begun = [&] { return g_archive ? ArchiveBegun() : CountOf(standIn, reading) > before; };
-    if (!QTest::qWaitFor(begun, 10000))
+    if (!QTest::qWaitFor(begun, kSlowWaitMs))
         return 102;
     QTimer::singleShot(0, client, &TolvarenApp::OnExitApplication);
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(kStillRunning); });
+    QTimer::singleShot(kSlowWaitMs, [] { QCoreApplication::exit(kStillRunning); });
     const int status = app.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QJsonObject state = standIn.state();
@@ -186,7 +187,7 @@ private slots:
         QProcess client;
         client.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         client.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--report"), window});
-        QVERIFY(client.waitForFinished(60000));
+        QVERIFY(client.waitForFinished(kSlowWaitMs));
         const QByteArray output = client.readAllStandardOutput();
         QVERIFY2(client.exitStatus() == QProcess::NormalExit, client.readAllStandardError().right(4000).constData());
         QCOMPARE(client.exitCode(), 0);

@@ -5,6 +5,7 @@
 #include "tl_isolated_user.h"
 #include "tl_modal_answerer.h"
 #include "tl_paths.h"
+#include "tl_slow_wait.h"
 #include "tl_tolvarenapp.h"
 #include "tl_tray_icon.h"
 #include "tl_update_cilent_info.h"
@@ -39,7 +40,7 @@ int runClient(int argc, char *argv[], const QString &exitBy)
     UI_Feedback *feedback = UI_Feedback::getInstance(2);
     QSignalSpy loaded(feedback->Page(), &TLWebPagePanel::loadFinished);
     feedback->show();
-    if (!loaded.wait(60000) || !loaded.first().first().toBool())
+    if (!loaded.wait(kSlowWaitMs) || !loaded.first().first().toBool())
         return kNoPage;
 
     ModalAnswerer user(ModalAnswerer::Right);
@@ -51,7 +52,7 @@ int runClient(int argc, char *argv[], const QString &exitBy)
         else if (exitBy == QLatin1String("update hand-over"))
             emit TLUpdateCilentInfo::GetInstance()->SigSuccess();
     });
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(kStillRunning); });
+    QTimer::singleShot(kSlowWaitMs, [] { QCoreApplication::exit(kStillRunning); });
     const int status = app.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
@@ -88,7 +89,7 @@ private slots:
         QProcess client;
         client.setProcessEnvironment(env);
         client.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--exit-by"), exitBy});
-        QVERIFY(client.waitForFinished(120000));
+        QVERIFY(client.waitForFinished(kSlowWaitMs));
         const QByteArray errors = client.readAllStandardError();
         QVERIFY2(client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0, errors.right(4000).constData());
         QVERIFY2(!errors.contains("WebEnginePage still not deleted"), errors.right(4000).constData());

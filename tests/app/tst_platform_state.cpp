@@ -4,6 +4,7 @@
 #include "tl_current_day.h"
 #include "tl_platform.h"
 #include "tl_signed_in_identity.h"
+#include "tl_slow_wait.h"
 
 #include <QtTest>
 
@@ -117,7 +118,7 @@ private slots:
         QCOMPARE(login[QLatin1String("privacy_accept")].toString(), QStringLiteral("NO"));
 
         // The demo account is online: the state holds what every view asks for.
-        QVERIFY(changes.wait(30000));
+        QVERIFY(changes.wait(kSlowWaitMs));
         QCOMPARE(changes.last().first().toInt(), 125);
         QVERIFY(m_platform->IsOnline());
         QCOMPARE(GetLoginnedAccount(), QStringLiteral("alex.moreno"));

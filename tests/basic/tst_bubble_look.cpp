@@ -4,6 +4,7 @@
 #include "tl_fake_dpi.h"
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
+#include "tl_slow_wait.h"
 #include "tl_speech_bubble.h"
 
 #include <QGridLayout>
@@ -134,7 +135,7 @@ private slots:
                  pixelOf(longText, QPoint(longText->width() - 14, longText->height() - 3)) == QColor(217, 244, 254) &&
                  pixelOf(word, QPoint(word->width() - 14, word->height() - 3)) == QColor(215, 34, 34) &&
                  pixelOf(image, QPoint(30, 10)) == QColor(90, 140, 200)),
-            30000);
+            kSlowWaitMs);
         SaveForLooking(screen, QStringLiteral("bubbles"));
 
         // Bodies in their scheme colours, next to their tails.
@@ -188,7 +189,7 @@ private slots:
         QImage picker;
         // The navigation bar is blue.
         QTRY_COMPARE_WITH_TIMEOUT((picker = GrabScreen(&calendar), picker.pixelColor(picker.width() / 2, 45)),
-                                  QColor(5, 153, 233), 30000);
+                                  QColor(5, 153, 233), kSlowWaitMs);
         SaveForLooking(picker, QStringLiteral("calendar"));
     }
 };

@@ -5,6 +5,7 @@
 #include "tl_image_bubble_painter.h"
 #include "tl_location_bubble_painter.h"
 #include "tl_picture_file.h"
+#include "tl_slow_wait.h"
 #include "tl_text_bubble_painter.h"
 #include "tl_video_bubble_painter.h"
 
@@ -408,7 +409,7 @@ private slots:
 
         painter.SetState(Playing);
         QVERIFY(painter.IsAnimating());
-        QTRY_VERIFY_WITH_TIMEOUT(repaints >= 2, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(repaints >= 2, kSlowWaitMs);
         painter.ClearState(Playing);
         QVERIFY(!painter.IsAnimating());
     }
@@ -448,10 +449,10 @@ private slots:
         for (const QString &path : paths)
             painter.AddFrame(path);
         painter.SetState(Playing);
-        QTRY_VERIFY_WITH_TIMEOUT(repaints >= 3, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(repaints >= 3, kSlowWaitMs);
         // The two frames differ in height once scaled into 20 x 20.
         const int height = painter.CurrentImage().height();
-        QTRY_VERIFY_WITH_TIMEOUT(painter.CurrentImage().height() != height, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(painter.CurrentImage().height() != height, kSlowWaitMs);
         painter.ClearState(Playing);
     }
 };

@@ -1,5 +1,6 @@
 #include "tl_basic_moive.h"
 #include "tl_fake_dpi.h"
+#include "tl_slow_wait.h"
 #include "tl_subscribe_searching_ui.h"
 #include "tl_posted_events.h"
 
@@ -57,7 +58,7 @@ private slots:
         }
         QVERIFY(brisk);
         QCOMPARE(searched.count(), 0);
-        QVERIFY(searched.wait(10000));
+        QVERIFY(searched.wait(kSlowWaitMs));
         // Past the pause timer, were it started again.
         QVERIFY(WaitPastTimer(400));
         QCOMPARE(searched.count(), 1);
@@ -75,7 +76,7 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral("   "));
         QVERIFY(!ClearButton(search)->isHidden());
         QVERIFY(edit->styleSheet().contains(QStringLiteral("background-color: white;")));
-        QVERIFY(searched.wait(10000));
+        QVERIFY(searched.wait(kSlowWaitMs));
         QCOMPARE(searched.last().at(0).toString(), QString());
         QVERIFY(ClearButton(search)->isHidden());
         QCOMPARE(search.GetSearchText(), QString());
@@ -88,13 +89,13 @@ private slots:
         auto *edit = search.findChild<QLineEdit *>();
         QSignalSpy searched(&search, &TLSubscribeSearchingUI::SigSearchingInfo);
         QTest::keyClicks(edit, QStringLiteral(" Kim "));
-        QVERIFY(searched.wait(10000));
+        QVERIFY(searched.wait(kSlowWaitMs));
         QCOMPARE(search.GetSearchText(), QStringLiteral("Kim"));
 
         ClearButton(search)->click();
         QVERIFY(edit->text().isEmpty());
         QVERIFY(edit->styleSheet().contains(QStringLiteral("background-color: rgb(245, 245, 245);")));
-        QVERIFY(searched.wait(10000));
+        QVERIFY(searched.wait(kSlowWaitMs));
         QCOMPARE(searched.last().at(0).toString(), QString());
         QVERIFY(ClearButton(search)->isHidden());
     }

@@ -1,5 +1,6 @@
 #include "tl_log.h"
 #include "tl_secrets_for_log.h"
+#include "tl_slow_wait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -470,7 +471,7 @@ private slots:
             workers.back()->start();
         }
         for (QThread *worker : workers) {
-            QVERIFY(worker->wait(30000));
+            QVERIFY(worker->wait(kSlowWaitMs));
             delete worker;
         }
         const QList<QByteArray> lines = contents().split('\n');

@@ -1,5 +1,6 @@
 #include "tl_paths.h"
 #include "tl_proxy_settings.h"
+#include "tl_slow_wait.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -57,7 +58,7 @@ private slots:
         m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                     QStringLiteral("--print-address=1")});
         QVERIFY(m_bus.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(m_bus.canReadLine(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_bus.canReadLine(), kSlowWaitMs);
         m_address = QString::fromUtf8(m_bus.readLine().trimmed());
         QVERIFY(!m_address.isEmpty());
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());

@@ -1,4 +1,5 @@
 #include "tl_session_lock_watch.h"
+#include "tl_slow_wait.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -66,7 +67,7 @@ private slots:
     {
         m_daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
         QVERIFY(m_daemon.waitForStarted());
-        QVERIFY(m_daemon.waitForReadyRead(30000));
+        QVERIFY(m_daemon.waitForReadyRead(kSlowWaitMs));
         const QString address = QString::fromUtf8(m_daemon.readLine()).trimmed();
         QVERIFY(!address.isEmpty());
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.toUtf8());
@@ -99,9 +100,9 @@ private slots:
         const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
         // One at a time: the fake's sends from its own thread may overtake each other.
         send(kSessionPath, session, QStringLiteral("Lock"), {});
-        QTRY_COMPARE_WITH_TIMEOUT(locks.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(locks.size(), 1, kSlowWaitMs);
         send(kSessionPath, session, QStringLiteral("Unlock"), {});
-        QTRY_COMPARE_WITH_TIMEOUT(locks.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(locks.size(), 2, kSlowWaitMs);
         QCOMPARE(locks.at(0).first().toBool(), true);
         QCOMPARE(locks.at(1).first().toBool(), false);
         // Another session's lock is not ours.
@@ -109,15 +110,15 @@ private slots:
         QVariantMap changed{{QStringLiteral("Active"), false}};
         send(kSessionPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
              {session, changed, QStringList()});
-        QTRY_COMPARE_WITH_TIMEOUT(active.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(active.size(), 1, kSlowWaitMs);
         QCOMPARE(active.first().first().toBool(), false);
         send(QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {true});
-        QTRY_COMPARE_WITH_TIMEOUT(sleep.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(sleep.size(), 1, kSlowWaitMs);
         send(QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {false});
-        QTRY_COMPARE_WITH_TIMEOUT(sleep.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(sleep.size(), 2, kSlowWaitMs);
         QCOMPARE(sleep.at(0).first().toBool(), true);
         send(QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForShutdown"), {true});
-        QTRY_COMPARE_WITH_TIMEOUT(shutdown.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shutdown.size(), 1, kSlowWaitMs);
         QCOMPARE(locks.size(), 2);
     }
 
@@ -134,7 +135,7 @@ private slots:
                                                          QStringLiteral("ActiveChanged"));
         screen << true;
         QDBusConnection::sessionBus().send(screen);
-        QTRY_COMPARE_WITH_TIMEOUT(locks.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(locks.size(), 1, kSlowWaitMs);
         // Each bus has handed over what it routed before it answers a later
         // question of the same connection.
         for (QDBusConnection bus : {QDBusConnection::systemBus(), QDBusConnection::sessionBus()}) {

@@ -1,4 +1,5 @@
 #include "tl_isolated_user.h"
+#include "tl_slow_wait.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -25,7 +26,7 @@ class TstSingleInstance : public QObject
         peer.setProcessEnvironment(environment());
         peer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/si_peer"), {mode});
         QVERIFY(peer.waitForStarted());
-        QVERIFY(peer.waitForReadyRead(30000));
+        QVERIFY(peer.waitForReadyRead(kSlowWaitMs));
         QCOMPARE(peer.readLine().trimmed(), ready);
     }
 
@@ -46,7 +47,7 @@ class TstSingleInstance : public QObject
         client.setProcessEnvironment(environment());
         client.start(QStringLiteral(TL_BIN_DIR "/tolvaren"), arguments);
         // The whole client starts: a starved machine may take a minute.
-        if (!client.waitForFinished(90000))
+        if (!client.waitForFinished(kSlowWaitMs))
             return -100;
         if (errors)
             *errors = client.readAllStandardError();
@@ -79,9 +80,9 @@ private slots:
         QProcess first;
         startPeer(first, QStringLiteral("primary"), "primary");
         QCOMPARE(runClient(arguments), 1);
-        QVERIFY(first.waitForReadyRead(30000));
+        QVERIFY(first.waitForReadyRead(kSlowWaitMs));
         QCOMPARE(first.readLine().trimmed(), "message " + message);
-        QVERIFY(first.waitForFinished(30000));
+        QVERIFY(first.waitForFinished(kSlowWaitMs));
         QCOMPARE(first.exitCode(), 0);
     }
 
@@ -94,7 +95,7 @@ private slots:
         QVERIFY2(errors.contains("pc client has been already running."), errors.constData());
         QVERIFY2(errors.contains("Tolvaren is busy."), errors.constData());
         holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(30000));
+        QVERIFY(holder.waitForFinished(kSlowWaitMs));
     }
 
     // What a killed process or a stray write leaves behind locks nobody out;
@@ -135,7 +136,7 @@ private slots:
         else
             peer.terminate();
         peer.closeWriteChannel();
-        QVERIFY(peer.waitForFinished(30000));
+        QVERIFY(peer.waitForFinished(kSlowWaitMs));
         const QByteArray errors = peer.readAllStandardError();
         if (!reported.isEmpty())
             QVERIFY2(errors.contains(reported), errors.constData());
@@ -169,19 +170,19 @@ private slots:
                    env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":max_free_fill_size=65536:free_fill_byte=171"));
         first.setProcessEnvironment(env);
         first.start(QCoreApplication::applicationDirPath() + QStringLiteral("/si_peer"), {QStringLiteral("nested")});
-        QVERIFY(first.waitForReadyRead(30000));
+        QVERIFY(first.waitForReadyRead(kSlowWaitMs));
         QCOMPARE(first.readLine().trimmed(), QByteArray("primary"));
         const QString link = QStringLiteral("tolvaren://login/open?account=jamie.chen&token=OTHERTOKEN&logintype=2");
         QCOMPARE(runClient({link}), 1);
-        QVERIFY(first.waitForReadyRead(30000));
+        QVERIFY(first.waitForReadyRead(kSlowWaitMs));
         QCOMPARE(first.readLine().trimmed(), "message [\"" + link.toUtf8() + "\"]");
         // The peer's loop has gone on past what the gone link left behind.
-        QVERIFY(first.canReadLine() || first.waitForReadyRead(30000));
+        QVERIFY(first.canReadLine() || first.waitForReadyRead(kSlowWaitMs));
         QCOMPARE(first.readLine().trimmed(), QByteArray("idle"));
         QCOMPARE(first.state(), QProcess::Running);
         QVERIFY(first.readAllStandardOutput().isEmpty());
         first.closeWriteChannel();
-        QVERIFY(first.waitForFinished(30000));
+        QVERIFY(first.waitForFinished(kSlowWaitMs));
         QCOMPARE(first.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.exitCode(), 0);
     }
@@ -202,7 +203,7 @@ private slots:
             }
             QByteArray outputs;
             for (auto &peer : peers) {
-                QVERIFY(peer->waitForFinished(30000));
+                QVERIFY(peer->waitForFinished(kSlowWaitMs));
                 outputs += peer->readAllStandardOutput();
             }
             const bool oneGotTwo = outputs.contains("message two") && outputs.contains("primary\n") && outputs.contains("sent");

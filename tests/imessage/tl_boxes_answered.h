@@ -6,11 +6,12 @@
 #include "tl_message_box_modal.h"
 #include "tl_message_confirm_box.h"
 #include "tl_queue_handled.h"
+#include "tl_slow_wait.h"
 
 #include <QApplication>
 #include <QTest>
 
-inline bool BoxesAnswered(int timeoutMs = kQueueWaitMs)
+inline bool BoxesAnswered(int timeoutMs = kSlowWaitMs)
 {
     return QTest::qWaitFor(
         [] {

@@ -8,6 +8,7 @@
 #include "tl_message_box_modal.h"
 #include "tl_pane_fed.h"
 #include "tl_queue_handled.h"
+#include "tl_slow_wait.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ inline std::unique_ptr<TLMessageChatInfoFrame> OpenPane(qint64 groupId, qint64 f
 // has asked for its first page (on a timer), the stand-in's answers are
 // handled, the feed has ended with the arrow cursor and the single shots
 // that follow a feed have run, asking nothing more meanwhile.
-inline bool WaitForFeed(TLMessageChatInfoFrame &pane, CorvaneStandIn &standIn, int timeoutMs = kQueueWaitMs)
+inline bool WaitForFeed(TLMessageChatInfoFrame &pane, CorvaneStandIn &standIn, int timeoutMs = kSlowWaitMs)
 {
     const auto fed = [&pane] { return PaneFed(pane); };
     // What the pane still shows when the wait runs out.

@@ -16,6 +16,7 @@
 #include "tl_online_state.h"
 #include "tl_pane_fed.h"
 #include "tl_queue_handled.h"
+#include "tl_slow_wait.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>
@@ -82,7 +83,7 @@ public:
     static bool FirstPageShown(const TLMessageNoticeInfoFrame *frame, qint64 key = -1)
     {
         const TLMessageChatInfoFrame *view = frame ? frame->ChatFrame(key) : nullptr;
-        return view && QTest::qWaitFor([view] { return PaneFed(*view); }, kQueueWaitMs) && WaitPastTimer(kAfterFeedMs) &&
+        return view && QTest::qWaitFor([view] { return PaneFed(*view); }, kSlowWaitMs) && WaitPastTimer(kAfterFeedMs) &&
                PaneFed(*view);
     }
     // Once what the stand-in delivered has been handled and every
@@ -98,7 +99,7 @@ public:
         };
         // The request log is read only once the pages are shown: read while
         // their rows come, it would hold them back.
-        const QDeadlineTimer deadline(kQueueWaitMs);
+        const QDeadlineTimer deadline(kSlowWaitMs);
         const auto left = [&deadline] { return int(deadline.remainingTime()); };
         for (int round = 0; round < kQuietRounds; ++round) {
             stand_in.drain();

@@ -5,8 +5,5 @@
 // nothing happened follows one of these, so that a slow machine cannot make
 // it pass.
 #include "tl_posted_events.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
-
-// How long the folder's waits give what crosses the stand-in's thread on a
-// loaded machine; only a fault makes them take it.
-constexpr int kQueueWaitMs = 60000;

@@ -4,6 +4,7 @@
 #include "message/tl_message_chat_info.h"
 #include "tl_basic_vertical_scroll_area.h"
 #include "tl_painted_screen.h"
+#include "tl_slow_wait.h"
 
 #include <QDeadlineTimer>
 #include <QList>
@@ -38,7 +39,7 @@ inline RowsOnScreen CheckRowsOnScreen(QWidget *window, TLMessageChatInfo *list, 
         QImage screen;
         QList<int> faint;
         QList<int> seen;
-        const QDeadlineTimer deadline(10000);
+        const QDeadlineTimer deadline(kSlowWaitMs);
         do {
             if (!faint.isEmpty())
                 QTest::qWait(50);

@@ -7,6 +7,7 @@
 // answered, if only by the transfer time-out.
 #include "tl_crewly_net_info.h"
 #include "tl_queue_handled.h"
+#include "tl_slow_wait.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -30,7 +31,7 @@ public:
                     return false;
             return true;
         };
-        return to > 0 && QTest::qWaitFor(answered, kQueueWaitMs) && PostedEventsHandled();
+        return to > 0 && QTest::qWaitFor(answered, kSlowWaitMs) && PostedEventsHandled();
     }
 
 private:
@@ -48,7 +49,7 @@ private:
     {
         const int seq = TLCrewlyNetInfo::GetInstance()->CrewlyNetInfoReq(QStringLiteral("getSubTaskList"),
                                                                          QByteArrayLiteral("{\"taskMId\":0}"));
-        return QTest::qWaitFor([&] { return Answered().contains(seq); }, kQueueWaitMs) ? seq : 0;
+        return QTest::qWaitFor([&] { return Answered().contains(seq); }, kSlowWaitMs) ? seq : 0;
     }
 
     QSignalSpy m_replies;

@@ -12,6 +12,7 @@
 #include "tl_data_loading.h"
 #include "tl_online_state.h"
 #include "tl_loopback_https_server.h"
+#include "tl_slow_wait.h"
 #include "tl_web_view_testing.h"
 #include "tl_web_view.h"
 
@@ -135,25 +136,25 @@ private slots:
         window->LoadReportUrl(Param(810001, 930001, 1));
         window->showNormal();
         QVERIFY(window->IsTimerRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->WebView()->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->WebView()->isHidden(), kSlowWaitMs);
         QVERIFY(window->LoadingPanel()->isHidden());
         QVERIFY(!window->IsTimerRunning());
         const QUrl loaded = window->WebView()->Url();
         QVERIFY(loaded.toString().startsWith(origin_ + QStringLiteral("/alert_report/alert_details.html?alert_state=1")));
         QCOMPARE(QUrlQuery(loaded).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded),
                  QStringLiteral("demo token&more"));
-        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, kSlowWaitMs);
         // Asked again, answered again.
         Evaluate(window->WebView(), QStringLiteral("recordedHeight = null; drill_details.getWindowHeight(); 0"));
-        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, kSlowWaitMs);
         // A false submission keeps the window, a true one closes it. The
         // height asked after it is answered once the submission is handled.
         Evaluate(window->WebView(),
                  QStringLiteral("submitState(false); recordedHeight = null; drill_details.getWindowHeight(); 0"));
-        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->WebView(), QStringLiteral("recordedHeight")).toInt(), 420, kSlowWaitMs);
         QVERIFY(alive && alive->isVisible());
         Evaluate(window->WebView(), QStringLiteral("document.getElementById('submit').click(); 0"));
-        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kSlowWaitMs);
     }
 
     void theDrillPageSubmitsFromItsQuery()
@@ -165,7 +166,7 @@ private slots:
         window->SetLoadTimeout(kLoadRoomMs);
         window->LoadReportUrl(Param(0, 930004, 0));
         window->showNormal();
-        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kSlowWaitMs);
     }
 
     // The notice area opens the window of a notice's details; its title bar
@@ -203,7 +204,7 @@ private slots:
         window.LoadReportUrl(Param(810001, 0, 0));
         window.showNormal();
         QVERIFY(window.IsTimerRunning());
-        QTRY_COMPARE_WITH_TIMEOUT(FailureText(&window), QStringLiteral("Loading failed. Please try again."), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(FailureText(&window), QStringLiteral("Loading failed. Please try again."), kSlowWaitMs);
         QVERIFY(!window.IsTimerRunning());
         QVERIFY(window.WebView()->isHidden());
         // Retry loads again with one timer, however often it is asked.
@@ -213,14 +214,14 @@ private slots:
         QVERIFY(window.IsTimerRunning());
         QVERIFY(FailureText(&window).isEmpty());
         // Some of the timer's time has gone: a second start would leave more.
-        QTRY_VERIFY_WITH_TIMEOUT(window.LoadTimer()->remainingTime() < kRetryTimeoutMs - 100, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.LoadTimer()->remainingTime() < kRetryTimeoutMs - 100, kSlowWaitMs);
         const int left = window.LoadTimer()->remainingTime();
         window.onRetryLoading();
         QVERIFY(window.LoadTimer()->remainingTime() <= left);
         // Offline, the failure says so.
         SetOnlineCheck([] { return false; });
         QTRY_COMPARE_WITH_TIMEOUT(FailureText(&window),
-                                  QStringLiteral("Network unavailable, please check your network settings."), 30000);
+                                  QStringLiteral("Network unavailable, please check your network settings."), kSlowWaitMs);
     }
 
     void aTokenIsNeverSentOverHttp()

@@ -10,6 +10,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_line_edit.h"
 #include "tl_pain_text_edit.h"
+#include "tl_slow_wait.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QJsonDocument>
@@ -191,7 +192,7 @@ private slots:
                                {"all_filters", QJsonArray()}};
         stand_in_.inject(kBroadcastAlertGroupListResSlot,
                          {QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))});
-        QTRY_VERIFY_WITH_TIMEOUT(page->Row(810002), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->Row(810002), kSlowWaitMs);
         // The preselection is checked, the sending group fixed.
         QVERIFY(page->Row(810006)->IsChecked());
         QVERIFY(page->Row(810001)->IsChecked());

@@ -23,6 +23,7 @@
 #include "tl_message_alert_net.h"
 #include "tl_pain_text_edit.h"
 #include "tl_queue_handled.h"
+#include "tl_slow_wait.h"
 #include "tl_subscribe_searching_ui.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -565,7 +566,7 @@ private slots:
         window.show();
         window.LoadAlertRecever(kSafetyTeam);
         QVERIFY(window.ListPanel()->isHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(!window.ListPanel()->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.ListPanel()->isHidden(), kSlowWaitMs);
         QCOMPARE(window.FixedTitle()->text(), QStringLiteral("Fixed Receivers (3)"));
         QCOMPARE(window.GeoFencingTitle()->text(), QStringLiteral("Geo-Fencing Receivers (0)"));
         QCOMPARE(window.FixedRows().size(), 3);
@@ -607,7 +608,7 @@ private slots:
         TLMessageAlertRecever window(nullptr);
         window.show();
         window.LoadAlertRecever(kSafetyTeam);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.LoadingPanel()->FailureLine()->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.LoadingPanel()->FailureLine()->isHidden(), kSlowWaitMs);
         QVERIFY(window.ListPanel()->isHidden());
         QVERIFY(window.PendingIds().isEmpty());
         if (failure == QLatin1String("http"))
@@ -627,11 +628,11 @@ private slots:
         serveApiAt(QStringLiteral("https://127.0.0.1:%1").arg(server.serverPort()));
         TLMessageAlertRecever first(nullptr);
         first.LoadAlertRecever(kSafetyTeam);
-        QTRY_COMPARE_WITH_TIMEOUT(first.GeoFencingRows().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(first.GeoFencingRows().size(), 1, kSlowWaitMs);
         serveApiAt(QStringLiteral("https://127.0.0.1:%1").arg(server.serverPort()));
         TLMessageAlertRecever second(nullptr);
         second.LoadAlertRecever(kFrontOffice);
-        QTRY_COMPARE_WITH_TIMEOUT(second.GeoFencingRows().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(second.GeoFencingRows().size(), 1, kSlowWaitMs);
         QCOMPARE(first.FixedRows().size(), 1);
         QCOMPARE(server.receivedBodies, (QList<QByteArray>{"{\"groupId\":810002}", "{\"groupId\":810001}"}));
         first.clearAlertReceverItem();

@@ -8,6 +8,7 @@
 #include "tl_keep_screenshot.h"
 #include "tl_queue_handled.h"
 #include "tl_shown_tool_tip.h"
+#include "tl_slow_wait.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -97,7 +98,7 @@ class TstAssigneePicker : public QObject
 
     static bool loaded(TLCrewlyMemberSelecte *picker)
     {
-        return QTest::qWaitFor([picker] { return picker->MemberHeading() != nullptr; }, 30000);
+        return QTest::qWaitFor([picker] { return picker->MemberHeading() != nullptr; }, kSlowWaitMs);
     }
 
 private slots:
@@ -279,17 +280,17 @@ private slots:
         const int before = requestsOf(group);
         QPointer<TLCrewlyMemberSelecte> picker = open({}, group);
         if (shown) {
-            QVERIFY(QTest::qWaitFor([&] { return picker->MemberHeading() != nullptr; }, 30000));
+            QVERIFY(QTest::qWaitFor([&] { return picker->MemberHeading() != nullptr; }, kSlowWaitMs));
             QCOMPARE(picker->MemberHeading()->childCount(), 3);
         } else {
             // Once the file has been asked for again and what came is handled.
-            QTRY_VERIFY_WITH_TIMEOUT(requestsOf(group) - before >= 2, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(requestsOf(group) - before >= 2, kSlowWaitMs);
             QVERIFY(SettleStandIn(m_standIn));
             QVERIFY(!picker->MemberHeading());
             QCOMPARE(requestsOf(group) - before, 2); // the first ask and one more
         }
         picker->close();
-        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "tl_channel_test_support.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_label.h"
+#include "tl_slow_wait.h"
 
 #include <QMovie>
 #include <QSignalSpy>
@@ -58,7 +59,7 @@ bool settled(TLChannelFrame &frame, int posts)
         const QList<QMovie *> spinner = frame.findChildren<QMovie *>(QString(), Qt::FindDirectChildrenOnly);
         return frame.Posts().size() == posts && !spinner.isEmpty() && spinner.first()->state() != QMovie::Running;
     };
-    return QTest::qWaitFor(fed, 30000) && WaitPastTimer(kAfterFeedMs) && fed();
+    return QTest::qWaitFor(fed, kSlowWaitMs) && WaitPastTimer(kAfterFeedMs) && fed();
 }
 
 } // namespace
@@ -90,7 +91,7 @@ private slots:
                  QStringList{"{\"channel_id\":\"830001\",\"last_news_time\":\"0\"}"});
         // The ten newest stored posts, oldest first, then the server's five.
         QCOMPARE(times(frame), days(7, 21));
-        QTRY_COMPARE_WITH_TIMEOUT(cleared.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(cleared.count(), 1, kSlowWaitMs);
         QCOMPARE(cleared.at(0).at(0).toULongLong(), qulonglong(830001));
         // Each value is for this channel, none goes back, the last is the newest post.
         QVERIFY(!newest.isEmpty());
@@ -133,11 +134,11 @@ private slots:
         const QString again = QStringLiteral("{\"channel_id\":\"830001\",\"last_news_time\":\"0\"}");
         QLabel *showMore = label(frame, "Show More");
         QTest::mouseClick(showMore, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 3, kSlowWaitMs);
         QVERIFY(settled(frame, 20));
         QVERIFY(!showMore->isHidden());
         QTest::mouseClick(showMore, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 4, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size(), 4, kSlowWaitMs);
         QVERIFY(settled(frame, 20));
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).last(), again);
         QCOMPARE(times(frame), days(0, 4) + days(7, 21));
@@ -150,13 +151,13 @@ private slots:
     {
         TLChannelFrame frame;
         frame.SetChannelInfo(830002, QStringLiteral("County Weather Service"));
-        QTRY_VERIFY_WITH_TIMEOUT(!label(frame, "No posts found.")->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!label(frame, "No posts found.")->isHidden(), kSlowWaitMs);
         QVERIFY(!label(frame, "Show More")->isHidden());
         QVERIFY(frame.Posts().isEmpty());
         QTest::mouseClick(label(frame, "Show More"), Qt::LeftButton);
         const QString first = QStringLiteral("{\"channel_id\":\"830002\",\"last_news_time\":\"0\"}");
         QTRY_COMPARE_WITH_TIMEOUT(requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")), (QStringList{first, first}),
-                                  30000);
+                                  kSlowWaitMs);
         QVERIFY(SettleStandIn(m_standIn));
         QTRY_VERIFY(!label(frame, "No posts found.")->isHidden());
     }
@@ -188,7 +189,7 @@ private slots:
         const auto pressAndWait = [&](int requests, int posts) {
             QTest::mouseClick(label(frame, "Show More"), Qt::LeftButton);
             return QTest::qWaitFor(
-                       [&] { return requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size() == requests; }, 30000)
+                       [&] { return requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).size() == requests; }, kSlowWaitMs)
                    && settled(frame, posts);
         };
         QVERIFY(pressAndWait(3, 15));
@@ -238,7 +239,7 @@ private slots:
         frame.onSigJoinGroup(820001);
         frame.onSigJoinGroup(820001);
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("ServiceSubscrib")), QStringList{"{\"group_id\":820001}"});
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Success."}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Success."}, kSlowWaitMs);
         closeMessages();
         frame.onSigJoinGroup(820001);
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("ServiceSubscrib")).size(), 2);
@@ -290,7 +291,7 @@ private slots:
         QSignalSpy cancel(&frame, &TLChannelFrame::SigCancelChannelFrame);
         frame.onUnfollow();
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyChannelQuitReq")).size(), online ? 1 : 0);
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{message}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{message}, kSlowWaitMs);
         QVERIFY(SettleStandIn(m_standIn));
         // The left channel's page goes, from the result and from the library's event.
         QCOMPARE(cancel.count(), cancelled ? 2 : 0);
@@ -303,7 +304,7 @@ private slots:
         frame.SetChannelInfo(830001, QStringLiteral("Harbour Valley Safety News"));
         QSignalSpy cancel(&frame, &TLChannelFrame::SigCancelChannelFrame);
         m_standIn.inject(kSafetyChannelQuitInfoSlot, {QStringLiteral("{\"channel_id\":830002}")});
-        QTRY_COMPARE_WITH_TIMEOUT(cancel.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(cancel.count(), 1, kSlowWaitMs);
         QCOMPARE(cancel.at(0).at(0).toLongLong(), qlonglong(830002));
     }
 
@@ -316,7 +317,7 @@ private slots:
         frame.show();
         frame.SetChannelInfo(830003, QStringLiteral("District Alerts"));
         QList<QPushButton *> menuButtons;
-        QTRY_VERIFY_WITH_TIMEOUT(!requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!requestTexts(m_standIn, QStringLiteral("SafetyNewsReq")).isEmpty(), kSlowWaitMs);
         for (QPushButton *button : frame.findChildren<QPushButton *>()) {
             if (!qobject_cast<TLNewsItemFrame *>(button->parentWidget()))
                 menuButtons << button;

@@ -13,6 +13,7 @@
 #include "tl_label.h"
 #include "tl_log_capture.h"
 #include "tl_opened_urls.h"
+#include "tl_slow_wait.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -87,7 +88,7 @@ class TstCheckinLists : public QObject
         quint64 seq = 0;
         controller_->BllCheckInUnreportedMemberSearchReq({group, checkIn, 0, 20, QString()}, &seq);
         // The answer may come before a wait would start: poll for it.
-        if (!QTest::qWaitFor([&] { return !answered.isEmpty(); }, 30000))
+        if (!QTest::qWaitFor([&] { return !answered.isEmpty(); }, kSlowWaitMs))
             return -1;
         return answered.first().first().value<CallbackCheckInUnreportedMemberSearchResStructOut>().total;
     }
@@ -104,7 +105,7 @@ class TstCheckinLists : public QObject
         in.report_by_user_id = kAlex;
         quint64 seq = 0;
         controller_->BllCheckInReportReq(in, &seq);
-        if (!QTest::qWaitFor([&] { return !reported.isEmpty(); }, 30000))
+        if (!QTest::qWaitFor([&] { return !reported.isEmpty(); }, kSlowWaitMs))
             return -1;
         return reported.first().first().value<CallbackCheckInReportResStructOut>().result;
     }
@@ -127,7 +128,7 @@ class TstCheckinLists : public QObject
     // Waits until the list has no page request outstanding.
     static bool Settled(TLCheckinPagedList &list)
     {
-        return QTest::qWaitFor([&] { return list.LoadingIndicator()->isHidden(); }, 30000);
+        return QTest::qWaitFor([&] { return list.LoadingIndicator()->isHidden(); }, kSlowWaitMs);
     }
 
 private slots:
@@ -220,7 +221,7 @@ private slots:
         QVERIFY(Settled(list));
         QCOMPARE(list.Rows().size(), 20);
         QScrollBar *bar = list.ScrollArea()->verticalScrollBar();
-        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kSlowWaitMs);
         // Two moves to the bottom before the answer: the same page twice.
         bar->setValue(bar->maximum());
         list.onVerticalValueChanged(bar->maximum());
@@ -228,7 +229,7 @@ private slots:
         const QList<QJsonObject> asked = Requests(QStringLiteral("OngoingCheckInListReq"));
         QCOMPARE(asked.at(asked.size() - 1).value(QLatin1String("read_start_index")).toInt(), 20);
         QCOMPARE(asked.at(asked.size() - 2).value(QLatin1String("read_start_index")).toInt(), 20);
-        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 25, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 25, kSlowWaitMs);
         QCOMPARE(Subjects(list).removeDuplicates(), 0);
     }
 
@@ -312,11 +313,11 @@ private slots:
         QSignalSpy started(controller_, &BLLController::SigCallbackCheckInInfo);
         QSignalSpy counted(controller_, &BLLController::SigCallbackCheckInUnreportCountUpdate);
         QVERIFY(Peer(QStringLiteral("check_in"), kFrontOffice, {{"subject", "Fire drill"}}).value("ok").toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, kSlowWaitMs);
         const CheckInObjStruct event = started.first().first().value<CallbackCheckInInfoStructOut>().check_in;
         QCOMPARE(event.check_in_option_list.size(), 2);
         // As after the user's own send, the group's badge learns who has to answer.
-        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 1, kSlowWaitMs);
         const auto count = counted.first().first().value<BllCheckInUnreportCountUpdateStructOut>();
         QCOMPARE(count.group_id, kFrontOffice);
         QCOMPARE(count.unreported_count, 2);
@@ -337,10 +338,10 @@ private slots:
         // The report reloads the list: its new row says so.
         QTRY_VERIFY_WITH_TIMEOUT(Settled(ongoing) && ongoing.Rows().size() == 1
                     && qobject_cast<TLMessageOngoingCheckinItem *>(ongoing.Rows().first())->StateLabel()->text()
-                           == QStringLiteral("Reported"), 30000);
+                           == QStringLiteral("Reported"), kSlowWaitMs);
 
         QVERIFY(Peer(QStringLiteral("check_in_end"), kFrontOffice).value("ok").toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(Settled(ongoing) && ongoing.Rows().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(ongoing) && ongoing.Rows().isEmpty(), kSlowWaitMs);
         QCOMPARE(Listed(kFrontOffice), qMakePair(QStringList(), QStringList{QStringLiteral("Fire drill")}));
     }
 
@@ -352,7 +353,7 @@ private slots:
         QVERIFY(!Peer(QStringLiteral("check_in_report"), kFrontOffice).value("ok").toBool());
         QSignalSpy started(controller_, &BLLController::SigCallbackCheckInInfo);
         QVERIFY(Peer(QStringLiteral("check_in"), kFrontOffice).value("ok").toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, kSlowWaitMs);
         const qint64 checkIn = started.first().first().value<CallbackCheckInInfoStructOut>().check_in.check_in_id;
         QVERIFY(!Peer(QStringLiteral("check_in_report"), kFrontOffice, {{"option", "Maybe"}}).value("ok").toBool());
         // The start's own count update is in before the report's is counted.
@@ -363,7 +364,7 @@ private slots:
         QVERIFY(Peer(QStringLiteral("check_in_report"), kFrontOffice, {{"option", "Need help"}, {"comment", "Twisted ankle"}})
                     .value("ok")
                     .toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, kSlowWaitMs);
         const auto report = reported.first().first().value<CallbackCheckInReportInfoStructOut>();
         QCOMPARE(report.group_id, kFrontOffice);
         QCOMPARE(report.report.check_in_id, checkIn);
@@ -377,7 +378,7 @@ private slots:
             if (option.option_reported_member_num == 1)
                 chosen << option.check_in_option;
         QCOMPARE(chosen, QStringList{QStringLiteral("Need help")});
-        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 1, kSlowWaitMs);
         QCOMPARE(counted.first().first().value<BllCheckInUnreportCountUpdateStructOut>().unreported_count, 1);
         QCOMPARE(Unreported(kFrontOffice, checkIn), qint64(1));
         QCOMPARE(GroupCount(kFrontOffice), qMakePair(1, true));
@@ -461,8 +462,8 @@ private slots:
             quint64 seq = 0;
             controller_->BllCheckInClosedReq(in, &seq);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 1, kSlowWaitMs);
         const auto count = counted.first().first().value<BllCheckInUnreportCountUpdateStructOut>();
         QCOMPARE(count.group_id, kSafetyTeam);
         QCOMPARE(count.unreported_count, 0);
@@ -477,7 +478,7 @@ private slots:
         QCOMPARE(GroupCount(kFrontOffice), qMakePair(0, false));
         QSignalSpy started(controller_, &BLLController::SigCallbackCheckInInfo);
         QVERIFY(Peer(QStringLiteral("check_in"), kFrontOffice).value("ok").toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, kSlowWaitMs);
         QCOMPARE(GroupCount(kFrontOffice), qMakePair(2, true));
         QCOMPARE(ReportAsAlex(kFrontOffice, started.first().first().value<CallbackCheckInInfoStructOut>().check_in), 1);
         QCOMPARE(GroupCount(kFrontOffice), qMakePair(1, true));
@@ -495,7 +496,7 @@ private slots:
         QSignalSpy closed(controller_, &BLLController::SigCallbackCheckInClosedRes);
         quint64 seq = 0;
         controller_->BllCheckInClosedReq(in, &seq);
-        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, kSlowWaitMs);
         QCOMPARE(GroupCount(kSafetyTeam), qMakePair(0, false));
     }
 
@@ -511,7 +512,7 @@ private slots:
                                                  {"is_restart_check_in", 1},
                                                  {"check_in_option_list", QJsonArray()}}}};
         stand_in_.inject(kCheckInInfoSlot, {Compact(restarted)});
-        QTRY_COMPARE_WITH_TIMEOUT(Requests(QStringLiteral("CompletedCheckInListReq")).size(), before + 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests(QStringLiteral("CompletedCheckInListReq")).size(), before + 1, kSlowWaitMs);
     }
 
     void completedRowsShowTheTimeSpan()
@@ -535,7 +536,7 @@ private slots:
         QVERIFY(Settled(*overview.OngoingList()));
         QVERIFY(overview.OngoingTab()->IsChecked());
         QVERIFY(overview.NewButton()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(overview.LinkBar()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(overview.LinkBar()->isVisible(), kSlowWaitMs);
 
         const int before = Requests(QStringLiteral("CompletedCheckInListReq")).size();
         QTest::mouseClick(overview.CompletedTab(), Qt::LeftButton);
@@ -575,7 +576,7 @@ private slots:
         overview.show();
         overview.SetGroupAndTab(kSafetyTeam, 0);
         QVERIFY(Settled(*overview.OngoingList()));
-        QTRY_VERIFY_WITH_TIMEOUT(overview.LinkBar()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(overview.LinkBar()->isVisible(), kSlowWaitMs);
         const QJsonObject page{{"res_seq_id", 1},           {"result", result},
                                {"group_id", QJsonValue(group)}, {"safety_check_in_state", state},
                                {"check_in_list", QJsonArray()}};
@@ -617,7 +618,7 @@ private slots:
         TLMessageShowFrame overview;
         overview.show();
         overview.SetGroupAndTab(kSafetyTeam, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(overview.LinkBar()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(overview.LinkBar()->isVisible(), kSlowWaitMs);
         QTest::mouseClick(overview.LinkBar(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         QCOMPARE(opened.urls.size(), 1);
         BllGetTolvarenApiUrlStructOut addresses;

@@ -10,6 +10,7 @@
 #include "tl_label.h"
 #include "tl_notice_test_support.h"
 #include "tl_pain_text_edit.h"
+#include "tl_slow_wait.h"
 #include "ui_label.h"
 
 #include <QJsonDocument>
@@ -91,7 +92,7 @@ class TstCheckinMyReport : public QObject
     {
         view.SetReportMember(member, mode);
         view.GetCheckInSelectedStatusReq(group, checkIn);
-        return QTest::qWaitFor([&] { return !view.OptionRows().isEmpty() && view.Content()->isVisible(); }, 30000);
+        return QTest::qWaitFor([&] { return !view.OptionRows().isEmpty() && view.Content()->isVisible(); }, kSlowWaitMs);
     }
 
 private slots:
@@ -241,7 +242,7 @@ private slots:
                      .arg(report.value(QLatin1String("report_by_user_id")).toVariant().toLongLong())
                      .arg(report.value(QLatin1String("report_by_user_name")).toString()),
                  reporter);
-        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, kSlowWaitMs);
         QCOMPARE(shown.first().first().value<CallbackCheckInReportResStructOut>().result, 1);
         QVERIFY(TakeBoxesOf(&view).isEmpty());
     }
@@ -271,7 +272,7 @@ private slots:
         QSignalSpy triggered(controller_, &BLLController::SigTriggerReportReq);
         QTest::mouseClick(Row(view, QStringLiteral("Need help"))->RadioButton(), Qt::LeftButton);
         view.GetCheckInReportReq();
-        QTRY_COMPARE_WITH_TIMEOUT(shown.size() + triggered.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size() + triggered.size(), 1, kSlowWaitMs);
         QCOMPARE(triggered.size(), followUp ? 1 : 0);
         if (followUp) {
             const auto record = triggered.first().first().value<CallbackCheckInReportResStructOut>();
@@ -349,8 +350,8 @@ private slots:
         view.show();
         view.SetReportMember(Self(), 0);
         view.GetCheckInSelectedStatusReq(kSafetyTeam, 424242);
-        QTRY_VERIFY_WITH_TIMEOUT(view.LoadingView()->isVisible() && !view.Content()->isVisible(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!view.LoadingView()->FailureLine()->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.LoadingView()->isVisible() && !view.Content()->isVisible(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.LoadingView()->FailureLine()->isHidden(), kSlowWaitMs);
         const int before = Requests(QStringLiteral("CheckInSelectedStatusReq")).size();
         view.onRetryLoading();
         const QList<QJsonObject> asked = Requests(QStringLiteral("CheckInSelectedStatusReq"));
@@ -370,7 +371,7 @@ private slots:
         QTest::mouseClick(Row(other, QStringLiteral("Not on site"))->RadioButton(), Qt::LeftButton);
         QSignalSpy otherShown(&other, &TLMessageCheckinMyReportFrame::SigShowComment);
         other.GetCheckInReportReq();
-        QTRY_COMPARE_WITH_TIMEOUT(otherShown.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(otherShown.size(), 1, kSlowWaitMs);
         QCOMPARE(shown.size(), 0);
     }
 
@@ -385,10 +386,10 @@ private slots:
         CheckinReportMemberInfo *window = view.findChild<CheckinReportMemberInfo *>();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Selected Users"));
-        QTRY_VERIFY_WITH_TIMEOUT(window->List()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->List()->isVisible(), kSlowWaitMs);
         QCOMPARE(window->ShownNames(), (QStringList{"<gamma> & co", "Alpha", "beta"}));
         window->close();
-        QTRY_VERIFY_WITH_TIMEOUT(!view.findChild<CheckinReportMemberInfo *>(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.findChild<CheckinReportMemberInfo *>(), kSlowWaitMs);
     }
 };
 

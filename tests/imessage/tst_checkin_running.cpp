@@ -20,6 +20,7 @@
 #include "tl_label.h"
 #include "tl_online_state.h"
 #include "tl_notice_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -71,7 +72,7 @@ class TstCheckinRunning : public CheckinSession
             shell.ShowCheckInReport(kSafetyTeam, checkIn);
         else
             shell.ShowCheckInComment(kSafetyTeam, checkIn);
-        return QTest::qWaitFor([&] { return shell.CheckinListFrame() != nullptr; }, 30000);
+        return QTest::qWaitFor([&] { return shell.CheckinListFrame() != nullptr; }, kSlowWaitMs);
     }
 
     // The running view of Headcount on its Reported tab, loaded.
@@ -80,7 +81,7 @@ class TstCheckinRunning : public CheckinSession
         if (!OpenFromBubble(shell, false, kMorningHeadcount))
             return nullptr;
         TLMessageCheckinListFrame *view = shell.CheckinListFrame();
-        if (!QTest::qWaitFor([&] { return view->ReportedPage() && view->ReportedPage()->Rows().size() == 2; }, 30000))
+        if (!QTest::qWaitFor([&] { return view->ReportedPage() && view->ReportedPage()->Rows().size() == 2; }, kSlowWaitMs))
             return nullptr;
         return view;
     }
@@ -101,7 +102,7 @@ class TstCheckinRunning : public CheckinSession
             return nullptr;
         view->UnreportedTab()->clicked();
         TLMessageCheckinUnreportedFrame *page = view->UnreportedPage();
-        if (!QTest::qWaitFor([&] { return page->SingleRows().size() == qMin(50, 3 + generated); }, 30000))
+        if (!QTest::qWaitFor([&] { return page->SingleRows().size() == qMin(50, 3 + generated); }, kSlowWaitMs))
             return nullptr;
         return page;
     }
@@ -174,7 +175,7 @@ private slots:
         TLMessageCheckinFrame shell;
         TLMessageCheckinListFrame *view = OpenHeadcount(shell);
         QVERIFY(view);
-        QTRY_COMPARE_WITH_TIMEOUT(view->ReportedTab()->text(), QStringLiteral("Reported (1)"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->ReportedTab()->text(), QStringLiteral("Reported (1)"), kSlowWaitMs);
         QCOMPARE(view->UnreportedTab()->text(), QStringLiteral("Unreported (3)"));
         const QList<CheckinReportedOptionItem *> rows = view->ReportedPage()->Rows();
         QCOMPARE(rows.first()->TextLabel()->text(), QStringLiteral("Yes"));
@@ -194,9 +195,9 @@ private slots:
         in.report_by_user_id = kAlex;
         quint64 seq = 0;
         controller_->BllCheckInReportReq(in, &seq);
-        QTRY_COMPARE_WITH_TIMEOUT(view->ReportedTab()->text(), QStringLiteral("Reported (2)"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->ReportedTab()->text(), QStringLiteral("Reported (2)"), kSlowWaitMs);
         QCOMPARE(view->UnreportedTab()->text(), QStringLiteral("Unreported (2)"));
-        QTRY_COMPARE_WITH_TIMEOUT(rows.last()->CountLabel()->text(), QStringLiteral("1"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows.last()->CountLabel()->text(), QStringLiteral("1"), kSlowWaitMs);
         QVERIFY(!rows.last()->Arrow()->isHidden());
         QTest::mouseClick(rows.last(), Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
@@ -212,7 +213,7 @@ private slots:
         TLMessageCheckinFrame shell;
         QVERIFY(OpenFromBubble(shell, false, kEvacuationDrill));
         TLMessageCheckinReportedFrame *page = shell.CheckinListFrame()->ReportedPage();
-        QTRY_VERIFY_WITH_TIMEOUT(!page->HeaderText().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->HeaderText().isEmpty(), kSlowWaitMs);
         const QString header = page->HeaderText();
         QVERIFY2(header.startsWith(QStringLiteral("<p>Started by: &lt;Ann&gt; &amp; &quot;Co&quot;</p><p>Ended by: Bo&lt;b&gt;</p>")),
                  qPrintable(header));
@@ -225,7 +226,7 @@ private slots:
         TLMessageCheckinFrame shell;
         TLMessageCheckinListFrame *view = OpenHeadcount(shell);
         QVERIFY(view);
-        QTRY_VERIFY_WITH_TIMEOUT(view->ReportedPage()->Detail().check_in_id == kMorningHeadcount, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->ReportedPage()->Detail().check_in_id == kMorningHeadcount, kSlowWaitMs);
         QSignalSpy closed(&shell, &TLMessageCheckinFrame::SigCheckInClosedRes);
         view->EndButton()->click();
         QString html;
@@ -238,9 +239,9 @@ private slots:
         QCOMPARE(IdOf(asked, "check_in_id"), kMorningHeadcount);
         QCOMPARE(IdOf(asked, "close_sender_user_id"), kAlex);
         QCOMPARE(asked.value(QLatin1String("close_sender_name")).toString(), Group(kSafetyTeam).nick_name);
-        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, kSlowWaitMs);
         QCOMPARE(closed.first().first().value<CallbackCheckInClosedResStructOut>().check_in_id, kMorningHeadcount);
-        QTRY_COMPARE_WITH_TIMEOUT(shell.Pages()->currentWidget(), shell.Overview(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shell.Pages()->currentWidget(), shell.Overview(), kSlowWaitMs);
         QCOMPARE(shell.Overview()->CurrentTab(), 0);
     }
 
@@ -266,7 +267,7 @@ private slots:
         TLMessageCheckinFrame shell;
         QVERIFY(OpenFromBubble(shell, false, kEvacuationDrill));
         TLMessageCheckinListFrame *view = shell.CheckinListFrame();
-        QTRY_VERIFY_WITH_TIMEOUT(view->ReportedPage()->Detail().check_in_id == kEvacuationDrill, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->ReportedPage()->Detail().check_in_id == kEvacuationDrill, kSlowWaitMs);
         view->RestartButton()->click();
         QCOMPARE(AcceptShownConfirmation(), QStringLiteral("Restart  Check In: Are you sure you want to restart this "
                                                            "Check In (Drill)?"));
@@ -280,7 +281,7 @@ private slots:
         view->RestartButton()->click();
         AcceptShownConfirmation();
         QCOMPARE(IdOf(Requests(QStringLiteral("CheckInRestartReq")).last(), "check_in_id"), kEvacuationDrill);
-        QTRY_COMPARE_WITH_TIMEOUT(shell.Pages()->currentWidget(), shell.Overview(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shell.Pages()->currentWidget(), shell.Overview(), kSlowWaitMs);
         QCOMPARE(shell.Overview()->CurrentTab(), 0);
     }
 
@@ -305,7 +306,7 @@ private slots:
         quint64 seq = 0;
         controller_->BllCheckInSendReq(send, &seq);
         stand_in_.drain();
-        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, kSlowWaitMs);
         const CallbackCheckInSendResStructOut start = started.first().first().value<CallbackCheckInSendResStructOut>();
         QCOMPARE(start.result, 1);
         QCOMPARE(lines->GroupStatus(kSafetyTeam).last_message, QStringLiteral("Check In Started: Roll call"));
@@ -315,8 +316,8 @@ private slots:
         close.check_in_id = start.check_in.check_in_id;
         controller_->BllCheckInClosedReq(close, &seq);
         stand_in_.drain();
-        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(closedInGroup.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(closedInGroup.size(), 1, kSlowWaitMs);
         // One row: the group's event and the result name the same one.
         QCOMPARE(closedInGroup.first().first().value<CallbackCheckInClosedInfoStructOut>().sql_id,
                  closed.first().first().value<CallbackCheckInClosedResStructOut>().sql_id);
@@ -326,7 +327,7 @@ private slots:
         again.check_in_id = start.check_in.check_in_id;
         controller_->BllCheckInRestartReq(again, &seq);
         stand_in_.drain();
-        QTRY_COMPARE_WITH_TIMEOUT(restarted.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(restarted.size(), 1, kSlowWaitMs);
         QCOMPARE(lines->GroupStatus(kSafetyTeam).last_message, QStringLiteral("Check In Restarted: Roll call"));
 
         const QList<qint64> rows{start.sql_id, closed.first().first().value<CallbackCheckInClosedResStructOut>().sql_id,
@@ -349,7 +350,7 @@ private slots:
         TLMessageCheckinFrame shell;
         TLMessageCheckinUnreportedFrame *page = OpenUnreportedWith(shell, 120);
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(page->ShowMoreLink()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->ShowMoreLink()->isVisible(), kSlowWaitMs);
         // The roster's first three unreported, then generated members.
         const QList<CheckinUnreportedItem *> rows = page->SingleRows();
         QCOMPARE(rows.at(0)->Member().member_id, kAlex);
@@ -358,10 +359,10 @@ private slots:
         QVERIFY(!rows.at(2)->ChatEnabled());   // member_type 1
         QVERIFY(rows.at(0)->ReportButton()->isVisible());
         page->ShowMoreLink()->clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 100, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 100, kSlowWaitMs);
         page->ShowMoreLink()->clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 123, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!page->ShowMoreLink()->isVisible(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 123, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->ShowMoreLink()->isVisible(), kSlowWaitMs);
         const QJsonObject asked = Requests(QStringLiteral("CheckInUnreportedMemberSearchReq")).last();
         QCOMPARE(IdOf(asked, "page_start"), qint64(100));
         QCOMPARE(IdOf(asked, "page_size"), qint64(50));
@@ -369,7 +370,7 @@ private slots:
         // Two quick keywords: only the latest one's answer is shown.
         page->onSearchingInfo(QStringLiteral("member 01"));
         page->onSearchingInfo(QStringLiteral("DANA"));
-        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 1, kSlowWaitMs);
         QVERIFY(SettleStandIn(stand_in_));
         QCOMPARE(page->SingleRows().size(), 1);
         QCOMPARE(page->SingleRows().first()->NameLabel()->text(),
@@ -385,8 +386,8 @@ private slots:
         page->SwitchMultiLink()->clicked();
         QCOMPARE(page->SelectionMode(), 1);
         QCOMPARE(IdOf(Requests(QStringLiteral("CheckInUnreportedMemberSearchReq")).last(), "page_size"), qint64(-1));
-        QTRY_COMPARE_WITH_TIMEOUT(page->MultiRows().size(), 33, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(page->MultiRowList()->isVisible(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->MultiRows().size(), 33, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page->MultiRowList()->isVisible(), kSlowWaitMs);
         QSignalSpy picked(view, &TLMessageCheckinListFrame::SigMutliHelpReport);
         page->ReportButton()->click();
         QCOMPARE(picked.size(), 0);
@@ -405,7 +406,7 @@ private slots:
         page->MultiRows().at(3)->CheckBox()->click();
         page->ReportButton()->click();
         QCOMPARE(picked.size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(shell.HelpReport(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.HelpReport(), kSlowWaitMs);
         TLMessageHelpRepot *help = shell.HelpReport();
         QCOMPARE(shell.Pages()->currentWidget(), help);
         QCOMPARE(help->GetOrigin(), 1);
@@ -423,8 +424,8 @@ private slots:
         TLMessageCheckinUnreportedFrame *page = OpenUnreportedWith(shell, 300);
         QVERIFY(page);
         page->SwitchMultiLink()->clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(page->MultiRows().size(), 303, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(page->MultiRowList()->isVisible(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->MultiRows().size(), 303, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page->MultiRowList()->isVisible(), kSlowWaitMs);
 
         page->SelectAllBox()->click();
         QCOMPARE(page->CountLabel()->text(), QStringLiteral("303"));
@@ -458,13 +459,13 @@ private slots:
         TLMessageCheckinUnreportedFrame *page = OpenUnreportedOf33(shell);
         QVERIFY(page);
         page->SwitchMultiLink()->clicked();
-        QTRY_VERIFY_WITH_TIMEOUT(page->MultiRowList()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->MultiRowList()->isVisible(), kSlowWaitMs);
         QCOMPARE(page->MultiRows().size(), 33);
         QCOMPARE(page->MultiRows().at(1)->NameLabel()->text(), QStringLiteral("Jamie Chen"));
 
         page->onSearchingInfo(QStringLiteral("DANA"));
-        QTRY_COMPARE_WITH_TIMEOUT(page->MultiRows().size(), 1, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(page->MultiRowList()->isVisible(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->MultiRows().size(), 1, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page->MultiRowList()->isVisible(), kSlowWaitMs);
         TLLabel *name = page->MultiRows().first()->NameLabel();
         QCOMPARE(name->text(), QStringLiteral("<font color=#0599E9>Dana</font> Whitfield"));
         QCOMPARE(name->textFormat(), Qt::RichText);
@@ -477,13 +478,13 @@ private slots:
         QVERIFY(view);
         view->UnreportedTab()->clicked();
         TLMessageCheckinUnreportedFrame *page = view->UnreportedPage();
-        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 3, kSlowWaitMs);
         page->SingleRows().at(1)->ReportButton()->click(); // Jamie
         TLMessageHelpRepot *help = shell.HelpReport();
         QVERIFY(help);
         QCOMPARE(help->ReportView()->Mode(), 1);
         TLMessageCheckinMyReportFrame *report = help->ReportView();
-        QTRY_VERIFY_WITH_TIMEOUT(!report->OptionRows().isEmpty() && report->Content()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!report->OptionRows().isEmpty() && report->Content()->isVisible(), kSlowWaitMs);
         report->OptionRows().first()->RadioButton()->click();
         QVERIFY(help->SubmitButton()->isEnabled());
         QSignalSpy shown(&shell, &TLMessageCheckinFrame::SigShowComment);
@@ -493,10 +494,10 @@ private slots:
         QCOMPARE(users.size(), 1);
         QCOMPARE(IdOf(users.first().toObject(), "id"), qint64(100002));
         QCOMPARE(IdOf(asked, "report_by_user_id"), kAlex);
-        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, kSlowWaitMs);
         QCOMPARE(shell.Pages()->currentWidget(), view);
-        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 2, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!shell.HelpReport(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->SingleRows().size(), 2, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!shell.HelpReport(), kSlowWaitMs);
     }
 
     // After a new group record a row offers "Private Chat" by the rule it was
@@ -556,19 +557,19 @@ private slots:
         TLMessageCheckinFrame shell;
         QVERIFY(OpenFromBubble(shell, false, kMorningHeadcount));
         TLMessageCheckinListFrame *view = shell.CheckinListFrame();
-        QTRY_VERIFY_WITH_TIMEOUT(view->ReportedPage()->Rows().size() == 2 && view->ReportedPage()->Rows().first()->Arrow()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->ReportedPage()->Rows().size() == 2 && view->ReportedPage()->Rows().first()->Arrow()->isVisible(), kSlowWaitMs);
         QTest::mouseClick(view->ReportedPage()->Rows().first(), Qt::LeftButton);
         TLMessageCheckinOptionDetailsFrame *details = shell.OptionDetails();
         QVERIFY(details);
         QCOMPARE(shell.Pages()->currentWidget(), details);
-        QTRY_COMPARE_WITH_TIMEOUT(details->Rows().size(), 50, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(details->Rows().size(), 50, kSlowWaitMs);
         QCOMPARE(details->TotalLabel()->text(), QStringLiteral("(120)"));
         QCOMPARE(details->TitleLabel()->text(), QStringLiteral("Option: Yes"));
         QVERIFY(details->ShowMoreLink()->isVisible());
         details->ShowMoreLink()->clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(details->Rows().size(), 100, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(details->Rows().size(), 100, kSlowWaitMs);
         details->ShowMoreLink()->clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(details->Rows().size(), 120, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(details->Rows().size(), 120, kSlowWaitMs);
         QVERIFY(!details->ShowMoreLink()->isVisible());
         const QJsonObject asked = Requests(QStringLiteral("CheckInOptionSelectedMemberListReq")).last();
         QCOMPARE(IdOf(asked, "page_start"), qint64(100));
@@ -576,7 +577,7 @@ private slots:
 
         details->onBackToReportList();
         QCOMPARE(shell.Pages()->currentWidget(), view);
-        QTRY_VERIFY_WITH_TIMEOUT(!shell.OptionDetails(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shell.OptionDetails(), kSlowWaitMs);
     }
 
     void anOptionsRowMarkup_data()

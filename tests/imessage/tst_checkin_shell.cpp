@@ -22,6 +22,7 @@
 #include "tl_label.h"
 #include "report_form/tl_message_report_preview.h"
 #include "tl_notice_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -98,7 +99,7 @@ class TstCheckinShell : public CheckinSession
         shell.show();
         shell.SetGroupInfo(Group(kGrade5));
         shell.ShowCheckInHome(kGrade5);
-        return QTest::qWaitFor([&] { return MemberRows(shell).size() == 1; }, 30000);
+        return QTest::qWaitFor([&] { return MemberRows(shell).size() == 1; }, kSlowWaitMs);
     }
 
     // Opens the list's check-in and chooses its first option.
@@ -109,7 +110,7 @@ class TstCheckinShell : public CheckinSession
         if (!page || shell.Pages()->currentWidget() != page)
             return qWarning("no answer page"), false;
         TLMessageCheckinMyReportFrame *view = page->ReportView();
-        if (!QTest::qWaitFor([&] { return !view->OptionRows().isEmpty() && view->Content()->isVisible(); }, 30000))
+        if (!QTest::qWaitFor([&] { return !view->OptionRows().isEmpty() && view->Content()->isVisible(); }, kSlowWaitMs))
             return qWarning("not loaded"), false;
         if (page->SubmitButton()->isEnabled())
             return qWarning("submit enabled"), false;
@@ -166,7 +167,7 @@ private slots:
         const int before = Requests(QStringLiteral("CheckInStatusReq")).size();
         shell.ShowCheckInReport(kGrade5, kRollCall);
         shell.ShowCheckInComment(kGrade5, kRollCall + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(shell.OrdinaryMyReport(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.OrdinaryMyReport(), kSlowWaitMs);
         const QList<QJsonObject> asked = Requests(QStringLiteral("CheckInStatusReq"));
         QCOMPARE(asked.size(), before + 1);
         QCOMPARE(asked.last().value(QLatin1String("check_in_id")).toVariant().toLongLong(), kRollCall);
@@ -182,17 +183,17 @@ private slots:
         shell.SetGroupInfo(Group(kGrade5));
         QSignalSpy back(&shell, &TLMessageCheckinFrame::SigBackChat);
         shell.ShowCheckInReport(kGrade5, kRollCall);
-        QTRY_VERIFY_WITH_TIMEOUT(shell.OrdinaryMyReport(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.OrdinaryMyReport(), kSlowWaitMs);
         QCOMPARE(shell.Pages()->currentWidget(), shell.OrdinaryMyReport());
         QVERIFY(shell.OrdinaryMyReport()->SubmitButton()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(Requests(QStringLiteral("CheckInSelectedStatusReq")).last().value(QLatin1String("check_in_id")).toVariant().toLongLong(),
-                     kRollCall, 30000);
+                     kRollCall, kSlowWaitMs);
         QCOMPARE(back.size(), 0);
 
         shell.ShowCheckInReport(kGrade5, kRollCall + 1);
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
         QCOMPARE(back.first().first().toString(), QStringLiteral("Sorry, this Check In has been ended."));
-        QTRY_VERIFY_WITH_TIMEOUT(!shell.OrdinaryMyReport(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shell.OrdinaryMyReport(), kSlowWaitMs);
     }
 
     void aFailedStatusOffersARetryWithTheSameIds()
@@ -201,7 +202,7 @@ private slots:
         shell.show();
         shell.SetGroupInfo(Group(kGrade5));
         shell.ShowCheckInReport(kGrade5, 4242);
-        QTRY_VERIFY_WITH_TIMEOUT(!shell.LoadingPanel()->FailureLine()->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shell.LoadingPanel()->FailureLine()->isHidden(), kSlowWaitMs);
         QVERIFY(!shell.Pages()->isVisible());
         const int before = Requests(QStringLiteral("CheckInStatusReq")).size();
         shell.onRetryLoading();
@@ -218,12 +219,12 @@ private slots:
         QVERIFY(AnswerFromTheList(shell));
         QSignalSpy shown(&shell, &TLMessageCheckinFrame::SigShowComment);
         QTest::mouseClick(shell.OrdinaryMyReport()->SubmitButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, kSlowWaitMs);
         QCOMPARE(shown.first().first().value<CallbackCheckInReportResStructOut>().trigger_origin, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!shell.OrdinaryMyReport(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shell.OrdinaryMyReport(), kSlowWaitMs);
         QCOMPARE(shell.Pages()->currentWidget(), shell.OrdinaryFrame());
-        QTRY_COMPARE_WITH_TIMEOUT(MemberRows(shell).size(), 1, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(MemberRows(shell).first()->StateLabel()->text(), QStringLiteral("Reported"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(MemberRows(shell).size(), 1, kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(MemberRows(shell).first()->StateLabel()->text(), QStringLiteral("Reported"), kSlowWaitMs);
     }
 
     void aMemberWhoCameFromTheConversationStaysOnThePage()
@@ -234,7 +235,7 @@ private slots:
         QVERIFY(AnswerFromTheList(shell));
         QSignalSpy shown(&shell, &TLMessageCheckinFrame::SigShowComment);
         QTest::mouseClick(shell.OrdinaryMyReport()->SubmitButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, kSlowWaitMs);
         QCOMPARE(shown.first().first().value<CallbackCheckInReportResStructOut>().trigger_origin, 1);
         QVERIFY(SettleStandIn(stand_in_));
         QVERIFY(shell.OrdinaryMyReport());
@@ -251,7 +252,7 @@ private slots:
         QTest::mouseClick(shell.OrdinaryMyReport()->BackLink(), Qt::LeftButton);
         QCOMPARE(Requests(QStringLiteral("OngoingCheckInListReq")).size(), before + 1);
         QCOMPARE(shell.Pages()->currentWidget(), shell.OrdinaryFrame());
-        QTRY_VERIFY_WITH_TIMEOUT(!shell.OrdinaryMyReport(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shell.OrdinaryMyReport(), kSlowWaitMs);
     }
 
     void theFollowUpFormOpensForItsOwnGroupOnly()
@@ -299,7 +300,7 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->report_type.vip_id, QStringLiteral("71017001"));
         // The template is on disk: the form is read at once.
-        QTRY_VERIFY_WITH_TIMEOUT(form->form && form->form->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->form && form->form->isVisible(), kSlowWaitMs);
         QCOMPARE(TakeBoxesOf(form).size(), 1);
         // Opening another type directly reuses the page and keeps its mode.
         TipTypeCreateStruct type;
@@ -368,7 +369,7 @@ private slots:
         } else if (page == QLatin1String("option details")) {
             QCOMPARE(current, shell.OptionDetails());
             QVERIFY(!shell.HelpReport());
-            QTRY_VERIFY_WITH_TIMEOUT(Requests(QStringLiteral("CheckInOptionSelectedMemberListReq")).size() > optionBefore, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(Requests(QStringLiteral("CheckInOptionSelectedMemberListReq")).size() > optionBefore, kSlowWaitMs);
         } else if (page == QLatin1String("running view")) {
             QCOMPARE(current, shell.CheckinListFrame());
             QCOMPARE(shell.CheckinListFrame()->TabPages()->currentWidget(), shell.CheckinListFrame()->UnreportedPage());

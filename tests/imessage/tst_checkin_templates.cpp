@@ -11,6 +11,7 @@
 #include "tl_online_state.h"
 #include "tl_line_edit.h"
 #include "tl_notice_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
@@ -84,7 +85,7 @@ class TstCheckinTemplates : public CheckinSession
         shell.ShowCheckInHome(kSafetyTeam);
         shell.Overview()->SigNewCheckInStart();
         TLMessageCheckinTemplateList *list = shell.TemplateList();
-        if (!list || !QTest::qWaitFor([&] { return !list->IsLoading(); }, 30000))
+        if (!list || !QTest::qWaitFor([&] { return !list->IsLoading(); }, kSlowWaitMs))
             return nullptr;
         return list;
     }
@@ -107,7 +108,7 @@ class TstCheckinTemplates : public CheckinSession
             return nullptr;
         row->onView();
         TLMessageCheckinCreateOrEditTemplate *editor = shell.TemplateEditor();
-        if (!editor || !QTest::qWaitFor([&] { return !editor->OptionRows().isEmpty(); }, 30000))
+        if (!editor || !QTest::qWaitFor([&] { return !editor->OptionRows().isEmpty(); }, kSlowWaitMs))
             return nullptr;
         return editor;
     }
@@ -170,7 +171,7 @@ private slots:
         QVERIFY(list);
         list->SetCurrentTab(1);
         list->GetCheckinListReq();
-        QTRY_VERIFY_WITH_TIMEOUT(!list->IsLoading(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->IsLoading(), kSlowWaitMs);
         QVERIFY(!list->EmptyHint()->isHidden());
         QCOMPARE(list->CurrentTab(), 0);
         QVERIFY(!list->TabRow()->isVisible());
@@ -207,13 +208,13 @@ private slots:
         QCOMPARE(AcceptShownConfirmation(), QStringLiteral("Notification: Are you sure you want to delete this template?"));
         QCOMPARE(Requests(QStringLiteral("CheckInTplDeleteReq")).last().value(QLatin1String("check_in_tpl_id")).toVariant().toLongLong(),
                  kShared);
-        QTRY_COMPARE_WITH_TIMEOUT(list->TemplateRows().size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->TemplateRows().size(), 2, kSlowWaitMs);
         QVERIFY(!RowTitled(list, "beta"));
 
         // Jamie's private one: the service refuses anyone else.
         LoadTemplates(QJsonArray{Template(kJamiesPrivate, kJamie, QStringLiteral("Gamma"), 1, QJsonArray())}, QJsonArray());
         list->GetCheckinListReq();
-        QTRY_COMPARE_WITH_TIMEOUT(list->TemplateRows().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->TemplateRows().size(), 1, kSlowWaitMs);
         list->TemplateRows().first()->onDelete();
         AcceptShownConfirmation();
         QCOMPARE(WaitForBoxesOf(&shell), QStringList{QStringLiteral("Notification: Failed to delete this template. Please try again.")});
@@ -261,8 +262,8 @@ private slots:
         QCOMPARE(options.at(0).toObject().value(QLatin1String("check_in_tpl_option_order")).toInt(), 1);
         QCOMPARE(options.at(1).toObject().value(QLatin1String("check_in_tpl_option")).toString(), QStringLiteral("Missing"));
         QCOMPARE(options.at(1).toObject().value(QLatin1String("check_in_tpl_option_order")).toInt(), 3);
-        QTRY_COMPARE_WITH_TIMEOUT(shell.Pages()->currentWidget(), shell.TemplateList(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(RowTitled(shell.TemplateList(), "Bus check"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shell.Pages()->currentWidget(), shell.TemplateList(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(RowTitled(shell.TemplateList(), "Bus check"), kSlowWaitMs);
         QVERIFY(!shell.TemplateEditor());
     }
 
@@ -303,7 +304,7 @@ private slots:
         TLMessageCheckinCreateOrEditTemplate *editor = shell.TemplateEditor();
         QVERIFY(editor);
         QCOMPARE(editor->TitleLabel()->text(), QStringLiteral("Edit Template"));
-        QTRY_VERIFY_WITH_TIMEOUT(!editor->OptionRows().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->OptionRows().isEmpty(), kSlowWaitMs);
         QCOMPARE(editor->PrivateBox()->isVisible(), privateBox);
         QVERIFY(editor->SaveButton()->isEnabled());
         editor->onAddNewOption();
@@ -325,7 +326,7 @@ private slots:
         QCOMPARE(orders, expected);
         if (title == QLatin1String("Alpha"))
             QCOMPARE(options.first().toObject().value(QLatin1String("check_in_tpl_option")).toString(), QStringLiteral("First"));
-        QTRY_COMPARE_WITH_TIMEOUT(shell.Pages()->currentWidget(), shell.TemplateList(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shell.Pages()->currentWidget(), shell.TemplateList(), kSlowWaitMs);
     }
 
     void startingFromATemplateAsksThenRefusesWhileOneRuns()
@@ -365,7 +366,7 @@ private slots:
         QCOMPARE(editor->BackLink()->text(), QStringLiteral("Back"));
         QVERIFY(editor->OptionRows().first()->IsReadOnly());
         QVERIFY(!editor->OptionRows().first()->DeleteButton());
-        QTRY_VERIFY_WITH_TIMEOUT(editor->SubjectView()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->SubjectView()->isVisible(), kSlowWaitMs);
         QVERIFY(!editor->SubjectEdit()->isVisible());
         QVERIFY(editor->AddOptionLink()->isHidden());
         QSignalSpy started(&shell, &TLMessageCheckinFrame::SigAddCheckInStart);
@@ -374,7 +375,7 @@ private slots:
         const QJsonObject checkIn = Requests(QStringLiteral("CheckInSendReq")).last().value(QLatin1String("check_in")).toObject();
         QCOMPARE(checkIn.value(QLatin1String("safety_check_in_id")).toVariant().toLongLong(), kFireDrill);
         QCOMPARE(checkIn.value(QLatin1String("check_in_subject")).toString(), QStringLiteral("Fire drill <A>"));
-        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, kSlowWaitMs);
         QCOMPARE(started.first().first().value<CallbackCheckInSendResStructOut>().check_in.check_in_subject,
                  QStringLiteral("Fire drill <A>"));
         QCOMPARE(shell.Pages()->currentWidget(), shell.Overview());

@@ -18,6 +18,7 @@
 #include "tl_opened_urls.h"
 #include "tl_queue_handled.h"
 #include "tl_shown_notices.h"
+#include "tl_slow_wait.h"
 #include "x264support.h"
 
 #include <QDesktopServices>
@@ -152,7 +153,7 @@ private slots:
         inject(810001, 81, QString());
         QVERIFY(list.Row(81)->PackageState().external_message.icon_path.isEmpty());
         inject(810001, 81, icon);
-        QTRY_COMPARE_WITH_TIMEOUT(list.Row(81)->PackageState().external_message.icon_path, icon, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Row(81)->PackageState().external_message.icon_path, icon, kSlowWaitMs);
         TLPackageContent content(list.Row(81)->PackageState());
         QVERIFY(content.ExternalFrame()->HasIcon());
     }
@@ -264,7 +265,7 @@ private slots:
         n.sql_id = 303;
         n.file_path = QStringLiteral(TL_FIXTURES_DIR "/media/clip.mp4");
         list.onAddVideoInfo(false, 1, n);
-        QTRY_COMPARE_WITH_TIMEOUT(list.Row(303)->BubbleState().picture, TLVideoThumbnails::ThumbnailPath(303), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Row(303)->BubbleState().picture, TLVideoThumbnails::ThumbnailPath(303), kSlowWaitMs);
         QVERIFY(!QImage(TLVideoThumbnails::ThumbnailPath(303)).isNull());
     }
 
@@ -298,7 +299,7 @@ private slots:
         n.file_downloaded = 1;
         QFile::remove(TLVideoThumbnails::ThumbnailPath(311));
         list->onAddVideoInfo(false, 1, n);
-        QTRY_VERIFY_WITH_TIMEOUT(reading, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(reading, kSlowWaitMs);
         list.reset();
         const bool closedWhileRunning = !released;
         release.release();

@@ -10,6 +10,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_basic_vertical_scroll_area.h"
 #include "tl_demo_session.h"
+#include "tl_slow_wait.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -730,7 +731,7 @@ private slots:
         }
         list.Canvas()->FinishLayout();
         QScrollBar *bar = list.ScrollArea()->verticalScrollBar();
-        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kSlowWaitMs);
         // The user reads older rows.
         while (bar->value() > 0)
             bar->triggerAction(QAbstractSlider::SliderPageStepSub);

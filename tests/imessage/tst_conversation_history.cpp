@@ -15,6 +15,7 @@
 #include "tl_demo_session.h"
 #include "tl_bubble_base.h"
 #include "tl_online_state.h"
+#include "tl_slow_wait.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -198,7 +199,7 @@ private slots:
         // Another group's change does nothing here.
         stand_in_.inject(kUnreadStatusSlot,
                          {Compact(QJsonObject{{"group_id", 810002}, {"new_notice_count", 9}, {"furthest_unread_notice_id", 78}})});
-        QTRY_COMPARE_WITH_TIMEOUT(cleared.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(cleared.count(), 1, kSlowWaitMs);
         QVERIFY(WaitForFeed(*pane, stand_in_));
         QCOMPARE(cleared.first().first().value<ClearWidgetNotice>().sql_ids.size(), 25);
         QCOMPARE(RequestsOf(QStringLiteral("GetHistoryNotice")).mid(historyBefore), QStringList{PageRequest(0, 5)});
@@ -228,7 +229,7 @@ private slots:
     {
         stand_in_.scriptEvents(QStringLiteral("GetHistoryNotice"), QJsonArray());
         auto pane = OpenPane(kFrontOffice, -1);
-        QTRY_COMPARE_WITH_TIMEOUT(RequestsOf(QStringLiteral("GetHistoryNotice")).isEmpty(), false, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(RequestsOf(QStringLiteral("GetHistoryNotice")).isEmpty(), false, kSlowWaitMs);
         QVERIFY(SettleStandIn(stand_in_));
         QVERIFY(pane->IsRequestPending());
         const int before = RequestsOf(QStringLiteral("GetHistoryNotice")).size();
@@ -316,7 +317,7 @@ private slots:
         in.index = 0;
         in.furthest_unread_notice_id = 123; // none of its notices: the push runs to the oldest
         BLLController::GetInstance()->BllGetAllUnreadNotice(in);
-        QTRY_COMPARE_WITH_TIMEOUT(pushes.count(), 50, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(pushes.count(), 50, kSlowWaitMs);
         for (int n = 0; n < 50; ++n) {
             const auto push = pushes.at(n).first().value<BllGetAllUnreadNoticeStructOut>();
             QCOMPARE(push.notice_array.size(), 20);

@@ -20,6 +20,7 @@
 #include "tl_rows_on_screen.h"
 #include "tl_screen_looks.h"
 #include "tl_signed_in_identity.h"
+#include "tl_slow_wait.h"
 
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -84,10 +85,10 @@ private slots:
         pane->onSendEmail();
         auto *compose = pane->findChild<TLSendEmail *>();
         QVERIFY(compose && QTest::qWaitForWindowExposed(compose));
-        QTRY_VERIFY_WITH_TIMEOUT(!compose->GroupUsersCount()->text().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!compose->GroupUsersCount()->text().isEmpty(), kSlowWaitMs);
         QTest::keyClicks(compose->SubjectEdit(), QStringLiteral("Fire drill on Friday"));
         compose->onShowAllGroupUserMember();
-        QTRY_VERIFY_WITH_TIMEOUT(compose->MemberList()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(compose->MemberList()->isVisible(), kSlowWaitMs);
         const QImage email = PaintedScreen(compose);
         SaveForLooking(email, QStringLiteral("history_email_compose"));
         QCOMPARE(compose->MemberList()->ShownRows().size(), 20);

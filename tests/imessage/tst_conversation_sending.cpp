@@ -19,6 +19,7 @@
 #include "tl_online_state.h"
 #include "tl_oversized_picture.h"
 #include "tl_photograph.h"
+#include "tl_slow_wait.h"
 #include "tl_zr_stream_stand_in.h"
 #include "x264support.h"
 
@@ -362,12 +363,12 @@ private slots:
             QVERIFY(pane->OpenPhotoWindow());
             QCOMPARE(pane->OpenPhotoWindow()->GetOwnerKind(), 1);
             pane->OpenPhotoWindow()->onCloseShow();
-            QTRY_VERIFY_WITH_TIMEOUT(!pane->OpenPhotoWindow(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!pane->OpenPhotoWindow(), kSlowWaitMs);
         }
         check(&TLMessageChatInfoFrame::onSendAudio, audio);
         QCOMPARE(pane->AudioRecordBar()->isVisible(), microphone);
         pane->CancelAudioRecord();
-        QTRY_VERIFY_WITH_TIMEOUT(!pane->AudioRecordBar()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->AudioRecordBar()->isVisible(), kSlowWaitMs);
         MediaBusyState = 0;
         check(&TLMessageChatInfoFrame::onSendVideo, video);
         QVERIFY(!pane->OpenVideoWindow());
@@ -388,7 +389,7 @@ private slots:
         QCOMPARE(sent.count(), 1);
         QVERIFY(!pane->OpenPhotoWindow());
         window->onCloseShow();
-        QTRY_VERIFY_WITH_TIMEOUT(!TLPhotograph::IsCreated(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TLPhotograph::IsCreated(), kSlowWaitMs);
         MediaBusyState = 0;
     }
 
@@ -464,12 +465,12 @@ private slots:
         QCOMPARE(countdown->RemainingSeconds(), 3);
         QCOMPARE(countdown->CountdownLabel()->text(), QStringLiteral("<font style=\"font-weight:bold; font-size:35px\">3</font>s"));
         QCOMPARE(panic.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(panic.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(panic.count(), 1, kSlowWaitMs);
         QCOMPARE(panic.first().first().toBool(), true);
         QCOMPARE(pane->PanicState(), quint8(1));
         QVERIFY(pane->QuitPanicButton()->isVisible());
         QVERIFY(!pane->SendPanicButton()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!countdown, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!countdown, kSlowWaitMs);
     }
 
     void sendAtOnceCancelAndTheCirclesWording()
@@ -484,7 +485,7 @@ private slots:
         QTest::mouseClick(countdown->CancelButton(), Qt::LeftButton);
         QCOMPARE(panic.count(), 0);
         QCOMPARE(pane->PanicState(), quint8(0));
-        QTRY_VERIFY_WITH_TIMEOUT(!pane->findChild<TLMessageChatInfoPanic *>(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->findChild<TLMessageChatInfoPanic *>(), kSlowWaitMs);
         pane->onPanicSend();
         countdown = pane->findChild<TLMessageChatInfoPanic *>();
         QTest::mouseClick(countdown->SendButton(), Qt::LeftButton);

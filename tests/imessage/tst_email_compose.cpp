@@ -18,6 +18,7 @@
 #include "tl_move_widget_to_screen_center.h"
 #include "tl_pain_text_edit.h"
 #include "tl_signed_in_identity.h"
+#include "tl_slow_wait.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_window_manager_close.h"
 
@@ -85,7 +86,7 @@ void ScrollToTheBottom(TLMessageEmailSmsMemberUI &list)
         const QList<TLMessageEmailSmsMemberUIItem *> shown = list.ShownRows();
         return std::all_of(shown.begin(), shown.end(), [](QWidget *row) { return row->isVisible(); })
             && rows->height() >= rows->sizeHint().height() && bar->maximum() == qMax(0, rows->height() - viewport->height());
-    }, 30000);
+    }, kSlowWaitMs);
     if (!laidOut)
         qWarning("the shown rows were not laid out");
     bar->setValue(bar->maximum());
@@ -192,7 +193,7 @@ private slots:
         QCOMPARE(sent.first().at(0).toString(), QStringLiteral(" Drill "));
         QCOMPARE(sent.first().at(1).toString(), QStringLiteral("\n\n\n\nAlex Moreno"));
         QCOMPARE(sent.first().at(2).value<quint8>(), quint8(mode));
-        QTRY_VERIFY_WITH_TIMEOUT(!alive, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, kSlowWaitMs);
     }
 
     void theTextIsCutOnceToItsLimit_data()
@@ -261,7 +262,7 @@ private slots:
         auto window = Compose();
         window->showGroupMemberNumber();
         QCOMPARE(RequestsOf(QStringLiteral("SmsOrEmailReceiversInfoReq")).last(), QStringLiteral("{\"group_id\":810002,\"type\":2}"));
-        QTRY_COMPARE_WITH_TIMEOUT(window->GroupUsersCount()->text(), QStringLiteral("(38/45)"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GroupUsersCount()->text(), QStringLiteral("(38/45)"), kSlowWaitMs);
         QCOMPARE(window->EmailMembersCount()->text(), QStringLiteral("(4/6)"));
         QVERIFY(window->PendingRequests().isEmpty());
         // Another window's answer, or a failed one, changes nothing.
@@ -279,7 +280,7 @@ private slots:
     {
         auto window = Compose();
         window->showGroupMemberNumber();
-        QTRY_COMPARE_WITH_TIMEOUT(window->GroupUsersCount()->text(), QStringLiteral("(38/45)"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GroupUsersCount()->text(), QStringLiteral("(38/45)"), kSlowWaitMs);
         QTest::mouseClick(window->GroupUsersListButton(), Qt::LeftButton);
         QCOMPARE(RequestsOf(QStringLiteral("GetGroupExtAllGroupMember")).last(),
                  QStringLiteral("{\"group_id\":810002,\"member_role\":0,\"type\":2}"));
@@ -287,7 +288,7 @@ private slots:
         QCOMPARE(window->PanelTitle()->text(), QStringLiteral("All Group Users"));
         QCOMPARE(window->PanelCount()->text(), QStringLiteral("(38/45)"));
         TLMessageEmailSmsMemberUI *list = window->MemberList();
-        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), kSlowWaitMs);
         QVERIFY(!window->Loading()->isVisible());
         QCOMPARE(EntryTexts(*list), (QStringList{"All Group Users(45)", "Can Receive Email(38)", "No Email Address(5)"}));
         QCOMPARE(list->FilterBox()->GetText(), QStringLiteral("All Group Users(45)"));
@@ -317,7 +318,7 @@ private slots:
         QTest::mouseClick(window->EmailMembersListButton(), Qt::LeftButton);
         QCOMPARE(window->PendingRequests().size(), 2);
         QCOMPARE(window->PanelTitle()->text(), QStringLiteral("Email Members"));
-        QTRY_VERIFY_WITH_TIMEOUT(window->PendingRequests().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->PendingRequests().isEmpty(), kSlowWaitMs);
         QCOMPARE(EntryTexts(*window->MemberList()),
                  (QStringList{"All Email Members(6)", "Can Receive Email(4)", "Unsubscribed Mail Service(1)"}));
         QCOMPARE(window->MemberList()->ShownRows().size(), 6);

@@ -21,6 +21,7 @@
 #include "tl_line_edit.h"
 #include "tl_online_state.h"
 #include "tl_pain_text_edit.h"
+#include "tl_slow_wait.h"
 #include "tl_tool_button.h"
 
 #include <QBuffer>
@@ -88,7 +89,7 @@ class TstFastAlertWindow : public QObject
         TLFastAlertFrame *frame = TLFastAlertFrame::GetInstance();
         frame->showNormal();
         frame->ApplyStoredProperty();
-        if (!QTest::qWaitFor([frame] { return frame->AvailableButtons().size() == 3; }, 30000))
+        if (!QTest::qWaitFor([frame] { return frame->AvailableButtons().size() == 3; }, kSlowWaitMs))
             return nullptr;
         stand_in_.drain();
         QCoreApplication::processEvents();
@@ -150,7 +151,7 @@ private slots:
         connect(controller_, &BLLController::SigCallbackFastAlertPropertyUpdate, this,
                 [this](BllCallbackFastAlertPropertyUpdateStructOut tag) { properties_ << tag; });
         QVERIFY(alert_test::StartSignedIn(controller_, data_.path()));
-        QTRY_VERIFY_WITH_TIMEOUT(!properties_.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!properties_.isEmpty(), kSlowWaitMs);
     }
 
     void cleanup()
@@ -319,7 +320,7 @@ private slots:
             old << button;
         stand_in_.inject(142, {QStringLiteral("{\"alert_list\":[{\"alert_type\":\"Fire\",\"order\":1,"
                                               "\"alert_group_list\":[{\"group_id\":810001,\"group_name\":\"Front Office\"}]}]}")});
-        QTRY_COMPARE_WITH_TIMEOUT(frame->AvailableButtons().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->AvailableButtons().size(), 1, kSlowWaitMs);
         QCOMPARE(frame->UnavailableButtons().size(), 0);
         Settle();
         for (const QPointer<UI_ToolButton> &button : old)
@@ -351,7 +352,7 @@ private slots:
         update(QStringLiteral("Unknown"), picture);
         QCOMPARE(medical->PictureButton()->icon().cacheKey(), before);
         update(QStringLiteral("MEDICAL"), picture);
-        QTRY_VERIFY_WITH_TIMEOUT(medical->PictureButton()->icon().cacheKey() != before, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(medical->PictureButton()->icon().cacheKey() != before, kSlowWaitMs);
     }
 
     void firstBytesDecideLoadableImages_data()
@@ -480,7 +481,7 @@ private slots:
         QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         const int sentBefore = SentTexts().size();
         Confirm(box, QStringLiteral("  Smoke in the east wing  "), QStringLiteral(" Room 12 "), false);
-        QTRY_COMPARE_WITH_TIMEOUT(SentTexts().size(), sentBefore + 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(SentTexts().size(), sentBefore + 1, kSlowWaitMs);
         const QJsonObject sent = QJsonDocument::fromJson(SentTexts().last().toUtf8()).object();
         QCOMPARE(sent.value(QLatin1String("alert_type")).toString(), QStringLiteral("Fire"));
         QCOMPARE(sent.value(QLatin1String("alert_information")).toString(), QStringLiteral("Smoke in the east wing"));
@@ -492,8 +493,8 @@ private slots:
         QCOMPARE(groups.at(0).toObject().value(QLatin1String("group_id")).toVariant().toLongLong(), 810006);
         QCOMPARE(groups.at(1).toObject().value(QLatin1String("group_id")).toVariant().toLongLong(), 810001);
         QCOMPARE(groups.at(0).toObject().value(QLatin1String("alert_sender_alias")).toString(), QStringLiteral("Grade Lead"));
-        QTRY_VERIFY_WITH_TIMEOUT(!TLFastAlertFrame::HasInstance(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(OpenBoxes().contains(QStringLiteral("Notification: The alert has been sent.")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TLFastAlertFrame::HasInstance(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(OpenBoxes().contains(QStringLiteral("Notification: The alert has been sent.")), kSlowWaitMs);
     }
 
     void groupsCheckedInReverseAreSentInTheTypesOrder()
@@ -510,7 +511,7 @@ private slots:
         QVERIFY(box);
         const int sentBefore = SentTexts().size();
         Confirm(box, QStringLiteral("Intruder"), QString(), true);
-        QTRY_COMPARE_WITH_TIMEOUT(SentTexts().size(), sentBefore + 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(SentTexts().size(), sentBefore + 1, kSlowWaitMs);
         const QJsonObject group{{"alert_sender_id", 100001},
                                 {"alert_sender_name", "Alex Moreno"},
                                 {"alert_sender_role_type", 1},
@@ -527,7 +528,7 @@ private slots:
                                    {"location_name", ""},
                                    {"alert_group_list", QJsonArray{frontOffice, safetyTeam}}};
         QCOMPARE(QJsonDocument::fromJson(SentTexts().last().toUtf8()).object(), expected);
-        QTRY_VERIFY_WITH_TIMEOUT(!TLFastAlertFrame::HasInstance(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TLFastAlertFrame::HasInstance(), kSlowWaitMs);
     }
 
     void aSingleGroupGoesStraightToTheConfirmation()
@@ -564,7 +565,7 @@ private slots:
         QVERIFY(!frame->BusyOverlay()->isHidden());
         // A refusal: the network box, the window kept with its record.
         stand_in_.inject(kFastAlertSendResSlot, {Compact(QJsonObject{{"result", 0}, {"res_seq_id", pending}})});
-        QTRY_VERIFY_WITH_TIMEOUT(frame->BusyOverlay()->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->BusyOverlay()->isHidden(), kSlowWaitMs);
         QVERIFY(TLFastAlertFrame::HasInstance());
         QVERIFY(frame->PendingSends().isEmpty());
         QCOMPARE(frame->SendRecord().alert_type, QStringLiteral("Medical"));
@@ -640,7 +641,7 @@ private slots:
         TLFastAlertFrame *frame = Open();
         QVERIFY(frame);
         stand_in_.inject(kFastAlertPropertyUpdateSlot, {QStringLiteral("{\"permission\":false,\"critical_switch\":1}")});
-        QTRY_VERIFY_WITH_TIMEOUT(!TLFastAlertFrame::HasInstance(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TLFastAlertFrame::HasInstance(), kSlowWaitMs);
     }
 
     void aReportTypeOfOneGroupOpensItsGroup()
@@ -653,7 +654,7 @@ private slots:
         QVERIFY(TLMessageFrame::IsGroupChatting(810001));
         QVERIFY(TLMessageFrame::getInstance()->isVisible());
         // The type's own form opens, not the group's choice of types.
-        QTRY_VERIFY_WITH_TIMEOUT(FormsAsked().contains(QStringLiteral("Incident Report")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(FormsAsked().contains(QStringLiteral("Incident Report")), kSlowWaitMs);
         TLMessageFrame::getInstance()->close();
     }
 
@@ -692,7 +693,7 @@ private slots:
         page->NextButton()->click();
         QVERIFY(!TLFastAlertFrame::HasInstance());
         QVERIFY(TLMessageFrame::IsGroupChatting(810006));
-        QTRY_VERIFY_WITH_TIMEOUT(FormsAsked().contains(QStringLiteral("Maintenance Request")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(FormsAsked().contains(QStringLiteral("Maintenance Request")), kSlowWaitMs);
         TLMessageFrame::getInstance()->close();
     }
 };

@@ -4,6 +4,7 @@
 #include "tl_basic_button.h"
 #include "tl_channel_test_support.h"
 #include "tl_corvane_stand_in.h"
+#include "tl_slow_wait.h"
 #include "tl_subscribe_searching_ui.h"
 #include "tl_text_edit.h"
 
@@ -224,7 +225,7 @@ private slots:
         QCOMPARE(sent.at(0).at(0).toULongLong(), qulonglong(810011));
         QCOMPARE(sent.at(0).at(1).toString(), comment);
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("GetAllGroupList")).size(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
     }
 
     void groupGoneBeforeSendEmitsNothing()
@@ -237,7 +238,7 @@ private slots:
         rowOf(*picker, 810014)->RadioButton()->click();
         picker->onSendInfo();
         QCOMPARE(sent.count(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
     }
 
     void pastedEmojiGoInOnePass()

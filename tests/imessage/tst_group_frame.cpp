@@ -12,6 +12,7 @@
 #include "tl_map_mode.h"
 #include "tl_notice_frame_test_support.h"
 #include "tl_pain_text_edit.h"
+#include "tl_slow_wait.h"
 #include "ui_main_tab_item.h"
 
 #include <QScreen>
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(frame->AlertTab()->IndicatorLabel()->isVisibleTo(frame.get()));
         QVERIFY(frame->PanicList());
         QVERIFY(frame->TrackedMembers().contains(QStringLiteral("%1%2").arg(kFrontOffice).arg(kJamie)));
-        QTRY_VERIFY_WITH_TIMEOUT(frame->PanicList()->HasPanic(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->PanicList()->HasPanic(), kSlowWaitMs);
         QVERIFY(frame->PanicTab()->IndicatorLabel()->isVisibleTo(frame.get()));
     }
 
@@ -157,7 +158,7 @@ private slots:
         alert.group_id = kGradeFour;
         alert.alert_type = QStringLiteral("Lockdown");
         frame->onSigCallbackAlertInfo(alert);
-        QTRY_VERIFY_WITH_TIMEOUT(frame->AlertList()->Row(5), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->AlertList()->Row(5), kSlowWaitMs);
         CallbackAlertReleaseResStructOut failed;
         failed.group_id = kGradeFour;
         failed.alert_release_id = 5;
@@ -168,7 +169,7 @@ private slots:
         released.group_id = kGradeFour;
         released.alert_id = 5;
         frame->onSigCallbackAlertReleaseInfo(released);
-        QTRY_VERIFY_WITH_TIMEOUT(!frame->AlertList()->Row(5) || frame->AlertList()->Row(5)->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->AlertList()->Row(5) || frame->AlertList()->Row(5)->isHidden(), kSlowWaitMs);
     }
 
     // An alert's texts from the service can be of any length: a member's
@@ -228,7 +229,7 @@ private slots:
         const QString shortType = QStringLiteral("Shelter:Hold");
         QVERIFY(raise({{"alert_type", longType}, {field, text}}));
         QVERIFY(raise({{"alert_type", shortType}}));
-        QTRY_VERIFY_WITH_TIMEOUT(rowOf(longType) && rowOf(shortType), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(longType) && rowOf(shortType), kSlowWaitMs);
         TLMessageAlertListInfoItem *cut = rowOf(longType);
         TLMessageAlertListInfoItem *whole = rowOf(shortType);
         TLTextHighlyAdaptive *line = lineOf(cut);
@@ -408,7 +409,7 @@ private slots:
         QCOMPARE(frame->PanicList()->Rows().size(), 1);
         frame->onCallbackPanicQuitRes(started);
         QVERIFY(frame->TrackedMembers().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(frame->PanicList()->Rows().size(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->PanicList()->Rows().size(), 0, kSlowWaitMs);
     }
 
     void mapModeTwoShowsNoMap()

@@ -4,6 +4,7 @@
 #include "app_tables/tl_app_event_tables.h"
 #include "message/tl_message_group_list_updata.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -38,7 +39,7 @@ class TstGroupListUpdater : public QObject
     // Waits until the batch timer has come and gone.
     void Settle()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!updater_->BatchTimer(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!updater_->BatchTimer(), kSlowWaitMs);
         QCoreApplication::processEvents();
     }
 
@@ -59,7 +60,7 @@ private slots:
             updater_->onGetGroupInfoStatus(kGroup);
         QVERIFY(updater_->BatchTimer());
         QCOMPARE(updater_->BatchTimer()->interval(), 50);
-        QTRY_COMPARE_WITH_TIMEOUT(statuses.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(statuses.count(), 1, kSlowWaitMs);
         Settle();
         QCOMPARE(statuses.count(), 1);
         QCOMPARE(statuses.first().at(0).value<GroupInfoStatusStruct>().group_id, kGroup);
@@ -70,7 +71,7 @@ private slots:
         QSignalSpy statuses(updater_, &TLMessageGroupListUpdata::SigGroupInfoStatus);
         for (quint64 group : {810001ULL, 810002ULL, 810006ULL, 810002ULL, 810001ULL})
             updater_->onGetGroupInfoStatus(qint64(group));
-        QTRY_COMPARE_WITH_TIMEOUT(statuses.count(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(statuses.count(), 3, kSlowWaitMs);
         Settle();
         QList<quint64> groups = StatusGroups(statuses);
         std::sort(groups.begin(), groups.end());
@@ -90,7 +91,7 @@ private slots:
         BllCheckInUnreportCountUpdateStructOut checkIn;
         checkIn.group_id = 810002;
         emit BLLController::GetInstance()->SigCallbackCheckInUnreportCountUpdate(checkIn);
-        QTRY_COMPARE_WITH_TIMEOUT(statuses.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(statuses.count(), 1, kSlowWaitMs);
         QCOMPARE(StatusGroups(statuses), (QList<quint64>{810002}));
     }
 
@@ -262,7 +263,7 @@ private slots:
 
         QSignalSpy steps(BLLController::GetInstance(), &BLLController::SigCallbackTaskMTaskStatusSubmitInfo);
         QVERIFY(peer("task_status"));
-        QTRY_COMPARE_WITH_TIMEOUT(steps.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(steps.size(), 1, kSlowWaitMs);
         const auto step = steps.first().first().value<BllTaskMTaskStatusSubmitInfoStructOut>();
         QVERIFY(!step.task_name.isEmpty());
         QCOMPARE(updater_->GroupStatus(kFrontOffice).last_message,
@@ -334,7 +335,7 @@ private slots:
         QVERIFY(groups.size() >= 3);
         QSignalSpy statuses(updater_, &TLMessageGroupListUpdata::SigGroupInfoStatus);
         emit BLLController::GetInstance()->SigIsZeroPoint();
-        QTRY_COMPARE_WITH_TIMEOUT(statuses.count(), groups.size(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(statuses.count(), groups.size(), kSlowWaitMs);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "tl_map_mode.h"
 #include "tl_notice_frame_test_support.h"
 #include "tl_recording_map_page.h"
+#include "tl_slow_wait.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -588,7 +589,7 @@ void TestGroupMaps::resizeShowsThePictureAgain()
     Page()->loaded();
     Page()->scripts.clear();
     large->resize(large->width() + 100, large->height() + 50);
-    QTRY_COMPARE_WITH_TIMEOUT(Page()->scripts.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(Page()->scripts.size(), 1, kSlowWaitMs);
     QCOMPARE(SentIds(Argument(Page()->scripts.first(), "showAll")), (QStringList{"100002", "100003"}));
 }
 

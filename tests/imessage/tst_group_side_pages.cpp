@@ -8,6 +8,7 @@
 #include "tl_library_cache_copy.h"
 #include "tl_notice_frame_test_support.h"
 #include "tl_shown_tool_tip.h"
+#include "tl_slow_wait.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -247,7 +248,7 @@ private slots:
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
         QScrollBar *scroll = bar.ScrollArea()->horizontalScrollBar();
-        QTRY_VERIFY_WITH_TIMEOUT(scroll->maximum() > 400, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(scroll->maximum() > 400, kSlowWaitMs);
         bar.ScrollTimer()->stop();
         scroll->setValue(300);
         bar.onLeftScrollButtonPressed();

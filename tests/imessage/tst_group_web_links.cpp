@@ -10,6 +10,7 @@
 #include "tl_log_capture.h"
 #include "tl_notice_frame_test_support.h"
 #include "tl_opened_urls.h"
+#include "tl_slow_wait.h"
 
 #include <QDesktopServices>
 #include <QPushButton>
@@ -93,7 +94,7 @@ private slots:
         const double s = page.GetDpiScale();
         TLMessageWebInfoFrameItem *card = page.ShownItems().first();
         QCOMPARE(card->width(), int(int(430 / s - 30) * s));
-        QTRY_COMPARE_WITH_TIMEOUT(card->TitleLabel()->width(), int(int(card->width() / s - 80) * s), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(card->TitleLabel()->width(), int(int(card->width() / s - 80) * s), kSlowWaitMs);
         if (qFuzzyCompare(s, 1.0)) {
             QCOMPARE(card->width(), 400);
             QCOMPARE(card->TitleLabel()->width(), 320);
@@ -115,7 +116,7 @@ private slots:
         const QList<TLMessageWebInfoFrameItem *> cards = page.ShownItems();
         QVERIFY(cards.at(0)->LogoDownloadId() != 0);
         QVERIFY(cards.at(0)->LogoDownloadId() != cards.at(1)->LogoDownloadId());
-        QTRY_VERIFY_WITH_TIMEOUT(!cards.at(0)->LogoButton()->icon().isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!cards.at(0)->LogoButton()->icon().isNull(), kSlowWaitMs);
         QVERIFY(SettleStandIn(session_.stand_in));
         QVERIFY(cards.at(1)->LogoButton()->icon().isNull());
         // A later update for the same group and address replaces the logo.

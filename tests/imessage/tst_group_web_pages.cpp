@@ -12,6 +12,7 @@
 #include "tl_loopback_https_server.h"
 #include "tl_online_state.h"
 #include "tl_queue_handled.h"
+#include "tl_slow_wait.h"
 #include "tl_web_view_testing.h"
 
 #include <QEventLoop>
@@ -84,11 +85,11 @@ private slots:
         roster.show();
         ScriptAddresses(origin_);
         roster.SetShowWebViewType(kGroup, 2, QStringLiteral("ev-1"), false);
-        QTRY_VERIFY_WITH_TIMEOUT(roster.cursor().shape() == Qt::ArrowCursor, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(roster.cursor().shape() == Qt::ArrowCursor, kSlowWaitMs);
         QVERIFY(roster.IsLoaded());
         QTRY_COMPARE_WITH_TIMEOUT(Evaluate(roster.WebView(), QStringLiteral("document.getElementById('event').textContent"))
                                       .toString(),
-                                  QStringLiteral("Event ev-1"), 30000);
+                                  QStringLiteral("Event ev-1"), kSlowWaitMs);
         TLWebView *shown = roster.WebView();
         roster.SetShowWebViewType(kGroup, 1, QStringLiteral("ev-1"), false);
         QCOMPARE(roster.WebView(), shown);
@@ -103,7 +104,7 @@ private slots:
         roster.SetShowWebViewType(kGroup, 2, QString(), true);
         QCOMPARE(roster.ShownEvent(), QStringLiteral("-1"));
         QVERIFY(roster.Address().toString().contains(QStringLiteral("&event_uuid=-1&")));
-        QTRY_VERIFY_WITH_TIMEOUT(!roster.IsLoaded(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!roster.IsLoaded(), kSlowWaitMs);
         ScriptAddresses(QStringLiteral("https://127.0.0.1:1"));
         roster.SetShowWebViewType(kGroup, 1, QString(), false);
         QCOMPARE(roster.ShownEvent(), QString());
@@ -126,12 +127,12 @@ private slots:
         map.LoadMapShare(kGroup, 0, true);
         QVERIFY(map.IsLoading());
         map.LoadMapShare(kGroup, 5, false); // dropped while the first loads
-        QTRY_VERIFY_WITH_TIMEOUT(!map.IsLoading(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!map.IsLoading(), kSlowWaitMs);
         QVERIFY(!map.Address().toString().contains(QStringLiteral("map_share_id")));
         QCOMPARE(Evaluate(map.WebView(), QStringLiteral("window.seenBefore")).toBool(), false);
         ScriptAddresses(origin_);
         map.LoadMapShare(kGroup, 5, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!map.IsLoading(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!map.IsLoading(), kSlowWaitMs);
         QVERIFY(map.Address().toString().contains(QStringLiteral("&map_share_id=5&")));
         QCOMPARE(Evaluate(map.WebView(), QStringLiteral("window.seenBefore")).toBool(), false);
     }
@@ -145,8 +146,8 @@ private slots:
         AssessmentLoadRequest request;
         request.group_id = kGroup;
         assess.LoadAssessment(request);
-        QTRY_VERIFY_WITH_TIMEOUT(!assess.IsLoading(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(Evaluate(assess.WebView(), QStringLiteral("window.channelReady")).toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!assess.IsLoading(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Evaluate(assess.WebView(), QStringLiteral("window.channelReady")).toBool(), kSlowWaitMs);
 
         QStringList proposed;
         SetSaveFileAsker([&](QWidget *, const QString &path) {
@@ -154,7 +155,7 @@ private slots:
             return saved_.filePath(QStringLiteral("plan"));
         });
         Evaluate(assess.WebView(), QStringLiteral("document.getElementById('download').click(); 0"));
-        QTRY_COMPARE_WITH_TIMEOUT(Stages(assess), (QStringList{"plan-1|3", "plan-1|1"}), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Stages(assess), (QStringList{"plan-1|3", "plan-1|1"}), kSlowWaitMs);
         QCOMPARE(proposed, (QStringList{QDir::homePath() + QStringLiteral("/Desktop/site-plan.pdf")}));
         QFile file(saved_.filePath(QStringLiteral("plan.pdf")));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -168,10 +169,10 @@ private slots:
         });
         Evaluate(assess.WebView(), QStringLiteral("requestFile('plan-2', location.origin + '/group/files/site-plan.pdf', "
                                                   "'site-plan.pdf'); 0"));
-        QTRY_VERIFY_WITH_TIMEOUT(Stages(assess).contains(QStringLiteral("plan-2|4")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Stages(assess).contains(QStringLiteral("plan-2|4")), kSlowWaitMs);
         QCOMPARE(proposed.last(), saved_.path() + QStringLiteral("/site-plan.pdf"));
         Evaluate(assess.WebView(), QStringLiteral("requestFile('plan-3', 'http://127.0.0.1/x.pdf', 'x.pdf'); 0"));
-        QTRY_VERIFY_WITH_TIMEOUT(Stages(assess).contains(QStringLiteral("plan-3|2")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Stages(assess).contains(QStringLiteral("plan-3|2")), kSlowWaitMs);
         QCOMPARE(proposed.size(), 2);
 
         // The library's count of assessments to do reaches the page.
@@ -181,7 +182,7 @@ private slots:
         emit controller_->SigCallbackAssessmentToDoNumsUpdate(todo);
         todo.group_id = 810002;
         emit controller_->SigCallbackAssessmentToDoNumsUpdate(todo);
-        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(assess.WebView(), QStringLiteral("window.todoUpdates")).toInt(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(assess.WebView(), QStringLiteral("window.todoUpdates")).toInt(), 1, kSlowWaitMs);
         // Both counts are handled; a script the client ran for the second runs before the next one.
         QVERIFY(PostedEventsHandled());
         QCOMPARE(Evaluate(assess.WebView(), QStringLiteral("window.todoUpdates")).toInt(), 1);
@@ -192,13 +193,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Evaluate(assess.WebView(), QStringLiteral("location.hostname === 'localhost' && "
                                                                            "window.channelReady === true"))
                                      .toBool(),
-                                 20000);
+                                 kSlowWaitMs);
         SetSaveFileAsker([&](QWidget *, const QString &path) {
             proposed << path;
             return saved_.filePath(QStringLiteral("foreign"));
         });
         Evaluate(assess.WebView(), QStringLiteral("document.getElementById('download').click(); 0"));
-        QTRY_VERIFY_WITH_TIMEOUT(Stages(assess).contains(QStringLiteral("plan-1|2")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Stages(assess).contains(QStringLiteral("plan-1|2")), kSlowWaitMs);
         QCOMPARE(proposed.size(), 2);
         QVERIFY(!QFile::exists(saved_.filePath(QStringLiteral("foreign.pdf"))));
     }
@@ -214,8 +215,8 @@ private slots:
         AssessmentLoadRequest request;
         request.group_id = kGroup;
         assess->LoadAssessment(request);
-        QTRY_VERIFY_WITH_TIMEOUT(!assess->IsLoading(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(Evaluate(assess->WebView(), QStringLiteral("window.channelReady")).toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!assess->IsLoading(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Evaluate(assess->WebView(), QStringLiteral("window.channelReady")).toBool(), kSlowWaitMs);
 
         bool asked = false;
         SetSaveFileAsker([&](QWidget *, const QString &) {
@@ -234,7 +235,7 @@ private slots:
             return saved_.filePath(QStringLiteral("late"));
         });
         Evaluate(assess->WebView(), QStringLiteral("document.getElementById('download').click(); 0"));
-        QTRY_VERIFY_WITH_TIMEOUT(asked && !assess, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(asked && !assess, kSlowWaitMs);
         QVERIFY(!QFile::exists(saved_.filePath(QStringLiteral("late.pdf"))));
     }
 };

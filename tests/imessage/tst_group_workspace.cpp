@@ -15,6 +15,7 @@
 #include "tl_draw_red_dot.h"
 #include "tl_label.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 #include "ui_main_tab_item.h"
 #include "group_admin/ui_message_group_menu.h"
 
@@ -421,10 +422,10 @@ private slots:
         const QJsonObject sent = session.LastOf("ReportDetailsReq");
         QCOMPARE(qint64(sent.value("report_id").toDouble()), reportId);
         QCOMPARE(qint64(sent.value("group_id").toDouble()), qint64(810001));
-        QTRY_COMPARE_WITH_TIMEOUT(bool(workspace->ReportPage()), reportViewKept, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(bool(workspace->ReportPage()), reportViewKept, kSlowWaitMs);
         if (reportViewKept) {
             TLMessageTipRoportFram *page = workspace->ReportPage();
-            QTRY_VERIFY_WITH_TIMEOUT(page->sending_box->isHidden(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(page->sending_box->isHidden(), kSlowWaitMs);
             // The report opens in the view of its state, not the lists.
             QVERIFY(page->stack->currentWidget());
             QVERIFY(page->stack->currentWidget() != page->list_frame);
@@ -545,12 +546,12 @@ private slots:
         QCOMPARE(session.stand_in.control(QJsonObject{{"op", "workspace.end_result"}, {"result", 0}}).value("ok"),
                  QJsonValue(true));
         workspace->onLeaveGroupChooseOk();
-        QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, kSlowWaitMs);
         const auto result = results.first().first().value<BllCallbackTemplateChatGroupEndResStructOut>();
         QCOMPARE(result.result, 0);
         QCOMPARE(result.res_seq_id, workspace->LeaveSeqId());
         QStringList boxes;
-        QTRY_VERIFY_WITH_TIMEOUT(!(boxes += TakeShownBoxes()).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(boxes += TakeShownBoxes()).isEmpty(), kSlowWaitMs);
         QCOMPARE(boxes, QStringList{"Notification: Sorry, failed to leave the group."});
         session.ScriptRefusal("TemplateChatGroupEndReq");
         workspace->onLeaveGroupChooseOk();
@@ -697,8 +698,8 @@ private slots:
                    text->width() >= text->fontMetrics().horizontalAdvance(text->text()) &&
                    item->rect().contains(QRect(text->mapTo(item, QPoint(0, 0)), text->size()));
         };
-        QTRY_VERIFY_WITH_TIMEOUT(whole(Tab::CheckInTab), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(whole(Tab::TaskTab), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(whole(Tab::CheckInTab), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(whole(Tab::TaskTab), kSlowWaitMs);
     }
 
     // Wider than the window, the strip offers only the right arrow; pressing
@@ -708,7 +709,7 @@ private slots:
         auto workspace = session.Workspace(EveryTab());
         workspace->resize(300, 400);
         MessageInfoScrollBar *strip = workspace->TabStrip();
-        QTRY_VERIFY_WITH_TIMEOUT(strip->RightButton()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(strip->RightButton()->isVisible(), kSlowWaitMs);
         QVERIFY(!strip->LeftButton()->isVisible());
         strip->onRightScrollButtonPressed();
         QScrollBar *bar = strip->ScrollArea()->horizontalScrollBar();
@@ -717,7 +718,7 @@ private slots:
         QVERIFY(!strip->RightButton()->isVisible());
         strip->onLeftScrollButtonPressed();
         QCOMPARE(bar->value(), bar->maximum());
-        QTRY_VERIFY_WITH_TIMEOUT(!strip->IsJumpBusy(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!strip->IsJumpBusy(), kSlowWaitMs);
         strip->onLeftScrollButtonPressed();
         QCOMPARE(bar->value(), 0);
     }

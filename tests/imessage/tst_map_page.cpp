@@ -5,6 +5,7 @@
 #include "map_position/tl_map_web_page.h"
 #include "map_position/tl_web_channel.h"
 #include "tl_paths.h"
+#include "tl_slow_wait.h"
 #include "tl_web_view.h"
 
 #include <QDeadlineTimer>
@@ -187,7 +188,7 @@ void TestMapPage::OpenPage()
     m_page->Load();
     m_owner->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
-    QVERIFY(loaded.wait(30000) || loaded.size() == 1);
+    QVERIFY(loaded.size() == 1 || loaded.wait(kSlowWaitMs));
     QCOMPARE(loaded.size(), 1);
 }
 
@@ -214,7 +215,7 @@ bool TestMapPage::WaitForSteadyMap()
         "(function(){if(document.querySelector('.leaflet-zoom-anim'))return '';"
         "return Array.from(document.querySelectorAll('.leaflet-map-pane, img, path')).map(function(e){"
         "var r=e.getBoundingClientRect();return r.left+','+r.top+','+r.width+','+r.height;}).join(';');})()");
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(kSlowWaitMs);
     QString before;
     while (!deadline.hasExpired()) {
         const QString now = Evaluate(layout).toString();
@@ -238,7 +239,7 @@ bool TestMapPage::MarkerRequestSeen()
             const QList<QUrl> urls = m_requests.urls();
             return std::any_of(urls.cbegin(), urls.cend(), [&](const QUrl &url) { return url.fileName() == name; });
         },
-        30000);
+        kSlowWaitMs);
 }
 
 QPoint TestMapPage::CentreOf(const QString &selector)
@@ -347,7 +348,7 @@ void TestMapPage::clickNamesNearbyPlaces()
     QWidget *surface = m_page->View()->findChild<QWebEngineView *>()->focusProxy();
     QVERIFY(surface);
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, point);
-    QVERIFY(reported.wait(30000) || !reported.isEmpty());
+    QVERIFY(!reported.isEmpty() || reported.wait(kSlowWaitMs));
     const QJsonArray candidates = QJsonDocument::fromJson(reported.first().first().toString().toUtf8()).array();
     QVERIFY(candidates.size() >= 4);
     QCOMPARE(candidates.first().toObject().value("address").toString(), QString("Main Building, 1200 Harbour Road"));
@@ -387,7 +388,7 @@ void TestMapPage::pageControlsReachTheBridge()
     Run("document.querySelector('.size-button').click()");
     Run("showMaxDialog()");
     Run("document.querySelector('.size-button').click()");
-    QTRY_COMPARE_WITH_TIMEOUT(shrink.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(shrink.size(), 1, kSlowWaitMs);
     QCOMPARE(type.size(), 1);
     QCOMPARE(type.first().first().toString(), QString("satellite"));
     QCOMPARE(compass.size(), 1);
@@ -396,8 +397,8 @@ void TestMapPage::pageControlsReachTheBridge()
     QCOMPARE(zoom.first().first().toBool(), false);
     QCOMPARE(automatic.size(), 1);
     QCOMPARE(automatic.first().first().toBool(), false);
-    QTRY_VERIFY_WITH_TIMEOUT(!ratio.isEmpty() && ratio.last().first().toInt() == 12, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!centre.isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ratio.isEmpty() && ratio.last().first().toInt() == 12, kSlowWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!centre.isEmpty(), kSlowWaitMs);
     QVERIFY(QRegularExpression("^-?\\d+\\.\\d{6},-?\\d+\\.\\d{6}$").match(centre.last().first().toString()).hasMatch());
     QCOMPARE(enlarge.size(), 1);
 }
@@ -407,7 +408,7 @@ void TestMapPage::narrowMapKeepsItsControlsApart()
 {
     OpenPage();
     m_owner->resize(280, 300);
-    QTRY_COMPARE_WITH_TIMEOUT(Evaluate("window.innerWidth").toInt(), 280, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(Evaluate("window.innerWidth").toInt(), 280, kSlowWaitMs);
     Run("showMinDialog()");
     const QVariantList layout =
         Evaluate("(function(){var s=document.querySelector('.size-button').getBoundingClientRect();"
@@ -430,11 +431,11 @@ void TestMapPage::markerChoosesItsPerson()
     QVERIFY(WaitForSteadyMap());
     QWidget *surface = m_page->View()->findChild<QWebEngineView *>()->focusProxy();
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, CentreOf("img[src='red.png']"));
-    QVERIFY(chosen.wait(30000) || !chosen.isEmpty());
+    QVERIFY(!chosen.isEmpty() || chosen.wait(kSlowWaitMs));
     QCOMPARE(chosen.first().first().value<qulonglong>(), 9007199254740993ULL);
     Run(R"(showOne('{"imagePath":"red.png","lat":"47.610400","lng":"-122.334500","panicTime":"","sendId":"9007199254740993","sendName":"Wide","seqNum":"0","showOnePanicStatus":2}'))");
     Run("Array.from(document.querySelectorAll('.panel button')).filter(function(b){return b.textContent === 'Show all';})[0].click()");
-    QTRY_COMPARE_WITH_TIMEOUT(all.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(all.size(), 1, kSlowWaitMs);
 }
 
 // Without a tile source the page asks only for its own files; with one it
@@ -456,7 +457,7 @@ void TestMapPage::tilesOnlyWhenSet()
     OpenPage();
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_requests.urls().cbegin(), m_requests.urls().cend(), [](const QUrl &url) {
         return url.scheme() == "https" && url.host() == "tiles.invalid";
-    }), 30000);
+    }), kSlowWaitMs);
     m_owner.reset();
 
     QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).setValue("map/tile_url", "http://tiles.invalid/{z}/{x}/{y}.png");
@@ -487,7 +488,7 @@ void TestMapPage::viewsLoadShowAndRelease()
     small->onLoadingMap();
     small->resize(400, 300);
     small->show();
-    QTRY_VERIFY_WITH_TIMEOUT(small->IsPageLoaded(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(small->IsPageLoaded(), kSlowWaitMs);
     small->onUpdataMapInfo();
     QVERIFY(WaitForMarkers(small.get(), 1, 30000));
     small.reset();
@@ -495,7 +496,7 @@ void TestMapPage::viewsLoadShowAndRelease()
     TLGroupMaxMap *large = TLGroupMaxMap::GetInstance();
     large->onLoadingMap();
     large->show();
-    QTRY_VERIFY_WITH_TIMEOUT(large->IsPageLoaded(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(large->IsPageLoaded(), kSlowWaitMs);
     large->close();
 
     TLLocationShow *window = TLLocationShow::GetInstance();
@@ -511,7 +512,7 @@ void TestMapPage::viewsLoadShowAndRelease()
     TLGetLocationInfo *picker = TLGetLocationInfo::GetInstance();
     QSignalSpy pickerLoaded(picker->findChild<JsInteraction *>(), &JsInteraction::SigMapLoadSuccess);
     picker->showNormal();
-    QVERIFY(pickerLoaded.wait(30000) || pickerLoaded.size() == 1);
+    QVERIFY(pickerLoaded.size() == 1 || pickerLoaded.wait(kSlowWaitMs));
     // What the picker runs on its load has run.
     QVERIFY(EvaluateIn(picker->findChild<TLWebView *>(), QStringLiteral("0"), 30000));
     picker->close();

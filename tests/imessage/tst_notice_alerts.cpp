@@ -2,6 +2,7 @@
 // user's own sends and their results, and the events of other members.
 #include "tl_corvane_group_event_slots.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QSignalSpy>
 
@@ -179,9 +180,9 @@ private slots:
         QVERIFY(!request.contains(QLatin1String("sql_id")));
         session_.stand_in.drain();
         QFETCH(int, buttons);
-        QTRY_COMPARE_WITH_TIMEOUT(int(frame_->ChatFrame(-1)->PanicState()), buttons, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(frame_->ChatFrame(-1)->PanicState()), buttons, kSlowWaitMs);
         QFETCH(QString, box);
-        QTRY_COMPARE_WITH_TIMEOUT(BoxTexts(), box.isEmpty() ? QStringList() : QStringList{box}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(BoxTexts(), box.isEmpty() ? QStringList() : QStringList{box}, kSlowWaitMs);
     }
 
     void quittingAndReleasingOnesOwnPanicSendAQuit()
@@ -195,7 +196,7 @@ private slots:
         QCOMPARE(session_.LastOf(QStringLiteral("PanicQuit")).value(QLatin1String("msg")).toString(),
                  QStringLiteral("Alex Moreno quit panic."));
         session_.stand_in.drain();
-        QTRY_COMPARE_WITH_TIMEOUT(int(frame_->ChatFrame(-1)->PanicState()), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(frame_->ChatFrame(-1)->PanicState()), 0, kSlowWaitMs);
     }
 
     void releasesAnotherMembersPanic()
@@ -205,7 +206,7 @@ private slots:
         const QJsonObject request = session_.LastOf(QStringLiteral("PanicRelease"));
         QCOMPARE(request.value(QLatin1String("panic_sender_id")).toVariant().toLongLong(), kJamie);
         QCOMPARE(request.value(QLatin1String("msg")).toString(), QStringLiteral("Alex Moreno released the panic."));
-        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, kSlowWaitMs);
         QVERIFY(TakeShownBoxes().isEmpty());
     }
 
@@ -223,7 +224,7 @@ private slots:
         QVERIFY(!request.contains(QLatin1String("alert_scope")));
         QVERIFY(!request.contains(QLatin1String("building_location")));
         QVERIFY(!request.contains(QLatin1String("sql_id")));
-        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, kSlowWaitMs);
         const AlertSendResStruct sent = listed.first().first().value<AlertSendResStruct>();
         QCOMPARE(sent.alert_type, QStringLiteral("Lockdown"));
         QVERIFY(sent.drill);
@@ -260,9 +261,9 @@ private slots:
             const QJsonArray stored = session_.StoredNotices(kFrontOffice);
             QVERIFY(!stored.isEmpty());
             shown << stored.last().toObject().value(QLatin1String("sql_id")).toVariant().toLongLong();
-            QTRY_VERIFY2_WITH_TIMEOUT(RowOf(frame, -1, shown.last()), action, 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(RowOf(frame, -1, shown.last()), action, kSlowWaitMs);
             if (qstrcmp(action, "text") != 0) {
-                QTRY_VERIFY2_WITH_TIMEOUT(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages, action, 30000);
+                QTRY_VERIFY2_WITH_TIMEOUT(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages, action, kSlowWaitMs);
                 session_.stand_in.drain();
                 QVERIFY(session_.AreaSettled(frame));
             }
@@ -292,7 +293,7 @@ private slots:
         alert.alert_information = QStringLiteral("Nurse to room 12");
         frame->onSendAlert(alert);
         session_.stand_in.drain();
-        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, kSlowWaitMs);
         ResendReleaseAlertStruct release;
         release.alert_id = listed.first().first().value<AlertSendResStruct>().notice_id;
         release.alert_type = QStringLiteral("Medical");
@@ -321,7 +322,7 @@ private slots:
             {"op", "peer"}, {"action", "alert"}, {"group_id", double(kSafetyTeam)}, {"account", "jamie.chen"}});
         QVERIFY(reply.value(QLatin1String("ok")).toBool());
         session_.stand_in.drain();
-        QTRY_VERIFY_WITH_TIMEOUT(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages, kSlowWaitMs);
         QVERIFY(session_.AreaSettled(frame));
         for (qint64 sql : rows) {
             const TLMessageChatInfoItem *row = RowOf(frame, -1, sql);
@@ -360,7 +361,7 @@ private slots:
         quint64 seq = 0;
         session_.controller->BllFastAlertSend(send, &seq);
         session_.stand_in.drain();
-        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, kSlowWaitMs);
         QCOMPARE(answered.first().first().value<BllCallbackFastAlertSendResStructOut>().result, 1);
         QVERIFY(session_.AreaSettled(frame));
 
@@ -394,7 +395,7 @@ private slots:
         session_.stand_in.control(QJsonObject{
             {"op", "peer"}, {"action", "alert"}, {"group_id", double(kFrontOffice)}, {"account", "jamie.chen"}});
         session_.stand_in.drain();
-        QTRY_VERIFY_WITH_TIMEOUT(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(session_.CountOf(QStringLiteral("GetHistoryNotice")) > pages, kSlowWaitMs);
         QVERIFY(session_.AreaSettled(frame));
         QVERIFY(RowOf(frame, -1, sql));
         QCOMPARE(RowOf(frame, -1, sql)->Side(), 2);
@@ -405,7 +406,7 @@ private slots:
         release.alert_msg = QStringLiteral("Alex Moreno released Fire alert.");
         frame->onSendReleaseAlert(release);
         session_.stand_in.drain();
-        QTRY_VERIFY_WITH_TIMEOUT(ongoingIds(kFrontOffice).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(ongoingIds(kFrontOffice).isEmpty(), kSlowWaitMs);
         QCOMPARE(ongoingIds(kGradeFour).size(), 1);
     }
 

@@ -6,6 +6,7 @@
 #include "message/tl_message_text_frame.h"
 #include "message/tl_package_content.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QSignalSpy>
 
@@ -454,7 +455,7 @@ private slots:
         session_.stand_in.drain();
         const qint64 sql =
             session_.StoredNotices(kFrontOffice).last().toObject().value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), kSlowWaitMs);
         QTEST(RowOf(frame, -1, sql)->NoticeInfo().notice_type, "noticeType");
         QTEST(RowOf(frame, -1, sql)->Side(), "code");
     }
@@ -485,7 +486,7 @@ private slots:
         session_.stand_in.drain();
         const qint64 sql =
             session_.StoredNotices(kFrontOffice).last().toObject().value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), kSlowWaitMs);
         const TLMessageChatInfoItem *row = RowOf(frame, -1, sql);
         QTEST(row->PackageState().row_kind, "code");
         QVERIFY(row->PackageState().role_flag);

@@ -7,6 +7,7 @@
 #include "message/tl_qpush_button.h"
 #include "mtextedit.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -257,7 +258,7 @@ private slots:
         QVERIFY(frame->ChatItem(-1)->IsSelected());
         QCOMPARE(frame->ChatItem(-1)->GetUnreadNumber(), 0);
         QCOMPARE(frame->ChatStack()->currentWidget(), frame->ChatFrame(-1));
-        QTRY_VERIFY_WITH_TIMEOUT(privateChat.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(privateChat.isNull(), kSlowWaitMs);
         // Becoming a manager again brings the managers' conversation back.
         workspace->SetGroupInfo(NoticeAreaSession::State(819103, 1));
         workspace->onMessageInterfaceRefresh();
@@ -411,7 +412,7 @@ private slots:
         session_.stand_in.inject(kMemberFileStatusSlot,
                                  {QStringLiteral("{\"group_id\":810001,\"file_path\":\"%1members_810001.xml\",\"file_status\":0}")
                                       .arg(session_.CacheFolder())});
-        QTRY_COMPARE_WITH_TIMEOUT(frame->GroupMembers().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->GroupMembers().size(), 1, kSlowWaitMs);
         QCOMPARE(frame->GroupMembers().value(100005).name, QStringLiteral("Taylor Brooks"));
     }
 
@@ -420,7 +421,7 @@ private slots:
         SetMemberFile(819109, QStringLiteral("broken"), Members({{100006, "Morgan Lee"}}));
         auto workspace = session_.Workspace(NoticeAreaSession::State(819109, 0));
         TLMessageNoticeInfoFrame *frame = workspace->NoticeFrame();
-        QTRY_COMPARE_WITH_TIMEOUT(frame->GroupMembers().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->GroupMembers().size(), 1, kSlowWaitMs);
         QCOMPARE(MemberFileRequests(819109), 2);
         // A file that was read stays where the library put it.
         QVERIFY(QFile::exists(session_.CacheFolder() + QStringLiteral("members_819109.xml")));

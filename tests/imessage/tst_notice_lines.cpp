@@ -6,6 +6,7 @@
 #include "tl_message_notice_info.h"
 #include "tl_notice_sound.h"
 #include "tl_queue_handled.h"
+#include "tl_slow_wait.h"
 #include "tl_tray_icon.h"
 #include "tray_notify.h"
 
@@ -113,7 +114,7 @@ class TstNoticeLines : public QObject
         frame->show();
         if (active) {
             frame->activateWindow();
-            QTRY_VERIFY_WITH_TIMEOUT(frame->isActiveWindow(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(frame->isActiveWindow(), kSlowWaitMs);
         } else {
             // Kept in front until the case ends: closing it at once could
             // hand the activation back to the messaging window before the
@@ -123,7 +124,7 @@ class TstNoticeLines : public QObject
             m_other->setAttribute(Qt::WA_DeleteOnClose);
             m_other->show();
             m_other->activateWindow();
-            QTRY_VERIFY_WITH_TIMEOUT(m_other->isActiveWindow(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_other->isActiveWindow(), kSlowWaitMs);
             QVERIFY(!frame->isActiveWindow());
         }
     }
@@ -196,9 +197,9 @@ private slots:
         QVERIFY(deliver(TextSlot, With(From(sender, group), {{"msg", "Lunch is ready"}})));
         // On a loaded machine the notice may take longer than the delivery's wait.
         if (carded)
-            QTRY_VERIFY_WITH_TIMEOUT(card() != nullptr, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(card() != nullptr, kSlowWaitMs);
         if (sounded)
-            QTRY_VERIFY_WITH_TIMEOUT(TLNoticeSound::GetInstance()->IsPlaying(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(TLNoticeSound::GetInstance()->IsPlaying(), kSlowWaitMs);
         QCOMPARE(card() != nullptr, carded);
         if (carded) {
             QCOMPARE(card()->GetTrayNotifyInfoStruct().kind, 2);
@@ -341,7 +342,7 @@ private slots:
                     .value(QLatin1String("ok"))
                     .toBool());
         m_standIn.drain();
-        QTRY_COMPARE_WITH_TIMEOUT(cardLine(), QStringLiteral("Jamie Chen: Buses are late"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(cardLine(), QStringLiteral("Jamie Chen: Buses are late"), kSlowWaitMs);
         reset();
         QVERIFY(deliver(UnreadSlot, {{"group_id", kFrontOffice}, {"new_notice_count", 0}}));
         QVERIFY(!card());

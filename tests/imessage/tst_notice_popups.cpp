@@ -8,6 +8,7 @@
 #include "tl_data_loading.h"
 #include "tl_label.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -76,13 +77,13 @@ private slots:
         QVERIFY(!text->SendButton()->isEnabled());
         QCOMPARE(text->windowTitle(), QStringLiteral("Forward to"));
         text->onCancel();
-        QTRY_VERIFY_WITH_TIMEOUT(text.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(text.isNull(), kSlowWaitMs);
         // A template chat takes texts only.
         QPointer<TLMessageNoticeForward> mail = Picker(20);
         QVERIFY(!Names(mail->Rows()).contains(QStringLiteral("Parent Updates")));
         QCOMPARE(mail->Rows().size(), 9);
         mail->onCancel();
-        QTRY_VERIFY_WITH_TIMEOUT(mail.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(mail.isNull(), kSlowWaitMs);
     }
 
     void aGroupListedTwiceIsOneRow()
@@ -94,7 +95,7 @@ private slots:
         QPointer<TLMessageNoticeForward> picker = Picker(1);
         QCOMPARE(Names(picker->Rows()), (QStringList{"Alpha", "beta", "zeta"}));
         picker->onCancel();
-        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
     }
 
     void oneGroupIsChosenAtATime()
@@ -113,7 +114,7 @@ private slots:
         QVERIFY(!safety->isChecked());
         QVERIFY(!picker->SendButton()->isEnabled());
         picker->onCancel();
-        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
     }
 
     void theSearchIgnoresLetterCase()
@@ -136,7 +137,7 @@ private slots:
         // A row hidden meanwhile kept its choice.
         QVERIFY(RowNamed(picker, QStringLiteral("Safety Team"))->RadioButton()->isChecked());
         picker->onCancel();
-        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
     }
 
     void sendAnswersOnceWithTheChosenGroup()
@@ -152,7 +153,7 @@ private slots:
         QCOMPARE(answer.msg, QStringLiteral("Pass it on"));
         QCOMPARE(answer.kind, uchar(1));
         QCOMPARE(session_.CountOf(QStringLiteral("GetAllGroupList")), looks + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
     }
 
     void closingThePickerAnswersNothing()
@@ -161,7 +162,7 @@ private slots:
         QSignalSpy answered(picker.data(), &TLMessageNoticeForward::SigSendInfo);
         RowNamed(picker, QStringLiteral("Front Office"))->RadioButton()->click();
         emit picker->CloseWnd();
-        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
         QCOMPARE(answered.size(), 0);
     }
 
@@ -184,7 +185,7 @@ private slots:
         session_.stand_in.control(QJsonObject{
             {"op", "group_store.replace"}, {"account", "alex.moreno"}, {"groups", kept}, {"channels", QJsonArray()}});
         picker->SendButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
         QCOMPARE(answered.size(), 0);
     }
 
@@ -212,7 +213,7 @@ private slots:
         QVERIFY(popup->LinkLabel()->isHidden());
         session_.stand_in.inject(kInvitationResSlot,
                                  {QStringLiteral("{\"result\":1,\"group_id\":810001,\"url\":\"https://demo.tolvaren.example/join/810001\"}")});
-        QTRY_COMPARE_WITH_TIMEOUT(popup->InvitationUrl(), QStringLiteral("https://demo.tolvaren.example/join/810001"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(popup->InvitationUrl(), QStringLiteral("https://demo.tolvaren.example/join/810001"), kSlowWaitMs);
         QVERIFY(popup->CopyLabel()->isEnabled());
         QVERIFY(!popup->LinkLabel()->isHidden());
         QVERIFY(popup->LoadingView()->isHidden());
@@ -230,7 +231,7 @@ private slots:
         popup->onCopyLink();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("after"));
         popup->onCloseUI();
-        QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), kSlowWaitMs);
     }
 
     void aFailedLinkOffersReload()
@@ -240,7 +241,7 @@ private slots:
         popup->setFixedSize(400, 90);
         // Grade 4 Teachers has invitations off.
         popup->RequestInvitationLink(810006);
-        QTRY_VERIFY_WITH_TIMEOUT(!popup->LoadingView()->FailureLine()->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->LoadingView()->FailureLine()->isHidden(), kSlowWaitMs);
         QVERIFY(!popup->CopyLabel()->isEnabled());
         QVERIFY(popup->LinkLabel()->isHidden());
         QVERIFY(popup->LoadingView()->FailureLine()->text().contains(QStringLiteral("Failed to get the link, click to ")));
@@ -253,7 +254,7 @@ private slots:
         popup->RequestInvitationLink(810001);
         QVERIFY(!popup->LoadingView()->FailureLine()->isHidden());
         popup->onCloseUI();
-        QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), kSlowWaitMs);
         session_.stand_in.drain();
     }
 
@@ -280,7 +281,7 @@ private slots:
         // Losing the focus while the link loads closes it; the late answer reaches nobody.
         QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(popup, &out);
-        QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), kSlowWaitMs);
         QVERIFY(SettleStandIn(session_.stand_in));
     }
 };

@@ -3,6 +3,7 @@
 // which addressee, and how the tabs and the workspace count them unread.
 #include "message/tl_message_group_name_item.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -86,7 +87,7 @@ private slots:
         workspace_ = session_.ShownWorkspace(NoticeAreaSession::State(kGroup, 1));
         QVERIFY(workspace_);
         frame_ = workspace_->NoticeFrame();
-        QTRY_VERIFY_WITH_TIMEOUT(frame_->GroupMembers().contains(kSam), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame_->GroupMembers().contains(kSam), kSlowWaitMs);
     }
 
     void cleanup()
@@ -173,7 +174,7 @@ private slots:
         keys.insert(QStringLiteral("recver_list"), JsonIds(addressees));
         const qint64 sql = Peer(QStringLiteral("text"), keys);
 
-        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), kSlowWaitMs);
         QTEST(RowsOf(frame_, sql), "rows");
         const TLMessageChatInfoItem *whole = RowOf(frame_, -1, sql);
         QVERIFY(whole);
@@ -209,7 +210,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(frame_->IsTakingIn());
         emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Mine"));
-        QTRY_VERIFY_WITH_TIMEOUT(!frame_->IsTakingIn(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!frame_->IsTakingIn(), kSlowWaitMs);
         const QList<NoticeInfoStruct> notices = list->Notices();
         QCOMPARE(notices.size(), shown + kBurst + 1);
         QCOMPARE(notices.last().msg, QStringLiteral("Mine"));
@@ -298,11 +299,11 @@ private slots:
         peer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-peer"),
                    {QStringLiteral("jamie.chen"), QStringLiteral("text"), QStringLiteral("group_id=%1").arg(kGroup),
                     QStringLiteral("text=Buses leave at 3"), QStringLiteral("recver_list=[]")});
-        QVERIFY(peer.waitForFinished(10000));
+        QVERIFY(peer.waitForFinished(kSlowWaitMs));
         QCOMPARE(peer.exitCode(), 0);
         const QJsonObject reply = QJsonDocument::fromJson(peer.readAllStandardOutput()).object();
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), kSlowWaitMs);
         QCOMPARE(RowOf(frame_, -1, sql)->NoticeInfo().msg, QStringLiteral("Buses leave at 3"));
         QCOMPARE(RowOf(frame_, -1, sql)->NoticeInfo().sender_name, QStringLiteral("Jamie Chen"));
     }
@@ -335,7 +336,7 @@ private slots:
                     QJsonObject{{"subject", "Early release at 1 pm"}, {"link_url", "https://demo.tolvaren.example/weather"},
                                 {"show_sender", showSender}, {"share_enable", 1}});
         const qint64 sql = Peer(QStringLiteral("external"), keys);
-        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), kSlowWaitMs);
         QTEST(RowsOf(frame_, sql), "rows");
         const NoticeInfoStruct &notice = RowOf(frame_, -1, sql)->NoticeInfo();
         QCOMPARE(notice.notice_type, 213);
@@ -377,7 +378,7 @@ private slots:
                                 {"forward_info", "Please read"},   {"sponsors", QJsonArray()}};
         session_.stand_in.inject(slot, {QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact))});
         session_.stand_in.drain();
-        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), kSlowWaitMs);
         QTEST(RowsOf(frame_, sql), "rows");
         QTEST(frame_->UnreadCount(), "workspaceCount");
     }

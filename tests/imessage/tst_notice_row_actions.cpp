@@ -11,6 +11,7 @@
 #include "tl_queue_handled.h"
 
 #include "tl_basic_button.h"
+#include "tl_slow_wait.h"
 
 #include <QPointer>
 #include <QRadioButton>
@@ -88,7 +89,7 @@ class TstNoticeRowActions : public QObject
             {"op", "peer"}, {"action", "text"}, {"group_id", double(kFrontOffice)}, {"account", "jamie.chen"}, {"msg", msg}});
         session_.stand_in.drain();
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), kSlowWaitMs); }();
         return sql;
     }
 
@@ -164,15 +165,15 @@ private slots:
         }
         QPointer<TLMessageNoticeForward> picker = OpenPicker(frame_);
         QVERIFY(picker);
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->Rows().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->Rows().isEmpty(), kSlowWaitMs);
         QSignalSpy toOtherGroups(frame_, &TLMessageNoticeInfoFrame::SigSendInfo);
         const int sentBefore = session_.CountOf(exportName);
 
         Pick(picker, target);
-        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
         if (target == QLatin1String("Front Office")) {
             QCOMPARE(toOtherGroups.size(), 0);
-            QTRY_COMPARE_WITH_TIMEOUT(session_.CountOf(exportName), sentBefore + 1, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(session_.CountOf(exportName), sentBefore + 1, kSlowWaitMs);
             const QJsonObject request = session_.LastOf(exportName);
             QCOMPARE(request.value(QLatin1String("group_id")).toVariant().toLongLong(), kFrontOffice);
             QCOMPARE(request.value(key).toString(), value);
@@ -199,9 +200,9 @@ private slots:
         emit frame_->ChatFrame(-1)->SigMsgInfoForward(QStringLiteral("Across"));
         QPointer<TLMessageNoticeForward> picker = OpenPicker(frame_);
         QVERIFY(picker);
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->Rows().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->Rows().isEmpty(), kSlowWaitMs);
         Pick(picker, QStringLiteral("Safety Team"));
-        QTRY_COMPARE_WITH_TIMEOUT(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore + 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore + 1, kSlowWaitMs);
         QCOMPARE(session_.LastOf(QStringLiteral("TextNoticeSend")).value(QLatin1String("group_id")).toVariant().toLongLong(),
                  kSafetyTeam);
         QCOMPARE(RunRows(target->NoticeFrame(), -1).size(), 1);
@@ -216,7 +217,7 @@ private slots:
         QSignalSpy toOtherGroups(frame_, &TLMessageNoticeInfoFrame::SigSendInfo);
         const int sentBefore = session_.CountOf(QStringLiteral("TextNoticeSend"));
         picker->onCancel();
-        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
         QCOMPARE(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore);
         QCOMPARE(toOtherGroups.size(), 0);
     }
@@ -251,7 +252,7 @@ private slots:
             calendar.subject = QStringLiteral("Drill day");
             BLLController::EmitForwardCalendarInfoReq(calendar);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(session_.CountOf(exportName), sentBefore + 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(session_.CountOf(exportName), sentBefore + 1, kSlowWaitMs);
         QCOMPARE(session_.LastOf(exportName).value(QLatin1String("group_id")).toVariant().toLongLong(), kSafetyTeam);
         QVERIFY(window->Tab(kSafetyTeam, 1));
         window->onCloseUI();
@@ -269,7 +270,7 @@ private slots:
         const int sentBefore = session_.CountOf(QStringLiteral("TextNoticeSend"));
         BLLController::EmitNoticeForwardInfoReq(text);
         QStringList shown;
-        QVERIFY(QTest::qWaitFor([&] { return !(shown = TakeShownBoxes()).isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !(shown = TakeShownBoxes()).isEmpty(); }, kSlowWaitMs));
         QCOMPARE(shown, QStringList{"Notification: Network unavailable, please check your network settings."});
         QCOMPARE(window->TabOrder(), tabsBefore);
         QVERIFY(!window->Tab(0, 1));
@@ -331,7 +332,7 @@ private slots:
         else
             QCOMPARE(request.value(QLatin1String("news_id")).toInt(), 9001);
 
-        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, kSlowWaitMs);
         QCOMPARE(RunRows(frame_, -1).size(), 1);
         TLMessageChatInfoItem *row = RunRows(frame_, -1).value(0);
         QVERIFY(!row->LoadingMovieRunning());
@@ -372,12 +373,12 @@ private slots:
                         shown = notice.sql_id;
             return shown != 0;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(find(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(), kSlowWaitMs);
         BLLForwardNewsInfoStructOut post;
         post.sql_id = shown;
         post.group_id = kFrontOffice;
         workspace_->ForwardNews(post);
-        QTRY_COMPARE_WITH_TIMEOUT(TLMessageGroupListUpdata::GetInstance()->GroupStatus(kFrontOffice).last_message, subject, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(TLMessageGroupListUpdata::GetInstance()->GroupStatus(kFrontOffice).last_message, subject, kSlowWaitMs);
     }
 
     void aSharedPostNamesTheGroupLine()
@@ -392,16 +393,16 @@ private slots:
         post.group_id = kFrontOffice;
         post.forward_info = words;
         workspace_->ForwardNews(post);
-        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, line, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, line, kSlowWaitMs);
         if (!sharedOn)
             return;
         const qint64 shared = RunRows(frame_, -1).value(0)->SqlId();
         emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("In between"));
-        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("In between"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("In between"), kSlowWaitMs);
         post.sql_id = shared;
         post.news_id = 0;
         workspace_->ForwardNews(post);
-        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, line, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, line, kSlowWaitMs);
     }
 
     void aRowsShareOpensTheChannelPicker_data()
@@ -422,7 +423,7 @@ private slots:
         emit frame_->ChatFrame(-1)->SigNewShareInfo(post);
         QPointer<TLChannelForwardGroup> picker = frame_->findChild<TLChannelForwardGroup *>();
         QVERIFY(picker);
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->Rows().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->Rows().isEmpty(), kSlowWaitMs);
         for (TLChannelForwardGroupItem *row : picker->Rows())
             if (row->group_name == target)
                 row->RadioButton()->click();
@@ -465,7 +466,7 @@ private slots:
             item.forward_info = QStringLiteral("Again");
             frame_->onForwardCalendar(-1, item);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, kSlowWaitMs);
         const qint64 sql = RunRows(frame_, -1).value(0)->SqlId();
         const int sent = session_.CountOf(exportName);
         ResendNewAndCalendarStruct again;
@@ -484,7 +485,7 @@ private slots:
         QVERIFY(request.value(QLatin1String("is_resend")).toVariant().toBool());
         QFETCH(bool, timed);
         QCOMPARE(request.value(QLatin1String("send_time")).toDouble() > 0, timed);
-        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 2, kSlowWaitMs);
         QCOMPARE(RunRows(frame_, -1).size(), 1);
     }
 
@@ -527,11 +528,11 @@ private slots:
     {
         TLMessageGroupListUpdata *lines = TLMessageGroupListUpdata::GetInstance();
         emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Stays on the line"));
-        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Stays on the line"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Stays on the line"), kSlowWaitMs);
         const quint64 keptTime = lines->GroupStatus(kFrontOffice).last_timestamp;
         emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Deleted while older"));
         emit frame_->ChatFrame(-1)->SigSendMsgInfo(QStringLiteral("Taken back"));
-        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Taken back"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Taken back"), kSlowWaitMs);
         const QList<TLMessageChatInfoItem *> rows = RunRows(frame_, -1);
         QCOMPARE(rows.size(), 3);
         const qint64 kept = rows.at(0)->SqlId();
@@ -539,15 +540,15 @@ private slots:
         const qint64 newest = rows.at(2)->SqlId();
 
         emit frame_->ChatFrame(-1)->SigDeleteNotice(older, -1);
-        QTRY_VERIFY_WITH_TIMEOUT(!RowOf(frame_, -1, older), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!RowOf(frame_, -1, older), kSlowWaitMs);
         // Once the delete is handled and the line's batch has gone out.
         QVERIFY(session_.AreaSettled(frame_));
-        QTRY_VERIFY_WITH_TIMEOUT(!lines->BatchTimer(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!lines->BatchTimer(), kSlowWaitMs);
         QCOMPARE(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Taken back"));
 
         emit frame_->ChatFrame(-1)->SigDeleteNotice(newest, -1);
-        QTRY_VERIFY_WITH_TIMEOUT(!RowOf(frame_, -1, newest), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Stays on the line"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!RowOf(frame_, -1, newest), kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(lines->GroupStatus(kFrontOffice).last_message, QStringLiteral("Stays on the line"), kSlowWaitMs);
         const GroupInfoStatusStruct line = lines->GroupStatus(kFrontOffice);
         QCOMPARE(line.last_message, QStringLiteral("Stays on the line"));
         QCOMPARE(line.last_timestamp, keptTime);
@@ -560,7 +561,7 @@ private slots:
             {"op", "peer"}, {"action", "audio"}, {"group_id", double(kFrontOffice)}, {"account", "jamie.chen"}});
         session_.stand_in.drain();
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame_, -1, sql), kSlowWaitMs);
         QSignalSpy closed(frame_, &TLMessageNoticeInfoFrame::SigMediaCloseinfo);
         emit frame_->ChatFrame(-1)->SigDeleteNotice(sql, -1);
         QCOMPARE(closed.size(), 1);
@@ -582,7 +583,7 @@ private slots:
         QVERIFY(RowOf(frame_, -1, sql));
         announced.group_id = kFrontOffice;
         BLLController::EmitDeleteNoticeReq(announced);
-        QTRY_VERIFY_WITH_TIMEOUT(!RowOf(frame_, -1, sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!RowOf(frame_, -1, sql), kSlowWaitMs);
         QCOMPARE(session_.CountOf(QStringLiteral("DeleteNotice")), deletesBefore + 1);
     }
 
@@ -617,9 +618,9 @@ private slots:
         QVERIFY(SettleStandIn(session_.stand_in));
         QCOMPARE(TakeShownBoxes(), QStringList());
         session_.stand_in.inject(kSubscribResSlot, {QStringLiteral("{\"result\":%1,\"res_seq_id\":%2}").arg(result).arg(seq)});
-        QTRY_VERIFY_WITH_TIMEOUT(frame_->PendingSubscriptions().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame_->PendingSubscriptions().isEmpty(), kSlowWaitMs);
         QFETCH(QString, box);
-        QTRY_VERIFY_WITH_TIMEOUT(BoxShown(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(BoxShown(), kSlowWaitMs);
         QCOMPARE(TakeShownBoxes(), QStringList{box});
     }
 
@@ -669,7 +670,7 @@ private slots:
         state.member_alias = memberAlias;
         workspace_ = session_.Workspace(state);
         frame_ = workspace_->NoticeFrame();
-        QTRY_VERIFY_WITH_TIMEOUT(frame_->GroupMembers().contains(kMember), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame_->GroupMembers().contains(kMember), kSlowWaitMs);
 
         session_.stand_in.scriptReply(QStringLiteral("GetNoticeGroupPanicInfo"), panics);
         emit frame_->ChatFrame(-1)->SigPrivateChatMember(kMember, QStringLiteral("Dana Wu"));

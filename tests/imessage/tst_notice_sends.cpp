@@ -4,6 +4,7 @@
 // notices forwarded into the group.
 #include "tl_bubble_base.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,7 @@ class TstNoticeSends : public QObject
     // once what the stand-in delivered has been handled.
     bool WaitForResults(QSignalSpy &settled, int count)
     {
-        return QTest::qWaitFor([&] { return settled.size() >= count; }, 30000) && SettleStandIn(session_.stand_in) &&
+        return QTest::qWaitFor([&] { return settled.size() >= count; }, kSlowWaitMs) && SettleStandIn(session_.stand_in) &&
                settled.size() == count;
     }
 
@@ -254,7 +255,7 @@ private slots:
         session_.stand_in.inject(kTextResultSlot, {result(810001, 7001), result(kGroup, 0), result(kGroup, 7002),
                                                    result(kGroup, 7002)});
         session_.stand_in.drain();
-        QTRY_VERIFY_WITH_TIMEOUT(Row(-1, 7002), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Row(-1, 7002), kSlowWaitMs);
         QCOMPARE(frame_->ChatFrame(-1)->ChatInfo()->NoticeCount(), earlier_ + 1);
         QCOMPARE(Row(-1, 7002)->NoticeInfo().msg, QStringLiteral("From the tip chat"));
         QCOMPARE(Row(-1, 7002)->NoticeInfo().sender_id, frame_->MyUserId());

@@ -7,6 +7,7 @@
 #include "tl_bubble_base.h"
 #include "tl_file_manager.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,12 +53,12 @@ class TstNoticeTransfers : public QObject
         else
             emit view->SigSendVideo(path, 2);
         const qint64 sql = frame_->PendingNotices().begin()->sql_id;
-        return settled.wait(30000) ? sql : 0;
+        return settled.wait(kSlowWaitMs) ? sql : 0;
     }
 
     bool WaitForTheEnd()
     {
-        return QTest::qWaitFor([&] { return frame_->PendingDownloads().isEmpty(); }, 30000);
+        return QTest::qWaitFor([&] { return frame_->PendingDownloads().isEmpty(); }, kSlowWaitMs);
     }
 
     UI_MessageBoxModal *ShownQuestion()
@@ -229,7 +230,7 @@ private slots:
                                                                          {"file_name", name}});
         QVERIFY(reply.value(QLatin1String("ok")).toBool());
         const qint64 sql = reply.value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY_WITH_TIMEOUT(Row(-1, sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Row(-1, sql), kSlowWaitMs);
         TakeShownBoxes();
         const int asked = session_.CountOf(QStringLiteral("StartDownloadNotice"));
         emit frame_->ChatFrame(-1)->SigDownlodeMidea(0, sql);
@@ -313,7 +314,7 @@ private slots:
                         {"sender_name", "Jamie Chen"}});
         QVERIFY(posted.value(QLatin1String("ok")).toBool());
         const qint64 sql = posted.value(QLatin1String("sql_id")).toVariant().toLongLong();
-        QTRY_VERIFY_WITH_TIMEOUT(Row(-1, sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Row(-1, sql), kSlowWaitMs);
         Row(-1, sql)->onDownlodeMidea();
         QVERIFY(WaitForTheEnd());
         BllNoticeGroupMediaFilePathStructOut media;

@@ -12,6 +12,7 @@
 #include "tl_alert_test_support.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_label.h"
+#include "tl_slow_wait.h"
 #include "tl_text_highly_adaptive.h"
 
 #include <QApplication>
@@ -148,7 +149,7 @@ private slots:
         QCOMPARE(alerts.size(), 4);
         Initialise(list, alerts);
         QVERIFY(list.IsOwnOrganisation());
-        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 4, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 4, kSlowWaitMs);
         QCOMPARE(Ids(list), (QList<qint64>{930001, 930002, 930003, 930004}));
         QVERIFY(list.Placeholder()->isHidden());
 
@@ -254,7 +255,7 @@ private slots:
         QCOMPARE(Ids(list), QList<qint64>{1});
         list.RemoveReleasedAlert(2);
         QCOMPARE(list.PendingCount(), 2); // 1 and 3 again, from the first
-        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 2, kSlowWaitMs);
         QCOMPARE(Ids(list), (QList<qint64>{3, 1}));
         QCOMPARE(list.PendingCount(), 0);
     }
@@ -263,10 +264,10 @@ private slots:
     {
         TLMessageAlertListInfo list(nullptr);
         Initialise(list, {Alert(1, 1000), Alert(2, 2000)});
-        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 2, kSlowWaitMs);
         Initialise(list, {Alert(2, 2000)});
         QCOMPARE(Ids(list), QList<qint64>{2});
-        QTRY_COMPARE_WITH_TIMEOUT(list.PendingCount(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.PendingCount(), 0, kSlowWaitMs);
         QCOMPARE(list.Rows().size(), 1);
     }
 
@@ -282,7 +283,7 @@ private slots:
         QCOMPARE(own->GroupsLine()->toHtml(), before);
         auto *window = own->findChild<TLMessageAlertInfoGroupList *>();
         QVERIFY(window);
-        QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Group List (7)"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Group List (7)"), kSlowWaitMs);
         QCOMPARE(window->Rows().size(), 7);
         QCOMPARE(window->Rows().first()->NameLabel()->text(), QStringLiteral("Bus Duty Circle"));
         // The escalation line opens its own groups.
@@ -290,7 +291,7 @@ private slots:
         emit escalated->EscalationLine()->anchorClicked(QUrl(QStringLiteral("http:")));
         auto *escalation = escalated->findChild<TLMessageAlertInfoGroupList *>();
         QVERIFY(escalation);
-        QTRY_COMPARE_WITH_TIMEOUT(escalation->windowTitle(), QStringLiteral("Group List (1)"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(escalation->windowTitle(), QStringLiteral("Group List (1)"), kSlowWaitMs);
         QPointer<TLMessageAlertInfoGroupList> closing(escalation);
         emit escalation->CloseWnd();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -362,7 +363,7 @@ private slots:
         window.SetAlertScope(true, QStringLiteral("Front Office"), 810001,
                              {AlertGroupItem{2, "beta"}, AlertGroupItem{1, "Alpha"}, AlertGroupItem{2, "beta"},
                               AlertGroupItem{3, "<Gamma>"}});
-        QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Group List (4)"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Group List (4)"), kSlowWaitMs);
         QStringList names;
         for (TLMessageAlertInfoGroupItem *row : window.Rows())
             names << row->NameLabel()->text();
@@ -508,7 +509,7 @@ private slots:
         list.ClearPendingAlerts();
         list.SetGroupStateInfo(safetyTeam);
         list.InitializeAlertList(Converted(listed, false));
-        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), listed.alert_info.size(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), listed.alert_info.size(), kSlowWaitMs);
         QVERIFY(list.Placeholder()->isHidden());
         QVERIFY(peer(QStringLiteral("release")));
         QCOMPARE(alertsBy(jamie), before);

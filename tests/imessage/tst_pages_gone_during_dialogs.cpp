@@ -13,6 +13,7 @@
 #include "tl_calendar.h"
 #include "tl_map_mode.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QDeadlineTimer>
 #include <QFileDialog>
@@ -81,7 +82,7 @@ private:
     std::function<void()> m_takePage;
     QString m_file;
     QTimer m_poll;
-    QDeadlineTimer m_deadline{30000};
+    QDeadlineTimer m_deadline{kSlowWaitMs};
 };
 
 TLQPushButton *ToolButton(QWidget *view, const QString &toolTip)
@@ -163,7 +164,7 @@ private slots:
             emit chat->SigSendFile(file);
             QCOMPARE(notice->PendingNotices().size(), 1);
             const qint64 sql = notice->PendingNotices().begin()->sql_id;
-            QVERIFY(settled.wait(10000));
+            QVERIFY(settled.wait(kSlowWaitMs));
             TLMessageChatInfoItem *row = RowOf(notice, -1, sql);
             QVERIFY(row);
             ask = [row] { row->onSaveAsFile(); };

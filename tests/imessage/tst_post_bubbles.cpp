@@ -13,6 +13,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_fake_dpi.h"
 #include "tl_label.h"
+#include "tl_slow_wait.h"
 #include "tl_speech_bubble.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -144,7 +145,7 @@ struct ShownConversation
     TLPostItemFrame *FrameOf(const TLMessageChatInfoItem *row)
     {
         list.Canvas()->FinishLayout();
-        (void)QTest::qWaitFor([&] { return list.Canvas()->PostFrame(row) != nullptr; }, 30000);
+        (void)QTest::qWaitFor([&] { return list.Canvas()->PostFrame(row) != nullptr; }, kSlowWaitMs);
         return qobject_cast<TLPostItemFrame *>(list.Canvas()->PostFrame(row));
     }
     int HeightOf(const TLMessageChatInfoItem *row) const { return list.Canvas()->RowRect(list.Canvas()->IndexOf(row)).height(); }
@@ -515,7 +516,7 @@ void TstPostBubbles::downloadResultOfAnotherPostIsIgnored()
     QCOMPARE(row->NewsInfo().preview_image_path, m_missing);
 
     m_standIn.inject(kDownloadNewsImageSlot, {result(41)});
-    QTRY_COMPARE_WITH_TIMEOUT(row->NewsInfo().preview_image_path, m_wide, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(row->NewsInfo().preview_image_path, m_wide, kSlowWaitMs);
     QVERIFY(shown.FrameOf(row));
     QCOMPARE(mediaBubble(shown.FrameOf(row), bubble::Image)->size(), QSize(290, 72));
 }
@@ -559,7 +560,7 @@ void TstPostBubbles::postRowsKeepTheirDownloadedPictures()
     QCoreApplication::processEvents();
     m_standIn.inject(news ? kDownloadNewsImageSlot : kDownloadCalendarImageSlot,
                      {compactJson(QJsonObject{{"sql_id", 61}, {"group_id", 810002}, {"media_image_path", m_wide}})});
-    QTRY_COMPARE_WITH_TIMEOUT(news ? row->NewsInfo().media_image_path : row->CalendarInfo().media_image_path, m_wide, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(news ? row->NewsInfo().media_image_path : row->CalendarInfo().media_image_path, m_wide, kSlowWaitMs);
 
     // A frame built again shows the picture, the row takes its height, nothing is asked again.
     shown.list.show();
@@ -598,7 +599,7 @@ void TstPostBubbles::calendarDownloadUpdatesRecord()
     QSignalSpy shared(&item, &TLCalendarItemFrame::SigShareInfo);
     m_standIn.inject(kDownloadCalendarImageSlot,
                      {compactJson(QJsonObject{{"sql_id", 12}, {"media_image_path", m_wide}, {"sponsor_logo_path", m_wide}})});
-    QTRY_COMPARE_WITH_TIMEOUT(item.CalendarInfo().media_image_path, m_wide, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(item.CalendarInfo().media_image_path, m_wide, kSlowWaitMs);
     QCOMPARE(item.CalendarInfo().sponsor_logo_path, m_wide);
     QCOMPARE(mediaBubble(&item, bubble::Image)->size(), QSize(290, 145));
     item.onShareButton();
@@ -648,7 +649,7 @@ void TstPostBubbles::postMenu()
     item.onJoinInTheGroup();
     QCOMPARE(join.at(0).at(0).toULongLong(), quint64(groupId));
     item.onPopFocusOutEvent();
-    QTRY_VERIFY_WITH_TIMEOUT(item.findChildren<BasicPopTextMenu *>().isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(item.findChildren<BasicPopTextMenu *>().isEmpty(), kSlowWaitMs);
 }
 
 void TstPostBubbles::deleteMenuOnlyInFeed()
@@ -704,7 +705,7 @@ void TstPostBubbles::offlineVideoPlaysNothing()
     info.media_video_url = QStringLiteral("https://videos.example/clip.mp4");
     item.SetNewsInfo(info);
     item.onShowVideo();
-    QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Network unavailable, please check your network settings."}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Network unavailable, please check your network settings."}, kSlowWaitMs);
     QVERIFY(requestTexts(m_standIn, QStringLiteral("StatisticReq")).isEmpty());
     closeMessages();
 }

@@ -24,6 +24,7 @@
 #include "tl_opened_files.h"
 #include "tl_opened_urls.h"
 #include "tl_shown_notices.h"
+#include "tl_slow_wait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -263,7 +264,7 @@ private slots:
 
         // Every field follows the view's width less 35.
         view->resize(500, 900);
-        QTRY_COMPARE_WITH_TIMEOUT(where->width(), static_cast<int>(465 * view->GetDpiScale()), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(where->width(), static_cast<int>(465 * view->GetDpiScale()), kSlowWaitMs);
         QCOMPARE(view->title_field->width(), where->width());
     }
 
@@ -374,7 +375,7 @@ private slots:
         QVERIFY(row->progress_bar->Value() >= 300);
         QVERIFY(!row->download_button->isVisibleTo(view.get()));
 
-        QTRY_COMPARE_WITH_TIMEOUT(row->local_path, cache_ + QStringLiteral("bus_schedule.pdf"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(row->local_path, cache_ + QStringLiteral("bus_schedule.pdf"), kSlowWaitMs);
         QCOMPARE(row->pending_id, 0);
         QVERIFY(!row->progress_bar->isVisibleTo(view.get()));
         QVERIFY(!row->download_button->isVisibleTo(view.get()));
@@ -495,14 +496,14 @@ private slots:
         stand_in_.control(QJsonObject{{"op", "report_files.fail_next"}});
         row->onDownloadFile();
         QVERIFY(row->pending_id > 0);
-        QTRY_COMPARE_WITH_TIMEOUT(row->pending_id, 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(row->pending_id, 0, kSlowWaitMs);
         QVERIFY(row->local_path.isEmpty());
         QVERIFY(!row->download_button->isHidden());
 
         // An address the library does not know ends failed too.
         auto unknown = View(0, AttachmentForm(QStringLiteral("gone.pdf")));
         unknown->attachment_field->rows.first()->onDownloadFile();
-        QTRY_COMPARE_WITH_TIMEOUT(unknown->attachment_field->rows.first()->pending_id, 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(unknown->attachment_field->rows.first()->pending_id, 0, kSlowWaitMs);
         QVERIFY(unknown->attachment_field->rows.first()->local_path.isEmpty());
 
         // Offline: the notice, and no request.
@@ -576,11 +577,11 @@ private slots:
         QVERIFY(media->picture->local_path.isEmpty());
         media->picture->onDownImage();
         QVERIFY(media->picture->pending_id > 0);
-        QTRY_COMPARE_WITH_TIMEOUT(media->picture->local_path, cache_ + QStringLiteral("playground_photo.png"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(media->picture->local_path, cache_ + QStringLiteral("playground_photo.png"), kSlowWaitMs);
         media->audio->onDownAudio();
-        QTRY_COMPARE_WITH_TIMEOUT(media->audio->local_path, cache_ + QStringLiteral("voice_note.mp4"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(media->audio->local_path, cache_ + QStringLiteral("voice_note.mp4"), kSlowWaitMs);
         media->audio->onDownAudio(); // nothing pending: a second start is a new one only after the first
-        QTRY_COMPARE_WITH_TIMEOUT(media->audio->pending_id, 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(media->audio->pending_id, 0, kSlowWaitMs);
         media->picture->onSigBubbleBodyClicked();
         QVERIFY(TLImageDialog::IsCreated());
     }
@@ -605,7 +606,7 @@ private slots:
         auto view = View(0, CallForm());
         view->show();
         QVERIFY(QTest::qWaitForWindowActive(view.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt(), kSlowWaitMs);
         TLReportCaption *answer = view->textbox_fields.first()->answer;
         QGuiApplication::clipboard()->clear();
         const int number = kCallAnswer.indexOf(QLatin1String("555"));
@@ -642,7 +643,7 @@ private slots:
         auto view = View(0, CallForm());
         view->show();
         QVERIFY(QTest::qWaitForWindowActive(view.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt(), kSlowWaitMs);
         TLReportCaption *answer = view->textbox_fields.first()->answer;
         view->findChild<QScrollArea *>()->setFocus();
         int onTheAnswer = 0;
@@ -677,7 +678,7 @@ private slots:
         auto view = View(0, QStringLiteral("<R><Textbox name='Notes' item-id='b' value='%1'/></R>").arg(answer));
         view->show();
         QVERIFY(QTest::qWaitForWindowActive(view.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt(), kSlowWaitMs);
         TLReportCaption *shown = view->textbox_fields.first()->answer;
         auto *area = view->findChild<QScrollArea *>();
         QVERIFY(shown->height() > area->viewport()->height());

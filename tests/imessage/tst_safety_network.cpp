@@ -10,6 +10,7 @@
 #include "tl_channel_test_support.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_label.h"
+#include "tl_slow_wait.h"
 #include "tl_speech_bubble.h"
 
 #include <QScrollArea>
@@ -159,7 +160,7 @@ private slots:
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyChannelJoinReq")).size(), requests);
         if (requests)
             QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyChannelJoinReq")).first(), QStringLiteral("{\"channel_id\":830004}"));
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{message}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{message}, kSlowWaitMs);
         QVERIFY(SettleStandIn(m_standIn));
         QCOMPARE(!row->FollowLink()->isHidden(), followVisible);
         QCOMPARE(channels.cursor().shape(), online ? Qt::ArrowCursor : channels.cursor().shape());
@@ -174,7 +175,7 @@ private slots:
         channels.onSafetyChannelJoin(830005);
         QCOMPARE(channels.cursor().shape(), Qt::WaitCursor);
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("SafetyChannelJoinReq")).size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(channels.cursor().shape(), Qt::ArrowCursor, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(channels.cursor().shape(), Qt::ArrowCursor, kSlowWaitMs);
     }
 
     void libraryEventsShowAndHideFollow()
@@ -183,9 +184,9 @@ private slots:
         channels.LoadChannels();
         TLLabel *follow = channels.Row(830004)->FollowLink();
         m_standIn.inject(kSafetyChannelJoinInfoSlot, {"{\"channel_id\":830004}"});
-        QTRY_VERIFY_WITH_TIMEOUT(follow->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(follow->isHidden(), kSlowWaitMs);
         m_standIn.inject(kSafetyChannelQuitInfoSlot, {"{\"channel_id\":830004}"});
-        QTRY_VERIFY_WITH_TIMEOUT(!follow->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!follow->isHidden(), kSlowWaitMs);
     }
 
     void changeEventsKeepTheEmptyStateTrue()
@@ -196,19 +197,19 @@ private slots:
         QVERIFY(showsEmptyState(channels));
         // A channel added to the empty directory shows.
         m_standIn.inject(kSafetyChannelModifySlot, {modifyEvent(1, 830007, 1, 0)});
-        QTRY_COMPARE_WITH_TIMEOUT(channels.RowCount(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(channels.RowCount(), 1, kSlowWaitMs);
         QVERIFY(!showsEmptyState(channels));
         TLSafetyNetworkItem *row = channels.Row(830007);
         QVERIFY(row->FollowLink()->isHidden());
         // A change to a video that may be followed: both previews, Follow shown.
         m_standIn.inject(kSafetyChannelModifySlot, {modifyEvent(2, 830007, 2, 1)});
-        QTRY_VERIFY_WITH_TIMEOUT(row->VideoBubble(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(row->VideoBubble(), kSlowWaitMs);
         QVERIFY(row->PictureBubble());
         QVERIFY(!row->FollowLink()->isHidden());
         // Changes and removals of unknown channels change nothing.
         m_standIn.inject(kSafetyChannelModifySlot, {modifyEvent(2, 830099, 1, 1), modifyEvent(3, 830099, 1, 1)});
         m_standIn.inject(kSafetyChannelModifySlot, {modifyEvent(3, 830007, 1, 1)});
-        QTRY_COMPARE_WITH_TIMEOUT(channels.RowCount(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(channels.RowCount(), 0, kSlowWaitMs);
         QVERIFY(showsEmptyState(channels));
     }
 
@@ -250,7 +251,7 @@ private slots:
         scriptGroupState(m_standIn, 810006, role, subtype);
         TLSubscriptionRequest list;
         m_standIn.inject(kNoticeGroupJoinApplySlot, {joinApply(810006, 100007, "Sam Ortiz", 0)});
-        QTRY_COMPARE_WITH_TIMEOUT(requestTexts(m_standIn, QStringLiteral("GetNoticeGroupStateInfo")).size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(requestTexts(m_standIn, QStringLiteral("GetNoticeGroupStateInfo")).size(), 1, kSlowWaitMs);
         QVERIFY(SettleStandIn(m_standIn));
         QCOMPARE(list.Rows().size(), listed ? 1 : 0);
         QCOMPARE(showsEmptyState(list), !listed);
@@ -268,20 +269,20 @@ private slots:
                                                                             QJsonDocument::fromJson(request(810004, 100008, "Ana Ruiz").toUtf8()).object(),
                                                                             QJsonDocument::fromJson(request(810006, 100009, "<i>Lee</i> & Co").toUtf8()).object(),
                                                                             QJsonDocument::fromJson(request(810006, 100007, "Sam Ortiz").toUtf8()).object()}}})});
-        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 2, kSlowWaitMs);
         // Ordered by name; names show as they are; the first group name wins.
         QCOMPARE(rowTexts(list), (QStringList{"<i>Lee</i> & Co\napplied to join Grade 4 Teachers",
                                               "Sam Ortiz\napplied to join Grade 4 Teachers"}));
         // One new request, then one settled elsewhere.
         scriptGroupState(m_standIn, 810006, 2, 0);
         m_standIn.inject(kNoticeGroupJoinApplySlot, {joinApply(810006, 100010, "Ben Hale", 0)});
-        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 3, kSlowWaitMs);
         scriptGroupState(m_standIn, 810006, 2, 0);
         m_standIn.inject(kNoticeGroupJoinApplySlot, {joinApply(810006, 100007, "Sam Ortiz", 1)});
-        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 2, kSlowWaitMs);
         scriptGroupState(m_standIn, 810006, 2, 0);
         m_standIn.inject(kNoticeGroupJoinApplySlot, {joinApply(810006, 100010, "Ben Hale", 2)});
-        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 1, kSlowWaitMs);
         // One group's list replaces that group's rows.
         scriptGroupState(m_standIn, 810006, 1, 0);
         m_standIn.inject(kNoticeGroupJoinApplyListSlot,
@@ -289,10 +290,10 @@ private slots:
                                                   {"member_arr", QJsonArray{QJsonObject{{"member_id", 100011}, {"member_name", "Cara Diaz"}},
                                                                             QJsonObject{{"member_id", 100012}, {"member_name", "Dev Patel"}}}}})});
         QTRY_COMPARE_WITH_TIMEOUT(rowTexts(list), (QStringList{"Cara Diaz\napplied to join Grade 4 Teachers",
-                                                  "Dev Patel\napplied to join Grade 4 Teachers"}), 30000);
+                                                  "Dev Patel\napplied to join Grade 4 Teachers"}), kSlowWaitMs);
         // A group removed takes its requests; the emptied list stays.
         m_standIn.inject(kNoticeGroupRemoveSlot, {"{\"group_id\":810006}"});
-        QTRY_VERIFY_WITH_TIMEOUT(list.Rows().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(list.Rows().isEmpty(), kSlowWaitMs);
         QVERIFY(showsEmptyList(list));
     }
 
@@ -339,10 +340,10 @@ private slots:
         const QString status = answer == QLatin1String("accept") ? QStringLiteral("1") : QStringLiteral("2");
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("NoticeGroupJoinApplyResultInfo")),
                  QStringList{QStringLiteral("{\"group_id\":810006,\"result_arr\":[{\"status\":%1,\"user_id\":100007}]}").arg(status)});
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), messages, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), messages, kSlowWaitMs);
         QVERIFY(SettleStandIn(m_standIn));
         if (scriptedResult != QLatin1String("no id"))
-            QTRY_COMPARE_WITH_TIMEOUT(unread.count(), 1, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(unread.count(), 1, kSlowWaitMs);
         QCOMPARE(list.Rows().size(), removed ? 1 : 2);
         QCOMPARE(PendingJoinRequests.size(), removed ? 1 : 2);
         if (!unread.isEmpty())
@@ -389,10 +390,10 @@ private slots:
         QVERIFY(!showsEmptyState(list));
         // The emptied list stays, without the empty text, until the next row.
         m_standIn.inject(slot, {event});
-        QTRY_VERIFY_WITH_TIMEOUT(list.Rows().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(list.Rows().isEmpty(), kSlowWaitMs);
         QVERIFY(showsEmptyList(list));
         m_standIn.inject(kNoticeGroupJoinApplySlot, {joinApply(810006, 100010, "Ben Hale", 0)});
-        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 1, kSlowWaitMs);
         QVERIFY(!showsEmptyState(list));
     }
 

@@ -7,6 +7,7 @@
 #include "tl_data_loading.h"
 #include "tl_notice_frame_test_support.h"
 #include "tl_pain_text_edit.h"
+#include "tl_slow_wait.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -103,7 +104,7 @@ private slots:
         const QStringList requests = session_.stand_in.requestTextsOf(QStringLiteral("SmsOrEmailReceiversInfoReq"));
         QVERIFY(!requests.isEmpty());
         QVERIFY2(requests.last().contains(QStringLiteral("\"type\":1")), qPrintable(requests.last()));
-        QTRY_VERIFY_WITH_TIMEOUT(window->PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->PendingIds().isEmpty(), kSlowWaitMs);
         QVERIFY(window->GroupUsersCount()->text().startsWith(QLatin1Char('(')));
         QVERIFY(window->SmsMembersCount()->text().contains(QLatin1Char('/')));
 
@@ -128,7 +129,7 @@ private slots:
         QCOMPARE(window->PanelTitle()->text(), QStringLiteral("SMS Members"));
         QCOMPARE(window->PendingIds().size(), 2);
         QVERIFY(window->MemberList()->isHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(window->PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->PendingIds().isEmpty(), kSlowWaitMs);
         QVERIFY(!window->MemberList()->isHidden());
         QVERIFY(window->Loading()->isHidden());
         QCOMPARE(session_.stand_in.requestTextsOf(QStringLiteral("GetGroupExtAllGroupMember")).size() > 0, true);

@@ -33,6 +33,7 @@
 #include "tl_log_capture.h"
 #include "tl_pain_text_edit.h"
 #include "tl_loopback_https_server.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_web_host.h"
 #include "tl_task_api_answers.h"
 #include "tl_keep_screenshot.h"
@@ -119,7 +120,7 @@ private slots:
         const int second = TLCrewlyNetInfo::GetInstance()->CrewlyNetInfoReq(QStringLiteral("getToDoTaskNums"), "{\"b\":2}");
         QCOMPARE(first, 1);
         QCOMPARE(second, 2);
-        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, kSlowWaitMs);
         QSet<int> ids{replies.at(0).at(1).toInt(), replies.at(1).at(1).toInt()};
         QCOMPARE(ids, (QSet<int>{1, 2}));
         QCOMPARE(replies.at(0).at(0).toByteArray(), QByteArray("{\"resultCode\":1}"));
@@ -161,7 +162,7 @@ private slots:
         LogCapture log;
         const int id = TLCrewlyNetInfo::GetInstance()->CrewlyNetInfoReq(QStringLiteral("getTaskMTpls"), "{}");
         QCOMPARE(replies.size(), 0); // never before the id is in the caller's hands
-        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, kSlowWaitMs);
         QCOMPARE(replies.first().at(1).toInt(), id);
         QVERIFY(replies.first().at(0).toByteArray().isEmpty());
         if (!error.isEmpty())
@@ -194,8 +195,8 @@ private slots:
             page.onCurrentIndexChanged(kind);
         TLAllOngoingTaskList *list = page.Page(kind);
         QVERIFY(list);
-        QTRY_VERIFY_WITH_TIMEOUT(list->PendingIds().isEmpty(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(list->ScrollArea()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->PendingIds().isEmpty(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(list->ScrollArea()->isVisible(), kSlowWaitMs);
         QStringList shown;
         for (TLOngoingTaskItem *row : list->Rows())
             shown << row->TaskInfo().taskMName;
@@ -210,7 +211,7 @@ private slots:
         QCOMPARE(body.value(QLatin1String("userId")).toVariant().toLongLong(), qint64(100001));
         // The first filter's answer has come too: none is left on its way to
         // take a later case's scripted reply.
-        QTRY_VERIFY_WITH_TIMEOUT(page.Page(0)->PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.Page(0)->PendingIds().isEmpty(), kSlowWaitMs);
         if (kind == 0) {
             TLOngoingTaskItem *overdue = list->Rows().first();
             QVERIFY(overdue->due_label->isVisible());
@@ -231,7 +232,7 @@ private slots:
                                                                               QJsonObject{{"taskMId", 5}, {"taskMName", "B"}}}}}}};
         m_standIn.scriptReply(QStringLiteral("taskM/getOngoingTaskMList"), Text(twice));
         list.LoadTaskList(kSafetyTeam);
-        QTRY_VERIFY_WITH_TIMEOUT(list.PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(list.PendingIds().isEmpty(), kSlowWaitMs);
         QCOMPARE(list.Rows().size(), 1);
         QCOMPARE(list.Rows().first()->TaskInfo().taskMName, QStringLiteral("A"));
         const QJsonObject none{{"resultCode", 1}, {"data", QJsonObject{{"taskMList", QJsonArray()}}}};
@@ -241,12 +242,12 @@ private slots:
         QCOMPARE(list.PendingIds().size(), 1);
         list.onRetryLoading();
         QCOMPARE(list.PendingIds().size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(list.PendingIds().isEmpty(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(list.EmptyLabel()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(list.PendingIds().isEmpty(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(list.EmptyLabel()->isVisible(), kSlowWaitMs);
         QCOMPARE(list.EmptyLabel()->text(), QStringLiteral("No matching records found."));
         m_standIn.scriptReply(QStringLiteral("taskM/getOngoingTaskMList"), Text({{"resultCode", 0}}));
         list.LoadTaskList(kSafetyTeam);
-        QTRY_VERIFY_WITH_TIMEOUT(list.LoadingPanel()->FailureLine()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(list.LoadingPanel()->FailureLine()->isVisible(), kSlowWaitMs);
         QVERIFY(!list.ScrollArea()->isVisible());
     }
 
@@ -269,7 +270,7 @@ private slots:
         page.resize(420, 600);
         page.show();
         page.LoadTaskList(kSafetyTeam, index);
-        QTRY_VERIFY_WITH_TIMEOUT(page.PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.PendingIds().isEmpty(), kSlowWaitMs);
         QCOMPARE(page.LoadState(), 1);
         QStringList shown;
         QStringList states;
@@ -302,7 +303,7 @@ private slots:
         page.LoadTaskList(kSafetyTeam, 0);
         page.onCurrentIndexChanged(2);
         QCOMPARE(page.PendingIds().size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(page.PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.PendingIds().isEmpty(), kSlowWaitMs);
         QCOMPARE(page.CurrentIndex(), 2);
         const int asked = bodiesOf(QStringLiteral("getSubTasksAssignedToUser")).size();
         BllTaskMStartInfoStructOut other;
@@ -313,7 +314,7 @@ private slots:
         own.group_id = kSafetyTeam;
         page.onCallbackTaskMStartInfo(own);
         QVERIFY(page.LoadingPanel()->isVisibleTo(&page));
-        QTRY_VERIFY_WITH_TIMEOUT(page.PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.PendingIds().isEmpty(), kSlowWaitMs);
         QCOMPARE(Object(bodiesOf(QStringLiteral("getSubTasksAssignedToUser")).last()).value(QLatin1String("status")).toInt(), 2);
     }
 
@@ -324,7 +325,7 @@ private slots:
         page.resize(420, 500);
         page.show();
         page.LoadCompletedTasks(kSafetyTeam);
-        QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), 20, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), 20, kSlowWaitMs);
         QCOMPARE(page.PageTotal(), 3);
         QCOMPARE(page.NextPageIndex(), 1);
         QCOMPARE(page.Rows().first()->TaskInfo().taskMName, QStringLiteral("Monthly safety walk 45"));
@@ -332,11 +333,11 @@ private slots:
         KeepScreenshot(&page, QStringLiteral("completed_list"));
         for (int expected : {40, 45, 45}) {
             QScrollBar *bar = page.ScrollArea()->verticalScrollBar();
-            QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kSlowWaitMs);
             bar->setValue(bar->maximum());
             page.onVerticalValueChanged(bar->maximum());
-            QTRY_VERIFY_WITH_TIMEOUT(page.PendingIds().isEmpty(), 30000);
-            QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), expected, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(page.PendingIds().isEmpty(), kSlowWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), expected, kSlowWaitMs);
         }
         QCOMPARE(page.NextPageIndex(), 4);
         const int asked = bodiesOf(QStringLiteral("getCompletedtaskMList")).size();
@@ -355,12 +356,12 @@ private slots:
         tabs.ShowTab(1, kSafetyTeam);
         TLMessageCollaborationOngoingFrame *ongoing = tabs.OngoingPage();
         QVERIFY(ongoing);
-        QTRY_VERIFY_WITH_TIMEOUT(ongoing->Header()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(ongoing->Header()->isVisible(), kSlowWaitMs);
         QCOMPARE(ongoing->SelectedList(), 1);
         QVERIFY(tabs.NewButton()->isVisible());
         QCOMPARE(ongoing->Badge()->Text(), QStringLiteral("2"));
         QVERIFY(ongoing->Badge()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(ongoing->OngoingList()->CurrentPage()->PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(ongoing->OngoingList()->CurrentPage()->PendingIds().isEmpty(), kSlowWaitMs);
         KeepScreenshot(&tabs, QStringLiteral("tabs_ongoing"));
         BllTaskMTaskAssignedCountUpdateStructOut other;
         other.group_id = kFrontOffice;
@@ -372,7 +373,7 @@ private slots:
         QVERIFY(!ongoing->Badge()->isVisible());
         ongoing->onAssignedToMeClicked();
         QCOMPARE(ongoing->SelectedList(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(ongoing->ToDoList()->PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(ongoing->ToDoList()->PendingIds().isEmpty(), kSlowWaitMs);
         tabs.onCompletedClicked();
         QVERIFY(!tabs.NewButton()->isVisible());
         QVERIFY(!tabs.IsCompleteFrameNull());
@@ -395,15 +396,15 @@ private slots:
                                                                               QJsonObject{{"taskMTplId", 2}, {"taskMTplName", "Alpha"}}}}}}};
         m_standIn.scriptReply(QStringLiteral("taskM/getTaskMTpls"), Text(three));
         page.LoadTaskTemplates(kSafetyTeam);
-        QTRY_VERIFY_WITH_TIMEOUT(page.ScrollArea()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.ScrollArea()->isVisible(), kSlowWaitMs);
         QStringList names;
         for (TLCollaborationNewFrameItem *row : page.TemplateRows())
             names << row->Name();
         QCOMPARE(names, (QStringList{"Alpha", "beta", "gamma"}));
 
         page.LoadTaskTemplates(kSafetyTeam);
-        QTRY_VERIFY_WITH_TIMEOUT(page.ScrollArea()->isVisible(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(page.TemplateRows().size(), 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.ScrollArea()->isVisible(), kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page.TemplateRows().size(), 2, kSlowWaitMs);
         QCOMPARE(page.TemplateRows().first()->Name(), QStringLiteral("Fire drill follow-up"));
         QCOMPARE(page.TemplateRows().first()->count_label->text(), QStringLiteral("3 Sub-task(s)"));
         QVERIFY(!page.BlankRow()->edit_button->isVisibleTo(page.BlankRow()));
@@ -425,7 +426,7 @@ private slots:
         QVERIFY(answers_.Caught());
         QCOMPARE(page.TemplateRows().size(), 2);
         emit page.TemplateRows().last()->SigDeleteClicked();
-        QTRY_COMPARE_WITH_TIMEOUT(page.TemplateRows().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.TemplateRows().size(), 1, kSlowWaitMs);
         QCOMPARE(page.TemplateRows().first()->Name(), QStringLiteral("Fire drill follow-up"));
         QCOMPARE(Object(bodiesOf(QStringLiteral("removeTaskMTpl")).last()).value(QLatin1String("taskMTplId")).toInt(), 5002);
     }
@@ -442,7 +443,7 @@ private slots:
         QVERIFY(shell->TabsPage());
         QCOMPARE(shell->CurrentPage(), static_cast<QWidget *>(shell->TabsPage()));
         QVERIFY(!shell->OrdinaryPage());
-        QTRY_VERIFY_WITH_TIMEOUT(shell->TabsPage()->OngoingPage()->Header()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(shell->TabsPage()->OngoingPage()->Header()->isVisible(), kSlowWaitMs);
         shell->TabsPage()->NewButton()->click();
         QCOMPARE(shell->CurrentPage(), static_cast<QWidget *>(shell->TemplatesPage()));
         emit shell->TemplatesPage()->SigCreateNewTaskTemplete(5001, 3);
@@ -460,7 +461,7 @@ private slots:
         gone.taskm_name = QStringLiteral("Old <drill>");
         shell->ShowStartInfo(gone);
         QVERIFY(shell->LoadingPanel()->isVisibleTo(shell));
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
         QCOMPARE(back.first().first().toString(),
                  QStringLiteral("The task (<font style=\"font-weight:bold;\">Old &lt;drill&gt;</font>) no longer exists."));
 
@@ -469,7 +470,7 @@ private slots:
         ongoing.taskm_id = 6001;
         ongoing.taskm_name = QStringLiteral("Evacuation drill review");
         shell->ShowStartInfo(ongoing);
-        QTRY_VERIFY_WITH_TIMEOUT(shell->OngoingDetailsPage(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(shell->OngoingDetailsPage(), kSlowWaitMs);
         QCOMPARE(shell->OngoingDetailsPage()->TaskId(), qint64(6001));
         QVERIFY(!shell->LoadingPanel()->isVisibleTo(shell));
 
@@ -485,7 +486,7 @@ private slots:
         submitted.taskm_id = 7003;
         submitted.task_id = 77;
         shell->ShowStatusSubmitInfo(submitted);
-        QTRY_VERIFY_WITH_TIMEOUT(shell->SubtaskDetailsPage(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(shell->SubtaskDetailsPage(), kSlowWaitMs);
         QCOMPARE(shell->SubtaskDetailsPage()->GetBackListType(), 3);
         emit shell->SubtaskDetailsPage()->SigBackList();
         QVERIFY(shell->CompletedDetailsPage());
@@ -493,10 +494,10 @@ private slots:
 
         m_standIn.scriptReply(QStringLiteral("taskM/getTaskMStatusById"), Text({{"resultCode", 0}}));
         shell->ShowStartInfo(ongoing);
-        QTRY_COMPARE_WITH_TIMEOUT(shell->LoadState(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shell->LoadState(), 2, kSlowWaitMs);
         QVERIFY(shell->LoadingPanel()->FailureLine()->isVisible());
         shell->onRetryLoading();
-        QTRY_VERIFY_WITH_TIMEOUT(shell->OngoingDetailsPage(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(shell->OngoingDetailsPage(), kSlowWaitMs);
     }
 
     // A plain member: "Task List", the membership check of sub-task notices,
@@ -515,8 +516,8 @@ private slots:
         QVERIFY(!shell->TabsPage());
         TLCrewlyOrdinaryFrame *list = shell->OrdinaryPage();
         QVERIFY(list);
-        QTRY_VERIFY_WITH_TIMEOUT(list->PendingIds().isEmpty(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(list->ScrollArea()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->PendingIds().isEmpty(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(list->ScrollArea()->isVisible(), kSlowWaitMs);
         QCOMPARE(list->Groups()->Groups().size(), 1);
         QCOMPARE(list->Groups()->Groups().first()->Rows().first()->SubTaskInfo().subTaskName,
                  QStringLiteral("Order new kits"));
@@ -528,7 +529,7 @@ private slots:
         CallbackUserAuthStateStructOut online;
         online.auth_state = 125;
         list->OnUserAuthState(online);
-        QTRY_VERIFY_WITH_TIMEOUT(list->PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->PendingIds().isEmpty(), kSlowWaitMs);
         QCOMPARE(bodiesOf(QStringLiteral("getSubTasksAssignedToUser")).size(), asked + 1);
 
         QSignalSpy back(shell, &TLCollaborationMainFrame::SigBackchat);
@@ -538,7 +539,7 @@ private slots:
         notMine.task_id = 6101;
         notMine.task_name = QStringLiteral("Check the assembly points");
         shell->ShowAssigneeEditInfo(notMine);
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
         QCOMPARE(back.first().first().toString(),
                  QStringLiteral("You have been removed from this sub-task (<font style=\"font-weight:bold;\">"
                                 "Evacuation drill review: Check the assembly points</font>) already."));
@@ -546,7 +547,7 @@ private slots:
         mine.task_id = 6102;
         mine.task_name = QStringLiteral("Count the classes");
         shell->ShowAssigneeEditInfo(mine);
-        QTRY_VERIFY_WITH_TIMEOUT(shell->SubtaskDetailsPage(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(shell->SubtaskDetailsPage(), kSlowWaitMs);
         QCOMPARE(shell->SubtaskDetailsPage()->GetBackListType(), 2);
         QCOMPARE(shell->SubtaskDetailsPage()->SubTaskId(), qint64(6102));
         QCOMPARE(shell->EntryMode(), 0);
@@ -676,7 +677,7 @@ private slots:
                     return reply.at(0).toByteArray();
             return QByteArray();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!answer().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answer().isEmpty(), kSlowWaitMs);
         QCOMPARE(Object(QString::fromUtf8(answer())).value(QLatin1String("resultCode")).toInt(), 0);
     }
 };

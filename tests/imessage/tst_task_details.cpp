@@ -21,6 +21,7 @@
 #include "tl_combox_popup.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_queue_handled.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_task_api_answers.h"
 #include "tl_shown_tool_tip.h"
@@ -129,7 +130,7 @@ class TstTaskDetails : public QObject
     // The stand-in records a body when it arrives: after the call returned.
     QJsonObject awaitBody(const QString &method, int before)
     {
-        (void)QTest::qWaitFor([&] { return bodiesOf(method).size() > before; }, 30000);
+        (void)QTest::qWaitFor([&] { return bodiesOf(method).size() > before; }, kSlowWaitMs);
         return lastBody(method);
     }
 
@@ -153,7 +154,7 @@ class TstTaskDetails : public QObject
         return awaitBody(QStringLiteral("modifySubTaskAssignee"), asked);
     }
 
-    static void waitLoaded(QScrollArea *area) { QTRY_VERIFY_WITH_TIMEOUT(area->isVisible(), 30000); }
+    static void waitLoaded(QScrollArea *area) { QTRY_VERIFY_WITH_TIMEOUT(area->isVisible(), kSlowWaitMs); }
 
     static void openTask(TLMessageCollaborationReportDetails &page, qint64 task)
     {
@@ -169,8 +170,8 @@ class TstTaskDetails : public QObject
         page.resize(480, 700);
         page.show();
         page.LoadSubtaskDetail(kSafetyTeam, subtask, task);
-        QTRY_VERIFY_WITH_TIMEOUT(page.ScrollArea()->isVisible(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(page.CurrentStatus() >= 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.ScrollArea()->isVisible(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page.CurrentStatus() >= 0, kSlowWaitMs);
     }
 
 private slots:
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(!page.Rows().at(2)->DueTimeLabel()->isVisibleTo(page.Rows().at(2)));
         QCOMPARE(page.Rows().at(1)->DependencyLabel()->text(), QStringLiteral("Dependency: 2"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(page.History().LineCount(), 10, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.History().LineCount(), 10, kSlowWaitMs);
         const QJsonObject first = lastBody(QStringLiteral("getTaskMAndSubtaskHistory"));
         QCOMPARE(first.value(QLatin1String("historyType")).toInt(), 1);
         QCOMPARE(first.value(QLatin1String("pageIndex")).toInt(), 0);
@@ -259,10 +260,10 @@ private slots:
         KeepScreenshot(&page, QStringLiteral("task_details"));
         const int asks = bodiesOf(QStringLiteral("getTaskMAndSubtaskHistory")).size();
         QScrollBar *bar = page.ScrollArea()->verticalScrollBar();
-        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kSlowWaitMs);
         bar->setValue(bar->maximum());
         page.onVerticalValueChanged(bar->value()); // the page is still awaiting it: nothing more
-        QTRY_COMPARE_WITH_TIMEOUT(page.History().LineCount(), 14, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.History().LineCount(), 14, kSlowWaitMs);
         QCOMPARE(bodiesOf(QStringLiteral("getTaskMAndSubtaskHistory")).size(), asks + 1);
         QCOMPARE(lastBody(QStringLiteral("getTaskMAndSubtaskHistory")).value(QLatin1String("pageIndex")).toInt(), 1);
     }
@@ -287,19 +288,19 @@ private slots:
             return true;
         });
         page.onShowDueTime();
-        QTRY_COMPARE_WITH_TIMEOUT(page.DueTimeLabel()->text(), QStringLiteral("05/06/2030 07:08:09"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.DueTimeLabel()->text(), QStringLiteral("05/06/2030 07:08:09"), kSlowWaitMs);
         QJsonObject body = lastBody(QStringLiteral("modifyTaskMandSubTaskDueTime"));
         QCOMPARE(body.value(QLatin1String("modifyType")).toInt(), 1);
         QCOMPARE(Id(body, "dueTime"), chosen);
         QCOMPARE(Id(body, "subTaskId"), qint64(0));
         QCOMPARE(Id(body, "taskMId"), qint64(6002));
-        QTRY_VERIFY_WITH_TIMEOUT(page.History().LineText(0).startsWith(QStringLiteral("Alex Moreno set the due time")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.History().LineText(0).startsWith(QStringLiteral("Alex Moreno set the due time")), kSlowWaitMs);
         SetTaskDueTimePickerAnswer([](const QString &, qint64 *due) {
             *due = 0;
             return true;
         });
         page.onShowDueTime();
-        QTRY_COMPARE_WITH_TIMEOUT(page.DueTimeLabel()->text(), QStringLiteral("Click to set due time"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.DueTimeLabel()->text(), QStringLiteral("Click to set due time"), kSlowWaitMs);
         QCOMPARE(Id(lastBody(QStringLiteral("modifyTaskMandSubTaskDueTime")), "dueTime"), qint64(0));
         QCOMPARE(lastBody(QStringLiteral("getTaskMAndSubtaskHistory")).value(QLatin1String("pageIndex")).toInt(), 0);
     }
@@ -393,12 +394,12 @@ private slots:
         QCOMPARE(Id(body, "taskmId"), qint64(6002));
         QCOMPARE(sent.value(QLatin1String("pretask")).toArray(), QJsonArray{pre.subtaskUuid});
         if (message.isEmpty()) {
-            QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), rows + 1, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), rows + 1, kSlowWaitMs);
             QCOMPARE(page.Rows().last()->Subtask().subtaskName, name);
             QCOMPARE(page.Rows().last()->Subtask().preSubtasks, QStringList{pre.subtaskUuid});
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, kSlowWaitMs);
         QCOMPARE(ShownBoxes().first().text, message);
         QVERIFY(page.ScrollArea()->isVisible());
         QCOMPARE(page.Rows().size(), rows);
@@ -422,7 +423,7 @@ private slots:
         subtask.subtaskAssginees.append(SubtaskAssgineeInfo{kJamie, QString()});
         const int asked = bodiesOf(QStringLiteral("createSubTasks")).size();
         emit editor->SigAddTlpTemplateRes(2, subtask);
-        QTRY_VERIFY_WITH_TIMEOUT(!editor, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor, kSlowWaitMs);
         const QJsonObject body = awaitBody(QStringLiteral("createSubTasks"), asked);
         QCOMPARE(body.value(QLatin1String("subtask")).toObject().value(QLatin1String("subtaskName")).toString(),
                  subtask.subtaskName);
@@ -450,7 +451,7 @@ private slots:
         QCOMPARE(page.Rows().size(), 2);
         QCOMPARE(page.CompletedLabel()->text(), QStringLiteral("Completed By: Jamie Chen"));
         QCOMPARE(page.DueTimeLabel()->text(), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(page.History().LineCount(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.History().LineCount(), 2, kSlowWaitMs);
         QCOMPARE(page.ExportButton()->isVisible(), exported);
         if (!exported)
             return;
@@ -529,7 +530,7 @@ private slots:
         QVERIFY(page.ReportRow()->ReportedLabel()->isVisibleTo(page.ReportRow()));
         QCOMPARE(page.ReportRow()->ReporterLabel()->text(), QStringLiteral("Jamie Chen"));
         QCOMPARE(page.OwnUuid(), QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c72"));
-        QTRY_COMPARE_WITH_TIMEOUT(page.History().LineCount(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.History().LineCount(), 3, kSlowWaitMs);
         QCOMPARE(lastBody(QStringLiteral("getTaskMAndSubtaskHistory")).value(QLatin1String("historyType")).toInt(), 2);
         KeepScreenshot(&page, QStringLiteral("subtask_details"));
         QSignalSpy report(&page, &TLMessageSubtaskDetails::SigShowReportInfo);
@@ -545,7 +546,7 @@ private slots:
         // Previous sub-tasks still open: no popup, the reason.
         page.onShowSubtaskStatus();
         QVERIFY(!page.StatusPopup());
-        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, kSlowWaitMs);
         QCOMPARE(ShownBoxes().first().text,
                  QStringLiteral("Notification: You cannot set the status for this sub-task until all previous "
                                 "sub-task(s) are completed."));
@@ -586,13 +587,13 @@ private slots:
         const auto pick = [this, &page](const QList<qint64> &ids) { return pickAssignees(page, ids); };
         QCOMPARE(pick(assignees).value(QLatin1String("subtaskAssgineeIds")).toArray().size(), assignees.size());
         if (message.isEmpty()) {
-            QTRY_COMPARE_WITH_TIMEOUT(page.AssigneeLabel()->text(), shown, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(page.AssigneeLabel()->text(), shown, kSlowWaitMs);
             QVERIFY(ShownBoxes().isEmpty());
             pick({kAlex}); // as the other cases expect it
-            QTRY_COMPARE_WITH_TIMEOUT(page.AssigneeLabel()->text(), QStringLiteral("Alex Moreno (1)"), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(page.AssigneeLabel()->text(), QStringLiteral("Alex Moreno (1)"), kSlowWaitMs);
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, kSlowWaitMs);
         QCOMPARE(ShownBoxes().first().text, message);
         CloseBoxes();
         QVERIFY(page.ScrollArea()->isVisible());
@@ -703,7 +704,7 @@ private slots:
                 row = candidate;
         QVERIFY(row);
         QTest::mouseClick(row, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, kSlowWaitMs);
         const ShownBox box = ShownBoxes().first();
         QCOMPARE(box.text, question);
         // The status stands out in bold.
@@ -720,15 +721,15 @@ private slots:
         QCOMPARE(body.value(QLatin1String("subTaskStatus")).toInt(), status);
         QCOMPARE(Id(body, "subTaskId"), subtask);
         QCOMPARE(Id(body, "taskMId"), qint64(6001));
-        QTRY_VERIFY_WITH_TIMEOUT(page.History().LineText(0).contains(QStringLiteral("set the status to ")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.History().LineText(0).contains(QStringLiteral("set the status to ")), kSlowWaitMs);
         QVERIFY(SettleStandIn(m_standIn)); // the service's own status event has arrived meanwhile
         QCOMPARE(bodiesOf(QStringLiteral("getSubTaskDetail")).size(), detailAsks);
         // Another member's change reloads it.
         m_standIn.inject(kStatusSubmitSlot,
                          {Text({{"group_id", kSafetyTeam}, {"taskm_id", 6001}, {"task_id", subtask},
                                 {"submit_user_id", kJamie}, {"submit_action", 0}})});
-        QTRY_COMPARE_WITH_TIMEOUT(bodiesOf(QStringLiteral("getSubTaskDetail")).size(), detailAsks + 1, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(page.ScrollArea()->isVisible(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(bodiesOf(QStringLiteral("getSubTaskDetail")).size(), detailAsks + 1, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page.ScrollArea()->isVisible(), kSlowWaitMs);
     }
 
     void aRefusedStatusShowsTheOneBefore()
@@ -744,10 +745,10 @@ private slots:
                 inProgress = row;
         QVERIFY(inProgress);
         QTest::mouseClick(inProgress, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, kSlowWaitMs);
         emit ShownBoxes().first().box->SigChooseOk();
         QCOMPARE(page.StatusLabel()->text(), QStringLiteral("In Progress"));
-        QTRY_COMPARE_WITH_TIMEOUT(page.StatusLabel()->text(), QStringLiteral("Open"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.StatusLabel()->text(), QStringLiteral("Open"), kSlowWaitMs);
     }
 
     // The chain 6101 -> 6102 -> 6103: no choice closes a cycle.
@@ -776,7 +777,7 @@ private slots:
         TLMessageSubtaskEditDenpendecy editor(nullptr, 0);
         editor.show();
         editor.SetSubtaskInfo(kSafetyTeam, 6001, subtask, uuid, QStringLiteral("<name>"));
-        QTRY_VERIFY_WITH_TIMEOUT(editor.Content()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(editor.Content()->isVisible(), kSlowWaitMs);
         QCOMPARE(editor.PreviousRows()->Rows().size(), editor.OwnRecord().preSubtasks.size());
         QCOMPARE(editor.PreviousHeader()->text(),
                  QStringLiteral("Dependency (Previous Sub-tasks: %1)").arg(editor.OwnRecord().preSubtasks.size()));
@@ -799,7 +800,7 @@ private slots:
         editor.show();
         editor.SetSubtaskInfo(kSafetyTeam, 6001, 6103, QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c73"),
                               QStringLiteral("Write up the lessons learned"));
-        QTRY_VERIFY_WITH_TIMEOUT(editor.Content()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(editor.Content()->isVisible(), kSlowWaitMs);
         editor.onAddPreDependency();
         QCOMPARE(editor.OpenChooser()->Rows().size(), 1);
         editor.OpenChooser()->Rows().first()->CheckBox()->setChecked(true);
@@ -814,7 +815,7 @@ private slots:
         QCOMPARE(added.value(QLatin1String("subtaskUuid")).toString(), QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c73"));
         QCOMPARE(added.value(QLatin1String("taskInfos")).toArray().first().toObject().value(QLatin1String("subtaskUuid")),
                  QJsonValue(QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c71")));
-        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, kSlowWaitMs);
         QCOMPARE(ShownBoxes().first().text, QStringLiteral("Notification: Some sub-task no longer exists."));
         CloseBoxes();
         // Removing the one the server knows.
@@ -825,7 +826,7 @@ private slots:
         QVERIFY(row);
         const int removals = bodiesOf(QStringLiteral("deleteDependency")).size();
         QTest::mouseClick(row->DeleteButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(editor.PreviousHeader()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(editor.PreviousHeader()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"), kSlowWaitMs);
         const QJsonObject removed = awaitBody(QStringLiteral("deleteDependency"), removals);
         QCOMPARE(removed.value(QLatin1String("subtaskUuid")).toString(), QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c72"));
         QCOMPARE(Id(removed, "subtaskId"), qint64(6103));
@@ -858,7 +859,7 @@ private slots:
         editor.show();
         editor.SetSubtaskInfo(kSafetyTeam, 6001, 6101, QStringLiteral("c3f2e4d5a6b7483f0c1d2e3f4a5b6c71"),
                               QStringLiteral("Check the assembly points"));
-        QTRY_VERIFY_WITH_TIMEOUT(editor.Content()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(editor.Content()->isVisible(), kSlowWaitMs);
         QVERIFY(!editor.PreviousAddButton());
         QVERIFY(!editor.NextAddButton());
         QCOMPARE(bodiesOf(QStringLiteral("getSubTaskList")).size(), listAsks);
@@ -882,11 +883,11 @@ private slots:
         QVERIFY(!page.isEnabled());
         QVERIFY(page.CompletingLabel()->isVisible());
         QCOMPARE(awaitBody(QStringLiteral("modifyTaskMStatus"), asked).value(QLatin1String("info")), QJsonValue(QString()));
-        QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), kSlowWaitMs);
         QVERIFY(!page.CompletingLabel()->isVisible());
         QCOMPARE(back.size(), 0);
         page.onCompelete(QStringLiteral("All done"));
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
         const QJsonObject body = lastBody(QStringLiteral("modifyTaskMStatus"));
         QCOMPARE(body.value(QLatin1String("status")).toInt(), 2);
         QCOMPARE(body.value(QLatin1String("info")).toString(), QStringLiteral("All done"));

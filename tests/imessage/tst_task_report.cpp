@@ -30,6 +30,7 @@
 #include "report_form/tl_report_select_item.h"
 #include "report_form/tl_report_xml.h"
 #include "tl_shown_notices.h"
+#include "tl_slow_wait.h"
 #include "tl_speech_bubble.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_zr_stream_stand_in.h"
@@ -189,7 +190,7 @@ class TstTaskReport : public QObject
         page.resize(600, 900);
         page.show();
         page.LoadReport(info, kind);
-        return QTest::qWaitFor([&page] { return page.Form() && page.Form()->isVisible(); }, 30000);
+        return QTest::qWaitFor([&page] { return page.Form() && page.Form()->isVisible(); }, kSlowWaitMs);
     }
 
     void submitConfirmed(TLMessageCollaborationReqFrame &page)
@@ -389,7 +390,7 @@ private slots:
                                                          + QChar(0xD800) + QStringLiteral(" stairs") + QChar(0xFFFE)
                                                          + QChar(0x08));
         submitConfirmed(page);
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
         ReportXmlElement root;
         QVERIFY(ParseReportXml(requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport"))
                                    .last()
@@ -432,7 +433,7 @@ private slots:
         QCOMPARE(option->attributes, (ReportAttributes{{"name", character}, {"item-id", character + "-o"}, {"value", ""}}));
         (option->radio_button ? static_cast<QAbstractButton *>(option->radio_button) : option->check_box)->click();
         submitConfirmed(page);
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
 
         ReportXmlElement root;
         const QString written =
@@ -470,7 +471,7 @@ private slots:
         QCOMPARE(page.Form()->textboxes.first()->text_edit->toPlainText(), QStringLiteral("Stairs\nfloor 2"));
         page.Form()->title->line_edit->setText(QStringLiteral("Counted again"));
         submitConfirmed(page);
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
 
         const QString written =
             requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).last().value(QLatin1String("tip_xml_content")).toString();
@@ -525,7 +526,7 @@ private slots:
         QCOMPARE(drop->chosen_text, QStringLiteral("Q"));
         QVERIFY(form.anonymous->check_box->isChecked());
         QVERIFY(!form.locations.first()->check_box->isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(form.attachment->stored_rows.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.attachment->stored_rows.size(), 2, kSlowWaitMs);
     }
 
     void titleLimits_data()
@@ -786,7 +787,7 @@ private slots:
         QCOMPARE(drop->chosen_text, QStringLiteral("Ladder broken"));
         drop->onShowChoiceItem();
         TLTaskmChoiceType *picker = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((picker = drop->findChild<TLTaskmChoiceType *>()) && picker->Rows().size() == 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((picker = drop->findChild<TLTaskmChoiceType *>()) && picker->Rows().size() == 2, kSlowWaitMs);
         auto *other = static_cast<TLTaskmChoiceTypeItem *>(picker->Rows().at(1));
         QVERIFY(other->IsChosen());
         QCOMPARE(other->other_text == nullptr, readOnly == 1);
@@ -855,7 +856,7 @@ private slots:
         KeepScreenshot(&page, QStringLiteral("task_report_filled"));
 
         submitConfirmed(page);
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
         const QDomDocument sent = lastSubmitted();
         QCOMPARE(Find(sent, QStringLiteral("sr-title")).attribute(QStringLiteral("value")), QStringLiteral("All clear"));
         QCOMPARE(Find(sent, QStringLiteral("sr-checked")).attribute(QStringLiteral("value")),
@@ -879,7 +880,7 @@ private slots:
         QVERIFY(again.Form()->choices.at(0)->rows.at(1)->IsChecked());
         // Its files keep their names and sizes, and download.
         TLTaskmPrevieAttachment *attached = again.Form()->attachment;
-        QTRY_COMPARE_WITH_TIMEOUT(attached->stored_rows.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(attached->stored_rows.size(), 2, kSlowWaitMs);
         QStringList shown;
         for (const TLTaskmPrevieAttachmentItem *row : attached->stored_rows)
             shown << row->file->entry.name + QLatin1Char('=') + row->file->size_label->text();
@@ -887,14 +888,14 @@ private slots:
         QCOMPARE(shown, (QStringList{QStringLiteral("list.csv=2.00 KB"), QStringLiteral("plan.txt=700 B")}));
         TLReportTipPrevieAttachmentItem *stored = attached->stored_rows.first()->file;
         stored->onDownloadFile();
-        QTRY_VERIFY_WITH_TIMEOUT(!stored->local_path.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stored->local_path.isEmpty(), kSlowWaitMs);
         QFile copy(stored->local_path);
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll().size(), stored->entry.name == QLatin1String("plan.txt") ? 700 : 2048);
         // ... and the sub-task's details count it as reported.
         TLMessageSubtaskDetails details(nullptr, 0);
         details.LoadSubtaskDetail(kSafetyTeam, kOpenSubtask, kDrillReview);
-        QTRY_COMPARE_WITH_TIMEOUT(details.ReportRow()->ReportStatus(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(details.ReportRow()->ReportStatus(), 1, kSlowWaitMs);
     }
 
     void theResultDecidesWhatFollows_data()
@@ -922,7 +923,7 @@ private slots:
                                QJsonArray{QJsonObject{{"slot", 182}, {"text", QString::fromUtf8(QJsonDocument(foreign).toJson())}},
                                           QJsonObject{{"slot", 182}, {"text", QString::fromUtf8(QJsonDocument(event).toJson())}}});
         submitConfirmed(page);
-        QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), kSlowWaitMs);
         QVERIFY(page.SubmitButton()->isVisible());
         QCOMPARE(back.size(), 0);
         QCOMPARE(page.Form()->title->line_edit->text(), QStringLiteral("Kept"));
@@ -986,7 +987,7 @@ private slots:
         QVERIFY(view->file_path.isEmpty());
         if (downloaded) {
             emit view->bubble->SigBubblePlaceHolderClicked();
-            QTRY_VERIFY_WITH_TIMEOUT(!view->file_path.isEmpty(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!view->file_path.isEmpty(), kSlowWaitMs);
         }
         const int downloads = requestsOf(m_standIn, QStringLiteral("DownloadTaskMReportAttachFile")).size();
 
@@ -1015,7 +1016,7 @@ private slots:
         const int submitted = requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size();
         page.Form()->title->line_edit->setText(QStringLiteral("Kits counted"));
         submitConfirmed(page);
-        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size(), submitted + 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size(), submitted + 1, kSlowWaitMs);
         const QDomElement sent = Find(lastSubmitted(), itemId);
         QVERIFY(!sent.isNull());
         QCOMPARE(sent.attribute(QStringLiteral("value")), QString());
@@ -1102,7 +1103,7 @@ private slots:
         m_standIn.scriptEvents(QStringLiteral("SubmitTaskMReport"), QJsonArray());
         submitConfirmed(page);
         QVERIFY(!page.isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), kSlowWaitMs);
         QCOMPARE(TakeShownNotices(), QStringList{QStringLiteral("Notification: An error occurred. Please try again.")});
         const QJsonObject late{{"group_id", kSafetyTeam}, {"taskm_id", kDrillReview}, {"task_id", kOpenSubtask},
                                {"result", result}};
@@ -1188,7 +1189,7 @@ private slots:
         QCOMPARE(page.Form()->readOnly, submittable ? 0 : 1);
         QCOMPARE(page.Form()->title->line_edit->text(), QStringLiteral("Classes counted at the assembly points"));
         QCOMPARE(page.Form()->locations.first()->latitude, QStringLiteral("40.712776"));
-        QTRY_COMPARE_WITH_TIMEOUT(page.Form()->attachment->stored_rows.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.Form()->attachment->stored_rows.size(), 1, kSlowWaitMs);
         if (!submittable) {
             KeepScreenshot(&page, QStringLiteral("task_report_read_only"));
             QScrollBar *bar = page.Form()->scroll_area->verticalScrollBar();
@@ -1221,9 +1222,9 @@ private slots:
         page.activateWindow();
         QVERIFY(load(page, info, 1));
         QVERIFY(QTest::qWaitForWindowActive(&page));
-        QTRY_VERIFY_WITH_TIMEOUT(page.Form()->IsBuilt(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.Form()->IsBuilt(), kSlowWaitMs);
         QScrollBar *bar = page.Form()->scroll_area->verticalScrollBar();
-        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kSlowWaitMs);
         QVERIFY(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         QCOMPARE(bar->value(), bar->maximum());
@@ -1258,22 +1259,22 @@ private slots:
         router.onOngoingTaskMInfo(task);
         GetSubTaskListSubtaskInfo row;
         row.subtaskId = kReportedSubtask;
-        QTRY_VERIFY_WITH_TIMEOUT(router.OngoingDetailsPage(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(router.OngoingDetailsPage(), kSlowWaitMs);
         router.onDetailsItemClicked(row);
         TLMessageSubtaskDetails *details = router.SubtaskDetailsPage();
         QVERIFY(details);
-        QTRY_VERIFY_WITH_TIMEOUT(details->ReportRow() && details->ReportRow()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(details->ReportRow() && details->ReportRow()->isVisible(), kSlowWaitMs);
         details->onItemClicked();
         TLMessageCollaborationReqFrame *page = router.ReportPage();
         QVERIFY(page);
         QCOMPARE(router.CurrentPage(), page);
-        QTRY_VERIFY_WITH_TIMEOUT(page->Form() && page->Form()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->Form() && page->Form()->isVisible(), kSlowWaitMs);
         // A submitted report: its answers, as kind 1 loads them.
         QCOMPARE(page->Form()->title->line_edit->text(), QStringLiteral("Classes counted at the assembly points"));
         QVERIFY(!bodiesOf(QStringLiteral("getSubtaskReportDetail")).isEmpty());
         KeepScreenshot(&router, QStringLiteral("task_report_from_the_router"));
         emit page->SigBackReportDetails();
-        QTRY_VERIFY_WITH_TIMEOUT(!router.ReportPage(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!router.ReportPage(), kSlowWaitMs);
         QCOMPARE(router.CurrentPage(), router.SubtaskDetailsPage());
     }
 
@@ -1295,11 +1296,11 @@ private slots:
         page.resize(600, 800);
         page.show();
         page.LoadReport(OpenSubtask(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(page.LoadingPanel()->isVisible() && page.LoadingPanel()->FailureLine()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.LoadingPanel()->isVisible() && page.LoadingPanel()->FailureLine()->isVisible(), kSlowWaitMs);
         QVERIFY(!page.SubmitButton()->isVisible());
         const int asked = bodiesOf(QStringLiteral("getTaskMStatusById")).size();
         page.onRetryLoading();
-        QTRY_VERIFY_WITH_TIMEOUT(page.Form() && page.Form()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.Form() && page.Form()->isVisible(), kSlowWaitMs);
         QCOMPARE(bodiesOf(QStringLiteral("getTaskMStatusById")).size(), asked + 1);
         QVERIFY(page.SubmitButton()->isVisible());
     }
@@ -1335,7 +1336,7 @@ private slots:
         QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
         QVERIFY(load(page, OpenSubtask(), 0));
         TLTaskmTplViewFrame *shown = page.Form();
-        QTRY_VERIFY_WITH_TIMEOUT(shown->IsBuilt(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->IsBuilt(), kSlowWaitMs);
         QCOMPARE(shown->choices.size(), questions);
         QStringList notes;
         for (const QLabel *label : shown->findChildren<QLabel *>())
@@ -1355,7 +1356,7 @@ private slots:
         QCOMPARE(boxes, expected);
 
         submitConfirmed(page);
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
         const QDomDocument sent = lastSubmitted();
         QVERIFY(!sent.isNull());
         QCOMPARE(Find(sent, QStringLiteral("t")).attribute(QStringLiteral("value")), QStringLiteral("Done"));
@@ -1385,7 +1386,7 @@ private slots:
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier));
         QTRY_VERIFY(builtWhenAnswered >= 0);
         QVERIFY2(builtWhenAnswered < kQuestions, qPrintable(QString::number(builtWhenAnswered)));
-        QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), kSlowWaitMs);
         QCOMPARE(form->textboxes.size(), kQuestions);
         QVERIFY(page.SubmitButton()->isVisible());
     }
@@ -1428,7 +1429,7 @@ private slots:
             QTest::keyClicks(form->textboxes.first()->text_edit, QStringLiteral("Seen at noon"));
         const QString answered = form->textboxes.first()->text_edit->toPlainText();
         if (!backWhileBuilding)
-            QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), kSlowWaitMs);
         page.onBackReportDetails();
         UI_MessageBoxModal *question = OpenConfirmation();
         QCOMPARE(question != nullptr, asks);
@@ -1444,7 +1445,7 @@ private slots:
         QVERIFY(!page.SubmitButton()->isVisible());
         if (backWhileBuilding)
             QCOMPARE(requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size(), submitted);
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
         QVERIFY(form->IsBuilt());
         QCOMPARE(Find(lastSubmitted(), QStringLiteral("q0")).attribute(QStringLiteral("value")), answered);
     }
@@ -1476,7 +1477,7 @@ private slots:
         QTest::mouseClick(no->radio_button, Qt::LeftButton);
         QVERIFY(yes->IsChecked());
         QVERIFY(!no->IsChecked());
-        QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), kSlowWaitMs);
         QVERIFY(yes->IsChecked());
         QVERIFY(!no->IsChecked());
         QCOMPARE(exits->inline_panels.keys(), QList<TLTaskmPreviewChoiceItem *>{yes});

@@ -24,6 +24,7 @@
 #include "tl_line_edit.h"
 #include "tl_loopback_https_server.h"
 #include "tl_shown_tool_tip.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_web_host.h"
 #include "tl_task_api_answers.h"
 #include "tl_text_highly_adaptive.h"
@@ -142,7 +143,7 @@ class TstTaskTemplateEditor : public QObject
         TLCrewlyNetInfo *net = TLCrewlyNetInfo::GetInstance();
         QSignalSpy replies(net, &TLCrewlyNetInfo::SigReplyRes);
         const int asked = net->CrewlyNetInfoReq(QLatin1String(method), QJsonDocument(body).toJson(QJsonDocument::Compact));
-        const QDeadlineTimer deadline(30000);
+        const QDeadlineTimer deadline(kSlowWaitMs);
         do {
             for (const QList<QVariant> &reply : qAsConst(replies))
                 if (reply.at(1).toInt() == asked)
@@ -158,7 +159,7 @@ class TstTaskTemplateEditor : public QObject
         page.show();
         page.initTaskTemplate(templateId, type, kSafetyTeam);
         if (type == 1 || type == 3)
-            QTRY_VERIFY_WITH_TIMEOUT(page.Body()->isVisible(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(page.Body()->isVisible(), kSlowWaitMs);
     }
 
     // Adds a sub-task through the editor's "+" and the sub-task editor.
@@ -252,7 +253,7 @@ private slots:
         bool startOverPartialList = false;
         QElapsedTimer waited;
         waited.start();
-        while (!page.Body()->isVisible() && waited.elapsed() < 30000) {
+        while (!page.Body()->isVisible() && waited.elapsed() < kSlowWaitMs) {
             QTest::qWait(2);
             if (page.StartButton()->isVisibleTo(&page) && page.Rows().size() < 3)
                 startOverPartialList = true;
@@ -278,12 +279,12 @@ private slots:
         page.show();
         const int before = bodiesOf(QStringLiteral("getTaskMTplSubtasks")).size();
         page.initTaskTemplate(5001, 1, kSafetyTeam);
-        QTRY_VERIFY_WITH_TIMEOUT(page.LoadingPanel()->FailureLine()->isVisibleTo(page.LoadingPanel()), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.LoadingPanel()->FailureLine()->isVisibleTo(page.LoadingPanel()), kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), 3, kSlowWaitMs);
         QVERIFY(!page.Body()->isVisibleTo(&page));
         QVERIFY(!page.SaveButton()->isVisibleTo(&page));
         emit page.LoadingPanel()->SigRetryLoading();
-        QTRY_VERIFY_WITH_TIMEOUT(page.Body()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.Body()->isVisible(), kSlowWaitMs);
         QCOMPARE(page.Rows().size(), 3);
         QVERIFY(page.SaveButton()->isVisibleTo(&page));
         QCOMPARE(bodiesOf(QStringLiteral("getTaskMTplSubtasks")).size(), before + 2);
@@ -301,10 +302,10 @@ private slots:
         addThroughEditor(page, QStringLiteral("Check doors"), {{kJamie, QStringLiteral("Jamie Chen")}});
         addThroughEditor(page, QStringLiteral("Count pupils"));
         QCOMPARE(Names(page), (QStringList{"Check doors", "Count pupils"}));
-        QTRY_VERIFY_WITH_TIMEOUT(page.findChildren<TLTaskTemplateInfoFrame *>().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChildren<TLTaskTemplateInfoFrame *>().isEmpty(), kSlowWaitMs);
         KeepScreenshot(&page, QStringLiteral("create_template_rows"));
         page.SaveButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
         QVERIFY(answerer.seen.contains(
             QStringLiteral("Save Task Template: Are you sure you want to save the task template (Lockdown <drill>)?")));
         const QJsonObject body = lastBodyOf(QStringLiteral("createTaskMTpl"));
@@ -335,7 +336,7 @@ private slots:
         QSignalSpy back(&page, &TLCreateNewTaskTemplate::SigBackTaskTemplateList);
         page.NameEdit()->setText(QStringLiteral("Visitor incident (v2)"));
         page.SaveButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
         const QJsonObject body = lastBodyOf(QStringLiteral("modifyTaskMTpl"));
         QCOMPARE(body.value(QLatin1String("taskMTplId")).toInt(), 5002);
         QCOMPARE(body.value(QLatin1String("taskMTplName")).toString(), QStringLiteral("Visitor incident (v2)"));
@@ -375,7 +376,7 @@ private slots:
         const int creates = bodiesOf(QStringLiteral("createTaskMTpl")).size();
         const int starts = bodiesOf(QStringLiteral("startTaskM")).size();
         (type == 0 ? page.SaveButton() : page.StartButton())->click();
-        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, kSlowWaitMs);
         QCOMPARE(answerer.seen.first().replace(QChar(0x2028), QLatin1Char('\n')).replace(QChar(0x2029), QLatin1Char('\n')),
                  seen);
         QVERIFY(page.findChildren<TLCompeleteBoxUI *>().isEmpty());
@@ -394,7 +395,7 @@ private slots:
         enter(page, 5001, 3);
         QSignalSpy started(&page, &TLCreateNewTaskTemplate::SigTaskTemplateStartSuccess);
         page.StartButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, kSlowWaitMs);
         QCOMPARE(answerer.seen.first(), QStringLiteral("Start Task: Failed to start the task (Fire drill follow-up). "
                                                        "Some sub-task(s) don't have assignees."));
 
@@ -406,8 +407,8 @@ private slots:
         QVERIFY(details);
         QCOMPARE(details->windowTitle(), QStringLiteral("Sub-task Details"));
         QCOMPARE(details->NameEdit()->text(), QStringLiteral("Report missing students"));
-        QTRY_VERIFY_WITH_TIMEOUT(details->Form()->isVisible(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(details->PreviewFrame()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(details->Form()->isVisible(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(details->PreviewFrame()->isVisible(), kSlowWaitMs);
         QCOMPARE(details->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"));
         QCOMPARE(details->PreList()->Rows().size(), 1);
         QVERIFY(!details->PreList()->Rows().first()->DeleteButton());
@@ -417,18 +418,18 @@ private slots:
         details->DueTimeEdit()->setText(QStringLiteral("03/15/2031 09:30:00"));
         KeepScreenshot(details, QStringLiteral("subtask_details"));
         details->SaveButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(page.findChildren<TLTeskTemplateDefaultStartEdit *>().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChildren<TLTeskTemplateDefaultStartEdit *>().isEmpty(), kSlowWaitMs);
         QCOMPARE(page.Rows().at(1)->AssigneeLabel()->text(), QStringLiteral("Assignee: Jamie Chen"));
         QVERIFY(page.Rows().at(1)->DueTimeLabel()->isVisibleTo(page.Rows().at(1)));
         QCOMPARE(page.Rows().at(1)->DueTimeLabel()->text(), QStringLiteral("Due Time: 03/15/2031 09:30:00"));
 
         page.StartButton()->click();
         TLCompeleteBoxUI *box = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((box = LastWindow<TLCompeleteBoxUI>(&page)), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((box = LastWindow<TLCompeleteBoxUI>(&page)), kSlowWaitMs);
         QCOMPARE(box->windowTitle(), QStringLiteral("Start Task"));
         KeepScreenshot(box, QStringLiteral("start_box"));
         box->CompleteButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, kSlowWaitMs);
         QVERIFY(started.first().first().toULongLong() > 0);
 
         const QJsonObject body = lastBodyOf(QStringLiteral("startTaskM"));
@@ -497,7 +498,7 @@ private slots:
         report.resize(600, 900);
         report.show();
         report.LoadReport(missing, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(report.Form() && report.Form()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(report.Form() && report.Form()->isVisible(), kSlowWaitMs);
         QVERIFY(report.Form()->title);
         QCOMPARE(report.Form()->title->label->toPlainText(), QStringLiteral("Incident summary"));
         QCOMPARE(report.Form()->textboxes.first()->label->toPlainText(), QStringLiteral("What happened?"));
@@ -543,12 +544,12 @@ private slots:
         if (type == 2) {
             page.StartButton()->click();
             TLCompeleteBoxUI *box = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((box = LastWindow<TLCompeleteBoxUI>(&page)), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT((box = LastWindow<TLCompeleteBoxUI>(&page)), kSlowWaitMs);
             box->CompleteButton()->click();
         } else {
             page.SaveButton()->click();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!answerer.seen.isEmpty() && answerer.seen.last().startsWith(QLatin1String("Notification")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answerer.seen.isEmpty() && answerer.seen.last().startsWith(QLatin1String("Notification")), kSlowWaitMs);
         QString shown = answerer.seen.last().mid(QStringLiteral("Notification: ").size());
         shown.replace(QChar(0x2029), QLatin1Char('\n'));
         QCOMPARE(shown, text);
@@ -575,9 +576,9 @@ private slots:
                               Text({{"api_service_main_url", QStringLiteral("http://127.0.0.1:9")}}));
         page.StartButton()->click();
         TLCompeleteBoxUI *box = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((box = LastWindow<TLCompeleteBoxUI>(&page)), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((box = LastWindow<TLCompeleteBoxUI>(&page)), kSlowWaitMs);
         box->CompleteButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, kSlowWaitMs);
         QCOMPARE(answerer.seen.first(), QStringLiteral("Notification: An error occurred. Please try again."));
         QVERIFY(page.isEnabled());
         QVERIFY(page.StartButton()->isVisibleTo(&page));
@@ -593,14 +594,14 @@ private slots:
         {
             ModalAnswerer no(ModalAnswerer::Left);
             page.onBackTaskTemplateList();
-            QTRY_COMPARE_WITH_TIMEOUT(no.seen.size(), 1, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(no.seen.size(), 1, kSlowWaitMs);
             QCOMPARE(no.seen.first(), QStringLiteral("Notification: Are you sure you want to return without starting "
                                                      "the task? Changes cannot be saved if any."));
         }
         QCOMPARE(back.size(), 0);
         ModalAnswerer yes(ModalAnswerer::Right);
         page.onBackTaskTemplateList();
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
     }
 
     // The mirror of the dependency references through add, edit, move and
@@ -645,7 +646,7 @@ private slots:
         QCOMPARE(page.SubtaskHeader()->text(), QStringLiteral("Sub-task List (2)"));
         emit page.Rows().at(1)->SigDeleteClicked();
         emit page.Rows().at(0)->SigDeleteClicked();
-        QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.Rows().size(), 0, kSlowWaitMs);
         QCOMPARE(page.SubtaskHeader()->text(), QStringLiteral("Sub-task List"));
         QVERIFY(page.HintLabel()->isVisibleTo(&page));
     }
@@ -703,7 +704,7 @@ private slots:
         QWidget owner;
         auto *editor = new TLTaskTemplateInfoFrame(type, &owner);
         editor->SetGroupId(kSafetyTeam);
-        QTRY_COMPARE_WITH_TIMEOUT(editor->TemplateChooser()->RowCount(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->TemplateChooser()->RowCount(), 2, kSlowWaitMs);
         editor->NameEdit()->setText(name);
         editor->UseTemplateBox()->setChecked(useTemplate);
         QCOMPARE(editor->TemplateChooser()->isVisibleTo(editor), useTemplate);
@@ -761,8 +762,8 @@ private slots:
         QVERIFY(edit->PreExplainLabel()->text().contains(
             QStringLiteral("<font style=\"font-weight:bold;\">a&lt;b&gt;&amp;c</font>")));
         QVERIFY(edit->MoreBlock()->isVisibleTo(edit));
-        QTRY_VERIFY_WITH_TIMEOUT(edit->TemplateChooser()->GetCheckedTaskTemplate().reportTplId == 4002, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(edit->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(edit->TemplateChooser()->GetCheckedTaskTemplate().reportTplId == 4002, kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(edit->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"), kSlowWaitMs);
         QCOMPARE(edit->PreList()->Rows().size(), 0);
         edit->UseTemplateBox()->setChecked(false);
         edit->SubmitButton()->click();
@@ -833,7 +834,7 @@ private slots:
         QWidget owner;
         auto *editor = new TLTaskTemplateInfoFrame(0, &owner);
         editor->SetGroupId(kSafetyTeam);
-        QTRY_COMPARE_WITH_TIMEOUT(editor->TemplateChooser()->RowCount(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->TemplateChooser()->RowCount(), 2, kSlowWaitMs);
         editor->UseTemplateBox()->setChecked(true);
         SubtaskTplsStruct first;
         first.reportTplId = 4001;
@@ -844,8 +845,8 @@ private slots:
         editor->onTaskTemplateView(first);
         editor->onTaskTemplateView(second);
         QVERIFY(editor->PreviewPanel()->isVisibleTo(editor));
-        QTRY_COMPARE_WITH_TIMEOUT(bodiesOf(QStringLiteral("getSubtaskTplDetail")).size(), before + 2, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(editor->Preview(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(bodiesOf(QStringLiteral("getSubtaskTplDetail")).size(), before + 2, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->Preview(), kSlowWaitMs);
         QVERIFY(answers_.Caught());
         const QList<TLMessageReportPreview *> previews = editor->findChildren<TLMessageReportPreview *>();
         QCOMPARE(previews.size(), 1);
@@ -876,11 +877,11 @@ private slots:
         details->SetAssignees({{8, QStringLiteral("zed")}, {7, QStringLiteral("amy")}});
         details->showNormal();
         QVERIFY(!details->Form()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(details->Form()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(details->Form()->isVisible(), kSlowWaitMs);
         QVERIFY(!details->PreviewFrame()->isVisibleTo(details));
         QVERIFY(!details->AssigneeAddButton()->isHidden());
         QCOMPARE(details->AssigneeTree()->topLevelItem(0)->text(0), QStringLiteral("amy"));
-        QTRY_COMPARE_WITH_TIMEOUT(details->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(details->PreCountLabel()->text(), QStringLiteral("Dependency (Previous Sub-tasks: 1)"), kSlowWaitMs);
         QCOMPARE(details->PreList()->Rows().size(), 0);
         details->NameEdit()->setText(QStringLiteral("  "));
         details->SaveButton()->click();
@@ -939,9 +940,9 @@ private slots:
                     return event.first().value<decltype(record)>().sql_id;
             return -1;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(rowOf(started, BllTaskMStartInfoStructOut()) >= 0, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(rowOf(submitted, BllTaskMTaskStatusSubmitInfoStructOut()) >= 0, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(rowOf(edited, BllTaskMTaskAssigneeEditInfoStructOut()) >= 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(started, BllTaskMStartInfoStructOut()) >= 0, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(submitted, BllTaskMTaskStatusSubmitInfoStructOut()) >= 0, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(edited, BllTaskMTaskAssigneeEditInfoStructOut()) >= 0, kSlowWaitMs);
         const QList<qint64> rows{rowOf(started, BllTaskMStartInfoStructOut()),
                                  rowOf(submitted, BllTaskMTaskStatusSubmitInfoStructOut()),
                                  rowOf(edited, BllTaskMTaskAssigneeEditInfoStructOut())};
@@ -975,7 +976,7 @@ private slots:
         const QJsonObject start = Object(QString::fromUtf8(
             askTaskApi("startTaskM", QJsonObject{{"taskMName", "Lock the gates"}, {"subtasks", subtasks}})));
         const qint64 taskId = start.value(QLatin1String("data")).toObject().value(QLatin1String("taskmId")).toVariant().toLongLong();
-        QTRY_VERIFY_WITH_TIMEOUT(!counted.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!counted.isEmpty(), kSlowWaitMs);
         const int assignedWhileOngoing = counted.last().first().value<BllTaskMTaskAssignedCountUpdateStructOut>().assigned_count;
         counted.clear();
         QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifyTaskMStatus", QJsonObject{{"taskMId", taskId}, {"status", 2},
@@ -985,7 +986,7 @@ private slots:
         QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifyTaskMStatus", QJsonObject{{"taskMId", 6002}, {"status", 2}})))
                      .value(QLatin1String("resultCode")).toInt(), 0);
         m_standIn.drain();
-        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, kSlowWaitMs);
         const auto event = closed.first().first().value<BllTaskMCloseInfoStructOut>();
         QCOMPARE(event.taskm_id, taskId);
         QCOMPARE(event.group_id, kSafetyTeam);
@@ -994,7 +995,7 @@ private slots:
         QCOMPARE(event.sender_name, QStringLiteral("Alex Moreno"));
         QCOMPARE(event.handle_information, QStringLiteral("All gates locked"));
         QVERIFY(event.sql_id > 0);
-        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 1, kSlowWaitMs);
         QCOMPARE(counted.first().first().value<BllTaskMTaskAssignedCountUpdateStructOut>().assigned_count,
                  assignedWhileOngoing - 1);
 
@@ -1046,7 +1047,7 @@ private slots:
         const qint64 taskId = start.value(QLatin1String("data")).toObject().value(QLatin1String("taskmId")).toVariant().toLongLong();
 
         QVERIFY(peerStep(QJsonObject()));
-        QTRY_COMPARE_WITH_TIMEOUT(submitted.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(submitted.size(), 1, kSlowWaitMs);
         auto step = submitted.takeFirst().first().value<BllTaskMTaskStatusSubmitInfoStructOut>();
         QCOMPARE(step.taskm_id, taskId);
         QCOMPARE(step.taskm_name, QStringLiteral("Check the doors"));
@@ -1057,7 +1058,7 @@ private slots:
                      .value(QLatin1String("resultCode")).toInt(), 1);
 
         QVERIFY(peerStep(QJsonObject{{"taskm_id", 6001}, {"task_id", 6101}, {"submit_action", 2}}));
-        QTRY_COMPARE_WITH_TIMEOUT(submitted.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(submitted.size(), 1, kSlowWaitMs);
         step = submitted.takeFirst().first().value<BllTaskMTaskStatusSubmitInfoStructOut>();
         QCOMPARE(step.taskm_id, qint64(6001));
         QCOMPARE(step.taskm_name, QStringLiteral("Evacuation drill review"));
@@ -1085,7 +1086,7 @@ private slots:
         };
         std::unique_ptr<TLMessageInfoFrame> live = NoticeAreaSession::Workspace(safetyTeam);
         TLMessageNoticeInfoFrame *frame = live->NoticeFrame();
-        QTRY_VERIFY_WITH_TIMEOUT(!frame->ChatFrame(-1)->IsRequestPending(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->ChatFrame(-1)->IsRequestPending(), kSlowWaitMs);
         QSignalSpy closed(BLLController::GetInstance(), &BLLController::SigCallbackTaskMCloseInfo);
         const QJsonArray subtasks{QJsonObject{{"subtaskUuid", "a5d4f6b7c8e9405d8e9f0a1b2c3d4e95"},
                                               {"subtaskName", "Boiler room"},
@@ -1096,9 +1097,9 @@ private slots:
         QCOMPARE(Object(QString::fromUtf8(askTaskApi("modifyTaskMStatus", QJsonObject{{"taskMId", taskId}, {"status", 2}})))
                      .value(QLatin1String("resultCode")).toInt(), 1);
         m_standIn.drain();
-        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, kSlowWaitMs);
         const qint64 sql = closed.first().first().value<BllTaskMCloseInfoStructOut>().sql_id;
-        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), kSlowWaitMs);
         QCOMPARE(RowOf(frame, -1, sql)->PackageState().row_kind, 20);
         QCOMPARE(RowOf(frame, -1, sql)->NoticeInfo().group_id, kSafetyTeam);
         QCOMPARE(detailsLinkOf(RowOf(frame, -1, sql)), QStringLiteral("View Details  "));
@@ -1108,7 +1109,7 @@ private slots:
 
         std::unique_ptr<TLMessageInfoFrame> reread = NoticeAreaSession::Workspace(safetyTeam);
         frame = reread->NoticeFrame();
-        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(frame, -1, sql), kSlowWaitMs);
         QCOMPARE(RowOf(frame, -1, sql)->PackageState().row_kind, 20);
         QCOMPARE(detailsLinkOf(RowOf(frame, -1, sql)), QStringLiteral("View Details  "));
     }

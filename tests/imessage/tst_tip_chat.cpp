@@ -13,6 +13,7 @@
 #include "tl_basic_button.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_label.h"
+#include "tl_slow_wait.h"
 #include "tl_tip_test_session.h"
 
 #include <QApplication>
@@ -102,18 +103,18 @@ private slots:
         tag.tip_processing_state = 1;
         frame.onShowTipNewView(tag);
         frame.new_view->actions->onChatTip();
-        QTRY_VERIFY_WITH_TIMEOUT(frame.new_view->chat_frame, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame.new_view->chat_frame, kSlowWaitMs);
         TLTipChatFram *chat = frame.new_view->chat_frame;
         QCOMPARE(chat->chat_group_id, kChatGroup);
         QCOMPARE(OpenTipChatGroups.value(kChatGroup), kFrontOffice);
-        QTRY_COMPARE_WITH_TIMEOUT(chat->chat_list->NoticeCount(), 5, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(chat->chat_list->NoticeCount(), 5, kSlowWaitMs);
         QSignalSpy back(chat, &TLTipChatFram::SigBackToReportDetails);
         chat->onBackToReportDetails();
         QCOMPARE(back.count(), 1);
         QVERIFY(!OpenTipChatGroups.contains(kChatGroup));
         // Reopened, the same thread is on screen and stands among the open chats again.
         frame.new_view->actions->onChatTip();
-        QTRY_COMPARE_WITH_TIMEOUT(frame.new_view->page_stack->currentWidget(), chat, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame.new_view->page_stack->currentWidget(), chat, kSlowWaitMs);
         QCOMPARE(frame.new_view->chat_frame.data(), chat);
         QCOMPARE(OpenTipChatGroups.value(kChatGroup), kFrontOffice);
     }
@@ -126,13 +127,13 @@ private slots:
         auto chat = Chat(kChatGroup);
         QCOMPARE(chat->history_wait->interval(), 130000);
         chat->history_wait->setInterval(10);
-        QTRY_COMPARE_WITH_TIMEOUT(Requests("GetHistoryNotice").size(), 1, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("GetHistoryNotice").size(), 1, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight, kSlowWaitMs);
         QVERIFY(chat->chat_list->ShowMoreLabel()->isVisibleTo(chat->chat_list));
         QCOMPARE(chat->chat_list->cursor().shape(), Qt::ArrowCursor);
         chat->onShowMoreNotice();
         QCOMPARE(Requests("GetHistoryNotice").size(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, kSlowWaitMs);
     }
 
     // The newest notices asked for after a new one came, never answered:
@@ -140,13 +141,13 @@ private slots:
     void aReloadNeverAnsweredLeavesTheNextPageMarkingRead()
     {
         auto chat = Chat(kChatGroup);
-        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, kSlowWaitMs);
         stand_in_.scriptReplyAlone(QStringLiteral("GetHistoryNotice"), QStringLiteral("{}"));
         chat->history_wait->setInterval(10);
         MessageGroupUnReadInfoStruct unread;
         unread.group_id = kChatGroup;
         chat->onCallbackNoticeGroupUnreadStatusNotify(unread);
-        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight, kSlowWaitMs);
         const int reads = Requests("SetNoticeReadState").size();
         chat->onShowMoreNotice();
         QCOMPARE(Requests("SetNoticeReadState").size(), reads + 1);
@@ -155,18 +156,18 @@ private slots:
     void pagesFiveThenTwentyNewestAtTheBottom()
     {
         auto chat = Chat(kChatGroup);
-        QTRY_COMPARE_WITH_TIMEOUT(Requests("GetHistoryNotice").size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("GetHistoryNotice").size(), 1, kSlowWaitMs);
         QCOMPARE(Requests("GetHistoryNotice").first(),
                  (QJsonObject{{"group_id", kChatGroup}, {"index", 0}, {"count", 5}, {"user_id", 0}}));
         QVERIFY(!Requests("SetNoticeReadState").isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, kSlowWaitMs);
         QCOMPARE(RowTexts(chat->chat_list).last(), QStringLiteral("Got it. We have taped it off for now."));
         QVERIFY(chat->chat_list->ShowMoreLabel()->isVisibleTo(chat->chat_list));
         chat->onShowMoreNotice();
-        QTRY_COMPARE_WITH_TIMEOUT(Requests("GetHistoryNotice").size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("GetHistoryNotice").size(), 2, kSlowWaitMs);
         QCOMPARE(Requests("GetHistoryNotice").last().value(QLatin1String("index")).toInt(), 5);
         QCOMPARE(Requests("GetHistoryNotice").last().value(QLatin1String("count")).toInt(), 20);
-        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == kDemoChatNotices, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == kDemoChatNotices, kSlowWaitMs);
         QCOMPARE(RowTexts(chat->chat_list).first(), QStringLiteral("The fence panel behind the gym is loose again."));
         QVERIFY(!chat->chat_list->ShowMoreLabel()->isVisibleTo(chat->chat_list));
     }
@@ -174,14 +175,14 @@ private slots:
     void newNoticeReloadsTheNewestFive()
     {
         auto chat = Chat(kChatGroup);
-        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, kSlowWaitMs);
         chat->onShowMoreNotice();
-        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == kDemoChatNotices, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == kDemoChatNotices, kSlowWaitMs);
         const int reads = Requests("SetNoticeReadState").size();
         MessageGroupUnReadInfoStruct unread;
         unread.group_id = kChatGroup;
         chat->onCallbackNoticeGroupUnreadStatusNotify(unread);
-        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, kSlowWaitMs);
         QCOMPARE(Requests("GetHistoryNotice").last().value(QLatin1String("index")).toInt(), 0);
         QCOMPARE(Requests("GetHistoryNotice").last().value(QLatin1String("count")).toInt(), 5);
         // The reload does not mark the group read.
@@ -219,14 +220,14 @@ private slots:
     void enterSendsTheUntrimmedTextCtrlEnterBreaksTheLine()
     {
         auto chat = Chat(kChatGroup);
-        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, kSlowWaitMs);
         Type(chat.get(), QStringLiteral("  on my way  "));
         QTest::keyClick(chat->input, Qt::Key_Return, Qt::ControlModifier);
         QVERIFY(Requests("TextNoticeSend").isEmpty());
         QCOMPARE(chat->input->toPlainText(), QStringLiteral("  on my way  \n"));
         Type(chat.get(), QStringLiteral("  on my way  "));
         QTest::keyClick(chat->input, Qt::Key_Return, Qt::ShiftModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(Requests("TextNoticeSend").size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("TextNoticeSend").size(), 1, kSlowWaitMs);
         const QJsonObject sent = Requests("TextNoticeSend").first();
         QCOMPARE(sent.value(QLatin1String("msg")).toString(), QStringLiteral("  on my way  "));
         QCOMPARE(sent.value(QLatin1String("group_id")).toVariant().toLongLong(), kChatGroup);
@@ -238,8 +239,8 @@ private slots:
         QCOMPARE(chat->pending_sends.size(), 1);
         const qint64 sql = chat->pending_sends.begin().value().sql_id;
         QVERIFY(chat->chat_list->Row(sql));
-        QTRY_VERIFY_WITH_TIMEOUT(chat->pending_sends.isEmpty(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(chat->chat_list->Row(sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(chat->pending_sends.isEmpty(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(chat->chat_list->Row(sql), kSlowWaitMs);
         QVERIFY(!chat->chat_list->Row(sql)->TimeText().isEmpty());
         // Spaces only are dropped.
         Type(chat.get(), QStringLiteral("   "));
@@ -252,22 +253,22 @@ private slots:
     void aFailedSendMarksTheRowAndResends()
     {
         auto chat = Chat(kChatGroup);
-        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, kSlowWaitMs);
         stand_in_.control(QJsonObject{{"op", "notices.next_result"}, {"export", "TextNoticeSend"}, {"result", 0}});
         chat->onForwardMsgInfo(QStringLiteral("is the gate locked?"));
         const qint64 sql = chat->pending_sends.begin().value().sql_id;
-        QTRY_VERIFY_WITH_TIMEOUT(chat->pending_sends.isEmpty(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(chat->chat_list->Row(sql), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(chat->pending_sends.isEmpty(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(chat->chat_list->Row(sql), kSlowWaitMs);
         ResendMsgInfoStruct resend;
         resend.sql_id = sql;
         resend.msg = QStringLiteral("is the gate locked?");
         chat->onResendMsgInfo(resend);
         chat->onResendMsgInfo(resend); // in flight: ignored
-        QTRY_COMPARE_WITH_TIMEOUT(Requests("TextNoticeSend").size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("TextNoticeSend").size(), 2, kSlowWaitMs);
         QVERIFY(SettleStandIn(stand_in_));
         QCOMPARE(Requests("TextNoticeSend").size(), 2);
         QCOMPARE(Requests("TextNoticeSend").last().value(QLatin1String("sql_id")).toVariant().toLongLong(), sql);
-        QTRY_VERIFY_WITH_TIMEOUT(chat->pending_sends.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(chat->pending_sends.isEmpty(), kSlowWaitMs);
     }
 
     void sendBeforeTheChatGroupExistsCreatesItThenSendsOnce()
@@ -277,12 +278,12 @@ private slots:
         chat->onSemdMsg();
         chat->onSemdMsg();
         QCOMPARE(chat->input->toPlainText(), QStringLiteral("Hello"));
-        QTRY_COMPARE_WITH_TIMEOUT(Requests("ReportChatGroupCreateReq").size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("ReportChatGroupCreateReq").size(), 2, kSlowWaitMs);
         QCOMPARE(Requests("ReportChatGroupCreateReq").first(), (QJsonObject{{"report_id", kReportWithChat}}));
-        QTRY_COMPARE_WITH_TIMEOUT(chat->chat_group_id, kChatGroup, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(chat->chat_group_id, kChatGroup, kSlowWaitMs);
         QCOMPARE(OpenTipChatGroups.value(kChatGroup), kFrontOffice);
-        QTRY_VERIFY_WITH_TIMEOUT(chat->pending_group_creations.isEmpty(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(Requests("TextNoticeSend").size(), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(chat->pending_group_creations.isEmpty(), kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("TextNoticeSend").size(), 1, kSlowWaitMs);
         QCOMPARE(Requests("TextNoticeSend").first().value(QLatin1String("msg")).toString(), QStringLiteral("Hello"));
     }
 
@@ -314,15 +315,15 @@ private slots:
     void deletingTakesTheRowAtOnce()
     {
         auto chat = Chat(kChatGroup);
-        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chat->history_in_flight && chat->chat_list->NoticeCount() == 5, kSlowWaitMs);
         const qint64 sql = chat->chat_list->NoticeAt(0).sql_id;
         QSignalSpy bus(BLLController::GetInstance(), &BLLController::SigDeleteNoticeReq);
         chat->onDeleteNotice(sql, 0);
         QVERIFY(!chat->chat_list->Row(sql));
-        QTRY_COMPARE_WITH_TIMEOUT(Requests("DeleteNotice").size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("DeleteNotice").size(), 1, kSlowWaitMs);
         QCOMPARE(Requests("DeleteNotice").first().value(QLatin1String("db_seq_array")).toArray().first().toVariant().toLongLong(),
                  sql);
-        QTRY_COMPARE_WITH_TIMEOUT(bus.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.count(), 1, kSlowWaitMs);
         QVERIFY(SettleStandIn(stand_in_));
         QCOMPARE(Requests("DeleteNotice").size(), 1);
     }

@@ -49,6 +49,7 @@
 #include "report_form/tl_report_caption.h"
 #include "report_form/tl_report_preview_choice.h"
 #include "report_form/tl_report_preview_fields.h"
+#include "tl_slow_wait.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_tip_test_session.h"
@@ -282,7 +283,7 @@ class TstTipReports : public QObject
         page->onReadReportFile();
         page->resize(620, 800);
         page->show();
-        if (!QTest::qWaitFor([&page] { return page->form && page->form->title; }, 30000))
+        if (!QTest::qWaitFor([&page] { return page->form && page->form->title; }, kSlowWaitMs))
             return nullptr;
         return page;
     }
@@ -293,14 +294,14 @@ class TstTipReports : public QObject
     {
         QSignalSpy events(BLLController::GetInstance(), &BLLController::SigCallbackNewReportInfo);
         page->onReportSend();
-        if (!QTest::qWaitFor([&events] { return events.count() == 1; }, 30000))
+        if (!QTest::qWaitFor([&events] { return events.count() == 1; }, kSlowWaitMs))
             return nullptr;
         const qint64 filed = events.first().first().value<BllCallbackNewReportInfoStructOut>().report_new.report_id;
         stand_in_.drain();
         frame = Frame();
         frame->onShowTipNewView(Report(filed));
         TLTipReportPage *view = frame->new_view;
-        if (!QTest::qWaitFor([view] { return view->report_view && view->content_stack->isVisibleTo(view); }, 30000))
+        if (!QTest::qWaitFor([view] { return view->report_view && view->content_stack->isVisibleTo(view); }, kSlowWaitMs))
             return nullptr;
         return view;
     }
@@ -356,7 +357,7 @@ private slots:
         QCOMPARE(item->unread_count, 2);
         item->onTypeLabel();
         QCOMPARE(item->lines.size(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(item->lines.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(item->lines.size(), 2, kSlowWaitMs);
         auto *first = qobject_cast<TLMessageTipNewOpenTypeSubItem *>(item->line_layout->itemAt(0)->widget());
         QVERIFY(first);
         QCOMPARE(first->record.tip_id, qint64(999));
@@ -397,9 +398,9 @@ private slots:
         const qint64 last = item->build_queue.last().tip_id;
         stand_in_.control(QJsonObject{
             {"op", "peer"}, {"account", "jamie.chen"}, {"action", action}, {"group_id", kFrontOffice}, {"tip_id", last}});
-        QTRY_VERIFY_WITH_TIMEOUT(stays ? item->reports.value(last).tip_is_read : !item->reports.contains(last), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(stays ? item->reports.value(last).tip_is_read : !item->reports.contains(last), kSlowWaitMs);
         QVERIFY2(!item->lines.contains(last), "the line came before the change: nothing was left to test");
-        QTRY_VERIFY_WITH_TIMEOUT(!item->build_timer->isActive(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!item->build_timer->isActive(), kSlowWaitMs);
         QCOMPARE(item->lines.size(), item->report_count);
         QCOMPARE(item->lines.contains(last), stays);
         QCOMPARE(item->reports.contains(last), stays);
@@ -467,7 +468,7 @@ private slots:
         auto frame = Frame();
         TLMessageTipNeworopenTypeItem *bully = frame->list_frame->new_list->bully_items.first();
         bully->onTypeLabel();
-        QTRY_COMPARE_WITH_TIMEOUT(bully->lines.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(bully->lines.size(), 1, kSlowWaitMs);
         bully->lines.value(kNewBully)->ontTipVeiw();
         QCOMPARE(QJsonDocument(Requests("SetUnReadTipState").last()).toJson(QJsonDocument::Compact),
                  QByteArray(R"({"group_id":810001,"tip_id":960102,"tip_state":1})"));
@@ -480,7 +481,7 @@ private slots:
         QVERIFY(!frame->new_view->actions->close_button->isVisibleTo(frame->new_view));
         QVERIFY(frame->new_view->actions->chat_button->isVisibleTo(frame->new_view));
         // The form arrives through the download event.
-        QTRY_VERIFY_WITH_TIMEOUT(frame->new_view->content_stack->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->new_view->content_stack->isVisible(), kSlowWaitMs);
         QVERIFY(frame->new_view->report_view);
     }
 
@@ -521,13 +522,13 @@ private slots:
                     return line;
             return nullptr;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(longLine(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(longLine(), kSlowWaitMs);
         QTest::mouseClick(longLine()->line, Qt::LeftButton);
         TLTipReportPage *view = frame->new_view;
         QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->report_view->IsBuilt() && view->content_stack->isVisible(),
-                                 30000);
+                                 kSlowWaitMs);
         QScrollBar *bar = view->report_view->findChild<QScrollArea *>()->verticalScrollBar();
-        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > bar->pageStep(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > bar->pageStep(), kSlowWaitMs);
         if (clickFirst)
             QTest::mouseClick(view->report_view->textbox_fields.first()->answer, Qt::LeftButton);
         QVERIFY(QApplication::focusWidget());
@@ -548,9 +549,9 @@ private slots:
         QCOMPARE(sent.value("comments").toString(), QStringLiteral(" Checked the fence "));
         QCOMPARE(sent.value("tip_type").toString(), QStringLiteral("Safety Tip"));
         QCOMPARE(sent.value("sender_type").toInt(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, kSlowWaitMs);
         // The update event moves it from New to Open.
-        QTRY_VERIFY_WITH_TIMEOUT(frame->list_frame->new_list->tip_items.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->list_frame->new_list->tip_items.isEmpty(), kSlowWaitMs);
         frame->list_frame->onOpenTipList();
         QCOMPARE(frame->list_frame->open_list->tip_items.first()->reports.size(), 2);
     }
@@ -576,7 +577,7 @@ private slots:
             actions->onCloseSigSendInfo(QString());
         else
             actions->onCommentSigSendInfo(QStringLiteral("x"));
-        QTRY_VERIFY_WITH_TIMEOUT(!actions->sending_bar->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!actions->sending_bar->isVisible(), kSlowWaitMs);
         QCOMPARE(TakeModalTexts(), QStringList{message});
         QCOMPARE(frame->stack->currentWidget(), frame->new_view);
     }
@@ -679,7 +680,7 @@ private slots:
         QCOMPARE(first->cursor().shape(), Qt::ArrowCursor);
         // What was done for the report left shows in the lists.
         const bool moved = result == 1 && action != QLatin1String("ReportChatGroupGetReq");
-        QTRY_COMPARE_WITH_TIMEOUT(frame->list_frame->new_list->tip_items.isEmpty(), moved, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->list_frame->new_list->tip_items.isEmpty(), moved, kSlowWaitMs);
     }
 
     void offlineActionsSendNothing()
@@ -703,7 +704,7 @@ private slots:
         frame->onShowTipNewView(tag);
         frame->new_view->actions->onChatTip();
         QStringList seen;
-        QTRY_VERIFY_WITH_TIMEOUT((seen += TakeModalTexts(), !seen.isEmpty()), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((seen += TakeModalTexts(), !seen.isEmpty()), kSlowWaitMs);
         QCOMPARE(seen, QStringList{QStringLiteral(
                            "Notification: You cannot reply this report as the reporter did not provide the email address.")});
     }
@@ -734,7 +735,7 @@ private slots:
         actions->onForword();
         actions->onForword();
         QCOMPARE(frame->new_view->findChildren<TLMessageTipForward *>().size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!actions->forward_busy, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!actions->forward_busy, kSlowWaitMs);
         QCOMPARE(TakeModalTexts(), QStringList{message});
     }
 
@@ -746,7 +747,7 @@ private slots:
         frame->new_view->actions->onForword();
         TLMessageTipForward *window = frame->new_view->findChild<TLMessageTipForward *>();
         QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), kSlowWaitMs);
         QSignalSpy chosen(window, &TLMessageTipForward::SigSendInfo);
         const auto rows = window->findChildren<QRadioButton *>();
         QCOMPARE(rows.size(), 1);
@@ -759,7 +760,7 @@ private slots:
         const QJsonObject sent = Requests("TipForward").last();
         QCOMPARE(sent.value("dst_group_id").toVariant().toLongLong(), qint64(810005));
         QCOMPARE(sent.value("src_group_id").toVariant().toLongLong(), kFrontOffice);
-        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, kSlowWaitMs);
     }
 
     void processHistoryNewestFirstAndEscaped()
@@ -776,7 +777,7 @@ private slots:
         newer.forward_from = 1;
         newer.time = 2000;
         page.SetProcessList({older, newer});
-        QTRY_COMPARE_WITH_TIMEOUT(page.rows.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.rows.size(), 2, kSlowWaitMs);
         QCOMPARE(page.rows.first()->record.time, qint64(2000));
         const QString html = TipProcessItemHtml(older, 1.2);
         QVERIFY(html.startsWith(QStringLiteral("<p>  Alex  </p>")));
@@ -800,23 +801,23 @@ private slots:
         ChatTipEventViewStruct tag = Report(kOpenTip, QStringLiteral("safety tip"), 0, 2);
         frame->onShowTipOpenView(tag);
         TLMessageTipOpenView *view = frame->open_view;
-        QTRY_COMPARE_WITH_TIMEOUT(view->process_info.new_tip_process_record.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->process_info.new_tip_process_record.size(), 2, kSlowWaitMs);
         QSignalSpy cleared(view, &TLMessageTipOpenView::SigClearUnread);
         view->onShowTipReportProcess();
         QCOMPARE(cleared.count(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(view->process_view->rows.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->process_view->rows.size(), 2, kSlowWaitMs);
         QCOMPARE(view->process_view->rows.first()->record.comment,
                  QStringLiteral("Asked the crossing guard to watch the lane."));
         view->onShowTipReportView();
         // Another handler comments: the history tab gets the empty dot.
         stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_comment"},
                                       {"group_id", kFrontOffice}, {"tip_id", kOpenTip}, {"comments", "Seen it too"}});
-        QTRY_COMPARE_WITH_TIMEOUT(view->process_tab->badge->GetNumber(), -1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->process_tab->badge->GetNumber(), -1, kSlowWaitMs);
         // ... and a close takes the view back to the list.
         stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_close"},
                                       {"group_id", kFrontOffice}, {"tip_id", kOpenTip}});
-        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(frame->list_frame->open_list->tip_items.isEmpty(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->list_frame->open_list->tip_items.isEmpty(), kSlowWaitMs);
     }
 
     void historyOfAnotherReportIsNotKept()
@@ -824,7 +825,7 @@ private slots:
         auto frame = Frame();
         ChatTipEventViewStruct tag = Report(kOpenTip);
         frame->onShowTipOpenView(tag);
-        QTRY_COMPARE_WITH_TIMEOUT(frame->open_view->process_info.new_tip_process_record.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->open_view->process_info.new_tip_process_record.size(), 2, kSlowWaitMs);
         frame->open_view->DeleteTipReportView();
         tag.tip_id = kNewTip;
         frame->open_view->onGetTipReportFile(tag);
@@ -845,7 +846,7 @@ private slots:
             return QTest::qWaitFor([&view] {
                 return view->report_view && view->content_stack->isVisibleTo(view) &&
                        view->content_stack->currentWidget() == view->report_view;
-            }, 30000);
+            }, kSlowWaitMs);
         };
         QVERIFY(open(kClosedTip, 0));
         const int fields = view->report_view->items_layout->count();
@@ -857,7 +858,7 @@ private slots:
         QCOMPARE(view->report_view->items_layout->count(), fields);
         // Reopened straight away, without the list between: still one form.
         view->onGetTipReportFile(Report(kClosedTip, QStringLiteral("Safety Tip"), 0, 3));
-        QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->content_stack->isVisibleTo(view), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->content_stack->isVisibleTo(view), kSlowWaitMs);
         QCOMPARE(view->report_view->items_layout->count(), fields);
     }
 
@@ -885,7 +886,7 @@ private slots:
             typedInto = page->form->textboxes.first()->text_edit;
         } else {
             page = FilingPage("filing.xml");
-            QTRY_VERIFY_WITH_TIMEOUT(page->form && page->form->title, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(page->form && page->form->title, kSlowWaitMs);
             typedInto = page->form->title->line_edit;
         }
         QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
@@ -910,7 +911,7 @@ private slots:
         QVERIFY(view->failure_label->isVisibleTo(view));
         QVERIFY(!view->content_stack->isVisibleTo(view));
         view->onRetryLoading();
-        QTRY_VERIFY_WITH_TIMEOUT(view->content_stack->isVisibleTo(view), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->content_stack->isVisibleTo(view), kSlowWaitMs);
         QCOMPARE(view->content_stack->currentWidget(), view->report_view.data());
         QVERIFY(!view->failure_label->isVisibleTo(view));
     }
@@ -952,14 +953,14 @@ private slots:
             QVERIFY(PutTemplateText(QStringLiteral("many_questions.xml"), hostile));
             page = OpenFilingPage(QStringLiteral("many_questions.xml"));
             QVERIFY(page->form && page->form->title);
-            QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), kSlowWaitMs);
             QCOMPARE(page->form->choices.size(), shown);
             QCOMPARE(page->form->choices.first()->inline_panels.size(), 1);
             QCOMPARE(page->form->result_name, QStringLiteral("Thank you"));
             form = page->form;
         } else {
             TLMessageTipCloseView *view = OpenClosedReport(frame, hostile);
-            QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->report_view->IsBuilt(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->report_view->IsBuilt(), kSlowWaitMs);
             QVERIFY(view->content_stack->isVisibleTo(view));
             QCOMPARE(view->report_view->choice_fields.size(), shown);
             QCOMPARE(ShownAnswers(view->report_view->choice_fields.first()),
@@ -988,12 +989,12 @@ private slots:
             QVERIFY(PutTemplateText(QStringLiteral("chain.xml"), chain));
             page = OpenFilingPage(QStringLiteral("chain.xml"));
             QVERIFY(page->form);
-            QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), kSlowWaitMs);
             form = page->form;
         } else {
             TLMessageTipReportView *view = OpenClosedReport(frame, chain)->report_view;
             QVERIFY(view);
-            QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt(), kSlowWaitMs);
             form = view;
         }
         const QList<const QLabel *> lines = CutShortLines(form);
@@ -1034,14 +1035,14 @@ private slots:
             QVERIFY(PutTemplateText(QStringLiteral("pictures.xml"), xml));
             page = OpenFilingPage(QStringLiteral("pictures.xml"));
             QVERIFY(page->form && page->form->title);
-            QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), kSlowWaitMs);
             window = page.get();
             area = page->form->scroll_area;
             title = page->form->title;
         } else {
             TLMessageTipReportView *view = OpenClosedReport(frame, xml)->report_view;
             QVERIFY(view);
-            QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt() && view->title_field, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(view->IsBuilt() && view->title_field, kSlowWaitMs);
             window = frame.get();
             area = view->findChild<QScrollArea *>();
             title = view->title_field;
@@ -1120,7 +1121,7 @@ private slots:
         QCoreApplication::postEvent(area, new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier));
         QTRY_VERIFY(builtWhenAnswered >= 0);
         QVERIFY2(builtWhenAnswered < kQuestions, qPrintable(QString::number(builtWhenAnswered)));
-        QTRY_VERIFY_WITH_TIMEOUT(whole(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(whole(), kSlowWaitMs);
         QCOMPARE(built(), kQuestions);
         if (send)
             QVERIFY(send->isVisibleTo(page.get()));
@@ -1158,7 +1159,7 @@ private slots:
         QVERIFY(earlier != 0);
         frame->onShowTipListFrame();
         frame->onShowTipOpenView(Report(kNewTip, QStringLiteral("Safety Tip"), 0, 2));
-        QTRY_COMPARE_WITH_TIMEOUT(view->process_request, qint64(0), 30000); // answered
+        QTRY_COMPARE_WITH_TIMEOUT(view->process_request, qint64(0), kSlowWaitMs); // answered
         const QJsonObject late{{"seq", earlier},
                                {"result", 1},
                                {"ststus", 2},
@@ -1180,13 +1181,13 @@ private slots:
         TLMessageTipListFrame *lists = frame->list_frame;
         lists->onCloseTipList();
         // The list's reply rebuilds its rows: take them once it has come.
-        QTRY_VERIFY_WITH_TIMEOUT(lists->pending_requests.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(lists->pending_requests.isEmpty(), kSlowWaitMs);
         TLMessageTipCloseTypeItem *tips = lists->closed_list->tip_items.first();
         TLMessageTipCloseTypeItem *bullies = lists->closed_list->bully_items.first();
         tips->onTiporbully();
         bullies->onTiporbully();
-        QTRY_COMPARE_WITH_TIMEOUT(tips->lines.size(), 1, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(bullies->lines.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(tips->lines.size(), 1, kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bullies->lines.size(), 1, kSlowWaitMs);
         // A report without the delete right has no box.
         QVERIFY(!bullies->lines.value(kClosedBully)->delete_box->isVisibleTo(bullies));
         tips->lines.value(kClosedTip)->delete_box->click();
@@ -1195,8 +1196,8 @@ private slots:
         QVERIFY(lists->deleting_indicator->isVisibleTo(lists));
         QCOMPARE(stand_in_.requestTextsOf(QStringLiteral("TipDelete")).last(),
                  QStringLiteral(R"({"delete_tip":[960104],"group_id":810001})"));
-        QTRY_VERIFY_WITH_TIMEOUT(!lists->deleting_indicator->isVisibleTo(lists), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(lists->closed_list->tip_items.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!lists->deleting_indicator->isVisibleTo(lists), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(lists->closed_list->tip_items.isEmpty(), kSlowWaitMs);
         QVERIFY(TakeModalTexts().isEmpty());
     }
 
@@ -1205,11 +1206,11 @@ private slots:
         auto frame = Frame();
         TLMessageTipListFrame *lists = frame->list_frame;
         lists->onCloseTipList();
-        QTRY_VERIFY_WITH_TIMEOUT(lists->pending_requests.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(lists->pending_requests.isEmpty(), kSlowWaitMs);
         TLMessageTipCloseTypeItem *bullies = lists->closed_list->bully_items.first();
         bullies->checked_ids << kClosedBully;
         lists->onDeleteTip();
-        QTRY_VERIFY_WITH_TIMEOUT(!lists->deleting_indicator->isVisibleTo(lists), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!lists->deleting_indicator->isVisibleTo(lists), kSlowWaitMs);
         QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: Sorry, failed to delete the report.")});
         QCOMPARE(lists->closed_list->bully_items.size(), 1);
     }
@@ -1283,7 +1284,7 @@ private slots:
         type.vip_id = QStringLiteral("71017001");
         type.report_file_name = QStringLiteral("tip_line.xml");
         frame->onProcessCreateTypeReport(type);
-        QTRY_VERIFY_WITH_TIMEOUT(!frame->sending_box->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->sending_box->isVisible(), kSlowWaitMs);
         QCOMPARE(urls.urls.size(), opened);
         if (opened)
             QCOMPARE(urls.urls.first().host(), QStringLiteral("tipline.demo.tolvaren.example"));
@@ -1307,9 +1308,9 @@ private slots:
         other.status = 1;
         frame->onSigCallbackDownloadTipTempFileStatus(other);
         QVERIFY(frame->sending_box->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(frame->create_page, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->create_page, kSlowWaitMs);
         QCOMPARE(frame->stack->currentWidget(), frame->create_page);
-        QTRY_VERIFY_WITH_TIMEOUT(frame->create_page->form && frame->create_page->form->title, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->create_page->form && frame->create_page->form->title, kSlowWaitMs);
         QVERIFY(!frame->sending_box->isVisible());
     }
 
@@ -1340,7 +1341,7 @@ private slots:
             stand_in_.inject(73, {QStringLiteral(
                                      R"({"vip_id":"71017001","report_file_name":"safety_tip.xml","file_path":"","status":1})")});
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!frame->sending_box->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->sending_box->isVisible(), kSlowWaitMs);
         QCOMPARE(TakeModalTexts(),
                  QStringList{QStringLiteral(
                      "Notification: Sorry, failed to download the report file due to network. Please try again later.")});
@@ -1356,7 +1357,7 @@ private slots:
         auto *where = form->choices.first();
         if (!where->rows.first()->IsChecked())
             where->rows.first()->radio_button->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!where->inline_panels.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!where->inline_panels.isEmpty(), kSlowWaitMs);
         form->title->line_edit->setText(QStringLiteral(" Fence gap "));
         form->textboxes.first()->text_edit->setPlainText(QStringLiteral("Behind the gym"));
         form->anonymous->check_box->setChecked(false);
@@ -1385,7 +1386,7 @@ private slots:
         QVERIFY(!page->isEnabled());
         // The result closes the page and shows the template's closing text.
         QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
-        QTRY_COMPARE_WITH_TIMEOUT(back.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.count(), 1, kSlowWaitMs);
         auto *prompt = page->findChild<TLMessageTipCreateTypeReportPrompt *>();
         QVERIFY(prompt);
         QCOMPARE(prompt->Text()->toPlainText(), QStringLiteral("Thank you\n\nSent.\nWe read it today."));
@@ -1548,7 +1549,7 @@ private slots:
         page->form->title->line_edit->setText(QStringLiteral("Kept"));
         QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
         page->onReportSend();
-        QTRY_VERIFY_WITH_TIMEOUT(page->isEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isEnabled(), kSlowWaitMs);
         QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: Sorry, failed to send the report.")});
         QCOMPARE(back.count(), 0);
         QVERIFY(page->form);
@@ -1593,7 +1594,7 @@ private slots:
         QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
         page->onReportSend();
         QVERIFY(!page->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(page->isEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isEnabled(), kSlowWaitMs);
         QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: Sorry, failed to send the report.")});
         if (then == QLatin1String("send again")) {
             stand_in_.control(QJsonObject{{"op", "tips.script"}, {"report", "none"}});
@@ -1636,12 +1637,12 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(bool, scrolls);
         auto page = FilingPage(fixture.toUtf8().constData());
-        QTRY_VERIFY_WITH_TIMEOUT(page->form && page->form->title, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->form && page->form->title, kSlowWaitMs);
         page->form->title->line_edit->setText(QStringLiteral("Fence gap"));
         page->onReportSend();
         TLMessageTipCreateTypeReportPrompt *thanks = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((thanks = page->findChild<TLMessageTipCreateTypeReportPrompt *>()) && thanks->isVisible(),
-                                 30000);
+                                 kSlowWaitMs);
         QVERIFY(QTest::qWaitForWindowExposed(thanks));
         auto *scroll = thanks->findChild<QScrollArea *>();
         QVERIFY(scroll);
@@ -1701,7 +1702,7 @@ private slots:
         page->form->title->line_edit->setText(QStringLiteral("Gate latch broken"));
         page->form->anonymous->check_box->setChecked(false);
         page->onReportSend();
-        QTRY_COMPARE_WITH_TIMEOUT(unread.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(unread.count(), 1, kSlowWaitMs);
         QCOMPARE(events.count(), 1);
         const auto own = events.first().first().value<BllCallbackNewReportInfoStructOut>();
         QCOMPARE(own.group_id, kFrontOffice);
@@ -1718,7 +1719,7 @@ private slots:
         stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_report"},
                                       {"group_id", kFrontOffice}, {"tip_name", "Safety Tip"},
                                       {"title", "Smoke near the bins"}});
-        QTRY_COMPARE_WITH_TIMEOUT(unread.count(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(unread.count(), 2, kSlowWaitMs);
         QCOMPARE(events.count(), 2);
         const auto peer = events.at(1).first().value<BllCallbackNewReportInfoStructOut>();
         QCOMPARE(peer.report_new.report_title, QStringLiteral("Smoke near the bins"));
@@ -1737,7 +1738,7 @@ private slots:
         stand_in_.control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "tip_report"},
                                       {"group_id", kFrontOffice}, {"tip_name", "Safety Tip"},
                                       {"title", "Smoke near the bins"}});
-        QTRY_COMPARE_WITH_TIMEOUT(frame->list_frame->new_list->tip_items.first()->report_count, 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->list_frame->new_list->tip_items.first()->report_count, 2, kSlowWaitMs);
         QCOMPARE(frame->list_frame->new_unread, 2 + 1);
     }
 
@@ -1760,7 +1761,7 @@ private slots:
                 return tip.tip_title == QLatin1String("Gate latch broken");
             });
         };
-        QTRY_VERIFY_WITH_TIMEOUT(filed(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(filed(), kSlowWaitMs);
         QCOMPARE(updater->GroupStatus(kFrontOffice).open_report_count, 0);
     }
 
@@ -1788,7 +1789,7 @@ private slots:
         auto page = FilingPage("filing.xml");
         page->form->title->line_edit->setText(QStringLiteral("Gate latch broken"));
         page->onReportSend();
-        QTRY_COMPARE_WITH_TIMEOUT(events.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(events.count(), 1, kSlowWaitMs);
         const TipOrBullyReportNewInfoStruct row = events.first().first().value<BllCallbackNewReportInfoStructOut>().report_new;
         page.reset();
         for (const QString &action : peerActions)
@@ -1801,7 +1802,7 @@ private slots:
             remove.delete_tip = {row.report_id};
             quint64 seq = 0;
             controller->BllTipDelete(remove, &seq);
-            QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, kSlowWaitMs);
         }
         stand_in_.drain();
 
@@ -1814,11 +1815,11 @@ private slots:
         const QJsonObject sent = Requests("ReportDetailsReq").last();
         QCOMPARE(qint64(sent.value("report_id").toDouble()), row.report_id);
         if (!shownState) {
-            QTRY_VERIFY_WITH_TIMEOUT(!workspace.ReportPage(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!workspace.ReportPage(), kSlowWaitMs);
             QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: This report no longer exists.")});
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(workspace.ReportPage() && workspace.ReportPage()->sending_box->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(workspace.ReportPage() && workspace.ReportPage()->sending_box->isHidden(), kSlowWaitMs);
         TLMessageTipRoportFram *frame = workspace.ReportPage();
         TLTipReportPage *view = shownState == 1 ? static_cast<TLTipReportPage *>(frame->new_view)
                                 : shownState == 2 ? static_cast<TLTipReportPage *>(frame->open_view)
@@ -1827,7 +1828,7 @@ private slots:
         QCOMPARE(frame->stack->currentWidget(), view);
         QCOMPARE(view->report.tip_id, row.report_id);
         QCOMPARE(view->report.tip_name, QStringLiteral("Safety Tip"));
-        QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->content_stack->currentWidget() == view->report_view, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->report_view && view->content_stack->currentWidget() == view->report_view, kSlowWaitMs);
         QVERIFY(view->failure_label->isHidden());
         QVERIFY(TakeModalTexts().isEmpty());
     }

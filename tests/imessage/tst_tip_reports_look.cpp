@@ -29,6 +29,7 @@
 #include "tl_plain_text_edit.h"
 #include "report_form/tl_report_preview_fields.h"
 #include "tl_painted_screen.h"
+#include "tl_slow_wait.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_tip_test_session.h"
 
@@ -43,7 +44,7 @@ namespace {
 // Clicks the widget once it shows: rows and pages come a few events later.
 void ClickCentre(QWidget *widget)
 {
-    QTRY_VERIFY2_WITH_TIMEOUT(widget->isVisible(), widget->metaObject()->className(), 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(widget->isVisible(), widget->metaObject()->className(), kSlowWaitMs);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
@@ -168,7 +169,7 @@ private slots:
         ClickCentre(safety->name_label);
         // The template arrives through its download; then the form shows.
         QTRY_VERIFY_WITH_TIMEOUT(frame->create_page && frame->create_page->form && frame->create_page->form->title
-                    && frame->create_page->form->title->line_edit->isVisible(), 30000);
+                    && frame->create_page->form->title->line_edit->isVisible(), kSlowWaitMs);
         TLMessageTipCreateTypeReport *page = frame->create_page;
         // The demo's safety tip is its full form.
         QVERIFY(!page->form->locations.isEmpty() && !page->form->media.isEmpty() && page->form->attachment);
@@ -176,11 +177,11 @@ private slots:
         QTest::keyClicks(page->form->title->line_edit, QStringLiteral("Smoke behind the bins"));
         Look(frame.get(), QStringLiteral("tips_3_form"));
         page->onReportSend();
-        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, kSlowWaitMs);
         // The safety tip's closing text thanks the sender.
         TLMessageTipCreateTypeReportPrompt *thanks = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((thanks = page->findChild<TLMessageTipCreateTypeReportPrompt *>()) && thanks->isVisible(),
-                                 30000);
+                                 kSlowWaitMs);
         QVERIFY(thanks->Text()->toPlainText().startsWith(QStringLiteral("Thank you")));
         Look(thanks, QStringLiteral("tips_4_thanks"));
         thanks->onCloseUi();
@@ -188,12 +189,12 @@ private slots:
         // Back from the chooser to the tabs: the new report waits under New.
         QVERIFY(chooser->isVisible());
         ClickCentre(chooser->back_label);
-        QTRY_VERIFY_WITH_TIMEOUT(lists->new_list->isVisible(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!lists->new_list->tip_items.isEmpty(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(lists->new_list->tip_items.first()->report_count, 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(lists->new_list->isVisible(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!lists->new_list->tip_items.isEmpty(), kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(lists->new_list->tip_items.first()->report_count, 2, kSlowWaitMs);
         TLMessageTipNeworopenTypeItem *item = lists->new_list->tip_items.first();
         ClickCentre(item->header);
-        QTRY_COMPARE_WITH_TIMEOUT(item->lines.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(item->lines.size(), 2, kSlowWaitMs);
         Look(frame.get(), QStringLiteral("tips_5_expanded"));
         TLMessageTipNewOpenTypeSubItem *filed = nullptr;
         for (TLMessageTipNewOpenTypeSubItem *line : item->lines)
@@ -201,27 +202,27 @@ private slots:
                 filed = line;
         QVERIFY(filed);
         ClickCentre(filed->line);
-        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->new_view, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(frame->new_view->content_stack->isVisible(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->new_view, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->new_view->content_stack->isVisible(), kSlowWaitMs);
         Look(frame.get(), QStringLiteral("tips_6_new_report"));
 
         // Comment.
         ClickCentre(frame->new_view->actions->comment_button);
         TLMessageTipComment *box = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((box = frame->new_view->findChild<TLMessageTipComment *>()) && box->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((box = frame->new_view->findChild<TLMessageTipComment *>()) && box->isVisible(), kSlowWaitMs);
         QVERIFY(!box->send_button->isEnabled());
         QTest::keyClicks(box->text_edit, QStringLiteral("Facilities will check today."));
         QVERIFY(box->send_button->isEnabled());
         Look(box, QStringLiteral("tips_7_comment"));
         ClickCentre(box->send_button);
-        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->list_frame, kSlowWaitMs);
 
         // The report is open now; its history names the comment.
         ClickCentre(lists->open_tab);
-        QTRY_VERIFY_WITH_TIMEOUT(!lists->open_list->tip_items.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!lists->open_list->tip_items.isEmpty(), kSlowWaitMs);
         TLMessageTipNeworopenTypeItem *open = lists->open_list->tip_items.first();
         ClickCentre(open->header);
-        QTRY_VERIFY_WITH_TIMEOUT(!open->lines.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!open->lines.isEmpty(), kSlowWaitMs);
         // Its lines come one by one: the report's own is waited for.
         filed = nullptr;
         const auto findFiled = [&] {
@@ -230,11 +231,11 @@ private slots:
                     filed = line;
             return filed != nullptr;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(findFiled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(findFiled(), kSlowWaitMs);
         ClickCentre(filed->line);
-        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->open_view, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->stack->currentWidget(), frame->open_view, kSlowWaitMs);
         ClickCentre(frame->open_view->process_tab);
-        QTRY_VERIFY_WITH_TIMEOUT(frame->open_view->process_view && frame->open_view->process_view->rows.size() >= 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->open_view->process_view && frame->open_view->process_view->rows.size() >= 2, kSlowWaitMs);
         Look(frame.get(), QStringLiteral("tips_8_history"));
     }
 

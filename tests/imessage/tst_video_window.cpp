@@ -1,5 +1,6 @@
 #include "channel/tl_web_vedio_play.h"
 #include "tl_loopback_https_server.h"
+#include "tl_slow_wait.h"
 #include "tl_test_proxies.h"
 
 #include <QFile>
@@ -98,7 +99,7 @@ private:
 // short clip can take many times its length.
 bool playsUntilTheEnd(QMediaPlayer *player)
 {
-    return QTest::qWaitFor([player] { return player->mediaStatus() == QMediaPlayer::EndOfMedia; }, 60000);
+    return QTest::qWaitFor([player] { return player->mediaStatus() == QMediaPlayer::EndOfMedia; }, kSlowWaitMs);
 }
 
 // Likewise for a player that ended a clip before: the statuses it reported
@@ -112,7 +113,7 @@ bool reachesTheEndAgain(const QSignalSpy &statuses)
                     return true;
             return false;
         },
-        60000);
+        kSlowWaitMs);
 }
 
 } // namespace
@@ -158,14 +159,14 @@ private slots:
         QPointer<TLWebVedioPlay> first = TLWebVedioPlay::GetInstance();
         first->close();
         QVERIFY(!TLWebVedioPlay::HasInstance());
-        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), kSlowWaitMs);
         TLWebVedioPlay *second = TLWebVedioPlay::GetInstance();
         second->onLoadingWebUrl(m_server->address());
         QVERIFY(QTest::qWaitForWindowExposed(second));
         QCOMPARE(second->size(), QSize(800, 600));
         QVERIFY(playsUntilTheEnd(second->Player()));
         second->close();
-        QTRY_VERIFY_WITH_TIMEOUT(!TLWebVedioPlay::HasInstance(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TLWebVedioPlay::HasInstance(), kSlowWaitMs);
     }
 
     void saysWhenTheVideoCannotBeReached()
@@ -178,7 +179,7 @@ private slots:
         TLWebVedioPlay *window = TLWebVedioPlay::GetInstance();
         window->onLoadingWebUrl(address);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->FailureLabel()->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->FailureLabel()->isHidden(), kSlowWaitMs);
         QVERIFY(window->FailureLabel()->text().startsWith(QStringLiteral("Sorry, the video cannot be played.")));
 
         // A video that plays again takes the picture back.
@@ -186,7 +187,7 @@ private slots:
         QVERIFY(window->FailureLabel()->isHidden());
         QVERIFY(playsUntilTheEnd(window->Player()));
         window->close();
-        QTRY_VERIFY_WITH_TIMEOUT(!TLWebVedioPlay::HasInstance(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TLWebVedioPlay::HasInstance(), kSlowWaitMs);
     }
 
     void playsOnlyWebAddresses_data()
@@ -208,7 +209,7 @@ private slots:
         QVERIFY(window->Player()->media().isNull());
         QCOMPARE(m_server->requests, served);
         window->close();
-        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), kSlowWaitMs);
     }
 
     // A video from the service goes through the client's proxy, as its
@@ -286,7 +287,7 @@ private slots:
         if (failure.isEmpty())
             ended = playsUntilTheEnd(window->Player());
         else
-            ended = QTest::qWaitFor([window] { return !window->FailureLabel()->isHidden(); }, 60000);
+            ended = QTest::qWaitFor([window] { return !window->FailureLabel()->isHidden(); }, kSlowWaitMs);
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
         QVERIFY2(ended, qPrintable(window->Player()->errorString()));
         QVERIFY(!proxy.tunnels.isEmpty());

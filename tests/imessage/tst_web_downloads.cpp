@@ -9,6 +9,7 @@
 #include "tl_loopback_https_server.h"
 #include "tl_queue_handled.h"
 #include "tl_scripted_https_server.h"
+#include "tl_slow_wait.h"
 #include "tl_web_view_testing.h"
 
 #include <QFile>
@@ -30,7 +31,7 @@ class TstWebDownloads : public QObject
     TLWebNetworkAccessManager *manager_ = nullptr;
 
     // Waits for the download's one result.
-    static bool ResultOf(QSignalSpy &results, quint64 id, int timeoutMs = 30000)
+    static bool ResultOf(QSignalSpy &results, quint64 id, int timeoutMs = kSlowWaitMs)
     {
         const auto found = [&] {
             for (const QList<QVariant> &call : results)
@@ -92,7 +93,7 @@ private slots:
         QVERIFY(!percent.isEmpty());
         QCOMPARE(percent.last().at(0).toULongLong(), second);
         QCOMPARE(percent.last().at(1).toInt(), 100);
-        QTRY_VERIFY_WITH_TIMEOUT(manager_->Downloads().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager_->Downloads().isEmpty(), kSlowWaitMs);
 
         // A scheme in capitals is https too; a given id is kept.
         const quint64 given = manager_->WebNetworkDownLoad(
@@ -193,7 +194,7 @@ private slots:
         LogCapture log;
         const quint64 id = manager_->WebNetworkDownLoad(QStringLiteral("https://no-such-host.invalid/plan.pdf"),
                                                         folder_.filePath("lost.pdf"), 0, 0);
-        QVERIFY(!ResultOf(results, id, 30000));
+        QVERIFY(!ResultOf(results, id));
         QCOMPARE(results.count(), 1);
         QCOMPARE(log.lines().filter(QStringLiteral("HostNotFoundError")).size(), 1 + TLWebNetworkAccessManager::kMaximumRestarts);
     }

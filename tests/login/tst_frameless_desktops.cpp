@@ -10,6 +10,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_paths.h"
 #include "tl_probe_main.h"
+#include "tl_slow_wait.h"
 #include "tl_test_desktop.h"
 #include "ui_login.h"
 
@@ -72,7 +73,7 @@ private slots:
         QVERIFY(m_standIn.isLoaded());
         // A compositing manager started just before the probe may still be
         // taking the selection.
-        QTRY_COMPARE_WITH_TIMEOUT(BasicCompositing::GetInstance()->IsActive(), setup() == "composited", 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(BasicCompositing::GetInstance()->IsActive(), setup() == "composited", kSlowWaitMs);
     }
 
     void cleanupTestCase()
@@ -112,18 +113,18 @@ private slots:
         const QRect frame = OnScreen(window.get());
 
         // The window's own white, not its shadow window nor black, is on screen.
-        QTRY_VERIFY_WITH_TIMEOUT(Near(ScreenPixel(frame.topLeft() + QPoint(12, frame.height() / 2)), Qt::white), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Near(ScreenPixel(frame.topLeft() + QPoint(12, frame.height() / 2)), Qt::white), kSlowWaitMs);
 
         field->clearFocus();
         QVERIFY(!field->hasFocus());
         ClickThroughTheServer(frame.topLeft() + field->mapTo(window.get(), field->rect().center()));
-        QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), kSlowWaitMs);
 
         BasicStandaloneShadow *shadow = window->findChild<BasicStandaloneShadow *>();
         QVERIFY(shadow);
         if (setup() == "composited") {
             QVERIFY(shadow->isVisible());
-            QTRY_VERIFY_WITH_TIMEOUT(ShadowRingIsTranslucent(frame), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(ShadowRingIsTranslucent(frame), kSlowWaitMs);
         } else {
             QVERIFY(!shadow->isVisible());
         }
@@ -143,12 +144,12 @@ private slots:
         QProcess compositor;
         compositor.start(QString::fromLatin1(CompositorProgram()), CompositorArguments());
         QVERIFY(compositor.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(shadow->isVisible(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(ShadowRingIsTranslucent(OnScreen(&widget)), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(shadow->isVisible(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ShadowRingIsTranslucent(OnScreen(&widget)), kSlowWaitMs);
 
         compositor.terminate();
         QVERIFY(compositor.waitForFinished());
-        QTRY_VERIFY_WITH_TIMEOUT(!shadow->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shadow->isVisible(), kSlowWaitMs);
         // A window opened afterwards has no shadow window either.
         BasicWidget later;
         later.show();

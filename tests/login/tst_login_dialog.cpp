@@ -10,6 +10,7 @@
 #include "tl_proxy_server.h"
 #include "tl_secrets_for_log.h"
 #include "tl_signed_in_identity.h"
+#include "tl_slow_wait.h"
 #include "tl_tray_flags.h"
 #include "ui_login.h"
 #include "ui_login_menu.h"
@@ -36,8 +37,6 @@ namespace {
 const QStringList kPageNames = {"formPage", "connectingPage", "networkErrorPage", "emailAccountsPage",
                                 "passwordNotVerifiedPage"};
 const QString kNetworkText = QStringLiteral("Network unavailable. Please check your network settings.");
-// An answer through the stand-in's worker on a busy machine.
-constexpr int kLibraryMs = 30000;
 
 QJsonObject state(int code)
 {
@@ -181,7 +180,7 @@ QWidget *TestLoginDialog::visiblePage() const
 
 bool TestLoginDialog::waitForPage(const QString &name)
 {
-    return QTest::qWaitFor([&] { return visiblePage() && visiblePage()->objectName() == name; }, kLibraryMs);
+    return QTest::qWaitFor([&] { return visiblePage() && visiblePage()->objectName() == name; }, kSlowWaitMs);
 }
 
 void TestLoginDialog::signIn(const QString &account, const QString &password)
@@ -270,7 +269,7 @@ void TestLoginDialog::demoAccountSignsIn()
     newDialog();
     QSignalSpy authIn(m_dialog.get(), &UILogin::AuthIn);
     signIn("alex.moreno", "Harbour-Demo-2024");
-    QVERIFY(authIn.wait(kLibraryMs));
+    QVERIFY(authIn.wait(kSlowWaitMs));
     QCOMPARE(GetLoginnedAccount(), QString("alex.moreno"));
     QVERIFY(!button("connectingCancelButton")->isEnabled());
 
@@ -295,7 +294,7 @@ void TestLoginDialog::privacyAgreementThenSignIn()
     answerAgreement(QDialog::Accepted);
     // The second demo account has not accepted the terms yet.
     signIn("jamie.chen", "Lighthouse-Demo-7");
-    QVERIFY(authIn.wait(kLibraryMs));
+    QVERIFY(authIn.wait(kSlowWaitMs));
     const QList<QJsonObject> logins = requestsOf(m_standIn, "Login");
     QCOMPARE(logins.size(), 2);
     QCOMPARE(logins[0].value("privacy_accept").toString(), QString("NO"));
@@ -310,7 +309,7 @@ void TestLoginDialog::declinedAgreementEndsTheClient()
     answerAgreement(QDialog::Rejected);
     scriptAuthStates(m_standIn, "Login", {state(121)});
     signIn("alex.moreno", "Harbour-Demo-2024");
-    QVERIFY(exitApp.wait(kLibraryMs));
+    QVERIFY(exitApp.wait(kSlowWaitMs));
     QCOMPARE(requestsOf(m_standIn, "Login").size(), 1);
 }
 
@@ -519,7 +518,7 @@ void TestLoginDialog::accountChooser()
     QSignalSpy authIn(m_dialog.get(), &UILogin::AuthIn);
     scriptAuthStates(m_standIn, "LoginWithAccount", {state(125)});
     QTest::mouseClick(emailSignIn, Qt::LeftButton);
-    QVERIFY(authIn.wait(kLibraryMs));
+    QVERIFY(authIn.wait(kSlowWaitMs));
     const QJsonObject request = requestsOf(m_standIn, "LoginWithAccount").last();
     QCOMPARE(request.value("account").toString(), QString("beta"));
     QCOMPARE(request.value("login_type").toInt(), 1);

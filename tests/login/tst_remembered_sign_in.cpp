@@ -8,6 +8,7 @@
 #include "tl_paths.h"
 #include "tl_probe_main.h"
 #include "tl_secret_store.h"
+#include "tl_slow_wait.h"
 #include "ui_login.h"
 
 #include <QCheckBox>
@@ -71,7 +72,7 @@ private slots:
             remember->setChecked(step() == "sign in");
             QSignalSpy authIn(&dialog, &UILogin::AuthIn);
             QTest::mouseClick(signIn, Qt::LeftButton);
-            QVERIFY(authIn.wait(30000));
+            QVERIFY(authIn.wait(kSlowWaitMs));
         } else if (step() == "restart" || step() == "restart on a full disk") {
             QCOMPARE(account->text(), kAccount);
             QCOMPARE(password->text(), kPassword);
@@ -119,7 +120,7 @@ class TestRememberedSignIn : public QObject
         start.setProcessEnvironment(env);
         start.setProcessChannelMode(QProcess::MergedChannels);
         start.start(QCoreApplication::applicationFilePath(), QStringList());
-        const bool passed = start.waitForFinished(120000) && start.exitStatus() == QProcess::NormalExit
+        const bool passed = start.waitForFinished(kSlowWaitMs) && start.exitStatus() == QProcess::NormalExit
             && start.exitCode() == 0;
         if (!passed)
             std::fputs(start.readAll().constData(), stdout);

@@ -3,6 +3,7 @@
 #include "tl_login_test_support.h"
 #include "tl_paths.h"
 #include "tl_sign_on_pages_server.h"
+#include "tl_slow_wait.h"
 #include "ui_login.h"
 #include "tl_web_view.h"
 #include "ui_verify_adfs_account.h"
@@ -14,13 +15,6 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
-
-namespace {
-
-// The web engine's pages on a busy machine.
-constexpr int kPageTimeoutMs = 90000;
-
-} // namespace
 
 // The single sign-on window with a real web view against the stand-in pages.
 class TestSsoWindow : public QObject
@@ -69,7 +63,7 @@ void TestSsoWindow::completesSignOn()
     window->show();
     QVERIFY(!parent.isEnabled());
     QSignalSpy authAccount(window, &UI_VerifyAdfsAccount::authAccount);
-    QVERIFY(authAccount.wait(kPageTimeoutMs));
+    QVERIFY(authAccount.wait(kSlowWaitMs));
     QCOMPARE(authAccount.first().at(0).toString(), QString("alex.moreno"));
     QCOMPARE(authAccount.first().at(1).toString(), QString("demo-sso-token"));
 
@@ -90,11 +84,11 @@ void TestSsoWindow::resultFromAnotherHostIsIgnored()
     window.show();
     QSignalSpy authAccount(&window, &UI_VerifyAdfsAccount::authAccount);
     LogCapture log;
-    QVERIFY(QTest::qWaitFor([&] { return pages.requested.contains("/result?device_type=5"); }, kPageTimeoutMs));
-    QVERIFY(QTest::qWaitFor([&] { return window.WebView()->Title() == "Print Env Variables"; }, kPageTimeoutMs));
+    QVERIFY(QTest::qWaitFor([&] { return pages.requested.contains("/result?device_type=5"); }, kSlowWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return window.WebView()->Title() == "Print Env Variables"; }, kSlowWaitMs));
     // The loaded result page was turned down for its host, and not read.
     QVERIFY(QTest::qWaitFor([&] { return !log.lines().filter("result page ignored from host").isEmpty(); },
-                            kPageTimeoutMs));
+                            kSlowWaitMs));
     QCOMPARE(authAccount.size(), 0);
 }
 
@@ -104,7 +98,7 @@ void TestSsoWindow::pageClosesTheWindow()
     UI_VerifyAdfsAccount window(nullptr, pages.address("action=close"));
     window.show();
     QSignalSpy cancelAuth(&window, &UI_VerifyAdfsAccount::cancelAuth);
-    QVERIFY(cancelAuth.wait(kPageTimeoutMs));
+    QVERIFY(cancelAuth.wait(kSlowWaitMs));
 }
 
 void TestSsoWindow::failedLoadShowsTheErrorPage()
@@ -116,7 +110,7 @@ void TestSsoWindow::failedLoadShowsTheErrorPage()
     }
     UI_VerifyAdfsAccount window(nullptr, QString("http://127.0.0.1:%1/sso").arg(closedPort));
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(window.ErrorPage()->isVisible(), kPageTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window.ErrorPage()->isVisible(), kSlowWaitMs);
     QVERIFY(!window.WebView()->isVisible());
 }
 
@@ -127,10 +121,10 @@ void TestSsoWindow::addressArrivesLater()
     window.show();
     QSignalSpy authAccount(&window, &UI_VerifyAdfsAccount::authAccount);
     // Without an address the first load fails.
-    QTRY_VERIFY_WITH_TIMEOUT(window.ErrorPage()->isVisible(), kPageTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window.ErrorPage()->isVisible(), kSlowWaitMs);
     m_standIn.scriptReply("GetUrlByType", compactJson(QJsonObject{{"sso_web", pages.address()}}));
     m_standIn.inject(kRegisterUrlUpdateSlot, {compactJson(QJsonObject{{"sso_web", pages.address()}})});
-    QVERIFY(authAccount.wait(kPageTimeoutMs));
+    QVERIFY(authAccount.wait(kSlowWaitMs));
     QCOMPARE(authAccount.first().at(1).toString(), QString("demo-sso-token"));
 }
 
@@ -148,9 +142,9 @@ void TestSsoWindow::signOnThroughTheLoginDialog()
     dialog.findChild<QLineEdit *>("accountEdit")->setText("alex.moreno");
     dialog.findChild<QLineEdit *>("passwordEdit")->setText("anything");
     QTest::mouseClick(dialog.findChild<QPushButton *>("signInButton"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.findChild<UI_VerifyAdfsAccount *>(), kPageTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.findChild<UI_VerifyAdfsAccount *>(), kSlowWaitMs);
     QPointer<UI_VerifyAdfsAccount> window = dialog.findChild<UI_VerifyAdfsAccount *>();
-    QVERIFY(authIn.wait(kPageTimeoutMs));
+    QVERIFY(authIn.wait(kSlowWaitMs));
 
     const QList<QJsonObject> logins = requestsOf(m_standIn, "Login");
     QCOMPARE(logins.size(), 2);

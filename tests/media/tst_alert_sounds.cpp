@@ -5,6 +5,7 @@
 #include "tl_pulse_audio_fixture.h"
 #include "tl_running_timers.h"
 #include "tl_signed_in_identity.h"
+#include "tl_slow_wait.h"
 #include "tl_sound_settings.h"
 #include "tl_posted_events.h"
 
@@ -29,9 +30,6 @@ class TstAlertSounds : public QObject
     QTemporaryDir data_;
     bool silence_ = false;
     qint64 now_ = 0;
-
-    // The sound server answers a busy machine late.
-    static constexpr int kSoundMs = 30000;
 
     QSettings Account() { return QSettings(GetUserIniPath(), QSettings::IniFormat); }
 
@@ -103,7 +101,7 @@ class TstAlertSounds : public QObject
                 return player->mediaStatus() == QMediaPlayer::EndOfMedia ||
                        player->mediaStatus() == QMediaPlayer::InvalidMedia;
             },
-            kSoundMs);
+            kSlowWaitMs);
         recording.Gather(recording.Gather(0).size() + kFifthOfASecond);
         notice->onMediaTimer();
         // What the stop left for the event loop runs, as in the running client,
@@ -156,7 +154,7 @@ private slots:
     {
         const qint64 other = pulse_.StartOtherProgram(QStringLiteral("speakers"), 50);
         QVERIFY(other > 0);
-        QTRY_COMPARE_WITH_TIMEOUT(pulse_.SinkInputs().size(), 1, kSoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pulse_.SinkInputs().size(), 1, kSlowWaitMs);
 
         TLAlertSound *sound = TLAlertSound::GetInstance();
         sound->PlayAlert(QStringLiteral("2"), QString());
@@ -167,12 +165,12 @@ private slots:
         QCOMPARE(ids[1], ids[0] + 1);
 
         // However late a busy machine starts the outputs, they are heard.
-        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("speakers")) > 0.05, kSoundMs);
-        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("headset")) > 0.05, kSoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("speakers")) > 0.05, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("headset")) > 0.05, kSlowWaitMs);
         QCOMPARE(pulse_.SinkLevel(QStringLiteral("speakers")), 1.0);
         QCOMPARE(pulse_.SinkLevel(QStringLiteral("headset")), 1.0);
         QVERIFY(!pulse_.SinkMuted(QStringLiteral("headset")));
-        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 2, kSoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 2, kSlowWaitMs);
         for (const auto &stream : OwnStreams())
             QCOMPARE(stream.level, 1.0);
         for (const auto &stream : pulse_.SinkInputs()) {
@@ -187,7 +185,7 @@ private slots:
 
         sound->StopPlaying();
         QVERIFY(!sound->IsPlaying());
-        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 0, kSoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 0, kSlowWaitMs);
         QVERIFY(Heard(QStringLiteral("speakers")) < 0.001);
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
         QVERIFY(!pulse_.SinkMuted(QStringLiteral("speakers")));
@@ -208,18 +206,18 @@ private slots:
         const qint64 other = pulse_.StartOtherProgram(QStringLiteral("speakers"), 50);
         QVERIFY(other > 0);
         PulseAudioFixture::Recording recording(QStringLiteral("speakers"));
-        QTRY_COMPARE_WITH_TIMEOUT(pulse_.SourceOutputs().size(), 1, kSoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pulse_.SourceOutputs().size(), 1, kSlowWaitMs);
         const QList<PulseAudioFixture::Stream> recorders = pulse_.SourceOutputs();
         QCOMPARE(recorders.size(), 1);
         pulse_.Pactl({QStringLiteral("set-source-output-volume"), QString::number(recorders.first().index),
                       QStringLiteral("80%")});
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(RecorderLevel() - 0.8) < 0.005, kSoundMs);
-        QTRY_COMPARE_WITH_TIMEOUT(pulse_.SinkInputs().size(), 1, kSoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(RecorderLevel() - 0.8) < 0.005, kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pulse_.SinkInputs().size(), 1, kSlowWaitMs);
 
         TLAlertSound *sound = TLAlertSound::GetInstance();
         sound->PlayAlert(QStringLiteral("2"), QString());
         QVERIFY(sound->IsPlaying());
-        QTRY_VERIFY_WITH_TIMEOUT(OwnStreams().size() == 2, kSoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(OwnStreams().size() == 2, kSlowWaitMs);
         for (const auto &stream : pulse_.SinkInputs()) {
             if (stream.processId == other)
                 QVERIFY(qAbs(stream.level - 0.5 * 0.4 * 0.3) < 0.005);
@@ -310,7 +308,7 @@ private slots:
             }
             return PulseAudioFixture::Stream();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(otherStream().sink, dock, kSoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(otherStream().sink, dock, kSlowWaitMs);
 
         TLAlertSound *sound = TLAlertSound::GetInstance();
         sound->PlayAlert(QStringLiteral("2"), QString());
@@ -320,7 +318,7 @@ private slots:
             pulse_.Pactl({QStringLiteral("unload-module"), module});
         else
             pulse_.Pactl({QStringLiteral("move-sink-input"), QString::number(otherStream().index), movedTo});
-        QTRY_COMPARE_WITH_TIMEOUT(otherStream().sink, movedTo, kSoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(otherStream().sink, movedTo, kSlowWaitMs);
         sound->StopPlaying();
         QVERIFY2(qAbs(otherStream().level - 0.5) < 0.005, qPrintable(QString::number(otherStream().level)));
     }
@@ -342,7 +340,7 @@ private slots:
         TLAlertSound *sound = TLAlertSound::GetInstance();
         sound->PlayAlert(QStringLiteral("2"), QString());
         pulse_.Stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!sound->IsPlaying(), kSoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!sound->IsPlaying(), kSlowWaitMs);
         QVERIFY(pulse_.Start());
         if (userSetLevels) {
             pulse_.SetSink(QStringLiteral("speakers"), 55, false);
@@ -537,7 +535,7 @@ private slots:
         QCOMPARE(sound->CurrentFile(), heard);
         QCOMPARE(sound->StartTime(), secondPlays ? now_ : firstStart);
         QVERIFY(!notice->IsPlaying());
-        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 2, kSoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 2, kSlowWaitMs);
     }
 
     // A siren that will not sound (an organisation alert without a sound, a
@@ -561,7 +559,7 @@ private slots:
         const QList<int> ids = TLAlertSound::GetInstance()->CurrentOutputs();
         QSignalSpy passes(TLAudioOutPut::GetInstance(), &TLAudioOutPut::SigAudioEndPlay);
         // The file lasts 1.5 s; the outputs loop on.
-        QTRY_VERIFY_WITH_TIMEOUT(passes.size() >= 2, kSoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(passes.size() >= 2, kSlowWaitMs);
         QVERIFY(ids.contains(passes.first().first().toInt()));
         QVERIFY(TLAlertSound::GetInstance()->IsPlaying());
     }
@@ -573,16 +571,16 @@ private slots:
         QList<int> ids;
         TLAudioOutPut::GetInstance()->onMultipleOutputDevice(QStringLiteral("audio/alert_sound_0.wav"), &ids);
         QCOMPARE(ids.size(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 2, kSoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 2, kSlowWaitMs);
         TLAudioOutPut::GetInstance()->StopOutput(ids[0]);
         TLAudioOutPut::GetInstance()->StopOutput(ids[0]);
         TLAudioOutPut::GetInstance()->StopOutput(987654);
-        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 1, kSoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 1, kSlowWaitMs);
         QCOMPARE(OwnStreams().first().sink, QStringLiteral("headset"));
-        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("headset")) > 0.05, kSoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("headset")) > 0.05, kSlowWaitMs);
         QVERIFY(TLAudioOutPut::GetInstance()->IsOutputPlaying(ids[1]));
         TLAudioOutPut::GetInstance()->StopOutput(ids[1]);
-        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 0, kSoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 0, kSlowWaitMs);
     }
 
     void badFilesPlayNowhere_data()
@@ -619,7 +617,7 @@ private slots:
         QVERIFY(notice->IsPlaying());
         // No raise at the system volume.
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
-        QTRY_COMPARE_WITH_TIMEOUT(notice->Player()->state(), QMediaPlayer::PlayingState, kSoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(notice->Player()->state(), QMediaPlayer::PlayingState, kSlowWaitMs);
         // A second play neither restarts the sound nor its 2000 ms stop.
         QTimer *stop = StopTimer(notice);
         QVERIFY(stop);
@@ -627,7 +625,7 @@ private slots:
         notice->Play();
         QCOMPARE(StopTimer(notice), stop);
         QVERIFY(stop->remainingTime() <= left);
-        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSlowWaitMs);
         QVERIFY(!notice->Player());
 
         SetAccountValue("setting/message_sound", 0);
@@ -636,7 +634,7 @@ private slots:
         QVERIFY(!pulse_.SinkMuted(QStringLiteral("headset")));
         QVERIFY(StopTimer(notice));
         QVERIFY(StopTimer(notice)->remainingTime() <= 2100);
-        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSlowWaitMs);
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
         QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
 
@@ -701,7 +699,7 @@ private slots:
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("headset")) - 0.7) < 0.005);
         QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
-        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSlowWaitMs);
     }
 
     // However the sound server failed before, the next message sound is
@@ -731,7 +729,7 @@ private slots:
         for (int asked = 0; asked < askedWhileAway; ++asked) {
             notice->Play();
             QVERIFY(notice->IsPlaying());
-            QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSoundMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSlowWaitMs);
         }
         QVERIFY(pulse_.Start());
         const double after = HeardMessageSound();

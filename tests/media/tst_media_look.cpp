@@ -4,6 +4,7 @@
 #include "tl_paths.h"
 #include "tl_photograph.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_slow_wait.h"
 #include "tl_video_play.h"
 #include "tl_video_record.h"
 #include "tl_zr_stream_stand_in.h"
@@ -47,9 +48,6 @@ class TstMediaLook : public QObject
             .save(QStringLiteral("screenshots/%1.png").arg(QLatin1String(name)));
     }
 
-    // The streaming library's first pictures on a busy machine.
-    static constexpr int kPictureMs = 60000;
-
     // How many distinct colours the area shows: a black area has one.
     static int Colours(const QImage &image)
     {
@@ -83,10 +81,10 @@ private slots:
         TLPhotograph *window = TLPhotograph::GetInstance();
         window->onStartPhotograph(data_.filePath(QStringLiteral("photo.jpg")));
         window->showNormal();
-        QTRY_VERIFY_WITH_TIMEOUT(Colours(Grab(window->PreviewArea())) > 4, kPictureMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Colours(Grab(window->PreviewArea())) > 4, kSlowWaitMs);
         Keep(window, "take_photo_preview");
         window->ShutterButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(Colours(Grab(window->PhotoLabel())) > 4, kPictureMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Colours(Grab(window->PhotoLabel())) > 4, kSlowWaitMs);
         Keep(window, "take_photo_taken");
         window->close();
         QTest::qWait(100);
@@ -96,7 +94,7 @@ private slots:
     {
         TLVideoplay *window = TLVideoplay::GetInstance();
         window->PlayVideo(QStringLiteral(TL_FIXTURES_DIR "/media/clip.mp4"));
-        QTRY_VERIFY_WITH_TIMEOUT(Colours(Grab(window->VideoArea())) > 4, kPictureMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Colours(Grab(window->VideoArea())) > 4, kSlowWaitMs);
         Keep(window, "play_video");
         window->TurnRightButton()->click();
         QTest::qWait(400);
@@ -110,7 +108,7 @@ private slots:
         TLVedioRecord *window = TLVedioRecord::GetInstance();
         window->onRecordInitialize(data_.filePath(QStringLiteral("video.mp4")));
         window->showNormal();
-        QTRY_VERIFY_WITH_TIMEOUT(Colours(Grab(window->PreviewArea())) > 4, kPictureMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Colours(Grab(window->PreviewArea())) > 4, kSlowWaitMs);
         Keep(window, "record_video");
         window->close();
         QTest::qWait(100);
@@ -136,7 +134,7 @@ private slots:
         bar.show();
         bar.StartRecord(data_.filePath(QStringLiteral("voice.mp4")));
         // Past its short start: the capture runs.
-        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartRecordAudioSMS").size(), 1, kPictureMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartRecordAudioSMS").size(), 1, kSlowWaitMs);
         for (int i = 0; i < 20; ++i)
             bar.onTimeOut();
         QTest::qWait(200);

@@ -9,6 +9,7 @@
 #include "tl_pulse_audio_fixture.h"
 #include "tl_running_timers.h"
 #include "tl_slider.h"
+#include "tl_slow_wait.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_posted_events.h"
 #include "tl_video_play.h"
@@ -63,15 +64,12 @@ class TstMediaWindows : public QObject
         FlushDeletions();
     }
 
-    // The streaming library's captures and pictures on a busy machine.
-    static constexpr int kStreamMs = 30000;
-
     // The camera's preview has a picture for the shutter to take: the
     // library writes one from it.
     bool PreviewHasAPicture()
     {
         const QString probe = DataFile("probe.jpg");
-        return QTest::qWaitFor([&probe] { return X264Support::GetInstance()->GrabPic(probe) == 0; }, kStreamMs);
+        return QTest::qWaitFor([&probe] { return X264Support::GetInstance()->GrabPic(probe) == 0; }, kSlowWaitMs);
     }
 
     // A bar that records into the file and has passed its 10 ms start.
@@ -81,7 +79,7 @@ class TstMediaWindows : public QObject
         bar->resize(400, 30);
         bar->show();
         bar->StartRecord(path);
-        if (!QTest::qWaitFor([this] { return stream_.calls("StartRecordAudioSMS").size() == 1; }, kStreamMs))
+        if (!QTest::qWaitFor([this] { return stream_.calls("StartRecordAudioSMS").size() == 1; }, kSlowWaitMs))
             qWarning("the bar did not start recording");
         return bar;
     }
@@ -162,7 +160,7 @@ private slots:
         const QString path = DataFile("spoken.mp4");
         auto bar = RecordingBar(path);
         QSignalSpy sent(bar.get(), &TLAudioRecord::SigRecordSend);
-        QTRY_VERIFY_WITH_TIMEOUT(bar->Counter() >= 2, kStreamMs);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->Counter() >= 2, kSlowWaitMs);
         bar->SendButton()->click();
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().at(1).toInt() >= 2);
@@ -217,7 +215,7 @@ private slots:
         TLAudioRecord bar;
         QSignalSpy failed(&bar, &TLAudioRecord::SigRecordFailure);
         bar.StartRecord(path);
-        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kStreamMs);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kSlowWaitMs);
         QVERIFY(failed.first().first().toInt() < 0);
         QVERIFY(!bar.IsRecording());
         QCOMPARE(MediaBusyState, 0);
@@ -311,7 +309,7 @@ private slots:
         const QList<QTimer *> starts = RunningTimers(window, 500);
         QCOMPARE(starts.size(), 1);
         QVERIFY(starts.first()->remainingTime() > 300);
-        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 1, kStreamMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 1, kSlowWaitMs);
         QCOMPARE(stream_.calls("SetVideoFormat"), QStringList{"SetVideoFormat(640, 480, 15, 400, 10, 0)"});
         QVERIFY(PreviewHasAPicture());
         window->ShutterButton()->click();
@@ -324,7 +322,7 @@ private slots:
 
         window->RetakeButton()->click();
         window->RetakeButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 2, kStreamMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 2, kSlowWaitMs);
         QVERIFY(PreviewHasAPicture());
         window->ShutterButton()->click();
         window->UsePhotoButton()->click();
@@ -364,7 +362,7 @@ private slots:
         QCOMPARE(MediaBusyState, 5);
         // The shot that did not take is said.
         QCOMPARE(OpenNotice(), QStringLiteral("Sorry, the photo could not be taken. Please try again.|Notification"));
-        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 1, kStreamMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 1, kSlowWaitMs);
         window->close();
         FlushDeletions();
     }
@@ -377,7 +375,7 @@ private slots:
         QPointer<TLPhotograph> alive(window);
         window->onStartPhotograph(path);
         window->showNormal();
-        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 1, kStreamMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 1, kSlowWaitMs);
         QVERIFY(PreviewHasAPicture());
         window->ShutterButton()->click();
         QVERIFY(QFile::exists(path));
@@ -440,7 +438,7 @@ private slots:
         window->PlayVideo(Fixture("clip.mp4"));
         QCOMPARE(MediaBusyState, 1);
         QVERIFY(stream_.calls("StartPlaySMS").isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartPlaySMS").size(), 1, kStreamMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartPlaySMS").size(), 1, kSlowWaitMs);
         QCOMPARE(window->TotalText(), QStringLiteral("00:00:03"));
         QVERIFY(window->IsProgressRunning());
         // The same file again: brought forward only.
@@ -462,7 +460,7 @@ private slots:
         QCOMPARE(stream_.calls("SeekMp4"), QStringList{"SeekMp4(5000)"});
         QCOMPARE(window->ElapsedText(), QStringLiteral("00:00:01"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(!window->IsStarted(), kStreamMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsStarted(), kSlowWaitMs);
         QCOMPARE(window->ElapsedText(), QStringLiteral("00:00:00"));
         QCOMPARE(window->Slider()->value(), 0);
         QVERIFY(window->PlayButton()->isVisibleTo(window));
@@ -482,7 +480,7 @@ private slots:
     {
         TLVideoplay *window = TLVideoplay::GetInstance();
         window->PlayVideo(Fixture("clip.mp4"));
-        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartPlaySMS").size(), 1, kStreamMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartPlaySMS").size(), 1, kSlowWaitMs);
         window->PauseButton()->click();
         const QString other = DataFile("other.mp4");
         QFile::copy(Fixture("clip.mp4"), other);
@@ -499,7 +497,7 @@ private slots:
         TLVideoplay *window = TLVideoplay::GetInstance();
         window->PlayVideo(Fixture("empty.mp4"));
         QTRY_COMPARE_WITH_TIMEOUT(OpenNotice(), QStringLiteral("Sorry, this file cannot be opened by Tolvaren.|Notification"),
-                                  kStreamMs);
+                                  kSlowWaitMs);
         QVERIFY(!window->IsStarted());
         QVERIFY(window->PlayButton()->isVisibleTo(window));
         QCOMPARE(MediaBusyState, 1);
@@ -542,7 +540,7 @@ private slots:
         connect(window.data(), &TLVedioRecord::SigCancelRecord, this, [&] { prepared = window->PrepareResult(); });
         window->onRecordInitialize(path);
         QCOMPARE(MediaBusyState, 2);
-        QTRY_COMPARE_WITH_TIMEOUT(cancelled.size(), 1, kStreamMs);
+        QTRY_COMPARE_WITH_TIMEOUT(cancelled.size(), 1, kSlowWaitMs);
         QCOMPARE(prepared, result);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(MediaBusyState, 0);
@@ -561,7 +559,7 @@ private slots:
         QSignalSpy cancelled(window.data(), &TLVedioRecord::SigCancelRecord);
         window->onRecordInitialize(path);
         window->showNormal();
-        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kStreamMs);
+        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kSlowWaitMs);
         QCOMPARE(window->PrepareResult(), 0);
         stream_.syntheticDevices(false, true);
         window->StartButton()->click();
@@ -594,14 +592,14 @@ private slots:
         QSignalSpy cancelled(window.data(), &TLVedioRecord::SigCancelRecord);
         window->onRecordInitialize(path);
         window->showNormal();
-        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kStreamMs);
+        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kSlowWaitMs);
         QCOMPARE(cancelled.size(), 0);
         QVERIFY(window);
         QCOMPARE(window->PrepareResult(), result);
         QCOMPARE(MediaBusyState, 2);
         window->StartButton()->click();
         QCOMPARE(stream_.calls("StartRecordVideo").size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(window->RecordingTimeText(), QStringLiteral("00:00:02"), kStreamMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->RecordingTimeText(), QStringLiteral("00:00:02"), kSlowWaitMs);
         window->StopButton()->click();
         QVERIFY(X264Support::GetInstance()->ZR_GetMp4FileDuration(path) >= 1);
         window->SendButton()->click();
@@ -632,14 +630,14 @@ private slots:
         QSignalSpy sent(window, &TLVedioRecord::SigRecordSend);
         window->onRecordInitialize(path);
         window->showNormal();
-        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kStreamMs);
+        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kSlowWaitMs);
         QCOMPARE(window->PrepareResult(), 0);
         QVERIFY(stream_.calls("SetVideoFormat").contains(QStringLiteral("SetVideoFormat(320, 240, 15, 400, 10, 0)")));
         window->StartButton()->click();
         window->StartButton()->click();
         QCOMPARE(stream_.calls("StartRecordVideo").size(), 1);
         QVERIFY(window->StopButton()->isVisibleTo(window));
-        QTRY_COMPARE_WITH_TIMEOUT(window->RecordingTimeText(), QStringLiteral("00:00:02"), kStreamMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->RecordingTimeText(), QStringLiteral("00:00:02"), kSlowWaitMs);
         window->StopButton()->click();
         QVERIFY(window->IsReviewing());
         QVERIFY(window->SendButton()->isVisibleTo(window));
@@ -647,7 +645,7 @@ private slots:
         const int seconds = X264Support::GetInstance()->ZR_GetMp4FileDuration(path);
         QVERIFY(seconds >= 1);
         QCOMPARE(window->TotalText(), MediaTimeText(seconds) + QLatin1Char(' '));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->IsReviewing(), kStreamMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsReviewing(), kSlowWaitMs);
         QCOMPARE(window->ReviewTimeText(), QStringLiteral("00:00:00"));
         QVERIFY(window->PlayButton()->isVisibleTo(window));
         window->PlayButton()->click();
@@ -677,7 +675,7 @@ private slots:
         QSignalSpy sent(window, &TLVedioRecord::SigRecordSend);
         window->onRecordInitialize(path);
         window->showNormal();
-        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kStreamMs);
+        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kSlowWaitMs);
         window->StartButton()->click();
         QTest::qWait(1500);
         // The rest of the 30 s as ticks of their own.
@@ -714,7 +712,7 @@ private slots:
         TLVedioRecord *window = TLVedioRecord::GetInstance();
         QSignalSpy cancelled(window, &TLVedioRecord::SigCancelRecord);
         window->onRecordInitialize(path);
-        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kStreamMs);
+        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kSlowWaitMs);
         window->StartButton()->click();
         QTest::qWait(500);
         window->close();
@@ -732,7 +730,7 @@ private slots:
         TLVedioRecord *window = TLVedioRecord::GetInstance();
         QSignalSpy sent(window, &TLVedioRecord::SigRecordSend);
         window->onRecordInitialize(path);
-        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kStreamMs);
+        QTRY_VERIFY_WITH_TIMEOUT(stream_.calls("StartRecordVideoSMS").size() == 1, kSlowWaitMs);
         window->StartButton()->click();
         // Stopped at once: nothing playable was written.
         QFile::remove(path);

@@ -1,6 +1,7 @@
 #include "tl_media_busy_state.h"
 #include "tl_paths.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_slow_wait.h"
 #include "tl_zr_stream_stand_in.h"
 #include "x264support.h"
 
@@ -255,7 +256,7 @@ private slots:
         QVERIFY(duration >= 2900 && duration <= 3200);
         // However late a loaded machine starts the clip: it moves, and is
         // seen early, not at its end.
-        QTRY_VERIFY_WITH_TIMEOUT(media->GetMp4CurrentPosition() > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(media->GetMp4CurrentPosition() > 0, kSlowWaitMs);
         const unsigned int position = media->GetMp4CurrentPosition();
         QVERIFY2(position > 0 && position < 2000, QByteArray::number(position));
         media->PausePlaySMS();
@@ -265,15 +266,15 @@ private slots:
             const unsigned int now = media->GetMp4CurrentPosition();
             return std::exchange(paused, now) == now;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(holds(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(holds(), kSlowWaitMs);
         QVERIFY2(paused < duration - 200, QByteArray::number(paused));
         QTest::qWait(300);
         QVERIFY(qAbs(int(media->GetMp4CurrentPosition()) - int(paused)) < 60);
         QVERIFY(media->SeekMp4(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(int(media->GetMp4CurrentPosition()) - int(duration / 2)) < 600, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(int(media->GetMp4CurrentPosition()) - int(duration / 2)) < 600, kSlowWaitMs);
         media->ResumePlaySMS();
         // At the end the position reads past the last whole second.
-        QTRY_VERIFY_WITH_TIMEOUT(media->GetMp4CurrentPosition() / 1000 > duration / 1000, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(media->GetMp4CurrentPosition() / 1000 > duration / 1000, kSlowWaitMs);
         media->StopPlaySMS();
         QCOMPARE(media->GetMp4Duration(), 0u);
     }
@@ -304,7 +305,7 @@ private slots:
         // The tone is heard on the default output.
         PulseAudioFixture::Recording heard(QStringLiteral("speakers"));
         // Half a second at a time, however late a busy machine starts it.
-        QTRY_VERIFY_WITH_TIMEOUT(PulseAudioFixture::Rms(heard.Gather(44100).mid(22050)) > 0.02, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(PulseAudioFixture::Rms(heard.Gather(44100).mid(22050)) > 0.02, kSlowWaitMs);
         media->StopPlaySMS();
     }
 

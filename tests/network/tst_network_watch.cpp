@@ -1,6 +1,7 @@
 #include "tl_always_on.h"
 #include "tl_network_connectivity.h"
 #include "tl_program_run.h"
+#include "tl_slow_wait.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -73,7 +74,7 @@ int RunProbe(const QString &plan)
             Ip({"link", "set", "tl0", "down"});
         else
             PullCable();
-        if (!QTest::qWaitFor([&reports] { return reports.size() == 2; }, 10000))
+        if (!QTest::qWaitFor([&reports] { return reports.size() == 2; }, kSlowWaitMs))
             return 1;
     }
     std::printf("%s\n", qPrintable(reports.join(QLatin1Char(' '))));
@@ -115,7 +116,7 @@ private slots:
         m_bus.start(QStringLiteral("dbus-daemon"),
                     {"--session", "--nofork", "--print-address=1", "--address=unix:path=" + m_folder.filePath("bus")});
         QVERIFY(m_bus.waitForStarted());
-        QVERIFY(m_bus.waitForReadyRead(30000));
+        QVERIFY(m_bus.waitForReadyRead(kSlowWaitMs));
         m_busAddress = QString::fromUtf8(m_bus.readLine()).trimmed();
         QDBusConnection bus = QDBusConnection::connectToBus(m_busAddress, QStringLiteral("network-manager"));
         QVERIFY(bus.isConnected());
@@ -169,7 +170,7 @@ private slots:
         probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         probe.start(QStringLiteral("unshare"), {"--net", QCoreApplication::applicationFilePath()});
         QVERIFY(probe.waitForStarted());
-        QVERIFY(QTest::qWaitFor([&probe] { return probe.state() == QProcess::NotRunning; }, 60000));
+        QVERIFY(QTest::qWaitFor([&probe] { return probe.state() == QProcess::NotRunning; }, kSlowWaitMs));
         if (probe.exitCode() == kNoLink)
             QSKIP("no virtual network link can be made here");
         QCOMPARE(probe.exitCode(), 0);

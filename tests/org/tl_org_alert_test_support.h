@@ -7,6 +7,7 @@
 #include "tl_notice_test_support.h"
 #include "tl_online_state.h"
 #include "tl_signed_in_identity.h"
+#include "tl_slow_wait.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -16,7 +17,7 @@
 
 // Waits until a message box is shown, then takes every shown box as
 // TakeShownBoxes does (empty when none comes within the time).
-inline QStringList AwaitShownBoxes(int timeoutMs = 60000)
+inline QStringList AwaitShownBoxes(int timeoutMs = kSlowWaitMs)
 {
     (void)QTest::qWaitFor(
         [] {

@@ -13,6 +13,7 @@
 #include "tl_paths.h"
 #include "tl_secret_store.h"
 #include "tl_shown_notices.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_trust_anchors.h"
 #include "tl_web_entry_transport.h"
@@ -172,7 +173,7 @@ QString TestChecklistReport::NextNotice()
             m_notices << TakeShownNotices();
             return !m_notices.isEmpty();
         },
-        60000);
+        kSlowWaitMs);
     return m_notices.isEmpty() ? QString() : m_notices.takeFirst();
 }
 
@@ -400,7 +401,7 @@ void TestChecklistReport::lateFailureIsNotToldAgain()
     window->Model()->sendTimeoutMs = 200;
     window->onSubmit();
     QCOMPARE(NextNotice(), kFailed);
-    QTRY_COMPARE_WITH_TIMEOUT(requestsOf(m_standIn, "SubmitHttpData").size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(requestsOf(m_standIn, "SubmitHttpData").size(), 1, kSlowWaitMs);
     m_standIn.inject(13, {R"({"http_id":7000000001,"status":0,"response_data":""})"});
     QVERIFY(HandOver(m_standIn));
     QVERIFY(PostedEventsHandled());

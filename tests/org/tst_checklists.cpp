@@ -16,6 +16,7 @@
 #include "tl_notice_test_support.h"
 #include "tl_online_state.h"
 #include "tl_paths.h"
+#include "tl_slow_wait.h"
 #include "ui_map_download_guide.h"
 #include "directory/ui_sync.h"
 #include "tl_pinyin.h"
@@ -530,7 +531,7 @@ void TestChecklists::syncDownloadsAndReloads()
     QVERIFY(window->Model()->currentItem != secure);
     QVERIFY(Rows(window).isEmpty());
 
-    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kSlowWaitMs));
     // The spy hears the library's thread; the window hears it on the GUI thread.
     QVERIFY(HandOver(m_standIn));
     QVERIFY(window->Ui()->SyncBar()->isHidden());
@@ -555,7 +556,7 @@ void TestChecklists::aDownloadInCrisisModeShowsTheWholeTreeAndStaysInIt()
     // The library downloads the checklists by itself and reports the end.
     m_standIn.inject(266, {R"({"auto_downloading_checklists":true})"});
     m_standIn.inject(286, {"{}"});
-    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kSlowWaitMs));
     QVERIFY(HandOver(m_standIn));
     QCOMPARE(Texts(window->Ui()->Tree()->invisibleRootItem()),
              (QStringList{"Classroom Teacher", "Principal", "Substitute Teacher", "All Other Roles"}));

@@ -18,6 +18,7 @@
 #include "tl_paths.h"
 #include "tl_pinyin.h"
 #include "tl_shown_tool_tip.h"
+#include "tl_slow_wait.h"
 #include "tl_subscribe_searching_ui.h"
 #include "ui_map_download_guide.h"
 #include "directory/tl_internal_contact_members.h"
@@ -155,7 +156,7 @@ void TestContactsWindow::SignIn(const QString &account, const QString &password)
     connect(m_controller, &BLLController::SigUserAuthState, &receiver,
             [&](CallbackUserAuthStateStructOut tag) { states << tag.auth_state; });
     m_controller->BllLogin(account, password, 3, true, false, 0, QString());
-    QVERIFY2(QTest::qWaitFor([&] { return states.contains(125); }, 30000), qPrintable(QString::number(states.value(0))));
+    QVERIFY2(QTest::qWaitFor([&] { return states.contains(125); }, kSlowWaitMs), qPrintable(QString::number(states.value(0))));
 }
 
 int TestContactsWindow::Requests(const QString &exportName)
@@ -173,7 +174,7 @@ Contact *TestContactsWindow::Open()
     const bool loaded = QTest::qWaitFor([&] {
         return window->InternalList()->Ui()->categoryTree->topLevelItemCount() > 0
                && window->ExternalList()->Ui()->categoryTree->topLevelItemCount() > 0;
-    }, 30000);
+    }, kSlowWaitMs);
     return loaded ? window : nullptr;
 }
 
@@ -333,7 +334,7 @@ void TestContactsWindow::switchingTabsClearsSearch()
     QVERIFY(window->ExternalList()->Ui()->searchBox->GetSearchText().isEmpty());
     window->onExtTitleItemClicked();
     QVERIFY(internal->searchBox->GetSearchText().isEmpty());
-    QVERIFY(QTest::qWaitFor([&] { return !internal->searchResults->isVisibleTo(window->InternalList()); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !internal->searchResults->isVisibleTo(window->InternalList()); }, kSlowWaitMs));
 }
 
 void TestContactsWindow::internalSyncDownloadsAndRebuilds()
@@ -350,7 +351,7 @@ void TestContactsWindow::internalSyncDownloadsAndRebuilds()
     bar->clicked();
     QVERIFY(UIMapDownloadGuide::getInstance());
     QVERIFY(!bar->IsIdle());
-    QVERIFY(QTest::qWaitFor([&] { return cleared.count() > 0; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return cleared.count() > 0; }, kSlowWaitMs));
     QCoreApplication::processEvents();
     QVERIFY(bar->IsIdle());
     QVERIFY(!bar->isVisible());
@@ -361,7 +362,7 @@ void TestContactsWindow::internalSyncDownloadsAndRebuilds()
 
     // The server's directory changed: the bar comes back at rest.
     m_standIn.inject(267, {"{}"});
-    QVERIFY(QTest::qWaitFor([&] { return bar->isVisible(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return bar->isVisible(); }, kSlowWaitMs));
     QVERIFY(window->InternalTitle()->Badge()->isVisibleTo(window->InternalTitle()));
 }
 
@@ -392,7 +393,7 @@ void TestContactsWindow::externalSyncFinishAndFail()
     ContactExternal *list = window->ExternalList();
     UI_Sync *bar = list->Ui()->syncBar;
     m_standIn.inject(273, {"{}"});
-    QVERIFY(QTest::qWaitFor([&] { return bar->isVisibleTo(list); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return bar->isVisibleTo(list); }, kSlowWaitMs));
     QVERIFY(window->ExternalTitle()->Badge()->isVisibleTo(window->ExternalTitle()));
 
     m_standIn.control(QJsonObject{{"op", "script"},
@@ -402,13 +403,13 @@ void TestContactsWindow::externalSyncFinishAndFail()
     QTreeWidgetItem *kept = list->Ui()->categoryTree->topLevelItem(0);
     list->onSync();
     QVERIFY(!bar->IsIdle());
-    QVERIFY(QTest::qWaitFor([&] { return bar->IsIdle(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return bar->IsIdle(); }, kSlowWaitMs));
     QVERIFY(bar->isVisibleTo(list));
     QCOMPARE(list->Ui()->categoryTree->topLevelItem(0), kept);
 
     QSignalSpy cleared(list, &ContactExternal::ClearExternalContact);
     list->onSync();
-    QVERIFY(QTest::qWaitFor([&] { return cleared.count() == 1; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return cleared.count() == 1; }, kSlowWaitMs));
     QVERIFY(!bar->isVisibleTo(list));
     QVERIFY(!window->ExternalTitle()->Badge()->isVisibleTo(window->ExternalTitle()));
 }
@@ -444,7 +445,7 @@ void TestContactsWindow::withoutExternalPermission()
     window->InternalTitle()->clicked();
     window->ExternalTitle()->clicked();
     QCOMPARE(window->ListStack()->currentIndex(), 0);
-    QVERIFY(QTest::qWaitFor([&] { return window->InternalList()->Ui()->categoryTree->topLevelItemCount() == 3; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return window->InternalList()->Ui()->categoryTree->topLevelItemCount() == 3; }, kSlowWaitMs));
 }
 
 void TestContactsWindow::closingDestroys()

@@ -18,6 +18,7 @@
 #include "tl_download_wait.h"
 #include "tl_org_alert_test_support.h"
 #include "tl_pinyin.h"
+#include "tl_slow_wait.h"
 #include "ui_map_download_guide.h"
 
 #include <QTemporaryDir>
@@ -47,14 +48,14 @@ class TestLibraryDownloads : public QObject
             window->showNormal();
             *bar = window->InternalList()->Ui()->syncBar;
             return QTest::qWaitFor([&] { return window->InternalList()->Ui()->categoryTree->topLevelItemCount() > 0; },
-                                   30000);
+                                   kSlowWaitMs);
         }
         if (view == "picker") {
             m_picker = std::make_unique<TLContact>(nullptr, 1);
             m_picker->show();
             m_picker->StartLoadInternalContacts();
             *bar = m_picker->SyncBar();
-            return QTest::qWaitFor([&] { return m_picker->MemberTree()->topLevelItemCount() > 0; }, 30000);
+            return QTest::qWaitFor([&] { return m_picker->MemberTree()->topLevelItemCount() > 0; }, kSlowWaitMs);
         }
         if (view == "send alert") {
             OrgAlert *alerts = OrgAlert::GetInstance();
@@ -63,7 +64,7 @@ class TestLibraryDownloads : public QObject
             if (!QTest::qWaitFor([&] {
                     hold = alerts->Ui()->alertTree->findItems("Hold", Qt::MatchExactly | Qt::MatchRecursive, 0);
                     return !hold.isEmpty();
-                }, 30000))
+                }, kSlowWaitMs))
                 return false;
             alerts->onAlertTreeItemClicked(hold.first(), 0);
             if (!OrgSendAlert::HasInstance())
@@ -142,13 +143,13 @@ private slots:
         UI_Sync *bar = nullptr;
         QTimer *wait = nullptr;
         QVERIFY(Open(view, &bar, &wait));
-        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), kSlowWaitMs);
         QVERIFY(bar->IsIdle());
         if (event == "auto")
             m_standIn.inject(266, {notice});
         else
             emit m_controller->SigDownloadAllEmergencyData();
-        QTRY_VERIFY_WITH_TIMEOUT(!bar->IsIdle(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->IsIdle(), kSlowWaitMs);
         QVERIFY(!wait->isActive());
         QCOMPARE(TakeShownBoxes(), QStringList());
     }

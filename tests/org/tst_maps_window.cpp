@@ -13,6 +13,7 @@
 #include "tl_shown_notices.h"
 #include "tl_shown_tool_tip.h"
 #include "tl_pinyin.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 #include "ui_map_download_guide.h"
@@ -67,7 +68,7 @@ void DeleteLater()
 // it has reached the GUI thread.
 bool Arrived(QSignalSpy &spy, CorvaneStandIn &standIn)
 {
-    return QTest::qWaitFor([&] { return !spy.isEmpty(); }, 30000) && HandOver(standIn);
+    return QTest::qWaitFor([&] { return !spy.isEmpty(); }, kSlowWaitMs) && HandOver(standIn);
 }
 
 template <typename Window>

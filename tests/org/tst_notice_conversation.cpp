@@ -22,6 +22,7 @@
 #include "tl_oversized_picture.h"
 #include "tl_paths.h"
 #include "tl_pinyin.h"
+#include "tl_slow_wait.h"
 #include "tl_speech_bubble.h"
 #include "tl_stand_in_hand_over.h"
 #include "ui_label.h"
@@ -193,7 +194,7 @@ QJsonObject TestNoticeConversation::LastRequestOf(const QString &exportName)
 
 bool TestNoticeConversation::WaitForPage(NoticeView *view, int rows)
 {
-    return QTest::qWaitFor([&] { return view->Rows().size() == rows; }, 30000);
+    return QTest::qWaitFor([&] { return view->Rows().size() == rows; }, kSlowWaitMs);
 }
 
 bool TestNoticeConversation::LoadAll(NoticeView *view)
@@ -252,7 +253,7 @@ void TestNoticeConversation::pagesInTimeOrder()
     // A later page (the directory loaded) moves rows, doubles none, and
     // leaves its own space above them.
     view->onContactsUpdate();
-    QTRY_COMPARE_WITH_TIMEOUT(SpacesAboveRows(view), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(SpacesAboveRows(view), 2, kSlowWaitMs);
     QCOMPARE(view->Rows().size(), kStoredNotices);
 }
 
@@ -314,13 +315,13 @@ void TestNoticeConversation::textSendAndResult()
     QVERIFY(!sent.contains("sql_id"));
     OrgNoticeItem *row = view->Rows().last();
     QVERIFY(row->PackageBubble()->State().sending);
-    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, kSlowWaitMs));
     QVERIFY(!row->PackageBubble()->State().status_icon);
     QCOMPARE(view->ItemOf(row->Info().sql_id), row);
     QVERIFY(row->Info().resend);
     QCOMPARE(view->HistoryCount(), 21);
     UINoticeGroupItem *group = Notice::GetInstance()->Page()->GroupList()->FindItem(kAllStaff);
-    QVERIFY(QTest::qWaitFor([&] { return !group->IsFailed(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !group->IsFailed(); }, kSlowWaitMs));
 
     // Ctrl+Return breaks the line instead.
     QTest::keyClicks(view->Ui()->messageEdit, "a");
@@ -338,7 +339,7 @@ void TestNoticeConversation::resentNoticeMovesToItsNewTime()
     QVERIFY(row != view->Rows().last());
     const qint64 written = row->Info().time;
     emit row->PackageBubble()->SigResendClicked();
-    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, kSlowWaitMs));
     QVERIFY(!row->PackageBubble()->State().status_icon);
     const qint64 sent = row->Info().time;
     QVERIFY(sent > written);
@@ -346,7 +347,7 @@ void TestNoticeConversation::resentNoticeMovesToItsNewTime()
     // The next page of the history places the notice by the time it was sent.
     const int pages = view->SpacerCount();
     view->onContactsUpdate();
-    QVERIFY(QTest::qWaitFor([&] { return view->SpacerCount() > pages; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return view->SpacerCount() > pages; }, kSlowWaitMs));
     QCOMPARE(view->Rows().size(), kStoredNotices);
     QCOMPARE(view->Rows().last(), row);
     QCOMPARE(row->Info().time, sent);
@@ -365,7 +366,7 @@ void TestNoticeConversation::textSendFailsAndResends()
     OrgNoticeItem *row = view->Rows().last();
     QCOMPARE(row->Info().sql_id, qint64(6666));
     QCOMPARE(view->ItemOf(6666), row);
-    QVERIFY(QTest::qWaitFor([&] { return row->PackageBubble()->State().status_icon; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return row->PackageBubble()->State().status_icon; }, kSlowWaitMs));
     UINoticeGroupItem *group = Notice::GetInstance()->Page()->GroupList()->FindItem(kAllStaff);
     QVERIFY(group->IsFailed());
     // A failure keeps the time the notice was written.
@@ -377,9 +378,9 @@ void TestNoticeConversation::textSendFailsAndResends()
     m_online = true;
     emit row->PackageBubble()->SigResendClicked();
     QCOMPARE(LastRequestOf("OrgTextNoticeSend").value("sql_id").toVariant().toLongLong(), qint64(6666));
-    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !row->PackageBubble()->State().sending; }, kSlowWaitMs));
     QVERIFY(!row->PackageBubble()->State().status_icon);
-    QVERIFY(QTest::qWaitFor([&] { return !group->IsFailed(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !group->IsFailed(); }, kSlowWaitMs));
 
     // A request the library does not take fails at once.
     m_standIn.scriptReply("OrgTextNoticeSend", "{}");
@@ -460,7 +461,7 @@ void TestNoticeConversation::mediaSendProgressAndResult()
     QVERIFY(QFile::copy(":/org_notice_group.png", m_chosenFile));
     view->onSendFile();
     OrgNoticeItem *row = view->Rows().last();
-    QVERIFY(QTest::qWaitFor([&] { return row->Info().notice_id != 0; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return row->Info().notice_id != 0; }, kSlowWaitMs));
     QVERIFY(row->Info().send_ok);
     const QJsonObject stored = m_standIn.control(QJsonObject{{"op", "org_notice_groups"}, {"group_id", kAllStaff}});
     bool found = false;
@@ -487,7 +488,7 @@ void TestNoticeConversation::downloadAndOpen()
     QCOMPARE(asked.value("sql_id").toVariant().toLongLong(), picture->Info().sql_id);
     picture->onShowMessageInfo();
     QCOMPARE(Requests("StartDownloadOrgNotice"), 1);
-    QVERIFY(QTest::qWaitFor([&] { return !picture->IsDownloading(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !picture->IsDownloading(); }, kSlowWaitMs));
     QCOMPARE(progress.count(), 2);
     QVERIFY(QFileInfo::exists(picture->Info().file_path));
     QVERIFY(picture->Info().file_path.startsWith(view->MediaFolder()));
@@ -506,7 +507,7 @@ void TestNoticeConversation::downloadAndOpen()
     m_standIn.control(QJsonObject{{"op", "script"}, {"export", "StartDownloadOrgNotice"}, {"reply", R"({"http_id":77})"},
                                   {"events", QJsonArray{QJsonObject{{"slot", 261}, {"text", R"({"http_id":77,"result":2})"}}}}});
     voice->onMediaBtnClicked();
-    QVERIFY(QTest::qWaitFor([&] { return !voice->IsDownloading(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !voice->IsDownloading(); }, kSlowWaitMs));
     m_standIn.scriptReply("StartDownloadOrgNotice", R"({"http_id":0})");
     voice->onReDownloadFile();
     QVERIFY(!voice->IsDownloading());
@@ -616,7 +617,7 @@ void TestNoticeConversation::droppedFilesOnlyPicturesAreReadWhole()
         // More than a read's buffer, less than the pipe holds: the writer never waits.
         const QByteArray words = QByteArray("not a picture, and more to come\n").repeated(1400);
         static_cast<void>(write(fd, words.constData(), size_t(words.size())));
-        const QDeadlineTimer patience(20000);
+        const QDeadlineTimer patience(kSlowWaitMs);
         while (!dropped && !patience.hasExpired())
             QThread::msleep(10);
         gaveUp = !dropped;

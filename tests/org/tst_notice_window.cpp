@@ -14,6 +14,7 @@
 #include "tl_paths.h"
 #include "tl_pinyin.h"
 #include "tl_posted_events.h"
+#include "tl_slow_wait.h"
 #include "tl_tray_icon.h"
 
 #include <QDateTime>
@@ -132,7 +133,7 @@ QStringList TestNoticeWindow::RequestsSince(int base, const QStringList &exports
 
 bool TestNoticeWindow::WaitForRequests(int base, const QString &exportName, int count)
 {
-    return QTest::qWaitFor([&] { return RequestsSince(base, {exportName}).size() >= count; }, 30000);
+    return QTest::qWaitFor([&] { return RequestsSince(base, {exportName}).size() >= count; }, kSlowWaitMs);
 }
 
 void TestNoticeWindow::timeTexts_data()
@@ -393,31 +394,31 @@ void TestNoticeWindow::eventHandlers()
     m_standIn.inject(293, {R"({"notices":[{"group_id":123,"notice_group_type":1,"unread_notice_count":4},)"
                            R"({"group_id":840002,"notice_group_type":2,"unread_notice_count":9},)"
                            R"({"group_id":840002,"notice_group_type":1,"unread_notice_count":7}]})"});
-    QVERIFY(QTest::qWaitFor([&] { return principal->Badge()->isVisibleTo(principal); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return principal->Badge()->isVisibleTo(principal); }, kSlowWaitMs));
     QVERIFY(log.lines().filter("invalid group ").size() == 1);
 
     // A new notice elsewhere puts its group on top; a history of special groups is ignored.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     m_standIn.inject(243, {QString(R"({"sql_id":1,"group_id":840002,"notice_id":9,"msg_info":"hi","sender_name":"Dana",)"
                                    R"("sender_short_num":5004,"time":%1})").arg(now)});
-    QVERIFY(QTest::qWaitFor([&] { return Names(list).first() == "Principal's Office"; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return Names(list).first() == "Principal's Office"; }, kSlowWaitMs));
 
     m_standIn.inject(294, {QString(R"({"group_id":840002,"group_type":2,"notice_array":[{"notice_id":1,"sql_id":2,)"
                                    R"("sender_short_num":5001,"time":%1,"send_result":2}]})").arg(now + 10)});
     m_standIn.inject(294, {QString(R"({"group_id":840001,"group_type":1,"notice_array":[{"notice_id":1,"sql_id":2,)"
                                    R"("sender_short_num":5001,"time":%1,"send_result":1}]})").arg(now + 20)});
-    QVERIFY(QTest::qWaitFor([&] { return Names(list).first() == "All Staff Notices"; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return Names(list).first() == "All Staff Notices"; }, kSlowWaitMs));
     Settle();
     QVERIFY(!allStaff->IsFailed());
     QVERIFY(!principal->IsFailed());
     m_standIn.inject(294, {QString(R"({"group_id":840001,"group_type":1,"notice_array":[{"notice_id":1,"sql_id":2,)"
                                    R"("sender_short_num":5001,"time":%1,"send_result":2}]})").arg(now + 30)});
-    QVERIFY(QTest::qWaitFor([&] { return allStaff->IsFailed(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return allStaff->IsFailed(); }, kSlowWaitMs));
 
     // The unread status of an unknown group is logged; of another type ignored.
     log.clear();
     m_standIn.inject(291, {R"({"group_id":777,"notice_group_type":1})", R"({"group_id":840002,"notice_group_type":2})"});
-    QVERIFY(QTest::qWaitFor([&] { return !log.lines().filter("invalid group ").isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !log.lines().filter("invalid group ").isEmpty(); }, kSlowWaitMs));
 
     // Group events reload the list.
     const int base = m_standIn.requests().size();
@@ -434,17 +435,17 @@ void TestNoticeWindow::deleteBySequenceId()
     QVERIFY(view);
     QPointer<NoticeView> page(view);
     emit view->deleteOrgGroup(kPrincipal);
-    QVERIFY(QTest::qWaitFor([&] { return page.isNull(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return page.isNull(); }, kSlowWaitMs));
     QCOMPARE(TakeShownBoxes(), QStringList{"Delete Group: The group has been deleted."});
     QCOMPARE(notice->Page()->PageStack()->currentWidget(), notice->Page()->BlankPage());
-    QVERIFY(QTest::qWaitFor([&] { return Names(list) == QStringList{"All Staff Notices"}; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return Names(list) == QStringList{"All Staff Notices"}; }, kSlowWaitMs));
 
     // A success that is not pending only says so; a failure changes nothing.
     m_standIn.inject(238, {R"({"res_seq_id":424242,"result":1})"});
-    QVERIFY(QTest::qWaitFor([&] { return !TakeShownBoxes().isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !TakeShownBoxes().isEmpty(); }, kSlowWaitMs));
     m_standIn.inject(238, {R"({"res_seq_id":424242,"result":2})"});
     QStringList failed;
-    QVERIFY(QTest::qWaitFor([&] { return !(failed = TakeShownBoxes()).isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !(failed = TakeShownBoxes()).isEmpty(); }, kSlowWaitMs));
     QCOMPARE(failed, QStringList{"Delete Group: Sorry, failed to delete the group."});
 
     // The library taking no request: the network box, nothing pending.

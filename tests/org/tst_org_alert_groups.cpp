@@ -18,6 +18,7 @@
 #include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
 #include "tl_signed_in_identity.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_irregular_files.h"
 #include "tl_text_highly_adaptive.h"
@@ -298,7 +299,7 @@ void TestOrgAlertGroups::largeGroupsSortUntrimmed()
     m_window->loadAlertGroupMemberList(CopyIntoLibraryCache(path));
     // One row per 2 ms tick until the table is complete.
     QVERIFY(m_window->Ui()->memberTable->rowCount() < size);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->Ui()->memberTable->rowCount(), size, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->Ui()->memberTable->rowCount(), size, kSlowWaitMs);
     QTRY_VERIFY(!m_window->MemberTimer()->isActive());
     QCOMPARE(MemberRows(m_window->Ui()->memberTable).mid(0, 2), firstRows);
 }
@@ -356,7 +357,7 @@ void TestOrgAlertGroups::createGroup()
     QVERIFY(!editor->Ui()->sendingShadow->isHidden());
     QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: The alert group has been created."});
     QVERIFY(!OrgAlertGroupEdit::HasInstance());
-    QTRY_VERIFY_WITH_TIMEOUT(GroupRow(m_window->Ui()->alertGroupTree, "Night Staff"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(GroupRow(m_window->Ui()->alertGroupTree, "Night Staff"), kSlowWaitMs);
 }
 
 void TestOrgAlertGroups::editorLimits_data()
@@ -485,7 +486,7 @@ void TestOrgAlertGroups::editGroup()
     QVERIFY(!request.contains("group_name"));
     QCOMPARE(AwaitShownBoxes(), QStringList{"Notification: The alert group has been updated."});
     QVERIFY(!OrgAlertGroupEdit::HasInstance());
-    QTRY_COMPARE_WITH_TIMEOUT(ui->memberTable->rowCount(), 3, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->memberTable->rowCount(), 3, kSlowWaitMs);
 }
 
 // The name of an edited group cannot change: a click on it and the keys
@@ -495,7 +496,7 @@ void TestOrgAlertGroups::theNameOfAnEditedGroupTakesNoKeys()
 {
     OrgAlertGroupEdit *editor = openEditorOf("Crisis Response Team");
     TLContact *picker = editor->Ui()->memberPicker;
-    QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible() && picker->MemberTree()->topLevelItemCount() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible() && picker->MemberTree()->topLevelItemCount() > 0, kSlowWaitMs);
     editor->activateWindow();
     QTRY_VERIFY(editor->isActiveWindow());
     QList<quint64> preset = picker->selectedMembers.keys();
@@ -603,7 +604,7 @@ void TestOrgAlertGroups::deleteGroup()
     QVERIFY(box);
     box->OkButton()->click();
     QCOMPARE(RequestTexts(m_standIn, "AlertGroupDeleteReq"), QStringList{QStringLiteral(R"({"group_id":%1})").arg(kCrisisTeam)});
-    QTRY_VERIFY_WITH_TIMEOUT(!GroupRow(ui->alertGroupTree, "Crisis Response Team"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!GroupRow(ui->alertGroupTree, "Crisis Response Team"), kSlowWaitMs);
     QVERIFY(!m_window->CurrentGroupItem());
     QCOMPARE(ui->memberTable->rowCount(), 0);
     QVERIFY(ui->editGroupBtn->isHidden());

@@ -11,6 +11,7 @@
 #include "tl_pulse_audio_fixture.h"
 #include "tl_signed_in_identity.h"
 #include "tl_siren_after_end.h"
+#include "tl_slow_wait.h"
 #include "ui_alert_message_box.h"
 
 #include <QElapsedTimer>
@@ -159,7 +160,7 @@ void TestOrgAlertHandler::init()
     SetLoginnedAccount("alex.moreno");
     SetMyFullName("Alex Moreno");
     QTRY_VERIFY_WITH_TIMEOUT(m_calls.contains(QStringLiteral("append %1").arg(kDemoAlert)) && !m_handler->IsDraining(),
-                             30000);
+                             kSlowWaitMs);
     m_calls.clear();
     m_checklistKey.clear();
 }
@@ -349,7 +350,7 @@ void TestOrgAlertHandler::releaseEndsItsOwnSiren()
     QFETCH(bool, stops);
     TLAlertSound *sound = TLAlertSound::GetInstance();
     soundAnAlertsSiren();
-    QTRY_VERIFY_WITH_TIMEOUT(sound->IsPlaying(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(sound->IsPlaying(), kSlowWaitMs);
     const QString siren = sound->CurrentFile();
     QVERIFY(!siren.endsWith(QLatin1String("alert_or_panic_release.wav")));
     const qint64 sirenStart = sound->StartTime();
@@ -379,7 +380,7 @@ void TestOrgAlertHandler::aSirenIsNeverHeldOffByTheReleaseSound()
     QFETCH(int, soundType);
     TLAlertSound *sound = TLAlertSound::GetInstance();
     soundAnAlertsSiren();
-    QTRY_VERIFY_WITH_TIMEOUT(sound->IsPlaying(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(sound->IsPlaying(), kSlowWaitMs);
     if (released) {
         inject(kAlertSlot, Alert(7001, {{"type", 2}, {"sound_type", 2}}));
         QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("5_7001")));
@@ -409,7 +410,7 @@ void TestOrgAlertHandler::peersAlertAndItsRelease()
     const qint64 id = qint64(raised.value("alert_id").toDouble());
     settle();
     const QString event = QStringLiteral("org_alert_%1").arg(id);
-    QTRY_VERIFY_WITH_TIMEOUT(m_calls.contains(QStringLiteral("play 1 for %1").arg(event)), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_calls.contains(QStringLiteral("play 1 for %1").arg(event)), kSlowWaitMs);
     QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("4_%1").arg(id)));
     QCOMPARE(m_handler->GetAlertList().size(), 2);
     m_calls.clear();
@@ -419,7 +420,7 @@ void TestOrgAlertHandler::peersAlertAndItsRelease()
                 .value("ok")
                 .toBool());
     settle();
-    QTRY_VERIFY_WITH_TIMEOUT(m_calls.contains(QStringLiteral("released %1").arg(id)), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_calls.contains(QStringLiteral("released %1").arg(id)), kSlowWaitMs);
     QVERIFY(m_calls.indexOf("end " + event) < m_calls.indexOf("release sound"));
     QVERIFY(OrgAlertMessageBox::OpenBox(QStringLiteral("5_%1").arg(id)));
     QCOMPARE(m_handler->GetAlertList().size(), 1);
@@ -458,7 +459,7 @@ void TestOrgAlertHandler::popUpsLeaveOutWhatTheAlertLacks()
     // Waits for the box of the key and answers what of its body is amiss.
     const auto amiss = [](const QString &key, const QStringList &shows, const QStringList &lacks) {
         OrgAlertMessageBox *box = nullptr;
-        if (!QTest::qWaitFor([&] { return (box = OrgAlertMessageBox::OpenBox(key)) != nullptr; }, 30000))
+        if (!QTest::qWaitFor([&] { return (box = OrgAlertMessageBox::OpenBox(key)) != nullptr; }, kSlowWaitMs))
             return QStringLiteral("no box ") + key;
         const QString body = box->Content()->detail_view->toPlainText().replace(QRegularExpression(" *\n *"), "\n");
         for (const QString &part : shows)
@@ -622,7 +623,7 @@ void TestOrgAlertHandler::listDrainsOnePerTick()
     });
     m_standIn.inject(kListSlot, {Text(QJsonObject{{"need_play", false}, {"sound_type", 0}, {"alert_array", first}})});
     QTRY_VERIFY_WITH_TIMEOUT(m_calls.count("clear") == 2 && m_calls.contains("append 9002") && !m_handler->IsDraining(),
-                             30000);
+                             kSlowWaitMs);
     QList<qint64> ids;
     for (const CallbackV50BizAlertInfoStructOut &alert : m_handler->GetAlertList())
         ids << alert.alert_id;

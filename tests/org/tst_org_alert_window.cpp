@@ -20,6 +20,7 @@
 #include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
 #include "tl_signed_in_identity.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_edit.h"
 #include "tl_text_highly_adaptive.h"
@@ -130,7 +131,7 @@ void TestOrgAlertWindow::initTestCase()
 void TestOrgAlertWindow::init()
 {
     QVERIFY(StartAlexSession(m_standIn, m_controller));
-    QTRY_COMPARE_WITH_TIMEOUT(TLOrgAlertInfo::GetInstance()->GetAlertList().size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(TLOrgAlertInfo::GetInstance()->GetAlertList().size(), 1, kSlowWaitMs);
 }
 
 void TestOrgAlertWindow::cleanup()
@@ -306,7 +307,7 @@ void TestOrgAlertWindow::aLongAlertTextKeepsItsItemShort()
     const qint64 longId = raise(field, text);
     const qint64 shortId = raise("alert_info", "Stay inside");
     QVERIFY(longId != 0 && shortId != 0);
-    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(m_window, longId) && ItemOf(m_window, shortId), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(m_window, longId) && ItemOf(m_window, shortId), kSlowWaitMs);
     UI_OrgAlertItem *cut = ItemOf(m_window, longId);
     UI_OrgAlertItem *whole = ItemOf(m_window, shortId);
     const QString shown = cut->TextView()->toPlainText().replace('\n', '|');
@@ -344,7 +345,7 @@ void TestOrgAlertWindow::stackedMarksStayInTheirField()
     const qint64 markedId = raise(marked);
     const qint64 plainId = raise("Hold");
     QVERIFY(markedId != 0 && plainId != 0);
-    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(m_window, markedId) && ItemOf(m_window, plainId), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(m_window, markedId) && ItemOf(m_window, plainId), kSlowWaitMs);
     // Each paragraph of the item's text as painted, by its text.
     const auto paragraphs = [](UI_OrgAlertItem *item) {
         TLTextHighlyAdaptive *view = item->TextView();
@@ -433,7 +434,7 @@ void TestOrgAlertWindow::permissions()
     connect(m_controller, &BLLController::SigUserAuthState, &watcher,
             [&](CallbackUserAuthStateStructOut tag) { online = online || tag.auth_state == 125; });
     m_controller->BllLogin(account, password, 3, true, false, 0, QString());
-    QTRY_VERIFY_WITH_TIMEOUT(online, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(online, kSlowWaitMs);
     SetLoginnedAccount(account);
     openWindow();
     UI_Alert *ui = m_window->Ui();
@@ -448,7 +449,7 @@ void TestOrgAlertWindow::permissions()
     QCOMPARE(ui->deleteGroupBtn->isVisible(), mayManage);
     emit ui->tabGroup->idClicked(0);
     QVERIFY(ui->createGroupBtn->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->ItemsInOrder().isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->ItemsInOrder().isEmpty(), kSlowWaitMs);
     QCOMPARE(m_window->ItemsInOrder().first()->ReleaseButton()->isVisibleTo(m_window), mayRelease);
     // A type click: the send window, or the refusal.
     OrgSendAlert *send = openSendWindow("Hold");
@@ -507,7 +508,7 @@ void TestOrgAlertWindow::aLongCrisisKeepsTheReleaseWindowOnTheScreen()
                                  .value("alert_id")
                                  .toDouble());
     QVERIFY(id != 0);
-    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(m_window, id), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(m_window, id), kSlowWaitMs);
     ItemOf(m_window, id)->ReleaseButton()->click();
     auto *comment = OpenWindow<OrgReleaseComment>();
     QVERIFY(comment);

@@ -25,6 +25,7 @@
 #include "tl_scripted_https_server.h"
 #include "tl_shown_tool_tip.h"
 #include "tl_shown_notices.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_trust_anchors.h"
@@ -241,7 +242,7 @@ Roster *TestRosters::Open()
                 return window->Ui()->periodTree->isVisible() && window->Ui()->periodTree->topLevelItemCount() > 0 &&
                        Filled(window);
             },
-            30000))
+            kSlowWaitMs))
         return nullptr;
     return window;
 }
@@ -691,7 +692,7 @@ void TestRosters::syncDownloadsAndReloads()
     QCOMPARE(requestsOf(m_standIn, "DownloadRoster").size(), 1);
     QVERIFY(!window->Ui()->syncBar->IsIdle());
     // The finished download: all days, marks dropped, By Teacher, no unit marked.
-    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->syncBar->isHidden(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->syncBar->isHidden(), kSlowWaitMs);
     QCOMPARE(window->dayType(), kRosterAllDays);
     QCOMPARE(requestsOf(m_standIn, "RosterRemoveByUnit").size(), removals + 2);
     QCOMPARE(window->Ui()->currentTab(), 0);
@@ -760,7 +761,7 @@ void TestRosters::reportIsSubmittedAndClearsTheSection()
     dialog->edit()->setPlainText("bus late & 2+2=4");
     dialog->onOkBtnClicked();
     QVERIFY(!window->Ui()->loading->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->loading->isHidden(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->loading->isHidden(), kSlowWaitMs);
     QCOMPARE(TakeShownNotices(), QStringList{"Notification: The report has been submitted."});
 
     const QList<QJsonObject> posts = requestsOf(m_standIn, "WebEntry");
@@ -833,12 +834,12 @@ void TestRosters::reportFailures()
     window->onSubmitBtnClicked();
     ZR_RosterCommentInput::openDialog()->onOkBtnClicked();
     if (lateFailure) {
-        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(m_standIn, "SubmitHttpData").size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(m_standIn, "SubmitHttpData").size(), 1, kSlowWaitMs);
         const QList<QTimer *> guard = RunningTimers(window, 120000);
         QCOMPARE(guard.size(), 1);
         QVERIFY(QMetaObject::invokeMethod(guard.first(), "timeout"));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->loading->isHidden(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->loading->isHidden(), kSlowWaitMs);
     Roster::setSubmitGuardInterval(120000);
     QCOMPARE(TakeShownNotices(),
              QStringList{"Notification: Sorry, failed to submit due to network error. Please try again later."});
@@ -878,9 +879,9 @@ void TestRosters::emergencyContactsPanel()
     QVERIFY(panel.contactRows().at(2)->nameView()->isHidden());
     QVERIFY(!SaysNoContacts(panel));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!panel.medicalButton()->isHidden(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.medicalButton()->isHidden(), kSlowWaitMs);
     QVERIFY(panel.guardianButton()->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(panel.photoLabel()->cursor().shape() == Qt::PointingHandCursor, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.photoLabel()->cursor().shape() == Qt::PointingHandCursor, kSlowWaitMs);
     // The centred square of the landscape photo, rounded: no red at its middle edges.
     const QImage shown = panel.photoLabel()->pixmap()->toImage();
     QCOMPARE(shown.size(), QSize(60, 60) * GetDpiScaleFactor());
@@ -905,19 +906,19 @@ void TestRosters::panelsKeepTheirOwnAnswers()
     server.script("/v1.0/roster/getStudentPhotoInfo", "no picture");
     QSignalSpy answers(TLRosterNetInfo::GetInstance(), &TLRosterNetInfo::SigReplyRes);
     ZR_EmgergencyContacts first("A", "[]", "hva", "S-101", nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/v1.0/roster/getStudentGuardianMedialInfo").size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/v1.0/roster/getStudentGuardianMedialInfo").size(), 1, kSlowWaitMs);
     server.script("/v1.0/roster/getStudentGuardianMedialInfo", R"({"resultCode":1,"data":{}})");
     ZR_EmgergencyContacts second("B", "not json", "hva", "S-102", nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(!first.guardianButton()->isHidden(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!first.guardianButton()->isHidden(), kSlowWaitMs);
     // Both panels' photos and alerts have been answered.
-    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 4, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 4, kSlowWaitMs);
     QVERIFY(second.guardianButton()->isHidden());
     QVERIFY(second.contactRows().isEmpty());
     // Neither an empty list nor one that does not read leaves the panel blank.
     QVERIFY(SaysNoContacts(first));
     QVERIFY(SaysNoContacts(second));
     // Bytes that are no picture: an empty photo in the larger frame.
-    QTRY_COMPARE_WITH_TIMEOUT(first.frameLabel()->width(), ScaleTruncated(64, GetDpiScaleFactor()), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(first.frameLabel()->width(), ScaleTruncated(64, GetDpiScaleFactor()), kSlowWaitMs);
     QVERIFY(first.photoLabel()->pixmap()->isNull());
 }
 
@@ -931,9 +932,9 @@ void TestRosters::panelAgainstTheDemoService()
     li->emergencyButton()->click();
     ZR_EmgergencyContacts *panel = window->findChild<ZR_EmgergencyContacts *>();
     QVERIFY(panel);
-    QTRY_VERIFY_WITH_TIMEOUT(!panel->medicalButton()->isHidden(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!panel->guardianButton()->isHidden(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(panel->photoLabel()->cursor().shape() == Qt::PointingHandCursor, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->medicalButton()->isHidden(), kSlowWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->guardianButton()->isHidden(), kSlowWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->photoLabel()->cursor().shape() == Qt::PointingHandCursor, kSlowWaitMs);
     QCOMPARE(panel->contactRows().first()->relationshipView()->toPlainText(), QStringLiteral("Mother"));
     panel->onCloseWnd();
     QTRY_VERIFY(!window->findChild<ZR_EmgergencyContacts *>());
@@ -941,7 +942,7 @@ void TestRosters::panelAgainstTheDemoService()
     // No photo for this student: the default picture stays and cannot be clicked.
     QSignalSpy answers(TLRosterNetInfo::GetInstance(), &TLRosterNetInfo::SigReplyRes);
     ZR_EmgergencyContacts unknown("Haddad,Noor", "[]", "hva", "S-105", nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, kSlowWaitMs);
     QCOMPARE(unknown.photoLabel()->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(unknown.guardianButton()->isHidden());
 }

@@ -6,6 +6,7 @@
 #include "tl_paths.h"
 #include "tl_scripted_https_server.h"
 #include "tl_secret_store.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_web_entry_transport.h"
 
@@ -50,7 +51,7 @@ class TstWebEntryTransport : public QObject
     {
         QSignalSpy finished(&transport, &TLWebEntryTransport::finished);
         transport.submit(url, body);
-        if (!finished.wait(30000))
+        if (!finished.wait(kSlowWaitMs))
             return {};
         return finished.takeFirst();
     }
@@ -262,13 +263,13 @@ private slots:
         QSignalSpy finished(&transport, &TLWebEntryTransport::finished);
         QSignalSpy otherFinished(&other, &TLWebEntryTransport::finished);
         transport.submit(reportUrl(server), Report());
-        QVERIFY(QTest::qWaitFor([&] { return !requestsOf(m_standIn, QStringLiteral("SubmitHttpData")).isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !requestsOf(m_standIn, QStringLiteral("SubmitHttpData")).isEmpty(); }, kSlowWaitMs));
         m_standIn.inject(13, {"{\"http_id\":99,\"status\":1,\"response_data\":\"{\\\"Result\\\":1}\"}"});
         QVERIFY(HandOver(m_standIn));
         QVERIFY(finished.isEmpty());
         // Its own status: after a reset the stand-in numbers the posts from 7000000001.
         m_standIn.inject(13, {"{\"http_id\":7000000001,\"status\":1,\"response_data\":\"{\\\"Result\\\":1}\"}"});
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(kSlowWaitMs));
         QCOMPARE(finished.first(), QList<QVariant>{true});
         QVERIFY(HandOver(m_standIn));
         QVERIFY(otherFinished.isEmpty());
@@ -285,12 +286,12 @@ private slots:
         TLWebEntryTransport transport;
         QSignalSpy finished(&transport, &TLWebEntryTransport::finished);
         transport.submit(reportUrl(server), Report());
-        QVERIFY(QTest::qWaitFor([&] { return server.requests.size() == 1; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return server.requests.size() == 1; }, kSlowWaitMs));
         transport.submit(reportUrl(server), Report());
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(kSlowWaitMs));
         // The dropped request's reply came first, if at all; what the
         // transport did with it has run.
-        QVERIFY(QTest::qWaitFor([&] { return server.replied == 2; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return server.replied == 2; }, kSlowWaitMs));
         QVERIFY(RunPostedEvents());
         QCOMPARE(finished.size(), 1);
         QVERIFY(requestsOf(m_standIn, QStringLiteral("SubmitHttpData")).isEmpty());

@@ -14,6 +14,7 @@
 #include "tl_pulse_audio_fixture.h"
 #include "tl_shown_notices.h"
 #include "tl_siren_after_end.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_tray_flags.h"
@@ -153,7 +154,7 @@ class TstIncomingEvents : public QObject
     bool presented()
     {
         return QTest::qWaitFor([this] { return m_presenter->QueuedAlertCount() == 0 && m_presenter->QueuedPanicCount() == 0; },
-                               30000) &&
+                               kSlowWaitMs) &&
                RunPostedEvents() && RunPostedEvents();
     }
 
@@ -1018,7 +1019,7 @@ private slots:
         QVERIFY(deliver(AlertSlot, Alert({{"alert_id", 7603}})));
         QTRY_VERIFY(sound->IsPlaying());
         const QSet<QString> everyOutput{QStringLiteral("speakers"), QStringLiteral("headset")};
-        QTRY_COMPARE_WITH_TIMEOUT(m_pulse.OwnSinks(), everyOutput, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_pulse.OwnSinks(), everyOutput, kSlowWaitMs);
         QVERIFY(presented());
         told += TakeShownNotices();
         QCOMPARE(told, QStringList{QStringLiteral("Notification: Sorry, sirens cannot play: no sound output is "

@@ -28,6 +28,7 @@
 #include "tl_online_state.h"
 #include "tl_posted_events.h"
 #include "tl_probe_main.h"
+#include "tl_slow_wait.h"
 #include "tl_test_desktop.h"
 #include "ui_bottombar.h"
 #include "ui_map_download_guide.h"
@@ -260,7 +261,7 @@ private slots:
         SetOnlineCheck([] { return true; });
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
         m_window = new UI_MainPlatform(nullptr, 2);
-        QVERIFY(QTest::qWaitFor([this] { return m_window->MessagePage()->IsLoaded(); }, 30000));
+        QVERIFY(QTest::qWaitFor([this] { return m_window->MessagePage()->IsLoaded(); }, kSlowWaitMs));
         const QImage empty = GrabWholeScreen();
         m_window->show();
         // Where the application object puts it: near the right edge.
@@ -270,7 +271,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         QTRY_COMPARE(mainWindowArea().topLeft(), m_window->pos());
         // Drawn on the screen, through the compositing manager where one runs.
-        QTRY_VERIFY_WITH_TIMEOUT(ShowsOnTop(m_window, empty), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsOnTop(m_window, empty), kSlowWaitMs);
     }
 
     // What a failed case left open covers no later case.
@@ -382,7 +383,7 @@ private slots:
             const QRect both = OnScreen(&owner) & OnScreen(window);
             return both.isEmpty() ? QPoint(-1, -1) : QPoint(both.left() + 12, both.center().y());
         };
-        QTRY_VERIFY_WITH_TIMEOUT(Placed(window) && inside().x() >= 0 && Near(ScreenPixel(inside()), Qt::white), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Placed(window) && inside().x() >= 0 && Near(ScreenPixel(inside()), Qt::white), kSlowWaitMs);
         const QRect shown = OnScreen(window);
 
         // A pop-up comes and goes; then the user clicks the owner beside the
@@ -402,7 +403,7 @@ private slots:
         QVERIFY(!beside.isNull());
         PressesOf presses(&owner);
         ClickThroughTheServer(beside);
-        QTRY_VERIFY_WITH_TIMEOUT(presses.count > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(presses.count > 0, kSlowWaitMs);
         QVERIFY(RunPostedEvents());
         QTRY_VERIFY(Near(ScreenPixel(inside()), Qt::white));
         if (modalQuestion)
@@ -437,7 +438,7 @@ private slots:
         QVERIFY(settings);
         QVERIFY(QTest::qWaitForWindowExposed(settings));
         QVERIFY(OnScreen(settings).intersects(OnScreen(update)) && OnScreen(settings).intersects(OnScreen(notice)));
-        QTRY_VERIFY_WITH_TIMEOUT(ShowsOnTop(settings, before), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsOnTop(settings, before), kSlowWaitMs);
         settings->close();
         notice->close();
         UI_Update::getUnInstance();
@@ -462,7 +463,7 @@ private slots:
         QVERIFY(question);
         QVERIFY(QTest::qWaitForWindowExposed(question));
         QVERIFY(OnScreen(question).intersects(OnScreen(circle)));
-        QTRY_VERIFY_WITH_TIMEOUT(Placed(question) && ShowsOnTop(question, before), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Placed(question) && ShowsOnTop(question, before), kSlowWaitMs);
         question->onSigCancel();
         circle->close();
         form->close();
@@ -511,7 +512,7 @@ private slots:
         }
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));
-        QTRY_VERIFY_WITH_TIMEOUT(Placed(box) && ShowsOnTop(box, before), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Placed(box) && ShowsOnTop(box, before), kSlowWaitMs);
         QVERIFY(!OnScreen(box).intersects(OnScreen(popUp)));
         if (question)
             static_cast<UI_MessageBoxModal *>(box)->onSigCancel();
@@ -539,7 +540,7 @@ private slots:
         QVERIFY(guide);
         QVERIFY(QTest::qWaitForWindowExposed(guide));
         QVERIFY(OnScreen(guide).intersects(OnScreen(details)));
-        QTRY_VERIFY_WITH_TIMEOUT(Placed(guide) && ShowsOnTop(guide, before), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Placed(guide) && ShowsOnTop(guide, before), kSlowWaitMs);
         UIMapDownloadGuide::getUnInstance();
         details->close();
     }
@@ -562,14 +563,14 @@ private slots:
         QFETCH(int, thickness);
         const QRect area = DesktopPanel::WorkAreaBeside(Qt::Edge(edge), thickness);
         DesktopPanel panel(Qt::Edge(edge), thickness);
-        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry(), area, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry(), area, kSlowWaitMs);
         TLMessageFrame *frame = TLMessageFrame::getInstance();
         frame->onAddGroup(810001, QStringLiteral("Front Office"), 1);
         QVERIFY(ShowActive(frame));
 
         frame->GetTitleBar()->onZoomScreen();
         const QRect filled = area.marginsRemoved(QMargins(3, 3, 3, 3));
-        QTRY_COMPARE_WITH_TIMEOUT(OnScreen(frame), filled, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(OnScreen(frame), filled, kSlowWaitMs);
         for (QPushButton *button : frame->GetTitleBar()->findChildren<QPushButton *>()) {
             if (!button->isVisibleTo(frame))
                 continue;

@@ -19,6 +19,7 @@
 #include "tl_modal_answerer.h"
 #include "tl_online_state.h"
 #include "tl_shown_notices.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_tool_button.h"
@@ -93,9 +94,9 @@ private slots:
         QVERIFY(SettleStandIn(m_standIn));
         m_window = new UI_MainPlatform(nullptr, 2);
         // A group removed while it still waits to be loaded never gets a line.
-        QVERIFY(QTest::qWaitFor([this] { return tab()->PendingGroupCount() > 1; }, 30000));
+        QVERIFY(QTest::qWaitFor([this] { return tab()->PendingGroupCount() > 1; }, kSlowWaitMs));
         tab()->onNoticeGroupRemoveInfo(810007);
-        QVERIFY(QTest::qWaitFor([this] { return tab()->IsLoaded(); }, 30000));
+        QVERIFY(QTest::qWaitFor([this] { return tab()->IsLoaded(); }, kSlowWaitMs));
         QVERIFY(SettleStandIn(m_standIn));
     }
 
@@ -117,14 +118,14 @@ private slots:
                                            "District Announcements", "District Drills", "District Emergency Alerts",
                                            "District Leadership", "District Notices", "Grade 4 Teachers",
                                            "Lunch Duty"}),
-                                  30000);
+                                  kSlowWaitMs);
         QVERIFY(!tab()->Line(QStringLiteral("810002_1"))->PinMark()->isHidden());
         QVERIFY(!tab()->Line(QStringLiteral("810006_1"))->MuteMark()->isHidden());
         QVERIFY(tab()->Line(QStringLiteral("810001_1"))->MuteMark()->isHidden());
         QCOMPARE(tab()->Line(QStringLiteral("830001_2"))->UnreadCount(), 3);
         // A channel line shows its newest post's time; one without posts none.
         QTRY_COMPARE_WITH_TIMEOUT(tab()->Line(QStringLiteral("830001_2"))->TimeLabel()->text(), QStringLiteral("01/22/2024"),
-                                  30000);
+                                  kSlowWaitMs);
         QVERIFY(tab()->Line(QStringLiteral("830002_2"))->TimeLabel()->text().isEmpty());
         QCOMPARE(requestsOf(QStringLiteral("GetNoticeGroupListInfo")).size(), 1);
     }
@@ -210,7 +211,7 @@ private slots:
         tab()->onStickyonTopProcess(810001, 6, 1);
         QCOMPARE(requestsOf(QStringLiteral("SetGroupStickyTop")),
                  QStringList{QStringLiteral("{\"set\":true,\"top_key\":\"810001_1\"}")});
-        QTRY_COMPARE_WITH_TIMEOUT(lineNames().first(), QStringLiteral("Front Office"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(lineNames().first(), QStringLiteral("Front Office"), kSlowWaitMs);
         tab()->onStickyonTopProcess(9999999999ULL, 6, 3);
         QTRY_COMPARE(lineNames().first(), QStringLiteral("Za Vuravu Roziviz"));
         tab()->onStickyonTopProcess(9999999999ULL, 7, 3);
@@ -219,7 +220,7 @@ private slots:
                  (QStringList{QStringLiteral("{\"set\":true,\"top_key\":\"MySafetyNetwork_3\"}"),
                               QStringLiteral("{\"set\":false,\"top_key\":\"MySafetyNetwork_3\"}"),
                               QStringLiteral("{\"set\":false,\"top_key\":\"810001_1\"}")}));
-        QTRY_COMPARE_WITH_TIMEOUT(lineNames().mid(0, 2), (QStringList{"Safety Team", "Front Office"}), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(lineNames().mid(0, 2), (QStringList{"Safety Team", "Front Office"}), kSlowWaitMs);
     }
 
     void groupAndChannelEventsChangeLines()
@@ -228,14 +229,14 @@ private slots:
         const int removeSlot = 26;
         m_standIn.inject(modifySlot, {QStringLiteral("{\"group_id\":0,\"group_name\":\"Nobody\"}")});
         m_standIn.inject(removeSlot, {QStringLiteral("{\"group_id\":810005}")});
-        QTRY_VERIFY_WITH_TIMEOUT(!lineNames().contains(QStringLiteral("District Leadership")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!lineNames().contains(QStringLiteral("District Leadership")), kSlowWaitMs);
         // The change came before the removal: handled, with all it asked for.
         QVERIFY(SettleStandIn(m_standIn));
         QVERIFY(queuesRun());
         QVERIFY(!lineNames().contains(QStringLiteral("Nobody")));
         // A channel removed by its change event.
         m_standIn.inject(15, {QStringLiteral("{\"operate_type\":3,\"channel_id\":830002}")});
-        QTRY_VERIFY_WITH_TIMEOUT(!lineNames().contains(QStringLiteral("County Weather Service")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!lineNames().contains(QStringLiteral("County Weather Service")), kSlowWaitMs);
         // A VIP logo update without a VIP id changes no icon; an update takes
         // its turn a second after it came.
         const QIcon before = tab()->Line(QStringLiteral("810001_1"))->Icon();
@@ -278,7 +279,7 @@ private slots:
         QSignalSpy reported(TLChannelListUpdata::GetInstance(), &TLChannelListUpdata::SigUpdataTimestamp);
         TLChannelFrame feed;
         feed.SetChannelInfo(channel, line->GroupName());
-        QVERIFY(QTest::qWaitFor([&] { return !reported.isEmpty() && feed.Posts().size() == posts; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !reported.isEmpty() && feed.Posts().size() == posts; }, kSlowWaitMs));
         // Whatever else the feed reports or the line hears of has come.
         QVERIFY(SettleStandIn(m_standIn));
         QVERIFY(queuesRun());
@@ -298,11 +299,11 @@ private slots:
         TLMessageFrame *frame = TLMessageFrame::getInstance();
         QTRY_COMPARE(frame->windowTitle(), QStringLiteral("Front Office"));
         QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("GetFurthestUnReadNoticeId")),
-                                  QStringList{"{\"group_id\":810001}"}, 30000);
+                                  QStringList{"{\"group_id\":810001}"}, kSlowWaitMs);
         // Selecting the group and activating the window both mark it read.
-        QTRY_VERIFY_WITH_TIMEOUT(!requestsOf(QStringLiteral("SetNoticeReadState")).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!requestsOf(QStringLiteral("SetNoticeReadState")).isEmpty(), kSlowWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(
-            requestsOf(QStringLiteral("SetUnReadCounterForGroup")).contains("{\"group_id\":810001,\"is_set\":true}"), 30000);
+            requestsOf(QStringLiteral("SetUnReadCounterForGroup")).contains("{\"group_id\":810001,\"is_set\":true}"), kSlowWaitMs);
         QVERIFY(SettleStandIn(m_standIn));
         const QStringList read = requestsOf(QStringLiteral("SetNoticeReadState"));
         QCOMPARE(read.count(QStringLiteral("{\"group_id\":810001}")), read.size());
@@ -317,11 +318,11 @@ private slots:
         frame->onAddGroup(9999999999ULL, QStringLiteral("Za Vuravu Roziviz"), 3);
         // The channel's page tells the time of its newest post, which puts its tab
         // first after the group with an ongoing alert.
-        QTRY_COMPARE_WITH_TIMEOUT(frame->TabOrder(), (QStringList{"810001-1", "9999999999-3", "830001-2"}), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame->TabOrder(), (QStringList{"810001-1", "9999999999-3", "830001-2"}), kSlowWaitMs);
         QTRY_COMPARE(frame->windowTitle(), QStringLiteral("Za Vuravu Roziviz"));
         // Leaving the notice group for the own network marks it read once more.
         QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("SetUnReadCounterForGroup")).last(),
-                                  QStringLiteral("{\"group_id\":9999999999,\"is_set\":true}"), 30000);
+                                  QStringLiteral("{\"group_id\":9999999999,\"is_set\":true}"), kSlowWaitMs);
 
         // Closing the current tab selects the one that moved into its row.
         frame->onDeleteGroup(frame->Tab(9999999999ULL, 3)->Info());
@@ -330,7 +331,7 @@ private slots:
         frame->onDeleteGroup(frame->Tab(810001, 1)->Info());
         QTRY_VERIFY(!TLMessageFrame::HasInstance());
         QTRY_VERIFY_WITH_TIMEOUT(
-            requestsOf(QStringLiteral("SetUnReadCounterForGroup")).contains("{\"group_id\":810001,\"is_set\":false}"), 30000);
+            requestsOf(QStringLiteral("SetUnReadCounterForGroup")).contains("{\"group_id\":810001,\"is_set\":false}"), kSlowWaitMs);
     }
 
     // Whichever way a conversation comes up (a press on its tab, a line of
@@ -355,13 +356,13 @@ private slots:
             return keys;
         };
         QTest::mouseClick(frame->Tab(810001, 1), Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));
-        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"810001-1"}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"810001-1"}, kSlowWaitMs);
         frame->onAddGroup(830001, QStringLiteral("Harbour Valley Safety News"), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"830001-2"}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"830001-2"}, kSlowWaitMs);
         tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810002, 1, QStringLiteral("Safety Team")});
-        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"810002-1"}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"810002-1"}, kSlowWaitMs);
         tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{810001, 1, QStringLiteral("Front Office")});
-        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"810001-1"}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(selectedLooking(), QStringList{"810001-1"}, kSlowWaitMs);
         frame->onCloseUI();
         QTRY_VERIFY(!TLMessageFrame::HasInstance());
     }
@@ -395,20 +396,20 @@ private slots:
         QVERIFY(SettleStandIn(m_standIn));
         ModalAnswerer answerer;
         UISubscribeGroup *dialog = UISubscribeGroup::getInstance();
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->VisibleSubscriptionNames(), QStringList{"Maple Street PTA"}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->VisibleSubscriptionNames(), QStringList{"Maple Street PTA"}, kSlowWaitMs);
 
         dialog->IdField()->setText(QStringLiteral("820001"));
         dialog->onSearchingBarBtnClicked();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->ResultRow()->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->ResultRow()->isHidden(), kSlowWaitMs);
         QCOMPARE(dialog->ResultName()->text(), QStringLiteral("Lincoln Elementary Parents"));
         dialog->onApplyBtnClicked();
         QTRY_COMPARE_WITH_TIMEOUT(dialog->VisibleSubscriptionNames(),
-                                  (QStringList{"Lincoln Elementary Parents", "Maple Street PTA"}), 30000);
+                                  (QStringList{"Lincoln Elementary Parents", "Maple Street PTA"}), kSlowWaitMs);
         QVERIFY(dialog->IdField()->text().isEmpty());
 
         dialog->IdField()->setText(QStringLiteral("999"));
         dialog->onSearchingBarBtnClicked();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->NoResultRow()->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->NoResultRow()->isHidden(), kSlowWaitMs);
         // An ID that does not fit 64 bits sends nothing.
         const int searches = requestsOf(QStringLiteral("ServiceSearch")).size();
         dialog->IdField()->setText(QStringLiteral("9999999999999999999"));
@@ -421,14 +422,14 @@ private slots:
         m_standIn.inject(110, {QStringLiteral("{\"result\":1,\"res_seq_id\":987654}")});
         dialog->IdField()->setText(QStringLiteral("820002"));
         dialog->onSearchingBarBtnClicked();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->ResultRow()->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->ResultRow()->isHidden(), kSlowWaitMs);
         dialog->onApplyBtnClicked();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->ApplyButton()->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->ApplyButton()->isHidden(), kSlowWaitMs);
         QVERIFY(SettleStandIn(m_standIn));
         QCOMPARE(dialog->VisibleSubscriptionNames().size(), 2);
 
         dialog->onSubscribeCancelBtnClicked(dialog->Subscriptions().first().index);
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->VisibleSubscriptionNames(), QStringList{"Lincoln Elementary Parents"}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->VisibleSubscriptionNames(), QStringList{"Lincoln Elementary Parents"}, kSlowWaitMs);
         dialog->onCloseDlg();
         QTRY_VERIFY(!UISubscribeGroup::HasInstance());
     }
@@ -460,9 +461,9 @@ private slots:
             return qobject_cast<UIMapDownloadGuide *>(window) && window->isVisible();
         }));
         QVERIFY(!org->SyncBar()->IsIdle());
-        QTRY_VERIFY_WITH_TIMEOUT(org->SyncBar()->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(org->SyncBar()->isHidden(), kSlowWaitMs);
         QVERIFY(org->SyncBar()->IsIdle());
-        QTRY_COMPARE_WITH_TIMEOUT(org->TileButton(UI_OrgFunctionWidget::ChecklistsTile)->Badge()->GetNumber(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(org->TileButton(UI_OrgFunctionWidget::ChecklistsTile)->Badge()->GetNumber(), 0, kSlowWaitMs);
     }
 
     void bottomBarFollowsTheTab()
@@ -496,11 +497,11 @@ private slots:
         const int sent = requestsOf(QStringLiteral("NoticeGroupCreate")).size();
         dialog->SubmitButton()->click();
         QCOMPARE(requestsOf(QStringLiteral("NoticeGroupCreate")).size(), sent + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!UICreateCircleGroup::HasInstance(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!UICreateCircleGroup::HasInstance(), kSlowWaitMs);
         QTRY_COMPARE(created.size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(TLMessageFrame::HasInstance(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(TLMessageFrame::HasInstance(), kSlowWaitMs);
         TLMessageFrame *frame = TLMessageFrame::getInstance();
-        QTRY_VERIFY_WITH_TIMEOUT(frame->Tab(created.first(), 1), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->Tab(created.first(), 1), kSlowWaitMs);
         QCOMPARE(frame->windowTitle(), QStringLiteral("Lunch Crew"));
         frame->onDeleteGroup(frame->Tab(created.first(), 1)->Info());
         QTRY_VERIFY(!TLMessageFrame::HasInstance());
@@ -607,7 +608,7 @@ private slots:
                                          {"group_id", double(kAllStaff)}, {"text", "Staff meeting at 4"}})
                     .value(QLatin1String("ok"))
                     .toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(noticeTexts.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(noticeTexts.size(), 1, kSlowWaitMs);
         // The spies hear the library's thread: once it has delivered all, a
         // message group's text would have come too.
         QVERIFY(SettleStandIn(m_standIn));
@@ -625,7 +626,7 @@ private slots:
         QCOMPARE(card->GetTrayNotifyInfoStruct().text, QStringLiteral("Jamie Chen: Staff meeting at 4"));
         UI_OrgFunctionWidget *org = m_window->OrgPage();
         QTRY_COMPARE_WITH_TIMEOUT(org->TileButton(UI_OrgFunctionWidget::NoticeTile)->Badge()->GetNumber(),
-                                  unread(kAllStaff) + unread(840002), 30000);
+                                  unread(kAllStaff) + unread(840002), kSlowWaitMs);
         const QJsonArray history = m_standIn.control(QJsonObject{{"op", "org_notice_groups"}, {"group_id", double(kAllStaff)}})
                                        .value(QLatin1String("history"))
                                        .toArray();
@@ -663,7 +664,7 @@ private slots:
         QTest::mouseClick(m_window->OrgPage()->TileButton(UI_OrgFunctionWidget::NoticeTile), Qt::LeftButton);
         QVERIFY(Notice::HasInstance());
         Notice *window = Notice::GetInstance();
-        QTRY_VERIFY_WITH_TIMEOUT(window->Page()->GroupList()->FindItem(kAllStaff), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->Page()->GroupList()->FindItem(kAllStaff), kSlowWaitMs);
         QTest::mousePress(window->Page()->GroupList()->FindItem(kAllStaff), Qt::LeftButton);
         NoticeView *view = window->ViewOf(kAllStaff);
         QVERIFY(view);
@@ -679,7 +680,7 @@ private slots:
                     return candidate;
             return nullptr;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(row(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(row(), kSlowWaitMs);
         const auto *shown = row()->PackageBubble()->findChild<TLTextHighlyAdaptive *>();
         QVERIFY(shown);
         QTRY_VERIFY(shown->isVisible());

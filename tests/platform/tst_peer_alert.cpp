@@ -9,6 +9,7 @@
 #include "tl_message_alert_info.h"
 #include "tl_online_state.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_visible_popups.h"
@@ -39,7 +40,7 @@ class TstPeerAlert : public QObject
     {
         QProcess command;
         command.start(QStringLiteral(TL_BIN_DIR "/corvane-peer"), arguments);
-        if (!command.waitForFinished(60000))
+        if (!command.waitForFinished(kSlowWaitMs))
             return -1;
         return command.exitCode();
     }
@@ -60,7 +61,7 @@ private slots:
         QVERIFY(m_pulse.Start());
         m_bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
         QVERIFY(m_bus.waitForStarted());
-        QVERIFY(m_bus.waitForReadyRead(30000));
+        QVERIFY(m_bus.waitForReadyRead(kSlowWaitMs));
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.readLine().trimmed());
         QDir::setCurrent(QStringLiteral(TL_BIN_DIR));
         QVERIFY(m_standIn.isLoaded());
@@ -74,7 +75,7 @@ private slots:
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
         m_window = new UI_MainPlatform(nullptr, 2);
         m_window->show();
-        QVERIFY(QTest::qWaitFor([this] { return m_window->MessagePage()->IsLoaded(); }, 30000));
+        QVERIFY(QTest::qWaitFor([this] { return m_window->MessagePage()->IsLoaded(); }, kSlowWaitMs));
     }
 
     void cleanupTestCase()
@@ -92,34 +93,34 @@ private slots:
     // its siren plays on every output.
     void theOngoingDrillPopsUpAndSounds()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(VisiblePopups().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(VisiblePopups().size(), 1, kSlowWaitMs);
         AlertPopupMessageBox *drill = VisiblePopups().first();
         QCOMPARE(drill->InnerBox()->title_label->text(), QStringLiteral("Drill Alert"));
-        QTRY_VERIFY_WITH_TIMEOUT(sirenSounds() && playsOnEveryOutput(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(sirenSounds() && playsOnEveryOutput(), kSlowWaitMs);
         QTest::mouseClick(drill->InnerBox()->cancel_button, Qt::LeftButton);
         QTRY_VERIFY(VisiblePopups().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!sirenSounds(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!sirenSounds(), kSlowWaitMs);
     }
 
     void aPeersAlertArrivesAndIsReadElsewhere()
     {
         QCOMPARE(peer({"jamie.chen", "alert", "group_id=810001", "alert_information=Stay inside"}), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(VisiblePopups().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(VisiblePopups().size(), 1, kSlowWaitMs);
         AlertPopupMessageBox *alert = VisiblePopups().first();
         QCOMPARE(alert->InnerBox()->title_label->text(), QStringLiteral("Alert"));
         QVERIFY(alert->InnerBox()->detail_view->toPlainText().contains(QStringLiteral("Stay inside")));
-        QTRY_VERIFY_WITH_TIMEOUT(sirenSounds() && playsOnEveryOutput(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(sirenSounds() && playsOnEveryOutput(), kSlowWaitMs);
         // Check opens the group's conversation and silences the siren.
         QTest::mouseClick(alert->InnerBox()->check_button, Qt::LeftButton);
         QTRY_VERIFY(TLMessageFrame::IsGroupChatting(810001));
-        QTRY_VERIFY_WITH_TIMEOUT(!sirenSounds(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!sirenSounds(), kSlowWaitMs);
 
         // Read on another device, the next alert's pop-up closes.
         QCOMPARE(peer({"jamie.chen", "alert", "group_id=810002", "drill=1"}), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(VisiblePopups().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(VisiblePopups().size(), 1, kSlowWaitMs);
         QCOMPARE(peer({"jamie.chen", "read", "group_id=810002", "event=alert"}), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(VisiblePopups().isEmpty(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!sirenSounds(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(VisiblePopups().isEmpty(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!sirenSounds(), kSlowWaitMs);
     }
 
     void unknownActionsAreRefused()

@@ -1,6 +1,7 @@
 #include "choose_country_code.h"
 #include "tl_basic_button.h"
 #include "tl_profile_test_support.h"
+#include "tl_slow_wait.h"
 #include "ui_profile_verify_cellphone.h"
 #include "ui_profile_verify_email.h"
 #include "ui_unbind_cellphone.h"
@@ -65,7 +66,7 @@ private slots:
         dialog->onProfileVerficationCodeBtnClicked();
         QVERIFY(dialog->IsCounting());
         m_standIn.inject(kMobileVerificationCodeResSlot, {"{\"result\":12006,\"error\":\"invalid\"}"});
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsCounting(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsCounting(), kSlowWaitMs);
         QCOMPARE(dialog->VerifyButton()->text(), QStringLiteral("Verify"));
     }
 
@@ -100,7 +101,7 @@ private slots:
         QCOMPARE(asked.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(shownMessages(),
                                   QStringList{"Network unavailable. Please check your network settings."},
-                                  30000);
+                                  kSlowWaitMs);
     }
 
     void emailPattern_data()
@@ -156,7 +157,7 @@ private slots:
         QTest::keyClicks(dialog->EmailEdit(), QStringLiteral("alex@harbourvalley.example"));
         QTest::keyClicks(dialog->CodeEdit(), QStringLiteral("1"));
         dialog->onProfileCancelBtnClicked();
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Are you sure you want to quit editing?"}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Are you sure you want to quit editing?"}, kSlowWaitMs);
         QVERIFY(UIProfileVerifyEmail::HasInstance());
         closeMessages();
         // With the code empty it closes at once.
@@ -164,7 +165,7 @@ private slots:
         QPointer<UIProfileVerifyEmail> closing = dialog;
         dialog->onProfileCancelBtnClicked();
         QVERIFY(!UIProfileVerifyEmail::HasInstance());
-        QTRY_VERIFY_WITH_TIMEOUT(closing.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(closing.isNull(), kSlowWaitMs);
         QVERIFY(UIProfileVerifyEmail::GetInstance() != nullptr);
     }
 
@@ -207,14 +208,14 @@ private slots:
         dialog->onProfileUnbindBtnClicked();
         QTRY_COMPARE_WITH_TIMEOUT(shownMessages(),
                                   QStringList{"You will no longer receive Email from Tolvaren after you unbind the "
-                                              "Email address. Are you sure you want to continue?"}, 30000);
+                                              "Email address. Are you sure you want to continue?"}, kSlowWaitMs);
         closeMessages();
         dialog->onChooseOk();
         QCOMPARE(unbind.count(), unbinds);
         if (!online)
             QTRY_COMPARE_WITH_TIMEOUT(shownMessages(),
                                       QStringList{"Network unavailable. Please check your network settings."},
-                                      30000);
+                                      kSlowWaitMs);
         dialog->onProfileVerifyBtnClicked();
         QCOMPARE(change.count(), 1);
     }

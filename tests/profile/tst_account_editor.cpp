@@ -1,5 +1,6 @@
 #include "tl_line_edit_ex.h"
 #include "tl_profile_test_support.h"
+#include "tl_slow_wait.h"
 #include "ui_profile_edit.h"
 #include "ui_profile_verify_cellphone.h"
 #include "ui_profile_verify_email.h"
@@ -91,7 +92,7 @@ private slots:
             const QString sentAlias = QJsonDocument::fromJson(requests.first().toUtf8()).object().value("alias").toString();
             QCOMPARE(sentAlias, alias.left(64));
             QCOMPARE(QJsonDocument::fromJson(requests.first().toUtf8()).object().value("type").toInt(), 1);
-            QTRY_VERIFY_WITH_TIMEOUT(!editor->IsAliasWaiting(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!editor->IsAliasWaiting(), kSlowWaitMs);
             QVERIFY(!editor->AliasPencil()->isHidden());
         } else {
             QVERIFY(!editor->AliasEdit()->isReadOnly());
@@ -103,7 +104,7 @@ private slots:
         UIProfileEdit *editor = openEditor();
         editor->onProfileChangingAccountAliasBtnClicked();
         commit(editor->AliasEdit(), QStringLiteral("Jamie"));
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Sorry, the alias already exists."}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Sorry, the alias already exists."}, kSlowWaitMs);
         QCOMPARE(editor->AliasEdit()->text(), QStringLiteral("Alex"));
         QVERIFY(!editor->IsAliasWaiting());
     }
@@ -117,7 +118,7 @@ private slots:
         QCOMPARE(editor->AliasEdit()->text(), QStringLiteral("Alex"));
         QVERIFY(!editor->IsAliasWaiting());
         QVERIFY(!editor->AliasPencil()->isHidden());
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{kNetwork}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{kNetwork}, kSlowWaitMs);
     }
 
     void nameChangesKeepTheirOwnResults()
@@ -133,8 +134,8 @@ private slots:
         commit(editor->NameEdit(), QStringLiteral("Alex Moreno-Diaz"));
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("AccountModify")),
                  (QStringList{"{\"user_name\":\"Alex M\"}", "{\"user_name\":\"Alex Moreno-Diaz\"}"}));
-        QTRY_VERIFY_WITH_TIMEOUT(editor->NamePencil()->isVisible(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(editor->NameEdit()->text(), QStringLiteral("Alex Moreno-Diaz"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->NamePencil()->isVisible(), kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->NameEdit()->text(), QStringLiteral("Alex Moreno-Diaz"), kSlowWaitMs);
         // The account record follows, and a result for no request of ours only stops the spinners.
         BllGetMyAccountStructOut account;
         BLLController::GetInstance()->BllGetMyAccount(&account);
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(editor->ZipCodeEdit()->text(), QStringLiteral("98123"));
         emit editor->ZipCodeEdit()->returnPressed();
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("AccountModify")), QStringList{"{\"user_zipcode\":\"98123\"}"});
-        QTRY_VERIFY_WITH_TIMEOUT(editor->ZipCodePencil()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->ZipCodePencil()->isVisible(), kSlowWaitMs);
     }
 
     void phonesShowOnePlus_data()
@@ -215,14 +216,14 @@ private slots:
         emit dialog->SendEmailToVerifySignal(QStringLiteral(" alex@harbourvalley.example "));
         QTRY_COMPARE_WITH_TIMEOUT(shownMessages(),
                                   QStringList{"An Email with verification code has been sent to alex@harbourvalley.example by Tolvaren."},
-                                  30000);
+                                  kSlowWaitMs);
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("EmailVerificationCodeReq")),
                  QStringList{"{\"email\":\"alex@harbourvalley.example\",\"lang\":\"en-us\"}"});
         QCOMPARE(editor->OperationMode(), 1);
         closeMessages();
         // A wrong code: the message, the dialog stays.
         emit dialog->VerifyEmailSubmitSignal(QStringLiteral("111111"), QStringLiteral("alex@harbourvalley.example"));
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"The verification code is invalid."}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"The verification code is invalid."}, kSlowWaitMs);
         QVERIFY(UIProfileVerifyEmail::HasInstance());
         const QJsonObject bind = lastRequestOf(m_standIn, QStringLiteral("CodeVerifyReq"));
         QCOMPARE(bind.value("auth_type").toString(), QStringLiteral("email"));
@@ -231,8 +232,8 @@ private slots:
         closeMessages();
         // The right one: values refreshed, dialogs closed, no message.
         emit dialog->VerifyEmailSubmitSignal(QStringLiteral("246810"), QStringLiteral("alex.moreno@district.example"));
-        QTRY_VERIFY_WITH_TIMEOUT(!UIProfileVerifyEmail::HasInstance(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(editor->EmailEdit()->text(), QStringLiteral("alex.moreno@district.example"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!UIProfileVerifyEmail::HasInstance(), kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->EmailEdit()->text(), QStringLiteral("alex.moreno@district.example"), kSlowWaitMs);
         QCOMPARE(editor->OperationMode(), 5);
         QVERIFY(shownMessages().isEmpty());
     }
@@ -242,16 +243,16 @@ private slots:
         UIProfileEdit *editor = openEditor();
         editor->onSendCellphoneToVerify(QStringLiteral(" +15550199 "));
         QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Sorry, the phone number you entered is invalid."},
-                                  30000);
+                                  kSlowWaitMs);
         closeMessages();
         editor->onSendCellphoneToVerify(QStringLiteral("+15550111"));
         QTRY_COMPARE_WITH_TIMEOUT(shownMessages(),
                                   QStringList{"A SMS with verification code has been sent to +15550111 by Tolvaren."},
-                                  30000);
+                                  kSlowWaitMs);
         QCOMPARE(editor->OperationMode(), 0);
         closeMessages();
         editor->onVerifyCellphoneSubmitSignal(QStringLiteral("+1"), QStringLiteral("246810"), QStringLiteral("5550111"));
-        QTRY_COMPARE_WITH_TIMEOUT(editor->PhoneEdit()->text(), QStringLiteral("+15550111"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->PhoneEdit()->text(), QStringLiteral("+15550111"), kSlowWaitMs);
         const QJsonObject bind = lastRequestOf(m_standIn, QStringLiteral("CodeVerifyReq"));
         QCOMPARE(bind.value("phone").toString(), QStringLiteral("+15550111"));
         QCOMPARE(bind.value("auth_type").toString(), QStringLiteral("phone"));
@@ -298,7 +299,7 @@ private slots:
             editor->onVerifyCellphoneSubmitSignal(QStringLiteral("+1"), QStringLiteral("246810"), QStringLiteral("5550111"));
         else
             m_standIn.inject(5, {QStringLiteral("{\"result\":%1,\"error\":\"\"}").arg(result)});
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{message}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{message}, kSlowWaitMs);
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("CodeVerifyReq")).size(), requests);
         if (request.startsWith(QLatin1String("unbind"))) {
             const QJsonObject sent = lastRequestOf(m_standIn, QStringLiteral("CodeVerifyReq"));

@@ -1,5 +1,6 @@
 #include "tl_basic_button.h"
 #include "tl_profile_test_support.h"
+#include "tl_slow_wait.h"
 #include "ui_email_phone_verify_item.h"
 #include "ui_line_edit.h"
 #include "ui_line_edit_item.h"
@@ -153,7 +154,7 @@ private slots:
         typeInto(work, QStringLiteral("9"));
         QVERIFY(profile->SaveButton()->isEnabled());
         m_standIn.inject(slot, {text});
-        QTRY_COMPARE_WITH_TIMEOUT(work->GetText(), QStringLiteral("555-0142"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(work->GetText(), QStringLiteral("555-0142"), kSlowWaitMs);
         QVERIFY(!profile->SaveButton()->isEnabled());
     }
 
@@ -172,8 +173,8 @@ private slots:
         QCOMPARE(sent.value("crisis_group_arr").toArray(), (QJsonArray{"Lockdown Team", "Evacuation Team"}));
         QCOMPARE(sent.value("roster_permission").toInt(), 1);
         QVERIFY(!sent.contains("workspace"));
-        QTRY_VERIFY_WITH_TIMEOUT(!UIProfile::HasInstance(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Success."}, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!UIProfile::HasInstance(), kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Success."}, kSlowWaitMs);
         // The change is kept for the run.
         ProfileInfoStruct stored;
         BLLController::GetInstance()->BllGetProfile(&stored);
@@ -201,7 +202,7 @@ private slots:
         profile->LineRow(UIProfile::LastName)->SetText(lastName, false);
         m_standIn.scriptReply(QStringLiteral("GetProfile"), profileReply({}));
         profile->OnSaveBtnClicked();
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{message}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{message}, kSlowWaitMs);
         QVERIFY(requestTexts(m_standIn, QStringLiteral("ProfileUpdateReq")).isEmpty());
         QVERIFY(UIProfile::HasInstance());
     }
@@ -212,7 +213,7 @@ private slots:
         UIProfile *profile = openProfile();
         typeInto(profile->LineRow(UIProfile::WorkExtension), QStringLiteral("5"));
         profile->SaveButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Sorry, failed to save the profile."}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Sorry, failed to save the profile."}, kSlowWaitMs);
         QVERIFY(UIProfile::HasInstance());
         QVERIFY(profile->SaveButton()->isEnabled());
         QCOMPARE(profile->LineRow(UIProfile::WorkExtension)->GetText(), QStringLiteral("2145"));
@@ -257,13 +258,13 @@ private slots:
         // The result is delivered once the stand-in has drained, then
         // reaches the rows through the event loop.
         deliveredAndHandled(m_standIn);
-        QTRY_COMPARE_WITH_TIMEOUT(email->PendingOperation(), 0, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(phone->PendingOperation(), 0, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), messages, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(email->PendingOperation(), 0, kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(phone->PendingOperation(), 0, kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), messages, kSlowWaitMs);
         // Only a success closes the dialogs.
         QTRY_COMPARE_WITH_TIMEOUT(UIProfileVerifyCellphone::HasInstance(),
                                   !(pending == QLatin1String("phone bind") && result == 1),
-                                  30000);
+                                  kSlowWaitMs);
     }
 
     // "Change" on the unbind dialog, which stays open behind the verification,
@@ -299,7 +300,7 @@ private slots:
     {
         UIProfileItem *card = UIProfileItem::GetInstance();
         card->onMyAccountInfo();
-        QTRY_COMPARE_WITH_TIMEOUT(card->PhoneValue()->text(), QStringLiteral("+1 555 0100"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(card->PhoneValue()->text(), QStringLiteral("+1 555 0100"), kSlowWaitMs);
         QCOMPARE(card->AccountValue()->text(), QStringLiteral("alex.moreno"));
         QVERIFY(card->EmailValue()->toolTip().contains(QStringLiteral("alex.moreno@harbourvalley.example")));
         card->onChangeProfileBtnClicked();

@@ -9,6 +9,7 @@
 #include "tl_scan_safety_kivo_net.h"
 #include "tl_scan_safety_result_ui.h"
 #include "tl_scripted_https_server.h"
+#include "tl_slow_wait.h"
 #include "tl_transfers_ended.h"
 #include "tl_web_api_transport.h"
 #include "ui_safety_kivo_menu.h"
@@ -143,7 +144,7 @@ private slots:
         CallbackUserAuthStateStructOut online;
         online.auth_state = 125;
         updata->OnUserAuthRes(online);
-        QTRY_VERIFY_WITH_TIMEOUT(updata->PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(updata->PendingIds().isEmpty(), kSlowWaitMs);
         QCOMPARE(ReadStoredQrCodeInfo().myQrCodeUrl, QStringLiteral("https://b.example/me"));
         QCOMPARE(m_server->bodiesFor("/v1.0/safetyKivoApp/getQrCodeInfo").last(),
                  QStringLiteral("{\"source\":5,\"token\":\"%1\",\"userId\":100001}").arg(Token()).toUtf8());
@@ -162,7 +163,7 @@ private slots:
         QCOMPARE(ReadStoredQrCodeInfo().qrSwitch, 1);
         QSignalSpy stored(BLLController::GetInstance(), &BLLController::SigStoreAccountUpperData);
         updata->OnUserAuthRes(online);
-        QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 1, kSlowWaitMs);
         QString text;
         BLLController::GetInstance()->BllGetStoredAccountUpperData(
             BllGetStoredAccountUpperDataStructIn{QStringLiteral("getQrCodeInfo"), QString()}, &text);
@@ -217,10 +218,10 @@ private slots:
             QTest::keyClick(scanner, Qt::Key_Return);
         // The code has ended, at its Return or after its pause; a request
         // sent for it waits on the silent service.
-        QTRY_VERIFY_WITH_TIMEOUT(scanner->Buffer().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(scanner->Buffer().isEmpty(), kSlowWaitMs);
         QCOMPARE(scanner->PendingIds().size(), sent);
         QTRY_COMPARE_WITH_TIMEOUT(m_server->bodiesFor("/v1.0/safetyKivoApp/getScanQrCodeResult").size(), before + sent,
-                                  30000);
+                                  kSlowWaitMs);
         if (sent) {
             const QJsonObject body =
                 QJsonDocument::fromJson(m_server->bodiesFor("/v1.0/safetyKivoApp/getScanQrCodeResult").last()).object();
@@ -273,14 +274,14 @@ private slots:
         QFETCH(QString, sound);
         // Short only where the service is silent: a busy machine may take
         // longer than that over an answer.
-        TLWebApiTransport::SetTransferTimeout(answers ? 30000 : 300);
+        TLWebApiTransport::SetTransferTimeout(answers ? kSlowWaitMs : 300);
         ScriptedHttpsServer::Reply scripted;
         scripted.body = reply;
         scripted.answers = answers;
         m_server->script("/v1.0/safetyKivoApp/getScanQrCodeResult", scripted);
         TLScanSafetyKivo *scanner = openScanner();
         scanner->onGetScanQrCodeResultReq(QStringLiteral("PASS-1"));
-        QTRY_VERIFY_WITH_TIMEOUT(scanner->PendingIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(scanner->PendingIds().isEmpty(), kSlowWaitMs);
         QCOMPARE(scanner->IsResultShown(), card);
         QVERIFY(scanner->SoundPlayer());
         QCOMPARE(scanner->SoundPlayer()->media().request().url(), QUrl(sound));
@@ -298,7 +299,7 @@ private slots:
         QCOMPARE(stops.size(), 1);
         QVERIFY(stops.first()->isSingleShot());
         QVERIFY(stops.first()->remainingTime() <= 2100);
-        QTRY_VERIFY_WITH_TIMEOUT(!scanner->SoundPlayer(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!scanner->SoundPlayer(), kSlowWaitMs);
     }
 
     void offlineShowsTheNetworkText()
@@ -479,7 +480,7 @@ private slots:
 
         m_server->script("/v1.0/roster/getStudentPhotoInfo", "no picture");
         card.SetScanResult(student);
-        QTRY_VERIFY_WITH_TIMEOUT(card.StudentPhotoIds().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(card.StudentPhotoIds().isEmpty(), kSlowWaitMs);
         QVERIFY(card.PhotoLabel()->pixmap(Qt::ReturnByValue).isNull());
 
         ScriptedHttpsServer::Reply silent;

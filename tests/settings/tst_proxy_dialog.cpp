@@ -11,6 +11,7 @@
 #include "tl_set_xmpp_proxy_server.h"
 #include "tl_settings_test_support.h"
 #include "tl_shown_notices.h"
+#include "tl_slow_wait.h"
 #include "tl_test_proxies.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_posted_events.h"
@@ -101,7 +102,7 @@ class TstProxyDialog : public QObject
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The text of the box the connection test ended with.
-    static QString testConnection(TLProxyServer *dialog, int timeoutMs = 20000)
+    static QString testConnection(TLProxyServer *dialog, int timeoutMs = kSlowWaitMs)
     {
         button(dialog, "Test Connection")->click();
         UI_MessageBoxModal *box = nullptr;
@@ -122,13 +123,13 @@ class TstProxyDialog : public QObject
         QObject::connect(&provisioning, &TLAutoAccountProvisioning::SigAccountProvisioned, [&] { provisioned = done = true; });
         QObject::connect(&provisioning, &TLAutoAccountProvisioning::SigFallback, [&] { done = true; });
         provisioning.QueryAdUserDomain("customer", QString(), QStringLiteral("https://http-login.test:%1/provision").arg(port), QString());
-        static_cast<void>(QTest::qWaitFor([&] { return done; }, 15000));
+        static_cast<void>(QTest::qWaitFor([&] { return done; }, kSlowWaitMs));
         return provisioned;
     }
     QJsonObject lastProxyConfig(int count)
     {
         QList<QJsonObject> configs;
-        static_cast<void>(QTest::qWaitFor([&] { return (configs = m_client.requests("SetProxyConfig")).size() >= count; }, 15000));
+        static_cast<void>(QTest::qWaitFor([&] { return (configs = m_client.requests("SetProxyConfig")).size() >= count; }, kSlowWaitMs));
         return configs.size() >= count ? configs.last() : QJsonObject();
     }
 

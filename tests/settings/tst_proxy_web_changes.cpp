@@ -3,6 +3,7 @@
 #include "tl_proxy_settings.h"
 #include "tl_set_xmpp_proxy_server.h"
 #include "tl_settings_test_support.h"
+#include "tl_slow_wait.h"
 #include "tl_test_proxies.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_web_view.h"
@@ -52,7 +53,7 @@ bool loads(TLWebView &view, const QUrl &address)
 {
     QSignalSpy loaded(&view, &TLWebView::loadFinished);
     view.Load(address);
-    return loaded.wait(90000) && loaded.first().first().toBool();
+    return loaded.wait(kSlowWaitMs) && loaded.first().first().toBool();
 }
 
 } // namespace
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(asked, QStringList{"proxy-sign-in.invalid:443"});
         QSignalSpy failed(&view, &TLWebView::loadFinished);
         view.Load(QUrl(QStringLiteral("https://page.test:%1/").arg(site.serverPort())));
-        QVERIFY(failed.wait(90000));
+        QVERIFY(failed.wait(kSlowWaitMs));
         QCOMPARE(failed.first().first().toBool(), false);
         QVERIFY(takeShownBoxes(view).isEmpty());
     }
@@ -189,7 +190,7 @@ private slots:
         QVERIFY(loads(view, QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(site.serverPort()))));
         QString html;
         view.ToHtml([&html](const QString &text) { html = text; });
-        QTRY_VERIFY_WITH_TIMEOUT(html.contains(QStringLiteral("Not through the proxy")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(html.contains(QStringLiteral("Not through the proxy")), kSlowWaitMs);
         QVERIFY(takeShownBoxes(view).isEmpty());
     }
 };

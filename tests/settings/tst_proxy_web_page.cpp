@@ -3,6 +3,7 @@
 #include "tl_loopback_https_server.h"
 #include "tl_proxy_server.h"
 #include "tl_settings_test_support.h"
+#include "tl_slow_wait.h"
 #include "tl_test_proxies.h"
 #include "tl_web_view.h"
 
@@ -53,11 +54,11 @@ private slots:
         QSignalSpy loaded(&view, &TLWebView::loadFinished);
         // A name of its own: the web engine never sends the loopback address through a proxy.
         view.Load(QUrl(QStringLiteral("http://page.test:%1/").arg(site.serverPort())));
-        QVERIFY(loaded.wait(90000));
+        QVERIFY(loaded.wait(kSlowWaitMs));
         QCOMPARE(loaded.first().first().toBool(), true);
         QString html;
         view.ToHtml([&html](const QString &text) { html = text; });
-        QVERIFY(QTest::qWaitFor([&html] { return !html.isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&html] { return !html.isEmpty(); }, kSlowWaitMs));
         QVERIFY2(html.contains(QStringLiteral("Reached through the proxy")), qPrintable(html));
         bool authorised = false;
         for (const ProxyTunnel &tunnel : proxy.tunnels) {

@@ -2,6 +2,7 @@
 #include "tl_proxy_settings.h"
 #include "tl_set_xmpp_proxy_server.h"
 #include "tl_settings_test_support.h"
+#include "tl_slow_wait.h"
 #include "tl_test_proxies.h"
 #include "tl_web_view.h"
 
@@ -51,7 +52,7 @@ private slots:
         QSignalSpy loaded(&view, &TLWebView::loadFinished);
         view.Load(QUrl(QStringLiteral("data:text/html,<img src=\"https://tiles.test:%1/a.png\">"
                                       "<img src=\"https://tiles.test:%1/b.png\">").arg(tiles.serverPort())));
-        QVERIFY(loaded.wait(90000));
+        QVERIFY(loaded.wait(kSlowWaitMs));
         QStringList reached;
         for (const ProxyTunnel &tunnel : proxy.tunnels) {
             if (tunnel.accepted && tunnel.target.startsWith(QLatin1String("tiles.test")))

@@ -6,6 +6,7 @@
 #include "tl_message_sending_box.h"
 #include "tl_secret_store.h"
 #include "tl_settings_test_support.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_posted_events.h"
@@ -92,13 +93,11 @@ class TstSecurityPages : public QObject
                                                {"events", events}});
     }
     static QJsonObject event(int slot, const QJsonObject &text) { return QJsonObject{{"slot", slot}, {"text", compact(text)}}; }
-    // A reply through the stand-in's worker on a busy machine.
-    static constexpr int kLibraryMs = 30000;
     bool waitUntilIdle()
     {
         return QTest::qWaitFor([&] {
             return m_page->cursor().shape() == Qt::ArrowCursor && !m_page->findChild<UIMessageSendingBox *>();
-        }, kLibraryMs);
+        }, kSlowWaitMs);
     }
 
 private slots:
@@ -336,7 +335,7 @@ private slots:
         QVERIFY(!m_page->findChild<UIMessageSendingBox *>());
         // A result after the guard is still told.
         m_client.standIn().inject(kUserInfoSetResSlot, {compact({{"res_seq_id", 9003}, {"result", 1}})});
-        QVERIFY(QTest::qWaitFor([] { return !visibleWindows<UI_MessageBox>().isEmpty(); }, kLibraryMs));
+        QVERIFY(QTest::qWaitFor([] { return !visibleWindows<UI_MessageBox>().isEmpty(); }, kSlowWaitMs));
         QCOMPARE(notices(), QStringList{kModified});
     }
 
@@ -398,7 +397,7 @@ private slots:
         saveButton()->click();
         QVERIFY(m_page->findChild<UIMessageSendingBox *>());
         m_client.standIn().inject(kUserInfoSetResSlot, {compact({{"res_seq_id", 9006}, {"result", 1}})});
-        QVERIFY(QTest::qWaitFor([] { return !visibleWindows<UI_MessageBox>().isEmpty(); }, kLibraryMs));
+        QVERIFY(QTest::qWaitFor([] { return !visibleWindows<UI_MessageBox>().isEmpty(); }, kSlowWaitMs));
         QCOMPARE(notices(), QStringList{kModified});
         QCOMPARE(field(1)->text(), QString());
         // A failure after the time-out was told already.

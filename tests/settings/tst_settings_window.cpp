@@ -5,6 +5,7 @@
 #include "tl_message_box_modal.h"
 #include "tl_settings_test_support.h"
 #include "tl_shown_notices.h"
+#include "tl_slow_wait.h"
 #include "tl_sound_settings.h"
 #include "tl_window_manager_close.h"
 #include "ui_account_manager.h"
@@ -186,7 +187,7 @@ private slots:
         QVERIFY(!item(window, "Emergency Data")->isVisibleTo(window));
         m_client.scriptReply("GetBasicInfo", QJsonObject{{"org_property", 1}});
         m_client.injectAuthState(125);
-        QVERIFY(QTest::qWaitFor([&] { return item(window, "Emergency Data")->isVisibleTo(window); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return item(window, "Emergency Data")->isVisibleTo(window); }, kSlowWaitMs));
         // Not a member of the Basic list: the tabs leave it alone.
         emit item(window, "Basic")->clicked();
         emit item(window, "Security")->clicked();
@@ -194,7 +195,7 @@ private slots:
         QVERIFY(!isHighlighted(item(window, "Emergency Data")));
         // Without the organisation it goes again.
         m_client.injectAuthState(125);
-        QVERIFY(QTest::qWaitFor([&] { return !item(window, "Emergency Data")->isVisibleTo(window); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !item(window, "Emergency Data")->isVisibleTo(window); }, kSlowWaitMs));
     }
 
     // The title bar's close button, and the window manager's close alike,
@@ -317,7 +318,7 @@ private slots:
         const QList<QJsonObject> writes = m_client.requests("SetEmergencyDataUpdateOption");
         QCOMPARE(writes.size(), 1);
         QCOMPARE(writes.first(), QJsonObject({{key, !before.value(flag).toBool()}}));
-        QVERIFY(changed.count() == 1 || changed.wait(30000));
+        QVERIFY(changed.count() == 1 || changed.wait(kSlowWaitMs));
         QJsonObject after = before;
         after.insert(flag, !before.value(flag).toBool());
         QCOMPARE(storedOption(), after);
@@ -333,7 +334,7 @@ private slots:
         QVERIFY(!rosterSwitch->isVisibleTo(&page));
         m_client.scriptReply("GetProfile", QJsonObject{{"roster_permission", 1}});
         m_client.injectAuthState(125);
-        QVERIFY(QTest::qWaitFor([&] { return rosterSwitch->isVisibleTo(&page); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return rosterSwitch->isVisibleTo(&page); }, kSlowWaitMs));
 
         QVERIFY(m_client.restart());
         QVERIFY(m_client.signIn("alex.moreno"));

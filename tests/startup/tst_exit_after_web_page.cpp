@@ -1,4 +1,5 @@
 #include "tl_isolated_user.h"
+#include "tl_slow_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,7 @@ QString Run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+    if (!process.waitForFinished(kSlowWaitMs) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
@@ -38,7 +39,7 @@ QStringList ReadOnlyHomeLaunch(const QString &home, const QString &program)
     QProcess probe;
     probe.start(launch.first(), launch.mid(1) + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
                                                             QStringLiteral("! touch \"$0/probe\""), home});
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+    if (!probe.waitForFinished(kSlowWaitMs) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
         return {};
     return launch + QStringList{program};
 }
@@ -158,16 +159,16 @@ private slots:
         QVERIFY(client.waitForStarted());
         const qint64 pid = client.processId();
         // The login window, then its menu, then the feedback page from it.
-        QVERIFY(QTest::qWaitFor([&] { return VisibleWindows(pid).size() == 1; }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return VisibleWindows(pid).size() == 1; }, kSlowWaitMs));
         const QRect login = Geometry(VisibleWindows(pid).first());
         QVERIFY(login.isValid());
         Click(QPoint(login.right() - 71, login.top() + 16));
-        QVERIFY(QTest::qWaitFor([&] { return VisibleWindows(pid).size() == 2; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return VisibleWindows(pid).size() == 2; }, kSlowWaitMs));
         Click(login.topLeft() + QPoint(365, 72));
-        QVERIFY2(QTest::qWaitFor([&] { return HasPageProcess(pid); }, 60000), log().constData());
+        QVERIFY2(QTest::qWaitFor([&] { return HasPageProcess(pid); }, kSlowWaitMs), log().constData());
 
         ::kill(pid_t(pid), SIGTERM);
-        const bool ended = client.waitForFinished(60000);
+        const bool ended = client.waitForFinished(kSlowWaitMs);
         if (!ended)
             client.kill();
         const QByteArray errors = client.readAllStandardError();

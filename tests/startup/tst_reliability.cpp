@@ -1,5 +1,6 @@
 #include "tl_isolated_user.h"
 #include "tl_posted_events.h"
+#include "tl_slow_wait.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -67,7 +68,7 @@ class TstReliability : public QObject
     {
         return QTest::qWaitFor(
             [&] { return log().contains("TolvarenApp::LoadLoginWidget") || client.state() == QProcess::NotRunning; },
-            60000)
+            kSlowWaitMs)
             && client.state() == QProcess::Running;
     }
 
@@ -75,7 +76,7 @@ class TstReliability : public QObject
     static bool terminate(QProcess &client)
     {
         ::kill(pid_t(client.processId()), SIGTERM);
-        if (!client.waitForFinished(60000)) {
+        if (!client.waitForFinished(kSlowWaitMs)) {
             client.kill();
             client.waitForFinished();
             return false;
@@ -88,7 +89,7 @@ class TstReliability : public QObject
         QProcess second;
         second.setProcessEnvironment(env);
         second.start(QStringLiteral(TL_BIN_DIR "/tolvaren"), arguments);
-        return second.waitForFinished(60000) ? second.exitCode() : -100;
+        return second.waitForFinished(kSlowWaitMs) ? second.exitCode() : -100;
     }
 
 private slots:
@@ -112,7 +113,7 @@ private slots:
 
         for (const int number : sent)
             ::kill(pid_t(client.processId()), number);
-        QVERIFY(client.waitForFinished(60000));
+        QVERIFY(client.waitForFinished(kSlowWaitMs));
         QCOMPARE(client.exitStatus(), QProcess::NormalExit);
         QCOMPARE(client.exitCode(), 0);
 
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(status.st_mode & 0777, mode_t(0700));
         // A later start meets the client in its own folder.
         QCOMPARE(runSecond(env, {QStringLiteral("-m")}), 1);
-        QVERIFY(QTest::qWaitFor([this] { return log().contains("TolvarenApp::onSingleApplicationMessage"); }, 60000));
+        QVERIFY(QTest::qWaitFor([this] { return log().contains("TolvarenApp::onSingleApplicationMessage"); }, kSlowWaitMs));
         // The later start has ended: a connection it made to the other user's
         // sockets waits to be taken, and one pass of the event loop takes it.
         QVERIFY(RunPostedEvents());
@@ -191,7 +192,7 @@ private slots:
         start(client, env);
         QVERIFY2(reachesTheLoginDialog(client), log().constData());
         QCOMPARE(runSecond(env, {QStringLiteral("-m")}), 1);
-        QVERIFY2(QTest::qWaitFor([this] { return log().contains("TolvarenApp::onSingleApplicationMessage"); }, 60000),
+        QVERIFY2(QTest::qWaitFor([this] { return log().contains("TolvarenApp::onSingleApplicationMessage"); }, kSlowWaitMs),
                  log().constData());
         QVERIFY(log().contains("is too long for a socket"));
         QVERIFY(terminate(client));
@@ -244,7 +245,7 @@ private slots:
         client.start(QStringLiteral("/bin/sh"),
                      {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; exec prlimit --fsize=512 \"$0\""),
                       QCoreApplication::applicationDirPath() + QStringLiteral("/nolibrary/tolvaren")});
-        QVERIFY(client.waitForFinished(60000));
+        QVERIFY(client.waitForFinished(kSlowWaitMs));
         QCOMPARE(client.exitCode(), 1);
         QCOMPARE(contents(userIni()), settings);
         QCOMPARE(contents(list), associations);

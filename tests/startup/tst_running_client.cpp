@@ -1,4 +1,5 @@
 #include "tl_isolated_user.h"
+#include "tl_slow_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ class TstRunningClient : public QObject
     static void end(QProcess &process)
     {
         process.terminate();
-        if (!process.waitForFinished(10000))
+        if (!process.waitForFinished(kSlowWaitMs))
             process.kill();
     }
 
@@ -36,7 +37,7 @@ private slots:
         first.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         first.start(QStringLiteral(TL_BIN_DIR "/tolvaren"), QStringList());
         QVERIFY(first.waitForStarted());
-        QVERIFY2(QTest::qWaitFor([this] { return log().contains("TolvarenApp::LoadLoginWidget"); }, 60000),
+        QVERIFY2(QTest::qWaitFor([this] { return log().contains("TolvarenApp::LoadLoginWidget"); }, kSlowWaitMs),
                  log().constData());
 
         // The login dialog shows no web page: the web engine is not loaded yet.
@@ -48,10 +49,10 @@ private slots:
         second.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         second.start(QStringLiteral(TL_BIN_DIR "/tolvaren"),
                      {QStringLiteral("tolvaren://login/open?account=alex.moreno&token=s3cret-token&logintype=2")});
-        QVERIFY(second.waitForFinished(60000));
+        QVERIFY(second.waitForFinished(kSlowWaitMs));
         QCOMPARE(second.exitCode(), 1);
 
-        QVERIFY(QTest::qWaitFor([this] { return log().contains("TolvarenApp::onSingleApplicationMessage"); }, 60000));
+        QVERIFY(QTest::qWaitFor([this] { return log().contains("TolvarenApp::onSingleApplicationMessage"); }, kSlowWaitMs));
         const QByteArray text = log();
         QVERIFY2(text.contains("tolvaren://login/open?account=alex.moreno&token=***&logintype=2"), text.constData());
         QVERIFY(!text.contains("s3cret-token"));
@@ -102,7 +103,7 @@ private slots:
             process.start(QStringLiteral(TL_BIN_DIR "/tolvaren"), arguments);
         };
         const auto logged = [&home](const QByteArray &line, int times) {
-            return QTest::qWaitFor([&] { return log(home).count(line) >= times; }, 60000);
+            return QTest::qWaitFor([&] { return log(home).count(line) >= times; }, kSlowWaitMs);
         };
         const QString link = QStringLiteral("tolvaren://login/open?") + query;
         const QByteArray signIn = "UILogin::onAuthAccount \"" + accountLogged.toUtf8() + '"';
@@ -112,7 +113,7 @@ private slots:
         QVERIFY2(logged("TolvarenApp::LoadLoginWidget", 1), log(home).constData());
         QProcess handing;
         started(handing, {link});
-        QVERIFY(handing.waitForFinished(60000));
+        QVERIFY(handing.waitForFinished(kSlowWaitMs));
         QVERIFY(logged("TolvarenApp::onSingleApplicationMessage", 1));
         if (!accountLogged.isEmpty())
             QVERIFY2(logged(signIn, 1), log(home).constData());

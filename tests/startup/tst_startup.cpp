@@ -1,4 +1,5 @@
 #include "tl_isolated_user.h"
+#include "tl_slow_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ class TstStartup : public QObject
         QProcess client;
         client.setProcessEnvironment(IsolatedUserEnvironment(m_home.path()));
         client.start(program, QStringList());
-        if (!client.waitForFinished(60000))
+        if (!client.waitForFinished(kSlowWaitMs))
             return -100;
         return client.exitCode();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/tl_bllcontroller.h"
+#include "tl_slow_wait.h"
 
 #include <QList>
 #include <QTest>
@@ -15,7 +16,7 @@ inline int signInAs(BLLController *controller, const QString &account, const QSt
     QObject::connect(controller, &BLLController::SigUserAuthState, &receiver,
                      [&](CallbackUserAuthStateStructOut tag) { states << tag.auth_state; });
     controller->BllLogin(account, password, 3, privacyAccepted, false, 0, QString());
-    if (!QTest::qWaitFor([&] { return !states.isEmpty(); }, 30000))
+    if (!QTest::qWaitFor([&] { return !states.isEmpty(); }, kSlowWaitMs))
         return -1;
     return states.first();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tl_slow_wait.h"
+
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QTest>
@@ -8,7 +10,7 @@
 // Returns once this thread has run every event posted to it so far: a marker
 // posted behind them has come round. False when the thread stayed too busy
 // to get to it within the bound.
-inline bool RunPostedEvents(int timeoutMs = 60000)
+inline bool RunPostedEvents(int timeoutMs = kSlowWaitMs)
 {
     QObject marker;
     bool arrived = false;
@@ -17,7 +19,7 @@ inline bool RunPostedEvents(int timeoutMs = 60000)
 }
 
 // The same, and what those events posted in turn, `hops` deep.
-inline bool PostedEventsHandled(int hops = 3, int timeoutMs = 60000)
+inline bool PostedEventsHandled(int hops = 3, int timeoutMs = kSlowWaitMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     for (int hop = 0; hop < hops; ++hop) {
@@ -31,7 +33,7 @@ inline bool PostedEventsHandled(int hops = 3, int timeoutMs = 60000)
 // fired. Due timers fire in the order of their deadlines, so a timer of that
 // interval started before this call (a delay of the client's own) has fired
 // by then, however late the thread got to either.
-inline bool WaitPastTimer(int intervalMs, int timeoutMs = 60000)
+inline bool WaitPastTimer(int intervalMs, int timeoutMs = kSlowWaitMs)
 {
     QObject marker;
     bool fired = false;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tl_program_run.h"
+#include "tl_slow_wait.h"
 
 // A PulseAudio server of the test's own: a private runtime folder with its
 // socket, null sinks as the machine's output devices ("speakers" and
@@ -36,7 +37,7 @@ public:
     }
     ~PulseAudioFixture() { Stop(); }
 
-    bool Start(int timeoutMs = 60000)
+    bool Start(int timeoutMs = kSlowWaitMs)
     {
         if (!runtime_.isValid())
             return false;
@@ -184,7 +185,7 @@ public:
         program->start(QStringLiteral("pacat"), {QStringLiteral("-d"), sink, QStringLiteral("--volume=%1").arg(65536 * percent / 100),
                                                  QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
                                                  QStringLiteral("--format=s16le"), QStringLiteral("/dev/zero")});
-        if (!program->waitForStarted(30000))
+        if (!program->waitForStarted(kSlowWaitMs))
             return 0;
         const qint64 pid = program->processId();
         others_.push_back(std::move(program));
@@ -201,7 +202,7 @@ public:
                                                    QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
                                                    QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
                                                    QStringLiteral("--latency-msec=20")});
-            parec_.waitForStarted(30000);
+            parec_.waitForStarted(kSlowWaitMs);
         }
         ~Recording() { Finish(); }
         QByteArray Finish()
@@ -215,7 +216,7 @@ public:
         }
         // Waits (bounded) until this many bytes were recorded, keeping the
         // event loop running for the players; returns what came.
-        QByteArray Gather(int bytes, int timeoutMs = 30000)
+        QByteArray Gather(int bytes, int timeoutMs = kSlowWaitMs)
         {
             QElapsedTimer waited;
             waited.start();

@@ -2,12 +2,13 @@
 
 #include "tl_corvane_stand_in.h"
 #include "tl_posted_events.h"
+#include "tl_slow_wait.h"
 
 #include <QDeadlineTimer>
 
 // Returns once every result and event the stand-in posted so far has been
 // delivered and the GUI thread has run the signals the bridge queued for them.
-inline bool HandOver(CorvaneStandIn &standIn, int timeoutMs = 60000)
+inline bool HandOver(CorvaneStandIn &standIn, int timeoutMs = kSlowWaitMs)
 {
     standIn.drain();
     return RunPostedEvents(timeoutMs);
@@ -23,7 +24,7 @@ constexpr int kQuietRounds = 5;
 // posted was handled on the GUI thread (and what that posted, a few hops
 // deep) and led to no further request. The client's own timers are not
 // waited for.
-inline bool SettleStandIn(CorvaneStandIn &standIn, int timeoutMs = 60000)
+inline bool SettleStandIn(CorvaneStandIn &standIn, int timeoutMs = kSlowWaitMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     int asked = standIn.requests().size();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tl_program_run.h"
+#include "tl_slow_wait.h"
 
 // For the tests that start an X desktop of their own (an X server, a window
 // manager, a compositing manager) and run their own program on it again as
@@ -82,7 +83,7 @@ public:
             return false;
         QProcess *started = server.get();
         m_processes.push_back(std::move(server));
-        if (!QTest::qWaitFor([started] { return started->canReadLine(); }, 30000))
+        if (!QTest::qWaitFor([started] { return started->canReadLine(); }, kSlowWaitMs))
             return false;
         bool ok = false;
         const int number = started->readLine().trimmed().toInt(&ok);
@@ -101,7 +102,7 @@ public:
                                   Environment())
                     .output.contains("window id");
             },
-            30000);
+            kSlowWaitMs);
     }
 
     bool StartCompositingManager() { return Start(QString::fromLatin1(CompositorProgram()), CompositorArguments()); }

@@ -16,6 +16,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_loopback_https_server.h"
 #include "tl_program_run.h"
+#include "tl_slow_wait.h"
 #include "tl_web_view.h"
 
 // What the tests of embedded web pages share.
@@ -44,7 +45,7 @@ inline bool TrustInOwnHome(const QString &home, const QSslCertificate &authority
 
 // The value of a script run in the view's page, once it has run; invalid when
 // the engine did not run it within the bound.
-inline QVariant Evaluate(TLWebView *view, const QString &script, int timeoutMs = 60000)
+inline QVariant Evaluate(TLWebView *view, const QString &script, int timeoutMs = kSlowWaitMs)
 {
     // An answer later than the bound lands in a result that outlives the call.
     const auto result = std::make_shared<std::optional<QVariant>>();

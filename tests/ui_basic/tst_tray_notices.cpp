@@ -3,6 +3,7 @@
 #include "tl_registry_values.h"
 #include "tl_session_lock.h"
 #include "tl_session_lock_watch.h"
+#include "tl_slow_wait.h"
 #include "tl_text_helpers.h"
 #include "tl_tray_flags.h"
 #include "tl_tray_icon.h"
@@ -265,7 +266,7 @@ class TstTrayNotices : public QObject
     void setLocked(bool locked)
     {
         QMetaObject::invokeMethod(m_desktop, "setActive", Qt::QueuedConnection, Q_ARG(bool, locked));
-        QTRY_COMPARE_WITH_TIMEOUT(g_isLockScreen, locked, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(g_isLockScreen, locked, kSlowWaitMs);
     }
 
 private slots:
@@ -274,7 +275,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
         m_daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
         QVERIFY(m_daemon.waitForStarted());
-        QVERIFY(m_daemon.waitForReadyRead(30000));
+        QVERIFY(m_daemon.waitForReadyRead(kSlowWaitMs));
         const QString address = QString::fromUtf8(m_daemon.readLine()).trimmed();
         QVERIFY(!address.isEmpty());
         qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
@@ -285,7 +286,7 @@ private slots:
         QMetaObject::invokeMethod(m_desktop, "start", Qt::BlockingQueuedConnection, Q_ARG(bool, true));
         m_tray = TLTrayIcon::GetInstance();
         m_tray->initTray();
-        QTRY_VERIFY_WITH_TIMEOUT(notifications()->IsAvailable(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(notifications()->IsAvailable(), kSlowWaitMs);
         // As the main window follows the session's lock.
         m_lockWatch = new TLSessionLockWatch(this);
         QVERIFY(m_lockWatch->IsSubscribed());
@@ -331,7 +332,7 @@ private slots:
         const qint64 time = 1700000000000LL;
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 7001, time, QStringLiteral("Lockdown\nnow")));
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 7001, time));
-        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 1, kSlowWaitMs);
         settle();
         QCOMPARE(notices().size(), 1);
         const Notice notice = notices().first();
@@ -345,7 +346,7 @@ private slots:
         QCOMPARE(m_tray->LockScreenTimer()->interval(), 7200);
         QVERIFY(m_tray->LockScreenTimer()->isActive());
         // The display wakes for each add; nothing is unlocked.
-        QTRY_COMPARE_WITH_TIMEOUT(wakes(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(wakes(), 2, kSlowWaitMs);
         QMutexLocker lock(&m_calls.mutex);
         QCOMPARE(m_calls.otherScreenSaverCalls, 0);
     }
@@ -380,7 +381,7 @@ private slots:
         m_tray->ShowEmergencyNotify(end);
         QTRY_VERIFY(m_tray->EmergencyKeys().isEmpty());
         // Its close reaches the desktop here, not in the next case.
-        QTRY_COMPARE_WITH_TIMEOUT(closed().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(closed().size(), 1, kSlowWaitMs);
     }
 
     // The lock state comes from the session watch: adding and removing
@@ -392,14 +393,14 @@ private slots:
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 7008, 1000));
         m_tray->ShowEmergencyNotify(Emergency(3, 3, 0, 2000));
         QCOMPARE(m_tray->EmergencyKeys().size(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 2, kSlowWaitMs);
         QCOMPARE(notices().at(0).summary, QStringLiteral("Tolvaren: Alert"));
         QCOMPARE(notices().at(1).summary, QStringLiteral("Tolvaren: Panic"));
         QVERIFY(notices().at(1).body.startsWith(QStringLiteral("Panic Sender: Jamie Chen\n")));
         m_tray->ShowEmergencyNotify(Emergency(2, 2, 7008, 1000));
         m_tray->ShowEmergencyNotify(Emergency(3, 4, 0, 2000));
         QVERIFY(m_tray->EmergencyKeys().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(closed().size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(closed().size(), 2, kSlowWaitMs);
         QCOMPARE(lockQuestions(), 0);
         QCOMPARE(capabilityQuestions(), asked);
     }
@@ -413,9 +414,9 @@ private slots:
         const QString panicKey = QStringLiteral("810002_100002");
         setLocked(true);
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 7007, 1000));
-        QTRY_VERIFY_WITH_TIMEOUT(desktop->ShownId(alertKey) != 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop->ShownId(alertKey) != 0, kSlowWaitMs);
         m_tray->ShowEmergencyNotify(Emergency(3, 3, 0, 4000));
-        QTRY_VERIFY_WITH_TIMEOUT(desktop->ShownId(panicKey) != 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop->ShownId(panicKey) != 0, kSlowWaitMs);
         QCOMPARE(notices().size(), 2);
         QCOMPARE(notices().at(1).replaces, 0u);
         const uint alert = desktop->ShownId(alertKey);
@@ -423,15 +424,15 @@ private slots:
         QVERIFY(alert != panic);
 
         m_tray->ShowEmergencyNotify(Emergency(3, 4, 0, 4000));
-        QTRY_COMPARE_WITH_TIMEOUT(closed(), QList<uint>{panic}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(closed(), QList<uint>{panic}, kSlowWaitMs);
         QCOMPARE(desktop->ShownId(alertKey), alert);
         m_tray->onLockScreenTimer();
         // Its end comes before the repeat is answered: the answer, which
         // keeps the id, closes nothing more.
         m_tray->ShowEmergencyNotify(Emergency(2, 2, 7007, 1000));
-        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 3, kSlowWaitMs);
         QCOMPARE(notices().last().replaces, alert);
-        QTRY_COMPARE_WITH_TIMEOUT(closed(), (QList<uint>{panic, alert}), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(closed(), (QList<uint>{panic, alert}), kSlowWaitMs);
         // The answers have reached the client, and what it asked in turn the fakes.
         settle();
         settle();
@@ -453,7 +454,7 @@ private slots:
         setLocked(true);
         const QString info = QStringLiteral("Lockdown of every building on the north campus until the police arrive");
         m_tray->ShowEmergencyNotify(Emergency(quint8(kind), 1, 7002, 1000, info));
-        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 1, kSlowWaitMs);
         QFont font = QApplication::font();
         font.setPixelSize(16);
         const QString first = notices().first().body.section(QLatin1Char('\n'), 0, 0);
@@ -466,11 +467,11 @@ private slots:
         setLocked(true);
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 7003, 1000));
         QCOMPARE(m_tray->LockScreenTimer()->interval(), 200);
-        QTRY_VERIFY_WITH_TIMEOUT(notices().size() >= 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(notices().size() >= 3, kSlowWaitMs);
         // Each repeat replaces the notice shown before.
         QVERIFY(notices().last().replaces != 0);
         BLLController::EmitIsLockScreen(false);
-        QTRY_VERIFY_WITH_TIMEOUT(m_tray->EmergencyKeys().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_tray->EmergencyKeys().isEmpty(), kSlowWaitMs);
         QVERIFY(!m_tray->LockScreenTimer()->isActive());
     }
 
@@ -480,7 +481,7 @@ private slots:
     {
         const TLDesktopNotifications *desktop = notifications();
         const auto click = [&](const QString &key, const QString &action) {
-            QTRY_VERIFY_WITH_TIMEOUT(desktop->ShownId(key) != 0, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(desktop->ShownId(key) != 0, kSlowWaitMs);
             QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, desktop->ShownId(key)),
                                       Q_ARG(QString, action));
         };
@@ -488,14 +489,14 @@ private slots:
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 1, 1000));
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 3, 3000));
         m_tray->ShowEmergencyNotify(Emergency(2, 1, 2, 2000));
-        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 3, kSlowWaitMs);
         click(QStringLiteral("1_2"), QStringLiteral("default"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_tray->EmergencyKeys().size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_tray->EmergencyKeys().size(), 2, kSlowWaitMs);
         QVERIFY(!m_tray->EmergencyKeys().contains(QStringLiteral("1_2")));
-        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 4, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 4, kSlowWaitMs);
         QCOMPARE(notices().last().replaces, desktop->ShownId(QStringLiteral("3_2")));
         click(QStringLiteral("3_2"), QStringLiteral("default"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_tray->EmergencyKeys(), QStringList{"2_2"}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_tray->EmergencyKeys(), QStringList{"2_2"}, kSlowWaitMs);
         // Another action or another notice's click is not a click of ours.
         click(QStringLiteral("2_2"), QStringLiteral("dismiss"));
         QMetaObject::invokeMethod(m_desktop, "click", Qt::QueuedConnection, Q_ARG(uint, 999u),
@@ -518,7 +519,7 @@ private slots:
         m_tray->ShowEmergencyNotify(Emergency(3, 4, 0, 1000));
         QVERIFY(m_tray->EmergencyKeys().isEmpty());
         QVERIFY(!m_tray->LockScreenTimer()->isActive());
-        QTRY_COMPARE_WITH_TIMEOUT(wakes(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(wakes(), 2, kSlowWaitMs);
     }
 
     // A tick after the session's lock flag went clears the notices.
@@ -542,13 +543,13 @@ private slots:
         QMetaObject::invokeMethod(m_desktop, "stop", Qt::BlockingQueuedConnection);
         const int asked = capabilityQuestions();
         QMetaObject::invokeMethod(m_desktop, "start", Qt::BlockingQueuedConnection, Q_ARG(bool, true));
-        QTRY_VERIFY_WITH_TIMEOUT(capabilityQuestions() > asked, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(notifications()->IsAvailable(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(capabilityQuestions() > asked, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(notifications()->IsAvailable(), kSlowWaitMs);
         setLocked(true);
         TrayEmergencyInfoStruct alert = Emergency(2, 1, 7006, 1000);
         alert.sender = QStringLiteral("<b>J</b> & co");
         m_tray->ShowEmergencyNotify(alert);
-        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 1, kSlowWaitMs);
         QVERIFY2(notices().first().body.contains(QStringLiteral("Sent from: &lt;b&gt;J&lt;/b&gt; &amp; co")),
                  qPrintable(notices().first().body));
     }

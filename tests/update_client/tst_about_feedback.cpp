@@ -9,6 +9,7 @@
 #include "tl_paths.h"
 #include "tl_posted_events.h"
 #include "tl_scripted_https_server.h"
+#include "tl_slow_wait.h"
 #include "tl_transfers_ended.h"
 #include "tl_trust_anchors.h"
 #include "tl_web_page_panel.h"
@@ -52,7 +53,7 @@ bool CloseFeedback(UI_Feedback *window)
 {
     const QPointer<UI_Feedback> guarded(window);
     window->onClose();
-    return QTest::qWaitFor([&guarded] { return guarded.isNull(); }, 5000);
+    return QTest::qWaitFor([&guarded] { return guarded.isNull(); }, kSlowWaitMs);
 }
 
 } // namespace
@@ -230,7 +231,7 @@ private slots:
         TLLogFileZipThread worker(QStringLiteral("alex.moreno"));
         QSignalSpy done(&worker, &TLLogFileZipThread::finishZipFile);
         worker.start();
-        QVERIFY(worker.wait(20000));
+        QVERIFY(worker.wait(kSlowWaitMs));
         QTRY_COMPARE(done.size(), 1);
         const QString path = done.first().first().toString();
         QVERIFY(path.startsWith(logs + "Tolvaren_pc_alex.moreno_"));
@@ -267,7 +268,7 @@ private slots:
         {
             const FileSizeLimit limit(64000); // each copy fits, the archive of all three does not
             worker.start();
-            QVERIFY(worker.wait(20000));
+            QVERIFY(worker.wait(kSlowWaitMs));
         }
         QTRY_COMPARE(done.size(), 1);
         QCOMPARE(done.first().first().toString(), QString());
@@ -322,10 +323,10 @@ private slots:
         ServeUploads(server, reply, answers);
         UI_Feedback *window = UI_Feedback::getInstance(2);
         if (!answers) {
-            QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/feedback/attach").size(), 1, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/feedback/attach").size(), 1, kSlowWaitMs);
             window->SendTimer()->setInterval(10);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), status, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), status, kSlowWaitMs);
         // The bound of the attempt is the transfer's too.
         QVERIFY(TransfersEnded(window));
         QCOMPARE(server.bodiesFor("/feedback/attach").size(), 1);
@@ -356,21 +357,21 @@ private slots:
                                                      {"feedback_web", host.api_service_main_url + "/feedback/feedback.html"}}}});
         UI_Feedback *window = UI_Feedback::getInstance(2);
         window->show();
-        QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/feedback/attach").size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/feedback/attach").size(), 1, kSlowWaitMs);
         window->SendTimer()->setInterval(10);
-        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), kSlowWaitMs);
         // The next upload is answered after the earlier one's reply was due.
         ScriptedHttpsServer::Reply stored;
         stored.body = kStoredReply;
         stored.delayMs = 3000;
         server.script("/feedback/attach", stored);
         TLWebView *view = window->Page()->View();
-        QVERIFY(QTest::qWaitFor([view] { return Evaluate(view, "window.channelReady === true").toBool(); }, 120000));
+        QVERIFY(QTest::qWaitFor([view] { return Evaluate(view, "window.channelReady === true").toBool(); }, kSlowWaitMs));
         Evaluate(view, "document.getElementById('submit').click()");
-        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(view, "window.statuses.length").toInt(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(view, "window.statuses.length").toInt(), 1, kSlowWaitMs);
         QCOMPARE(Evaluate(view, "window.statuses[0].DownloadUrl").toString(), QStringLiteral("https://s.example/f.zip"));
         QCOMPARE(server.bodiesFor("/feedback/attach").size(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(server.replied, 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.replied, 2, kSlowWaitMs);
         QCOMPARE(Evaluate(view, "window.statuses.length").toInt(), 1);
         QVERIFY(CloseFeedback(window));
     }
@@ -419,7 +420,7 @@ private slots:
             SetAppDataPath(m_data.path());
         });
         const QString failure = QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}");
-        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), failure, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), failure, kSlowWaitMs);
         QCOMPARE(log.linesOf(QStringLiteral("UI_Feedback::onFeedbackSendStatus")),
                  QStringList{QStringLiteral("info feedback status: ") + LogCapture::asLogged(failure)});
         QVERIFY(log.matching({QStringLiteral("open file error!")}).isEmpty());
@@ -435,12 +436,12 @@ private slots:
         UI_Feedback *window = UI_Feedback::getInstance(2);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/feedback/attach").size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/feedback/attach").size(), 1, kSlowWaitMs);
         WindowManagerClose(window);
         QVERIFY(RunPostedEvents());
         QVERIFY(!UI_Feedback::HasInstance());
         window = UI_Feedback::getInstance(2);
-        QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/feedback/attach").size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/feedback/attach").size(), 2, kSlowWaitMs);
         QVERIFY(CloseFeedback(window));
     }
 };

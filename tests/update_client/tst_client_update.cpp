@@ -10,6 +10,7 @@
 #include "tl_paths.h"
 #include "tl_running_timers.h"
 #include "tl_scripted_https_server.h"
+#include "tl_slow_wait.h"
 #include "tl_updata_version.h"
 #include "tl_update_cilent_info.h"
 #include "tl_update_notice.h"
@@ -80,7 +81,7 @@ bool RunOpenssl(const QStringList &arguments)
 {
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"), arguments);
-    return openssl.waitForFinished(30000) && openssl.exitCode() == 0;
+    return openssl.waitForFinished(kSlowWaitMs) && openssl.exitCode() == 0;
 }
 
 // Catches the packages handed to the desktop.
@@ -203,7 +204,7 @@ private slots:
                                 .arg(cutOffs.first()->remainingTime())
                                 .arg(apart)));
         // However late a busy machine fires it, it ends the sound.
-        QTRY_VERIFY_WITH_TIMEOUT(!updater->SoundPlayer(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!updater->SoundPlayer(), kSlowWaitMs);
     }
 
     // Other notices: lines sorted, shown as text, under the first title.
@@ -364,7 +365,7 @@ private slots:
         QVERIFY(updater->DownloadWindow());
         QVERIFY(!QFileInfo::exists(m_cache + QStringLiteral("TolvarenSetup_1.deb")) ||
                 updater->DownloadWindow()); // the old package went before the download
-        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), kSlowWaitMs);
         full.reset();
         QTest::qWait(50);
         const QString path = m_cache + QStringLiteral("TolvarenSetup_1.deb");
@@ -412,7 +413,7 @@ private slots:
         QVERIFY(window);
         // Whenever its half body comes, the test's clock stands still until
         // the checks below, which run without the event loop between them.
-        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, kSlowWaitMs);
         now += 180000;
         window->onDownloadTimeout();
         QVERIFY(updater->DownloadWindow());
@@ -441,11 +442,11 @@ private slots:
         HandedOver desktop;
         TLUpdateCilentInfo *updater = TLUpdateCilentInfo::GetInstance();
         updater->onUpdata(address, address);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), kSlowWaitMs);
         QVERIFY(updater->DownloadWindow());
         updater->onUpdata(address, address);
         QVERIFY(QFileInfo::exists(path));
-        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), kSlowWaitMs);
         QTest::qWait(50);
         QCOMPARE(desktop.urls.size(), 1);
         QVERIFY(ShownNotices().isEmpty());
@@ -467,7 +468,7 @@ private slots:
         TLUpdateCilentInfo *updater = TLUpdateCilentInfo::GetInstance();
         updater->onUpdata(server.origin() + QStringLiteral("/TolvarenSetup.deb"), QString());
         updater->onUpdata(server.origin() + QStringLiteral("/TolvarenSetup.deb"), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, kSlowWaitMs);
         QVERIFY(CloseByRoad(updater->DownloadWindow(), windowManager));
         QTRY_VERIFY(ShownNotices().contains(kFailure));
         QVERIFY(!updater->DownloadWindow());
@@ -510,7 +511,7 @@ private slots:
         dialog->UpdateButton()->click();
         QVERIFY(!UI_Update::HasInstance());
         QVERIFY(updater->DownloadWindow());
-        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!updater->DownloadWindow(), kSlowWaitMs);
         // The first address failed, the second served the package.
         QTRY_COMPARE(desktop.urls.size(), 1);
         const QString path = m_cache + QStringLiteral("TolvarenSetup_1.deb");

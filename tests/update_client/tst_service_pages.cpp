@@ -13,6 +13,7 @@
 #include "tl_pulse_audio_fixture.h"
 #include "tl_safety_kivo_page.h"
 #include "tl_safety_kivo_updata.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_trust_anchors.h"
 #include "tl_vardo_greet.h"
@@ -44,21 +45,17 @@ class TstServicePages : public QObject
     QTemporaryDir m_data;
     QString m_origin;
 
-    // The web engine takes its time on a loaded machine: a page gets as long
-    // as the test's own time-out leaves it.
-    static constexpr int kPageBoundMs = 120000;
-
     static bool ChannelReady(TLWebPagePanel *page)
     {
         return QTest::qWaitFor([page] { return Evaluate(page->View(), "window.channelReady === true").toBool(); },
-                               kPageBoundMs);
+                               kSlowWaitMs);
     }
     // The panel shows the view once the page has loaded, its failure panel
     // when it did not.
     static bool Loaded(TLWebPagePanel *page)
     {
         const QWidget *failure = page->LoadingPanel()->FailurePanel();
-        return QTest::qWaitFor([&] { return page->View()->isVisible() || failure->isVisible(); }, kPageBoundMs) &&
+        return QTest::qWaitFor([&] { return page->View()->isVisible() || failure->isVisible(); }, kSlowWaitMs) &&
                page->View()->isVisible() && ChannelReady(page);
     }
     // The same page on the host's other origin, its channel connected again.
@@ -66,7 +63,7 @@ class TstServicePages : public QObject
     {
         Evaluate(page->View(), "goToOtherOrigin()");
         return QTest::qWaitFor([page] { return page->View()->Url().host() == QLatin1String("localhost"); },
-                               kPageBoundMs) &&
+                               kSlowWaitMs) &&
                ChannelReady(page) && !page->IsOnLoadedOrigin();
     }
     // Clicks the buttons on the other origin; true once the window has
@@ -77,7 +74,7 @@ class TstServicePages : public QObject
         const auto refusals = [&log] { return log.lines().filter(QStringLiteral("from another origin ignored")).size(); };
         for (const QString &button : buttons)
             Click(page, button.toLatin1().constData());
-        return QTest::qWaitFor([&] { return refusals() == buttons.size(); }, kPageBoundMs);
+        return QTest::qWaitFor([&] { return refusals() == buttons.size(); }, kSlowWaitMs);
     }
     static void Click(TLWebPagePanel *page, const char *button)
     {
@@ -91,7 +88,7 @@ class TstServicePages : public QObject
         UI_Feedback *window = UI_Feedback::getInstance(2);
         window->show();
         QVERIFY(Loaded(window->Page()));
-        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->Status(), QStringLiteral("{\"DownloadUrl\":\"\",\"Result\":0}"), kSlowWaitMs);
         *opened = window;
     }
 
@@ -115,8 +112,8 @@ private slots:
         online.auth_state = 125;
         TLSafetyKivoUpdata::GetInstance()->OnUserAuthRes(online);
         TLAcademy::GetInstance()->AcademyNetInfoReq(3);
-        QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(myOfficeUrl.startsWith(m_origin), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 1, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(myOfficeUrl.startsWith(m_origin), kSlowWaitMs);
     }
     // Every window a failed case left open goes, so that no page outlives the web engine.
     void cleanup()
@@ -143,13 +140,13 @@ private slots:
         window->show();
         QVERIFY(Loaded(window->Page()));
         QVERIFY(window->Page()->View()->Url().toString().startsWith(m_origin + "/feedback/feedback.html?account=alex.moreno"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->Status().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Status().isEmpty(), kSlowWaitMs);
         const QJsonObject status = QJsonDocument::fromJson(window->Status().toUtf8()).object();
         QCOMPARE(status.value("Result").toInt(), 1);
         QVERIFY(status.value("DownloadUrl").toString().startsWith(m_origin + "/feedback/archives/Tolvaren_pc_alex.moreno_"));
         QCOMPARE(uploads(), before + 1);
         Click(window->Page(), "submit");
-        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, kSlowWaitMs);
         QCOMPARE(Evaluate(window->Page()->View(), "window.statuses[0].Result").toInt(), 1);
         QCOMPARE(uploads(), before + 1);
         window->onClose();
@@ -165,8 +162,8 @@ private slots:
         QVERIFY(window);
         QCOMPARE(uploads(), before + 1);
         Click(window->Page(), "submit");
-        QTRY_COMPARE_WITH_TIMEOUT(uploads(), before + 2, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(uploads(), before + 2, kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window->Page()->View(), "window.statuses.length").toInt(), 1, kSlowWaitMs);
         QCOMPARE(Evaluate(window->Page()->View(), "window.statuses[0].Result").toInt(), 1);
         // Once the stand-in has answered all and gone quiet, no other upload
         // or status is on its way.
@@ -210,7 +207,7 @@ private slots:
         QVERIFY(Loaded(window->Page()));
         QCOMPARE(window->Page()->View()->Url().path(), path);
         Click(window->Page(), link.toLatin1().constData());
-        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/badge/guidelines.html")}), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/badge/guidelines.html")}), kSlowWaitMs);
         QCOMPARE(window->Page()->View()->Url().path(), path); // the view stays
 
         QVERIFY(MovedToTheOtherOrigin(window->Page()));
@@ -271,9 +268,9 @@ private slots:
         greeting->lodingWebUrl();
         QVERIFY(Loaded(greeting->Page()));
         Click(greeting->Page(), "guide");
-        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/greeting/guide.html")}), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/greeting/guide.html")}), kSlowWaitMs);
         Click(greeting->Page(), "video");
-        QTRY_VERIFY_WITH_TIMEOUT(TLWebVedioPlay::HasInstance(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(TLWebVedioPlay::HasInstance(), kSlowWaitMs);
         TLWebVedioPlay::GetInstance()->close();
         // Offline the same request only explains, over the greeting.
         {
@@ -282,12 +279,12 @@ private slots:
             Click(greeting->Page(), "video");
             QTRY_COMPARE_WITH_TIMEOUT(answerer.seen,
                                       QStringList({"Notification: Network unavailable, please check your network settings."}),
-                                      30000);
+                                      kSlowWaitMs);
             SetOnlineCheck([] { return true; });
             QVERIFY(!TLWebVedioPlay::HasInstance());
         }
         Click(greeting->Page(), "close");
-        QTRY_COMPARE_WITH_TIMEOUT(exits.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(exits.size(), 1, kSlowWaitMs);
         QVERIFY(!greeting->isVisible());
     }
 
@@ -309,9 +306,9 @@ private slots:
         office->lodingWebUrl();
         QVERIFY(Loaded(office->Page()));
         Click(office->Page(), "directions");
-        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/office/directions.html")}), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls, QList<QUrl>({QUrl(m_origin + "/office/directions.html")}), kSlowWaitMs);
         Click(office->Page(), "close");
-        QTRY_VERIFY_WITH_TIMEOUT(!TLVardoOfficeLocation::HasInstance(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TLVardoOfficeLocation::HasInstance(), kSlowWaitMs);
     }
 };
 

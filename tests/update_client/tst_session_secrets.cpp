@@ -9,6 +9,7 @@
 #include "tl_paths.h"
 #include "tl_proxy_settings.h"
 #include "tl_set_xmpp_proxy_server.h"
+#include "tl_slow_wait.h"
 #include "tl_trust_anchors.h"
 #include "tl_vardo_greet.h"
 #include "tl_whole_file.h"
@@ -42,7 +43,7 @@ class TstSessionSecrets : public QObject
     bool ProxyLookedUp(int before)
     {
         return QTest::qWaitFor([&] { return m_standIn.requestTextsOf(QStringLiteral("SetProxyConfig")).size() > before; },
-                               30000);
+                               kSlowWaitMs);
     }
 
 private slots:
@@ -70,7 +71,7 @@ private slots:
         QVERIFY(!addresses.online_token.isEmpty());
         m_secrets << addresses.online_token;
         auto *greeting = new TLVardoGreet;
-        QTRY_VERIFY_WITH_TIMEOUT(greeting->Page()->View()->isVisible(), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(greeting->Page()->View()->isVisible(), kSlowWaitMs);
         QVERIFY(greeting->Page()->View()->Url().query().contains(addresses.online_token));
         delete greeting;
 
@@ -85,7 +86,7 @@ private slots:
             TLMessageShowFrame overview;
             overview.show();
             overview.SetGroupAndTab(810002, 0); // a safety team of alex.moreno's
-            QTRY_VERIFY_WITH_TIMEOUT(overview.LinkBar()->isVisible(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(overview.LinkBar()->isVisible(), kSlowWaitMs);
             QTest::mouseClick(overview.LinkBar(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
             qputenv("PATH", path);
         }
@@ -99,7 +100,7 @@ private slots:
 
         // The feedback window's own upload of this session's logs.
         UI_Feedback *feedback = UI_Feedback::getInstance(2);
-        QTRY_VERIFY_WITH_TIMEOUT(!feedback->Status().isEmpty(), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(!feedback->Status().isEmpty(), kSlowWaitMs);
         feedback->onClose();
 
         // A proxy password that older settings kept in plain Base64, then one the user stores.
@@ -135,7 +136,7 @@ private slots:
         TLLogFileZipThread worker(QStringLiteral("alex.moreno"));
         QSignalSpy done(&worker, &TLLogFileZipThread::finishZipFile);
         worker.start();
-        QVERIFY(worker.wait(20000));
+        QVERIFY(worker.wait(kSlowWaitMs));
         QTRY_COMPARE(done.size(), 1);
         QHash<QString, QByteArray> contents;
         const QStringList entries = ZipEntryNames(done.first().first().toString(), &contents);

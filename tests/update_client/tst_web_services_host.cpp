@@ -10,6 +10,7 @@
 #include "tl_safety_kivo_updata.h"
 #include "tl_scan_safety_kivo.h"
 #include "tl_scan_safety_result_ui.h"
+#include "tl_slow_wait.h"
 #include "tl_trust_anchors.h"
 
 #include <QJsonDocument>
@@ -32,7 +33,7 @@ class TstWebServicesHost : public QObject
     {
         TLScanSafetyKivo *scanner = TLScanSafetyKivo::GetInstance();
         scanner->onGetScanQrCodeResultReq(code);
-        if (!QTest::qWaitFor([scanner] { return scanner->PendingIds().isEmpty(); }, 20000))
+        if (!QTest::qWaitFor([scanner] { return scanner->PendingIds().isEmpty(); }, kSlowWaitMs))
             return nullptr;
         return scanner;
     }
@@ -70,7 +71,7 @@ private slots:
         CallbackUserAuthStateStructOut online;
         online.auth_state = 125;
         updata->OnUserAuthRes(online);
-        QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 1, kSlowWaitMs);
         const BllGetQrCodeInfoResStructOut info = ReadStoredQrCodeInfo();
         QCOMPARE(info.qrSwitch, 1);
         QCOMPARE(info.permission, 1);
@@ -90,7 +91,7 @@ private slots:
         QCOMPARE(card->NameLabel()->text(), QStringLiteral("Alex Moreno"));
         QCOMPARE(card->CategoryLabel()->text(), QStringLiteral("Staff"));
         QVERIFY(!card->UpdateTimeLabel()->isHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(card->StaffPhotoIds().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(card->StaffPhotoIds().isEmpty(), kSlowWaitMs);
         QVERIFY(!card->PhotoLabel()->pixmap(Qt::ReturnByValue).isNull());
         const QJsonObject photo = lastBodyOf("roster/getStaffPhotoInfo");
         QCOMPARE(photo.value("staffId").toString(), QStringLiteral("HV-0042"));
@@ -109,7 +110,7 @@ private slots:
         QVERIFY(scanner->IsResultShown());
         TLScanSafetyResultUI *card = scanner->Card();
         QCOMPARE(card->IdLabel()->text(), QStringLiteral("ID: S-1187"));
-        QTRY_VERIFY_WITH_TIMEOUT(card->StudentPhotoIds().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(card->StudentPhotoIds().isEmpty(), kSlowWaitMs);
         QVERIFY(!card->PhotoLabel()->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(lastBodyOf("roster/getStudentPhotoInfo").value("stuId").toString(), QStringLiteral("S-1187"));
     }
@@ -130,14 +131,14 @@ private slots:
         academy->ClearConfigRetryCount();
         academy->AcademyNetInfoReq(1);
         academy->AcademyNetInfoReq(3);
-        QTRY_COMPARE_WITH_TIMEOUT(academyStatus, 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(officeSwitch, 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(academyStatus, 1, kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(officeSwitch, 1, kSlowWaitMs);
         QCOMPARE(myOfficeUrl, m_origin + "/office/office.html?office=harbour-valley");
         QCOMPARE(lastBodyOf("tlConfig/getTolvarenConfig").value("source").toInt(), 5);
 
         OpenedUrls opened;
         academy->AcademyNetInfoReq(2);
-        QTRY_COMPARE_WITH_TIMEOUT(opened.urls.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls.size(), 1, kSlowWaitMs);
         QCOMPARE(opened.urls.first(), QUrl(m_origin + "/academy/sign_in.html"));
     }
 
@@ -147,7 +148,7 @@ private slots:
         QSignalSpy replies(TLMySafetyKivoNetwork::GetInstance(), &TLMySafetyKivoNetwork::SigReplyRes);
         const int id = TLMySafetyKivoNetwork::GetInstance()->MySafetyKivoReq(
             QStringLiteral("getQrCodeInfo"), "{\"source\":5,\"token\":\"t\",\"userId\":100002}");
-        QTRY_VERIFY_WITH_TIMEOUT(!replies.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!replies.isEmpty(), kSlowWaitMs);
         QCOMPARE(replies.first().at(1).toInt(), id);
         const QJsonObject reply = QJsonDocument::fromJson(replies.first().at(0).toByteArray()).object();
         QVERIFY(reply.value("resultCode").toInt() != 1);
@@ -160,7 +161,7 @@ private slots:
         QSignalSpy replies(TLMessageAlertNet::GetInstance(), &TLMessageAlertNet::SigReplyRes);
         TLMessageAlertNet::GetInstance()->AlertNetInfoReq(QStringLiteral("getGeoFencingAlertReceivers"),
                                                           "{\"groupId\":810001}");
-        QTRY_VERIFY_WITH_TIMEOUT(!replies.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!replies.isEmpty(), kSlowWaitMs);
         BllGetGeoFencingAlertReceiversResStructOut receivers;
         QVERIFY(decodeBllGetGeoFencingAlertReceiversResStructOut(replies.first().at(0).toByteArray().constData(),
                                                                  &receivers));

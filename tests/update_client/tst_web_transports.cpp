@@ -7,6 +7,7 @@
 #include "tl_opened_urls.h"
 #include "tl_scan_safety_kivo_net.h"
 #include "tl_scripted_https_server.h"
+#include "tl_slow_wait.h"
 #include "tl_transfers_ended.h"
 #include "tl_web_api_reply.h"
 #include "tl_message_box_modal.h"
@@ -131,7 +132,7 @@ private slots:
         const int second = net->RosterNetInfoReq(QStringLiteral("getStudentPhotoInfo"), "{}");
         QCOMPARE(first, 1);
         QCOMPARE(second, 2);
-        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, kSlowWaitMs);
         QCOMPARE(replies.at(0).at(1).toInt(), second);
         QCOMPARE(replies.at(0).at(0).toByteArray(), QByteArray("second"));
         QCOMPARE(replies.at(1).at(1).toInt(), first);
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(server.requests.first().head.contains("Content-Type: application/json"));
 
         const int missing = net->RosterNetInfoReq(QStringLiteral("unknown"), "{}");
-        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 3, kSlowWaitMs);
         QCOMPARE(replies.at(2).at(1).toInt(), missing);
         QVERIFY(!replies.at(2).at(2).toBool());
     }
@@ -165,13 +166,13 @@ private slots:
         server.script("/v1.0/safetyKivoApp/getQrCodeInfo", reply);
         // Short only where the service is silent, so that the other rows end
         // by their own failure however busy the machine.
-        TLWebApiTransport::SetTransferTimeout(failure == QLatin1String("silent") ? 300 : 30000);
+        TLWebApiTransport::SetTransferTimeout(failure == QLatin1String("silent") ? 300 : kSlowWaitMs);
         serveApiAt(failure == QLatin1String("http") ? QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort())
                                                     : server.origin());
         TLMySafetyKivoNetwork *net = TLMySafetyKivoNetwork::GetInstance();
         QSignalSpy replies(net, &TLMySafetyKivoNetwork::SigReplyRes);
         const int id = net->MySafetyKivoReq(QStringLiteral("getQrCodeInfo"), "{}");
-        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, kSlowWaitMs);
         QCOMPARE(replies.first().at(1).toInt(), id);
         QVERIFY(replies.first().at(0).toByteArray().isEmpty());
         if (failure == QLatin1String("http"))
@@ -190,7 +191,7 @@ private slots:
         TLAcademy *academy = TLAcademy::GetInstance();
         academy->ClearStatusRetryCount();
         academy->AcademyNetInfoReq(1);
-        QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/v1.0/academy/getTolvarenAcademyStatus").size(), 6, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.bodiesFor("/v1.0/academy/getTolvarenAcademyStatus").size(), 6, kSlowWaitMs);
         // The sixth has timed out too, and asked for no seventh.
         QVERIFY(TransfersEnded(academy));
         QCOMPARE(server.bodiesFor("/v1.0/academy/getTolvarenAcademyStatus").size(), 6);
@@ -201,7 +202,7 @@ private slots:
         server.script("/v1.0/academy/getTolvarenAcademyStatus",
                       Json({{"resultCode", 1}, {"data", QJsonObject{{"tolvarenAcademyStatus", 1}}}}));
         academy->AcademyNetInfoReq(1);
-        QTRY_COMPARE_WITH_TIMEOUT(academyStatus, 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(academyStatus, 1, kSlowWaitMs);
         QCOMPARE(server.bodiesFor("/v1.0/academy/getTolvarenAcademyStatus").size(), 7);
     }
 
@@ -227,7 +228,7 @@ private slots:
         officeSwitch = 7;
         myOfficeUrl = QStringLiteral("before");
         TLAcademy::GetInstance()->AcademyNetInfoReq(3);
-        QTRY_COMPARE_WITH_TIMEOUT(officeSwitch, expectedSwitch, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(officeSwitch, expectedSwitch, kSlowWaitMs);
         QCOMPARE(myOfficeUrl, expectedUrl);
         QCOMPARE(server.bodiesFor("/v1.0/tlConfig/getTolvarenConfig").first(),
                  QStringLiteral("{\"onlineToken\":\"%1\",\"source\":5,\"userId\":100001}").arg(Token()).toUtf8());
@@ -262,7 +263,7 @@ private slots:
         QFETCH(QString, opened);
         // Short only where the service is silent: a busy machine may take
         // longer than that over an answer.
-        TLWebApiTransport::SetTransferTimeout(answers ? 30000 : 300);
+        TLWebApiTransport::SetTransferTimeout(answers ? kSlowWaitMs : 300);
         ScriptedHttpsServer server(m_certificates.server(), m_certificates.serverKey());
         ScriptedHttpsServer::Reply scripted;
         scripted.body = reply;
@@ -272,7 +273,7 @@ private slots:
         OpenedUrls https;
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &https, "open");
         TLAcademy::GetInstance()->AcademyNetInfoReq(2);
-        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, kSlowWaitMs);
         QVERIFY(TransfersEnded(TLAcademy::GetInstance()));
         const QList<UI_MessageBoxModal *> boxes = OpenMessageBoxes();
         QCOMPARE(boxes.size(), message.isEmpty() ? 0 : 1);

@@ -1,5 +1,6 @@
 #include "tl_log_capture.h"
 #include "tl_probe_main.h"
+#include "tl_slow_wait.h"
 #include "tl_web_view.h"
 
 #include <QProcess>
@@ -30,7 +31,7 @@ private slots:
         QVERIFY(view.IsReady());
         QSignalSpy loaded(&view, &TLWebView::loadFinished);
         view.Load(QUrl(QStringLiteral("data:text/html,<p>ready</p>")));
-        QVERIFY(loaded.wait(60000));
+        QVERIFY(loaded.wait(kSlowWaitMs));
         QCOMPARE(loaded.first().first().toBool(), true);
         QCOMPARE(log.matching({"running as root: the web engine starts without its sandbox"}).size(), 1);
     }
@@ -52,7 +53,7 @@ private slots:
         probe.setProcessEnvironment(env);
         probe.setProcessChannelMode(QProcess::MergedChannels);
         probe.start(QCoreApplication::applicationFilePath(), QStringList());
-        const bool passed = probe.waitForFinished(120000) && probe.exitStatus() == QProcess::NormalExit
+        const bool passed = probe.waitForFinished(kSlowWaitMs) && probe.exitStatus() == QProcess::NormalExit
             && probe.exitCode() == 0;
         if (!passed)
             std::fputs(probe.readAll().constData(), stdout);

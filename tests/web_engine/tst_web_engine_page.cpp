@@ -1,4 +1,5 @@
 #include "tl_loopback_https_server.h"
+#include "tl_slow_wait.h"
 #include "tl_web_engine_interface.h"
 #include "tl_web_engine_page.h"
 
@@ -127,7 +128,7 @@ void TestWebEnginePage::certificates()
     TLWebEnginePage page(&host);
     QSignalSpy finished(&page, &QWebEnginePage::loadFinished);
     page.load(QUrl(server.address()));
-    QVERIFY(finished.wait(90000));
+    QVERIFY(finished.wait(kSlowWaitMs));
     QCOMPARE(finished.first().at(0).toBool(), loads);
     QCOMPARE(page.title() == QLatin1String("served"), loads);
     // The refusal is told once the engine has had its answer, naming the host.
@@ -151,7 +152,7 @@ void TestWebEnginePage::aRefusedHostIsToldOncePerLoad()
     QSignalSpy finished(&page, &QWebEnginePage::loadFinished);
     for (int load = 1; load <= 2; ++load) {
         page.setHtml(html);
-        QVERIFY(finished.wait(90000));
+        QVERIFY(finished.wait(kSlowWaitMs));
         QTRY_COMPARE(host.refusals.size(), load);
     }
     QVERIFY(host.refusals.first().startsWith(QStringLiteral("127.0.0.1: ")));

@@ -1,6 +1,7 @@
 #include "tl_basic_button.h"
 #include "tl_loopback_https_server.h"
 #include "tl_message_box_modal.h"
+#include "tl_slow_wait.h"
 #include "tl_test_desktop.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_web_view.h"
@@ -50,22 +51,22 @@ private slots:
         view->Load(QUrl(QStringLiteral("data:text/html,<p>Shown behind the box</p>"
                                        "<img src=\"https://127.0.0.1:%1/a.png\">").arg(server.serverPort())));
 
-        QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kSlowWaitMs);
         QPointer<UI_MessageBoxModal> box = ShownBox();
         QCOMPARE(box->windowTitle(), QStringLiteral("Certificate Error"));
         const QString text = box->findChild<TLTextHighlyAdaptive *>()->toPlainText();
         QVERIFY2(text.startsWith(QStringLiteral("Sorry, the connection to 127.0.0.1 is not secure.\n")), qPrintable(text));
         // Not held by the box.
-        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kSlowWaitMs);
         QVERIFY(box && box->isVisible());
         QString html;
         view->ToHtml([&html](const QString &page) { html = page; });
-        QTRY_VERIFY_WITH_TIMEOUT(html.contains(QStringLiteral("Shown behind the box")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(html.contains(QStringLiteral("Shown behind the box")), kSlowWaitMs);
 
         QVERIFY(QTest::qWaitForWindowExposed(box));
         const QWidget *ok = box->OkButton();
         ClickThroughTheServer(ok->mapToGlobal(ok->rect().center()));
-        QTRY_VERIFY_WITH_TIMEOUT(!box || !box->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!box || !box->isVisible(), kSlowWaitMs);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "tl_log_capture.h"
 #include "tl_signal_watcher.h"
 #include "tl_signed_in_identity.h"
+#include "tl_slow_wait.h"
 
 #include <QMetaMethod>
 #include <QThread>
@@ -486,7 +487,7 @@ void TestBllController::callbackShape()
             [&](BllCallbackLoginInfoStructOut) { emittedOn = QThread::currentThread(); }, Qt::DirectConnection);
 
     m_standIn.inject(146, {text});
-    QTRY_COMPARE_WITH_TIMEOUT(received, QStringList{record}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(received, QStringList{record}, kSlowWaitMs);
     QCOMPARE(receivedOn, QThread::currentThread());
     QVERIFY(emittedOn && emittedOn != QThread::currentThread());
     QCOMPARE(m_log().matching({"BLLController::callbackLoginInfo", decoded ? "true" : "false"}).size(), 1);
@@ -538,7 +539,7 @@ void TestBllController::callbackVariants()
     m_standIn.inject(slot, {text});
     // Delivery is in order: once the marker has arrived, so has everything before it.
     m_standIn.inject(146, {"{}"});
-    QTRY_VERIFY_WITH_TIMEOUT(watcher.names.contains("SigCallbackLoginInfo"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.names.contains("SigCallbackLoginInfo"), kSlowWaitMs);
     watcher.names.removeAll("SigCallbackLoginInfo");
     QCOMPARE(values, expected);
     QCOMPARE(watcher.names.size(), expected.size());
@@ -578,7 +579,7 @@ void TestBllController::undecodedCallbacksCarryDefaults()
                 received << QStringLiteral("group_type %1 notices %2").arg(tag.group_type).arg(tag.notice_array.size());
             });
     m_standIn.inject(slot, {text});
-    QTRY_COMPARE_WITH_TIMEOUT(received, QStringList{record}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(received, QStringList{record}, kSlowWaitMs);
 }
 
 // Each record crosses from the library's thread by its registration.
@@ -642,7 +643,7 @@ void TestBllController::authenticationStates()
         receivedOn = QThread::currentThread();
     });
     m_controller->BllLogin(account, password, 3, privacyAccepted, false, 0, QString());
-    QTRY_COMPARE_WITH_TIMEOUT(states, QList<int>{state}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(states, QList<int>{state}, kSlowWaitMs);
     QCOMPARE(receivedOn, QThread::currentThread());
     QCOMPARE(m_log().matching({"BLLController::PrintAuthState", "user auth state: ", QString::number(state),
                              '"' + name + '"'}).size(), 1);

@@ -3,6 +3,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_log_capture.h"
 #include "tl_signal_watcher.h"
+#include "tl_slow_wait.h"
 
 #include <QtTest>
 
@@ -994,7 +995,7 @@ void TestBllRequests::emergencyDataSignals()
     QTRY_COMPARE_WITH_TIMEOUT(watcher.names,
                               (QStringList{"SigSetEmergencyDataUpdateOption", "SigSetEmergencyDataUpdateOption",
                                            "SigRefreshEmgData"}),
-                              30000);
+                              kSlowWaitMs);
     // A selector outside the five options sends an empty object, and the
     // signal still follows.
     QCOMPARE(m_standIn.requests()[0].toObject().value("text").toString(), QStringLiteral("{}"));
@@ -1045,7 +1046,7 @@ void TestBllRequests::storedAccountValue()
     // The library refuses; the views are told all the same.
     m_standIn.scriptReply("StoreAccountUpperData", QJsonValue(R"({"result":0})"));
     m_controller->BllStoreAccountUpperData(entry);
-    QTRY_COMPARE_WITH_TIMEOUT(watcher.names, QStringList{"SigStoreAccountUpperData"}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.names, QStringList{"SigStoreAccountUpperData"}, kSlowWaitMs);
     const QJsonObject stored{{"key", entry.key}, {"value", entry.value}};
     QCOMPARE(m_standIn.lastRequest().value("text").toString(),
              QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)));
@@ -1122,7 +1123,7 @@ void TestBllRequests::resultOfASend()
     panic.group_id = 810002;
     NoticeReqReturnStruct ids;
     m_controller->BllPanicStart(panic, &ids);
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, kSlowWaitMs);
     QCOMPARE(results[0].res_seq_id, qint64(ids.req_seq_id));
     QCOMPARE(results[0].sql_id, qint64(ids.db_seq_id));
     QCOMPARE(results[0].group_id, qint64(810002));

@@ -15,6 +15,7 @@
 #include "tl_pinyin.h"
 #include "tl_shown_notices.h"
 #include "tl_shown_tool_tip.h"
+#include "tl_slow_wait.h"
 #include "ui_map_download_guide.h"
 #include "directory/ui_sync.h"
 
@@ -139,7 +140,7 @@ void TestContactPicker::cleanupTestCase()
 void TestContactPicker::Load(TLContact &picker)
 {
     picker.StartLoadInternalContacts();
-    QVERIFY(QTest::qWaitFor([&] { return picker.MemberTree()->topLevelItemCount() > 0; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return picker.MemberTree()->topLevelItemCount() > 0; }, kSlowWaitMs));
 }
 
 void TestContactPicker::treeAsBuilt()
@@ -432,7 +433,7 @@ void TestContactPicker::syncDownloadsAndRebuilds()
     picker.SyncBar()->clicked();
     QVERIFY(UIMapDownloadGuide::getInstance());
     QVERIFY(!picker.SyncBar()->IsIdle());
-    QVERIFY(QTest::qWaitFor([&] { return !walked.isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !walked.isEmpty(); }, kSlowWaitMs));
     QVERIFY(picker.SyncBar()->IsIdle());
     QVERIFY(!picker.SyncBar()->isVisible());
     QVERIFY(picker.MemberTree()->topLevelItem(0) != before);
@@ -448,7 +449,7 @@ void TestContactPicker::syncDownloadsAndRebuilds()
 
     // While the library downloads by itself the bar shows it.
     m_standIn.inject(266, {R"({"auto_downloading_internal_contact":true})"});
-    QVERIFY(QTest::qWaitFor([&] { return !picker.SyncBar()->IsIdle(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !picker.SyncBar()->IsIdle(); }, kSlowWaitMs));
 }
 
 // The guide a synchronisation brings up belongs to the window the user
@@ -469,7 +470,7 @@ void TestContactPicker::theGuideStaysAboveThePicker()
     QVERIFY(guide);
     QCOMPARE(guide->windowType(), Qt::Dialog);
     QCOMPARE(guide->windowHandle()->transientParent(), frame.windowHandle());
-    QVERIFY(QTest::qWaitFor([&] { return frame.contact->SyncBar()->IsIdle(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return frame.contact->SyncBar()->IsIdle(); }, kSlowWaitMs));
 }
 
 // The library reports no failed directory download: one that never ends

@@ -9,6 +9,7 @@
 #include "tl_queue_handled.h"
 #include "tl_paths.h"
 #include "directory/ui_sync.h"
+#include "tl_slow_wait.h"
 
 #include <QLabel>
 #include <QMovie>
@@ -87,7 +88,7 @@ QStringList TestDirectoryLoader::RequestTexts(const QString &exportName)
 
 bool TestDirectoryLoader::WaitForFinish(QSignalSpy &spy, int count)
 {
-    if (!QTest::qWaitFor([&] { return spy.count() >= count; }, 30000))
+    if (!QTest::qWaitFor([&] { return spy.count() >= count; }, kSlowWaitMs))
         return false;
     return SettleStandIn(m_standIn) && spy.count() == count;
 }

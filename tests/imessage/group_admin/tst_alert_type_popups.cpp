@@ -7,6 +7,7 @@
 #include "tl_label.h"
 #include "tl_line_edit.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QCursor>
 #include <QLineEdit>
@@ -61,7 +62,7 @@ private slots:
             emit editor_->SenderBox()->SigClicked();
         TLBasicComboxPopup *popup = sound ? editor_->SoundPopup() : editor_->SenderPopup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
-        QTRY_VERIFY_WITH_TIMEOUT(popup->hasFocus(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(popup->hasFocus(), kSlowWaitMs);
         QWidget *box = sound ? static_cast<QWidget *>(editor_->SoundBox()) : editor_->SenderBox();
         QCOMPARE(popup->width(), box->width());
         // The sender list is as high as its two rows need at least.
@@ -69,14 +70,14 @@ private slots:
         QCOMPARE(popup->pos(), box->mapToGlobal(QPoint(0, box->height() + 3)));
         editor_->activateWindow();
         editor_->NameEdit()->setFocus();
-        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kSlowWaitMs);
     }
 
     void pickerOpensBesideThePointer()
     {
         const QPoint pointer(700, 400);
         QCursor::setPos(pointer);
-        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), pointer, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), pointer, kSlowWaitMs);
         editor_->PickerArrow()->click();
         TLAlertList *picker = editor_->Picker();
         QVERIFY(picker);

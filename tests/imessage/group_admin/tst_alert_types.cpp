@@ -16,6 +16,7 @@
 #include "tl_notice_frame_test_support.h"
 #include "tl_paths.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_slow_wait.h"
 #include "tl_window_manager_close.h"
 
 #include <QCheckBox>
@@ -376,19 +377,19 @@ private slots:
         QVERIFY(editor->PreviewPlayer());
         QCOMPARE(editor->PreviewPlayer()->media().request().url(), QUrl("qrc:/audio/alert_0.mp3"));
         QPointer<QMediaPlayer> first = editor->PreviewPlayer();
-        QTRY_COMPARE_WITH_TIMEOUT(siren->AnimationStep(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(siren->AnimationStep(), 2, kSlowWaitMs);
         lockout->PlayButton()->click();
         QVERIFY(!siren->IsPlaying() && siren->PlayButton()->isVisibleTo(siren));
         QVERIFY(lockout->IsPlaying());
         QCOMPARE(editor->PreviewPlayer()->media().request().url(), QUrl("qrc:/audio/alert_12.mp3"));
-        QTRY_VERIFY_WITH_TIMEOUT(!first, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!first, kSlowWaitMs);
         editor->onMediaStatusChanged(QMediaPlayer::EndOfMedia);
         QVERIFY(!lockout->IsPlaying() && !editor->PreviewPlayer() && !editor->PreviewTimer());
         // The time limit ends a preview that never reports its end.
         editor->previewLimitMs = 150;
         siren->PlayButton()->click();
         QVERIFY(siren->IsPlaying());
-        QTRY_VERIFY_WITH_TIMEOUT(!siren->IsPlaying(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!siren->IsPlaying(), kSlowWaitMs);
         QVERIFY(!editor->PreviewPlayer());
         // Its own stop button, a choice and a submit end it too.
         siren->PlayButton()->click();
@@ -458,8 +459,8 @@ private slots:
                         return true;
                 return false;
             }(),
-            10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!siren->IsPlaying(), 30000);
+            kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!siren->IsPlaying(), kSlowWaitMs);
         QVERIFY(!editor->PreviewPlayer());
     }
 
@@ -495,7 +496,7 @@ private slots:
         QCOMPARE(chosen.first().first().toString(), QString("Lockdown:Hold"));
         QVERIFY(!picker->isVisible());
         QCOMPARE(editor->NameEdit()->text(), QString("Lockdown:Hold"));
-        QTRY_VERIFY_WITH_TIMEOUT(!editor->Picker(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->Picker(), kSlowWaitMs);
 
         editor->PickerArrow()->click();
         picker = editor->Picker();

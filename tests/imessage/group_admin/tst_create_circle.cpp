@@ -6,6 +6,7 @@
 #include "tl_line_edit.h"
 #include "tl_notice_frame_test_support.h"
 #include "tl_posted_events.h"
+#include "tl_slow_wait.h"
 #include "tl_window_manager_close.h"
 #include "group_admin/ui_create_circle_group.h"
 
@@ -56,7 +57,7 @@ class TstCreateCircle : public QObject
     {
         QSignalSpy delivered(BLLController::GetInstance(), &BLLController::SigCallbackNoticeGroupCreateRes);
         standIn().inject(kCreateResultSlot, {ResultText(result, seqId, groupId)});
-        QVERIFY(QTest::qWaitFor([&] { return !delivered.isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !delivered.isEmpty(); }, kSlowWaitMs));
         QCoreApplication::processEvents();
     }
 

@@ -7,6 +7,7 @@
 #include "tl_line_edit.h"
 #include "group_admin/tl_message_edit_circel.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -205,7 +206,7 @@ private slots:
             removed.insert(entry.toObject().value("member_uid").toVariant().toLongLong());
         }
         QCOMPARE(removed, (QSet<qint64>{100002, 100004}));
-        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }, kSlowWaitMs));
         QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Success."});
     }
 
@@ -246,10 +247,10 @@ private slots:
         QCOMPARE(modify.value("invitation_switch").toInt(), 0);
         QVERIFY(!modify.contains("msg_type_arr"));
         QCOMPARE(count(kMemberEdit), edits);
-        QVERIFY(QTest::qWaitFor([&] { return count(kMemberEdit) == edits + 1; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return count(kMemberEdit) == edits + 1; }, kSlowWaitMs));
         QVERIFY(lastIndexOf(kModify) < lastIndexOf(kMemberEdit));
         QCOMPARE(requestsOf(standIn(), kMemberEdit).last().value("member_count").toInt(), 2);
-        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }, kSlowWaitMs));
         QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Success."});
     }
 

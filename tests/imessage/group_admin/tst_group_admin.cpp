@@ -26,6 +26,7 @@
 #include "tl_online_state.h"
 #include "tl_queue_handled.h"
 #include "tl_shown_tool_tip.h"
+#include "tl_slow_wait.h"
 #include "tl_window_manager_close.h"
 #include "group_admin/tl_vip_code_item.h"
 #include "group_admin/tl_vip_password_line_edit.h"
@@ -186,13 +187,13 @@ void TestGroupAdmin::cleanupTestCase()
 
 void TestGroupAdmin::WaitForRequest(const QString &exportName, int count)
 {
-    QVERIFY(QTest::qWaitFor([&] { return requestsOf(m_standIn, exportName).size() >= count; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return requestsOf(m_standIn, exportName).size() >= count; }, kSlowWaitMs));
 }
 
 UIMessageGroupEditForm *TestGroupAdmin::OpenCreateForm()
 {
     UIMessageGroupEditForm *form = TLMessageGroupCreate::GetInstance(kAlex, QStringLiteral("Alex Moreno"))->FormWindow();
-    if (!QTest::qWaitFor([form] { return form->vipPicker->Popup() && form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>().size() >= 5; }, 30000))
+    if (!QTest::qWaitFor([form] { return form->vipPicker->Popup() && form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>().size() >= 5; }, kSlowWaitMs))
         qWarning("the VIP picker's codes did not come");
     return form;
 }
@@ -203,7 +204,7 @@ UIMessageGroupEditForm *TestGroupAdmin::OpenEditor(quint64 groupId)
     UIMessageGroupEditForm *form = TLMessageGroupEdit::getInstance()->FormWindow();
     // The look-up of the group's VIP and the member file come back first.
     if (!QTest::qWaitFor([form] { return form->pendingVipVerifyIds.isEmpty() && !form->managersPage->IsLoading()
-                                        && form->managersPage->Table()->isVisibleTo(form->managersPage); }, 30000)
+                                        && form->managersPage->Table()->isVisibleTo(form->managersPage); }, kSlowWaitMs)
         || !SettleStandIn(m_standIn))
         qWarning("the editor's group did not finish loading");
     return form;
@@ -211,20 +212,20 @@ UIMessageGroupEditForm *TestGroupAdmin::OpenEditor(quint64 groupId)
 
 void TestGroupAdmin::VerifyVip(UIMessageGroupEditForm *form, const QString &name, const QString &password)
 {
-    QVERIFY(QTest::qWaitFor([form] { return form->vipPicker->Popup() != nullptr; }, 30000));
+    QVERIFY(QTest::qWaitFor([form] { return form->vipPicker->Popup() != nullptr; }, kSlowWaitMs));
     QVERIFY(QTest::qWaitFor([&] {
         for (TLVIPCodeItem *row : form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>())
             if (row->GetText() == name)
                 return true;
         return false;
-    }, 30000));
+    }, kSlowWaitMs));
     for (TLVIPCodeItem *row : form->vipPicker->Popup()->findChildren<TLVIPCodeItem *>())
         if (row->GetText() == name)
             emit row->SigClicked();
     QSignalSpy done(form, &UIMessageGroupEditForm::SigVipVerifyStatus);
     form->vipPicker->PasswordField()->setText(password);
     form->vipPicker->onReturnPressed();
-    QVERIFY(done.wait(30000));
+    QVERIFY(done.wait(kSlowWaitMs));
 }
 
 void TestGroupAdmin::menuEntries_data()
@@ -383,7 +384,7 @@ void TestGroupAdmin::vipFailureTexts()
     reply.req_seq_id = 41;
     reply.result = result;
     form.onVipCodeVerified(reply);
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, kSlowWaitMs));
     QCOMPARE(answerer.seen, QStringList{text});
     QCOMPARE(done.size(), 1);
     QCOMPARE(form.vipState, 0);
@@ -465,7 +466,7 @@ void TestGroupAdmin::switchInterlocks()
     form.alertPage->SetAlertChecked(true);
     form.alertPage->onAddAlertTypeDefine(QStringLiteral("Evacuation"), 1, 3, QString());
     form.oneWaySwitch->click();
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, kSlowWaitMs));
     QCOMPARE(answerer.seen,
              QStringList{"Notification: Failed to switch on One-Way Message, as some Alert Type(s) are set to allow "
                          "message group members to send Alert(s)."});
@@ -479,7 +480,7 @@ void TestGroupAdmin::switchInterlocks()
         box->setEnabled(true);
         box->setChecked(true);
         box->click();
-        QVERIFY(QTest::qWaitFor([box] { return box->isChecked(); }, 30000));
+        QVERIFY(QTest::qWaitFor([box] { return box->isChecked(); }, kSlowWaitMs));
     }
     QVERIFY(form.checkInWanted && form.mapShareWanted);
 }
@@ -531,7 +532,7 @@ void TestGroupAdmin::creationRequest()
     WaitForRequest(QStringLiteral("NoticeGroupCreate"));
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupCreate")).first(), expected);
     // Success: the form is gone without a message and the new group waits for the list.
-    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, 30000));
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, kSlowWaitMs));
     QCOMPARE(NewlyCreatedGroupIds, QSet<qint64>{850001});
 }
 
@@ -555,7 +556,7 @@ void TestGroupAdmin::creationResults()
     VerifyVip(form, QStringLiteral("Administration"), QStringLiteral("admin-demo"));
     m_standIn.control(QJsonObject{{"op", "group_admin.answer"}, {"export", "NoticeGroupCreate"}, {"result", result}});
     form->submitButton->click();
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, kSlowWaitMs));
     QCOMPARE(answerer.seen, QStringList{text});
     QVERIFY(TLMessageGroupCreate::HasInstance());
     QVERIFY(!form->busyOverlay->isVisible());
@@ -580,7 +581,7 @@ void TestGroupAdmin::creationWaitsAndGuards()
     QVERIFY(form->busyOverlay->isVisibleTo(form));
     WaitForRequest(QStringLiteral("NoticeGroupCreate"));
     emit form->OnSubmit();
-    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, 30000));
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, kSlowWaitMs));
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupCreate")).size(), 1);
 }
 
@@ -591,7 +592,7 @@ void TestGroupAdmin::creationRefusals()
     form->groupNameEdit->setText(QStringLiteral("Drill"));
     auto submitAndRead = [&](int count) {
         form->submitButton->click();
-        return QTest::qWaitFor([&] { return answerer.seen.size() == count; }, 30000);
+        return QTest::qWaitFor([&] { return answerer.seen.size() == count; }, kSlowWaitMs);
     };
     QVERIFY(submitAndRead(1));
     m_online = false;
@@ -612,7 +613,7 @@ void TestGroupAdmin::creationRefusals()
     QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupCreate")).isEmpty());
     // Cancel asks first; OK closes the form.
     form->cancelButton->click();
-    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, 30000));
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupCreate::HasInstance(); }, kSlowWaitMs));
     QCOMPARE(answerer.seen.last(), QStringLiteral("Notification: Are you sure you want to quit without saving?"));
 }
 
@@ -677,8 +678,8 @@ void TestGroupAdmin::editSubmission()
     QCOMPARE(Column(form->membersPage->Table(), 1), (QStringList{"Riley Park", "Sam Ortiz"}));
     // Nothing changed: the editor closes with its message.
     form->submitButton->click();
-    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupEdit::HasInstance(); }, 30000));
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupEdit::HasInstance(); }, kSlowWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, kSlowWaitMs));
     QCOMPARE(answerer.seen, QStringList{"Notification: Nothing Changed."});
     QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -708,7 +709,7 @@ void TestGroupAdmin::editSubmission()
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).first(),
              Json(R"({"group_id":810006,"member_count":1,
                  "member_arr":[{"member_uid":100003,"operation_type":3,"member_role":3}]})"));
-    QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, kSlowWaitMs));
     QCOMPARE(answerer.seen.last(), QStringLiteral("Notification: Success."));
     QVERIFY(!TLMessageGroupEdit::HasInstance());
 }
@@ -733,7 +734,7 @@ void TestGroupAdmin::unchangedSubmitKeepsEverySetting()
              checked);
     QVERIFY(form->panicBlock->isEnabled());
     form->submitButton->click();
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, kSlowWaitMs));
     QCOMPARE(answerer.seen, QStringList{"Notification: Nothing Changed."});
     QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).isEmpty());
 }
@@ -773,7 +774,7 @@ void TestGroupAdmin::cancelAsksOnlyAfterAChange()
     } else {
         form->cancelButton->click();
     }
-    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupEdit::HasInstance(); }, 30000));
+    QVERIFY(QTest::qWaitFor([] { return !TLMessageGroupEdit::HasInstance(); }, kSlowWaitMs));
     QVERIFY(SettleStandIn(m_standIn));
     QVERIFY(BoxesAnswered());
     QCOMPARE(answerer.seen, asked);
@@ -800,7 +801,7 @@ void TestGroupAdmin::resultsFollowTheirOwnGroup()
     QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).first(),
              Json(R"({"group_id":810006,"member_count":1,
                  "member_arr":[{"member_uid":100003,"operation_type":3,"member_role":3}]})"));
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, kSlowWaitMs));
     QCOMPARE(answerer.seen, QStringList{"Notification: Success."});
     // The editor stays on the group it shows, and its own Submit goes out.
     QVERIFY(TLMessageGroupEdit::HasInstance());
@@ -808,7 +809,7 @@ void TestGroupAdmin::resultsFollowTheirOwnGroup()
     form->groupNameEdit->setText(QStringLiteral("Safety"));
     form->submitButton->click();
     WaitForRequest(QStringLiteral("NoticeGroupModify"), 2);
-    QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, kSlowWaitMs));
     QCOMPARE(answerer.seen.last(), QStringLiteral("Notification: Success."));
     QVERIFY(!TLMessageGroupEdit::HasInstance());
 }
@@ -921,10 +922,10 @@ void TestGroupAdmin::editRefusals()
     if (text.isEmpty()) {
         WaitForRequest(QStringLiteral("NoticeGroupMemberEdit"));
         QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).first().value("member_count").toInt(), 27);
-        QVERIFY(QTest::qWaitFor([&] { return answerer.seen == QStringList{"Notification: Success."}; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return answerer.seen == QStringList{"Notification: Success."}; }, kSlowWaitMs));
         return;
     }
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, kSlowWaitMs));
     QCOMPARE(answerer.seen, QStringList{text});
     QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupModify")).isEmpty());
     QVERIFY(requestsOf(m_standIn, QStringLiteral("NoticeGroupMemberEdit")).isEmpty());
@@ -946,7 +947,7 @@ void TestGroupAdmin::checkInAfterVerification()
     form->vipPicker->PasswordField()->setText(QStringLiteral("admin-demo"));
     form->vipPicker->onReturnPressed();
     form->submitButton->click();
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, kSlowWaitMs));
     QVERIFY(form->vipVerified);
     QCOMPARE(answerer.seen, QStringList{"Notification: You must close the ongoing Check In before you can turn off "
                                         "Check In."});
@@ -962,7 +963,7 @@ void TestGroupAdmin::memberFileRetries()
     m_standIn.control(QJsonObject{{"op", "group_members.set"}, {"group_id", qint64(kGradeFour)},
                                   {"member_file", QJsonObject{{"mode", "broken"}, {"members", members}}}});
     UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
-    QVERIFY(QTest::qWaitFor([&] { return form->membersPage->members.contains(kRiley); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return form->membersPage->members.contains(kRiley); }, kSlowWaitMs));
     QCOMPARE(fileRequests(), 2);
     TLMessageGroupEdit::getInstance()->onChooseOk();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -972,13 +973,13 @@ void TestGroupAdmin::memberFileRetries()
                                   {"member_file", QJsonObject{{"mode", "unparsable"}, {"members", members}}}});
     TLMessageGroupEdit::getInstance()->SetupFormByGivenGroupId(kGradeFour);
     form = TLMessageGroupEdit::getInstance()->FormWindow();
-    QVERIFY(QTest::qWaitFor([&] { return form->managersPage->Spinner()->FailurePanel() || form->managersPage->Spinner()->FailureLine(); }, 30000));
-    QVERIFY(QTest::qWaitFor([&] { return !form->membersPage->Table()->isVisibleTo(form->membersPage) && fileRequests() == 4; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return form->managersPage->Spinner()->FailurePanel() || form->managersPage->Spinner()->FailureLine(); }, kSlowWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !form->membersPage->Table()->isVisibleTo(form->membersPage) && fileRequests() == 4; }, kSlowWaitMs));
     QVERIFY(SettleStandIn(m_standIn));
     QCOMPARE(fileRequests(), 4);
     QVERIFY(!form->managersPage->Table()->isVisibleTo(form->managersPage));
     emit form->membersPage->SigReloadMembers();
-    QVERIFY(QTest::qWaitFor([&] { return fileRequests() == 5; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return fileRequests() == 5; }, kSlowWaitMs));
 }
 
 // The library may never report the download it announced: the loading views
@@ -1012,7 +1013,7 @@ void TestGroupAdmin::managersPage()
     page.SetGroupManagers({Person(kJamie, "Jamie Chen", 0), Person(200003, "zoe <b>Baker</b>", 1),
                            Person(200001, "Robin Hart", 2), Person(200004, "Ari Stone", 3),
                            Person(kAlex, "Alex Moreno", 1)});
-    QVERIFY(QTest::qWaitFor([&] { return !page.IsLoading(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !page.IsLoading(); }, kSlowWaitMs));
     QCOMPARE(changes.size(), 1);
     // The creator first, then the managers by name; members are not here.
     QCOMPARE(Column(page.Table(), 1), (QStringList{"Robin Hart", "Alex Moreno", "Ari Stone", "zoe <b>Baker</b>"}));
@@ -1053,7 +1054,7 @@ void TestGroupAdmin::membersPageMerges()
     for (int n = 0; n < 250; ++n)
         people << Person(500000 + n, QStringLiteral("Staff %1").arg(n, 3, 10, QLatin1Char('0')), 0);
     page.SetGroupMembers(people);
-    QVERIFY(QTest::qWaitFor([&] { return !page.IsLoading(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !page.IsLoading(); }, kSlowWaitMs));
     QCOMPARE(page.Table()->rowCount(), 250);
     QCOMPARE(page.creatorId, quint64(200001));
     page.AddButton()->show();
@@ -1068,7 +1069,7 @@ void TestGroupAdmin::membersPageMerges()
     second.insert(700000, Person(700000, "Late", 0));
     second.remove(500000);
     page.onMemberContact(second);
-    QVERIFY(QTest::qWaitFor([&] { return !page.Building(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !page.Building(); }, kSlowWaitMs));
     QCOMPARE(page.Table()->rowCount(), 250 + 150);
     QVERIFY(!page.Table()->isSortingEnabled());
     QSet<QString> ids;
@@ -1102,7 +1103,7 @@ void TestGroupAdmin::loadedRowsStandInTheSortOrder()
     TLMessageEditManagerInfo managers;
     members.SetGroupMembers(people);
     managers.SetGroupManagers(people);
-    QVERIFY(QTest::qWaitFor([&] { return !members.IsLoading() && !managers.IsLoading(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !members.IsLoading() && !managers.IsLoading(); }, kSlowWaitMs));
     QCOMPARE(members.Table()->item(3, 1)->text(), members.Table()->item(4, 1)->text());
     QCOMPARE(Column(members.Table(), 4), (QStringList{"300006", "300001", "300004", "300002", "300005", "300003"}));
     QCOMPARE(Column(managers.Table(), 6), (QStringList{"300012", "300014", "300011", "300016", "300013", "300015"}));
@@ -1191,7 +1192,7 @@ void TestGroupAdmin::groupActions()
         QCOMPARE(requestsOf(m_standIn, QStringLiteral("NoticeGroupSetting")),
                  (QList<QJsonObject>{Json(R"({"group_id":810002,"nick_name":"Alex Moreno","mute_flag":true})"),
                                      Json(R"({"group_id":810002,"nick_name":"Alex Moreno","mute_flag":false})")}));
-        QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, kSlowWaitMs));
         // A result this object did not send changes nothing.
         actions->onSigCallbackNoticeGroupSettingRes(tagCallbackCommonRes{0, 999, QString()});
         QVERIFY(PostedEventsHandled());
@@ -1199,7 +1200,7 @@ void TestGroupAdmin::groupActions()
         QCOMPARE(answerer.seen, QStringList{"Notification: Sorry, failed to mute notifications."});
         m_online = false;
         actions->onGroupInfoProcess(kSafetyTeam, 2);
-        QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return answerer.seen.size() == 2; }, kSlowWaitMs));
         QCOMPARE(answerer.seen.last(), QString(kOffline));
         m_online = true;
     }
@@ -1214,7 +1215,7 @@ void TestGroupAdmin::groupActions()
         QSignalSpy removed(m_controller, &BLLController::SigCallbackNoticeGroupRemove);
         actions->onGroupInfoProcess(kGradeFour, 2);
         // Emitted on the stand-in's thread, maybe before a wait would start.
-        QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, kSlowWaitMs);
         QCOMPARE(requestsOf(m_standIn, QStringLiteral("ServiceSubscribDelete")).size(), 1);
         QVERIFY(answerer.seen.last().contains(QStringLiteral("(Grade 4 Teachers)")));
         MessageGroupStateInfoStruct state;
@@ -1231,7 +1232,7 @@ void TestGroupAdmin::leavingNamesTheGroupAsWritten()
                           QStringLiteral(R"({"group_id":810006,"group_name":"Lunch & Recess <Duty>","group_subtype":8})"));
     ModalAnswerer answerer(ModalAnswerer::Left);
     TLMessageGroupInfoProcess::GetInstance()->onGroupInfoProcess(kGradeFour, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, kSlowWaitMs);
     QVERIFY2(answerer.seen.first().endsWith(QStringLiteral("after leaving this circle (Lunch & Recess <Duty>). "
                                                            "Are you sure you want to leave this circle?")),
              qPrintable(answerer.seen.first()));

@@ -11,6 +11,7 @@
 #include "group_admin/tl_message_details_group.h"
 #include "group_admin/tl_message_group_edit.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QDir>
 #include <QLabel>
@@ -86,7 +87,7 @@ class TstGroupDetails : public QObject
         QSignalSpy delivered(BLLController::GetInstance(), &BLLController::SigCallbackNoticeGroupSettingRes);
         standIn().inject(kSettingResultSlot,
                          {QStringLiteral("{\"result\":%1,\"res_seq_id\":%2}").arg(result).arg(seqId)});
-        QVERIFY(QTest::qWaitFor([&] { return !delivered.isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !delivered.isEmpty(); }, kSlowWaitMs));
         QCoreApplication::processEvents();
     }
 
@@ -108,7 +109,7 @@ class TstGroupDetails : public QObject
 
     static void waitFilled(TLMessageDetailsGroup *dialog)
     {
-        QVERIFY(QTest::qWaitFor([dialog] { return !dialog->IsFilling(); }, 30000));
+        QVERIFY(QTest::qWaitFor([dialog] { return !dialog->IsFilling(); }, kSlowWaitMs));
     }
 
     static void typeAlias(TLGroupDetailsDialog *dialog, const QString &alias)
@@ -229,11 +230,11 @@ private slots:
         constexpr qint64 kBroken = 870002;
         setMemberFile(kBroken, "unparsable", {Member(1, "Ann", 1)});
         TLMessageDetailsGroup *dialog = openGroup(NoticeAreaSession::State(kBroken, 1));
-        QVERIFY(QTest::qWaitFor([&] { return memberFileRequests(kBroken) == 2; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return memberFileRequests(kBroken) == 2; }, kSlowWaitMs));
         QVERIFY(QTest::qWaitFor([&] {
             return dialog->ManagersTable()->isHidden() && dialog->ManagersLoading()->isVisible()
                    && dialog->MembersLoading()->isVisible();
-        }, 30000));
+        }, kSlowWaitMs));
         QVERIFY(SettleStandIn(session_.stand_in));
         QCOMPARE(memberFileRequests(kBroken), 2);
         QVERIFY(!QFile::exists(QDir(session_.CacheFolder()).filePath(QStringLiteral("members_%1.xml").arg(kBroken))));
@@ -357,7 +358,7 @@ private slots:
 
         typeAlias(dialog, QStringLiteral(" Lunch Lead "));
         QCOMPARE(dialog->AliasLabel()->toPlainText(), QStringLiteral("Lunch Lead"));
-        QVERIFY(QTest::qWaitFor([&] { return dialog->State().nick_name == QLatin1String("Lunch Lead"); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return dialog->State().nick_name == QLatin1String("Lunch Lead"); }, kSlowWaitMs));
         QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Success."});
         const QJsonObject sent = requestsOf(standIn(), kSetting).last();
         QCOMPARE(sent.value("nick_name").toString(), QStringLiteral("Lunch Lead"));
@@ -365,7 +366,7 @@ private slots:
         // The stand-in keeps it: the next fill shows it.
         QCOMPARE(session_.DemoState(kLunchDuty).nick_name, QStringLiteral("Lunch Lead"));
         typeAlias(dialog, QStringLiteral("Alex Moreno"));
-        QVERIFY(QTest::qWaitFor([&] { return dialog->State().nick_name == QLatin1String("Alex Moreno"); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return dialog->State().nick_name == QLatin1String("Alex Moreno"); }, kSlowWaitMs));
         TakeShownBoxes();
     }
 
@@ -405,7 +406,7 @@ private slots:
         // A second delete while the first is on its way asks nothing.
         dialog->onDeleteGroup();
         QVERIFY(!dialog->findChild<UI_MessageBoxModal *>() || !dialog->findChild<UI_MessageBoxModal *>()->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return !results.isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !results.isEmpty(); }, kSlowWaitMs));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (enabled) {
@@ -451,7 +452,7 @@ private slots:
         dialog->onDeleteGroup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull() || !dialog->findChild<UI_MessageBoxModal *>());
-        QVERIFY(QTest::qWaitFor([&] { return !results.isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !results.isEmpty(); }, kSlowWaitMs));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The demo service keeps its ordinary groups: the refusal is said and
@@ -488,7 +489,7 @@ private slots:
         QCOMPARE(dialog->CountLabel()->text(), QStringLiteral("(3)"));
         dialog->onDetailInitial(session_.DemoState(kLunchDuty));
         QVERIFY(dialog->DeleteButton()->isEnabled());
-        QVERIFY(QTest::qWaitFor([&] { return dialog->MembersTable()->rowCount() == 6; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return dialog->MembersTable()->rowCount() == 6; }, kSlowWaitMs));
         QCOMPARE(Column(dialog->MembersTable(), 1),
                  (QStringList{"Alex Moreno", "Casey Nguyen", "Jamie Chen", "Morgan Lee", "Riley Park", "Sam Ortiz"}));
         QCOMPARE(dialog->MembersTable()->item(0, 2)->text(), QStringLiteral("Creator"));

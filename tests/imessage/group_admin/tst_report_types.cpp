@@ -19,6 +19,7 @@
 #include "report_form/tl_report_preview_multimedia.h"
 #include "tl_hostile_report_forms.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_slow_wait.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -312,11 +313,11 @@ private slots:
                                          .toJson(QJsonDocument::Compact));
         };
         standIn().inject(kTemplateDownloadSlot, {result(kVip, "Other Template")});
-        QVERIFY(QTest::qWaitFor([&] { return downloads.size() == 1; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return downloads.size() == 1; }, kSlowWaitMs));
         QVERIFY(PostedEventsHandled());
         QVERIFY(!editor->Preview());
         standIn().inject(kTemplateDownloadSlot, {result(kVip, "District Safety Tip")});
-        QVERIFY(QTest::qWaitFor([&] { return editor->Preview() != nullptr; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return editor->Preview() != nullptr; }, kSlowWaitMs));
         editor->onReportPreview();
         QVERIFY(editor->PreviewPanel()->isHidden());
     }
@@ -360,7 +361,7 @@ private slots:
                                         preview->attachment->add_button};
         for (QWidget *control : controls)
             QVERIFY2(!control->isEnabled(), control->metaObject()->className());
-        QTRY_VERIFY_WITH_TIMEOUT(preview->IsBuilt(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->IsBuilt(), kSlowWaitMs);
         for (QWidget *control : controls)
             QVERIFY2(!control->isEnabled(), control->metaObject()->className());
     }
@@ -373,11 +374,11 @@ private slots:
         QSignalSpy updates(BLLController::GetInstance(), &BLLController::SigCallbackTipTemplateFileUpdate);
         standIn().inject(kTemplateUpdateSlot, {R"({"vip_id":"71017001","update_status":1})"});
         // The spy hears the library's thread at once; the editor when the event loop runs.
-        QVERIFY(QTest::qWaitFor([&] { return updates.size() == 1; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return updates.size() == 1; }, kSlowWaitMs));
         QVERIFY(PostedEventsHandled());
         QVERIFY(editor->Templates()->HasCheckedItem());
         standIn().inject(kTemplateUpdateSlot, {R"({"vip_id":"0","update_status":1})"});
-        QVERIFY(QTest::qWaitFor([&] { return !editor->Templates()->HasCheckedItem(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !editor->Templates()->HasCheckedItem(); }, kSlowWaitMs));
     }
 
     void receiversComeFromThePicker()
@@ -386,7 +387,7 @@ private slots:
         editor->onAddReceivers();
         TLMessageEditTipMember *picker = editor->Picker();
         QVERIFY(picker);
-        QVERIFY(QTest::qWaitFor([picker] { return !picker->IsFilling(); }, 30000));
+        QVERIFY(QTest::qWaitFor([picker] { return !picker->IsFilling(); }, kSlowWaitMs));
         picker->SetCheckedReportReceivers({{100005, QStringLiteral("Taylor Brooks")}});
         emit picker->SigOk();
         QCOMPARE(editor->receivers.keys(), QList<quint64>{100005});

@@ -27,6 +27,7 @@
 #include "tl_basic_button.h"
 #include "tl_media_busy_state.h"
 #include "tl_photograph.h"
+#include "tl_slow_wait.h"
 #include "tl_speech_bubble.h"
 #include "tl_video_record.h"
 #include "tl_xml_document.h"
@@ -706,7 +707,7 @@ private slots:
         QCOMPARE(TakeShownNotices(), QStringList{QStringLiteral("Notification: Sorry, the file does not exist.")});
 
         field->rows.first()->delete_button->click();
-        QTRY_VERIFY_WITH_TIMEOUT(field->rows.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(field->rows.isEmpty(), kSlowWaitMs);
     }
 
     void attachmentFieldTakesAtMost32Files()
@@ -750,7 +751,7 @@ private slots:
 
         who->onShowChoiceItem();
         TLReportChoiceType *picker = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((picker = who->findChild<TLReportChoiceType *>()) && picker->Rows().size() == 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((picker = who->findChild<TLReportChoiceType *>()) && picker->Rows().size() == 3, kSlowWaitMs);
         QList<TLChoicePickerRow *> rows = picker->Rows();
         // Chosen last, returned in index order; Other's text is its name.
         auto *other = static_cast<TLReportChoiceTypeItem *>(rows.at(2));
@@ -773,7 +774,7 @@ private slots:
 
         // Opened again, the chosen ones come checked.
         who->onShowChoiceItem();
-        QTRY_VERIFY_WITH_TIMEOUT((picker = who->findChild<TLReportChoiceType *>()) && picker->Rows().size() == 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((picker = who->findChild<TLReportChoiceType *>()) && picker->Rows().size() == 3, kSlowWaitMs);
         QCOMPARE(picker->Rows().at(0)->IsChosen(), multi);
         QVERIFY(picker->Rows().at(2)->IsChosen());
         picker->close();
@@ -790,7 +791,7 @@ private slots:
             auto *picker = new TLTaskmChoiceType(nullptr);
             picker->SetReadOnly(readOnly);
             picker->SetChoiceItems(options, {options.at(1)});
-            QTRY_COMPARE_WITH_TIMEOUT(picker->Rows().size(), 2, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(picker->Rows().size(), 2, kSlowWaitMs);
             auto *row = static_cast<TLTaskmChoiceTypeItem *>(picker->Rows().at(1));
             QVERIFY(row->IsChosen());
             if (readOnly) {
@@ -844,7 +845,7 @@ private slots:
 
         media->onAudio();
         QVERIFY(media->recorder);
-        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls(QStringLiteral("StartRecordAudioSMS")).size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls(QStringLiteral("StartRecordAudioSMS")).size(), 1, kSlowWaitMs);
         const QList<QJsonObject> asked = requestsOf(stand_in_, QStringLiteral("GetNoticeGroupMediaFilePath"));
         QVERIFY(!asked.isEmpty());
         QCOMPARE(asked.last().value(QLatin1String("group_id")).toVariant().toLongLong(), qint64(810001));
@@ -888,7 +889,7 @@ private slots:
         TLVedioRecord *recorder = TLVedioRecord::GetInstance();
         QTRY_COMPARE(stream_.calls(QStringLiteral("StartRecordVideoSMS")).size(), prepared + 1);
         recorder->StartButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(recorder->RecordingTimeText(), QStringLiteral("00:00:02"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->RecordingTimeText(), QStringLiteral("00:00:02"), kSlowWaitMs);
         recorder->StopButton()->click();
         recorder->SendButton()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -916,7 +917,7 @@ private slots:
         picture->onPicture();
         QVERIFY(TLPhotograph::IsCreated());
         TLPhotograph *camera = TLPhotograph::GetInstance();
-        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls(QStringLiteral("StartVideoPreview")).size(), previews + 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(stream_.calls(QStringLiteral("StartVideoPreview")).size(), previews + 1, kSlowWaitMs);
         camera->ShutterButton()->click();
         QVERIFY(camera->UsePhotoButton()->isVisibleTo(camera));
         BllNoticeGroupMediaFilePathStructOut shot;
@@ -985,7 +986,7 @@ private slots:
             const int started = stream_.calls(QStringLiteral("StartRecordAudioSMS")).size();
             media->onAudio();
             QVERIFY(media->recorder);
-            QTRY_COMPARE_WITH_TIMEOUT(stream_.calls(QStringLiteral("StartRecordAudioSMS")).size(), started + 1, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(stream_.calls(QStringLiteral("StartRecordAudioSMS")).size(), started + 1, kSlowWaitMs);
             for (int tick = 0; tick < 3; ++tick)
                 media->recorder->onTimeOut();
             path = breakRecording();
@@ -997,7 +998,7 @@ private slots:
             media->picture->onPicture();
             QVERIFY(TLPhotograph::IsCreated());
             TLPhotograph *camera = TLPhotograph::GetInstance();
-            QTRY_COMPARE_WITH_TIMEOUT(stream_.calls(QStringLiteral("StartVideoPreview")).size(), previews + 1, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(stream_.calls(QStringLiteral("StartVideoPreview")).size(), previews + 1, kSlowWaitMs);
             camera->ShutterButton()->click();
             path = breakRecording();
             camera->UsePhotoButton()->click();

@@ -16,6 +16,7 @@
 #include "report_form/tl_report_preview_fields.h"
 #include "report_form/tl_report_preview_location.h"
 #include "report_form/tl_report_select_item.h"
+#include "tl_slow_wait.h"
 #include "tl_web_view.h"
 
 #include <QFile>
@@ -96,14 +97,14 @@ private slots:
         QVERIFY(playground->IsChecked());
         TLSelectItem *panel = where->inline_panels.value(playground);
         QVERIFY(panel);
-        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), kSlowWaitMs);
 
         TLReportPreviewLocation *place = form.locations.first();
         Reveal(&form, place->check_box);
         ClickCentre(place->check_box);
         QVERIFY(TLGetLocationInfo::IsCreated());
         TLGetLocationInfo *picker = TLGetLocationInfo::GetInstance();
-        QTRY_VERIFY_WITH_TIMEOUT(picker->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(picker->isVisible(), kSlowWaitMs);
         SaveForLooking(picker, QStringLiteral("report_location_picker"));
         LocationAddressInfo picked;
         picked.latitude = 40.712776;
@@ -112,8 +113,8 @@ private slots:
         // The picked place, then the picker's OK.
         picker->onInitialization(picked);
         picker->onSaveButton();
-        QTRY_VERIFY_WITH_TIMEOUT(!TLGetLocationInfo::IsCreated(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(place->location_bubble->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TLGetLocationInfo::IsCreated(), kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(place->location_bubble->isVisible(), kSlowWaitMs);
         QCOMPARE(place->latitude, QStringLiteral("40.712776"));
         QCOMPARE(place->address, QStringLiteral("4 Main Street"));
 
@@ -143,7 +144,7 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.ShowReport(QString::fromUtf8(file.readAll()));
-        QTRY_VERIFY_WITH_TIMEOUT(view.title_field->isVisible(), 30000); // the report is built
+        QTRY_VERIFY_WITH_TIMEOUT(view.title_field->isVisible(), kSlowWaitMs); // the report is built
         SaveForLooking(&view, QStringLiteral("report_submitted_top"));
         auto *scroll = view.findChild<QScrollArea *>();
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
