@@ -155,7 +155,9 @@ private slots:
                                    stranger ? m_certificates.strangerKey() : m_certificates.serverKey());
         server.replyBody = "{\"resultCode\":1}";
         server.answers = failure != QLatin1String("silent");
-        TLWebApiTransport::SetTransferTimeout(300);
+        // Short only where the server is silent: the other rows end by their
+        // own failure however busy the machine.
+        TLWebApiTransport::SetTransferTimeout(server.answers ? kSlowWaitMs : 300);
         const QString scheme = failure == QLatin1String("http") ? QStringLiteral("http") : QStringLiteral("https");
         serveApiAt(QStringLiteral("%1://127.0.0.1:%2").arg(scheme).arg(server.serverPort()));
         QSignalSpy replies(TLCrewlyNetInfo::GetInstance(), &TLCrewlyNetInfo::SigReplyRes);

@@ -175,7 +175,9 @@ private slots:
         reply.status = status;
         reply.answers = answers;
         server.script(kReportPath, reply);
-        TLWebEntryTransport::SetTransferTimeout(500);
+        // Short only where the service is silent: a post that is answered must
+        // come through however busy the machine.
+        TLWebEntryTransport::SetTransferTimeout(answers ? kSlowWaitMs : 500);
         TLWebEntryTransport transport;
         const QString url = reportUrl(server);
         QCOMPARE(SubmitAndWait(transport, url, Report()), QList<QVariant>{true});
