@@ -1,9 +1,9 @@
 #include "tl_log.h"
 #include "tl_secrets_for_log.h"
 #include "tl_slow_wait.h"
+#include "tl_thread_processor_time.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include <sys/stat.h>
@@ -309,14 +310,24 @@ private slots:
     {
         QFETCH(QString, head);
         QFETCH(QString, unit);
-        const QString line = head + unit.repeated((1 << 18) / unit.size()) + QStringLiteral(" tolvaren://x?token=L3AK");
-        QElapsedTimer timer;
-        timer.start();
-        const QString running = SecretsHiddenForLog(line);
-        const QString own = SecretsHiddenInTextForLog(line);
-        // Far above a reading in proportion to the length, far below one that is not.
-        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(!running.contains(QLatin1String("L3AK")) && !own.contains(QLatin1String("L3AK")));
+        const auto line = [&](int length) {
+            return head + unit.repeated(length / unit.size()) + QStringLiteral(" tolvaren://x?token=L3AK");
+        };
+        const auto cost = [](const QString &text) {
+            const qint64 start = ThreadProcessorNs();
+            const bool hidden = !SecretsHiddenForLog(text).contains(QLatin1String("L3AK"))
+                                && !SecretsHiddenInTextForLog(text).contains(QLatin1String("L3AK"));
+            return hidden ? ThreadProcessorNs() - start : -1;
+        };
+        qint64 shortCost = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 3; ++run)
+            shortCost = qMin(shortCost, cost(line(1 << 15)));
+        const qint64 longCost = cost(line(1 << 18));
+        QVERIFY(shortCost >= 0 && longCost >= 0);
+        // Eight times the length: about eight times the work when the reading
+        // keeps in proportion, sixty-four times when it is quadratic.
+        QVERIFY2(longCost < 24 * qMax<qint64>(shortCost, 1),
+                 qPrintable(QStringLiteral("%1 ns against %2 ns").arg(longCost).arg(shortCost)));
     }
 
     void rotationBoundary_data()

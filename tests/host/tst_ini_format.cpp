@@ -1,10 +1,12 @@
 #include "tl_ini_format.h"
 #include "tl_settings_file.h"
 #include "tl_irregular_files.h"
+#include "tl_thread_processor_time.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 #include <sys/stat.h>
@@ -67,17 +69,31 @@ private slots:
     // up every reader of the settings.
     void headersWithoutTheirBracketCostTheirLines()
     {
-        const QString garbled = path("garbled.ini");
-        QFile file(garbled);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("[Section\n").repeated(200000) + "[Proxy\nhost=example.org\n[Service]\nPID=7\n");
-        file.close();
-        QElapsedTimer clock;
-        clock.start();
-        const SettingsFile settings(garbled);
-        QCOMPARE(settings.value(QStringLiteral("Proxy/host")).toString(), QStringLiteral("example.org"));
-        QCOMPARE(settings.value(QStringLiteral("Service/PID")).toInt(), 7);
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        // The work of reading a file of that many garbled headers, or -1 when
+        // the values after them were not read.
+        const auto cost = [this](int headers) {
+            const QString garbled = path("garbled.ini");
+            QFile file(garbled);
+            if (!file.open(QIODevice::WriteOnly))
+                return qint64(-1);
+            file.write(QByteArray("[Section\n").repeated(headers) + "[Proxy\nhost=example.org\n[Service]\nPID=7\n");
+            file.close();
+            const qint64 start = ThreadProcessorNs();
+            const SettingsFile settings(garbled);
+            const qint64 spent = ThreadProcessorNs() - start;
+            const bool read = settings.value(QStringLiteral("Proxy/host")).toString() == QLatin1String("example.org")
+                              && settings.value(QStringLiteral("Service/PID")).toInt() == 7;
+            return read ? spent : -1;
+        };
+        qint64 shortCost = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 3; ++run)
+            shortCost = qMin(shortCost, cost(25000));
+        const qint64 longCost = cost(200000);
+        QVERIFY(shortCost >= 0 && longCost >= 0);
+        // Eight times the lines: about eight times the work when each costs
+        // its own, sixty-four times when each searches the rest.
+        QVERIFY2(longCost < 24 * qMax<qint64>(shortCost, 1),
+                 qPrintable(QStringLiteral("%1 ns against %2 ns").arg(longCost).arg(shortCost)));
     }
 
     void bothReadersReadWhatEitherWrites_data()
