@@ -4,7 +4,7 @@
 #include "contact/contact_external.h"
 #include "contact/contact_search.h"
 #include "contact/contactinter.h"
-#include "contact/tl_contact_tree_item.h"
+#include "directory/tl_contact_tree_item.h"
 #include "contact/ui_contact.h"
 #include "tl_basic_badge_number.h"
 #include "tl_basic_tree_widget.h"
@@ -21,6 +21,7 @@
 #include "tl_slow_wait.h"
 #include "tl_subscribe_searching_ui.h"
 #include "ui_map_download_guide.h"
+#include "directory/tl_contact.h"
 #include "directory/tl_internal_contact_members.h"
 #include "directory/ui_sync.h"
 #include "tl_org_alert_test_support.h"
@@ -56,6 +57,23 @@ QStringList ChildTexts(QTreeWidgetItem *item)
     return texts;
 }
 
+// Every row below the item, as the path of texts from the top, in tree order.
+void AddRowPaths(QTreeWidgetItem *item, const QString &path, QStringList *paths)
+{
+    for (int index = 0; index < item->childCount(); ++index) {
+        const QString childPath = path + QLatin1Char('/') + item->child(index)->text(0);
+        *paths << childPath;
+        AddRowPaths(item->child(index), childPath, paths);
+    }
+}
+
+QStringList RowPaths(QTreeWidget *tree)
+{
+    QStringList paths;
+    AddRowPaths(tree->invisibleRootItem(), QString(), &paths);
+    return paths;
+}
+
 QTreeWidgetItem *Find(QTreeWidget *tree, const QString &text)
 {
     const QList<QTreeWidgetItem *> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
@@ -88,6 +106,8 @@ private slots:
     void departmentNameShowsAsWritten_data();
     void departmentNameShowsAsWritten();
     void internalClicksAndCards();
+    void departmentsStandAlikeInContactsAndThePicker_data();
+    void departmentsStandAlikeInContactsAndThePicker();
     void externalTreesAndCard();
     void externalTreesInTheLocaleOrder();
     void switchingTabsClearsSearch();
@@ -205,6 +225,41 @@ void TestContactsWindow::internalTrees()
     QVERIFY(!window->InternalCardPanel()->isVisible());
     QVERIFY(window->InternalTitle()->Badge()->isVisibleTo(window->InternalTitle()));
     QVERIFY(!window->ExternalTitle()->Badge()->isVisibleTo(window->ExternalTitle()));
+}
+
+void TestContactsWindow::departmentsStandAlikeInContactsAndThePicker_data()
+{
+    QTest::addColumn<int>("generatedMembers");
+    QTest::addColumn<QStringList>("departments");
+    QTest::newRow("demo directory") << 0 << QStringList{"Administration", "Support Staff", "Teaching Staff"};
+    QStringList numbered;
+    for (int number = 1; number <= 20; ++number)
+        numbered << QStringLiteral("Department %1").arg(number);
+    QTest::newRow("numbered departments") << 200 << numbered;
+}
+
+// The member picker shows the directory in the order of the Contacts
+// window's By Category tree, numbers in names by their value.
+void TestContactsWindow::departmentsStandAlikeInContactsAndThePicker()
+{
+    QFETCH(int, generatedMembers);
+    QFETCH(QStringList, departments);
+    if (generatedMembers > 0)
+        m_standIn.control(QJsonObject{{"op", "directory_generate"}, {"members", generatedMembers}});
+    Contact *window = Open();
+    QVERIFY(window);
+    QTreeWidget *category = window->InternalList()->Ui()->categoryTree;
+    QCOMPARE(TopTexts(category), departments);
+
+    TLContactframe frame(nullptr, 1);
+    frame.show();
+    frame.contact->StartLoadInternalContacts();
+    QTreeWidget *picker = frame.contact->MemberTree();
+    QVERIFY(QTest::qWaitFor([&] { return picker->topLevelItemCount() > 0; }, 30000));
+    QStringList inContacts = RowPaths(category);
+    // A member without a short number has no row in the picker.
+    inContacts.removeAll(QStringLiteral("/Teaching Staff/Grade 5/Riley Park"));
+    QCOMPARE(RowPaths(picker), inContacts);
 }
 
 void TestContactsWindow::departmentNameShowsAsWritten_data()

@@ -103,6 +103,7 @@ private slots:
     void sendRoundTrip_data();
     void sendRoundTrip();
     void sendWindowUnitOrder();
+    void sendWindowNumbersUnitsByValue();
     void sendChecksAndLimits();
     void sendResultsMatchPending();
     void aSendAnsweredAfterItsTimeOut_data();
@@ -672,6 +673,23 @@ void TestOrgAlertWindow::sendWindowUnitOrder()
         groupRows << groups->item(row, 4)->text() + "=" + groups->item(row, 0)->text();
     QCOMPARE(groupRows, (QStringList{"Bus Drivers=7102", "Bus Drivers=7103", "Crisis Response Team=3000000001",
                                      "District Office Staff=7104"}));
+}
+
+// The stand-in's numbered departments stand by their numbers' value.
+void TestOrgAlertWindow::sendWindowNumbersUnitsByValue()
+{
+    m_standIn.control(QJsonObject{{"op", "directory_generate"}, {"members", 20}});
+    openWindow();
+    OrgSendAlert *send = openSendWindow("Hold");
+    QVERIFY(send);
+    QTableWidget *table = send->Ui()->unitTable;
+    QStringList units;
+    for (int row = 0; row < table->rowCount(); ++row)
+        units << table->item(row, 3)->text();
+    QStringList numbered;
+    for (int number = 1; number <= 20; ++number)
+        numbered << QStringLiteral("Department %1").arg(number);
+    QCOMPARE(units.filter(QStringLiteral("Department ")), numbered);
 }
 
 void TestOrgAlertWindow::sendChecksAndLimits()

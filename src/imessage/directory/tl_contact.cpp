@@ -4,6 +4,7 @@
 #include "tl_basic_button.h"
 #include "tl_basic_tree_widget.h"
 #include "tl_contact_search_ui.h"
+#include "tl_contact_tree_item.h"
 #include "tl_emergency_download_check.h"
 #include "tl_internal_contact_members.h"
 #include "tl_log_line.h"
@@ -22,8 +23,9 @@
 namespace {
 
 // Columns of the member tree: the shown text with the box, the first and
-// last names, the member id, and the number of chosen members below a row.
-enum Column { kText = 0, kFirstName = 1, kLastName = 2, kMemberId = 3, kCount = 5 };
+// last names, the member id, the sort key (as in Contacts), and the number
+// of chosen members below a row.
+enum Column { kText = 0, kFirstName = 1, kLastName = 2, kMemberId = 3, kSortKey = 4, kCount = 5 };
 constexpr int kColumns = 6;
 constexpr int kUnchecked = 0;
 constexpr int kChecked = 1;
@@ -238,8 +240,9 @@ void TLContact::setRecorded(QTreeWidgetItem *item, int state)
 
 QTreeWidgetItem *TLContact::addGroupRow(QTreeWidgetItem *parent, const QString &name)
 {
-    auto *row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(memberTree);
+    auto *row = parent ? new TLContactTreeItem(parent) : new TLContactTreeItem(memberTree);
     row->setText(kText, name);
+    row->setText(kSortKey, name);
     row->setToolTip(kText, RichTextToolTip(name, memberTree->fontMetrics()));
     row->setData(kText, Qt::UserRole, kGroupKind);
     QFont countFont = memberTree->font();
@@ -255,11 +258,14 @@ void TLContact::addMemberRow(QTreeWidgetItem *parent, QTreeWidgetItem *departmen
                              const QString &last)
 {
     const QString name = QStringLiteral("%1 %2").arg(first, last);
-    auto *row = new QTreeWidgetItem(parent);
+    auto *row = new TLContactTreeItem(parent);
     row->setText(kText, name);
     row->setText(kFirstName, first);
     row->setText(kLastName, last);
     row->setText(kMemberId, QString::number(id));
+    row->setText(kSortKey, ContactMemberSortKey(first, last));
+    if (parent == department)
+        row->SetPlace(ContactItemPlace::Following);
     row->setData(kText, Qt::UserRole, kMemberKind);
     QFont memberFont = memberTree->font();
     memberFont.setPixelSize(ScaleTruncated(14, dpi_scale_));
@@ -343,7 +349,7 @@ void TLContact::onReadXml()
                 setRecorded(department, kUnchecked);
         }
     }
-    memberTree->sortItems(kText, Qt::AscendingOrder);
+    memberTree->sortItems(kSortKey, Qt::AscendingOrder);
     QApplication::restoreOverrideCursor();
     onSetCheckNumber();
 }

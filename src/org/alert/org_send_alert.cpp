@@ -7,6 +7,7 @@
 #include "tl_sending_guard.h"
 #include "tl_message_box_modal.h"
 #include "tl_message_boxes.h"
+#include "tl_name_order.h"
 #include "tl_pinyin.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_signed_in_identity.h"
@@ -200,7 +201,7 @@ void OrgSendAlert::initUnits()
     if (!myUnitName.isEmpty())
         rows.append(Unit{profile.unit_id, myUnitName});
     for (QList<Unit> &list : lists) {
-        SortByKey(&list, [](const Unit &unit) { return ToPinyin(unit.name.trimmed()); });
+        SortByKey(&list, [](const Unit &unit) { return ToPinyin(unit.name.trimmed()); }, NameLessThan);
         rows += list;
     }
     const double scale = GetDpiScaleFactor();

@@ -1,5 +1,6 @@
 #include "tl_org_alert_texts.h"
 
+#include "tl_name_order.h"
 #include "tl_pinyin.h"
 #include "tl_sort_by_key.h"
 
@@ -20,7 +21,7 @@ QString OrgAlertCrisisKey(const CallbackV50BizAlertInfoStructOut &alert)
 
 QStringList SortUnitNames(QStringList names)
 {
-    SortByKey(&names, [](const QString &name) { return ToPinyin(name.toLower()); });
+    SortByKey(&names, [](const QString &name) { return ToPinyin(name.toLower()); }, NameLessThan);
     return names;
 }
 

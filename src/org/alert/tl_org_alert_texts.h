@@ -10,7 +10,8 @@
 // The alert type, with ":" and the action when the action is not blank.
 QString OrgAlertCrisisKey(const QString &alertType, const QString &action);
 QString OrgAlertCrisisKey(const CallbackV50BizAlertInfoStructOut &alert);
-// The names sorted by the pinyin of their lower-cased form; joined by ", ".
+// The names sorted by the pinyin of their lower-cased form in the name
+// order (numbers by value); joined by ", ".
 QStringList SortUnitNames(QStringList names);
 QString SortedUnitNames(const QStringList &names);
 QStringList UnitNames(const QList<BizAlertUnitInfo> &units);

@@ -4,7 +4,7 @@
 #include "contact_search.h"
 #include "records/tl_account_records.h"
 #include "tl_basic_tree_widget.h"
-#include "tl_contact_tree_item.h"
+#include "directory/tl_contact_tree_item.h"
 #include "tl_log_line.h"
 #include "directory/tl_emergency_download_check.h"
 #include "tl_pinyin.h"
@@ -56,7 +56,7 @@ QTreeWidgetItem *ContactExternal::addContactItem(QTreeWidgetItem *parent, const 
     const QString shown = contact.firstname + QLatin1Char(' ') + contact.lastname;
     const QString reversed = contact.lastname + QLatin1Char(' ') + contact.firstname;
     auto *item = new TLContactTreeItem(parent);
-    SetContactItemTexts(item, shown, ToPinyin(shown), ToPinyin(reversed));
+    SetContactItemTexts(item, shown, ToPinyin(shown), ContactMemberSortKey(contact.firstname, contact.lastname));
     item->setData(0, Qt::UserRole, id);
     item->setData(1, Qt::UserRole, shown);
     item->setData(2, Qt::UserRole, reversed);
@@ -106,7 +106,7 @@ void ContactExternal::loadContactExternal()
             categories.insert(contact.category, category);
         }
         addContactItem(category, contact, id);
-        const QString sortForm = ToPinyin((contact.lastname + QLatin1Char(' ') + contact.firstname).trimmed());
+        const QString sortForm = ContactMemberSortKey(contact.firstname, contact.lastname).trimmed();
         addContactItem(LetterGroupItem(ui->characterTree, &letters, sortForm), contact, id);
         contactOfId.insert(id, contact);
     }

@@ -3,7 +3,6 @@
 #include "bridge/tl_bllcontroller.h"
 #include "contact_search.h"
 #include "tl_basic_tree_widget.h"
-#include "tl_contact_tree_item.h"
 #include "directory/tl_internal_contact_members.h"
 #include "tl_log_line.h"
 #include "directory/tl_emergency_download_check.h"
@@ -20,7 +19,7 @@ struct ContactInter::MemberTexts
     explicit MemberTexts(const ContactorMemebrInfo &member)
         : shown(member.first_name + QLatin1Char(' ') + member.last_name)
         , search(ToPinyin(shown))
-        , sort(ToPinyin(member.last_name + QLatin1Char(' ') + member.first_name))
+        , sort(ContactMemberSortKey(member.first_name, member.last_name))
     {
     }
     QString shown;
@@ -80,10 +79,11 @@ void ContactInter::ClearSearchText()
 }
 
 QTreeWidgetItem *ContactInter::addMemberItem(QTreeWidgetItem *parent, const ContactorMemebrInfo &member,
-                                             const MemberTexts &texts, const QString &sortPrefix)
+                                             const MemberTexts &texts, ContactItemPlace place)
 {
     auto *item = new TLContactTreeItem(parent);
-    SetContactItemTexts(item, texts.shown, texts.search, sortPrefix + texts.sort);
+    SetContactItemTexts(item, texts.shown, texts.search, texts.sort);
+    item->SetPlace(place);
     item->setData(0, Qt::UserRole, member.short_num);
     item->setFont(0, memberFont);
     item->setForeground(0, member.show_permission ? QColor(64, 64, 64) : QColor(204, 204, 204));
@@ -91,12 +91,13 @@ QTreeWidgetItem *ContactInter::addMemberItem(QTreeWidgetItem *parent, const Cont
     return item;
 }
 
-void ContactInter::addMember(QTreeWidgetItem *parent, const ContactorMemebrInfo &member, const QString &sortPrefix,
+void ContactInter::addMember(QTreeWidgetItem *parent, const ContactorMemebrInfo &member, ContactItemPlace place,
                              QMap<QString, QTreeWidgetItem *> *letters)
 {
     const MemberTexts texts(member);
-    addMemberItem(parent, member, texts, sortPrefix);
-    addMemberItem(LetterGroupItem(ui->characterTree, letters, texts.sort.trimmed()), member, texts, QString());
+    addMemberItem(parent, member, texts, place);
+    addMemberItem(LetterGroupItem(ui->characterTree, letters, texts.sort.trimmed()), member, texts,
+                  ContactItemPlace::Leading);
 }
 
 void ContactInter::loadContactInternal()
@@ -121,14 +122,14 @@ void ContactInter::loadContactInternal()
         controller->BllGetInternalContactorSubDept(dept.id.toUtf8(), &reply);
         for (const ContactDeptInfo &sub : qAsConst(reply.sub_dept)) {
             auto *subItem = new TLContactTreeItem(department);
-            SetContactItemTexts(subItem, sub.name, sub.name, QLatin1Char('1') + sub.name);
+            SetContactItemTexts(subItem, sub.name, sub.name, sub.name);
             if (sub.id.trimmed().isEmpty())
                 continue;
             for (const ContactorMemebrInfo &member : SubDepartmentMembers(dept.id, sub.id))
-                addMember(subItem, member, QString(), &letters);
+                addMember(subItem, member, ContactItemPlace::Leading, &letters);
         }
         for (const ContactorMemebrInfo &member : qAsConst(reply.memebr_arr))
-            addMember(department, member, QStringLiteral("2"), &letters);
+            addMember(department, member, ContactItemPlace::Following, &letters);
     }
     for (BasicTreeWidget *tree : {ui->categoryTree, ui->characterTree}) {
         tree->sortItems(2, Qt::AscendingOrder);

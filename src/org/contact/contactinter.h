@@ -2,6 +2,7 @@
 
 #include "decoders/tl_safety_news_contact_decoders.h"
 #include "decoders/tl_tip_vip_emergency_decoders.h"
+#include "directory/tl_contact_tree_item.h"
 #include "tl_basic_dpi_aware_widget.h"
 
 #include <QFont>
@@ -48,9 +49,9 @@ signals:
 private:
     struct MemberTexts;
     QTreeWidgetItem *addMemberItem(QTreeWidgetItem *parent, const ContactorMemebrInfo &member, const MemberTexts &texts,
-                                   const QString &sortPrefix);
+                                   ContactItemPlace place);
     // Under its place in the category tree and under its letter.
-    void addMember(QTreeWidgetItem *parent, const ContactorMemebrInfo &member, const QString &sortPrefix,
+    void addMember(QTreeWidgetItem *parent, const ContactorMemebrInfo &member, ContactItemPlace place,
                    QMap<QString, QTreeWidgetItem *> *letters);
     void onTreeItemClicked(QTreeWidgetItem *item);
 

@@ -157,8 +157,8 @@ void TestContactPicker::treeAsBuilt()
     QStringList children;
     for (int index = 0; index < admin->childCount(); ++index)
         children << admin->child(index)->text(0);
-    // Sub-departments and members of one department mix in text order.
-    QCOMPARE(children, (QStringList{"Front Office", "Leadership", "Morgan Ellis", "Unassigned"}));
+    // As in Contacts: sub-departments first, then the members placed directly in the department.
+    QCOMPARE(children, (QStringList{"Front Office", "Leadership", "Unassigned", "Morgan Ellis"}));
     QCOMPARE(Child(admin, "Unassigned")->childCount(), 0);
     QTreeWidgetItem *morgan = Child(admin, "Morgan Ellis");
     QCOMPARE(morgan->text(3), QString("5006"));

@@ -4,20 +4,28 @@
 #include <QString>
 #include <QTreeWidgetItem>
 
-// A contacts tree item ordered by its sort column in the locale's order,
-// case aside, so that "alpha" comes before "Zeta" and "Émile" sits among
-// the e's; an item marked to sort last (the "#" letter group) follows all
-// others whatever the collation makes of punctuation.
+// Where a directory tree item stands among its siblings before its sort
+// column counts: a department's sub-departments before the members placed
+// directly in it, the "#" letter group after all letters.
+enum class ContactItemPlace { Leading, Following, Last };
+
+// A directory tree item of Contacts or of the member picker, ordered among
+// its siblings by its place, then by its sort column in the name order, so
+// that both views show a department's entries alike and numbers in names
+// by value, whatever the collation makes of punctuation.
 class TLContactTreeItem : public QTreeWidgetItem
 {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem &other) const override;
-    void SetSortsLast(bool last) { sortsLast = last; }
+    void SetPlace(ContactItemPlace where) { place = where; }
 
 private:
-    bool sortsLast = false;
+    ContactItemPlace place = ContactItemPlace::Leading;
 };
+
+// The sort key of a person: last name, then first name.
+QString ContactMemberSortKey(const QString &firstName, const QString &lastName);
 
 // The A-Z group of a name whose sort form (pinyin, lower case) is given: its
 // first character upper-cased, or "#" when it is empty or no letter.

@@ -1,40 +1,25 @@
 #include "tl_contact_tree_item.h"
 
+#include "tl_contact_name_less.h"
+#include "tl_name_order.h"
 #include "tl_rich_text_tool_tip.h"
 
-#include <QCollator>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QTreeWidget>
-
-namespace {
-
-// The collator of the current default locale, made again when it changes.
-const QCollator &LocaleCollator()
-{
-    static QLocale locale;
-    static QCollator collator = [] {
-        QCollator made(locale.collation());
-        made.setCaseSensitivity(Qt::CaseInsensitive);
-        return made;
-    }();
-    if (locale != QLocale()) {
-        locale = QLocale();
-        collator.setLocale(locale.collation());
-    }
-    return collator;
-}
-
-} // namespace
 
 bool TLContactTreeItem::operator<(const QTreeWidgetItem &other) const
 {
     const auto *contactItem = dynamic_cast<const TLContactTreeItem *>(&other);
-    const bool otherLast = contactItem && contactItem->sortsLast;
-    if (sortsLast != otherLast)
-        return otherLast;
+    const ContactItemPlace otherPlace = contactItem ? contactItem->place : ContactItemPlace::Leading;
+    if (place != otherPlace)
+        return place < otherPlace;
     const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-    return LocaleCollator().compare(text(column), other.text(column)) < 0;
+    return NameLessThan(text(column), other.text(column));
+}
+
+QString ContactMemberSortKey(const QString &firstName, const QString &lastName)
+{
+    return ContactNameSortKey(lastName + QLatin1Char(' ') + firstName);
 }
 
 QString ContactLetterGroup(const QString &sortForm)
@@ -58,9 +43,9 @@ QTreeWidgetItem *LetterGroupItem(QTreeWidget *tree, QMap<QString, QTreeWidgetIte
     QTreeWidgetItem *group = groups->value(letter);
     if (!group) {
         auto *made = new TLContactTreeItem(tree);
-        const bool rest = letter == QLatin1String("#");
-        SetContactItemTexts(made, letter, letter, rest ? letter : QLatin1Char('!') + letter);
-        made->SetSortsLast(rest);
+        SetContactItemTexts(made, letter, letter, letter);
+        if (letter == QLatin1String("#"))
+            made->SetPlace(ContactItemPlace::Last);
         group = made;
         groups->insert(letter, group);
     }
