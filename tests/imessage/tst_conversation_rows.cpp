@@ -124,6 +124,28 @@ struct ShownList
             *rich = isRich;
         return html;
     }
+    // The user pages up to the oldest rows.
+    void PageUpToTheTop()
+    {
+        QScrollBar *bar = list.ScrollArea()->verticalScrollBar();
+        while (bar->value() > 0)
+            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCoreApplication::processEvents();
+    }
+    // A row holding painters though it is more than a view's height from the
+    // view; -1 when there is none.
+    int FarRowWithPainters()
+    {
+        TLMessageChatCanvas *canvas = list.Canvas();
+        const int viewTop = list.ScrollArea()->verticalScrollBar()->value();
+        const int viewHeight = list.ScrollArea()->viewport()->height();
+        const QRect kept(0, viewTop - viewHeight, canvas->width(), 3 * viewHeight);
+        for (int index = 0; index < canvas->RowCount(); ++index) {
+            if (canvas->RowAt(index)->HasPainters() && !canvas->RowRect(index).intersects(kept))
+                return index;
+        }
+        return -1;
+    }
     TLMessageChatInfo list;
 };
 
@@ -317,11 +339,8 @@ private slots:
         for (qint64 id = 1; id <= 30; ++id)
             list.onAddMsgInfo(false, 1, Text(id, QStringLiteral("line %1").arg(id)));
         shown.Settle();
+        shown.PageUpToTheTop();
         QScrollBar *bar = list.ScrollArea()->verticalScrollBar();
-        // The user pages up to the oldest rows.
-        while (bar->value() > 0)
-            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-        QCoreApplication::processEvents();
         // Another member's notice while reading older ones: the view stays
         // and the tip tells of it.
         list.onAddPictureInfo(false, 1, Notice(31, 4, false));
@@ -1434,27 +1453,43 @@ private slots:
         // Only the rows within one view height of the view keep painters,
         // however many rows a layout slice measured.
         TLMessageChatCanvas *canvas = shown.list.Canvas();
-        const int viewTop = shown.list.ScrollArea()->verticalScrollBar()->value();
-        const int viewHeight = shown.list.ScrollArea()->viewport()->height();
-        const QRect kept(0, viewTop - viewHeight, canvas->width(), 3 * viewHeight);
-        const auto onlyNearTheViewHavePainters = [&] {
-            for (int index = 0; index < canvas->RowCount(); ++index) {
-                if (canvas->RowAt(index)->HasPainters())
-                    QVERIFY2(canvas->RowRect(index).intersects(kept), qPrintable(QString::number(index)));
-            }
-        };
         QVERIFY(canvas->RowsWithPainters() > 0);
-        onlyNearTheViewHavePainters();
+        QCOMPARE(shown.FarRowWithPainters(), -1);
         // Painting only the space under the last row, as the last step of a
         // scroll to the bottom does, measures no row far above it.
         canvas->grab(QRect(0, canvas->ContentHeight() - 1, canvas->width(), 1));
-        onlyNearTheViewHavePainters();
+        QCOMPARE(shown.FarRowWithPainters(), -1);
         // A width change lays the rows out again in slices; the view stays.
         shown.list.resize(450, 400);
         QTRY_VERIFY(shown.list.Canvas()->RowRect(299).height() > 0);
         shown.Settle();
         const QScrollBar *bar = shown.list.ScrollArea()->verticalScrollBar();
         QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    void aBurstBelowTheViewKeepsNoPainters()
+    {
+        ShownList shown(600, 400);
+        TLMessageChatInfo &list = shown.list;
+        for (qint64 id = 1; id <= 100; ++id)
+            list.onAddMsgInfo(false, 1, Text(id, QStringLiteral("line %1").arg(id)));
+        shown.Settle();
+        shown.PageUpToTheTop();
+        // Thousands of texts in one turn of the event loop while the user
+        // reads the oldest: the new rows, far below the view, hold no painters
+        // meanwhile, so a pass over the rows near the view is all it takes to
+        // keep the painters few.
+        for (qint64 id = 101; id <= 3100; ++id) {
+            list.onAddMsgInfo(false, 1, Text(id, QStringLiteral("burst line %1").arg(id)));
+            if (id % 500 == 0)
+                QCOMPARE(shown.FarRowWithPainters(), -1);
+        }
+        QVERIFY(list.Canvas()->RowsWithPainters() > 0);
+        shown.Settle();
+        QCOMPARE(list.ScrollArea()->verticalScrollBar()->value(), 0);
+        QVERIFY(list.IsRowShown(3100));
+        QCOMPARE(list.NoticeAt(list.Canvas()->RowCount() - 1).sql_id, Q_INT64_C(3100));
+        QCOMPARE(shown.FarRowWithPainters(), -1);
     }
 };
 
