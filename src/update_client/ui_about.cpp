@@ -76,6 +76,7 @@ void UI_About::initAbout()
     const BllGetUrlByTypeStructOut urls = PageUrls();
     TL_LOG_INFO << "faq:" << UrlForLog(QUrl(urls.faq)) << "features:" << UrlForLog(QUrl(urls.features));
     SetTitle(tr("About"));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     HideMaxButton();
     SetTitleIconVisible(false);
     SetScaledFixedSize(420, 350);

@@ -30,6 +30,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -121,6 +122,14 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QTest::mouseClick(about->VersionLabel(), Qt::LeftButton);
         QCOMPARE(about->VersionLabel()->text(), QStringLiteral("6.4.0.10409"));
+        about->onCloseDlg();
+    }
+
+    void aboutStaysOnTop()
+    {
+        UI_About *about = UI_About::getInstance();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QVERIFY(about->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         about->onCloseDlg();
     }
 
