@@ -2,7 +2,9 @@
 
 #include <QString>
 
-// Deletes the folder with everything below it, hidden entries included; an
-// empty path or a missing folder does nothing, and the folders above it are
-// left alone. Failures are ignored.
+// Deletes a folder below the user's home folder with everything in it, hidden
+// entries included, then each folder above it that is left empty, up to but
+// never including the home folder. An empty path, a missing folder, one that
+// does not lie below the home folder or one reached through a symbolic link
+// is left alone. Failures are ignored.
 void RemoveFolderTree(const QString &folderPath);

@@ -2,6 +2,7 @@
 #include "tl_autostart_entry.h"
 #include "tl_crash_reporter.h"
 #include "tl_paths.h"
+#include "tl_remove_folder_tree.h"
 #include "tl_required_files.h"
 #include "tl_signed_in_identity.h"
 #include "tl_widget_helpers.h"
@@ -119,6 +120,68 @@ private slots:
         QCOMPARE(qAlpha(round.pixel(39, 39)), 0);
         QCOMPARE(round.pixelColor(20, 20), QColor(Qt::red));
         QVERIFY(MakeRoundPixmap(QPixmap(), 20).isNull());
+    }
+
+    void removedFolderTakesItsEmptiedParents_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        // "link=target" pairs, both below the sandbox.
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<QStringList>("kept");
+        const QString old = QStringLiteral("home/AppData/Local/Tolvaren");
+        QTest::newRow("emptied parents go, the home folder stays")
+            << QStringList{old + "/logs/a.log", old + "/.hidden"} << QStringList() << old
+            << QStringList{"home/AppData"} << QStringList{"home"};
+        QTest::newRow("a parent with other entries stays")
+            << QStringList{old + "/a", "home/AppData/Local/Other/b"} << QStringList() << old
+            << QStringList{old} << QStringList{"home/AppData/Local/Other/b"};
+        QTest::newRow("a link on the way leads out")
+            << QStringList{"outside/Local/Tolvaren/a"} << QStringList{"home/AppData=outside"} << old
+            << QStringList() << QStringList{"outside/Local/Tolvaren/a", "home/AppData"};
+        QTest::newRow("the folder itself is a link")
+            << QStringList{"outside/data/a"} << QStringList{old + "=outside/data"} << old << QStringList()
+            << QStringList{"outside/data/a", old};
+        QTest::newRow("a link inside goes as a link")
+            << QStringList{"outside/data/a", old + "/b"} << QStringList{old + "/data=outside/data"} << old
+            << QStringList{"home/AppData"} << QStringList{"outside/data/a"};
+        QTest::newRow("a folder outside the home folder")
+            << QStringList{"outside/Tolvaren/a"} << QStringList() << "outside/Tolvaren" << QStringList()
+            << QStringList{"outside/Tolvaren/a"};
+        QTest::newRow("the home folder itself")
+            << QStringList{"home/a"} << QStringList() << "home" << QStringList() << QStringList{"home/a"};
+    }
+
+    void removedFolderTakesItsEmptiedParents()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, links);
+        QFETCH(QString, folder);
+        QTemporaryDir sandbox;
+        const QDir root(sandbox.path());
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", root.filePath("home").toUtf8());
+        QVERIFY(root.mkpath("home"));
+        for (const QString &file : files) {
+            QVERIFY(root.mkpath(QFileInfo(root.filePath(file)).path()));
+            QFile created(root.filePath(file));
+            QVERIFY(created.open(QIODevice::WriteOnly));
+        }
+        for (const QString &link : links) {
+            const QStringList ends = link.split('=');
+            QVERIFY(root.mkpath(QFileInfo(root.filePath(ends.first())).path()));
+            QVERIFY(QFile::link(root.filePath(ends.last()), root.filePath(ends.first())));
+        }
+        RemoveFolderTree(root.filePath(folder));
+        qputenv("HOME", home);
+        QFETCH(QStringList, gone);
+        for (const QString &path : gone)
+            QVERIFY2(!QFileInfo(root.filePath(path)).exists() && !QFileInfo(root.filePath(path)).isSymLink(),
+                     qPrintable(path));
+        QFETCH(QStringList, kept);
+        for (const QString &path : kept)
+            QVERIFY2(QFileInfo(root.filePath(path)).exists(), qPrintable(path));
     }
 
     void autoStartEntryRunsTheProgramWithM()
