@@ -119,8 +119,11 @@ const char *Service::reply(const char *exportName, const char *json, bool send)
     }
     m_delivery.post(events);
     // A slow call keeps its caller's thread, and only that one, waiting.
-    if (delayMs > 0)
+    if (delayMs > 0) {
+        ++m_held;
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        --m_held;
+    }
     const char *answer = text ? m_texts.handOut(*text) : nullptr;
     --m_answering;
     return answer;
@@ -265,6 +268,7 @@ QJsonObject Service::controlState()
         reply.insert(QStringLiteral("registrations"), m_registrations);
         reply.insert(QStringLiteral("answering_at_uninit"), m_answeringAtUninit);
     }
+    reply.insert(QStringLiteral("held"), m_held.load());
     const ReturnedTexts::Counts counts = m_texts.counts();
     reply.insert(QStringLiteral("outstanding"), counts.outstanding);
     reply.insert(QStringLiteral("released"), counts.released);

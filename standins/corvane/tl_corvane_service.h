@@ -78,6 +78,8 @@ private:
     // Calls still being answered, and how many were when TLLogicUninit came.
     std::atomic<int> m_answering{0};
     int m_answeringAtUninit = 0;
+    // Calls a scripted delay keeps waiting now.
+    std::atomic<int> m_held{0};
     qint64 m_nextReqSeqId = 1;
     qint64 m_nextDbSeqId = 1;
 

@@ -169,6 +169,7 @@ private slots:
     void aDownloadThatNeverEndsStopsAfterAWait();
     void submitRefusals();
     void reportIsSubmittedAndClearsTheSection();
+    void aCommentDuringEncodingIsNotWaitedFor();
     void reportFailures_data();
     void reportFailures();
     void emergencyContactsPanel();
@@ -797,6 +798,40 @@ void TestRosters::reportIsSubmittedAndClearsTheSection()
     QVERIFY(window->checkedStudentKeys().isEmpty());
     OpenSection(window, {"Harbour Valley Academy", kMoreno, "Reading Circle"});
     QVERIFY(window->checkedStudentKeys().isEmpty());
+}
+
+void TestRosters::aCommentDuringEncodingIsNotWaitedFor()
+{
+    Roster *window = Open();
+    QVERIFY(window);
+    OpenSection(window, {"Harbour Valley Academy", kMoreno, "Reading Circle"});
+    TakeShownNotices();
+    // The first report's worker waits long for the section's students.
+    m_standIn.control({{"op", "script"}, {"export", "GetRosterSectionStudent"}, {"delay_ms", 5000}});
+    window->onSubmitBtnClicked();
+    ZR_RosterCommentInput *first = ZR_RosterCommentInput::openDialog();
+    QVERIFY(first);
+    first->edit()->setPlainText("first");
+    first->onOkBtnClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(m_standIn.state().value("held").toInt(), 1, 30000);
+
+    window->onSubmitBtnClicked();
+    ZR_RosterCommentInput *second = ZR_RosterCommentInput::openDialog();
+    QVERIFY(second);
+    second->edit()->setPlainText("second");
+    second->onOkBtnClicked();
+    // Back at once: the first worker is still waiting.
+    QCOMPARE(m_standIn.state().value("held").toInt(), 1);
+    QVERIFY(!window->Ui()->loading->isHidden());
+
+    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->loading->isHidden(), 30000);
+    QCOMPARE(TakeShownNotices(), QStringList{"Notification: The report has been submitted."});
+    const QList<QJsonObject> posts = requestsOf(m_standIn, "WebEntry");
+    QCOMPARE(posts.size(), 1);
+    const QByteArray body = posts.first().value("content_data").toString().toUtf8();
+    const QJsonObject report =
+        QJsonDocument::fromJson(QByteArray::fromPercentEncoding(body.mid(10))).object().value("Data").toObject();
+    QCOMPARE(report.value("Comment").toString(), QStringLiteral("second"));
 }
 
 void TestRosters::reportFailures_data()

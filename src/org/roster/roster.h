@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QTimer;
 class TLDownloadWait;
 class QTreeWidgetItem;
@@ -123,6 +125,7 @@ private:
     RosterReportInput reportInput() const;
     void endSubmission(bool success);
     void reportSucceeded();
+    void startWorker(const QString &comment);
     void endWorker();
 
     UI_Roster *ui_;
@@ -160,4 +163,7 @@ private:
     TLDownloadWait *download_wait_;
     TLWebEntryTransport *transport_; // one for the window's life
     TLSubmitDataThread *worker_ = nullptr;
+    // A comment that came while the worker was still encoding: its report is
+    // built once the worker is done, and the worker's own is dropped.
+    std::optional<QString> queued_comment_;
 };

@@ -78,12 +78,21 @@ void Roster::encodeData(const QString &comment, const RosterReportInput &input, 
                                           RosterReportJson(input, comment, sender, prefix, students.student_arr, checkedKeys));
 }
 
+void Roster::startWorker(const QString &comment)
+{
+    worker_ = new TLSubmitDataThread(comment, submitted_);
+    connect(worker_, &TLSubmitDataThread::finishEncode, this, &Roster::onFinishEncode);
+    connect(worker_, &QThread::finished, worker_, &QObject::deleteLater);
+    worker_->start();
+}
+
 void Roster::endWorker()
 {
+    queued_comment_.reset();
     if (!worker_)
         return;
     // Its result goes nowhere. It reads from the business library, so the
-    // short encoding ends here rather than run on unseen; the thread object
+    // short encoding ends here, before the library can go; the thread object
     // deletes itself once finished.
     disconnect(worker_, &TLSubmitDataThread::finishEncode, this, &Roster::onFinishEncode);
     worker_->wait();
@@ -92,12 +101,13 @@ void Roster::endWorker()
 
 void Roster::onUpdateComment(QString comment)
 {
-    endWorker();
     submitted_ = reportInput();
-    worker_ = new TLSubmitDataThread(comment, submitted_);
-    connect(worker_, &TLSubmitDataThread::finishEncode, this, &Roster::onFinishEncode);
-    connect(worker_, &QThread::finished, worker_, &QObject::deleteLater);
-    worker_->start();
+    // A worker still encoding is never waited for here: the window stays
+    // answered while it ends, and only one reads from the library at a time.
+    if (worker_)
+        queued_comment_ = comment;
+    else
+        startWorker(comment);
     submit_timer_->start(g_guardMs);
     ui_->loading->show();
     ui_->loading->raise();
@@ -109,6 +119,12 @@ void Roster::onFinishEncode(QByteArray data)
     if (sender() != worker_)
         return;
     worker_ = nullptr;
+    if (queued_comment_) {
+        const QString comment = *queued_comment_;
+        queued_comment_.reset();
+        startWorker(comment);
+        return;
+    }
     transport_->submit(TLWebEntryTransport::SubmissionUrl(url_, QStringLiteral("checkRoster"), workspace_), data);
 }
 

@@ -9,12 +9,13 @@
 //   {"op":"state"}
 //       -> {"requests":[{"export":..., "text":...}, ...], "registrations":n,
 //           "outstanding":n, "released":n, "foreign_releases":n,
-//           "empty_slots":[...], "answering_at_uninit":n}
+//           "empty_slots":[...], "answering_at_uninit":n, "held":n}
 //       outstanding counts the replies of the exports handed out and not
 //       yet released, released those given back (the control export's own
 //       replies count in neither); foreign_releases counts releases of texts
 //       the library never handed out; answering_at_uninit counts the calls
-//       still under way when the last TLLogicUninit came.
+//       still under way when the last TLLogicUninit came; held counts the
+//       calls that a script's "delay_ms" keeps waiting now.
 //   {"op":"inject", "slot":n, "texts":["...", ...]}
 //       delivers each text to the slot, in order, from the library's worker.
 //   {"op":"script", "export":"Login", "reply":"..." | null,
