@@ -11,6 +11,12 @@ QLineEditEx::QLineEditEx(QWidget *companion, QWidget *parent)
     : BasicDpiAwareWidget<QLineEdit>(parent), companion_widget_(companion)
 {
     connect(this, &QLineEdit::cursorPositionChanged, this, &QLineEditEx::onCursorPositionChanged);
+    // setText clears the modified flag: a text the program sets is the one
+    // the user's next edit starts from.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!isModified())
+            shown_ = text;
+    });
 }
 
 QLineEditEx::~QLineEditEx() = default;
@@ -53,16 +59,31 @@ void QLineEditEx::onCursorPositionChanged(int oldPos, int newPos)
 {
     if (maximum_byte_length_ <= 0)
         return;
-    if (TextLength(text(), LengthUnit::Utf8Bytes) > maximum_byte_length_) {
-        // Cut once, with the change signals quiet, so nothing runs in a chain.
-        const FittedText fitted =
-            FitChangedText(text(), oldPos, newPos, maximum_byte_length_, LengthUnit::Utf8Bytes);
-        const QSignalBlocker quiet(this);
-        setText(fitted.text);
-        setCursorPosition(fitted.cursor);
-    }
+    // Only an edit of the user's is limited and filtered.
+    if (!isModified() || text() == shown_)
+        return;
+    FitEdit(oldPos, newPos);
     if (emoji_filter_enabled_)
         RemoveEmoji(oldPos, newPos);
+    shown_ = text();
+}
+
+void QLineEditEx::FitEdit(int oldPos, int newPos)
+{
+    const QString current = text();
+    const int bytes = TextLength(current, LengthUnit::Utf8Bytes);
+    if (bytes <= maximum_byte_length_ || bytes <= TextLength(shown_, LengthUnit::Utf8Bytes))
+        return;
+    FittedText fitted = FitChangedText(current, oldPos, newPos, maximum_byte_length_, LengthUnit::Utf8Bytes);
+    // A stored text already at or over the limit keeps every character of
+    // its own; only what was just inserted is taken out.
+    const QString rest = current.left(oldPos) + current.mid(newPos);
+    if (oldPos >= 0 && newPos > oldPos && TextLength(rest, LengthUnit::Utf8Bytes) >= maximum_byte_length_)
+        fitted = {rest, oldPos};
+    // Cut once, with the change signals quiet, so nothing runs in a chain.
+    const QSignalBlocker quiet(this);
+    setText(fitted.text);
+    setCursorPosition(fitted.cursor);
 }
 
 void QLineEditEx::onSigTextChanged(int x, int y)

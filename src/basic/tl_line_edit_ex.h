@@ -5,9 +5,10 @@
 #include <QLineEdit>
 
 // A one-line input for names that the service stores with a byte limit:
-// input over the limit is cut, emoji and control characters are removed,
-// and losing the focus commits the edit unless the focus went to the
-// companion widget (the edit button beside it).
+// what the user types over the limit is cut, emoji and control characters
+// the user types are removed, and losing the focus commits the edit unless
+// the focus went to the companion widget (the edit button beside it). A text
+// the program sets, such as a stored name, is shown as it is.
 class QLineEditEx : public BasicDpiAwareWidget<QLineEdit>
 {
     Q_OBJECT
@@ -36,8 +37,11 @@ protected:
 
 private:
     void RemoveEmoji(int oldPos, int newPos);
+    // The user's edit over the limit, cut once.
+    void FitEdit(int oldPos, int newPos);
 
     QWidget *companion_widget_;
     int maximum_byte_length_ = 0;
     bool emoji_filter_enabled_ = false;
+    QString shown_; // the text before the user's next edit
 };

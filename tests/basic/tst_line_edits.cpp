@@ -70,9 +70,32 @@ private slots:
         QCOMPARE(edit.text(), QString("ab") + kHan.repeated(2));
         QCOMPARE(edit.cursorPosition(), 4);
         QCOMPARE(texts.count(), 2); // no chain of changes while cutting
+    }
 
-        edit.setText(QString("0123456789"));
-        QCOMPARE(edit.text(), QStringLiteral("01234567"));
+    void aStoredTextOverTheLimitIsShownAndKeptWhole()
+    {
+        QLineEditEx edit(nullptr, nullptr);
+        edit.SetMaximumByteLength(8);
+        edit.SetEmojiFilterEnabled(true);
+        const QString smiling = QStringLiteral("Sam ") + QString::fromUtf8("\xf0\x9f\x98\x80");
+        edit.SetTextFromStart(smiling);
+        QCOMPARE(edit.text(), smiling);
+        const QString stored = QStringLiteral("0123456789");
+        edit.setText(stored);
+        QCOMPARE(edit.text(), stored);
+        // What the user types over the limit is taken out; the stored text keeps its characters.
+        edit.setCursorPosition(3);
+        QTest::keyClick(&edit, Qt::Key_A);
+        QCOMPARE(edit.text(), stored);
+        QCOMPARE(edit.cursorPosition(), 3);
+        QTest::keyClick(&edit, Qt::Key_Right);
+        QCOMPARE(edit.text(), stored);
+        // A deletion stays, and a move after it takes nothing more away.
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QCOMPARE(edit.text(), QStringLiteral("012356789"));
+        QTest::keyClick(&edit, Qt::Key_Left);
+        QTest::keyClick(&edit, Qt::Key_End);
+        QCOMPARE(edit.text(), QStringLiteral("012356789"));
     }
 
     void emojiAndControlsAreRemoved_data()

@@ -34,9 +34,11 @@ UIProfileEdit *openEditor()
     return editor;
 }
 
+// Typed over the whole field, then Return.
 void commit(QLineEdit *edit, const QString &text)
 {
-    edit->setText(text);
+    edit->selectAll();
+    edit->insert(text);
     emit edit->returnPressed();
 }
 
@@ -97,6 +99,22 @@ private slots:
         } else {
             QVERIFY(!editor->AliasEdit()->isReadOnly());
         }
+    }
+
+    void aStoredAliasOverTheLimitIsShownAndNeverSentCut()
+    {
+        UIProfileEdit *editor = openEditor();
+        const QString stored = QString(70, QLatin1Char('z'));
+        emit editor->SetProfileChangingAccountAlias(stored);
+        QTRY_VERIFY(editor->AliasEdit()->text() != QLatin1String("Alex"));
+        editor->onProfileChangingAccountAliasBtnClicked();
+        QCOMPARE(editor->AliasEdit()->text(), stored);
+        QTest::keyClick(editor->AliasEdit(), Qt::Key_End);
+        QTest::keyClick(editor->AliasEdit(), Qt::Key_A);
+        QCOMPARE(editor->AliasEdit()->text(), stored);
+        QTest::keyClick(editor->AliasEdit(), Qt::Key_Return);
+        QVERIFY(requestTexts(m_standIn, QStringLiteral("AccountAliasSet")).isEmpty());
+        QVERIFY(!editor->AliasError()->isHidden());
     }
 
     void aliasOfAnotherAccount()

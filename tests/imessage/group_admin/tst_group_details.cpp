@@ -292,6 +292,26 @@ private slots:
         QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Sorry, failed to mute notifications."});
     }
 
+    // The alias goes with the mute flag as it is stored, never cut or filtered.
+    void muteSendsTheStoredAliasWhole_data()
+    {
+        QTest::addColumn<QString>("alias");
+        QTest::newRow("over the byte limit") << QString(70, QLatin1Char('n'));
+        QTest::newRow("with an emoji") << QStringLiteral("Sam ") + QString::fromUtf8("\xf0\x9f\x98\x80");
+    }
+
+    void muteSendsTheStoredAliasWhole()
+    {
+        QFETCH(QString, alias);
+        MessageGroupStateInfoStruct state = NoticeAreaSession::State(kTestGroup, 1);
+        state.nick_name = alias;
+        TLMessageDetailsGroup *dialog = openGroup(state);
+        scriptSeqId(kSetting, 7001);
+        dialog->MuteSwitch()->click();
+        QCOMPARE(requestsOf(standIn(), kSetting).last().value("nick_name").toString(), alias);
+        deliverSettingResult(1, 7001);
+    }
+
     void muteIsRefusedWithoutARequest_data()
     {
         QTest::addColumn<bool>("online");
