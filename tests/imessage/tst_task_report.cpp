@@ -1450,6 +1450,51 @@ private slots:
         QCOMPARE(Find(lastSubmitted(), QStringLiteral("q0")).attribute(QStringLiteral("value")), answered);
     }
 
+    // A text box answer the text box shows otherwise than the report holds
+    // it (a Windows line break, a no-break space, a line separator), in the
+    // first slice of a long form or in its last: Back from the unchanged
+    // report asks nothing, and a submit that changed another answer sends
+    // it back as stored.
+    void anUntouchedAnswerStaysAsStored_data()
+    {
+        QTest::addColumn<bool>("inFirstSlice");
+        QTest::addColumn<QString>("stored");
+        const QList<QPair<const char *, QString>> answers{
+            {"a Windows line break", QStringLiteral("Stairs\r\nfloor 2")},
+            {"a no-break space", QStringLiteral("Room") + QChar(0x00A0) + QStringLiteral("12")},
+            {"a line separator", QStringLiteral("North") + QChar(QChar::LineSeparator) + QStringLiteral("gate")}};
+        for (const auto &answer : answers) {
+            QTest::addRow("%s, first slice", answer.first) << true << answer.second;
+            QTest::addRow("%s, last slice", answer.first) << false << answer.second;
+        }
+    }
+
+    void anUntouchedAnswerStaysAsStored()
+    {
+        QFETCH(bool, inFirstSlice);
+        QFETCH(QString, stored);
+        const QString field = QStringLiteral("<Textbox name=\"Where?\" item-id=\"w\" value=\"%1\" length=\"\"/>")
+                                  .arg(stored.toHtmlEscaped());
+        QString report = TextQuestionsForm(1295, true);
+        report.insert(inFirstSlice ? report.indexOf(QLatin1Char('>')) + 1 : report.lastIndexOf(QLatin1Char('<')),
+                      field);
+        scriptReportedForm(kOpenSubtask, report);
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, OpenSubtask(), 1));
+        TLTaskmTplViewFrame *form = page.Form();
+        QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), 60000);
+        page.onBackReportDetails();
+        QVERIFY(!OpenConfirmation());
+        QCOMPARE(back.size(), 1);
+
+        TLPainTextEdit *other = form->textboxes.at(inFirstSlice ? 1 : 0)->text_edit;
+        other->setPlainText(QStringLiteral("Seen at noon"));
+        submitConfirmed(page);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 2, 30000);
+        QCOMPARE(Find(lastSubmitted(), QStringLiteral("w")).attribute(QStringLiteral("value")), stored);
+    }
+
     // A submitted report is read-only from its first slice on: a click on
     // another option while the rest builds changes neither the answer nor
     // the dependent items shown.

@@ -15,6 +15,7 @@
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QTextDocument>
 
 namespace {
 
@@ -57,6 +58,20 @@ QDomElement FindAttachment(const QDomDocument &document, const QString &id)
 QString Checked(const TLReportPreviewChoiceItem *row)
 {
     return row->IsChecked() ? QStringLiteral("1") : QString();
+}
+
+// A text box's answer: the report's own text while the box shows it as it
+// was given, since a box hands its text back with a Windows line break, a
+// no-break space or a line separator made plain.
+QString TextboxAnswer(const TLPainTextEdit *box, const ReportAttributes &attributes)
+{
+    const QString shown = box->toPlainText();
+    const QString stored = FirstAttribute(attributes, kValue);
+    if (shown == stored)
+        return shown;
+    QTextDocument given;
+    given.setPlainText(stored);
+    return given.toPlainText() == shown ? stored : shown;
 }
 
 } // namespace
@@ -206,7 +221,7 @@ void TLMessageCollaborationReqFrame::WriteTitleAnswer(TLTaskmPreviewTite *field)
 void TLMessageCollaborationReqFrame::WriteTextboxAnswer(TLTaskmPreviewTextbox *field)
 {
     const QString id = FirstAttribute(field->attributes, kItemId);
-    Write(id, field->attributes, kValue, field->text_edit->toPlainText(), false);
+    Write(id, field->attributes, kValue, TextboxAnswer(field->text_edit, field->attributes), false);
 }
 
 void TLMessageCollaborationReqFrame::WriteTimeAnswer(TLTaskmPreviewTime *field)
@@ -285,7 +300,7 @@ void TLMessageCollaborationReqFrame::WriteDependentItems(TLSelectItem *container
     for (QWidget *item : container->items_in_order) {
         if (auto *box = qobject_cast<TLSelectItemTextBox *>(item)) {
             if (within(box))
-                Write(box->item_id, box->attributes, kValue, box->text_edit->toPlainText(), true);
+                Write(box->item_id, box->attributes, kValue, TextboxAnswer(box->text_edit, box->attributes), true);
         } else if (auto *question = qobject_cast<TLSelectItemChoice *>(item)) {
             if (!within(question))
                 continue;
