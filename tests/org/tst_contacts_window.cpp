@@ -255,7 +255,7 @@ void TestContactsWindow::departmentsStandAlikeInContactsAndThePicker()
     frame.show();
     frame.contact->StartLoadInternalContacts();
     QTreeWidget *picker = frame.contact->MemberTree();
-    QVERIFY(QTest::qWaitFor([&] { return picker->topLevelItemCount() > 0; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return picker->topLevelItemCount() > 0; }, kSlowWaitMs));
     QStringList inContacts = RowPaths(category);
     // A member without a short number has no row in the picker.
     inContacts.removeAll(QStringLiteral("/Teaching Staff/Grade 5/Riley Park"));
