@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QHostInfo>
 #include <QNetworkProxy>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -300,21 +301,48 @@ private slots:
         QVERIFY(log.matching({"old-password"}).isEmpty());
     }
 
-    // A folder where the settings file should be: the save is said to have
-    // failed, and the dialog opens again on what is in force for the run.
+    void aSaveThatDoesNotReachTheDiskIsSaidAndShown_data()
+    {
+        QTest::addColumn<bool>("immutableFile");
+        QTest::newRow("a folder in the file's place") << false;
+        QTest::newRow("a file that cannot be changed") << true;
+    }
+
+    // The save is said to have failed, and the dialog opens again on what is
+    // in force for the run.
     void aSaveThatDoesNotReachTheDiskIsSaidAndShown()
     {
-        QVERIFY(QDir().mkpath(GetGlobalUserIniPath()));
+        QFETCH(bool, immutableFile);
+        const QString path = GetGlobalUserIniPath();
+        if (immutableFile) {
+            save({0, 0, "", "", false, "", ""});
+            QVERIFY(QFileInfo(path).isFile());
+            if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0)
+                QSKIP("this file system or user cannot make a file unchangeable");
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        const auto release = qScopeGuard([&] {
+            if (immutableFile)
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+        });
         save({2, 0, "10.9.9.9", "3128", false, "", ""});
         QCOMPARE(TakeShownNotices(), QStringList{"Notification: Sorry, your settings could not be saved."});
         QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("10.9.9.9"));
         {
             TLProxyServer dialog(nullptr);
+            dialog.showNormal();
             QVERIFY(choice(&dialog, 1)->isChecked());
+            QVERIFY(!choice(&dialog, 0)->isChecked());
             QCOMPARE(field(&dialog, "Enter host")->text(), QStringLiteral("10.9.9.9"));
+            QCOMPARE(field(&dialog, "Enter port")->text(), QStringLiteral("3128"));
+            QVERIFY(shown(&dialog, field(&dialog, "Enter host")));
         }
         // Once a save reaches the disk again, the file is what is in force.
-        QVERIFY(QDir(GetGlobalUserIniPath()).removeRecursively());
+        if (immutableFile)
+            QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path}), 0);
+        else
+            QVERIFY(QDir(path).removeRecursively());
         save({0, 0, "", "", false, "", ""});
         QVERIFY(TakeShownNotices().isEmpty());
         QCOMPARE(ReadProxyServerSettings().select_proxy_type, 0);
