@@ -12,7 +12,9 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,6 +29,10 @@ UIProfileVerifyCellphone::UIProfileVerifyCellphone(QWidget *parent)
     SetScaledFixedSize(390, 330);
     SetTitle(tr("Verify Cellphone"));
     region_edit_->setReadOnly(true);
+    // The whole field is the drop-down: a click on it, or the keys of a
+    // drop-down once Tab has reached it, open the chooser.
+    region_edit_->setCursor(Qt::PointingHandCursor);
+    region_edit_->installEventFilter(this);
     region_button_->setFlat(true);
     region_button_->setFocusPolicy(Qt::NoFocus);
     region_button_->setCursor(Qt::PointingHandCursor);
@@ -70,6 +76,8 @@ UIProfileVerifyCellphone::UIProfileVerifyCellphone(QWidget *parent)
     connect(region_button_, &QPushButton::clicked, this, &UIProfileVerifyCellphone::onChooseCountryCodeBtnClicked);
     connect(BLLController::GetInstance(), &BLLController::SigCallbackMobileVerificationCodeRes, this,
             &UIProfileVerifyCellphone::onMobieVerificationCodeRes);
+    setTabOrder(region_edit_, phone_edit_);
+    setTabOrder(phone_edit_, code_edit_);
 }
 
 UIProfileVerifyCellphone::~UIProfileVerifyCellphone()
@@ -95,6 +103,36 @@ void UIProfileVerifyCellphone::onChooseCountryCodeBtnClicked()
     connect(chooser, &ChooseCountryCode::CodeInfo, this, &UIProfileVerifyCellphone::onCodeInfo);
     chooser->fillCountryTree();
     chooser->show();
+    // Escape reaches the chooser also when the keyboard opened it.
+    chooser->activateWindow();
+}
+
+bool UIProfileVerifyCellphone::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == region_edit_ && OpensRegionChooser(event)) {
+        onChooseCountryCodeBtnClicked();
+        return true;
+    }
+    return TLVerifyDialogBase::eventFilter(watched, event);
+}
+
+bool UIProfileVerifyCellphone::OpensRegionChooser(const QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        return static_cast<const QMouseEvent *>(event)->button() == Qt::LeftButton;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    case Qt::Key_Down:
+        return key->modifiers().testFlag(Qt::AltModifier);
+    default:
+        return false;
+    }
 }
 
 void UIProfileVerifyCellphone::onCodeInfo(QString text, int code)

@@ -35,10 +35,14 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit UIProfileVerifyCellphone(QWidget *parent);
     ~UIProfileVerifyCellphone() override;
+    // A left click on the region field, or Space, Return, Enter or Alt+Down
+    // while it has the focus.
+    static bool OpensRegionChooser(const QEvent *event);
 
     BasicDpiAwareWidget<QLineEdit> *phone_edit_;
     BasicDpiAwareWidget<QLineEdit> *region_edit_;

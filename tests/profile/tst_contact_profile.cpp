@@ -1,3 +1,4 @@
+#include "choose_country_code.h"
 #include "tl_basic_button.h"
 #include "tl_profile_test_support.h"
 #include "tl_slow_wait.h"
@@ -10,6 +11,7 @@
 #include "ui_profile_verify_email.h"
 #include "ui_unbind_cellphone.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSignalSpy>
@@ -45,6 +47,17 @@ void typeInto(UILineEditItem *row, const QString &text)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(row->LineEdit(), &press);
     }
+}
+
+// Profile > Cell Phone's pencil > "Change Cellphone": the verification
+// dialog over the "Cellphone" dialog, as the user reaches it.
+UIProfileVerifyCellphone *changeCellphone(UIProfile *profile)
+{
+    profile->VerifyRow(UIProfile::CellPhone)->EditButton()->click();
+    if (!UIUnbindCellphone::HasInstance())
+        return nullptr;
+    UIUnbindCellphone::GetInstance()->ChangeButton()->click();
+    return UIProfileVerifyCellphone::HasInstance() ? UIProfileVerifyCellphone::GetInstance() : nullptr;
 }
 
 } // namespace
@@ -294,6 +307,48 @@ private slots:
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("CodeVerifyReq")).size(), 1);
         QCOMPARE(lastRequestOf(m_standIn, QStringLiteral("CodeVerifyReq")).value("org_phone").toString(),
                  QStringLiteral("7700900123"));
+    }
+
+    // The Country/Region field is a drop-down as a whole: its body opens the
+    // chooser, the keyboard reaches it and opens it, and Escape closes the
+    // chooser again.
+    void regionFieldOpensTheChooser_data()
+    {
+        QTest::addColumn<int>("key"); // 0: a click on the field's body
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("click") << 0 << int(Qt::NoModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+    }
+
+    void regionFieldOpensTheChooser()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        UIProfileVerifyCellphone *dialog = changeCellphone(openProfile());
+        QVERIFY(dialog);
+        QLineEdit *region = dialog->RegionEdit();
+        if (key == 0) {
+            QTest::mouseClick(region, Qt::LeftButton, Qt::NoModifier, QPoint(10, region->height() / 2));
+        } else {
+            QApplication::setActiveWindow(dialog);
+            dialog->PhoneEdit()->setFocus();
+            QTest::keyClick(dialog->PhoneEdit(), Qt::Key_Backtab);
+            QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(region));
+            QTest::keyClick(region, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        QVERIFY(ChooseCountryCode::HasInstance());
+        ChooseCountryCode *chooser = ChooseCountryCode::GetInstance(nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), 30000);
+        QTest::keyClick(chooser, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!ChooseCountryCode::HasInstance(), 30000);
+        QVERIFY(UIProfileVerifyCellphone::HasInstance());
+        // Closed, not only hidden: the field opens a fresh one.
+        QTest::mouseClick(region, Qt::LeftButton, Qt::NoModifier, QPoint(10, region->height() / 2));
+        QVERIFY(ChooseCountryCode::HasInstance());
+        QTRY_VERIFY_WITH_TIMEOUT(ChooseCountryCode::GetInstance(nullptr)->isVisible(), 30000);
     }
 
     void cardOpensTheProfile()
