@@ -38,7 +38,10 @@ void ShowVerifyCellphoneDialog(QWidget *parent, Opener *opener)
     dialog->show();
 }
 
-// An open unbind dialog is brought to the front; a new one has no parent.
+// An open unbind dialog is brought to the front. A new one belongs to its
+// opener's window: it stays above that window, also when a verification
+// dialog over both closes, and goes with it, as its signals reach nobody
+// once the opener is gone.
 template <typename Dialog, typename Opener, typename ChangeSignal, typename UnbindSignal, typename ChangeSlot,
           typename UnbindSlot>
 void ShowUnbindDialog(Opener *opener, ChangeSignal change, UnbindSignal unbind, ChangeSlot onChange, UnbindSlot onUnbind)
@@ -48,7 +51,7 @@ void ShowUnbindDialog(Opener *opener, ChangeSignal change, UnbindSignal unbind, 
         Dialog::GetInstance()->activateWindow();
         return;
     }
-    Dialog *dialog = Dialog::GetInstance(nullptr);
+    Dialog *dialog = Dialog::GetInstance(opener);
     QObject::connect(dialog, change, opener, onChange);
     QObject::connect(dialog, unbind, opener, onUnbind);
     dialog->show();

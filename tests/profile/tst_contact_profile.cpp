@@ -15,6 +15,9 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +61,14 @@ UIProfileVerifyCellphone *changeCellphone(UIProfile *profile)
         return nullptr;
     UIUnbindCellphone::GetInstance()->ChangeButton()->click();
     return UIProfileVerifyCellphone::HasInstance() ? UIProfileVerifyCellphone::GetInstance() : nullptr;
+}
+
+bool cellphoneWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+        return window->isVisible() && window->windowTitle() == QLatin1String("Cellphone");
+    });
 }
 
 } // namespace
@@ -349,6 +360,30 @@ private slots:
         QTest::mouseClick(region, Qt::LeftButton, Qt::NoModifier, QPoint(10, region->height() / 2));
         QVERIFY(ChooseCountryCode::HasInstance());
         QTRY_VERIFY_WITH_TIMEOUT(ChooseCountryCode::GetInstance(nullptr)->isVisible(), 30000);
+    }
+
+    // The "Cellphone" dialog stays with the Profile it was opened from: above
+    // it once Verify Cellphone closes, and gone once the Profile is saved.
+    void cellphoneDialogGoesWithTheProfile()
+    {
+        UIProfile *profile = openProfile();
+        UIProfileVerifyCellphone *dialog = changeCellphone(profile);
+        QVERIFY(dialog);
+        dialog->CancelButton()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!UIProfileVerifyCellphone::HasInstance());
+        QVERIFY(UIUnbindCellphone::HasInstance());
+        UIUnbindCellphone *unbind = UIUnbindCellphone::GetInstance();
+        QVERIFY(unbind->isVisible());
+        QVERIFY(unbind->windowHandle());
+        QCOMPARE(unbind->windowHandle()->transientParent(), profile->windowHandle());
+        typeInto(profile->LineRow(UIProfile::HomePhone), QStringLiteral("9"));
+        profile->SaveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!UIProfile::HasInstance(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Success."}, 30000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!UIUnbindCellphone::HasInstance());
+        QVERIFY(!cellphoneWindowShown());
     }
 
     void cardOpensTheProfile()
