@@ -117,7 +117,9 @@ bool SignedIn(benchmark::State &state, CorvaneStandIn &standIn, QTemporaryDir &d
 // The user's key presses, made every 20 ms from a thread of their own as a
 // keyboard makes them, whatever the GUI thread is doing; each waits until
 // the compose box has taken the one before. Answers how long each waited
-// until the box had its character.
+// until the box had its character. The typing starts with the event loop:
+// what the benchmark itself does on the GUI thread before that (making the
+// texts and handing them to the library) is no work of the window's.
 class Typist
 {
 public:
@@ -130,20 +132,13 @@ public:
             pressed_at_ = -1;
         });
         clock_.start();
-        keyboard_ = std::thread([this] {
-            while (!stop_) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                if (pressed_at_ >= 0)
-                    continue;
-                pressed_at_ = clock_.nsecsElapsed();
-                QCoreApplication::postEvent(box_, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
-            }
-        });
+        QTimer::singleShot(0, &answers_, [this] { Type(); });
     }
     ~Typist()
     {
         stop_ = true;
-        keyboard_.join();
+        if (keyboard_.joinable())
+            keyboard_.join();
     }
     // The waits so far, and the press still unanswered as one that waits until now.
     QList<double> Waits() const
@@ -155,6 +150,19 @@ public:
     }
 
 private:
+    void Type()
+    {
+        keyboard_ = std::thread([this] {
+            while (!stop_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (pressed_at_ >= 0)
+                    continue;
+                pressed_at_ = clock_.nsecsElapsed();
+                QCoreApplication::postEvent(box_, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+            }
+        });
+    }
+
     MTextEdit *box_;
     QObject answers_;
     QElapsedTimer clock_;
