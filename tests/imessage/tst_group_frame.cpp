@@ -11,6 +11,7 @@
 #include "tl_basic_button.h"
 #include "tl_map_mode.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_painted_lines.h"
 #include "tl_pain_text_edit.h"
 #include "tl_slow_wait.h"
 #include "ui_main_tab_item.h"
@@ -245,6 +246,42 @@ private slots:
                  qPrintable(QString::number(line->document()->size().width())));
         QTRY_VERIFY2(cut->sizeHint().height() <= whole->sizeHint().height() + lineRoom,
                      qPrintable(QStringLiteral("%1 beside %2").arg(cut->sizeHint().height()).arg(whole->sizeHint().height())));
+    }
+
+    // Marks stacked on the letters of a word of a member's alert information
+    // reach far above and below its line: the row's information paints them
+    // within that line, so its other lines look as they do beside a plain word.
+    void stackedMarksStayInTheirLine()
+    {
+        auto frame = Frame(kFrontOffice);
+        const auto raise = [this](const QString &type, const QString &word) {
+            const QString information =
+                QStringLiteral("Stay inside and lock every door until the all-clear, then %1 and count the class").arg(word);
+            return session.stand_in
+                .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "alert"},
+                                     {"group_id", kFrontOffice}, {"alert_type", type}, {"alert_information", information}})
+                .value(QLatin1String("ok"))
+                .toBool();
+        };
+        const auto rowOf = [&frame](const QString &alertType) -> TLMessageAlertListInfoItem * {
+            for (TLMessageAlertListInfoItem *row : frame->AlertList()->Rows())
+                if (row->Record().alert_type == alertType)
+                    return row;
+            return nullptr;
+        };
+        QString marked;
+        for (const QChar letter : QStringLiteral("Hold"))
+            marked += letter + QString(25, QChar(0x0301)) + QString(25, QChar(0x0316));
+        QVERIFY(raise(QStringLiteral("Marked"), marked));
+        QVERIFY(raise(QStringLiteral("Plain"), QStringLiteral("Hold")));
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(QStringLiteral("Marked")) && rowOf(QStringLiteral("Plain")), kSlowWaitMs);
+        const QList<QPair<QString, QImage>> beside = PaintedLines(rowOf(QStringLiteral("Marked"))->InformationLine());
+        const QList<QPair<QString, QImage>> plain = PaintedLines(rowOf(QStringLiteral("Plain"))->InformationLine());
+        QVERIFY2(plain.size() >= 3, qPrintable(QString::number(plain.size())));
+        QCOMPARE(beside.size(), plain.size());
+        const LineComparison lines = CompareLines(beside, plain);
+        QCOMPARE(lines.alike, plain.size() - 1);
+        QVERIFY2(lines.paintedOtherwise.isEmpty(), qPrintable(lines.paintedOtherwise.join(" | ")));
     }
 
     void releaseConfirmationEscapesTheType()

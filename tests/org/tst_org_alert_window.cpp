@@ -19,6 +19,7 @@
 #include "tl_message_box_modal.h"
 #include "tl_org_alert_test_support.h"
 #include "tl_online_state.h"
+#include "tl_painted_lines.h"
 #include "tl_signed_in_identity.h"
 #include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
@@ -26,14 +27,12 @@
 #include "tl_text_highly_adaptive.h"
 #include "ui_map_download_guide.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -347,30 +346,13 @@ void TestOrgAlertWindow::stackedMarksStayInTheirField()
     const qint64 plainId = raise("Hold");
     QVERIFY(markedId != 0 && plainId != 0);
     QTRY_VERIFY_WITH_TIMEOUT(ItemOf(m_window, markedId) && ItemOf(m_window, plainId), kSlowWaitMs);
-    // Each paragraph of the item's text as painted, by its text.
-    const auto paragraphs = [](UI_OrgAlertItem *item) {
-        TLTextHighlyAdaptive *view = item->TextView();
-        const QImage painted = view->viewport()->grab().toImage();
-        QList<QPair<QString, QImage>> parts;
-        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
-            const QRectF lines = view->document()->documentLayout()->blockBoundingRect(block);
-            const QRect own(QPoint(0, qRound(lines.top())), QPoint(painted.width() - 1, qRound(lines.bottom()) - 1));
-            parts << qMakePair(block.text(), painted.copy(own));
-        }
-        return parts;
-    };
-    const QList<QPair<QString, QImage>> beside = paragraphs(ItemOf(m_window, markedId));
-    const QList<QPair<QString, QImage>> plain = paragraphs(ItemOf(m_window, plainId));
+    const QList<QPair<QString, QImage>> beside = PaintedLines(ItemOf(m_window, markedId)->TextView());
+    const QList<QPair<QString, QImage>> plain = PaintedLines(ItemOf(m_window, plainId)->TextView());
     QCOMPARE(beside.size(), plain.size());
-    int compared = 0;
-    for (int part = 0; part < plain.size(); ++part) {
-        // The action itself, and a time that ticked between the two alerts.
-        if (beside.at(part).first != plain.at(part).first)
-            continue;
-        QVERIFY2(beside.at(part).second == plain.at(part).second, qPrintable(plain.at(part).first));
-        ++compared;
-    }
-    QVERIFY2(compared >= plain.size() - 2, qPrintable(QString::number(compared)));
+    // All but the action itself, and a time that ticked between the two alerts.
+    const LineComparison lines = CompareLines(beside, plain);
+    QVERIFY2(lines.alike >= plain.size() - 2, qPrintable(QString::number(lines.alike)));
+    QVERIFY2(lines.paintedOtherwise.isEmpty(), qPrintable(lines.paintedOtherwise.join(" | ")));
 }
 
 void TestOrgAlertWindow::seeMoreOpensUnitDetails()

@@ -3,6 +3,7 @@
 #include "tl_dpi_scale.h"
 #include "tl_group_name_order.h"
 #include "tl_label.h"
+#include "tl_line_clipped_text.h"
 #include "tl_message_alert_info_group_list.h"
 #include "tl_text_helpers.h"
 #include "tl_text_highly_adaptive.h"
@@ -30,9 +31,10 @@ constexpr int kLineHeight = 75;
 
 const QString kLineStyle = QStringLiteral("border:none;background-color:transparent;color: rgb(84,84,84);");
 
+// Each line keeps the marks stacked on its letters off the lines around it.
 TLTextHighlyAdaptive *MakeLine(QWidget *parent, int pixelSize, const QString &style)
 {
-    auto *line = new TLTextHighlyAdaptive(parent);
+    auto *line = new TLLineClippedText(parent);
     line->SetFontPixelSizeScaled(pixelSize);
     line->setStyleSheet(style);
     return line;

@@ -9,7 +9,7 @@
 #include "tl_message_boxes.h"
 #include "tl_online_state.h"
 #include "tl_org_alert_texts.h"
-#include "tl_paragraph_clipped_text.h"
+#include "tl_line_clipped_text.h"
 #include "tl_signed_in_identity.h"
 #include "tl_text_highly_adaptive.h"
 #include "ui_alert_to_frame.h"
@@ -46,7 +46,7 @@ void NetworkUnavailable()
 UI_OrgAlertItem::UI_OrgAlertItem(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , releaseBtn(new BasicButton(tr("Release"), 0, 4))
-    , textView(new TLParagraphClippedText)
+    , textView(new TLLineClippedText)
 {
     const double scale = dpi_scale_;
     setStyleSheet(QStringLiteral("border-bottom:1 solid #d3d7dd"));

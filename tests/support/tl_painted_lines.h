@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tl_text_highly_adaptive.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextLayout>
+
+// Each line of a text view as painted, with its text: whole pixels from the
+// line's top to the next one's, the width of the view.
+inline QList<QPair<QString, QImage>> PaintedLines(TLTextHighlyAdaptive *view)
+{
+    const QImage painted = view->viewport()->grab().toImage();
+    const int scrolled = view->verticalScrollBar()->value();
+    QList<QPair<QString, QImage>> lines;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF rows = view->document()->documentLayout()->blockBoundingRect(block);
+        const QTextLayout *layout = block.layout();
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            const qreal top = index == 0 ? rows.top() : rows.top() + line.y();
+            const qreal bottom = index == layout->lineCount() - 1 ? rows.bottom() : rows.top() + line.y() + line.height();
+            const QRect own(QPoint(0, qRound(top) - scrolled), QPoint(painted.width() - 1, qRound(bottom) - 1 - scrolled));
+            lines << qMakePair(block.text().mid(line.textStart(), line.textLength()), painted.copy(own));
+        }
+    }
+    return lines;
+}
+
+// How the lines of two views compare: the number whose texts are alike,
+// and the texts of those among them painted otherwise.
+struct LineComparison
+{
+    int alike = 0;
+    QStringList paintedOtherwise;
+};
+
+inline LineComparison CompareLines(const QList<QPair<QString, QImage>> &beside,
+                                   const QList<QPair<QString, QImage>> &plain)
+{
+    LineComparison comparison;
+    for (int index = 0; index < qMin(beside.size(), plain.size()); ++index) {
+        if (beside.at(index).first != plain.at(index).first)
+            continue;
+        ++comparison.alike;
+        if (beside.at(index).second != plain.at(index).second)
+            comparison.paintedOtherwise << plain.at(index).first;
+    }
+    return comparison;
+}
