@@ -17,16 +17,16 @@ QRect OwnRows(const QRectF &line)
                  QPoint(qCeil(line.right()), qRound(line.bottom()) - 1));
 }
 
-// The rows of each line of the block; the first and the last take the
-// block's margins.
+// The rows of each line of the block, down to where the next line starts: a
+// font with a negative leading lays that line out within the height of this
+// one. The first and the last line take the block's margins.
 QVector<QRectF> LinesOf(const QTextBlock &block, const QRectF &rows)
 {
     QVector<QRectF> lines;
     const QTextLayout *layout = block.layout();
     qreal top = rows.top();
     for (int index = 0; index < layout->lineCount(); ++index) {
-        const QTextLine line = layout->lineAt(index);
-        const qreal bottom = index == layout->lineCount() - 1 ? rows.bottom() : rows.top() + line.y() + line.height();
+        const qreal bottom = index == layout->lineCount() - 1 ? rows.bottom() : rows.top() + layout->lineAt(index + 1).y();
         lines << QRectF(QPointF(rows.left(), top), QPointF(rows.right(), bottom));
         top = bottom;
     }

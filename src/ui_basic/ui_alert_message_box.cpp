@@ -2,6 +2,7 @@
 
 #include "tl_basic_button.h"
 #include "tl_basic_dpi_aware_layout.h"
+#include "tl_line_clipped_text.h"
 #include "tl_log_line.h"
 #include "tl_message_box_parts.h"
 #include "tl_text_highly_adaptive.h"
@@ -56,7 +57,8 @@ UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &de
     messageView->setVisible(!message.isEmpty());
     messageView->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    auto *detailView = new TLTextHighlyAdaptive();
+    // Marks stacked on a letter of an alert's text stay off the lines around it.
+    auto *detailView = new TLLineClippedText();
     detailView->SetFixedWidthScaled(280, false);
     detailView->setReadOnly(true);
     detailView->setContextMenuPolicy(Qt::NoContextMenu);

@@ -11,6 +11,7 @@
 #include "tl_dpi_scale.h"
 #include "tl_message_alert_info.h"
 #include "tl_message_notice_info.h"
+#include "tl_painted_lines.h"
 #include "tl_pulse_audio_fixture.h"
 #include "tl_shown_notices.h"
 #include "tl_siren_after_end.h"
@@ -854,6 +855,43 @@ private slots:
         QFETCH(QString, body);
         QFETCH(QString, expected);
         QCOMPARE(body, expected);
+    }
+
+    // Marks stacked on the letters of an alert's information reach far above
+    // and below its line: the pop-up paints them within the information's
+    // own line, so the lines around it look as they do beside a plain text.
+    void stackedMarksStayInTheirLine_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QJsonObject>("event");
+        QTest::newRow("alert") << int(AlertSlot)
+                               << Alert({{"alert_location_json", QJsonArray{QJsonObject{{"location_name", "Gym"}}}}});
+        QTest::newRow("release") << int(AlertReleaseSlot) << Release();
+    }
+
+    void stackedMarksStayInTheirLine()
+    {
+        QFETCH(int, slot);
+        QFETCH(QJsonObject, event);
+        const auto painted = [&](qint64 id, const QString &information) {
+            event.insert(QStringLiteral("alert_id"), double(id));
+            event.insert(QStringLiteral("alert_information"), information);
+            QList<QPair<QString, QImage>> lines;
+            if (deliver(slot, event) && QTest::qWaitFor([] { return VisiblePopups().size() == 1; }, 30000))
+                lines = PaintedLines(VisiblePopups().first()->InnerBox()->detail_view);
+            clearScreen();
+            return lines;
+        };
+        QString marked;
+        for (const QChar letter : QStringLiteral("Hold"))
+            marked += letter + QString(25, QChar(0x0301)) + QString(25, QChar(0x0316));
+        const QList<QPair<QString, QImage>> beside = painted(7051, marked);
+        const QList<QPair<QString, QImage>> plain = painted(7052, QStringLiteral("Hold"));
+        QVERIFY(plain.size() > 4);
+        QCOMPARE(beside.size(), plain.size());
+        const LineComparison lines = CompareLines(beside, plain);
+        QCOMPARE(lines.alike, plain.size() - 1);
+        QVERIFY2(lines.paintedOtherwise.isEmpty(), qPrintable(lines.paintedOtherwise.join(" | ")));
     }
 
     // The labels' size follows the screen's scale factor.

@@ -24,7 +24,7 @@ inline QList<QPair<QString, QImage>> PaintedLines(TLTextHighlyAdaptive *view)
         for (int index = 0; index < layout->lineCount(); ++index) {
             const QTextLine line = layout->lineAt(index);
             const qreal top = index == 0 ? rows.top() : rows.top() + line.y();
-            const qreal bottom = index == layout->lineCount() - 1 ? rows.bottom() : rows.top() + line.y() + line.height();
+            const qreal bottom = index == layout->lineCount() - 1 ? rows.bottom() : rows.top() + layout->lineAt(index + 1).y();
             const QRect own(QPoint(0, qRound(top) - scrolled), QPoint(painted.width() - 1, qRound(bottom) - 1 - scrolled));
             lines << qMakePair(block.text().mid(line.textStart(), line.textLength()), painted.copy(own));
         }
