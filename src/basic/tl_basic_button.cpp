@@ -47,14 +47,16 @@ QString StyleSheetFor(bool enabled, int styleKind, int radius)
                               "border-radius: %5px; text-align: center;}"
                               "QPushButton:hover { background-color: %3; }"
                               "QPushButton:pressed { background-color: %4; border: 2px solid; "
-                              "border-color: rgba(0, 0, 0, 0); }")
+                              "border-color: rgba(0, 0, 0, 0); }"
+                              "QPushButton:focus { border: 2px solid rgb(51, 51, 51); }")
             .arg(QLatin1String(colours.text), QLatin1String(colours.background), QLatin1String(colours.hover),
                  QLatin1String(colours.pressed), pixels);
     }
     if (styleKind == White)
         return QStringLiteral("QPushButton { width: auto; height: auto; color: #7b7b7b; background-color: #ffffff; "
                               "border-radius: %1px; border: 2px solid; border-color: #e0e3e5; text-align: center;}"
-                              "QPushButton:hover { background-color: rgb(244, 244, 244); }")
+                              "QPushButton:hover { background-color: rgb(244, 244, 244); }"
+                              "QPushButton:focus { border-color: rgb(51, 51, 51); }")
             .arg(pixels);
     return QString();
 }

@@ -117,6 +117,9 @@ public:
     // manager's close: the latter then reaches closeEvent as it is.
     void KeepWindowManagerCloseApart() { window_manager_close_apart_ = true; }
 
+    // For a box that is not modal: Escape presses its close box.
+    void CloseOnEscape() { escape_closes_ = true; }
+
     void setVisible(bool visible) override
     {
         if (visible && (this->isModal() || above_owner_))
@@ -258,10 +261,15 @@ protected:
                && this->receivers(SIGNAL(CloseWnd())) > 0;
     }
 
+    // Escape is the close box of a modal window and of a box that asks for
+    // it; other windows swallow it, so that it never closes a main window.
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (event->key() == Qt::Key_Escape && !escape_passes_)
+        if (event->key() == Qt::Key_Escape && !escape_passes_) {
+            if ((this->isModal() || escape_closes_) && TakesCloseBoxRoad())
+                emit title_bar_->CloseWnd();
             return;
+        }
         T::keyPressEvent(event);
     }
 
@@ -269,6 +277,7 @@ protected:
     bool escape_passes_;
     bool has_title_bar_;
     bool window_manager_close_apart_ = false;
+    bool escape_closes_ = false;
     bool close_box_road_pending_ = false;
     bool veiled_ = false;
     bool above_owner_ = false;

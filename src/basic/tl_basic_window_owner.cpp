@@ -3,6 +3,7 @@
 #include "tl_basic_main_window.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,9 +17,14 @@ void BecomeOwnedDialog(QWidget *window)
     // A change of window type forgets the position.
     const bool placed = window->testAttribute(Qt::WA_Moved);
     const QPoint at = window->pos();
+    // The change re-parents the window, which takes away the focus it was to
+    // open with.
+    const QPointer<QWidget> focus = window->focusWidget();
     window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     if (placed)
         window->move(at);
+    if (focus)
+        focus->setFocus();
 }
 
 void AttachToOwner(QWidget *window)

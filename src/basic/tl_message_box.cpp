@@ -33,6 +33,8 @@ UI_MessageBox::UI_MessageBox(const QString &title, const QString &text, QMessage
     }
     row_layout_->addStretch(1);
     content_layout_ = LayOutMessageBox(GetContentWidget(), text_view_, button_row_);
+    LetKeysReachButtons({cancel_button_, ok_button_}, ok_button_ ? ok_button_ : cancel_button_);
+    CloseOnEscape();
 
     if (autoCloseMs != 0) {
         button_row_->hide();

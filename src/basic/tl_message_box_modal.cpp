@@ -55,18 +55,20 @@ UI_MessageBoxModal::UI_MessageBoxModal(const QString &title, const QString &text
     text_view_ = MakeMessageBoxText(text);
     button_row_ = MakeMessageBoxButtonRow(row_layout_);
     row_layout_->addStretch(2);
-    AddButtons(buttons, buttonSet);
+    BasicButton *byDefault = AddButtons(buttons, buttonSet);
     row_layout_->addStretch(1);
     content_layout_ = LayOutMessageBox(GetContentWidget(), text_view_, button_row_);
+    LetKeysReachButtons({ok_button_, cancel_button_}, byDefault);
     connect(this, &BasicWidget::CloseWnd, this, &UI_MessageBoxModal::onSigCancel);
 }
 
 UI_MessageBoxModal::~UI_MessageBoxModal() = default;
 
-void UI_MessageBoxModal::AddButtons(QMessageBox::StandardButtons buttons, int buttonSet)
+BasicButton *UI_MessageBoxModal::AddButtons(QMessageBox::StandardButtons buttons, int buttonSet)
 {
     if (buttonSet < 0 || buttonSet >= int(std::size(kButtonSets)))
-        return;
+        return nullptr;
+    BasicButton *blue = nullptr;
     const ButtonSet &set = kButtonSets[buttonSet];
     for (const ButtonSpec &spec : {set.first, set.second}) {
         if (!(buttons & (spec.okSide ? QMessageBox::Ok : QMessageBox::Cancel)))
@@ -79,9 +81,12 @@ void UI_MessageBoxModal::AddButtons(QMessageBox::StandardButtons buttons, int bu
             cancel_button_ = button;
             connect(button, &QPushButton::clicked, this, &UI_MessageBoxModal::onSigCancel);
         }
+        if (spec.styleKind == 0)
+            blue = button;
         row_layout_->addWidget(button);
         row_layout_->addStretch(1);
     }
+    return blue ? blue : cancel_button_;
 }
 
 void UI_MessageBoxModal::SetButtonTexts(const QString &okText, const QString &cancelText)

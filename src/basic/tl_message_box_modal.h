@@ -34,7 +34,9 @@ public slots:
     void onSigCancel();
 
 private:
-    void AddButtons(QMessageBox::StandardButtons buttons, int buttonSet);
+    // The default button: the blue one, else the Cancel side (a set whose
+    // accepting button is red).
+    BasicButton *AddButtons(QMessageBox::StandardButtons buttons, int buttonSet);
 
     TLTextHighlyAdaptive *text_view_;
     BasicButton *ok_button_ = nullptr;

@@ -1,5 +1,6 @@
 #include "tl_message_box_parts.h"
 
+#include "tl_basic_button.h"
 #include "tl_dpi_scale.h"
 #include "tl_text_highly_adaptive.h"
 
@@ -80,7 +81,22 @@ TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text)
     CentreBoxText(view);
     view->SetShowText(BoundedBoxText(text));
     view->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // Tab goes between the buttons alone.
+    view->setFocusPolicy(Qt::ClickFocus);
     return view;
+}
+
+void LetKeysReachButtons(const QList<BasicButton *> &buttons, BasicButton *byDefault)
+{
+    for (BasicButton *button : buttons) {
+        if (!button)
+            continue;
+        button->setFocusPolicy(Qt::StrongFocus);
+        // Return presses a button in focus also outside a QDialog.
+        button->setAutoDefault(true);
+    }
+    if (byDefault)
+        byDefault->setFocus();
 }
 
 BasicDpiAwareWidget<QWidget> *MakeMessageBoxButtonRow(BasicDpiAwareLayout<QHBoxLayout> *&rowLayout)

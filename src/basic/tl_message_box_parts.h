@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+class BasicButton;
 class QTextBrowser;
 class TLTextHighlyAdaptive;
 
@@ -36,6 +37,10 @@ TLTextHighlyAdaptive *MakeMessageBoxText(const QString &text);
 // The tallest a box's text may be: what the primary screen's work area leaves
 // beside the title bar, the button row and a margin.
 int MessageBoxTextHeightLimit();
+// The keyboard reaches the box's buttons: Tab moves between them, Return or
+// Space presses the one in focus, and the box opens with the focus on its
+// default button.
+void LetKeysReachButtons(const QList<BasicButton *> &buttons, BasicButton *byDefault);
 // The 44 px high row that holds the buttons, centred.
 BasicDpiAwareWidget<QWidget> *MakeMessageBoxButtonRow(BasicDpiAwareLayout<QHBoxLayout> *&rowLayout);
 // The content layout: the text (or label), then the button row.

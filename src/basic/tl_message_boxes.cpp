@@ -44,6 +44,17 @@ QPoint PlaceClearOfPopUps(UI_MessageBox *box)
     return at;
 }
 
+// The box deletes itself once answered, which can be before exec() returns
+// (a key press that runs the posted events): its answer is taken as it is
+// given.
+int AnswerOf(QDialog *box)
+{
+    int answer = QDialog::Rejected;
+    QObject::connect(box, &QDialog::finished, box, [&answer](int result) { answer = result; });
+    box->exec();
+    return answer;
+}
+
 // Without a pop-up up the box centres itself as it is shown.
 void ShowNotice(UI_MessageBox *box)
 {
@@ -85,7 +96,7 @@ int ExecMessageBox(const QString &title, const QString &text, QMessageBox::Stand
     }
     if (UncoveredWindowShown())
         PlaceClearOfPopUps(box);
-    return box->exec();
+    return AnswerOf(box);
 }
 
 UI_MessageBoxModal *ShowModalMessageBox(const QString &title, const QString &text,
@@ -120,6 +131,5 @@ UI_MessageBoxModal *ShowModalMessageBoxRaised(const QString &title, const QStrin
 
 int ExecConfirmBox(const QString &title, const QString &text, const QString &leftCaption, const QString &rightCaption)
 {
-    auto *box = new UI_MessageConfirmBox(title, text, leftCaption, rightCaption);
-    return box->exec();
+    return AnswerOf(new UI_MessageConfirmBox(title, text, leftCaption, rightCaption));
 }

@@ -53,6 +53,9 @@ UI_MessageConfirmBox::UI_MessageConfirmBox(const QString &title, const QString &
     row_layout_->addStretch(1);
     row_layout_->addStretch(1);
     content_layout_ = LayOutMessageBox(GetContentWidget(), text_room_, button_row_);
+    // The blue left-hand button is the default: Return never accepts a
+    // question the user has not read, such as a sign-in a web page asked for.
+    LetKeysReachButtons({left_button_, right_button_}, left_button_);
     connect(this, &BasicDialog::CloseWnd, this, &QWidget::close);
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 }

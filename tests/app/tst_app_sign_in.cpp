@@ -330,6 +330,46 @@ private slots:
         QVERIFY(m_app->LoginWidget()->isVisible());
     }
 
+    // The question answers the keyboard as its buttons stand: it opens on
+    // the blue "No", Tab reaches "Yes", Return or Space presses the button in
+    // focus and Escape closes the box.
+    void aLinkQuestionAnswersTheKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("signsIn");
+        QTest::newRow("Return on the default") << QList<int>{Qt::Key_Return} << false;
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << false;
+        QTest::newRow("Tab, then Return") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << true;
+        QTest::newRow("Tab, then Space") << QList<int>{Qt::Key_Tab, Qt::Key_Space} << true;
+        QTest::newRow("Tab twice, then Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter} << false;
+    }
+
+    void aLinkQuestionAnswersTheKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, signsIn);
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp({}));
+        LogCapture log;
+        bool typed = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto *question = qobject_cast<UI_MessageConfirmBox *>(QApplication::activeModalWidget());
+            if (!question || !question->isActiveWindow() || typed)
+                return;
+            typed = true;
+            // To whatever has the keyboard focus, as a user's keys go.
+            for (const int key : keys)
+                QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key(key));
+        });
+        user.start(20);
+        const QString link = QStringLiteral("tolvaren://login/open?account=b&token=t6&logintype=2");
+        m_app->onSingleApplicationMessage(2, QJsonDocument(QJsonArray{link}).toJson(QJsonDocument::Compact));
+        QVERIFY(typed);
+        QCOMPARE(lastRequestOf(QStringLiteral("Login")).value(QLatin1String("user")).toString(),
+                 signsIn ? QStringLiteral("b") : QString());
+        QCOMPARE(log.matching({"the user declined it"}).size(), signsIn ? 0 : 1);
+    }
+
     // A link may name an account of any length: the question shows a
     // bounded text and fits the screen with both answers in reach, its text
     // filling the box but for at most four lines.

@@ -255,6 +255,44 @@ private slots:
         QCOMPARE(dialog.isVisible(), !escapePasses);
     }
 
+    // Escape presses the close box of a modal window and of a box that asks
+    // for it; a plain window, or one without a close box anything answers,
+    // swallows it.
+    void escapeIsTheCloseBoxOfAModalWindow_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<CloseBox>("box");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<int>("presses");
+        for (const bool dialog : {true, false}) {
+            const char *kind = dialog ? "dialog" : "widget";
+            QTest::addRow("%s, modal", kind) << dialog << CloseBox::Closes << true << 1;
+            QTest::addRow("%s, modal, close box asks first", kind) << dialog << CloseBox::Asks << true << 1;
+            QTest::addRow("%s, not modal", kind) << dialog << CloseBox::Closes << false << 0;
+            QTest::addRow("%s, modal, close box unanswered", kind) << dialog << CloseBox::Unanswered << true << 0;
+            QTest::addRow("%s, modal, close box hidden", kind) << dialog << CloseBox::Hidden << true << 0;
+            QTest::addRow("%s, modal, no title bar", kind) << dialog << CloseBox::NoTitleBar << true << 0;
+        }
+    }
+
+    void escapeIsTheCloseBoxOfAModalWindow()
+    {
+        QFETCH(bool, dialog);
+        QFETCH(CloseBox, box);
+        QFETCH(bool, modal);
+        QFETCH(int, presses);
+        int pressed = 0;
+        const std::unique_ptr<QWidget> window =
+            dialog ? WindowWithCloseBox<BasicDialog>(box, &pressed) : WindowWithCloseBox<BasicWidget>(box, &pressed);
+        if (modal)
+            window->setWindowModality(Qt::ApplicationModal);
+        window->resize(200, 100);
+        ShowAndWait(window.get());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QCOMPARE(pressed, presses);
+        QCOMPARE(window->isVisible(), presses == 0 || box == CloseBox::Asks);
+    }
+
     void titleBarDragMovesTheWindow_data()
     {
         QTest::addColumn<bool>("dragDisabled");

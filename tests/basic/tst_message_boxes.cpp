@@ -246,13 +246,15 @@ private slots:
         QTest::addColumn<QString>("right");
         QTest::addColumn<bool>("leftIsOk");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("0") << 0 << "Cancel" << "OK" << false << QSize(70, 25);
-        QTest::newRow("1") << 1 << "No" << "Yes" << false << QSize(70, 25);
-        QTest::newRow("3 leave first") << 3 << "Leave" << "Cancel" << true << QSize(70, 25);
-        QTest::newRow("5 wide") << 5 << "Cancel" << "End" << false << QSize(80, 25);
-        QTest::newRow("10") << 10 << "Cancel" << "Save" << false << QSize(80, 25);
-        QTest::newRow("12") << 12 << "Yes" << "No" << true << QSize(70, 25);
-        QTest::newRow("14") << 14 << "Cancel" << "Delete" << false << QSize(70, 25);
+        // The default: the blue button, else Cancel.
+        QTest::addColumn<bool>("okIsDefault");
+        QTest::newRow("0") << 0 << "Cancel" << "OK" << false << QSize(70, 25) << true;
+        QTest::newRow("1") << 1 << "No" << "Yes" << false << QSize(70, 25) << false;
+        QTest::newRow("3 leave first") << 3 << "Leave" << "Cancel" << true << QSize(70, 25) << false;
+        QTest::newRow("5 wide") << 5 << "Cancel" << "End" << false << QSize(80, 25) << true;
+        QTest::newRow("10") << 10 << "Cancel" << "Save" << false << QSize(80, 25) << true;
+        QTest::newRow("12") << 12 << "Yes" << "No" << true << QSize(70, 25) << true;
+        QTest::newRow("14") << 14 << "Cancel" << "Delete" << false << QSize(70, 25) << false;
     }
 
     void buttonSets()
@@ -278,6 +280,87 @@ private slots:
         box->OkButton()->click();
         QCOMPARE(ok.count(), 1);
         QCOMPARE(cancel.count(), 0);
+        FlushDeletions();
+        QVERIFY(box.isNull());
+    }
+
+    // Return presses the default, Tab moves to the other button, Escape is
+    // Cancel: the keys go to whatever has the focus, as a user's do.
+    void keysAnswerEachSet_data() { buttonSets_data(); }
+    void keysAnswerEachSet()
+    {
+        QFETCH(int, set);
+        QFETCH(bool, okIsDefault);
+        const struct
+        {
+            QList<Qt::Key> keys;
+            bool ok;
+        } answers[] = {
+            {{Qt::Key_Return}, okIsDefault},
+            {{Qt::Key_Tab, Qt::Key_Return}, !okIsDefault},
+            {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, okIsDefault},
+            {{Qt::Key_Escape}, false},
+        };
+        for (const auto &answer : answers) {
+            QPointer<UI_MessageBoxModal> box = ShowModalMessageBoxEx(QStringLiteral("Notification"), QStringLiteral("Sure?"),
+                                                                     QMessageBox::Ok | QMessageBox::Cancel, nullptr, set);
+            box->activateWindow();
+            QTRY_VERIFY(box->isActiveWindow());
+            QSignalSpy ok(box.data(), &UI_MessageBoxModal::SigChooseOk);
+            QSignalSpy cancel(box.data(), &UI_MessageBoxModal::SigChooseCancel);
+            for (const Qt::Key key : answer.keys)
+                QTest::keyClick(static_cast<QWidget *>(nullptr), key);
+            QCOMPARE(ok.count(), answer.ok ? 1 : 0);
+            QCOMPARE(cancel.count(), answer.ok ? 0 : 1);
+            FlushDeletions();
+            QVERIFY(box.isNull());
+        }
+    }
+
+    // A notice, modal or not, takes Return for OK and Escape for its close.
+    void noticesAnswerTheKeys_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Return, waiting") << Qt::Key_Return << true << 1;
+        QTest::newRow("Enter, waiting") << Qt::Key_Enter << true << 1;
+        QTest::newRow("Escape, waiting") << Qt::Key_Escape << true << 0;
+        QTest::newRow("Return, not waiting") << Qt::Key_Return << false << 1;
+        QTest::newRow("Escape, not waiting") << Qt::Key_Escape << false << 0;
+    }
+
+    void noticesAnswerTheKeys()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(bool, modal);
+        QFETCH(int, result);
+        QPointer<UI_MessageBox> box;
+        bool pressed = false;
+        int answered = -1;
+        // Once the box has the keyboard; from the modal loop itself, as a
+        // user's key comes.
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            UI_MessageBox *open = OnlyOpenBox<UI_MessageBox>();
+            if (!open || pressed)
+                return;
+            open->activateWindow();
+            if (!open->isActiveWindow())
+                return;
+            box = open;
+            pressed = true;
+            connect(open, &QDialog::finished, this, [&](int value) { answered = value; });
+            QTest::keyClick(static_cast<QWidget *>(nullptr), key);
+        });
+        user.start(10);
+        if (modal) {
+            QCOMPARE(ExecMessageBox(QStringLiteral("Notification"), QStringLiteral("Saved."), QMessageBox::Ok, 0), result);
+        } else {
+            ShowMessageBox(QStringLiteral("Notification"), QStringLiteral("Success."));
+            QTRY_VERIFY(pressed);
+        }
+        QCOMPARE(answered, result);
         FlushDeletions();
         QVERIFY(box.isNull());
     }

@@ -11,6 +11,7 @@
 #include "tl_queue_handled.h"
 
 #include "tl_basic_button.h"
+#include "tl_basic_pop_text_menu_item.h"
 #include "tl_slow_wait.h"
 
 #include <QPointer>
@@ -217,6 +218,34 @@ private slots:
         QSignalSpy toOtherGroups(frame_, &TLMessageNoticeInfoFrame::SigSendInfo);
         const int sentBefore = session_.CountOf(QStringLiteral("TextNoticeSend"));
         picker->onCancel();
+        QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
+        QCOMPARE(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore);
+        QCOMPARE(toOtherGroups.size(), 0);
+    }
+
+    // Escape closes the picker opened from a row's menu, as its close box
+    // does: nothing is sent.
+    void escapeClosesThePickerOpenedFromARowsMenu()
+    {
+        const qint64 sql = PeerText(QStringLiteral("Forward me, maybe"));
+        RowOf(frame_, -1, sql)->onSigBubbleBodyRightClicked();
+        BasicPopTextMenuItem *forward = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->inherits("BasicPopTextMenu"))
+                for (BasicPopTextMenuItem *item : window->findChildren<BasicPopTextMenuItem *>())
+                    if (item->text() == QLatin1String("Forward"))
+                        forward = item;
+        QVERIFY(forward);
+        QTest::mouseClick(forward, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(OpenPicker(frame_), kSlowWaitMs);
+        QPointer<TLMessageNoticeForward> picker = OpenPicker(frame_);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->Rows().isEmpty(), kSlowWaitMs);
+        picker->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(picker->isActiveWindow(), kSlowWaitMs);
+        QSignalSpy toOtherGroups(frame_, &TLMessageNoticeInfoFrame::SigSendInfo);
+        const int sentBefore = session_.CountOf(QStringLiteral("TextNoticeSend"));
+        // To whatever has the keyboard focus, as a user's key goes.
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
         QCOMPARE(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore);
         QCOMPARE(toOtherGroups.size(), 0);
