@@ -1,7 +1,6 @@
 #include "tl_line_edit_ex.h"
 
 #include "tl_character_filter.h"
-#include "tl_text_length_limit.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -21,9 +20,10 @@ QLineEditEx::QLineEditEx(QWidget *companion, QWidget *parent)
 
 QLineEditEx::~QLineEditEx() = default;
 
-void QLineEditEx::SetMaximumByteLength(int bytes)
+void QLineEditEx::SetMaximumLength(int limit, LengthUnit unit)
 {
-    maximum_byte_length_ = bytes;
+    maximum_length_ = limit;
+    length_unit_ = unit;
 }
 
 void QLineEditEx::SetEmojiFilterEnabled(bool enabled)
@@ -57,7 +57,7 @@ bool QLineEditEx::isEmojiCharacter(QChar codePoint)
 
 void QLineEditEx::onCursorPositionChanged(int oldPos, int newPos)
 {
-    if (maximum_byte_length_ <= 0)
+    if (maximum_length_ <= 0)
         return;
     // Only an edit of the user's is limited and filtered.
     if (!isModified() || text() == shown_)
@@ -71,14 +71,14 @@ void QLineEditEx::onCursorPositionChanged(int oldPos, int newPos)
 void QLineEditEx::FitEdit(int oldPos, int newPos)
 {
     const QString current = text();
-    const int bytes = TextLength(current, LengthUnit::Utf8Bytes);
-    if (bytes <= maximum_byte_length_ || bytes <= TextLength(shown_, LengthUnit::Utf8Bytes))
+    const int length = TextLength(current, length_unit_);
+    if (length <= maximum_length_ || length <= TextLength(shown_, length_unit_))
         return;
-    FittedText fitted = FitChangedText(current, oldPos, newPos, maximum_byte_length_, LengthUnit::Utf8Bytes);
+    FittedText fitted = FitChangedText(current, oldPos, newPos, maximum_length_, length_unit_);
     // A stored text already at or over the limit keeps every character of
     // its own; only what was just inserted is taken out.
     const QString rest = current.left(oldPos) + current.mid(newPos);
-    if (oldPos >= 0 && newPos > oldPos && TextLength(rest, LengthUnit::Utf8Bytes) >= maximum_byte_length_)
+    if (oldPos >= 0 && newPos > oldPos && TextLength(rest, length_unit_) >= maximum_length_)
         fitted = {rest, oldPos};
     // Cut once, with the change signals quiet, so nothing runs in a chain.
     const QSignalBlocker quiet(this);

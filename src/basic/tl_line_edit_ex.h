@@ -1,10 +1,11 @@
 #pragma once
 
 #include "tl_basic_dpi_aware_widget.h"
+#include "tl_text_length_limit.h"
 
 #include <QLineEdit>
 
-// A one-line input for names that the service stores with a byte limit:
+// A one-line input for names that the service stores with a length limit:
 // what the user types over the limit is cut, emoji and control characters
 // the user types are removed, and losing the focus commits the edit unless
 // the focus went to the companion widget (the edit button beside it). A text
@@ -18,7 +19,7 @@ public:
     ~QLineEditEx() override;
 
     // 0 or less: no limit and no filter.
-    void SetMaximumByteLength(int bytes);
+    void SetMaximumLength(int limit, LengthUnit unit);
     void SetEmojiFilterEnabled(bool enabled);
     void SetReadOnlyLook(bool readOnly);
     void SetTextFromStart(const QString &text);
@@ -41,7 +42,8 @@ private:
     void FitEdit(int oldPos, int newPos);
 
     QWidget *companion_widget_;
-    int maximum_byte_length_ = 0;
+    int maximum_length_ = 0;
+    LengthUnit length_unit_ = LengthUnit::Utf8Bytes;
     bool emoji_filter_enabled_ = false;
     QString shown_; // the text before the user's next edit
 };

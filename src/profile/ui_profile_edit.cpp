@@ -85,10 +85,12 @@ UIProfileEdit::UIProfileEdit(QWidget *parent)
     connect(zip_code_edit_, &QLineEdit::returnPressed, this, &UIProfileEdit::onZipCodeSave);
 
     alias_edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[A-Za-z0-9_]+$")), alias_edit_));
-    alias_edit_->SetMaximumByteLength(64);
-    name_edit_->setMaxLength(32);
+    alias_edit_->SetMaximumLength(64, LengthUnit::Utf8Bytes);
+    // Not QLineEdit's maximum length: it would cut a stored name or zip code
+    // as soon as it is shown, and committing it would send the cut value.
+    name_edit_->SetMaximumLength(32, LengthUnit::Characters);
     zip_code_edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]+$")), zip_code_edit_));
-    zip_code_edit_->setMaxLength(5);
+    zip_code_edit_->SetMaximumLength(5, LengthUnit::Characters);
 
     ReadAccountHints();
     CloseAccountDialogs();

@@ -63,7 +63,7 @@ private slots:
     void byteLimitedEditCutsOnce()
     {
         QLineEditEx edit(nullptr, nullptr);
-        edit.SetMaximumByteLength(8);
+        edit.SetMaximumLength(8, LengthUnit::Utf8Bytes);
         QSignalSpy texts(&edit, &QLineEdit::textChanged);
         edit.insert(QStringLiteral("ab"));
         edit.insert(kHan.repeated(6));
@@ -75,7 +75,7 @@ private slots:
     void aStoredTextOverTheLimitIsShownAndKeptWhole()
     {
         QLineEditEx edit(nullptr, nullptr);
-        edit.SetMaximumByteLength(8);
+        edit.SetMaximumLength(8, LengthUnit::Utf8Bytes);
         edit.SetEmojiFilterEnabled(true);
         const QString smiling = QStringLiteral("Sam ") + QString::fromUtf8("\xf0\x9f\x98\x80");
         edit.SetTextFromStart(smiling);
@@ -116,7 +116,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         QLineEditEx edit(nullptr, nullptr);
-        edit.SetMaximumByteLength(64);
+        edit.SetMaximumLength(64, LengthUnit::Utf8Bytes);
         edit.SetEmojiFilterEnabled(true);
         edit.insert(typed);
         QCOMPARE(edit.text(), kept);

@@ -101,20 +101,64 @@ private slots:
         }
     }
 
-    void aStoredAliasOverTheLimitIsShownAndNeverSentCut()
+    // A stored value over its field's limit is shown whole, a character typed
+    // into it is taken out, and it is never sent cut.
+    void aStoredValueOverTheLimitIsShownAndNeverSentCut_data()
+    {
+        QTest::addColumn<bool>("alias");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("request");
+        QTest::newRow("alias over 64 bytes") << true << QString(70, QLatin1Char('z')) << "AccountAliasSet";
+        QTest::newRow("name over 32 characters") << false << QString(40, QLatin1Char('n')) << "AccountModify";
+    }
+
+    void aStoredValueOverTheLimitIsShownAndNeverSentCut()
+    {
+        QFETCH(bool, alias);
+        QFETCH(QString, stored);
+        QFETCH(QString, request);
+        UIProfileEdit *editor = openEditor();
+        QLineEdit *edit = alias ? static_cast<QLineEdit *>(editor->AliasEdit()) : editor->NameEdit();
+        const QString before = edit->text();
+        if (alias)
+            emit editor->SetProfileChangingAccountAlias(stored);
+        else
+            emit editor->SetProfileChangingName(stored);
+        QTRY_VERIFY(edit->text() != before);
+        if (alias)
+            editor->onProfileChangingAccountAliasBtnClicked();
+        else
+            editor->onProfileChangingNameBtnClicked();
+        QCOMPARE(edit->text(), stored);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_A);
+        QCOMPARE(edit->text(), stored);
+        // Too long to send: the field stays editable.
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(requestTexts(m_standIn, request).isEmpty());
+        QVERIFY(!edit->isReadOnly());
+        QCOMPARE(editor->AliasError()->isHidden(), !alias);
+    }
+
+    void typedNameIsHeldTo32Characters()
     {
         UIProfileEdit *editor = openEditor();
-        const QString stored = QString(70, QLatin1Char('z'));
-        emit editor->SetProfileChangingAccountAlias(stored);
-        QTRY_VERIFY(editor->AliasEdit()->text() != QLatin1String("Alex"));
-        editor->onProfileChangingAccountAliasBtnClicked();
-        QCOMPARE(editor->AliasEdit()->text(), stored);
-        QTest::keyClick(editor->AliasEdit(), Qt::Key_End);
-        QTest::keyClick(editor->AliasEdit(), Qt::Key_A);
-        QCOMPARE(editor->AliasEdit()->text(), stored);
-        QTest::keyClick(editor->AliasEdit(), Qt::Key_Return);
-        QVERIFY(requestTexts(m_standIn, QStringLiteral("AccountAliasSet")).isEmpty());
-        QVERIFY(!editor->AliasError()->isHidden());
+        editor->onProfileChangingNameBtnClicked();
+        QTest::keyClicks(editor->NameEdit(), QString(40, QLatin1Char('m')));
+        QCOMPARE(editor->NameEdit()->text(), QString(32, QLatin1Char('m')));
+    }
+
+    void aStoredZipCodeOverTheLimitIsKeptWhole()
+    {
+        UIProfileEdit *editor = openEditor();
+        const QString stored = QStringLiteral("98101-1234");
+        emit editor->SetProfileChangingZipCode(stored);
+        QTRY_COMPARE(editor->ZipCodeEdit()->text(), stored);
+        editor->onProfileChangingZipCodeBtnClicked();
+        // Leaving the field commits it, as stored.
+        emit editor->ZipCodeEdit()->returnPressed();
+        QCOMPARE(requestTexts(m_standIn, QStringLiteral("AccountModify")),
+                 QStringList{"{\"user_zipcode\":\"98101-1234\"}"});
     }
 
     void aliasOfAnotherAccount()

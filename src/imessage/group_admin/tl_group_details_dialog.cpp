@@ -107,7 +107,7 @@ TLGroupDetailsDialog::TLGroupDetailsDialog(const Texts &texts, QWidget *parent)
     m_aliasLabel->document()->setDocumentMargin(0);
 
     m_aliasEditor = new QLineEditEx(m_aliasButton, content);
-    m_aliasEditor->SetMaximumByteLength(kAliasBytes);
+    m_aliasEditor->SetMaximumLength(kAliasBytes, LengthUnit::Utf8Bytes);
     m_aliasEditor->SetEmojiFilterEnabled(true);
     m_aliasEditor->setFixedSize(ScaleRounded(310, scale), ScaleRounded(30, scale));
     m_aliasEditor->SetReadOnlyLook(true);
