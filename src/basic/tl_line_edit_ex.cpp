@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 QLineEditEx::QLineEditEx(QWidget *companion, QWidget *parent)
@@ -59,12 +61,16 @@ void QLineEditEx::onCursorPositionChanged(int oldPos, int newPos)
 {
     if (maximum_length_ <= 0)
         return;
-    // Only an edit of the user's is limited and filtered.
+    // Only an edit of the user's is limited and filtered. Undo and redo lead
+    // to texts the field held already: a stored text over the limit gets
+    // back what the user took out of it.
     if (!isModified() || text() == shown_)
         return;
-    FitEdit(oldPos, newPos);
-    if (emoji_filter_enabled_)
-        RemoveEmoji(oldPos, newPos);
+    if (!stepping_back_) {
+        FitEdit(oldPos, newPos);
+        if (emoji_filter_enabled_)
+            RemoveEmoji(oldPos, newPos);
+    }
     shown_ = text();
 }
 
@@ -117,4 +123,11 @@ void QLineEditEx::focusOutEvent(QFocusEvent *)
     }
     if (QApplication::widgetAt(QCursor::pos()) != companion_widget_)
         emit returnPressed();
+}
+
+void QLineEditEx::keyPressEvent(QKeyEvent *event)
+{
+    const bool stepping = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+    const QScopedValueRollback<bool> rollback(stepping_back_, stepping);
+    BasicDpiAwareWidget<QLineEdit>::keyPressEvent(event);
 }

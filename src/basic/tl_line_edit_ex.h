@@ -35,6 +35,7 @@ public slots:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void RemoveEmoji(int oldPos, int newPos);
@@ -46,4 +47,5 @@ private:
     LengthUnit length_unit_ = LengthUnit::Utf8Bytes;
     bool emoji_filter_enabled_ = false;
     QString shown_; // the text before the user's next edit
+    bool stepping_back_ = false; // an undo or redo is under way
 };

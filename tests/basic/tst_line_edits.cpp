@@ -96,6 +96,18 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_Left);
         QTest::keyClick(&edit, Qt::Key_End);
         QCOMPARE(edit.text(), QStringLiteral("012356789"));
+        // Undo gives back what the user took out, redo takes it again.
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QCOMPARE(edit.text(), QStringLiteral("01235678"));
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit.text(), QStringLiteral("012356789"));
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit.text(), stored);
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(edit.text(), QStringLiteral("01235678"));
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit.text(), QStringLiteral("012356789"));
     }
 
     void emojiAndControlsAreRemoved_data()
