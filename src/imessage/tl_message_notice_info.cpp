@@ -9,6 +9,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 TLMessageNoticeInfo *g_noticeInfo = nullptr;
@@ -127,6 +130,39 @@ bool TLMessageNoticeInfo::IsSignedInUser(qint64 user_id) const
 
 void TLMessageNoticeInfo::showMessageInfo(qint64 group_id, const QString &line)
 {
+    queueLine({group_id, line});
+}
+
+void TLMessageNoticeInfo::queueLine(const PendingLine &pending)
+{
+    if (m_pendingLines.isEmpty())
+        QMetaObject::invokeMethod(this, &TLMessageNoticeInfo::showPendingLines, Qt::QueuedConnection);
+    m_pendingLines.append(pending);
+}
+
+void TLMessageNoticeInfo::showPendingLines()
+{
+    const QVector<PendingLine> pending = std::exchange(m_pendingLines, {});
+    UserBasicInfoStruct user;
+    if (std::any_of(pending.begin(), pending.end(), [](const PendingLine &line) { return line.unless_own; }))
+        BLLController::GetInstance()->GetUserBasicInfo(&user);
+    // Each group's newest line, in the order the newest lines came: the card
+    // ends on the notice that came last, as it would one notice at a time.
+    QVector<PendingLine> newest;
+    for (const PendingLine &line : pending) {
+        if (line.unless_own && line.sender_id == user.user_id)
+            continue;
+        newest.erase(std::remove_if(newest.begin(), newest.end(),
+                                    [&line](const PendingLine &kept) { return kept.group_id == line.group_id; }),
+                     newest.end());
+        newest.append(line);
+    }
+    for (const PendingLine &line : qAsConst(newest))
+        showLine(line.group_id, line.line);
+}
+
+void TLMessageNoticeInfo::showLine(qint64 group_id, const QString &line)
+{
     MessageGroupStateInfoStruct state;
     BLLController::GetInstance()->BllGetNoticeGroupStateInfo(quint64(group_id), &state);
     TrayNotifyInfoStruct card;
@@ -166,9 +202,7 @@ void TLMessageNoticeInfo::playUnlessMuted(qint64 group_id)
 
 void TLMessageNoticeInfo::showUnlessOwn(qint64 sender_id, qint64 group_id, const QString &line)
 {
-    if (IsSignedInUser(sender_id))
-        return;
-    showMessageInfo(group_id, line);
+    queueLine({group_id, line, true, sender_id});
 }
 
 void TLMessageNoticeInfo::soundUnlessOwn(qint64 sender_id, qint64 group_id)

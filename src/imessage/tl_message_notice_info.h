@@ -18,6 +18,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 // Presents the ordinary notices other members send: one line of text each,
@@ -42,6 +43,9 @@ public:
     bool IsGroupMuted(quint64 group_id) const;
     // Muted: the id is added (again); not muted: every entry of it goes.
     void UpdateGroupFlag(quint64 group_id, bool muted);
+    // Shown once the notices in hand are handled: of a burst, a group's
+    // newest line alone, so that the library is asked once a group, not
+    // once a notice.
     void showMessageInfo(qint64 group_id, const QString &line);
     bool IsSignedInUser(qint64 user_id) const;
     // The line of a group's unread summary, as the notice it names.
@@ -77,11 +81,23 @@ private:
     explicit TLMessageNoticeInfo(QObject *parent);
     ~TLMessageNoticeInfo() override;
 
+    struct PendingLine
+    {
+        qint64 group_id;
+        QString line;
+        bool unless_own = false;
+        qint64 sender_id = 0;
+    };
+
     // A line unless the notice is the user's own.
     void showUnlessOwn(qint64 sender_id, qint64 group_id, const QString &line);
+    void queueLine(const PendingLine &pending);
+    void showPendingLines();
+    void showLine(qint64 group_id, const QString &line);
     // The end of an event another member closed: the message sound alone.
     void soundUnlessOwn(qint64 sender_id, qint64 group_id);
     void playUnlessMuted(qint64 group_id);
 
     QList<quint64> m_mutedGroups;
+    QVector<PendingLine> m_pendingLines;
 };

@@ -350,6 +350,31 @@ private slots:
         QCOMPARE(cardLine(), QStringLiteral("Jamie Chen: Buses are late"));
     }
 
+    // Texts that come faster than the window takes them: the card ends on
+    // the newest that is not the user's own, and the library is asked once
+    // a group, not once a text.
+    void aBurstAsksTheLibraryOnceAGroup()
+    {
+        QStringList texts;
+        for (int n = 1; n <= 150; ++n)
+            texts << Text(With(From(kJamie), {{"msg", QStringLiteral("Update %1").arg(n)}}));
+        texts << Text(With(From(kJamie, kSafetyTeam), {{"msg", "Drill at noon"}}));
+        texts << Text(With(From(kAlex), {{"msg", "My own"}}));
+        const int asked = requestTextsOf(m_standIn, QStringLiteral("GetNoticeGroupStateInfo")).size();
+        // All of them are in hand before the window gets to the first.
+        m_standIn.inject(TextSlot, texts);
+        m_standIn.drain();
+        QTRY_COMPARE_WITH_TIMEOUT(cardLine(), QStringLiteral("Jamie Chen: Drill at noon"), kSlowWaitMs);
+        QVERIFY(SettleStandIn(m_standIn));
+        QCOMPARE(card()->GetTrayNotifyInfoStruct().id, kSafetyTeam);
+        QCOMPARE(cardLine(), QStringLiteral("Jamie Chen: Drill at noon"));
+        // Once a group for the card; the group list of a window opened in an
+        // earlier case asks once a group of its own.
+        const int groupStates = requestTextsOf(m_standIn, QStringLiteral("GetNoticeGroupStateInfo")).size() - asked;
+        QVERIFY2(groupStates <= 4, qPrintable(QString::number(groupStates)));
+        QVERIFY(TLNoticeSound::GetInstance()->IsPlaying());
+    }
+
     void aJoinRequestShowsTheSafetyNetworksCard()
     {
         QVERIFY(deliver(JoinApplySlot, {{"group_id", 9999999999LL}, {"user_name", "Sam"}, {"status", 1}}));
