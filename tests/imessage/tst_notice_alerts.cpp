@@ -1,7 +1,9 @@
 // Alerts and panics in a group's notice area through the real bridge: the
 // user's own sends and their results, and the events of other members.
+#include "message/tl_message_chat_canvas.h"
 #include "tl_corvane_group_event_slots.h"
 #include "tl_notice_frame_test_support.h"
+#include "tl_painted_lines.h"
 #include "tl_slow_wait.h"
 
 #include <QSignalSpy>
@@ -132,6 +134,57 @@ private slots:
         QVERIFY(session_.Deliver(frame_, AlertSlot, event));
         QVERIFY(RowOf(frame_, -1, 7201));
         QTEST(int(RowOf(frame_, -1, 7201)->NoticeInfo().alert_groups.size()), "groups");
+    }
+
+    // Marks stacked on the letters of a word of a member's alert information
+    // reach far above and below its line: the conversation's row draws them
+    // within that line, so its other lines look as they do beside the plain word.
+    void stackedMarksStayInTheirLine()
+    {
+        TLMessageChatCanvas *canvas = frame_->ChatFrame(-1)->ChatInfo()->Canvas();
+        const auto painted = [&](qint64 sql, const QString &word) {
+            QJsonObject event = From(kJamie, sql);
+            event.insert(QStringLiteral("alert_type"), QStringLiteral("Lockdown"));
+            event.insert(QStringLiteral("alert_id"), double(sql));
+            event.insert(QStringLiteral("alert_location_json"), QJsonArray{QJsonObject{{"location_name", "North gate"}}});
+            event.insert(QStringLiteral("alert_information"),
+                         QStringLiteral("Stay inside and lock every door until the all-clear, then %1 and count the class")
+                             .arg(word));
+            TLMessageChatInfoItem *row = session_.Deliver(frame_, AlertSlot, event) ? RowOf(frame_, -1, sql) : nullptr;
+            if (!row)
+                return PaintedLineList();
+            canvas->FinishLayout();
+            QCoreApplication::processEvents();
+            const QRect rowRect = canvas->RowRect(canvas->IndexOf(row));
+            QRect text;
+            QString html;
+            bool rich = false;
+            QFont font;
+            if (!row->TextOverlay(&text, &html, &rich, &font))
+                return PaintedLineList();
+            // The lines' rows come from the selectable text the pointer lays
+            // over the row's own; the row draws the text once it is gone.
+            QTest::mouseMove(canvas, rowRect.topLeft() + text.center());
+            auto *overlay = canvas->findChild<TLTextHighlyAdaptive *>();
+            if (!overlay || !QTest::qWaitFor([overlay] { return overlay->isVisible(); }, kSlowWaitMs))
+                return PaintedLineList();
+            const LineRows rows = LineRowsOf(overlay);
+            const QPoint at = overlay->viewport()->mapTo(canvas, QPoint(0, 0));
+            QTest::mouseMove(canvas, rowRect.topLeft() + QPoint(1, 1));
+            if (!QTest::qWaitFor([overlay] { return !overlay->isVisible(); }, kSlowWaitMs))
+                return PaintedLineList();
+            return CutLines(canvas->grab().toImage(), rows, at);
+        };
+        QString marked;
+        for (const QChar letter : QStringLiteral("Hold"))
+            marked += letter + QString(25, QChar(0x0301)) + QString(25, QChar(0x0316));
+        const PaintedLineList beside = painted(7401, marked);
+        const PaintedLineList plain = painted(7402, QStringLiteral("Hold"));
+        QVERIFY2(plain.size() >= 4, qPrintable(QString::number(plain.size())));
+        QCOMPARE(beside.size(), plain.size());
+        const LineComparison lines = CompareLines(beside, plain);
+        QCOMPARE(lines.alike, plain.size() - 1);
+        QVERIFY2(lines.paintedOtherwise.isEmpty(), qPrintable(lines.paintedOtherwise.join(" | ")));
     }
 
     void membersPanicsSwitchTheButtonsOnlyForTheUser()

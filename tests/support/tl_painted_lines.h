@@ -11,13 +11,16 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-// Each line of a text view as painted, with its text: whole pixels from the
-// line's top to the next one's, the width of the view.
-inline QList<QPair<QString, QImage>> PaintedLines(TLTextHighlyAdaptive *view)
+using LineRows = QList<QPair<QString, QRect>>;
+using PaintedLineList = QList<QPair<QString, QImage>>;
+
+// Each line of a text view with its text and its rows in the viewport: whole
+// pixels from the line's top to the next one's, the width of the view.
+inline LineRows LineRowsOf(TLTextHighlyAdaptive *view)
 {
-    const QImage painted = view->viewport()->grab().toImage();
+    const int width = view->viewport()->width();
     const int scrolled = view->verticalScrollBar()->value();
-    QList<QPair<QString, QImage>> lines;
+    LineRows lines;
     for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
         const QRectF rows = view->document()->documentLayout()->blockBoundingRect(block);
         const QTextLayout *layout = block.layout();
@@ -25,11 +28,26 @@ inline QList<QPair<QString, QImage>> PaintedLines(TLTextHighlyAdaptive *view)
             const QTextLine line = layout->lineAt(index);
             const qreal top = index == 0 ? rows.top() : rows.top() + line.y();
             const qreal bottom = index == layout->lineCount() - 1 ? rows.bottom() : rows.top() + layout->lineAt(index + 1).y();
-            const QRect own(QPoint(0, qRound(top) - scrolled), QPoint(painted.width() - 1, qRound(bottom) - 1 - scrolled));
-            lines << qMakePair(block.text().mid(line.textStart(), line.textLength()), painted.copy(own));
+            const QRect own(QPoint(0, qRound(top) - scrolled), QPoint(width - 1, qRound(bottom) - 1 - scrolled));
+            lines << qMakePair(block.text().mid(line.textStart(), line.textLength()), own);
         }
     }
     return lines;
+}
+
+// The lines as painted into an image where their rows lie at the offset.
+inline PaintedLineList CutLines(const QImage &painted, const LineRows &lines, const QPoint &offset = QPoint())
+{
+    PaintedLineList cut;
+    for (const auto &line : lines)
+        cut << qMakePair(line.first, painted.copy(line.second.translated(offset)));
+    return cut;
+}
+
+// Each line of a text view as painted by the view itself.
+inline PaintedLineList PaintedLines(TLTextHighlyAdaptive *view)
+{
+    return CutLines(view->viewport()->grab().toImage(), LineRowsOf(view));
 }
 
 // How the lines of two views compare: the number whose texts are alike,
@@ -40,8 +58,7 @@ struct LineComparison
     QStringList paintedOtherwise;
 };
 
-inline LineComparison CompareLines(const QList<QPair<QString, QImage>> &beside,
-                                   const QList<QPair<QString, QImage>> &plain)
+inline LineComparison CompareLines(const PaintedLineList &beside, const PaintedLineList &plain)
 {
     LineComparison comparison;
     for (int index = 0; index < qMin(beside.size(), plain.size()); ++index) {

@@ -1,5 +1,6 @@
 #include "tl_bubble_text.h"
 
+#include "tl_line_clipped_text.h"
 #include "tl_line_directions.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -266,7 +267,13 @@ void TLBubbleText::Draw(QPainter &painter, const QPoint &topLeft, const QColor &
 {
     painter.save();
     painter.translate(topLeft);
-    if (!single_) {
+    if (lines_clipped_) {
+        painter.setPen(colour);
+        if (!single_)
+            DrawLinesClipped(painter, *document_);
+        else
+            DrawLinesClipped(painter, layout_);
+    } else if (!single_) {
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, colour);
         document_->documentLayout()->draw(&painter, context);

@@ -39,6 +39,9 @@ public:
     // Whether a layout at a width no narrower keeps every line where it is.
     bool LinesStayAtAWiderWidth() const;
 
+    // Each line drawn within its own rows: marks stacked on a letter stay off
+    // the lines around it, and so does ink of a letter reaching past them.
+    void SetLinesClipped(bool clipped) { lines_clipped_ = clipped; }
     // Text without colours of its own takes the given colour.
     void Draw(QPainter &painter, const QPoint &topLeft, const QColor &colour) const;
     // The link under a point of the text; empty where there is none.
@@ -62,6 +65,7 @@ private:
     QTextLayout layout_;
     QTextOption option_;
     int width_ = 0;
+    bool lines_clipped_ = false;
     qreal ideal_ = 0;
     qreal height_ = 0;
 };

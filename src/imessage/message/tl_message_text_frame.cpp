@@ -207,6 +207,8 @@ void TLMessageTextFrame::Layout()
         str = WrapWordsToWidth(str, text_font_, max_width_ - icon_width_ - 20);
     }
     text_layout_ = std::make_unique<TLBubbleText>(str, rich, text_font_);
+    // An alert's information is bounded to its lines, as in every alert view.
+    text_layout_->SetLinesClipped(IsOneOf(row_kind_, {8, 9, 10, 11, 16, 17}));
     const int w = Trunc(text_layout_->Advance() / s) + 10;
     const int budget = max_width_ - icon_width_ - 20;
     const int viewWidth = ScaleTruncated(w < budget ? w : budget, s);
