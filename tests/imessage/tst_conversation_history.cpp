@@ -17,12 +17,15 @@
 #include "tl_online_state.h"
 #include "tl_slow_wait.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace conversation_panes;
 
@@ -301,6 +304,70 @@ private slots:
         const int asked = RequestsOf(QStringLiteral("GetAllUnreadNotice")).size();
         pane->onGetAllUnreadNotice();
         QCOMPARE(RequestsOf(QStringLiteral("GetAllUnreadNotice")).size(), asked);
+    }
+
+    // "%1 New Messages" goes once the user's own scrolling brings the newest
+    // row into view, whatever scrolled it there; scrolling that stops short
+    // of it leaves the strip, and so does the list's own scrolling to the
+    // bottom as the conversation opens.
+    void theNewMessagesStripGoesOnceTheNewestRowIsInView_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("toTheNewest");
+        QTest::newRow("wheel") << "wheel" << true;
+        QTest::newRow("scroll bar") << "scroll bar" << true;
+        QTest::newRow("Page Down") << "Page Down" << true;
+        QTest::newRow("wheel, short of the newest") << "wheel" << false;
+    }
+
+    void theNewMessagesStripGoesOnceTheNewestRowIsInView()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, toTheNewest);
+        // The group opens with twelve unread notices, older than its rows.
+        BllGetFurthestUnReadNoticeIdStructOut furthest;
+        furthest.unread_notice_count = 12;
+        furthest.furthest_unread_notice_id = 77;
+        FurthestUnreadTable.insert(kFrontOffice, furthest);
+        auto pane = OpenPane(kFrontOffice, -1, QSize(700, 500));
+        pane->onSetFurthestNotice(true, furthest.unread_notice_count);
+        QVERIFY(WaitForFeed(*pane, stand_in_));
+        TLMessageChatInfo *list = pane->ChatInfo();
+        QScrollBar *bar = list->ScrollArea()->verticalScrollBar();
+        // The user reads older rows.
+        pane->onShowMoreNotice();
+        QVERIFY(WaitForFeed(*pane, stand_in_));
+        while (bar->value() > 0)
+            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCoreApplication::processEvents();
+        QVERIFY(list->UpTipsHolder()->isVisibleTo(list));
+        QCOMPARE(list->UpTipsWindow()->Text(), QStringLiteral("12 New Messages"));
+        const int newest = list->NoticeCount() - 1;
+        QVERIFY(!InView(list, newest));
+
+        QWidget *viewport = list->ScrollArea()->viewport();
+        // One step at a time, as far as the row asked; at most a hundred.
+        const auto scrolled = [&] { return toTheNewest ? InView(list, newest) : bar->value() > 0; };
+        for (int step = 0; step < 100 && !scrolled(); ++step) {
+            if (how == QLatin1String("wheel")) {
+                const QPoint at = viewport->rect().center();
+                QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(viewport, &wheel);
+            } else if (how == QLatin1String("scroll bar")) {
+                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 20));
+            } else {
+                QTest::keyClick(list->ScrollArea(), Qt::Key_PageDown);
+            }
+        }
+        QVERIFY(scrolled());
+        if (toTheNewest) {
+            QTRY_VERIFY_WITH_TIMEOUT(!list->UpTipsHolder()->isVisibleTo(list), kSlowWaitMs);
+        } else {
+            // What the scrolling queued has run.
+            QCoreApplication::processEvents();
+            QVERIFY(list->UpTipsHolder()->isVisibleTo(list));
+        }
     }
 
     void aLongUnreadPushComesInPiecesOfTwenty()

@@ -78,6 +78,9 @@ TLMessageChatInfo::TLMessageChatInfo(QWidget *parent)
     connect(scroll_area_, &BasicVerticalScrollArea::SigScrollBarNearTheBottom, this,
             &TLMessageChatInfo::onClearClickButton);
     connect(tips_, &TLMessageTipsWindow::SigClickButton, this, &TLMessageChatInfo::onClearClickButton);
+    // Queued: the scroll bar takes the action's value after announcing it.
+    connect(scroll_area_->verticalScrollBar(), &QScrollBar::actionTriggered, this, &TLMessageChatInfo::onUserScrolled,
+            Qt::QueuedConnection);
     connect(BLLController::GetInstance(), &BLLController::SigExternalIconUpdateInfo, this,
             &TLMessageChatInfo::onExternalIconUpdateInfo, Qt::QueuedConnection);
     connect(thumbnails_, &TLVideoThumbnails::SigReady, this, &TLMessageChatInfo::onThumbnailReady);
@@ -459,6 +462,25 @@ void TLMessageChatInfo::HideFurthestNotice()
         return;
     up_tips_holder_->hide();
     up_tips_->SetText(QString());
+}
+
+bool TLMessageChatInfo::NewestRowInView() const
+{
+    const int count = canvas_->RowCount();
+    if (count == 0)
+        return false;
+    const QRect newest = canvas_->RowRect(count - 1);
+    const int top = scroll_area_->verticalScrollBar()->value();
+    return newest.bottom() >= top && newest.top() <= top + scroll_area_->viewport()->height();
+}
+
+// The user's own scrolling (wheel, scroll bar, keys) that shows the newest
+// row has shown what the new messages are; the list's own scrolling, to the
+// bottom as a conversation opens, has not.
+void TLMessageChatInfo::onUserScrolled()
+{
+    if (NewestRowInView())
+        HideFurthestNotice();
 }
 
 void TLMessageChatInfo::ShowPendingItems(bool hold)

@@ -193,6 +193,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
+    void onUserScrolled();
     void onExternalIconUpdateInfo(BllCallbackExternalIconUpdateInfoStructOut tag);
     void onThumbnailReady(qlonglong sqlId, QString path);
 
@@ -204,6 +205,8 @@ private:
     // its place; a live row of the own kind follows the list down.
     void FinishFeatureRow(TLMessageChatInfoItem *row, const QString &text, const NoticeInfoStruct &notice,
                           bool history, int rowKind, int nameKind, int ownKind);
+    // Whether the bottom row lies at least partly in view.
+    bool NewestRowInView() const;
     // The alert text's groups wrapped to the width the bubble leaves.
     QString WrappedAlertGroups(TLMessageChatInfoItem *row, const QString &names);
 
