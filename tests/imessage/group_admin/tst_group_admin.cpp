@@ -992,9 +992,12 @@ void TestGroupAdmin::aMemberDownloadNeverReportedShowsReload()
                                   {"member_file", QJsonObject{{"mode", "ready"}, {"members", members}}}});
     m_standIn.scriptReplyAlone("GetNoticeGroupMembersFilePath",
                                QStringLiteral(R"({"group_id":%1,"file_path":"","file_status":1})").arg(kGradeFour));
-    UIMessageGroupEditForm *form = OpenEditor(kGradeFour);
+    // The managers page waits for the member file too, so the editor does
+    // not finish loading: what counts is that the download's wait starts.
+    TLMessageGroupEdit::getInstance()->SetupFormByGivenGroupId(kGradeFour);
+    UIMessageGroupEditForm *form = TLMessageGroupEdit::getInstance()->FormWindow();
     TLDownloadWait *wait = TLMessageGroupEdit::getInstance()->MemberWaitTimer();
-    QVERIFY(wait->isActive());
+    QVERIFY(QTest::qWaitFor([wait] { return wait->isActive(); }, kSlowWaitMs));
     QCOMPARE(wait->interval(), 130000);
     wait->setInterval(10);
     QTRY_VERIFY(!form->membersPage->Spinner()->Spinner()->isVisible());
