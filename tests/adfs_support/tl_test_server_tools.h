@@ -78,9 +78,9 @@ inline void stop(QProcess &server)
     if (server.state() == QProcess::NotRunning)
         return;
     server.closeWriteChannel();
-    if (!server.waitForFinished(kSlowWaitMs)) {
+    if (!server.waitForFinished(10000)) {
         server.kill();
-        server.waitForFinished(kSlowWaitMs);
+        server.waitForFinished(10000);
     }
 }
 

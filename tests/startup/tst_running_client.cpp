@@ -26,7 +26,9 @@ class TstRunningClient : public QObject
     static void end(QProcess &process)
     {
         process.terminate();
-        if (!process.waitForFinished(kSlowWaitMs))
+        // A cleanup with a kill behind it: a client that does not end on
+        // its own is not waited for long.
+        if (!process.waitForFinished(10000))
             process.kill();
     }
 
