@@ -154,6 +154,7 @@ private slots:
     void reportBody_data();
     void reportBody();
     void treesOfTheDemoTeacher();
+    void numbersInNamesCountByValue();
     void dayChoiceFiltersAndIsRemembered();
     void aDayChoiceKeepsUnsubmittedMarks();
     void dayTypeRestoredOnlyOnTheSameDay_data();
@@ -332,9 +333,6 @@ void TestRosters::orderings()
     QStringList grades{"10", "K", "2", "PK", "1"};
     std::sort(grades.begin(), grades.end(), lessGradeId);
     QCOMPARE(grades, (QStringList{"1", "2", "10", "K", "PK"}));
-    QList<RosterInfo> units{{"w", "2", "North Campus School", false}, {"w", "1", "harbour Valley", false}};
-    std::sort(units.begin(), units.end(), lessUnitName);
-    QCOMPARE(units.first().id, QStringLiteral("1"));
 }
 
 void TestRosters::contactOrder_data()
@@ -427,17 +425,54 @@ void TestRosters::treesOfTheDemoTeacher()
     QCOMPARE(homeroom->data(17, Qt::UserRole).toString(), QStringLiteral("1(A-E)"));
     QCOMPARE(homeroom->foreground(0).color(), QColor(102, 107, 113));
 
-    // Both tabs for a roster permission of 3; grades in text order after the sort.
+    // Both tabs for a roster permission of 3; grades by value after the sort.
     QVERIFY(!window->Ui()->tabBar->isHidden());
     QTreeWidget *grades = window->Ui()->gradeTree;
     QCOMPARE(Shown(Find(grades, {"Harbour Valley Academy"})),
-             (QStringList{"1 (1)", "10 (1)", "2 (1)", "K (2)", "PK (1)"}));
+             (QStringList{"1 (1)", "2 (1)", "10 (1)", "K (2)", "PK (1)"}));
 
     // A section's students by last name, then first name: Li before Lin.
     OpenSection(window, {"Harbour Valley Academy", kMoreno, "Homeroom 4 (Room 12)"});
     QCOMPARE(Names(window), (QStringList{"1. Abara,Kofi", "2. Dubois,Camille", "3. Haddad,Noor", "4. Li,Zed", "5. Lin,Ann"}));
     QVERIFY(!window->Ui()->bottomBar->isHidden());
     QVERIFY(window->Ui()->sectionLink->text().contains("Homeroom &amp; Reading"));
+}
+
+// Units, sections and grades the library names by number stand by their
+// value in both trees, as a user counts them: School 2 before School 10.
+void TestRosters::numbersInNamesCountByValue()
+{
+    auto text = [](const QJsonObject &reply) { return QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)); };
+    QJsonArray units;
+    for (const char *name : {"School 10", "School 2", "School 1"})
+        units.append(QJsonObject{{"workspace", "harbour-valley"}, {"id", "hva"}, {"name", name}, {"is_updata", false}});
+    m_standIn.scriptReply("GetRoster", text({{"roster_arr", units}}));
+    // The first unit filled, School 1, has its first teacher's sections and its grades named by number.
+    QJsonArray sections;
+    for (const char *name : {"Period 10", "period 2", "Period 1"})
+        sections.append(QJsonObject{{"id", name}, {"name", name}, {"period", "1(A-E)"}});
+    m_standIn.scriptReply("GetRosterStaffSection", text({{"workspace", "harbour-valley"},
+                                                         {"unit_id", "hva"},
+                                                         {"staff_id", "HV-0042"},
+                                                         {"section_arr", sections}}));
+    QJsonArray grades;
+    for (const char *name : {"Grade 10", "Grade 2", "Grade 1"})
+        grades.append(QJsonObject{{"grade_id", name}, {"student_num", 3}});
+    m_standIn.scriptReply("GetRosterGrade", text({{"workspace", "harbour-valley"}, {"unit_id", "hva"}, {"grade_arr", grades}}));
+
+    Roster *window = Open();
+    QVERIFY(window);
+    const QStringList byValue{"School 1", "School 2", "School 10"};
+    QCOMPARE(Shown(window->Ui()->periodTree->invisibleRootItem()), byValue);
+    QCOMPARE(Shown(window->Ui()->gradeTree->invisibleRootItem()), byValue);
+    const QTreeWidgetItem *school = Find(window->Ui()->periodTree, {"School 1"});
+    QStringList shownSections;
+    for (int i = 0; i < school->childCount(); ++i)
+        if (Shown(school->child(i)).contains("Period 1"))
+            shownSections = Shown(school->child(i));
+    QCOMPARE(shownSections, (QStringList{"Period 1", "period 2", "Period 10"}));
+    QCOMPARE(Shown(Find(window->Ui()->gradeTree, {"School 1"})),
+             (QStringList{"Grade 1 (3)", "Grade 2 (3)", "Grade 10 (3)"}));
 }
 
 void TestRosters::dayChoiceFiltersAndIsRemembered()

@@ -1,7 +1,6 @@
 #include "tl_contact_tree_item.h"
 
 #include "tl_contact_name_less.h"
-#include "tl_name_order.h"
 #include "tl_rich_text_tool_tip.h"
 
 #include <QFontMetrics>
@@ -13,8 +12,7 @@ bool TLContactTreeItem::operator<(const QTreeWidgetItem &other) const
     const ContactItemPlace otherPlace = contactItem ? contactItem->place : ContactItemPlace::Leading;
     if (place != otherPlace)
         return place < otherPlace;
-    const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-    return NameLessThan(text(column), other.text(column));
+    return TLNameOrderTreeItem::operator<(other);
 }
 
 QString ContactMemberSortKey(const QString &firstName, const QString &lastName)

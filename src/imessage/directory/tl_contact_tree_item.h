@@ -1,8 +1,9 @@
 #pragma once
 
+#include "tl_name_order_tree_item.h"
+
 #include <QMap>
 #include <QString>
-#include <QTreeWidgetItem>
 
 // Where a directory tree item stands among its siblings before its sort
 // column counts: a department's sub-departments before the members placed
@@ -13,10 +14,10 @@ enum class ContactItemPlace { Leading, Following, Last };
 // its siblings by its place, then by its sort column in the name order, so
 // that both views show a department's entries alike and numbers in names
 // by value, whatever the collation makes of punctuation.
-class TLContactTreeItem : public QTreeWidgetItem
+class TLContactTreeItem : public TLNameOrderTreeItem
 {
 public:
-    using QTreeWidgetItem::QTreeWidgetItem;
+    using TLNameOrderTreeItem::TLNameOrderTreeItem;
     bool operator<(const QTreeWidgetItem &other) const override;
     void SetPlace(ContactItemPlace where) { place = where; }
 

@@ -9,7 +9,11 @@
 #include "tl_download_wait.h"
 #include "tl_emergency_download_start.h"
 #include "tl_log_line.h"
+#include "tl_name_order.h"
+#include "tl_name_order_tree_item.h"
+#include "tl_pinyin.h"
 #include "tl_rich_text_tool_tip.h"
+#include "tl_sort_by_key.h"
 #include "tl_submit_data_thread.h"
 #include "tl_text_helpers.h"
 #include "tl_web_entry_transport.h"
@@ -184,12 +188,12 @@ void Roster::init()
 
     QList<RosterInfo> units;
     controller->BllGetRoster(&units);
-    std::sort(units.begin(), units.end(), lessUnitName);
+    SortByKey(&units, [](const RosterInfo &unit) { return ToPinyin(unit.name); }, NameLessThan);
     const QFont unitFont = PixelFont(font(), 15);
     bool pending = false;
     for (const RosterInfo &unit : qAsConst(units)) {
-        auto *periodItem = new QTreeWidgetItem(ui_->periodTree);
-        auto *gradeItem = new QTreeWidgetItem(ui_->gradeTree);
+        auto *periodItem = new TLNameOrderTreeItem(ui_->periodTree);
+        auto *gradeItem = new TLNameOrderTreeItem(ui_->gradeTree);
         for (QTreeWidgetItem *item : {periodItem, gradeItem}) {
             SetElidedText(item, unit.name, 260, unitFont);
             item->setData(0, Qt::UserRole, unit.id);
@@ -279,7 +283,7 @@ void Roster::initPeriodByItem(QTreeWidgetItem *unitItem)
     BLLController::GetInstance()->BllGetRosterStaff(unitId.toUtf8(), &staff);
     const QFont staffFont = PixelFont(QFont(), 15);
     for (const RosterStaffInfo &member : qAsConst(staff.staff_arr)) {
-        auto *item = new QTreeWidgetItem(unitItem);
+        auto *item = new TLNameOrderTreeItem(unitItem);
         SetElidedText(item, member.lastname + QLatin1Char(',') + member.firstname, 240, staffFont);
         item->setData(0, Qt::UserRole, unitId);
         item->setData(1, Qt::UserRole, member.id);
@@ -309,7 +313,7 @@ void Roster::initSectionByItem(const QString &unitId, const QString &staffId, QT
         const std::optional<QString> display = RosterDisplayPeriod(section.period, day_type_, days_);
         if (!display)
             continue;
-        auto *item = new QTreeWidgetItem();
+        auto *item = new TLNameOrderTreeItem();
         SetElidedText(item, section.name, ScaleTruncated(220, scale), sectionFont);
         item->setFont(0, sectionFont);
         item->setForeground(0, kSectionColour);
@@ -350,7 +354,7 @@ void Roster::initGradeByItem(QTreeWidgetItem *unitItem)
     const double scale = GetDpiScale();
     const QFont gradeFont = PixelFont(font(), qRound(14 * scale));
     for (const RosterGradeInfo &grade : qAsConst(out.grade_arr)) {
-        auto *item = new QTreeWidgetItem(unitItem);
+        auto *item = new TLNameOrderTreeItem(unitItem);
         SetElidedText(item, QStringLiteral("%1 (%2)").arg(grade.grade_id).arg(grade.student_num),
                       ScaleTruncated(260, scale), gradeFont);
         item->setFont(0, gradeFont);

@@ -1,6 +1,5 @@
 #include "tl_roster_rules.h"
 
-#include "records/tl_directory_records.h"
 #include "tl_contact_name_less.h"
 
 #include <QJsonArray>
@@ -106,11 +105,6 @@ QString RosterDayTypeOfEntry(const QString &entry, const RosterDayConfig &days)
         if (it.value() == entry)
             return it.key();
     return entry;
-}
-
-bool lessUnitName(const RosterInfo &a, const RosterInfo &b)
-{
-    return ToPinyin(a.name) < ToPinyin(b.name);
 }
 
 bool lessGradeId(const QString &a, const QString &b)

@@ -13,8 +13,6 @@
 #include <functional>
 #include <optional>
 
-struct RosterInfo;
-
 // The day type that stands for every day of the week.
 extern const QString kRosterAllDays;
 
@@ -43,8 +41,8 @@ std::optional<QString> RosterDisplayPeriod(const QString &period, const QString 
 // key, in key order, that carries it.
 QString RosterDayTypeOfEntry(const QString &entry, const RosterDayConfig &days);
 
-// The orders of the roster trees and lists; texts compare by code units.
-bool lessUnitName(const RosterInfo &a, const RosterInfo &b);
+// The orders in which the roster's grades and students are read; texts
+// compare by code units. The trees then show names in the name order.
 bool lessGradeId(const QString &a, const QString &b);
 // By last name (padded with blanks to the longer), then first name.
 bool lessStudentName(const QString &lastA, const QString &firstA, const QString &lastB, const QString &firstB);
