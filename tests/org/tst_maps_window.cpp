@@ -20,6 +20,8 @@
 #include "directory/ui_sync.h"
 
 #include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -93,6 +95,7 @@ private slots:
     void init();
     void cleanup();
     void treeAndOrder();
+    void numbersInNamesCountByValue();
     void unitOnlyOpensAndCloses();
     void floorPlanFits_data();
     void floorPlanFits();
@@ -228,6 +231,33 @@ void TestMapsWindow::treeAndOrder()
     QVERIFY(map->Content()->SyncBar()->isVisible());
     QCOMPARE(map->Content()->SyncBar()->Text(), map->Content()->SyncBar()->updateText);
     QVERIFY(!map->Content()->ImageView()->isVisible());
+}
+
+// Units and files the library names by number stand by their value, as a
+// user counts them: Building 2 before Building 10.
+void TestMapsWindow::numbersInNamesCountByValue()
+{
+    auto compact = [](const QJsonObject &reply) { return QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)); };
+    QJsonArray units;
+    for (const char *name : {"Building 10", "Building 2", "Building 1"})
+        units.append(QJsonObject{{"id", QString("unit-%1").arg(units.size())}, {"name", name}, {"is_updata", false}});
+    m_standIn.scriptReply("GetMapUnit", compact({{"workspace", ""}, {"map_arr", units}}));
+    QJsonArray files;
+    for (const char *name : {"Floor 10", "floor 2", "Floor 1"})
+        files.append(QJsonObject{{"name", name}, {"file_name", "plan.png"}, {"file_path", ""}, {"file_type", 0}, {"is_updata", false}});
+    // The first unit the library lists, Building 10, holds the files.
+    m_standIn.scriptReply("GetMapsImage", compact({{"workspace", ""}, {"unit_id", "unit-0"}, {"image_arr", files}}));
+
+    QTreeWidget *tree = Open()->Content()->Tree();
+    QStringList shownUnits;
+    for (int index = 0; index < tree->topLevelItemCount(); ++index)
+        shownUnits << ShownToolTip(tree->topLevelItem(index)->toolTip(0));
+    QCOMPARE(shownUnits, (QStringList{"Building 1", "Building 2", "Building 10"}));
+    QTreeWidgetItem *building = tree->topLevelItem(2);
+    QStringList shownFiles;
+    for (int index = 0; index < building->childCount(); ++index)
+        shownFiles << building->child(index)->text(0);
+    QCOMPARE(shownFiles, (QStringList{"Floor 1", "floor 2", "Floor 10"}));
 }
 
 void TestMapsWindow::unitOnlyOpensAndCloses()

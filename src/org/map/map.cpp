@@ -8,6 +8,7 @@
 #include "tl_file_opener.h"
 #include "org_window_frame.h"
 #include "tl_log_line.h"
+#include "tl_name_order_tree_item.h"
 #include "tl_pinyin.h"
 #include "tl_rich_text_tool_tip.h"
 #include "tl_text_helpers.h"
@@ -84,7 +85,7 @@ void Map::loadMapData()
     const int file_width = static_cast<int>(240 * dpi_scale_);
     bool needs_update = false;
     for (const MapUnitInfo &unit : qAsConst(units.map_arr)) {
-        auto *unit_item = new QTreeWidgetItem(tree);
+        auto *unit_item = new TLNameOrderTreeItem(tree);
         unit_item->setText(0, ElideTextToWidth(unit.name, 260, unit_font));
         unit_item->setToolTip(0, RichTextToolTip(unit.name, QFontMetrics(unit_font)));
         unit_item->setText(1, ToPinyin(unit.name));
@@ -95,7 +96,7 @@ void Map::loadMapData()
         BllGetMapsImageStructOut images;
         BLLController::GetInstance()->BllGetMapsImage(unit.id.toUtf8(), &images);
         for (const MapImageInfo &file : qAsConst(images.image_arr)) {
-            auto *file_item = new QTreeWidgetItem(unit_item);
+            auto *file_item = new TLNameOrderTreeItem(unit_item);
             files_.insert(file_item, file);
             file_item->setText(0, ElideTextToWidth(file.name, file_width, file_font));
             file_item->setToolTip(0, RichTextToolTip(file.name, QFontMetrics(file_font)));
