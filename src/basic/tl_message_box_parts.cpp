@@ -95,8 +95,12 @@ void LetKeysReachButtons(const QList<BasicButton *> &buttons, BasicButton *byDef
         // Return presses a button in focus also outside a QDialog.
         button->setAutoDefault(true);
     }
-    if (byDefault)
-        byDefault->setFocus();
+    if (!byDefault)
+        return;
+    byDefault->setFocus();
+    // Else a dialog makes the button after the focus its default, which a
+    // Return outside the buttons (after a click into the text) presses.
+    byDefault->setDefault(true);
 }
 
 BasicDpiAwareWidget<QWidget> *MakeMessageBoxButtonRow(BasicDpiAwareLayout<QHBoxLayout> *&rowLayout)

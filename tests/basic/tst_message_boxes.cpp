@@ -494,6 +494,50 @@ private slots:
         QVERIFY(!OnlyOpenBox<UI_MessageConfirmBox>());
     }
 
+    // Return declines the question wherever the focus stands, also after a
+    // click into its text: only Tab to "Yes" and Return accept.
+    void returnDeclinesTheQuestion_data()
+    {
+        QTest::addColumn<bool>("clickText");
+        QTest::addColumn<bool>("tabFirst");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Return") << false << false << 0;
+        QTest::newRow("click on the text, Return") << true << false << 0;
+        QTest::newRow("Tab, Return") << false << true << 1;
+        QTest::newRow("Tab, click on the text, Return") << true << true << 0;
+    }
+
+    void returnDeclinesTheQuestion()
+    {
+        QFETCH(bool, clickText);
+        QFETCH(bool, tabFirst);
+        QFETCH(int, result);
+        bool pressed = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            UI_MessageConfirmBox *open = OnlyOpenBox<UI_MessageConfirmBox>();
+            if (!open || pressed)
+                return;
+            open->activateWindow();
+            if (!open->isActiveWindow())
+                return;
+            pressed = true;
+            if (tabFirst)
+                QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+            if (clickText) {
+                auto *view = open->findChild<TLTextHighlyAdaptive *>();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->viewport()->rect().center());
+            }
+            QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+        });
+        user.start(10);
+        QCOMPARE(ExecConfirmBox(QStringLiteral("Notification"), QStringLiteral("Sign in to Tolvaren as a@b.org?"),
+                                QStringLiteral("No"), QStringLiteral("Yes")),
+                 result);
+        FlushDeletions();
+        QVERIFY(!OnlyOpenBox<UI_MessageConfirmBox>());
+    }
+
     void confirmLabelHeight()
     {
         QFont font;
