@@ -370,6 +370,47 @@ private slots:
         }
     }
 
+    // The conversation opens at its newest row; the user who scrolls up from
+    // there towards the unread texts keeps the strip that leads to them.
+    void theNewMessagesStripStaysWhileTheUserScrollsUpToThem_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("wheel") << "wheel";
+        QTest::newRow("Up") << "Up";
+    }
+
+    void theNewMessagesStripStaysWhileTheUserScrollsUpToThem()
+    {
+        QFETCH(QString, how);
+        BllGetFurthestUnReadNoticeIdStructOut furthest;
+        furthest.unread_notice_count = 12;
+        furthest.furthest_unread_notice_id = 77;
+        FurthestUnreadTable.insert(kFrontOffice, furthest);
+        auto pane = OpenPane(kFrontOffice, -1, QSize(700, 500));
+        pane->onSetFurthestNotice(true, furthest.unread_notice_count);
+        QVERIFY(WaitForFeed(*pane, stand_in_));
+        TLMessageChatInfo *list = pane->ChatInfo();
+        QScrollBar *bar = list->ScrollArea()->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0 && bar->value() == bar->maximum(), kSlowWaitMs);
+        QVERIFY(list->UpTipsHolder()->isVisibleTo(list));
+
+        const int before = bar->value();
+        QWidget *viewport = list->ScrollArea()->viewport();
+        if (how == QLatin1String("Up")) {
+            QTest::keyClick(list->ScrollArea(), Qt::Key_Up);
+        } else {
+            const QPoint at = viewport->rect().center();
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+        }
+        QVERIFY(bar->value() < before);
+        // What the scrolling queued has run.
+        QCoreApplication::processEvents();
+        QVERIFY(list->UpTipsHolder()->isVisibleTo(list));
+        QCOMPARE(list->UpTipsWindow()->Text(), QStringLiteral("12 New Messages"));
+    }
+
     void aLongUnreadPushComesInPiecesOfTwenty()
     {
         // District Drills: its 1,000 notices in pushes of 20.

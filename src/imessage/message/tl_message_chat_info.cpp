@@ -79,8 +79,10 @@ TLMessageChatInfo::TLMessageChatInfo(QWidget *parent)
             &TLMessageChatInfo::onClearClickButton);
     connect(tips_, &TLMessageTipsWindow::SigClickButton, this, &TLMessageChatInfo::onClearClickButton);
     // Queued: the scroll bar takes the action's value after announcing it.
-    connect(scroll_area_->verticalScrollBar(), &QScrollBar::actionTriggered, this, &TLMessageChatInfo::onUserScrolled,
-            Qt::QueuedConnection);
+    connect(scroll_area_->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+        const int from = scroll_area_->verticalScrollBar()->value();
+        QMetaObject::invokeMethod(this, [this, from] { onUserScrolled(from); }, Qt::QueuedConnection);
+    });
     connect(BLLController::GetInstance(), &BLLController::SigExternalIconUpdateInfo, this,
             &TLMessageChatInfo::onExternalIconUpdateInfo, Qt::QueuedConnection);
     connect(thumbnails_, &TLVideoThumbnails::SigReady, this, &TLMessageChatInfo::onThumbnailReady);
@@ -476,10 +478,11 @@ bool TLMessageChatInfo::NewestRowInView() const
 
 // The user's own scrolling (wheel, scroll bar, keys) that shows the newest
 // row has shown what the new messages are; the list's own scrolling, to the
-// bottom as a conversation opens, has not.
-void TLMessageChatInfo::onUserScrolled()
+// bottom as a conversation opens, has not, nor has scrolling up from there
+// towards them.
+void TLMessageChatInfo::onUserScrolled(int from)
 {
-    if (NewestRowInView())
+    if (scroll_area_->verticalScrollBar()->value() >= from && NewestRowInView())
         HideFurthestNotice();
 }
 

@@ -193,7 +193,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void onUserScrolled();
+    // From the scroll bar's value before the user's action.
+    void onUserScrolled(int from);
     void onExternalIconUpdateInfo(BllCallbackExternalIconUpdateInfoStructOut tag);
     void onThumbnailReady(qlonglong sqlId, QString path);
 
