@@ -65,6 +65,18 @@ bool InView(TLMessageChatInfo *list, int index)
     return row.bottom() >= top && row.top() <= top + height;
 }
 
+// Front Office with twelve unread notices, older than its rows.
+std::unique_ptr<TLMessageChatInfoFrame> OpenWithTwelveUnread()
+{
+    BllGetFurthestUnReadNoticeIdStructOut furthest;
+    furthest.unread_notice_count = 12;
+    furthest.furthest_unread_notice_id = 77;
+    FurthestUnreadTable.insert(kFrontOffice, furthest);
+    auto pane = OpenPane(kFrontOffice, -1, QSize(700, 500));
+    pane->onSetFurthestNotice(true, furthest.unread_notice_count);
+    return pane;
+}
+
 } // namespace
 
 class TstConversationHistory : public QObject
@@ -324,13 +336,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, toTheNewest);
-        // The group opens with twelve unread notices, older than its rows.
-        BllGetFurthestUnReadNoticeIdStructOut furthest;
-        furthest.unread_notice_count = 12;
-        furthest.furthest_unread_notice_id = 77;
-        FurthestUnreadTable.insert(kFrontOffice, furthest);
-        auto pane = OpenPane(kFrontOffice, -1, QSize(700, 500));
-        pane->onSetFurthestNotice(true, furthest.unread_notice_count);
+        auto pane = OpenWithTwelveUnread();
         QVERIFY(WaitForFeed(*pane, stand_in_));
         TLMessageChatInfo *list = pane->ChatInfo();
         QScrollBar *bar = list->ScrollArea()->verticalScrollBar();
@@ -382,12 +388,7 @@ private slots:
     void theNewMessagesStripStaysWhileTheUserScrollsUpToThem()
     {
         QFETCH(QString, how);
-        BllGetFurthestUnReadNoticeIdStructOut furthest;
-        furthest.unread_notice_count = 12;
-        furthest.furthest_unread_notice_id = 77;
-        FurthestUnreadTable.insert(kFrontOffice, furthest);
-        auto pane = OpenPane(kFrontOffice, -1, QSize(700, 500));
-        pane->onSetFurthestNotice(true, furthest.unread_notice_count);
+        auto pane = OpenWithTwelveUnread();
         QVERIFY(WaitForFeed(*pane, stand_in_));
         TLMessageChatInfo *list = pane->ChatInfo();
         QScrollBar *bar = list->ScrollArea()->verticalScrollBar();
