@@ -4,10 +4,22 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QtMath>
 
 namespace {
+
+// Ordinary writing puts at most four marks on a letter (pointed Hebrew:
+// dagesh, shin dot, vowel and accent; Arabic: shadda, vowel and one more;
+// Vietnamese and Devanagari two), and their ink stays close to its line.
+constexpr int kMostMarksOnALetter = 4;
+
+bool IsCombiningMark(uint codePoint)
+{
+    const QChar::Category category = QChar::category(codePoint);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+}
 
 // Wider than any text: a line is bounded above and below only, so that no
 // letter's overhang at its ends is cut.
@@ -30,24 +42,65 @@ QVector<QRect> LineRows(const QTextLayout &layout)
 
 } // namespace
 
-// Each line is drawn alone: the layout's own drawing draws the line above a
-// rectangle with it, which let a neighbour's marks in. A selection needs the
-// layout's drawing, clipped to the line all the same.
-void DrawLinesClipped(QPainter &painter, const QTextLayout &layout, const QVector<QTextLayout::FormatRange> &selections)
+bool HoldsStackedMarks(const QString &text)
 {
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    int start = 0;
+    for (int end = clusters.toNextBoundary(); end != -1; start = end, end = clusters.toNextBoundary()) {
+        int marks = 0;
+        for (int at = start; at < end; ++at) {
+            uint codePoint = text.at(at).unicode();
+            if (text.at(at).isHighSurrogate() && at + 1 < end && text.at(at + 1).isLowSurrogate()) {
+                codePoint = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+                ++at;
+            }
+            if (IsCombiningMark(codePoint) && ++marks > kMostMarksOnALetter)
+                return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// Draws the layout whose text is given (a document's block keeps it to
+// itself). A line with stacked marks is drawn alone: the layout's own
+// drawing draws the line above a rectangle with it, which let a neighbour's
+// marks in. A selection needs the layout's drawing, so there every line
+// keeps to its rows.
+void DrawLines(QPainter &painter, const QTextLayout &layout, const QString &text,
+               const QVector<QTextLayout::FormatRange> &selections)
+{
+    QVector<bool> stacked;
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        stacked << HoldsStackedMarks(text.mid(line.textStart(), line.textLength()));
+    }
+    if (!stacked.contains(true)) {
+        layout.draw(&painter, QPointF(), selections);
+        return;
+    }
     const QRect reach = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : QRect();
     const QVector<QRect> rows = LineRows(layout);
     for (int index = 0; index < rows.size(); ++index) {
         if (painter.hasClipping() && !rows.at(index).intersects(reach))
             continue;
         painter.save();
-        painter.setClipRect(rows.at(index), Qt::IntersectClip);
+        if (stacked.at(index) || !selections.isEmpty())
+            painter.setClipRect(rows.at(index), Qt::IntersectClip);
         if (selections.isEmpty())
             layout.lineAt(index).draw(&painter, layout.position());
         else
             layout.draw(&painter, QPointF(), selections, rows.at(index));
         painter.restore();
     }
+}
+
+} // namespace
+
+void DrawLinesClipped(QPainter &painter, const QTextLayout &layout, const QVector<QTextLayout::FormatRange> &selections)
+{
+    DrawLines(painter, layout, layout.text(), selections);
 }
 
 void DrawLinesClipped(QPainter &painter, const QTextDocument &document, const TextSelection &selection)
@@ -60,7 +113,7 @@ void DrawLinesClipped(QPainter &painter, const QTextDocument &document, const Te
         const int end = qMin(selection.end, block.position() + block.length());
         if (end > start)
             selections << QTextLayout::FormatRange{start - block.position(), end - start, selection.format};
-        DrawLinesClipped(painter, *block.layout(), selections);
+        DrawLines(painter, *block.layout(), block.text(), selections);
     }
 }
 
@@ -70,6 +123,10 @@ TLLineClippedText::~TLLineClippedText() = default;
 
 void TLLineClippedText::paintEvent(QPaintEvent *event)
 {
+    if (!HoldsStackedMarks(document()->toPlainText())) {
+        TLTextHighlyAdaptive::paintEvent(event);
+        return;
+    }
     QPainter painter(viewport());
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     painter.translate(-scrolled);

@@ -1,8 +1,10 @@
 // A bubble's text laid out without a document must come out as the document
 // lays it out: the same advance, ideal width, height, lines and pixels, at
 // every width, for every text it takes; the others go through a document.
+// Alert texts bounded to their lines still paint ordinary writing as it is.
 #include "message/tl_bubble_text.h"
 #include "message/tl_message_row_metrics.h"
+#include "tl_line_clipped_text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
@@ -11,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QWidget>
 
 namespace {
 
@@ -139,6 +142,69 @@ private slots:
                 QVERIFY2(mine == theirs, qPrintable(where));
             }
             QCOMPARE(measured.PlainText(), wide->toPlainText());
+        }
+    }
+
+    // Marks of ordinary writing, and descenders at a small size, reach a
+    // little past their line's rows: a text bounded to its lines (an alert
+    // row's bubble, an alert view) still paints them.
+    void ordinaryTextsOfAlertsPaintUnclipped_data()
+    {
+        QTest::addColumn<QString>("text");
+        // Up to three marks on a letter: a vowel, shadda and a vowel, shadda
+        // and a dagger alef and a vowel.
+        const QString arabic = QString::fromUtf8("\u0645\u064f\u062d\u064e\u0645\u0651\u064e\u062f\u064c "
+                                                 "\u0627\u0644\u0644\u0651\u0670\u064e\u0647\u0650 "
+                                                 "\u0627\u0644\u0652\u0645\u064e\u062f\u0652\u0631\u064e\u0633\u064e\u0629\u0650");
+        QTest::newRow("arabic with harakat") << arabic + "<br />" + arabic + "<br />" + arabic;
+        QTest::newRow("arabic with harakat, in a document")
+            << "Information: <a href=\"https://example.org\">example.org</a><br />" + arabic + "<br />" + arabic;
+        QTest::newRow("mixed scripts") << "Lockdown<br />" + arabic + " North gate<br />Action: Alert";
+        const QString vietnamese = QString::fromUtf8("Ti\u1ebfng Vi\u1ec7t: ng\u01b0\u1eddi \u0111\u01b0\u1ee3c nh\u1eefng");
+        QTest::newRow("vietnamese") << vietnamese + "<br />" +
+                                           vietnamese.normalized(QString::NormalizationForm_D) + "<br />" + vietnamese;
+        // Dagesh, shin dot and a vowel on one letter.
+        const QString hebrew = QString::fromUtf8("\u05e9\u05bc\u05c1\u05b8\u05dc\u05d5\u05b9\u05dd "
+                                                 "\u05d1\u05bc\u05b0\u05e8\u05b5\u05d0\u05e9\u05c1\u05b4\u05d9\u05ea");
+        QTest::newRow("hebrew with points") << hebrew + "<br />" + hebrew;
+        const QString devanagari = QString::fromUtf8("\u0915\u094d\u0937\u093f\u0924\u093f \u0939\u093f\u0928\u094d"
+                                                     "\u0926\u0940 \u0939\u0901\u0938\u0941\u0902");
+        QTest::newRow("devanagari") << devanagari + "<br />" + devanagari;
+        QTest::newRow("latin descenders") << "gypsy jog, quay pig<br />Jiggly queue typography<br />gypsy jog";
+    }
+
+    void ordinaryTextsOfAlertsPaintUnclipped()
+    {
+        QFETCH(QString, text);
+        for (const int pixels : {12, 14, 15, 21}) {
+            const QString where = QStringLiteral("%1 px font").arg(pixels);
+            QFont font = ScaledPixelFont(14);
+            font.setPixelSize(pixels);
+            TLBubbleText bounded(text, true, font);
+            bounded.SetLinesClipped(true);
+            bounded.SetTextWidth(400);
+            std::unique_ptr<QTextDocument> document(MakeDocument(text, true, font, 400));
+            const QSize size(430, int(document->size().height()) + 10);
+            const QImage mine = Painted(size, [&](QPainter &painter) {
+                bounded.Draw(painter, QPoint(3, 2), QColor(0x32, 0x38, 0x3e));
+            });
+            const QImage theirs = Painted(size, [&](QPainter &painter) {
+                DrawDocument(painter, *document, QPoint(3, 2), QColor(0x32, 0x38, 0x3e));
+            });
+            QVERIFY2(mine == theirs, qPrintable("bubble, " + where));
+
+            // An alert view beside the text view it is made from.
+            TLLineClippedText view;
+            TLTextHighlyAdaptive plain;
+            for (TLTextHighlyAdaptive *shown : {static_cast<TLTextHighlyAdaptive *>(&view), &plain}) {
+                shown->SetFontPixelSizeScaled(pixels);
+                shown->SetFixedWidthScaled(400, false);
+                shown->setStyleSheet(QStringLiteral("border:none;background-color:white;color: rgb(84,84,84);"));
+                shown->setHtml(text);
+                shown->resize(400, int(shown->document()->size().height()) + 10);
+            }
+            QVERIFY2(view.viewport()->grab().toImage() == plain.viewport()->grab().toImage(),
+                     qPrintable("view, " + where));
         }
     }
 

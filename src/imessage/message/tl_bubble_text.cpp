@@ -267,7 +267,8 @@ void TLBubbleText::Draw(QPainter &painter, const QPoint &topLeft, const QColor &
 {
     painter.save();
     painter.translate(topLeft);
-    if (lines_clipped_) {
+    // Every other text draws as it is, ink past its lines' rows and all.
+    if (lines_clipped_ && HoldsStackedMarks(PlainText())) {
         painter.setPen(colour);
         if (!single_)
             DrawLinesClipped(painter, *document_);

@@ -39,8 +39,8 @@ public:
     // Whether a layout at a width no narrower keeps every line where it is.
     bool LinesStayAtAWiderWidth() const;
 
-    // Each line drawn within its own rows: marks stacked on a letter stay off
-    // the lines around it, and so does ink of a letter reaching past them.
+    // Lines holding marks stacked on a letter drawn within their own rows, so
+    // that the marks stay off the lines around them.
     void SetLinesClipped(bool clipped) { lines_clipped_ = clipped; }
     // Text without colours of its own takes the given colour.
     void Draw(QPainter &painter, const QPoint &topLeft, const QColor &colour) const;
