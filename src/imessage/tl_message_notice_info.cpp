@@ -306,6 +306,8 @@ void TLMessageNoticeInfo::onCallbackNoticeGroupJoinApplyInfo(CallbackNoticeGroup
     TL_LOG_INFO << tag.group_id << tag.status << GetCurrentGroupId();
     if (tag.status != 0)
         return;
+    // The texts in hand came first: their cards go before this one.
+    showPendingLines();
     TrayNotifyInfoStruct card;
     card.kind = JoinRequestNotice;
     card.id = qint64(kMySafetyNetworkId);

@@ -388,6 +388,18 @@ private slots:
         QCOMPARE(shown.text, QStringLiteral("Subscription Request: Sam"));
     }
 
+    // A card of another kind that comes after texts in the same burst is
+    // the one left showing, as it was when each text had its card at once.
+    void aJoinRequestAfterTextsKeepsTheCard()
+    {
+        m_standIn.inject(TextSlot, {Text(With(From(kJamie), {{"msg", "Buses are late"}}))});
+        m_standIn.inject(JoinApplySlot,
+                         {Text(QJsonObject{{"group_id", 9999999999LL}, {"user_name", "Sam"}, {"status", 0}})});
+        QVERIFY(SettleStandIn(m_standIn));
+        QVERIFY(card());
+        QCOMPARE(cardLine(), QStringLiteral("Subscription Request: Sam"));
+    }
+
     void aGroupMutedTwiceIsUnmutedOnce()
     {
         m_notices->UpdateGroupFlag(kFrontOffice, true);
