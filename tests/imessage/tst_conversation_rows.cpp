@@ -15,6 +15,7 @@
 #include "message/tl_package_content.h"
 #include "tl_basic_vertical_scroll_area.h"
 #include "tl_conversation_samples.h"
+#include "tl_slow_wait.h"
 #include "tl_recording_map_page.h"
 #include "tl_speech_bubble.h"
 #include "tl_text_highly_adaptive.h"
@@ -76,6 +77,28 @@ public:
 
 public slots:
     void open(const QUrl &url) { urls << url; }
+};
+
+// Counts the events of a type a widget receives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject *watched, QEvent::Type type, int *count) : type_(type), count_(count)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == type_)
+            ++*count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int *count_;
 };
 
 // A list shown at a given size, its rows laid out.
@@ -1489,6 +1512,34 @@ private slots:
         QCOMPARE(list.ScrollArea()->verticalScrollBar()->value(), 0);
         QVERIFY(list.IsRowShown(3100));
         QCOMPARE(list.NoticeAt(list.Canvas()->RowCount() - 1).sql_id, Q_INT64_C(3100));
+        QCOMPARE(shown.FarRowWithPainters(), -1);
+    }
+
+    // A tool tip comes for where the pointer last moved, which a burst may
+    // have carried far from the view since.
+    void aToolTipAfterTheListScrolledKeepsNoPainters()
+    {
+        ShownList shown(600, 400);
+        TLMessageChatInfo &list = shown.list;
+        for (qint64 id = 1; id <= 100; ++id)
+            list.onAddMsgInfo(false, 1, Text(id, QStringLiteral("line %1").arg(id)));
+        shown.Settle();
+        QApplication::setActiveWindow(&list);
+        TLMessageChatCanvas *canvas = list.Canvas();
+        QScrollBar *bar = list.ScrollArea()->verticalScrollBar();
+        // The pointer rests over the newest rows while a burst moves them far
+        // up: the tool tip asks about the place of the pointer's last move.
+        QTest::mouseMove(canvas, QPoint(canvas->width() / 2, bar->value() + bar->pageStep() / 2));
+        int toolTips = 0;
+        EventCounter counter(canvas, QEvent::ToolTip, &toolTips);
+        for (qint64 id = 101; id <= 400; ++id)
+            list.onAddMsgInfo(false, 1, Text(id, QStringLiteral("burst line %1").arg(id)));
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(toolTips > 0, kSlowWaitMs);
+        // The user scrolls on by a line: the rows far from the view give
+        // their painters back.
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCoreApplication::processEvents();
         QCOMPARE(shown.FarRowWithPainters(), -1);
     }
 };

@@ -504,7 +504,11 @@ bool TLMessageChatCanvas::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
+        // The place of the pointer's last move: the list may have scrolled
+        // since, so the row hit may lie far from the view.
         const int index = RowIndexAt(help->pos());
+        if (index >= 0)
+            MayHoldPainters(index);
         const QString tip =
             index >= 0 ? entries_[static_cast<size_t>(index)].row->ToolTipAt(help->pos() - RowRect(index).topLeft())
                        : QString();

@@ -82,7 +82,8 @@ private:
     void onPostImagesArrived();
     void MeasurePost(TLMessageChatInfoItem *row);
     void LayOut(Entry &entry);
-    // The row at the index may hold painters from now on.
+    // The row at the index may hold painters from now on: it was measured,
+    // painted or asked for its tool tip.
     void MayHoldPainters(int index);
     // The view and a view's height above and below it: rows there keep their painters.
     QRect KeptRect() const;
