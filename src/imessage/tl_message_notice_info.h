@@ -47,6 +47,8 @@ public:
     // newest line alone, so that the library is asked once a group, not
     // once a notice.
     void showMessageInfo(qint64 group_id, const QString &line);
+    // The lines in hand at once: a card shown at once goes after them.
+    void showPendingLines();
     bool IsSignedInUser(qint64 user_id) const;
     // The line of a group's unread summary, as the notice it names.
     static QString UnreadStatusLine(const MessageGroupUnReadInfoStruct &unread);
@@ -92,7 +94,6 @@ private:
     // A line unless the notice is the user's own.
     void showUnlessOwn(qint64 sender_id, qint64 group_id, const QString &line);
     void queueLine(const PendingLine &pending);
-    void showPendingLines();
     void showLine(qint64 group_id, const QString &line);
     // The end of an event another member closed: the message sound alone.
     void soundUnlessOwn(qint64 sender_id, qint64 group_id);

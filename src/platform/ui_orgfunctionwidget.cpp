@@ -15,6 +15,7 @@
 #include "directory/tl_internal_contact_members.h"
 #include "tl_log_line.h"
 #include "tl_message_boxes.h"
+#include "tl_message_notice_info.h"
 #include "tl_notice_sound.h"
 #include "tl_online_state.h"
 #include "tl_tool_button.h"
@@ -431,6 +432,9 @@ void UI_OrgFunctionWidget::onCallbackBllOrgGroupUnreadStatusNotify(BllOrgGroupUn
 
 void UI_OrgFunctionWidget::announce(qint64 group_id, const QString &line)
 {
+    // The group texts in hand came first: their cards go before this one.
+    if (TLMessageNoticeInfo::HasInstance())
+        TLMessageNoticeInfo::GetInstance()->showPendingLines();
     if (Notice::HasInstance()) {
         Notice *notice = Notice::GetInstance();
         if (QApplication::activeWindow() == notice) {

@@ -634,6 +634,25 @@ private slots:
         QCOMPARE(history.last()[QLatin1String("sender_name")].toString(), QStringLiteral("Jamie Chen"));
     }
 
+    // The organisation's notice that comes after a group's text in the same
+    // burst is the card left showing, as it was when each text had its card
+    // at once.
+    void anOrgNoticeAfterTextsKeepsTheCard()
+    {
+        QVERIFY(!Notice::HasInstance());
+        const int textSlot = 84;
+        const int orgTextSlot = 243;
+        m_standIn.inject(textSlot, {QStringLiteral(R"({"group_id":810001,"sender_id":100002,"sender_name":"Jamie Chen",)"
+                                                   R"("recver_list":[],"msg":"Buses are late"})")});
+        m_standIn.inject(orgTextSlot, {QStringLiteral(R"({"group_id":840001,"sender_short_num":5002,)"
+                                                      R"("sender_name":"Jamie Chen","msg_info":"Staff meeting at 4"})")});
+        QVERIFY(SettleStandIn(m_standIn));
+        const TrayNotify *card = TLTrayIcon::GetInstance()->NoticeCard();
+        QVERIFY(card);
+        QCOMPARE(card->GetTrayNotifyInfoStruct().kind, 1);
+        QCOMPARE(card->GetTrayNotifyInfoStruct().text, QStringLiteral("Jamie Chen: Staff meeting at 4"));
+    }
+
     // A member's notice that holds markup and an address, in the notice
     // group opened by the user's road (Organization tab, Notice tile, the
     // group): the markup shows as the characters typed, the address alone
