@@ -1,5 +1,6 @@
 #include "tl_corvane_web_host.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -219,6 +220,13 @@ private:
     quint16 m_port = 0;
 };
 
+// The server's thread dispatches through the application object: it ends
+// while that object still stands, not at the program's exit.
+void StopWithTheApplication()
+{
+    WebHost::instance().stop();
+}
+
 } // namespace
 
 WebReply JsonWebReply(const std::optional<std::string> &text)
@@ -247,6 +255,8 @@ WebHost &WebHost::instance()
 
 WebHost::~WebHost()
 {
+    // The library may be unloaded before the application ends.
+    qRemovePostRoutine(StopWithTheApplication);
     stop();
 }
 
@@ -290,6 +300,7 @@ bool WebHost::startLocked(const Credentials &credentials)
         return false;
     }
     m_origin = QStringLiteral("https://127.0.0.1:%1").arg(port);
+    qAddPostRoutine(StopWithTheApplication);
     return true;
 }
 

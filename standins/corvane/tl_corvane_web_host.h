@@ -70,6 +70,8 @@ public:
     void startWhenFirstAsked(const QByteArray &certificatePem, const QByteArray &keyPem, const QString &siteFolder);
     // "https://127.0.0.1:<port>", or empty while not listening.
     QString origin();
+    // Ends the server and its connections; a later start listens again.
+    void stop();
 
 private:
     struct Credentials
@@ -81,7 +83,6 @@ private:
 
     WebHost() = default;
     bool startLocked(const Credentials &credentials);
-    void stop();
     static void endThread(QThread *thread);
 
     std::mutex m_mutex;
