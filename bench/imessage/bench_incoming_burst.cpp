@@ -40,19 +40,6 @@ constexpr int kBurst = 1000;
 constexpr int kLongBurst = 10000;
 constexpr int kTextInfoSlot = 84;
 
-QStringList BurstTexts(qint64 firstSqlId, int count = kBurst)
-{
-    QStringList texts;
-    for (int n = 0; n < count; ++n) {
-        const QJsonObject text{{"sql_id", double(firstSqlId + n)}, {"group_id", double(kGroup)},
-                               {"notice_id", double(firstSqlId + n)}, {"msg", QStringLiteral("Update %1").arg(n)},
-                               {"sender_type", 0}, {"recever_type", 0}, {"recver_list", QJsonArray()},
-                               {"sender_id", 100002}, {"sender_name", "Jamie Chen"}, {"send_time", 1767225600000.0}};
-        texts << QString::fromUtf8(QJsonDocument(text).toJson(QJsonDocument::Compact));
-    }
-    return texts;
-}
-
 // Runs the burst until done() holds; answers the ms it took and the timer's worst lateness.
 std::pair<double, double> RunBurst(CorvaneStandIn &standIn, const QStringList &texts, const std::function<bool()> &done)
 {
@@ -101,18 +88,44 @@ Workspaces OpenWorkspaces()
     return workspaces;
 }
 
-bool SignedIn(benchmark::State &state, CorvaneStandIn &standIn, QTemporaryDir &data)
+// The stand-in library beside the benchmark with the demo user signed in,
+// and the id the next text takes.
+struct SignedInLibrary
 {
-    BllTLLogicInitStructIn init;
-    init.file_path = data.path();
-    SetOnlineCheck([] { return true; });
-    if (!standIn.isLoaded() || BLLController::GetInstance()->BllTLLogicInit(init) != 0 ||
-        !signInAsDemoUser(BLLController::GetInstance())) {
-        state.SkipWithError("the stand-in library is not beside the benchmark, or the sign-in failed");
-        return false;
+    explicit SignedInLibrary(qint64 firstSqlId) : nextSqlId(firstSqlId) {}
+
+    // False, the benchmark skipped, when the library is not beside it or the sign-in fails.
+    bool SignIn(benchmark::State &state)
+    {
+        BllTLLogicInitStructIn init;
+        init.file_path = data.path();
+        SetOnlineCheck([] { return true; });
+        if (!standIn.isLoaded() || BLLController::GetInstance()->BllTLLogicInit(init) != 0 ||
+            !signInAsDemoUser(BLLController::GetInstance())) {
+            state.SkipWithError("the stand-in library is not beside the benchmark, or the sign-in failed");
+            return false;
+        }
+        return true;
     }
-    return true;
-}
+
+    // A burst of texts of another member for the group, with ids no text had before.
+    QStringList NextBurst(int count)
+    {
+        QStringList texts;
+        for (int n = 0; n < count; ++n, ++nextSqlId) {
+            const QJsonObject text{{"sql_id", double(nextSqlId)}, {"group_id", double(kGroup)},
+                                   {"notice_id", double(nextSqlId)}, {"msg", QStringLiteral("Update %1").arg(n)},
+                                   {"sender_type", 0}, {"recever_type", 0}, {"recver_list", QJsonArray()},
+                                   {"sender_id", 100002}, {"sender_name", "Jamie Chen"}, {"send_time", 1767225600000.0}};
+            texts << QString::fromUtf8(QJsonDocument(text).toJson(QJsonDocument::Compact));
+        }
+        return texts;
+    }
+
+    CorvaneStandIn standIn;
+    QTemporaryDir data;
+    qint64 nextSqlId;
+};
 
 // The user's key presses, made every 20 ms from a thread of their own as a
 // keyboard makes them, whatever the GUI thread is doing; each waits until
@@ -174,27 +187,23 @@ private:
 
 void BM_IncomingBurst(benchmark::State &state)
 {
-    CorvaneStandIn standIn;
-    BLLController *controller = BLLController::GetInstance();
-    QTemporaryDir data;
-    if (!SignedIn(state, standIn, data))
+    SignedInLibrary library(7000001);
+    if (!library.SignIn(state))
         return;
-
-    qint64 nextSqlId = 7000001;
+    BLLController *controller = BLLController::GetInstance();
     for (auto _ : state) {
         // The floor: the bridge alone.
         int received = 0;
         QObject counter;
         QObject::connect(controller, &BLLController::SigCallbackTextNoticeInfo, &counter,
                          [&](CallbackTextNoticeInfoStructOut) { ++received; });
-        const auto bridge = RunBurst(standIn, BurstTexts(nextSqlId), [&] { return received == kBurst; });
-        nextSqlId += kBurst;
+        const auto bridge = RunBurst(library.standIn, library.NextBurst(kBurst), [&] { return received == kBurst; });
         QObject::disconnect(controller, nullptr, &counter, nullptr);
 
         const Workspaces workspaces = OpenWorkspaces();
         TLMessageChatInfo *list = workspaces.front()->NoticeFrame()->ChatFrame(-1)->ChatInfo();
-        const auto frames = RunBurst(standIn, BurstTexts(nextSqlId), [&] { return list->NoticeCount() == kBurst; });
-        nextSqlId += kBurst;
+        const auto frames =
+            RunBurst(library.standIn, library.NextBurst(kBurst), [&] { return list->NoticeCount() == kBurst; });
         if (list->NoticeCount() != kBurst) {
             state.SkipWithError("the burst did not arrive");
             return;
@@ -211,13 +220,10 @@ BENCHMARK(BM_IncomingBurst)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 
 void BM_IncomingBurstWhileTyping(benchmark::State &state)
 {
-    CorvaneStandIn standIn;
-    BLLController *controller = BLLController::GetInstance();
-    QTemporaryDir data;
-    if (!SignedIn(state, standIn, data))
+    SignedInLibrary library(8000001);
+    if (!library.SignIn(state))
         return;
-
-    qint64 nextSqlId = 8000001;
+    BLLController *controller = BLLController::GetInstance();
     for (auto _ : state) {
         const Workspaces workspaces = OpenWorkspaces();
         TLMessageChatInfoFrame *chat = workspaces.front()->NoticeFrame()->ChatFrame(-1);
@@ -237,13 +243,12 @@ void BM_IncomingBurstWhileTyping(benchmark::State &state)
         delivery.start();
         const auto burst = [&] {
             Typist typist(chat->TextInput());
-            const auto run = RunBurst(standIn, BurstTexts(nextSqlId, kLongBurst),
+            const auto run = RunBurst(library.standIn, library.NextBurst(kLongBurst),
                                       [&] { return list->NoticeCount() == kLongBurst; });
             waits = typist.Waits();
             return run;
         }();
         QObject::disconnect(counting);
-        nextSqlId += kLongBurst;
         if (list->NoticeCount() != kLongBurst || waits.isEmpty()) {
             state.SkipWithError("the burst did not arrive");
             return;
