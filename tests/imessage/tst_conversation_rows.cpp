@@ -15,6 +15,7 @@
 #include "message/tl_package_content.h"
 #include "tl_basic_vertical_scroll_area.h"
 #include "tl_conversation_samples.h"
+#include "tl_event_counter.h"
 #include "tl_slow_wait.h"
 #include "tl_recording_map_page.h"
 #include "tl_speech_bubble.h"
@@ -77,28 +78,6 @@ public:
 
 public slots:
     void open(const QUrl &url) { urls << url; }
-};
-
-// Counts the events of a type a widget receives.
-class EventCounter : public QObject
-{
-public:
-    EventCounter(QObject *watched, QEvent::Type type, int *count) : type_(type), count_(count)
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == type_)
-            ++*count_;
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-    int *count_;
 };
 
 // A list shown at a given size, its rows laid out.

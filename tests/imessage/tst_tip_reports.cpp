@@ -36,6 +36,7 @@
 #include "tl_hostile_report_forms.h"
 #include "tl_report_form_rows.h"
 #include "tl_download_wait.h"
+#include "tl_event_counter.h"
 #include "tl_keep_screenshot.h"
 #include "tl_label.h"
 #include "tl_line_edit.h"
@@ -1050,18 +1051,7 @@ private slots:
         // Laid out: the title as tall as it asks to be.
         QTRY_VERIFY(title->isVisible() && title->height() == title->sizeHint().height());
         int resized = 0;
-        struct Counter : QObject
-        {
-            int *count;
-            explicit Counter(int *n) : count(n) {}
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                if (event->type() == QEvent::Resize)
-                    ++*count;
-                return false;
-            }
-        } counter(&resized);
-        title->installEventFilter(&counter);
+        EventCounter counter(title, QEvent::Resize, &resized);
         const int width = title->width();
         const int content = area->widget()->minimumSizeHint().height();
         const int around = window->height() - area->viewport()->height();
