@@ -877,7 +877,7 @@ private slots:
             event.insert(QStringLiteral("alert_id"), double(id));
             event.insert(QStringLiteral("alert_information"), information);
             QList<QPair<QString, QImage>> lines;
-            if (deliver(slot, event) && QTest::qWaitFor([] { return VisiblePopups().size() == 1; }, 30000))
+            if (deliver(slot, event) && QTest::qWaitFor([] { return VisiblePopups().size() == 1; }, kSlowWaitMs))
                 lines = PaintedLines(VisiblePopups().first()->InnerBox()->detail_view);
             clearScreen();
             return lines;
