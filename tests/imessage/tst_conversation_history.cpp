@@ -65,6 +65,16 @@ bool InView(TLMessageChatInfo *list, int index)
     return row.bottom() >= top && row.top() <= top + height;
 }
 
+// One notch of the mouse wheel over the middle of the view: a positive
+// delta turns it up, towards the older rows.
+void TurnWheel(QWidget *viewport, int delta)
+{
+    const QPoint at = viewport->rect().center();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+}
+
 // Front Office with twelve unread notices, older than its rows.
 std::unique_ptr<TLMessageChatInfoFrame> OpenWithTwelveUnread()
 {
@@ -356,10 +366,7 @@ private slots:
         const auto scrolled = [&] { return toTheNewest ? InView(list, newest) : bar->value() > 0; };
         for (int step = 0; step < 100 && !scrolled(); ++step) {
             if (how == QLatin1String("wheel")) {
-                const QPoint at = viewport->rect().center();
-                QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                                  Qt::NoModifier, Qt::NoScrollPhase, false);
-                QApplication::sendEvent(viewport, &wheel);
+                TurnWheel(viewport, -120);
             } else if (how == QLatin1String("scroll bar")) {
                 QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 20));
             } else {
@@ -400,10 +407,7 @@ private slots:
         if (how == QLatin1String("Up")) {
             QTest::keyClick(list->ScrollArea(), Qt::Key_Up);
         } else {
-            const QPoint at = viewport->rect().center();
-            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QApplication::sendEvent(viewport, &wheel);
+            TurnWheel(viewport, 120);
         }
         QVERIFY(bar->value() < before);
         // What the scrolling queued has run.
