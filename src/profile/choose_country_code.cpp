@@ -40,7 +40,7 @@ void ChooseCountryCode::GetUnInstance()
 }
 
 ChooseCountryCode::ChooseCountryCode(QWidget *parent)
-    : BasicDialog(parent, false, true, true, DefaultDialogMetrics(), true, false)
+    : BasicDialog(parent, false, true, true, DefaultDialogMetrics(), false, false)
     , tree_(new BasicDpiAwareWidget<QTreeWidget>(GetContentWidget()))
 {
     SetMinButtonVisible(false);
@@ -65,8 +65,7 @@ ChooseCountryCode::ChooseCountryCode(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, ScaleTruncated(10, dpi_scale_));
     layout->addLayout(inner);
     connect(this, &BasicDialog::CloseWnd, this, &ChooseCountryCode::OnCloseWnd);
-    // Escape rejects the dialog, which then ends as its close box ends it.
-    connect(this, &QDialog::rejected, this, &ChooseCountryCode::OnCloseWnd);
+    CloseOnEscape();
     connect(tree_, &QTreeWidget::itemClicked, this, &ChooseCountryCode::OnItemClicked);
 }
 
