@@ -40,6 +40,20 @@ QVector<QRect> LineRows(const QTextLayout &layout)
     return rows;
 }
 
+// Whether a paint of the rectangle draws the block, as the document's own
+// drawing picks the blocks it draws: those whose lines reach into it. A null
+// rectangle reaches every block.
+bool Reaches(const QTextBlock &block, const QRectF &reach)
+{
+    if (!block.isVisible())
+        return false;
+    if (reach.isNull())
+        return true;
+    const QTextLayout *layout = block.layout();
+    const QRectF lines = layout->boundingRect().translated(layout->position());
+    return lines.bottom() >= reach.top() && lines.top() <= reach.bottom();
+}
+
 } // namespace
 
 bool HoldsStackedMarks(const QString &text)
@@ -105,8 +119,9 @@ void DrawLinesClipped(QPainter &painter, const QTextLayout &layout, const QVecto
 
 void DrawLinesClipped(QPainter &painter, const QTextDocument &document, const TextSelection &selection)
 {
+    const QRectF reach = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (!block.isVisible())
+        if (!Reaches(block, reach))
             continue;
         QVector<QTextLayout::FormatRange> selections;
         const int start = qMax(selection.start, block.position());
@@ -121,16 +136,22 @@ TLLineClippedText::TLLineClippedText(QWidget *parent) : TLTextHighlyAdaptive(par
 
 TLLineClippedText::~TLLineClippedText() = default;
 
+// Only the blocks the paint reaches are looked at, so that a long text costs
+// what it shows.
 void TLLineClippedText::paintEvent(QPaintEvent *event)
 {
-    if (!HoldsStackedMarks(document()->toPlainText())) {
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QRect exposed = event->rect().translated(scrolled);
+    bool stacked = false;
+    for (QTextBlock block = document()->begin(); block.isValid() && !stacked; block = block.next())
+        stacked = Reaches(block, exposed) && HoldsStackedMarks(block.text());
+    if (!stacked) {
         TLTextHighlyAdaptive::paintEvent(event);
         return;
     }
     QPainter painter(viewport());
-    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     painter.translate(-scrolled);
-    painter.setClipRect(event->rect().translated(scrolled));
+    painter.setClipRect(exposed);
     painter.setPen(palette().color(QPalette::Text));
     const QTextCursor cursor = textCursor();
     const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;

@@ -3,10 +3,12 @@
 #include "ui_alert_message_box.h"
 #include "ui_label.h"
 #include "tl_opened_urls.h"
+#include "tl_thread_processor_time.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -157,6 +159,57 @@ private slots:
         QVERIFY(shown.endsWith(QStringLiteral("www...")));
         if (!inMessage && format == int(UI_AlertMessageBox::DetailFormat::ClientHtml))
             QVERIFY(shown.startsWith(QStringLiteral("Steps: www")));
+    }
+
+    // A detail of any length is painted in the time of the lines the box
+    // shows, also where a letter carries stacked marks, shown or not.
+    void aLongDetailPaintsInTheTimeOfItsShownLines_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("no marks") << "";
+        QTest::newRow("marks on the first line") << "first";
+        QTest::newRow("marks on the last line") << "last";
+        QTest::newRow("marks on every line") << "every";
+    }
+    void aLongDetailPaintsInTheTimeOfItsShownLines()
+    {
+        QFETCH(QString, where);
+        QString marked;
+        for (const QChar letter : QStringLiteral("Hold"))
+            marked += letter + QString(25, QChar(0x0301)) + QString(25, QChar(0x0316));
+        const auto detail = [&](int lines) {
+            QStringList text;
+            for (int line = 0; line < lines; ++line)
+                text << QStringLiteral("Stay inside and lock every door, then count the class %1").arg(line);
+            if (where == QLatin1String("first"))
+                text.first().prepend(marked + QLatin1Char(' '));
+            else if (where == QLatin1String("last"))
+                text.last().append(QLatin1Char(' ') + marked);
+            else if (where == QLatin1String("every"))
+                for (QString &line : text)
+                    line.append(QLatin1Char(' ') + marked);
+            return text.join(QLatin1Char('\n'));
+        };
+        const auto cost = [&](int lines) {
+            UI_AlertMessageBox box(QStringLiteral("Lockdown"), detail(lines), 1, nullptr, false);
+            box.adjustSize();
+            QWidget *shown = box.detail_view->viewport();
+            shown->grab();
+            qint64 least = std::numeric_limits<qint64>::max();
+            for (int run = 0; run < 3; ++run) {
+                const qint64 start = ThreadProcessorNs();
+                for (int paint = 0; paint < 5; ++paint)
+                    shown->grab();
+                least = qMin(least, ThreadProcessorNs() - start);
+            }
+            return least;
+        };
+        const qint64 shortCost = cost(50);
+        const qint64 longCost = cost(1600);
+        // Thirty-two times the lines: about the same work when only the shown
+        // ones are looked at, many times it when the whole text is.
+        QVERIFY2(longCost < 5 * qMax<qint64>(shortCost, 1) / 2,
+                 qPrintable(QStringLiteral("%1 ns against %2 ns").arg(longCost).arg(shortCost)));
     }
 
     void detailAddressesBecomeLinks()
