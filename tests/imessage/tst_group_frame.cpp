@@ -269,9 +269,7 @@ private slots:
                     return row;
             return nullptr;
         };
-        QString marked;
-        for (const QChar letter : QStringLiteral("Hold"))
-            marked += letter + QString(25, QChar(0x0301)) + QString(25, QChar(0x0316));
+        const QString marked = WithStackedMarks(QStringLiteral("Hold"));
         QVERIFY(raise(QStringLiteral("Marked"), marked));
         QVERIFY(raise(QStringLiteral("Plain"), QStringLiteral("Hold")));
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(QStringLiteral("Marked")) && rowOf(QStringLiteral("Plain")), kSlowWaitMs);

@@ -175,9 +175,7 @@ private slots:
                 return PaintedLineList();
             return CutLines(canvas->grab().toImage(), rows, at);
         };
-        QString marked;
-        for (const QChar letter : QStringLiteral("Hold"))
-            marked += letter + QString(25, QChar(0x0301)) + QString(25, QChar(0x0316));
+        const QString marked = WithStackedMarks(QStringLiteral("Hold"));
         const PaintedLineList beside = painted(7401, marked);
         const PaintedLineList plain = painted(7402, QStringLiteral("Hold"));
         QVERIFY2(plain.size() >= 4, qPrintable(QString::number(plain.size())));

@@ -328,9 +328,7 @@ void TestOrgAlertWindow::aLongAlertTextKeepsItsItemShort()
 void TestOrgAlertWindow::stackedMarksStayInTheirField()
 {
     openWindow();
-    QString marked;
-    for (const QChar letter : QStringLiteral("Hold"))
-        marked += letter + QString(25, QChar(0x0301)) + QString(25, QChar(0x0316));
+    const QString marked = WithStackedMarks(QStringLiteral("Hold"));
     const auto raise = [this](const QString &action) {
         return qint64(m_standIn
                           .control(QJsonObject{{"op", "peer"},

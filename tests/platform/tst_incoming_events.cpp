@@ -882,9 +882,7 @@ private slots:
             clearScreen();
             return lines;
         };
-        QString marked;
-        for (const QChar letter : QStringLiteral("Hold"))
-            marked += letter + QString(25, QChar(0x0301)) + QString(25, QChar(0x0316));
+        const QString marked = WithStackedMarks(QStringLiteral("Hold"));
         const QList<QPair<QString, QImage>> beside = painted(7051, marked);
         const QList<QPair<QString, QImage>> plain = painted(7052, QStringLiteral("Hold"));
         QVERIFY(plain.size() > 4);

@@ -14,6 +14,16 @@
 using LineRows = QList<QPair<QString, QRect>>;
 using PaintedLineList = QList<QPair<QString, QImage>>;
 
+// The word with 25 marks stacked above and 25 below each of its letters:
+// their ink reaches far over the lines around it.
+inline QString WithStackedMarks(const QString &word)
+{
+    QString marked;
+    for (const QChar letter : word)
+        marked += letter + QString(25, QChar(0x0301)) + QString(25, QChar(0x0316));
+    return marked;
+}
+
 // Each line of a text view with its text and its rows in the viewport: whole
 // pixels from the line's top to the next one's, the width of the view.
 inline LineRows LineRowsOf(TLTextHighlyAdaptive *view)

@@ -3,6 +3,7 @@
 #include "ui_alert_message_box.h"
 #include "ui_label.h"
 #include "tl_opened_urls.h"
+#include "tl_painted_lines.h"
 #include "tl_thread_processor_time.h"
 
 #include <QGuiApplication>
@@ -174,9 +175,7 @@ private slots:
     void aLongDetailPaintsInTheTimeOfItsShownLines()
     {
         QFETCH(QString, where);
-        QString marked;
-        for (const QChar letter : QStringLiteral("Hold"))
-            marked += letter + QString(25, QChar(0x0301)) + QString(25, QChar(0x0316));
+        const QString marked = WithStackedMarks(QStringLiteral("Hold"));
         const auto detail = [&](int lines) {
             QStringList text;
             for (int line = 0; line < lines; ++line)
