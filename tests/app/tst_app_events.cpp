@@ -8,6 +8,7 @@
 #include "tl_demo_sign_in.h"
 #include "tl_log_capture.h"
 #include "tl_modal_answerer.h"
+#include "tl_slow_wait.h"
 #include "tl_tolvarenapp.h"
 #include "tl_tray_flags.h"
 #include "tl_tray_icon.h"
@@ -125,7 +126,7 @@ private slots:
     {
         OwnPanicGroups.clear();
         m_standIn.inject(kPanicStartInfoSlot, {QStringLiteral("{\"group_id\":21,\"sender_id\":%1}").arg(kMe)});
-        QVERIFY(QTest::qWaitFor([] { return OwnPanicGroups.contains(21); }, 30000));
+        QVERIFY(QTest::qWaitFor([] { return OwnPanicGroups.contains(21); }, kSlowWaitMs));
     }
 
     void activeCheckInsAndTheirGroupRefresh()

@@ -7,6 +7,7 @@
 #include "tl_proxy_settings.h"
 #include "tl_secret_store.h"
 #include "tl_signed_in_identity.h"
+#include "tl_slow_wait.h"
 #include "tl_tolvarenapp.h"
 #include "tl_tray_icon.h"
 
@@ -180,7 +181,7 @@ private slots:
         QCOMPARE(proxy.port(), quint16(3128));
         QCOMPARE(proxy.password(), authentication ? QStringLiteral("proxy-pass") : QString());
         // The library hears of it once the host name is resolved.
-        QVERIFY(QTest::qWaitFor([this] { return !requestsOf(QStringLiteral("SetProxyConfig")).isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([this] { return !requestsOf(QStringLiteral("SetProxyConfig")).isEmpty(); }, kSlowWaitMs));
         const QJsonObject sent = requestsOf(QStringLiteral("SetProxyConfig")).first();
         QTEST(sent[QLatin1String("proxy_type")].toInt(), "sentType");
         QCOMPARE(sent[QLatin1String("proxy_domain")].toString(), QStringLiteral("localhost"));

@@ -2,6 +2,7 @@
 #include "tl_app_test_environment.h"
 #include "tl_log_capture.h"
 #include "tl_paths.h"
+#include "tl_slow_wait.h"
 #include "tl_tolvarenapp.h"
 
 #include <QSettings>
@@ -58,7 +59,7 @@ private slots:
         settings().setValue(QStringLiteral("Service/NormalExit"), true);
         m_app->onInitTolvarenService();
         QCOMPARE(settings().value(QStringLiteral("Service/NormalExit")).toBool(), false);
-        QVERIFY(QTest::qWaitFor([this] { return m_app->IsTolvarenServiceRunning(); }, 30000));
+        QVERIFY(QTest::qWaitFor([this] { return m_app->IsTolvarenServiceRunning(); }, kSlowWaitMs));
     }
 
     // Killed as soon as it is up, the companion is started again only so often.
@@ -70,10 +71,10 @@ private slots:
             if (m_app->IsTolvarenServiceRunning()) {
                 const qint64 companion = settings().value(QStringLiteral("Service/ServicePID")).toLongLong();
                 ::kill(pid_t(companion), SIGKILL);
-                QVERIFY(QTest::qWaitFor([this] { return !m_app->IsTolvarenServiceRunning(); }, 30000));
+                QVERIFY(QTest::qWaitFor([this] { return !m_app->IsTolvarenServiceRunning(); }, kSlowWaitMs));
             }
             m_app->onServicePidCheckTimer();
-            QVERIFY(QTest::qWaitFor([&] { return givenUp() || m_app->IsTolvarenServiceRunning(); }, 30000));
+            QVERIFY(QTest::qWaitFor([&] { return givenUp() || m_app->IsTolvarenServiceRunning(); }, kSlowWaitMs));
         }
         QVERIFY(givenUp());
         QCOMPARE(log.matching({QStringLiteral("TolvarenService is not running, restart")}).size(), 10);

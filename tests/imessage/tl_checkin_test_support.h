@@ -4,6 +4,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_queue_handled.h"
 #include "tl_demo_sign_in.h"
+#include "tl_slow_wait.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -139,7 +140,7 @@ inline QStringList TakeBoxesOf(QWidget *view)
     return seen;
 }
 
-// The boxes once at least one is shown (none within 30 seconds: empty).
+// The boxes once at least one is shown (none within the bound: empty).
 inline QStringList WaitForBoxesOf(QWidget *view)
 {
     QStringList seen;
@@ -148,7 +149,7 @@ inline QStringList WaitForBoxesOf(QWidget *view)
             seen = TakeBoxesOf(view);
             return !seen.isEmpty();
         },
-        30000);
+        kSlowWaitMs);
     return seen;
 }
 

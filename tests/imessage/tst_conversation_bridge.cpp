@@ -256,7 +256,7 @@ private slots:
         n.sql_id = 302;
         list.onAddVideoInfo(false, 1, n);
         // The frame is looked for on a worker; its end comes back queued.
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(kSlowWaitMs));
         QVERIFY(PostedEventsHandled());
         QVERIFY(list.Row(302)->BubbleState().picture.isEmpty());
         QFile::remove(TLVideoThumbnails::ThumbnailPath(301));

@@ -1483,7 +1483,7 @@ private slots:
         QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
         QVERIFY(load(page, OpenSubtask(), 1));
         TLTaskmTplViewFrame *form = page.Form();
-        QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), kSlowWaitMs);
         page.onBackReportDetails();
         QVERIFY(!OpenConfirmation());
         QCOMPARE(back.size(), 1);
@@ -1491,7 +1491,7 @@ private slots:
         TLPainTextEdit *other = form->textboxes.at(inFirstSlice ? 1 : 0)->text_edit;
         other->setPlainText(QStringLiteral("Seen at noon"));
         submitConfirmed(page);
-        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 2, kSlowWaitMs);
         QCOMPARE(Find(lastSubmitted(), QStringLiteral("w")).attribute(QStringLiteral("value")), stored);
     }
 

@@ -13,6 +13,7 @@
 #include "tl_paths.h"
 #include "tl_pinyin.h"
 #include "tl_signed_in_identity.h"
+#include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 
 #include <QCheckBox>
@@ -189,7 +190,7 @@ void TestNoticeGroupEdit::pickerRoundTrip()
     QVERIFY(picker);
     QCOMPARE(picker->windowTitle(), QString("Select Group Members"));
     QVERIFY(picker->contact->selectedMembers.contains(5001));
-    QVERIFY(QTest::qWaitFor([&] { return picker->contact->MemberTree()->topLevelItemCount() > 0; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return picker->contact->MemberTree()->topLevelItemCount() > 0; }, kSlowWaitMs));
     QTreeWidget *tree = picker->contact->MemberTree();
     for (const char *name : {"Jamie Chen", "Dana Whitfield"}) {
         QTreeWidgetItem *row = Find(tree, name);
@@ -258,7 +259,7 @@ void TestNoticeGroupEdit::selectAllClearedLeavesOnlyTheUser()
     QCOMPARE(RowNames(form), (QStringList{"Alex Moreno", "Dana Whitfield", "Former Member"}));
     form->onAddMember();
     TLContactframe *picker = form->Picker();
-    QVERIFY(QTest::qWaitFor([&] { return picker->contact->MemberTree()->topLevelItemCount() > 0; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return picker->contact->MemberTree()->topLevelItemCount() > 0; }, kSlowWaitMs));
     QCheckBox *selectAll = picker->contact->SelectAllBox();
     selectAll->click();
     QVERIFY(selectAll->isChecked());
@@ -307,7 +308,7 @@ void TestNoticeGroupEdit::createResults()
     form->onCreateBtnClicked();
     QCOMPARE(Requests("OrgGroupCreateReq"), 1);
     if (box.isEmpty()) {
-        QVERIFY(QTest::qWaitFor([&] { return !NoticeGroupCreateWidget::HasInstance(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !NoticeGroupCreateWidget::HasInstance(); }, kSlowWaitMs));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(form.isNull());
         QList<OrgGroupInfo> groups;
@@ -317,7 +318,7 @@ void TestNoticeGroupEdit::createResults()
         return;
     }
     QStringList shown;
-    QVERIFY(QTest::qWaitFor([&] { return !(shown = TakeShownBoxes()).isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !(shown = TakeShownBoxes()).isEmpty(); }, kSlowWaitMs));
     QCOMPARE(shown, QStringList{box});
     QVERIFY(!form->IsSubmitting());
     QVERIFY(!form->IsBusy());
@@ -352,11 +353,11 @@ void TestNoticeGroupEdit::createdGroupIdsStayApartFromCircles()
     circle.group_name = QStringLiteral("Drill Circle");
     quint64 seq = 0;
     m_controller->BllNoticeGroupCreate(circle, &seq);
-    QVERIFY(QTest::qWaitFor([&] { return circleId != 0; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return circleId != 0; }, kSlowWaitMs));
     BllOrgGroupCreateReqStructIn noticeGroup;
     noticeGroup.group_name = QStringLiteral("Drill Notices");
     m_controller->BllOrgGroupCreateReq(noticeGroup, &seq);
-    QVERIFY(QTest::qWaitFor([&] { return noticeGroupId != 0; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return noticeGroupId != 0; }, kSlowWaitMs));
     disconnect(circles);
     disconnect(noticeGroups);
     QVERIFY(noticeGroupId != circleId);
@@ -407,7 +408,7 @@ void TestNoticeGroupEdit::editSendsAndLateResult()
     QVERIFY(NoticeGroupModifyWidget::HasInstance());
 
     form->onSubmitBtnClicked();
-    QVERIFY(QTest::qWaitFor([&] { return !NoticeGroupModifyWidget::HasInstance(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !NoticeGroupModifyWidget::HasInstance(); }, kSlowWaitMs));
     QCOMPARE(TakeShownBoxes(), QStringList{"Notification: Success."});
     QList<OrgGroupMemberInfo> members;
     m_controller->BllGetOrgGroupMember(kPrincipal, &members);

@@ -848,7 +848,7 @@ void TestRosters::aCommentDuringEncodingIsNotWaitedFor()
     QVERIFY(first);
     first->edit()->setPlainText("first");
     first->onOkBtnClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(m_standIn.state().value("held").toInt(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_standIn.state().value("held").toInt(), 1, kSlowWaitMs);
 
     window->onSubmitBtnClicked();
     ZR_RosterCommentInput *second = ZR_RosterCommentInput::openDialog();
@@ -859,7 +859,7 @@ void TestRosters::aCommentDuringEncodingIsNotWaitedFor()
     QCOMPARE(m_standIn.state().value("held").toInt(), 1);
     QVERIFY(!window->Ui()->loading->isHidden());
 
-    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->loading->isHidden(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->loading->isHidden(), kSlowWaitMs);
     QCOMPARE(TakeShownNotices(), QStringList{"Notification: The report has been submitted."});
     const QList<QJsonObject> posts = requestsOf(m_standIn, "WebEntry");
     QCOMPARE(posts.size(), 1);

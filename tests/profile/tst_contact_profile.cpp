@@ -352,14 +352,14 @@ private slots:
         }
         QVERIFY(ChooseCountryCode::HasInstance());
         ChooseCountryCode *chooser = ChooseCountryCode::GetInstance(nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), kSlowWaitMs);
         QTest::keyClick(chooser, Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!ChooseCountryCode::HasInstance(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ChooseCountryCode::HasInstance(), kSlowWaitMs);
         QVERIFY(UIProfileVerifyCellphone::HasInstance());
         // Closed, not only hidden: the field opens a fresh one.
         QTest::mouseClick(region, Qt::LeftButton, Qt::NoModifier, QPoint(10, region->height() / 2));
         QVERIFY(ChooseCountryCode::HasInstance());
-        QTRY_VERIFY_WITH_TIMEOUT(ChooseCountryCode::GetInstance(nullptr)->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(ChooseCountryCode::GetInstance(nullptr)->isVisible(), kSlowWaitMs);
     }
 
     // The "Cellphone" dialog stays with the Profile it was opened from: above
@@ -379,8 +379,8 @@ private slots:
         QCOMPARE(unbind->windowHandle()->transientParent(), profile->windowHandle());
         typeInto(profile->LineRow(UIProfile::HomePhone), QStringLiteral("9"));
         profile->SaveButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!UIProfile::HasInstance(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Success."}, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!UIProfile::HasInstance(), kSlowWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shownMessages(), QStringList{"Success."}, kSlowWaitMs);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!UIUnbindCellphone::HasInstance());
         QVERIFY(!cellphoneWindowShown());

@@ -3,6 +3,7 @@
 #include "tl_crewly_net_info.h"
 #include "tl_demo_sign_in.h"
 #include "tl_loopback_https_server.h"
+#include "tl_slow_wait.h"
 #include "tl_trust_anchors.h"
 
 #include <QJsonDocument>
@@ -28,7 +29,7 @@ class TstStandInWebHost : public QObject
         QSignalSpy replies(TLCrewlyNetInfo::GetInstance(), &TLCrewlyNetInfo::SigReplyRes);
         const int id = TLCrewlyNetInfo::GetInstance()->CrewlyNetInfoReq(QStringLiteral("getToDoTaskNums"),
                                                                        "{\"groupId\":810002,\"userId\":100001}");
-        if (!QTest::qWaitFor([&] { return !replies.isEmpty(); }, 20000))
+        if (!QTest::qWaitFor([&] { return !replies.isEmpty(); }, kSlowWaitMs))
             return "no answer";
         return replies.first().at(1).toInt() == id ? replies.first().at(0).toByteArray() : QByteArray("other id");
     }

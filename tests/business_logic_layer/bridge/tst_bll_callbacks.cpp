@@ -2,6 +2,7 @@
 #include "tl_corvane_stand_in.h"
 #include "tl_log_capture.h"
 #include "tl_signal_watcher.h"
+#include "tl_slow_wait.h"
 
 #include <QtTest>
 
@@ -348,7 +349,7 @@ QStringList TestBllCallbacks::deliver(int slot, const QString &text, SignalWatch
 {
     m_standIn.inject(slot, {text});
     m_standIn.inject(kMarkerSlot, {"{}"});
-    if (!QTest::qWaitFor([&] { return watcher.names.contains("SigCallbackLoginInfo"); }, 30000))
+    if (!QTest::qWaitFor([&] { return watcher.names.contains("SigCallbackLoginInfo"); }, kSlowWaitMs))
         return {"the marker never arrived"};
     QStringList names = watcher.names;
     names.removeOne("SigCallbackLoginInfo");

@@ -4,6 +4,7 @@
 #include "tl_demo_session.h"
 #include "tl_line_edit.h"
 #include "tl_queue_handled.h"
+#include "tl_slow_wait.h"
 #include "group_admin/tl_vip_code_item.h"
 #include "group_admin/tl_vip_password_line_edit.h"
 #include "group_admin/tl_vip_verification.h"
@@ -32,19 +33,19 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             form.activateWindow();
             form.vipPicker->GetVipListReq();
-            QVERIFY(QTest::qWaitFor([&] { return form.vipPicker->Popup() != nullptr; }, 30000));
-            QVERIFY(QTest::qWaitFor([&] { return !form.vipPicker->Popup()->findChildren<TLVIPCodeItem *>().isEmpty(); }, 30000));
+            QVERIFY(QTest::qWaitFor([&] { return form.vipPicker->Popup() != nullptr; }, kSlowWaitMs));
+            QVERIFY(QTest::qWaitFor([&] { return !form.vipPicker->Popup()->findChildren<TLVIPCodeItem *>().isEmpty(); }, kSlowWaitMs));
             emit form.vipPicker->Popup()->findChildren<TLVIPCodeItem *>().first()->SigClicked();
             TLVIPPasswordLineEdit *password = form.vipPicker->PasswordField();
-            QVERIFY(QTest::qWaitFor([&] { return password->isVisible(); }, 30000));
+            QVERIFY(QTest::qWaitFor([&] { return password->isVisible(); }, kSlowWaitMs));
             QApplication::setActiveWindow(&form);
             password->setFocus(Qt::MouseFocusReason);
-            QVERIFY(QTest::qWaitFor([&] { return password->hasFocus(); }, 30000));
+            QVERIFY(QTest::qWaitFor([&] { return password->hasFocus(); }, kSlowWaitMs));
             QTest::keyClicks(password, QStringLiteral("district-demo"));
             QTest::keyClick(password, Qt::Key_Return);
             QTest::mouseClick(form.groupNameEdit, Qt::LeftButton);
-            QVERIFY(QTest::qWaitFor([&] { return !password->hasFocus(); }, 30000));
-            QVERIFY(QTest::qWaitFor([&] { return form.vipVerified; }, 30000));
+            QVERIFY(QTest::qWaitFor([&] { return !password->hasFocus(); }, kSlowWaitMs));
+            QVERIFY(QTest::qWaitFor([&] { return form.vipVerified; }, kSlowWaitMs));
             QVERIFY(SettleStandIn(standIn));
             QCOMPARE(requestsOf(standIn, QStringLiteral("VipVerify")).size(), 1);
         }
