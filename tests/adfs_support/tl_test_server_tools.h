@@ -78,9 +78,9 @@ inline void stop(QProcess &server)
     if (server.state() == QProcess::NotRunning)
         return;
     server.closeWriteChannel();
-    if (!server.waitForFinished(10000)) {
+    if (!server.waitForFinished(kEndBeforeKillMs)) {
         server.kill();
-        server.waitForFinished(10000);
+        server.waitForFinished(kEndBeforeKillMs);
     }
 }
 

@@ -26,9 +26,7 @@ class TstRunningClient : public QObject
     static void end(QProcess &process)
     {
         process.terminate();
-        // A cleanup with a kill behind it: a client that does not end on
-        // its own is not waited for long.
-        if (!process.waitForFinished(10000))
+        if (!process.waitForFinished(kEndBeforeKillMs))
             process.kill();
     }
 

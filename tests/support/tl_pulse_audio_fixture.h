@@ -94,9 +94,9 @@ public:
             return;
         Pactl({QStringLiteral("exit")});
         server_.closeWriteChannel();
-        if (!server_.waitForFinished(5000)) {
+        if (!server_.waitForFinished(kEndBeforeKillMs)) {
             server_.kill();
-            server_.waitForFinished(3000);
+            server_.waitForFinished(kEndBeforeKillMs);
         }
     }
 

@@ -6,3 +6,8 @@
 // rest, and the bound costs nothing when the condition comes. Only a test of
 // a bound itself sets a short one.
 constexpr int kSlowWaitMs = 240000;
+
+// The time a program the test asked to end is given before it is killed: a
+// cleanup, not a condition the test waits for, so one that does not end on
+// its own does not hold the test for long.
+constexpr int kEndBeforeKillMs = 10000;

@@ -64,9 +64,9 @@ public:
     {
         for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) {
             (*it)->terminate();
-            if (!(*it)->waitForFinished(5000))
+            if (!(*it)->waitForFinished(kEndBeforeKillMs))
                 (*it)->kill();
-            (*it)->waitForFinished(5000);
+            (*it)->waitForFinished(kEndBeforeKillMs);
         }
     }
 
