@@ -171,6 +171,7 @@ private slots:
     void submitRefusals();
     void reportIsSubmittedAndClearsTheSection();
     void aCommentDuringEncodingIsNotWaitedFor();
+    void aCommentForASectionReportedMeanwhileSendsNothing();
     void reportFailures_data();
     void reportFailures();
     void emergencyContactsPanel();
@@ -867,6 +868,33 @@ void TestRosters::aCommentDuringEncodingIsNotWaitedFor()
     const QJsonObject report =
         QJsonDocument::fromJson(QByteArray::fromPercentEncoding(body.mid(10))).object().value("Data").toObject();
     QCOMPARE(report.value("Comment").toString(), QStringLiteral("second"));
+}
+
+// A comment written while the previous report goes out: that report's
+// success clears the section, so the comment has no section left to report.
+void TestRosters::aCommentForASectionReportedMeanwhileSendsNothing()
+{
+    Roster *window = Open();
+    QVERIFY(window);
+    OpenSection(window, {"Harbour Valley Academy", kMoreno, "Reading Circle"});
+    TakeShownNotices();
+    window->onSubmitBtnClicked();
+    ZR_RosterCommentInput *first = ZR_RosterCommentInput::openDialog();
+    QVERIFY(first);
+    first->onOkBtnClicked();
+    window->onSubmitBtnClicked();
+    ZR_RosterCommentInput *second = ZR_RosterCommentInput::openDialog();
+    QVERIFY(second);
+    QTRY_VERIFY_WITH_TIMEOUT(window->Ui()->loading->isHidden(), kSlowWaitMs);
+    QCOMPARE(TakeShownNotices(), QStringList{"Notification: The report has been submitted."});
+
+    second->edit()->setPlainText("second");
+    second->onOkBtnClicked();
+    QCOMPARE(TakeShownNotices(), QStringList{"Notification: Please select the roster to report."});
+    QVERIFY(window->Ui()->loading->isHidden());
+    QVERIFY(SettleStandIn(m_standIn));
+    QCOMPARE(requestsOf(m_standIn, "WebEntry").size(), 1);
+    QVERIFY(requestsOf(m_standIn, "SubmitHttpData").isEmpty());
 }
 
 void TestRosters::reportFailures_data()

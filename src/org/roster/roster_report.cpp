@@ -101,7 +101,14 @@ void Roster::endWorker()
 
 void Roster::onUpdateComment(QString comment)
 {
-    submitted_ = reportInput();
+    const RosterReportInput input = reportInput();
+    // The section can go while the comment is written (the previous report's
+    // success clears it): no section, no report.
+    if (input.isEmpty()) {
+        ShowMessageBox(tr("Notification"), tr("Please select the roster to report."));
+        return;
+    }
+    submitted_ = input;
     // A worker still encoding is never waited for here: the window stays
     // answered while it ends, and only one reads from the library at a time.
     if (worker_)
