@@ -24,6 +24,7 @@
 #include <QSysInfo>
 #include <QTextCodec>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 
@@ -145,6 +146,10 @@ int runClient(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // A write to a connection whose peer has gone (a directory that ended
+    // between two requests) fails with its error instead of ending the
+    // client; set before any thread starts, so that every thread has it.
+    std::signal(SIGPIPE, SIG_IGN);
     const int status = runClient(argc, argv);
     // A directory query given up by its bound may still run on its thread:
     // the process ends without destroying the globals it may still use.

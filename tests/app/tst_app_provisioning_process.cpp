@@ -1,10 +1,14 @@
+#include "tl_dying_directory_proxy.h"
 #include "tl_isolated_user.h"
+#include "tl_loopback_https_server.h"
 #include "tl_slow_wait.h"
+#include "tl_test_directory_server.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +17,8 @@
 #include <algorithm>
 
 #include <signal.h>
+
+Q_DECLARE_METATYPE(DyingDirectoryProxy::Transport)
 
 // Provisioning at the start of the program itself, as a workstation runs
 // it: the directory is found by what the workstation's configuration says,
@@ -23,6 +29,10 @@ class TstAppProvisioningProcess : public QObject
 
     QTemporaryDir m_home;
     QProcess m_client;
+    // libldap checks a certificate for "localhost" against this machine's name.
+    TestCertificates m_certificates{{QStringLiteral("localhost"), QSysInfo::machineHostName()}};
+    std::unique_ptr<TestKerberosRealm> m_realm;
+    std::unique_ptr<TestDirectoryServer> m_directory;
 
     QString path(const QString &name) const { return m_home.filePath(name); }
 
@@ -79,6 +89,17 @@ class TstAppProvisioningProcess : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_certificates.isValid(), "the openssl program could not make the test certificates");
+        m_realm = std::make_unique<TestKerberosRealm>(QStringList{"alex.moreno"});
+        if (!m_realm->isRunning())
+            qWarning("%s: the roads over TCP are skipped", qPrintable(m_realm->failure()));
+        m_directory = std::make_unique<TestDirectoryServer>(m_certificates.authority(), m_certificates.server(),
+                                                            m_certificates.serverKey(), m_realm.get());
+        QVERIFY2(m_directory->isRunning(), "the test's directory server (slapd) did not start");
+    }
+
     void init()
     {
         QDir home(m_home.path());
@@ -131,6 +152,57 @@ private slots:
         QVERIFY2(linesWith(warning).size() == 1, log().constData());
         QVERIFY2(!log().toLower().contains(absent.toUtf8()), log().constData());
         QVERIFY(endsInOrder());
+    }
+
+    // The directory's server ends after it has answered two searches, before
+    // the client's next request: whatever the transport, the client lives on
+    // and falls back to its dialog.
+    void aDirectoryThatDiesIsAFallback_data()
+    {
+        QTest::addColumn<DyingDirectoryProxy::Transport>("transport");
+        QTest::addColumn<QStringList>("switches");
+        const QStringList byUser{"-type=2", "-auto_login_group=Tolvaren Users", R"(-parse_fields={"email":"mail"})"};
+        const QList<QPair<const char *, DyingDirectoryProxy::Transport>> transports{
+            {"ldapi", DyingDirectoryProxy::Transport::Socket},
+            {"ldap", DyingDirectoryProxy::Transport::Plain},
+            {"ldaps", DyingDirectoryProxy::Transport::Tls}};
+        for (const auto &transport : transports) {
+            QTest::addRow("%s, by the computer's groups", transport.first) << transport.second << QStringList{"-type=1"};
+            QTest::addRow("%s, by the user's attributes", transport.first) << transport.second << byUser;
+        }
+    }
+    void aDirectoryThatDiesIsAFallback()
+    {
+        QFETCH(DyingDirectoryProxy::Transport, transport);
+        QFETCH(QStringList, switches);
+        const bool kerberos = transport != DyingDirectoryProxy::Transport::Socket;
+        if (kerberos && !m_realm->isRunning())
+            QSKIP("no Kerberos realm of the test's own");
+        DyingDirectoryProxy directory(transport, m_directory->socketPath(), 2, path(QStringLiteral("directory")),
+                                      m_certificates.server(), m_certificates.serverKey());
+        QVERIFY(directory.isListening());
+        QProcessEnvironment environment = unconfigured();
+        environment.insert(QStringLiteral("LDAPURI"), directory.uri());
+        environment.insert(QStringLiteral("LDAPTLS_CACERT"), m_directory->authorityFile());
+        if (kerberos) {
+            // The user's ticket binds over TCP, the messages left readable to
+            // the directory in between; the socket proves the user itself.
+            environment.insert(QStringLiteral("LDAPSASL_NOCANON"), QStringLiteral("on"));
+            environment.insert(QStringLiteral("LDAPSASL_SECPROPS"), QStringLiteral("maxssf=0"));
+            environment.insert(QStringLiteral("KRB5_CONFIG"), m_realm->config());
+            environment.insert(QStringLiteral("KRB5CCNAME"), m_realm->ticketCache(QStringLiteral("alex.moreno")));
+            environment.insert(QStringLiteral("KRB5_KTNAME"), "FILE:" + m_realm->machineKeytab());
+        }
+        start(environment, switches << QStringLiteral("-api_address=https://127.0.0.1:9/provision"));
+        QVERIFY2(QTest::qWaitFor(
+                     [this] { return log().contains("TolvarenApp::LoadLoginWidget") || m_client.state() != QProcess::Running; },
+                     kSlowWaitMs),
+                 log().constData());
+        QVERIFY2(m_client.state() == QProcess::Running,
+                 qPrintable(QStringLiteral("ended with %1 (status %2)\n").arg(m_client.exitCode()).arg(m_client.exitStatus())
+                            + QString::fromUtf8(log())));
+        QVERIFY2(directory.hasDied(), log().constData());
+        QVERIFY2(endsInOrder(), m_client.readAllStandardError().left(4000).constData());
     }
 
     void aLogoutEndsTheStartAtOnce_data()
