@@ -3,6 +3,7 @@
 #include "tl_adfs_queries.h"
 #include "tl_directory_location.h"
 #include "tl_kerberos_identity.h"
+#include "tl_known_attribute_types.h"
 #include "tl_ldap_value_types.h"
 #include "tl_log_line.h"
 #include "tl_ranged_values.h"
@@ -215,9 +216,9 @@ QStringList columnNames(const AttributeValueTypes &types, const QStringList &ask
     return names.isEmpty() ? QStringList{description} : names;
 }
 
-// Names asked for that the schema does not define, once each: the directory
-// answers nothing for them.
-void logUnknownAttributes(const AttributeValueTypes &types, const QStringList &asked)
+// Names asked for that the types do not define, once each, with what that
+// means.
+void logUnknownAttributes(const AttributeValueTypes &types, const QStringList &asked, const char *meaning)
 {
     QStringList unknown;
     for (const QString &each : asked) {
@@ -226,7 +227,7 @@ void logUnknownAttributes(const AttributeValueTypes &types, const QStringList &a
             unknown << each;
     }
     for (const QString &each : unknown)
-        TL_LOG_WARN << "the directory does not know the attribute" << each;
+        TL_LOG_WARN << meaning << each;
 }
 
 // The logged-on user's account name as the domain knows it: without the
@@ -282,6 +283,8 @@ struct LdapDirectory::Session
     QString namingContext;
     QString schemaEntry;
     std::unique_ptr<const AttributeValueTypes> valueTypes;
+    // Whether the types are the server's own, else those known to be strings.
+    bool schemaRead = false;
 
     Session() = default;
     Session(const Session &) = delete;
@@ -347,8 +350,8 @@ struct LdapDirectory::Session
     }
 
     // A schema the server does not show (no entry named or returned, no
-    // right to read it) leaves the value types unknown, said once: the
-    // values are then read as text where they are text.
+    // right to read it) is said once; the attributes known to hold strings
+    // stand in for it, so that nothing of another type is taken for text.
     Outcome readValueTypes(milliseconds limit)
     {
         if (valueTypes)
@@ -363,11 +366,14 @@ struct LdapDirectory::Session
             return read;
         valueTypes = std::make_unique<const AttributeValueTypes>(
             schema.isEmpty() ? QByteArrayList() : valuesOf(schema.first(), QStringLiteral("attributeTypes")));
-        if (valueTypes->isEmpty()) {
+        schemaRead = !valueTypes->isEmpty();
+        if (!schemaRead) {
             const QString where = schemaEntry.isEmpty() ? QStringLiteral("the root DSE names no subschemaSubentry")
                 : read.code == LDAP_SUCCESS             ? schemaEntry
                                                         : schemaEntry + QStringLiteral(": ") + read.text;
-            TL_LOG_WARN << "the directory's schema is not readable, values are read as text:" << where;
+            TL_LOG_WARN << "the directory's schema could not be read, only attributes known to hold strings are read:"
+                        << where;
+            valueTypes = std::make_unique<const AttributeValueTypes>(KnownStringAttributeTypes());
         }
         return Outcome();
     }
@@ -495,13 +501,13 @@ long LdapDirectory::Search(const QString &base, const QString &filter, const QSt
     if (code != LDAP_SUCCESS)
         return code;
     const AttributeValueTypes &valueTypes = *m_session->valueTypes;
-    if (!valueTypes.isEmpty())
-        logUnknownAttributes(valueTypes, attributes);
+    logUnknownAttributes(valueTypes, attributes,
+                         m_session->schemaRead ? "the directory does not know the attribute"
+                                               : "without the directory's schema, not known to hold strings:");
     for (const Entry &entry : found) {
         ADRow row;
         for (const auto &attribute : entry.attributes) {
-            const int type = valueTypes.isEmpty() ? ValueTypeOfUntypedValues(attribute.second)
-                                                  : valueTypes.valueTypeOf(attribute.first);
+            const int type = valueTypes.valueTypeOf(attribute.first);
             QStringList values;
             // Only strings are read as text; the rest is skipped unread.
             if (IsStringValueType(type)) {

@@ -2,8 +2,6 @@
 
 #include <ldap_schema.h>
 
-#include <algorithm>
-
 namespace tolvaren::adfs {
 
 int ValueTypeOfSyntax(const QString &syntaxOid, const QString &equality)
@@ -16,6 +14,7 @@ int ValueTypeOfSyntax(const QString &syntaxOid, const QString &equality)
         {QStringLiteral("1.3.6.1.4.1.1466.115.121.1.11"), 4}, // country string
         {QStringLiteral("1.3.6.1.4.1.1466.115.121.1.50"), 4}, // telephone number
         {QStringLiteral("1.3.6.1.4.1.1466.115.121.1.36"), 5}, // numeric string
+        {QStringLiteral("1.3.6.1.4.1.1466.115.121.1.38"), 3}, // object identifier
         {QStringLiteral("1.2.840.113556.1.4.905"), 3},        // teletex string
         {QStringLiteral("1.2.840.113556.1.4.1362"), 2},       // case-sensitive string
         {QStringLiteral("1.2.840.113556.1.4.904"), 28},       // DN with a string
@@ -24,20 +23,6 @@ int ValueTypeOfSyntax(const QString &syntaxOid, const QString &equality)
     if (type == 3 && equality.startsWith(QLatin1String("caseExact"), Qt::CaseInsensitive))
         return 2;
     return type;
-}
-
-int ValueTypeOfUntypedValues(const QByteArrayList &values)
-{
-    // Text is UTF-8 without control characters; octets (a security
-    // identifier, a GUID) rarely are.
-    const auto isText = [](const QByteArray &value) {
-        if (QString::fromUtf8(value).toUtf8() != value)
-            return false;
-        return std::none_of(value.cbegin(), value.cend(), [](char c) {
-            return uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
-        });
-    };
-    return std::all_of(values.cbegin(), values.cend(), isText) ? 3 : 0;
 }
 
 AttributeValueTypes::AttributeValueTypes(const QByteArrayList &attributeTypeDefinitions)

@@ -146,12 +146,12 @@ void TestLdapDirectory::computerGroups_data()
                        "CN=Kiosk PCs,OU=Groups,DC=harbour,DC=example",
                        "CN=Tolvaren Workstations,OU=Groups,DC=harbour,DC=example"}
         << QStringList();
-    QTest::newRow("no readable schema, values read as text")
+    QTest::newRow("no readable schema, strings read as such")
         << "kerberos auditor" << true << "cn=WS-042" + kDomain
         << QStringList{"CN=Front Office PCs,OU=Groups,DC=harbour,DC=example",
                        "CN=Kiosk PCs,OU=Groups,DC=harbour,DC=example",
                        "CN=Tolvaren Workstations,OU=Groups,DC=harbour,DC=example"}
-        << QStringList{"schema", "values are read as text"};
+        << QStringList{"the directory's schema could not be read", "only attributes known to hold strings"};
     QTest::newRow("no readable naming context") << "kerberos visitor" << true << "" << QStringList() << QStringList();
     QTest::newRow("ldaps, client certificate") << "ldaps" << true << host << hostGroups << QStringList();
     QTest::newRow("StartTLS, client certificate") << "StartTLS" << true << host << hostGroups << QStringList();
@@ -197,15 +197,18 @@ void TestLdapDirectory::userInformation_data()
                                               << QStringList{"mail:single", "memberOf:multi"};
     QTest::newRow("every string attribute")
         << "socket" << QStringList()
-        << QStringList{"cn:single", "mail:single", "memberOf:multi", "objectCategory:single",
+        << QStringList{"cn:single", "mail:single", "memberOf:multi", "objectCategory:single", "objectClass:single",
                        "proxyAddresses:multi", "sAMAccountName:single", "userPrincipalName:single"};
+    QTest::newRow("object identifiers as strings") << "socket" << QStringList{"objectClass"}
+                                                  << QStringList{"memberOf:multi", "objectClass:single"};
     QTest::newRow("user of the ticket") << "kerberos" << QStringList{"mail"}
                                         << QStringList{"mail:single", "memberOf:multi"};
     QTest::newRow("outside any domain") << "outside" << QStringList{"mail"} << QStringList();
-    // Without the schema what reads as text is text: a number too, not the
-    // octets of a security identifier.
-    QTest::newRow("no readable schema") << "kerberos auditor" << QStringList{"mail", "logonCount", "objectSid"}
-                                        << QStringList{"logonCount:single", "mail:single", "memberOf:single"};
+    // Without the schema only what is known to be a string is read: not a
+    // number that reads as text, nor the octets of a security identifier.
+    QTest::newRow("no readable schema")
+        << "kerberos auditor" << QStringList{"rfc822Mailbox", "logonCount", "objectSid", "objectClass"}
+        << QStringList{"memberOf:single", "objectClass:single", "rfc822Mailbox:single"};
 }
 
 void TestLdapDirectory::userInformation()
