@@ -230,6 +230,25 @@ void logUnknownAttributes(const AttributeValueTypes &types, const QStringList &a
         TL_LOG_WARN << meaning << each;
 }
 
+// Whether the connection to the directory is lost or late, rather than a
+// request refused.
+bool connectionLost(int code)
+{
+    return code == LDAP_SERVER_DOWN || code == LDAP_TIMEOUT || code == LDAP_CONNECT_ERROR;
+}
+
+// The DNS domain a naming context names ("DC=harbour,DC=example" is
+// "harbour.example"); empty when it names none.
+QString domainOfNamingContext(const QString &namingContext)
+{
+    char *domain = nullptr;
+    if (ldap_dn2domain(namingContext.toUtf8().constData(), &domain) != 0 || !domain)
+        return QString();
+    const QString text = QString::fromUtf8(domain);
+    ldap_memfree(domain);
+    return text;
+}
+
 // The logged-on user's account name as the domain knows it: without the
 // domain that SSSD ("alex@harbour.example") or winbind ("HARBOUR\alex")
 // put around it.
@@ -349,6 +368,34 @@ struct LdapDirectory::Session
         return read;
     }
 
+    // The person entry of the identity the bind authenticated, as the
+    // server's answer to "Who am I?" names it; empty where the server does
+    // not answer it or names no person entry of its own.
+    Outcome authenticatedPerson(milliseconds limit, QString *distinguishedName)
+    {
+        const QString step = QStringLiteral("who am I");
+        berval *identity = nullptr;
+        const int code = ldap_whoami_s(ld, &identity, nullptr, nullptr);
+        QString answer;
+        if (identity) {
+            answer = QString::fromUtf8(identity->bv_val, int(identity->bv_len));
+            ber_bvfree(identity);
+        }
+        if (connectionLost(code))
+            return outcomeOf(ld, step, code);
+        if (code != LDAP_SUCCESS || !answer.startsWith(QLatin1String("dn:")))
+            return Outcome();
+        QList<Entry> found;
+        const Outcome read = searchEntries(ld, step, answer.mid(3), LDAP_SCOPE_BASE,
+                                           QStringLiteral("(objectCategory=person)"), {QStringLiteral("1.1")}, limit,
+                                           &found);
+        if (connectionLost(read.code))
+            return read;
+        if (read.code == LDAP_SUCCESS && found.size() == 1)
+            *distinguishedName = found.first().distinguishedName;
+        return Outcome();
+    }
+
     // A schema the server does not show (no entry named or returned, no
     // right to read it) is said once; the attributes known to hold strings
     // stand in for it, so that nothing of another type is taken for text.
@@ -448,6 +495,10 @@ long LdapDirectory::findEntry(const QString &step, const QString &filter, QStrin
         return code;
     if (found.isEmpty())
         return fail(step, LDAP_NO_SUCH_OBJECT, QStringLiteral("no entry matches ") + filter);
+    // Which of them is meant nobody can tell.
+    if (found.size() > 1)
+        return fail(step, LDAP_MORE_RESULTS_TO_RETURN,
+                    QStringLiteral("%1 entries match %2").arg(found.size()).arg(filter));
     *distinguishedName = found.first().distinguishedName;
     return LDAP_SUCCESS;
 }
@@ -460,18 +511,36 @@ long LdapDirectory::ComputerName(QString *distinguishedName)
                      distinguishedName);
 }
 
+// The user is the one the directory authenticated. Where it does not say
+// which entry that is, the ticket's full principal names the user, its
+// account name only in the directory's own domain: elsewhere the same name
+// is another person's.
 long LdapDirectory::UserName(QString *distinguishedName)
 {
+    const QString step = QStringLiteral("user");
+    QString authenticated;
+    const milliseconds limit = m_limits.operation;
+    const long code = runStep(step, [&](Session &session) { return session.authenticatedPerson(limit, &authenticated); });
+    if (code != LDAP_SUCCESS)
+        return code;
+    if (!authenticated.isEmpty()) {
+        *distinguishedName = authenticated;
+        return LDAP_SUCCESS;
+    }
     const QString principal = TicketPrincipal();
     if (principal.isEmpty())
-        return findEntry(QStringLiteral("user"),
+        return findEntry(step,
                          QStringLiteral("(&(objectCategory=person)(sAMAccountName=%1))")
                              .arg(escapedFilterValue(loginAccountName())),
                          distinguishedName);
-    return findEntry(QStringLiteral("user"),
-                     QStringLiteral("(&(objectCategory=person)(|(userPrincipalName=%1)(sAMAccountName=%2)))")
-                         .arg(escapedFilterValue(principal),
-                              escapedFilterValue(principal.section(QLatin1Char('@'), 0, 0))),
+    const QString byPrincipal = QStringLiteral("(userPrincipalName=%1)").arg(escapedFilterValue(principal));
+    const bool ownDomain = principal.section(QLatin1Char('@'), -1)
+                               .compare(domainOfNamingContext(m_session->namingContext), Qt::CaseInsensitive)
+        == 0;
+    const QString byName = ownDomain
+        ? QStringLiteral("(sAMAccountName=%1)").arg(escapedFilterValue(principal.section(QLatin1Char('@'), 0, 0)))
+        : QString();
+    return findEntry(step, QStringLiteral("(&(objectCategory=person)(|%1%2))").arg(byPrincipal, byName),
                      distinguishedName);
 }
 

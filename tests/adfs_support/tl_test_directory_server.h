@@ -17,7 +17,9 @@
 // socket in its own folder, serving the test domain: a root DSE with its
 // naming context, two computer objects and a user, and with a Kerberos realm
 // the user's and the machine's binds by ticket. The naming context is hidden
-// from the realm's "visitor", the schema from its "auditor".
+// from the realm's "visitor", the schema from its "auditor"; of the realm's
+// users only alex.moreno is mapped to an entry of its own, which "Who am I?"
+// then names.
 class TestDirectoryServer
 {
 public:
@@ -94,6 +96,8 @@ private:
                      "TLSCertificateFile " + dir + "/server.pem\n"
                      "TLSCertificateKeyFile " + dir + "/server.key\n"
                      "TLSVerifyClient try\n"
+                     "authz-regexp \"uid=alex.moreno,cn=harbour.example,cn=gssapi,cn=auth\"\n"
+                     "  \"CN=Alex Moreno,OU=Staff,DC=harbour,DC=example\"\n"
                      "access to dn.base=\"\" attrs=defaultNamingContext\n"
                      "  by dn.exact=\"uid=visitor,cn=harbour.example,cn=gssapi,cn=auth\" none by * read\n"
                      "access to dn.base=\"cn=Subschema\"\n"

@@ -42,6 +42,8 @@ private slots:
     void computerGroups();
     void userInformation_data();
     void userInformation();
+    void theUserIsTheOneTheDirectoryAuthenticated_data();
+    void theUserIsTheOneTheDirectoryAuthenticated();
     void aSilentServerIsADirectoryFailure();
     void memberDomain_data();
     void memberDomain();
@@ -71,7 +73,7 @@ void TestLdapDirectory::initTestCase()
     QVERIFY2(m_certificates.isValid(), "the openssl program could not make the test certificates");
     QFile stranger(strangerFile());
     QVERIFY(stranger.open(QIODevice::WriteOnly) && stranger.write(m_certificates.stranger().toPem()) > 0);
-    m_realm = std::make_unique<TestKerberosRealm>(QStringList{"alex.moreno", "visitor", "auditor"});
+    m_realm = std::make_unique<TestKerberosRealm>(QStringList{"alex.moreno", "visitor", "auditor", "sam"});
     if (!m_realm->isRunning())
         qWarning("%s: the Kerberos roads are skipped", qPrintable(m_realm->failure()));
     m_server = std::make_unique<TestDirectoryServer>(m_certificates.authority(), m_certificates.server(),
@@ -231,6 +233,34 @@ void TestLdapDirectory::userInformation()
             QCOMPARE(map[mail].values,
                      QStringList{auditor ? "audit@harbour.example" : "alex.moreno@harbour.example"});
     }
+}
+
+// Another person holds the short name of the ticket's principal as an
+// account name; never the first of several entries is taken.
+void TestLdapDirectory::theUserIsTheOneTheDirectoryAuthenticated_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("mail"); // none when the query fails
+    QTest::addColumn<QStringList>("warning");
+    QTest::newRow("the entry the directory names") << "kerberos" << "alex.moreno@harbour.example" << QStringList();
+    QTest::newRow("no entry named, the principal's") << "kerberos auditor" << "audit@harbour.example" << QStringList();
+    QTest::newRow("no entry named, two that the principal's names match")
+        << "kerberos sam" << ""
+        << QStringList{"get_UserName failed: handle:", "-15", "error:", "user: 2 entries match"};
+}
+
+void TestLdapDirectory::theUserIsTheOneTheDirectoryAuthenticated()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, mail);
+    QFETCH(QStringList, warning);
+    configure(road);
+    SetADDirectory(std::make_unique<LdapDirectory>());
+    LogCapture log;
+    const ADUserInfoMap map = GetADUserInformations({"mail"});
+    QCOMPARE(map.value("mail").values.value(0), mail);
+    if (!warning.isEmpty())
+        QVERIFY2(log.matching(warning).size() == 1, qPrintable(log.lines().join('\n')));
 }
 
 void TestLdapDirectory::aSilentServerIsADirectoryFailure()
