@@ -238,7 +238,7 @@ void TLAutoAccountProvisioning::onGetReply()
     if (reply->error() == QNetworkReply::NoError)
         answer = ParseReply(reply->readAll());
     reply->deleteLater();
-    TL_LOG_INFO << answer.success << answer.account;
+    TL_LOG_INFO << answer.success << CutForLog(answer.account);
     if (!answer.success || answer.account.isEmpty() || answer.password.isEmpty()) {
         emit SigFallback();
         return;

@@ -8,6 +8,7 @@
 #include "tl_login_server.h"
 #include "tl_saved_login_input.h"
 #include "tl_signed_in_identity.h"
+#include "tl_text_for_log.h"
 #include "tl_tray_icon.h"
 
 #include <QTimer>
@@ -121,7 +122,7 @@ void TLPlatform::loadAndLogin()
 void TLPlatform::LoginDefaultAccount(const QString &account, const QString &password)
 {
     const QString host = DefaultLoginServerHost();
-    TL_LOG_INFO << "TLPlatform::LoginDefaultAccount" << account << host;
+    TL_LOG_INFO << "TLPlatform::LoginDefaultAccount" << CutForLog(account) << host;
     m_account = account;
     m_password = password;
     m_loginHost = host;

@@ -47,7 +47,7 @@ ProvisioningParameters ParseProvisioningSwitches(const QStringList &arguments)
             TL_LOG_INFO << "type:" << parameters.type;
         } else if (argument.contains(kCustomerId)) {
             parameters.customer_id = switchValue(argument, kCustomerId);
-            TL_LOG_INFO << "customer_id:" << parameters.customer_id;
+            TL_LOG_INFO << "customer_id:" << CutForLog(parameters.customer_id);
         } else if (argument.contains(kApiAddress)) {
             parameters.api_url = switchValue(argument, kApiAddress);
             TL_LOG_INFO << "api_url:" << UrlForLog(parameters.api_url);

@@ -158,11 +158,11 @@ void TolvarenApp::loadLastLoginFromLocal(const QStringList &arguments)
         SettingsFile(GetGlobalUserIniPath()).value(QStringLiteral("AutoAccount/account")).toString().trimmed();
     if (!provisioned.isEmpty() && provisioned == account) {
         // A provisioned account never signs in from the library's memory.
-        TL_LOG_INFO << "ADFS account dismiss:" << provisioned;
+        TL_LOG_INFO << "ADFS account dismiss:" << CutForLog(provisioned);
         account.clear();
         password.clear();
     }
-    TL_LOG_INFO << UrlForLog(last.domain) << account << last.login_status;
+    TL_LOG_INFO << UrlForLog(last.domain) << CutForLog(account) << last.login_status;
 
     const bool credentials = singleSignOn
         ? !last.adfs_token.isEmpty()

@@ -281,6 +281,27 @@ private slots:
         // Half a character would be written as an escape of it.
         QVERIFY(lines.filter(QRegularExpression("\\\\u[dD][89abAB]")).isEmpty());
     }
+
+    // The customer id of the start and the account the service gives are
+    // cut as every other value is, wherever the start logs them.
+    void theStartLogsTheCustomerAndTheAccountCut()
+    {
+        const QString customer = QStringLiteral("cust-").repeated(14000);
+        const QString account = QStringLiteral("alex.moreno").repeated(6400);
+        LoopbackHttpsServer service(m_certificates.server(), m_certificates.serverKey());
+        service.replyBody = QJsonDocument(QJsonObject{{"result_code", 1}, {"account", account},
+                                                      {"password", "Harbour-Demo-2024"}})
+                                .toJson(QJsonDocument::Compact);
+        LogCapture log;
+        QVERIFY(m_app->LoadLastLoginInfoAndinitApp(
+            {"-type=1", "-customer_id=" + customer, "-api_address=" + service.address()}));
+        QTRY_VERIFY_WITH_TIMEOUT(!log.matching({"TLPlatform::LoginDefaultAccount"}).isEmpty(), kSlowWaitMs);
+        const QStringList lines = log.lines();
+        for (const QString &line : lines)
+            QVERIFY2(line.size() < 1000, qPrintable(line.left(300)));
+        QVERIFY(!lines.filter(QStringLiteral("(%1 characters)").arg(customer.size())).isEmpty());
+        QVERIFY(!lines.filter(QStringLiteral("(%1 characters)").arg(account.size())).isEmpty());
+    }
 };
 
 QTEST_MAIN(TstAppProvisioningDirectory)
