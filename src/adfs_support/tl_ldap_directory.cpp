@@ -249,18 +249,30 @@ QString domainOfNamingContext(const QString &namingContext)
     return text;
 }
 
-// The logged-on user's account name as the domain knows it: without the
-// domain that SSSD ("alex@harbour.example") or winbind ("HARBOUR\alex")
-// put around it.
-QString loginAccountName()
+// A login name's account name and the domain that SSSD
+// ("alex@harbour.example") or winbind ("HARBOUR\alex") put around it, if
+// any.
+struct LoginAccount
 {
-    std::vector<char> buffer(16384);
-    passwd entry;
-    passwd *found = nullptr;
-    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
-        return QString();
-    const QString name = QString::fromUtf8(found->pw_name);
-    return name.section(QLatin1Char('\\'), -1).section(QLatin1Char('@'), 0, 0);
+    QString name;
+    QString dnsDomain;
+    QString shortDomain;
+};
+
+LoginAccount accountOfLogin(const QString &login)
+{
+    if (login.contains(QLatin1Char('\\')))
+        return {login.section(QLatin1Char('\\'), -1), QString(), login.section(QLatin1Char('\\'), 0, 0)};
+    if (login.contains(QLatin1Char('@')))
+        return {login.section(QLatin1Char('@'), 0, 0), login.section(QLatin1Char('@'), 1), QString()};
+    return {login, QString(), QString()};
+}
+
+// The directory's short domain name, taken as the first label of its naming
+// context ("DC=harbour,DC=example" is "harbour").
+QString shortDomainOfNamingContext(const QString &namingContext)
+{
+    return domainOfNamingContext(namingContext).section(QLatin1Char('.'), 0, 0);
 }
 
 // A domain's name for this computer: the NetBIOS name, at most 15
@@ -426,8 +438,19 @@ struct LdapDirectory::Session
     }
 };
 
-LdapDirectory::LdapDirectory(DirectoryTimeLimits limits)
+QString ProcessLoginName()
+{
+    std::vector<char> buffer(16384);
+    passwd entry;
+    passwd *found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return QString();
+    return QString::fromUtf8(found->pw_name);
+}
+
+LdapDirectory::LdapDirectory(DirectoryTimeLimits limits, const QString &loginName)
     : m_limits(limits)
+    , m_loginName(loginName)
 {
 }
 
@@ -529,10 +552,7 @@ long LdapDirectory::UserName(QString *distinguishedName)
     }
     const QString principal = TicketPrincipal();
     if (principal.isEmpty())
-        return findEntry(step,
-                         QStringLiteral("(&(objectCategory=person)(sAMAccountName=%1))")
-                             .arg(escapedFilterValue(loginAccountName())),
-                         distinguishedName);
+        return findLoggedOnUser(step, distinguishedName);
     const QString byPrincipal = QStringLiteral("(userPrincipalName=%1)").arg(escapedFilterValue(principal));
     const bool ownDomain = principal.section(QLatin1Char('@'), -1)
                                .compare(domainOfNamingContext(m_session->namingContext), Qt::CaseInsensitive)
@@ -541,6 +561,23 @@ long LdapDirectory::UserName(QString *distinguishedName)
         ? QStringLiteral("(sAMAccountName=%1)").arg(escapedFilterValue(principal.section(QLatin1Char('@'), 0, 0)))
         : QString();
     return findEntry(step, QStringLiteral("(&(objectCategory=person)(|%1%2))").arg(byPrincipal, byName),
+                     distinguishedName);
+}
+
+// Without a ticket the user is the one of the login name, and only where
+// that name is of the directory's own domain: a trusted domain's "sam" is
+// not this domain's.
+long LdapDirectory::findLoggedOnUser(const QString &step, QString *distinguishedName)
+{
+    const LoginAccount account = accountOfLogin(m_loginName);
+    const QString dnsDomain = domainOfNamingContext(m_session->namingContext);
+    const QString shortDomain = shortDomainOfNamingContext(m_session->namingContext);
+    if ((!account.dnsDomain.isEmpty() && account.dnsDomain.compare(dnsDomain, Qt::CaseInsensitive) != 0)
+        || (!account.shortDomain.isEmpty() && account.shortDomain.compare(shortDomain, Qt::CaseInsensitive) != 0))
+        return fail(step, LDAP_NO_SUCH_OBJECT,
+                    QStringLiteral("the login name %1 is not of the directory's domain %2").arg(m_loginName, dnsDomain));
+    return findEntry(step,
+                     QStringLiteral("(&(objectCategory=person)(sAMAccountName=%1))").arg(escapedFilterValue(account.name)),
                      distinguishedName);
 }
 

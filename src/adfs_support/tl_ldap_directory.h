@@ -23,6 +23,10 @@ struct DirectoryTimeLimits
 // The directory of this workstation over LDAP: found as the platform's tools
 // find it, bound with SASL (Kerberos credentials or the local socket's), TLS
 // certificates always verified. Result codes are LDAP result codes.
+// The login name of the user this process runs as, as the name service
+// gives it.
+QString ProcessLoginName();
+
 class LdapDirectory : public ADDirectory
 {
 public:
@@ -31,7 +35,8 @@ public:
     struct Session;
     struct Outcome;
 
-    explicit LdapDirectory(DirectoryTimeLimits limits = {});
+    // The user is looked up by loginName where no ticket names one.
+    explicit LdapDirectory(DirectoryTimeLimits limits = {}, const QString &loginName = ProcessLoginName());
     ~LdapDirectory() override;
 
     long OpenRootDse(DomainMember member) override;
@@ -52,11 +57,13 @@ private:
     // The distinguished name of the one entry below the naming context that
     // the filter finds.
     long findEntry(const QString &step, const QString &filter, QString *distinguishedName);
+    long findLoggedOnUser(const QString &step, QString *distinguishedName);
     long fail(const QString &step, long code, const QString &text);
 
     DirectoryTimeLimits m_limits;
     // When the query that opened the directory is given up by its bound.
     std::chrono::steady_clock::time_point m_deadline;
+    QString m_loginName;
     std::unique_ptr<Session> m_session;
     QString m_lastError;
 };

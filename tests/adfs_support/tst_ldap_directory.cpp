@@ -236,26 +236,38 @@ void TestLdapDirectory::userInformation()
 }
 
 // Another person holds the short name of the ticket's principal as an
-// account name; never the first of several entries is taken.
+// account name; never the first of several entries is taken. Without a
+// ticket, the login name of a trusted domain is not this domain's account of
+// the same name.
 void TestLdapDirectory::theUserIsTheOneTheDirectoryAuthenticated_data()
 {
     QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("login"); // the process's own where empty
     QTest::addColumn<QString>("mail"); // none when the query fails
     QTest::addColumn<QStringList>("warning");
-    QTest::newRow("the entry the directory names") << "kerberos" << "alex.moreno@harbour.example" << QStringList();
-    QTest::newRow("no entry named, the principal's") << "kerberos auditor" << "audit@harbour.example" << QStringList();
+    QTest::newRow("the entry the directory names") << "kerberos" << "" << "alex.moreno@harbour.example" << QStringList();
+    QTest::newRow("no entry named, the principal's")
+        << "kerberos auditor" << "" << "audit@harbour.example" << QStringList();
     QTest::newRow("no entry named, two that the principal's names match")
         << "kerberos sam" << ""
-        << QStringList{"get_UserName failed: handle:", "-15", "error:", "user: 2 entries match"};
+        << "" << QStringList{"get_UserName failed: handle:", "-15", "error:", "user: 2 entries match"};
+    const QStringList foreign{"get_UserName failed: handle:", "32", "error:", "is not of the directory's domain"};
+    QTest::newRow("no ticket, SSSD's name of the own domain")
+        << "socket" << "sam@Harbour.Example" << "sam.reyes@harbour.example" << QStringList();
+    QTest::newRow("no ticket, winbind's name of the own domain")
+        << "socket" << "HARBOUR\\sam" << "sam.reyes@harbour.example" << QStringList();
+    QTest::newRow("no ticket, SSSD's name of a trusted domain") << "socket" << "sam@trusted.example" << "" << foreign;
+    QTest::newRow("no ticket, winbind's name of a trusted domain") << "socket" << "TRUSTED\\sam" << "" << foreign;
 }
 
 void TestLdapDirectory::theUserIsTheOneTheDirectoryAuthenticated()
 {
     QFETCH(QString, road);
+    QFETCH(QString, login);
     QFETCH(QString, mail);
     QFETCH(QStringList, warning);
     configure(road);
-    SetADDirectory(std::make_unique<LdapDirectory>());
+    SetADDirectory(std::make_unique<LdapDirectory>(DirectoryTimeLimits(), login.isEmpty() ? ProcessLoginName() : login));
     LogCapture log;
     const ADUserInfoMap map = GetADUserInformations({"mail"});
     QCOMPARE(map.value("mail").values.value(0), mail);
