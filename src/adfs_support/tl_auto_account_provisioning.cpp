@@ -13,6 +13,7 @@
 #include <QNetworkRequest>
 #include <QSettings>
 #include <QSslConfiguration>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -213,13 +214,15 @@ void TLAutoAccountProvisioning::post(const QString &apiUrl, const QJsonObject &b
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     request.setSslConfiguration(tls);
-    request.setTransferTimeout(m_replyTimeoutMs);
 
     if (m_requestInFlight)
         m_requestInFlight->deleteLater();
     m_requestInFlight = new QNetworkAccessManager(this);
     QNetworkReply *reply = m_requestInFlight->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     connect(reply, &QNetworkReply::finished, this, &TLAutoAccountProvisioning::onGetReply);
+    // The whole wait is bounded: a service that sends a byte now and then
+    // would keep a bound of silence waiting for ever.
+    QTimer::singleShot(m_replyTimeoutMs, reply, &QNetworkReply::abort);
 }
 
 void TLAutoAccountProvisioning::onGetReply()

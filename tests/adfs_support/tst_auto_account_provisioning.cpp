@@ -49,7 +49,8 @@ private slots:
     void refusesAddressesButHttps_data();
     void refusesAddressesButHttps();
     void untrustedServerFallsBack();
-    void silentServerTimesOut();
+    void unfinishedReplyTimesOut_data();
+    void unfinishedReplyTimesOut();
 
 private:
     // Runs one provisioning and waits for its outcome; true when an account came.
@@ -273,14 +274,27 @@ void TestAutoAccountProvisioning::untrustedServerFallsBack()
     QVERIFY(stranger.receivedBodies.isEmpty());
 }
 
-void TestAutoAccountProvisioning::silentServerTimesOut()
+// A server that never answers, or answers a byte at a time, each byte
+// well within the bound: the whole wait is bounded.
+void TestAutoAccountProvisioning::unfinishedReplyTimesOut_data()
 {
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<int>("dribbleMs");
+    QTest::newRow("silent") << false << 0;
+    QTest::newRow("a byte at a time") << true << 500;
+}
+
+void TestAutoAccountProvisioning::unfinishedReplyTimesOut()
+{
+    QFETCH(bool, answers);
+    QFETCH(int, dribbleMs);
     SetADDirectory(std::make_unique<FixtureDirectory>("joined"));
-    m_server->answers = false;
+    m_server->answers = answers;
+    m_server->dribbleMs = dribbleMs;
     const QString address = m_server->address();
     LogCapture log;
     // Long enough for a busy machine to get the request to the server, and
-    // the only thing that can end it: the server never answers.
+    // the only thing that can end it: the reply never completes in it.
     QVERIFY(!provision([&](TLAutoAccountProvisioning &p) { p.QueryAdDomain("cust-17", "", address); }, 2000));
     QVERIFY(m_outcome);
     QCOMPARE(m_server->receivedBodies.size(), 1);

@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QStringList>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "tl_program_run.h"
 
@@ -83,6 +85,8 @@ public:
     QByteArray replyBody;
     QByteArray replyContentType = "application/json";
     bool answers = true;
+    // Where set, the reply's body comes one byte at each such interval.
+    int dribbleMs = 0;
     QList<QByteArray> receivedHeads; // request line and headers
     QList<QByteArray> receivedBodies;
 
@@ -117,7 +121,12 @@ protected:
                 return;
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + replyContentType + "\r\nConnection: close\r\n"
                           "Content-Length: " +
-                          QByteArray::number(replyBody.size()) + "\r\n\r\n" + replyBody);
+                          QByteArray::number(replyBody.size()) + "\r\n\r\n");
+            if (dribbleMs > 0) {
+                dribble(socket, replyBody);
+                return;
+            }
+            socket->write(replyBody);
             socket->disconnectFromHost();
         });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
@@ -126,6 +135,20 @@ protected:
     }
 
 private:
+    void dribble(QSslSocket *socket, const QByteArray &rest)
+    {
+        if (rest.isEmpty()) {
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(rest.left(1));
+        QPointer<QSslSocket> guarded(socket);
+        QTimer::singleShot(dribbleMs, this, [this, guarded, rest] {
+            if (guarded)
+                dribble(guarded, rest.mid(1));
+        });
+    }
+
     QSslCertificate m_certificate;
     QSslKey m_key;
 };
