@@ -148,7 +148,8 @@ int main(int argc, char *argv[])
 {
     // A write to a connection whose peer has gone (a directory that ended
     // between two requests) fails with its error instead of ending the
-    // client; set before any thread starts, so that every thread has it.
+    // client. The disposition is the whole process's: set first, before any
+    // thread can write to such a connection.
     std::signal(SIGPIPE, SIG_IGN);
     const int status = runClient(argc, argv);
     // A directory query given up by its bound may still run on its thread:
