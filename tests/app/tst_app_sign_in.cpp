@@ -11,6 +11,7 @@
 #include "tl_paths.h"
 #include "tl_slow_wait.h"
 #include "tl_tolvarenapp.h"
+#include "tl_type_key.h"
 #include "tl_tray_icon.h"
 #include "tl_url_protocol_entry.h"
 #include "tl_vardo_greet.h"
@@ -357,9 +358,8 @@ private slots:
             if (!question || !question->isActiveWindow() || typed)
                 return;
             typed = true;
-            // To whatever has the keyboard focus, as a user's keys go.
             for (const int key : keys)
-                QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key(key));
+                TypeKey(Qt::Key(key));
         });
         user.start(20);
         const QString link = QStringLiteral("tolvaren://login/open?account=b&token=t6&logintype=2");

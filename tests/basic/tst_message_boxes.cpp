@@ -5,6 +5,7 @@
 #include "tl_message_boxes.h"
 #include "tl_message_confirm_box.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_type_key.h"
 #include "tl_window_manager_close.h"
 
 #include <QApplication>
@@ -309,7 +310,7 @@ private slots:
             QSignalSpy ok(box.data(), &UI_MessageBoxModal::SigChooseOk);
             QSignalSpy cancel(box.data(), &UI_MessageBoxModal::SigChooseCancel);
             for (const Qt::Key key : answer.keys)
-                QTest::keyClick(static_cast<QWidget *>(nullptr), key);
+                TypeKey(key);
             QCOMPARE(ok.count(), answer.ok ? 1 : 0);
             QCOMPARE(cancel.count(), answer.ok ? 0 : 1);
             FlushDeletions();
@@ -351,7 +352,7 @@ private slots:
             box = open;
             pressed = true;
             connect(open, &QDialog::finished, this, [&](int value) { answered = value; });
-            QTest::keyClick(static_cast<QWidget *>(nullptr), key);
+            TypeKey(key);
         });
         user.start(10);
         if (modal) {
@@ -523,12 +524,12 @@ private slots:
                 return;
             pressed = true;
             if (tabFirst)
-                QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+                TypeKey(Qt::Key_Tab);
             if (clickText) {
                 auto *view = open->findChild<TLTextHighlyAdaptive *>();
                 QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->viewport()->rect().center());
             }
-            QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+            TypeKey(Qt::Key_Return);
         });
         user.start(10);
         QCOMPARE(ExecConfirmBox(QStringLiteral("Notification"), QStringLiteral("Sign in to Tolvaren as a@b.org?"),

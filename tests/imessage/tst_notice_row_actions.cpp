@@ -13,6 +13,7 @@
 #include "tl_basic_button.h"
 #include "tl_basic_pop_text_menu_item.h"
 #include "tl_slow_wait.h"
+#include "tl_type_key.h"
 
 #include <QPointer>
 #include <QRadioButton>
@@ -244,8 +245,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(picker->isActiveWindow(), kSlowWaitMs);
         QSignalSpy toOtherGroups(frame_, &TLMessageNoticeInfoFrame::SigSendInfo);
         const int sentBefore = session_.CountOf(QStringLiteral("TextNoticeSend"));
-        // To whatever has the keyboard focus, as a user's key goes.
-        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Escape);
+        TypeKey(Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(picker.isNull(), kSlowWaitMs);
         QCOMPARE(session_.CountOf(QStringLiteral("TextNoticeSend")), sentBefore);
         QCOMPARE(toOtherGroups.size(), 0);

@@ -11,6 +11,7 @@
 #include "tl_secrets_for_log.h"
 #include "tl_signed_in_identity.h"
 #include "tl_slow_wait.h"
+#include "tl_type_key.h"
 #include "tl_tray_flags.h"
 #include "ui_login.h"
 #include "ui_login_menu.h"
@@ -421,11 +422,11 @@ void TestLoginDialog::keysOnTheFailurePageLeaveThePasswordAlone()
     edit("accountEdit")->setText("alex.moreno");
     QTest::mouseClick(edit("passwordEdit"), Qt::LeftButton);
     typeIntoWindow("wrong");
-    QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Return);
+    TypeKey(m_dialog->windowHandle(), Qt::Key_Return);
     QVERIFY(waitForPage("passwordNotVerifiedPage"));
 
     typeIntoWindow(" x");
-    QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Return);
+    TypeKey(m_dialog->windowHandle(), Qt::Key_Return);
     QCOMPARE(edit("passwordEdit")->text(), QString("wrong"));
     QCOMPARE(requestsOf(m_standIn, "Login").size(), 1);
 

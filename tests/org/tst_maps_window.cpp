@@ -16,6 +16,7 @@
 #include "tl_slow_wait.h"
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
+#include "tl_type_key.h"
 #include "ui_map_download_guide.h"
 #include "directory/ui_sync.h"
 
@@ -475,7 +476,7 @@ void TestMapsWindow::keysInTheWindowStartNoDownload()
     QVERIFY(QTest::qWaitForWindowActive(map));
     QVERIFY(map->Content()->SyncBar()->isVisible());
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Down, Qt::Key_Return})
-        QTest::keyClick(map->windowHandle(), key);
+        TypeKey(map->windowHandle(), key);
     QCOMPARE(Requests("DownloadMap"), 0);
     QVERIFY(!TopLevel<UIMapDownloadGuide>());
     QVERIFY(map->Content()->SyncBar()->IsIdle());
