@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QSslCertificateExtension>
 #include <QSslConfiguration>
+#include <QSslSocket>
 
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
@@ -60,18 +61,22 @@ const QList<QSslCertificate> &ProgramTrustAnchors()
 
 void TrustInAdditionToTheSystem(const QList<QSslCertificate> &anchors)
 {
-    if (anchors.isEmpty())
-        return;
-    // A list of our own ends Qt's loading of the system's authorities on
-    // demand, so they are named here too, beside those trusted already.
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    QList<QSslCertificate> trusted = tls.caCertificates();
-    for (const QSslCertificate &certificate : QSslConfiguration::systemCaCertificates() + anchors) {
-        if (!trusted.contains(certificate))
-            trusted.append(certificate);
+    // Only the socket's global list keeps OpenSSL looking the system's
+    // authorities up when a handshake needs one; a list set on a
+    // configuration ends that, and reading the system's whole list takes a
+    // good part of the start.
+    const QList<QSslCertificate> trusted = QSslConfiguration::defaultConfiguration().caCertificates();
+    QList<QSslCertificate> added;
+    for (const QSslCertificate &anchor : anchors) {
+        if (!trusted.contains(anchor) && !added.contains(anchor))
+            added.append(anchor);
     }
-    tls.setCaCertificates(trusted);
-    QSslConfiguration::setDefaultConfiguration(tls);
+    if (added.isEmpty())
+        return;
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QSslSocket::addDefaultCaCertificates(added);
+    QT_WARNING_POP
 }
 
 void TrustProgramAnchors()

@@ -13,9 +13,8 @@ QList<QSslCertificate> TrustAnchorsIn(const QString &folder);
 // Those of certs/ beside the program, read once.
 const QList<QSslCertificate> &ProgramTrustAnchors();
 
-// Makes the default SSL configuration trust anchors in addition to the
-// system's authorities, so that every access manager of the client verifies
-// against both.
+// Makes every TLS connection of the client trust anchors in addition to the
+// system's authorities, which stay looked up as a handshake needs them.
 void TrustInAdditionToTheSystem(const QList<QSslCertificate> &anchors);
 
 // The same with the program's anchors.

@@ -93,24 +93,19 @@ private slots:
         QVERIFY(!ChainVerifiesAgainst({server}, QStringLiteral("127.0.0.1"), {m_certificates.authority()}));
     }
 
-    // The program's authorities come in addition to the system's: a service
-    // with a certificate of a public authority is still trusted.
-    void theSystemsAuthoritiesStayTrusted()
+    // The program's authorities come in addition to those trusted, once
+    // each, and without reading the system's whole list at start: the
+    // handshake looks a system authority up when it needs one.
+    void theAnchorsComeInAddition()
     {
-        const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
-        if (system.isEmpty())
-            QSKIP("this machine trusts no system authority");
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates({m_certificates.stranger()});
-        QSslConfiguration::setDefaultConfiguration(tls);
+        const QList<QSslCertificate> before = QSslConfiguration::defaultConfiguration().caCertificates();
         TrustInAdditionToTheSystem({m_certificates.authority()});
         TrustInAdditionToTheSystem({m_certificates.authority()});
         const QList<QSslCertificate> trusted = QSslConfiguration::defaultConfiguration().caCertificates();
-        QVERIFY(trusted.contains(system.first()));
-        QVERIFY(trusted.contains(system.last()));
-        QCOMPARE(trusted.count(m_certificates.authority()), 1);
-        // What was trusted before stays trusted.
-        QVERIFY(trusted.contains(m_certificates.stranger()));
+        QCOMPARE(trusted, before + QList<QSslCertificate>{m_certificates.authority()});
+        const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+        if (!system.isEmpty())
+            QVERIFY(!trusted.contains(system.first()));
     }
 };
 
