@@ -11,7 +11,7 @@ namespace {
 constexpr int kStartMs = 5000;
 
 // The sound goes to the sound server when one answers, else nowhere at the
-// pace of the clock.
+// pace of the clock. The sink is sunk, the caller's own either way.
 GstElement *MakeAudioOutput()
 {
     GstElement *sink = gst_element_factory_make("pulsesink", nullptr);
@@ -24,7 +24,10 @@ GstElement *MakeAudioOutput()
         gst_object_unref(sink);
     }
     sink = gst_element_factory_make("fakesink", nullptr);
-    g_object_set(sink, "sync", TRUE, nullptr);
+    if (sink) {
+        gst_object_ref_sink(sink);
+        g_object_set(sink, "sync", TRUE, nullptr);
+    }
     return sink;
 }
 

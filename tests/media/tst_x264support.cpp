@@ -14,7 +14,57 @@
 
 #include <QTest>
 
+#include <glib.h>
+
 #include <utility>
+
+namespace {
+
+// What GLib and GStreamer report as misuse while it lives: a critical is a
+// freed or foreign object reached.
+class GLibCriticals
+{
+public:
+    GLibCriticals()
+    {
+        for (const char *domain : kDomains)
+            m_handlers.append(g_log_set_handler(domain, G_LOG_LEVEL_CRITICAL, &GLibCriticals::Keep, this));
+    }
+    ~GLibCriticals()
+    {
+        for (int i = 0; i < m_handlers.size(); ++i)
+            g_log_remove_handler(kDomains[i], m_handlers.at(i));
+    }
+    QStringList Messages() const { return m_messages; }
+
+private:
+    static constexpr const char *kDomains[] = {"GStreamer", "GLib-GObject", "GLib"};
+    static void Keep(const gchar *domain, GLogLevelFlags, const gchar *message, gpointer self)
+    {
+        static_cast<GLibCriticals *>(self)->m_messages.append(QString::fromUtf8(domain) + QStringLiteral(": ") +
+                                                              QString::fromUtf8(message));
+    }
+
+    QList<guint> m_handlers;
+    QStringList m_messages;
+};
+
+// The sound server's address for the scope: one where nothing answers.
+class NoSoundServer
+{
+public:
+    explicit NoSoundServer(const QString &nowhere)
+        : m_address(qgetenv("PULSE_SERVER"))
+    {
+        qputenv("PULSE_SERVER", "unix:" + nowhere.toUtf8());
+    }
+    ~NoSoundServer() { qputenv("PULSE_SERVER", m_address); }
+
+private:
+    const QByteArray m_address;
+};
+
+} // namespace
 
 // The wrapper against the stand-in streaming library beside the program.
 class TstX264Support : public QObject
@@ -292,6 +342,19 @@ private slots:
         QFETCH(QString, file);
         QVERIFY(!X264Support::GetInstance()->StartPlaySMS(file, 0));
         QCOMPARE(X264Support::GetInstance()->GetMp4Duration(), 0u);
+    }
+
+    // Without a sound output the clip plays to nowhere; its end, and a clip
+    // started in its place, free nothing the player still uses.
+    void withoutASoundOutputAClipStopsCleanly()
+    {
+        const NoSoundServer nowhere(data_.filePath(QStringLiteral("no-sound-server")));
+        const GLibCriticals criticals;
+        X264Support *media = X264Support::GetInstance();
+        QVERIFY(media->StartPlaySMS(Fixture("clip.mp4"), 0));
+        QVERIFY(media->StartPlaySMS(Fixture("clip.mp4"), 0));
+        media->StopPlaySMS();
+        QVERIFY2(criticals.Messages().isEmpty(), qPrintable(criticals.Messages().join(QLatin1Char('\n'))));
     }
 
     void voiceRecordingPlaysBack()
