@@ -11,9 +11,13 @@
 #include <QStringList>
 #include <QTest>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include "tl_program_run.h"
 #include "tl_slow_wait.h"
@@ -56,6 +60,24 @@ inline void ClickThroughTheServer(const QPoint &at)
                                                    QStringLiteral("1")});
 }
 
+// A program of the desktop, killed when the test program ends however it
+// ends (a crash, the test runner's kill at its time limit): a server left
+// running would hold the runner's output open and stall the whole run.
+class DesktopProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override
+    {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The test program may have ended before the line above.
+        if (getppid() != m_testProgram)
+            _exit(1);
+    }
+
+private:
+    const pid_t m_testProgram = getpid();
+};
+
 // An X server of the test's own with what runs on it; all of it ends with it.
 class TestDesktop
 {
@@ -74,7 +96,7 @@ public:
     // connections.
     bool StartServer(const QString &screen = QStringLiteral("1280x800x24"))
     {
-        auto server = std::make_unique<QProcess>();
+        auto server = std::make_unique<DesktopProcess>();
         server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                                QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
@@ -133,7 +155,7 @@ public:
 private:
     QProcess *Start(const QString &program, const QStringList &arguments)
     {
-        auto process = std::make_unique<QProcess>();
+        auto process = std::make_unique<DesktopProcess>();
         process->setProcessEnvironment(Environment());
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->setStandardOutputFile(QProcess::nullDevice());
@@ -145,5 +167,5 @@ private:
     }
 
     QString m_display;
-    std::vector<std::unique_ptr<QProcess>> m_processes;
+    std::vector<std::unique_ptr<DesktopProcess>> m_processes;
 };
