@@ -44,6 +44,7 @@ xvfb
 xauth
 x11-utils
 xdotool
+valgrind
 openbox
 picom
 openssl
