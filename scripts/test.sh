@@ -1,12 +1,18 @@
 #!/bin/sh
-# Installs the dependencies, builds the client, its tests and benchmarks with
-# the sanitizers into build-test/, and runs every test. Tests labelled "gui"
-# need an X server, so the whole run happens under xvfb-run; the others use
-# the offscreen platform. The exit status is CTest's.
+# Installs the dependencies, builds the client, its tests and benchmarks
+# twice and runs every test on both builds: with the sanitizers (Debug) into
+# build-test/, and as users run it (RelWithDebInfo, run.sh's configuration)
+# into build-rel/, where the sanitizers' quarantine no longer hides a freed
+# block that is read. The two runs go side by side, each with half the cores
+# and an X server of its own for the tests labelled "gui" (the others use the
+# offscreen platform). The exit status is a failure when either run fails.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
+sanitized="$root/build-test"
+plain="$root/build-rel"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DTOLVAREN_SANITIZE=ON -DTOLVAREN_SHARED_FOLDERS=ON
+"$root/scripts/build.sh" "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DTOLVAREN_SANITIZE=ON -DTOLVAREN_SHARED_FOLDERS=ON
+"$root/scripts/build.sh" "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 # The leak check does not read thread-local blocks: its tracer crashes at exit
@@ -18,5 +24,28 @@ if [ "$(id -u)" -eq 0 ]; then
     # The web engine refuses to start its sandbox as root.
     export QTWEBENGINE_DISABLE_SANDBOX=1
 fi
-cd "$root/build-test"
-exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j"$(nproc)"
+
+share=$(( $(nproc) / 2 ))
+[ "$share" -ge 1 ] || share=1
+
+# Runs the suite of the build folder on an X server numbered from $2 on.
+# The plain run has a home and a temporary folder of its own, so that no
+# test meets its twin of the other run.
+run_suite() (
+    cd "$1"
+    if [ "$1" = "$plain" ]; then
+        mkdir -p "$1/suite-home" "$1/suite-tmp"
+        export HOME="$1/suite-home" TMPDIR="$1/suite-tmp"
+    fi
+    xvfb-run -a -n "$2" -s "-screen 0 1920x1080x24" ctest --output-on-failure -j"$share"
+)
+
+# The sanitizer run shows as it goes, the plain one once both have ended.
+run_suite "$plain" 190 > "$plain/suite.log" 2>&1 &
+plain_run=$!
+status=0
+run_suite "$sanitized" 90 || status=1
+wait "$plain_run" || status=1
+echo "== The suite as users run it (${plain##*/}):"
+cat "$plain/suite.log"
+exit "$status"
