@@ -15,7 +15,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-rel"
 jobs="${MEMCHECK_JOBS:-6}"
 [ "$#" -gt 0 ] || set -- basic login profile media imessage/report_form app platform
-"$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# test.sh's plain build; only the programs of the folders checked.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVAREN_SHARED_FOLDERS=ON
+targets=""
+for folder in "$@"; do
+    targets="$targets tests/$folder/all"
+done
+cmake --build "$build" -j"$(nproc)" --target $targets
 if [ "$(id -u)" -eq 0 ]; then
     # The web engine refuses to start its sandbox as root.
     export QTWEBENGINE_DISABLE_SANDBOX=1

@@ -1,18 +1,21 @@
 #!/bin/sh
 # Installs the dependencies, builds the client, its tests and benchmarks
 # twice and runs every test on both builds: with the sanitizers (Debug) into
-# build-test/, and as users run it (RelWithDebInfo, run.sh's configuration)
+# build-test/, and as users run it (RelWithDebInfo, run.sh's compiler options)
 # into build-rel/, where the sanitizers' quarantine no longer hides a freed
-# block that is read. The two runs go side by side, each with half the cores
-# and an X server of its own for the tests labelled "gui" (the others use the
-# offscreen platform). The exit status is a failure when either run fails.
+# block that is read. Both link the project's own libraries shared: linked
+# into each of the many test programs, they would fill the disk. The builds
+# go one after the other with all the cores; the two runs then go side by
+# side, each with half the cores and an X server of its own for the tests
+# labelled "gui" (the others use the offscreen platform). The exit status is
+# a failure when either run fails.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 sanitized="$root/build-test"
 plain="$root/build-rel"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DTOLVAREN_SANITIZE=ON -DTOLVAREN_SHARED_FOLDERS=ON
-"$root/scripts/build.sh" "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$root/scripts/build.sh" "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVAREN_SHARED_FOLDERS=ON
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 # The leak check does not read thread-local blocks: its tracer crashes at exit
