@@ -1,6 +1,7 @@
 #include "tl_log.h"
 
 #include "tl_log_line.h"
+#include "tl_registered_secrets.h"
 #include "tl_secrets_for_log.h"
 
 #include <QDateTime>
@@ -155,8 +156,11 @@ void LogMessageHandler(QtMsgType type, const QMessageLogContext &, const QString
         record = QStringLiteral("Fatal ");
     record += timeStamp(now);
     // One filter for every line: the client's own, and those Qt and the
-    // libraries write, which may name an address with its token.
-    record += SecretsHiddenForLog(message);
+    // libraries write, which may name an address with its token. The
+    // secrets the client holds go first, whatever surrounds them; the key
+    // scanner then hides those it never held, and what it reads out of an
+    // encoding is looked at once more.
+    record += RegisteredSecretsHidden(SecretsHiddenForLog(RegisteredSecretsHidden(message)));
     record += QStringLiteral("\r\n");
 
     // One writer at a time: the library's threads log while the GUI thread does.

@@ -12,12 +12,13 @@
 std::optional<QString> ReadLogKey(QStringView key);
 
 // Whether a key so read names a secret anywhere in it: "adfs_token",
-// "Password", "session_id", "PHPSESSID".
+// "Password", "session_id", "PHPSESSID"; a count ("sessionCount") names none.
 bool KeyNamesSecret(const QString &key);
 
 // Whether it ends in a secret's name, as a header or a label does
 // ("Authorization", "X-Auth-Token", "password"), so that a word that only
-// holds one ("PasswordLineEdit") does not hide what follows its colon.
+// holds one ("PasswordLineEdit") does not hide what follows its colon. A
+// bare "auth" is running text's ("Kerberos auth: no ticket for ...").
 bool KeyEndsInSecret(const QString &key);
 
 // Whether a "%" in the text begins an escape of two hexadecimal digits.

@@ -235,19 +235,61 @@ private:
     bool inRunningText() const { return !m_ownText && m_addressEnd < 0; }
     int limit() const { return m_addressEnd >= 0 ? m_addressEnd : m_size; }
 
-    // Where an address in running text ends: a blank, a quote (Qt quotes the
+    // Where a word of running text ends: a blank, a quote (Qt quotes the
     // addresses it names, escaped inside a quoted text) or an angle bracket.
-    int runningAddressEnd(int from) const
+    // A run of backslashes is walked once.
+    int runningWordEnd(int from) const
     {
         for (int index = from; index < m_size; ++index) {
             const QChar character = m_text.at(index);
             if (isBlank(character) || isQuoteMark(character) || character == QLatin1Char('<')
                 || character == QLatin1Char('>'))
                 return index;
-            if (character == QLatin1Char('\\') && quoteOpeningAt(index))
-                return index;
+            if (character == QLatin1Char('\\')) {
+                int runEnd = index;
+                while (runEnd < m_size && m_text.at(runEnd) == QLatin1Char('\\'))
+                    ++runEnd;
+                if (runEnd < m_size && isQuoteMark(m_text.at(runEnd)))
+                    return index;
+                index = runEnd - 1;
+            }
         }
         return m_size;
+    }
+
+    // Where an address in running text ends: where its word does, unless it
+    // ends in a secret's key whose value follows the word ("?token=\"...\"",
+    // ";pwd = ..."): that value is the address's last part.
+    int runningAddressEnd(int from) const
+    {
+        const int end = runningWordEnd(from);
+        if (end == m_size)
+            return end;
+        int keyEnd = end;
+        const bool equalsInWord = keyEnd > from && m_text.at(keyEnd - 1) == QLatin1Char('=');
+        if (equalsInWord)
+            --keyEnd;
+        int keyStart = keyEnd;
+        while (keyStart > from && isKeyCharacter(m_text.at(keyStart - 1)))
+            --keyStart;
+        if (keyStart == keyEnd || (keyStart > from && !QStringLiteral("/?#&;,|").contains(m_text.at(keyStart - 1))))
+            return end;
+        const std::optional<QString> key = ReadLogKey(QStringView(m_text).mid(keyStart, keyEnd - keyStart));
+        if (key && !KeyNamesSecret(*key))
+            return end;
+        int valueStart = skipBlanks(end);
+        if (!equalsInWord) {
+            if (at(valueStart) != QLatin1Char('='))
+                return end;
+            valueStart = skipBlanks(valueStart + 1);
+        }
+        if (valueStart >= m_size)
+            return m_size;
+        if (const std::optional<Quote> quote = quoteOpeningAt(valueStart)) {
+            const int close = closingQuote(valueStart + quote->length(), *quote, m_size);
+            return close < 0 ? m_size : close + quote->length();
+        }
+        return valueStart == end ? end : runningWordEnd(valueStart);
     }
 
     // Where a host and port that begin at the position end, when what
@@ -274,6 +316,30 @@ private:
         }
         const QChar after = at(end);
         return end == m_size || QStringLiteral("/?#&\\\"'<>").contains(after) || isBlank(after) ? end : -1;
+    }
+
+    // Where the host and port that begin at the position end, whatever
+    // follows them.
+    int hostRunEnd(int from) const
+    {
+        int end = from;
+        if (at(end) == QLatin1Char('[')) {
+            const int close = m_text.midRef(end, 64).indexOf(QLatin1Char(']'));
+            if (close < 0)
+                return from;
+            end += close + 1;
+        } else {
+            while (end < m_size && isHostCharacter(m_text.at(end)))
+                ++end;
+        }
+        if (at(end) == QLatin1Char(':')) {
+            int digits = end + 1;
+            while (digits < m_size && isAsciiDigit(m_text.at(digits)))
+                ++digits;
+            if (digits > end + 1)
+                end = digits;
+        }
+        return end;
     }
 
     bool holdsColonOutsideBrackets(int from, int to) const
@@ -387,7 +453,22 @@ private:
         int host = start;
         int hostStop = authorityEnd;
         const int lastAt = m_text.midRef(start, authorityEnd - start).lastIndexOf(QLatin1Char('@'));
-        if (lastAt >= 0) {
+        const auto hostAtFrom = [this](int from) {
+            return next(m_nextHostAt, from, [this](int index) {
+                return m_text.at(index) == QLatin1Char('@') && hostEnd(index + 1) >= 0;
+            });
+        };
+        const bool password = lastAt >= 0 && m_text.midRef(start, lastAt).contains(QLatin1Char(':'));
+        if (password && hostAtFrom(authorityEnd) < pairEnd) {
+            // A password may hold "@" and "/" ("alex:p@ss/w0rd@proxy:8080"):
+            // it runs to the last "@" that a host follows.
+            int hostAt = hostAtFrom(authorityEnd);
+            for (int later = hostAt; later < pairEnd; later = hostAtFrom(later + 1))
+                hostAt = later;
+            host = hostAt + 1;
+            hostStop = hostEnd(host);
+            m_shown += kHidden + QLatin1Char('@');
+        } else if (lastAt >= 0) {
             host = start + lastAt + 1;
             // Hidden once, it stays said.
             if (m_text.midRef(start, lastAt) == kHidden)
@@ -396,15 +477,16 @@ private:
             // A password may hold what ends a host ("alex:p#ss@proxy:8080"):
             // it runs to the first "@" that a host and port follow. Read so,
             // the address says that it was, as the "@" may not end one.
-            const int hostAt = next(m_nextHostAt, authorityEnd, [this](int index) {
-                return m_text.at(index) == QLatin1Char('@') && hostEnd(index + 1) >= 0;
-            });
+            const int hostAt = hostAtFrom(authorityEnd);
             if (hostAt < pairEnd) {
                 host = hostAt + 1;
                 hostStop = hostEnd(host);
                 m_shown += kHidden + QLatin1Char('@');
             }
         }
+        // What follows a host and port before the first "/" is no part of
+        // them ("tolvaren://login&token=..."): it is read as the pairs it is.
+        hostStop = std::min(hostStop, hostRunEnd(host));
         m_shown += m_text.midRef(host, hostStop - host);
         m_at = hostStop;
         if (!nested)
@@ -453,23 +535,29 @@ private:
         return -1;
     }
 
-    // Where a value that is not quoted ends.
-    int valueEnd(int from, Form form) const
+    // Where a value that is not quoted ends. A header's runs to the end of
+    // its line, quotes and all ("Digest username=\"alex\", response=..."),
+    // or to the quote that closes the text it stands in.
+    int valueEnd(int from, Form form, const std::optional<Quote> &headerQuote = std::nullopt) const
     {
         const bool running = inRunningText();
         int backslashes = 0;
         for (int index = from; index < limit(); ++index) {
             const QChar character = m_text.at(index);
             const bool unescapedQuote = character == QLatin1Char('"') && backslashes % 2 == 0;
+            const bool closesHeader =
+                headerQuote && character == headerQuote->mark && backslashes == headerQuote->backslashes;
             backslashes = character == QLatin1Char('\\') ? backslashes + 1 : 0;
             if (character == QLatin1Char('&') && (!running || form != Form::Header))
                 return index;
-            if (running && unescapedQuote)
+            if (running && form != Form::Header && unescapedQuote)
                 return index;
             switch (form) {
             case Form::Header:
                 if (character == QLatin1Char('\r') || character == QLatin1Char('\n'))
                     return index;
+                if (running && closesHeader)
+                    return index - headerQuote->backslashes;
                 break;
             case Form::Member:
             case Form::Entry:
@@ -535,6 +623,9 @@ private:
         }
         if (!secret)
             return false;
+        // A value after the address's end is running text's, not the address's.
+        if (m_addressEnd >= 0 && valueStart >= m_addressEnd)
+            m_addressEnd = -1;
 
         m_shown += m_text.midRef(keyStart, valueStart - keyStart);
         // A variant keeps its type readable: "QVariant(QString, ***)".
@@ -571,11 +662,20 @@ private:
             return true;
         }
         const Form valueForm = form == Form::Scheme ? Form::Pair : form;
-        int end = valueEnd(valueStart, valueForm);
+        int end = valueEnd(valueStart, valueForm, keyQuote);
         // "Bearer abc123" is one credential.
         if (valueForm != Form::Header && end < m_size && isBlank(m_text.at(end))
             && isCredentialsScheme(m_text.midRef(valueStart, end - valueStart)))
             end = valueEnd(skipBlanks(end), valueForm);
+        // A flag is what a line is about, never a secret: "isAuthorized=false".
+        const QStringRef value = m_text.midRef(valueStart, end - valueStart);
+        if (valueForm != Form::Header
+            && (value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+                || value.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)) {
+            m_shown += value;
+            m_at = end;
+            return true;
+        }
         m_shown += kHidden;
         m_at = end;
         return true;

@@ -1,5 +1,6 @@
 #include "tl_text_for_log.h"
 
+#include "tl_registered_secrets.h"
 #include "tl_secrets_for_log.h"
 
 namespace {
@@ -8,8 +9,10 @@ constexpr int kLoggedCharacters = 200;
 
 } // namespace
 
-QString CutForLog(const QString &text)
+QString CutForLog(const QString &whole)
 {
+    // A secret cut in two would no longer be known by its value.
+    const QString text = RegisteredSecretsHidden(whole);
     if (text.size() <= kLoggedCharacters)
         return text;
     // A character of two UTF-16 units stays whole: half of one is no text.

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // A text as the log may show it without swelling: up to 200 characters,
-// longer ones cut there with their length after them.
+// longer ones cut there with their length after them; the registered
+// secrets (RegisteredSecretsHidden) hidden before it is cut.
 QString CutForLog(const QString &text);
 
 // Texts of their own (start arguments, links handed over, an account a link

@@ -1,0 +1,434 @@
+#include "tl_registered_secrets.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <queue>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QLatin1String kHidden("***");
+
+// Escapes read inside escapes: a debug stream quoting a JSON text that holds
+// a percent-encoded link is three deep.
+constexpr int kDecodings = 4;
+
+// A spelling stands for itself, or is a piece of Base64 whose whole word
+// goes with it.
+enum Kind { Plain = 0, Base64Piece = 1 };
+
+// Every spelling of every registered value in one automaton, so that a line
+// is read once per decoding however many secrets there are.
+class Spellings
+{
+public:
+    struct Node
+    {
+        int fail = 0;
+        // The longest spelling of each kind that ends here, 0 when none.
+        int longest[2] = {0, 0};
+        std::vector<std::pair<ushort, int>> children;
+    };
+
+    void add(const QString &spelling, Kind kind)
+    {
+        int node = 0;
+        for (const QChar character : spelling) {
+            const int next = child(node, character.unicode());
+            if (next > 0) {
+                node = next;
+                continue;
+            }
+            const int made = int(m_nodes.size());
+            m_nodes.emplace_back();
+            m_nodes[node].children.emplace_back(character.unicode(), made);
+            m_edges.emplace(edgeKey(node, character.unicode()), made);
+            node = made;
+        }
+        m_nodes[node].longest[kind] = std::max(m_nodes[node].longest[kind], int(spelling.size()));
+    }
+
+    // Links each node to the longest suffix of its spelling that is also a
+    // prefix of one, once every spelling is in.
+    void link()
+    {
+        std::queue<int> pending;
+        for (const auto &edge : m_nodes[0].children)
+            pending.push(edge.second);
+        while (!pending.empty()) {
+            const int node = pending.front();
+            pending.pop();
+            for (const auto &edge : m_nodes[node].children) {
+                int fail = m_nodes[node].fail;
+                while (fail > 0 && child(fail, edge.first) < 0)
+                    fail = m_nodes[fail].fail;
+                const int target = child(fail, edge.first);
+                Node &next = m_nodes[edge.second];
+                next.fail = target > 0 && target != edge.second ? target : 0;
+                for (int kind = 0; kind < 2; ++kind)
+                    next.longest[kind] = std::max(next.longest[kind], m_nodes[next.fail].longest[kind]);
+                pending.push(edge.second);
+            }
+        }
+    }
+
+    int step(int node, QChar character) const
+    {
+        const ushort code = character.unicode();
+        int next = child(node, code);
+        while (next < 0 && node > 0) {
+            node = m_nodes[node].fail;
+            next = child(node, code);
+        }
+        return next < 0 ? 0 : next;
+    }
+
+    const Node &node(int index) const { return m_nodes[index]; }
+
+private:
+    static quint64 edgeKey(int node, ushort code) { return (quint64(node) << 16) | code; }
+
+    int child(int node, ushort code) const
+    {
+        const auto found = m_edges.find(edgeKey(node, code));
+        return found == m_edges.end() ? -1 : found->second;
+    }
+
+    std::vector<Node> m_nodes{Node()};
+    std::unordered_map<quint64, int> m_edges;
+};
+
+// The pieces of the value's Base64 that do not depend on what is encoded
+// around it: one for each of the three places its first byte can take in a
+// group of three, in the standard alphabet and the web's.
+void addBase64Pieces(const QString &value, Spellings *spellings)
+{
+    const QByteArray bytes = value.toUtf8();
+    for (int offset = 0; offset < 3; ++offset) {
+        const QByteArray encoded = (QByteArray(offset, '\0') + bytes + QByteArray(2, '\0')).toBase64();
+        // A Base64 character stands for six bits: those whole within the value's.
+        const int first = (8 * offset + 5) / 6;
+        const int end = 8 * (offset + bytes.size()) / 6;
+        const QString piece = QString::fromLatin1(encoded.mid(first, end - first));
+        spellings->add(piece, Base64Piece);
+        QString webPiece = piece;
+        webPiece.replace(QLatin1Char('+'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('_'));
+        if (webPiece != piece)
+            spellings->add(webPiece, Base64Piece);
+    }
+}
+
+std::shared_ptr<const Spellings> spellingsOf(const QSet<QString> &values)
+{
+    auto spellings = std::make_shared<Spellings>();
+    for (const QString &value : values) {
+        spellings->add(value, Plain);
+        if (value.contains(QLatin1Char(' ')))
+            spellings->add(QString(value).replace(QLatin1Char(' '), QLatin1Char('+')), Plain);
+        addBase64Pieces(value, spellings.get());
+    }
+    spellings->link();
+    return spellings;
+}
+
+struct Registry
+{
+    QMutex mutex;
+    QSet<QString> values;
+    std::shared_ptr<const Spellings> spellings;
+};
+
+// Never destroyed: a thread may still log while the process ends.
+Registry &registry()
+{
+    static Registry *const instance = new Registry;
+    return *instance;
+}
+
+// A text as one decoding reads it: each character with the part of the
+// logged text it was read from.
+struct View
+{
+    QString text;
+    std::vector<int> from;
+    std::vector<int> to;
+
+    int originStart(int index) const { return from.empty() ? index : from[size_t(index)]; }
+    int originEnd(int index) const { return to.empty() ? index + 1 : to[size_t(index)]; }
+};
+
+int hexValue(QChar character)
+{
+    const ushort code = character.unicode();
+    if (code >= '0' && code <= '9')
+        return code - '0';
+    if (code >= 'a' && code <= 'f')
+        return code - 'a' + 10;
+    if (code >= 'A' && code <= 'F')
+        return code - 'A' + 10;
+    return -1;
+}
+
+int hexAt(const QString &text, int at, int digits)
+{
+    if (at + digits > text.size())
+        return -1;
+    int value = 0;
+    for (int index = at; index < at + digits; ++index) {
+        const int digit = hexValue(text.at(index));
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// A byte written as "%41" or "\x41" at the position: its value, or -1.
+int byteEscapeAt(const QString &text, int at)
+{
+    if (text.at(at) == QLatin1Char('%'))
+        return hexAt(text, at + 1, 2);
+    if (text.at(at) == QLatin1Char('\\') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('x'))
+        return hexAt(text, at + 2, 2);
+    return -1;
+}
+
+int byteEscapeLength(const QString &text, int at)
+{
+    return text.at(at) == QLatin1Char('%') ? 3 : 4;
+}
+
+struct Read
+{
+    QString characters;
+    int length = 0;
+};
+
+// The character a run of byte escapes from the position spells in UTF-8.
+Read bytesReadAt(const QString &text, int at)
+{
+    const int lead = byteEscapeAt(text, at);
+    const int continuations = lead < 0x80 ? 0 : lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc0 ? 1 : -1;
+    if (continuations < 0)
+        return {};
+    QByteArray bytes(1, char(lead));
+    int end = at + byteEscapeLength(text, at);
+    for (int count = 0; count < continuations; ++count) {
+        const int next = end < text.size() ? byteEscapeAt(text, end) : -1;
+        if (next < 0x80 || next >= 0xc0)
+            return {};
+        bytes += char(next);
+        end += byteEscapeLength(text, end);
+    }
+    const QString characters = QString::fromUtf8(bytes);
+    if (characters.contains(QChar::ReplacementCharacter))
+        return {};
+    return {characters, end - at};
+}
+
+Read entityReadAt(const QString &text, int at)
+{
+    static const std::pair<QLatin1String, QChar> named[] = {
+        {QLatin1String("&amp;"), QLatin1Char('&')},   {QLatin1String("&lt;"), QLatin1Char('<')},
+        {QLatin1String("&gt;"), QLatin1Char('>')},    {QLatin1String("&quot;"), QLatin1Char('"')},
+        {QLatin1String("&apos;"), QLatin1Char('\'')},
+    };
+    const QStringRef rest = text.midRef(at, 10);
+    for (const auto &entity : named) {
+        if (rest.startsWith(entity.first))
+            return {QString(entity.second), int(entity.first.size())};
+    }
+    if (!rest.startsWith(QLatin1String("&#")))
+        return {};
+    const bool hex = rest.size() > 2 && (rest.at(2) == QLatin1Char('x') || rest.at(2) == QLatin1Char('X'));
+    int end = hex ? 3 : 2;
+    uint code = 0;
+    while (end < rest.size() && end < 10) {
+        const int digit = hex ? hexValue(rest.at(end)) : (rest.at(end).isDigit() ? rest.at(end).digitValue() : -1);
+        if (digit < 0)
+            break;
+        code = code * (hex ? 16 : 10) + uint(digit);
+        ++end;
+    }
+    if (end == (hex ? 3 : 2) || end >= rest.size() || rest.at(end) != QLatin1Char(';') || code > 0x10ffff)
+        return {};
+    return {QString::fromUcs4(&code, 1), end + 1};
+}
+
+Read backslashReadAt(const QString &text, int at)
+{
+    if (at + 1 >= text.size())
+        return {};
+    const QChar next = text.at(at + 1);
+    if (next == QLatin1Char('u')) {
+        const int code = hexAt(text, at + 2, 4);
+        return code < 0 ? Read() : Read{QString(QChar(ushort(code))), 6};
+    }
+    if (next == QLatin1Char('x'))
+        return bytesReadAt(text, at);
+    static const QLatin1String escaped("\"\\/'ntrbf");
+    static const QString meant = QStringLiteral("\"\\/'\n\t\r\b\f");
+    const int which = escaped.indexOf(next);
+    return which < 0 ? Read() : Read{QString(meant.at(which)), 2};
+}
+
+// What the view reads as once its escapes are read, or nothing when it
+// holds none.
+std::optional<View> decoded(const View &view)
+{
+    const QString &text = view.text;
+    View read;
+    read.text.reserve(text.size());
+    read.from.reserve(size_t(text.size()));
+    read.to.reserve(size_t(text.size()));
+    bool changed = false;
+    for (int at = 0; at < text.size();) {
+        const QChar character = text.at(at);
+        Read escape;
+        if (character == QLatin1Char('%'))
+            escape = bytesReadAt(text, at);
+        else if (character == QLatin1Char('\\'))
+            escape = backslashReadAt(text, at);
+        else if (character == QLatin1Char('&'))
+            escape = entityReadAt(text, at);
+        if (escape.length == 0)
+            escape = {QString(character), 1};
+        else
+            changed = true;
+        const int start = view.originStart(at);
+        const int end = view.originEnd(at + escape.length - 1);
+        for (const QChar readCharacter : escape.characters) {
+            read.text += readCharacter;
+            read.from.push_back(start);
+            read.to.push_back(end);
+        }
+        at += escape.length;
+    }
+    if (!changed)
+        return std::nullopt;
+    return read;
+}
+
+bool isBase64Character(QChar character)
+{
+    const ushort code = character.unicode();
+    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') || code == '+'
+        || code == '/' || code == '-' || code == '_';
+}
+
+using Span = std::pair<int, int>;
+
+// The parts of the logged text where the view shows a spelling, in order.
+void findSpellings(const View &view, const Spellings &spellings, std::vector<Span> *found)
+{
+    const QString &text = view.text;
+    const int size = text.size();
+    // How far a Base64 word was taken in: each character is walked over once.
+    int base64Reach = 0;
+    Span current{-1, -1};
+    const auto keep = [&](const Span &span) {
+        found->push_back({view.originStart(span.first), view.originEnd(span.second - 1)});
+    };
+    int node = 0;
+    for (int index = 0; index < size; ++index) {
+        node = spellings.step(node, text.at(index));
+        const Spellings::Node &state = spellings.node(node);
+        if (state.longest[Plain] == 0 && state.longest[Base64Piece] == 0)
+            continue;
+        Span span{index + 1, index + 1};
+        if (state.longest[Plain] > 0)
+            span.first = index + 1 - state.longest[Plain];
+        if (state.longest[Base64Piece] > 0) {
+            int start = index + 1 - state.longest[Base64Piece];
+            if (start >= base64Reach) {
+                while (start > base64Reach && isBase64Character(text.at(start - 1)))
+                    --start;
+            }
+            if (index + 1 > base64Reach) {
+                int end = index + 1;
+                while (end < size && isBase64Character(text.at(end)))
+                    ++end;
+                for (int padding = 0; padding < 2 && end < size && text.at(end) == QLatin1Char('='); ++padding)
+                    ++end;
+                base64Reach = end;
+            }
+            span.first = std::min(span.first, start);
+            span.second = std::max(span.second, base64Reach);
+        }
+        if (current.first >= 0 && span.first <= current.second) {
+            current.first = std::min(current.first, span.first);
+            current.second = std::max(current.second, span.second);
+        } else {
+            if (current.first >= 0)
+                keep(current);
+            current = span;
+        }
+    }
+    if (current.first >= 0)
+        keep(current);
+}
+
+} // namespace
+
+void RegisterSecretForLog(const QString &value)
+{
+    const QString secret = value.trimmed();
+    if (secret.size() < kShortestRegisteredSecret)
+        return;
+    Registry &known = registry();
+    QMutexLocker lock(&known.mutex);
+    if (known.values.contains(secret))
+        return;
+    known.values.insert(secret);
+    known.spellings = spellingsOf(known.values);
+}
+
+QString RegisteredSecretsHidden(const QString &text)
+{
+    std::shared_ptr<const Spellings> spellings;
+    {
+        Registry &known = registry();
+        QMutexLocker lock(&known.mutex);
+        spellings = known.spellings;
+    }
+    if (!spellings || text.size() < kShortestRegisteredSecret)
+        return text;
+
+    std::vector<Span> found;
+    View view{text, {}, {}};
+    for (int decodings = 0;; ++decodings) {
+        findSpellings(view, *spellings, &found);
+        if (decodings == kDecodings)
+            break;
+        std::optional<View> next = decoded(view);
+        if (!next)
+            break;
+        view = std::move(*next);
+    }
+    if (found.empty())
+        return text;
+
+    std::sort(found.begin(), found.end());
+    QString shown;
+    shown.reserve(text.size());
+    int at = 0;
+    for (const Span &span : found) {
+        if (span.second <= at)
+            continue;
+        if (span.first >= at) {
+            shown += text.midRef(at, span.first - at);
+            shown += kHidden;
+        }
+        at = span.second;
+    }
+    shown += text.midRef(at);
+    return shown;
+}
