@@ -2,6 +2,7 @@
 
 #include "tl_log_line.h"
 #include "tl_paths.h"
+#include "tl_registered_secrets.h"
 #include "tl_text_for_log.h"
 #include "tl_url_for_log.h"
 #include "tl_settings_file.h"
@@ -116,6 +117,7 @@ ProvisioningReply ParseReply(const QByteArray &body)
     reply.success = resultCode == 1;
     reply.account = object.value(QLatin1String("account")).toString().trimmed();
     reply.password = object.value(QLatin1String("password")).toString().trimmed();
+    RegisterSecretForLog(reply.password);
     return reply;
 }
 

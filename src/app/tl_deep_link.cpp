@@ -1,5 +1,7 @@
 #include "tl_deep_link.h"
 
+#include "tl_registered_secrets.h"
+
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -20,6 +22,15 @@ LinkKey linkKeyOf(const QString &key)
     return LinkKey::None;
 }
 
+// A pair cut into another's value ("account=alexen=T0k3n", from a link that
+// lost "&tok") keeps what would have been its value after its "=".
+void registerCutPair(const QString &value)
+{
+    const int equals = value.indexOf(QLatin1Char('='));
+    if (equals >= 0)
+        RegisterSecretForLog(value.mid(equals + 1));
+}
+
 } // namespace
 
 std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text)
@@ -34,7 +45,12 @@ std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text)
     DeepLinkSignIn link;
     const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
     for (const auto &item : items) {
-        switch (linkKeyOf(item.first)) {
+        const LinkKey key = linkKeyOf(item.first);
+        if (key == LinkKey::Token)
+            RegisterSecretForLog(item.second);
+        else
+            registerCutPair(item.second);
+        switch (key) {
         case LinkKey::Account:
             hasAccount = true;
             link.account = item.second;
@@ -58,4 +74,10 @@ std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text)
         link.token.clear();
     }
     return link;
+}
+
+void RegisterSignInLinkSecrets(const QStringList &texts)
+{
+    for (const QString &text : texts)
+        ParseDeepLink(text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,5 +20,11 @@ struct DeepLinkSignIn
 // The link's values, percent-decoded; nothing when the text is not such a
 // link (another scheme, host or path). A key counts by how it ends, so a
 // sign-on service's "adfs_token" is the token; other keys count for nothing,
-// and a later key of a kind wins.
+// and a later key of a kind wins. Whatever the link holds as a token, also a
+// link that cannot sign in, is known to the log from then on
+// (RegisterSecretForLog), as is what a value holds after an "=".
 std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text);
+
+// Reads every text as a sign-in link, so that no token of one reaches the
+// log: done before the texts are logged.
+void RegisterSignInLinkSecrets(const QStringList &texts);

@@ -37,6 +37,7 @@ QString obsoleteDataFolder()
 
 bool TolvarenApp::LoadLastLoginInfoAndinitApp(const QStringList &arguments)
 {
+    RegisterSignInLinkSecrets(arguments);
     TL_LOG_INFO << "TolvarenApp::LoadLastLoginInfoAndinitApp" << RedactedForLog(arguments);
     m_arguments = arguments;
     GetAppAutoStartState();
@@ -209,6 +210,7 @@ void TolvarenApp::onSingleApplicationMessage(quint32 instanceId, QByteArray mess
     const QJsonArray array = document.array();
     for (const QJsonValue &value : array)
         texts.append(value.toString());
+    RegisterSignInLinkSecrets(texts);
     if (document.isArray())
         TL_LOG_INFO << instanceId << RedactedForLog(texts);
     else

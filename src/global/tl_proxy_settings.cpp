@@ -3,6 +3,7 @@
 #include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
+#include "tl_registered_secrets.h"
 #include "tl_secret_store.h"
 #include "tl_settings_file.h"
 
@@ -89,6 +90,7 @@ ProxyServerSettings ReadProxyServerSettings()
         proxy.password = ReadSecret(kProxyPasswordSecretKey);
     if (moved || proxy.is_use_authentication)
         g_knownPassword = proxy.password;
+    RegisterSecretForLog(proxy.password);
     return proxy;
 }
 
@@ -116,6 +118,7 @@ bool WriteProxyServerSettings(const ProxyServerSettings &proxy)
         settings.remove(QStringLiteral("ProxyServer/verify_info"));
     });
     g_knownPassword = proxy.password;
+    RegisterSecretForLog(proxy.password);
     const bool kept = WriteSecret(kProxyPasswordSecretKey, proxy.password) && written;
     if (kept)
         g_unsaved.reset();

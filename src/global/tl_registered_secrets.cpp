@@ -35,10 +35,13 @@ public:
         int fail = 0;
         // The longest spelling of each kind that ends here, 0 when none.
         int longest[2] = {0, 0};
+        // Whether the value's last bits share a Base64 character with what
+        // follows it, for the longest piece that ends here.
+        bool base64Shared = false;
         std::vector<std::pair<ushort, int>> children;
     };
 
-    void add(const QString &spelling, Kind kind)
+    void add(const QString &spelling, Kind kind, bool base64Shared = false)
     {
         int node = 0;
         for (const QChar character : spelling) {
@@ -53,7 +56,12 @@ public:
             m_edges.emplace(edgeKey(node, character.unicode()), made);
             node = made;
         }
-        m_nodes[node].longest[kind] = std::max(m_nodes[node].longest[kind], int(spelling.size()));
+        Node &end = m_nodes[node];
+        if (int(spelling.size()) > end.longest[kind]) {
+            end.longest[kind] = int(spelling.size());
+            if (kind == Base64Piece)
+                end.base64Shared = base64Shared;
+        }
     }
 
     // Links each node to the longest suffix of its spelling that is also a
@@ -73,8 +81,12 @@ public:
                 const int target = child(fail, edge.first);
                 Node &next = m_nodes[edge.second];
                 next.fail = target > 0 && target != edge.second ? target : 0;
-                for (int kind = 0; kind < 2; ++kind)
-                    next.longest[kind] = std::max(next.longest[kind], m_nodes[next.fail].longest[kind]);
+                const Node &suffix = m_nodes[next.fail];
+                next.longest[Plain] = std::max(next.longest[Plain], suffix.longest[Plain]);
+                if (suffix.longest[Base64Piece] > next.longest[Base64Piece]) {
+                    next.longest[Base64Piece] = suffix.longest[Base64Piece];
+                    next.base64Shared = suffix.base64Shared;
+                }
                 pending.push(edge.second);
             }
         }
@@ -118,11 +130,12 @@ void addBase64Pieces(const QString &value, Spellings *spellings)
         const int first = (8 * offset + 5) / 6;
         const int end = 8 * (offset + bytes.size()) / 6;
         const QString piece = QString::fromLatin1(encoded.mid(first, end - first));
-        spellings->add(piece, Base64Piece);
+        const bool shared = (8 * (offset + bytes.size())) % 6 != 0;
+        spellings->add(piece, Base64Piece, shared);
         QString webPiece = piece;
         webPiece.replace(QLatin1Char('+'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('_'));
         if (webPiece != piece)
-            spellings->add(webPiece, Base64Piece);
+            spellings->add(webPiece, Base64Piece, shared);
     }
 }
 
@@ -352,9 +365,11 @@ void findSpellings(const View &view, const Spellings &spellings, std::vector<Spa
                 while (start > base64Reach && isBase64Character(text.at(start - 1)))
                     --start;
             }
+            // What is encoded before the value may be anything ("user:"); after
+            // it, only the character it shares and the padding are its.
             if (index + 1 > base64Reach) {
                 int end = index + 1;
-                while (end < size && isBase64Character(text.at(end)))
+                if (state.base64Shared && end < size && isBase64Character(text.at(end)))
                     ++end;
                 for (int padding = 0; padding < 2 && end < size && text.at(end) == QLatin1Char('='); ++padding)
                     ++end;

@@ -20,7 +20,7 @@ void RegisterSecretForLog(const QString &value);
 // The text with every registered value as "***" wherever it stands, in each
 // spelling it can take: as it is; percent-encoded (either case, also with
 // "+" for a blank), JSON-, debug-stream- or HTML-escaped, and those nested;
-// and as Base64 (also the web's alphabet), alone or within what else is
-// encoded with it ("user:value"), the whole Base64 word hidden then. It
-// costs time in proportion to the text's length.
+// and as Base64 (also the web's alphabet), alone or after what else is
+// encoded with it ("user:value"), hidden with that. It costs time in
+// proportion to the text's length.
 QString RegisteredSecretsHidden(const QString &text);

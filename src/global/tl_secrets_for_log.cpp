@@ -110,6 +110,11 @@ public:
             }
             if (m_addressEnd >= 0 && m_at >= m_addressEnd)
                 m_addressEnd = -1;
+            // A "%" that begins no escape is no part of a key ("50%Cookie:").
+            if (m_text.at(m_at) == QLatin1Char('%') && !HoldsPercentEscape(QStringView(m_text).mid(m_at, 3))) {
+                m_shown += m_text.at(m_at++);
+                continue;
+            }
             const int keyEnd = keyRunEnd(m_at);
             if (keyEnd > m_at) {
                 if (!tookAddress(m_at, keyEnd) && !hidValueAfter(m_at, keyEnd)) {
@@ -342,7 +347,8 @@ private:
         return end;
     }
 
-    bool holdsColonOutsideBrackets(int from, int to) const
+    // The first colon outside brackets, or -1.
+    int colonOutsideBrackets(int from, int to) const
     {
         bool inBrackets = false;
         for (int index = from; index < to; ++index) {
@@ -352,9 +358,9 @@ private:
             else if (character == QLatin1Char(']'))
                 inBrackets = false;
             else if (character == QLatin1Char(':') && !inBrackets)
-                return true;
+                return index;
         }
-        return false;
+        return -1;
     }
 
     // Whether every key of a query reads, as nobody could tell what one that
@@ -458,6 +464,7 @@ private:
                 return m_text.at(index) == QLatin1Char('@') && hostEnd(index + 1) >= 0;
             });
         };
+        int passwordEnd = -1;
         const bool password = lastAt >= 0 && m_text.midRef(start, lastAt).contains(QLatin1Char(':'));
         if (password && hostAtFrom(authorityEnd) < pairEnd) {
             // A password may hold "@" and "/" ("alex:p@ss/w0rd@proxy:8080"):
@@ -473,7 +480,7 @@ private:
             // Hidden once, it stays said.
             if (m_text.midRef(start, lastAt) == kHidden)
                 m_shown += kHidden + QLatin1Char('@');
-        } else if (holdsColonOutsideBrackets(start, authorityEnd) && !isHostAndPort(start, authorityEnd)) {
+        } else if (colonOutsideBrackets(start, authorityEnd) >= 0 && !isHostAndPort(start, authorityEnd)) {
             // A password may hold what ends a host ("alex:p#ss@proxy:8080"):
             // it runs to the first "@" that a host and port follow. Read so,
             // the address says that it was, as the "@" may not end one.
@@ -482,6 +489,11 @@ private:
                 host = hostAt + 1;
                 hostStop = hostEnd(host);
                 m_shown += kHidden + QLatin1Char('@');
+            } else if (hostRunEnd(start) <= colonOutsideBrackets(start, authorityEnd)) {
+                // No host follows ("alex:p4ss @proxy"): what stands after
+                // the colon is no port, and read as the password.
+                hostStop = colonOutsideBrackets(start, authorityEnd);
+                passwordEnd = authorityEnd;
             }
         }
         // What follows a host and port before the first "/" is no part of
@@ -489,6 +501,10 @@ private:
         hostStop = std::min(hostStop, hostRunEnd(host));
         m_shown += m_text.midRef(host, hostStop - host);
         m_at = hostStop;
+        if (passwordEnd >= 0) {
+            m_shown += QLatin1Char(':') + kHidden;
+            m_at = passwordEnd;
+        }
         if (!nested)
             m_addressEnd = end;
 
@@ -556,8 +572,17 @@ private:
             case Form::Header:
                 if (character == QLatin1Char('\r') || character == QLatin1Char('\n'))
                     return index;
-                if (running && closesHeader)
-                    return index - headerQuote->backslashes;
+                if (running && closesHeader) {
+                    // A quote after "=" opens a value of the header's own.
+                    const int opening = index - headerQuote->backslashes;
+                    const int close = opening > from && m_text.at(opening - 1) == QLatin1Char('=')
+                        ? closingQuote(index + 1, *headerQuote, limit())
+                        : -1;
+                    if (close < 0)
+                        return opening;
+                    index = close + headerQuote->length() - 1;
+                    backslashes = 0;
+                }
                 break;
             case Form::Member:
             case Form::Entry:

@@ -1,5 +1,7 @@
 #include "tl_sso_result_page.h"
 
+#include "tl_registered_secrets.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
@@ -50,6 +52,7 @@ SsoResultPage ReadSsoResultPage(const QString &html)
     const QJsonObject object = document.object();
     page.account = textOf(object, "account").trimmed();
     page.token = textOf(object, "token").trimmed();
+    RegisterSecretForLog(page.token);
     page.result_code = textOf(object, "result_code");
     page.result_desc = textOf(object, "result_desc");
     page.error_code = textOf(object, "error_code");

@@ -16,6 +16,7 @@
 #include "tl_paths.h"
 #include "tl_pinyin.h"
 #include "tl_proxy_server.h"
+#include "tl_registered_secrets.h"
 #include "tl_remove_folder_tree.h"
 #include "tl_saved_login_input.h"
 #include "tl_service_page.h"
@@ -684,6 +685,7 @@ void UILogin::login()
         account = accountEdit->text().trimmed();
         password = passwordEdit->text().trimmed();
     }
+    RegisterSecretForLog(password);
     TL_LOG_INFO << account << GetAppDataPath();
     sendUserConfig();
     RemoveFolderTree(QDir::homePath() + QStringLiteral("/AppData/Local/Tolvaren"));

@@ -113,7 +113,7 @@ void SignIn(QObject *owner, QWebEngineProfile *profile, const QNetworkProxy &pro
     const QPointer<QObject> alive(owner);
     CheckCredentials(owner, proxy, [alive, profile, proxy, then](CheckOutcome outcome) {
         if (outcome == CheckOutcome::Refused) {
-            TL_LOG_WARN << "the proxy refused the user name or password:" << proxy.hostName() << proxy.port();
+            TL_LOG_WARN << "the proxy" << proxy.hostName() << proxy.port() << "refused the user name or password";
             // Pages that asked at the same time share the one refusal.
             const bool first = !g_refused.contains(proxy);
             if (first)

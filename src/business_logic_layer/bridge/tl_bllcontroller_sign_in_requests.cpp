@@ -5,6 +5,7 @@
 #include "records/tl_channel_encoders.h"
 #include "records/tl_single_key_encoders.h"
 #include "tl_log_line.h"
+#include "tl_registered_secrets.h"
 #include "tl_text_for_log.h"
 #include "tl_url_for_log.h"
 
@@ -41,6 +42,8 @@ void BLLController::BllLogin(const QString &user, const QString &password, int, 
 {
     // The password and the token never reach the log; an account a link
     // brought is logged as a text of its own, whatever it holds.
+    RegisterSecretForLog(password);
+    RegisterSecretForLog(token);
     TL_LOG_INFO << RedactedForLog(user) << authType << autoLogin;
     BllLoginStructIn request;
     request.user = user;

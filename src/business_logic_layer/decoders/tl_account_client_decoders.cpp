@@ -40,7 +40,7 @@ bool decodeFolderPath(const char *json, QString *folder_path)
 bool decodeBllGetTolvarenApiUrlStructOut(const char *json, BllGetTolvarenApiUrlStructOut *out)
 {
     return decodeJsonObject(json, out, [](const TLJsonReader &r, BllGetTolvarenApiUrlStructOut *o) {
-        o->online_token = r.toString("online_token");
+        o->online_token = r.toSecret("online_token");
         o->roster_event_api_url = r.toString("roster_event_api_url");
         o->drill_details_api_url = r.toString("drill_details_api_url");
         o->collaborative_report_api_main_url = r.toString("collaborative_report_api_main_url");
@@ -79,7 +79,7 @@ bool decodeBllGetLastLoginUserInfoStructOut(const char *json, BllGetLastLoginUse
 {
     return decodeJsonObject(json, out, [](const TLJsonReader &r, BllGetLastLoginUserInfoStructOut *o) {
         o->user = r.toString("user");
-        o->pwd = r.toString("pwd");
+        o->pwd = r.toSecret("pwd");
         o->is_remember_pwd = r.toString("is_remember_pwd");
         o->domain = r.toString("domain");
         o->auto_run = r.toString("auto_run");
@@ -89,7 +89,7 @@ bool decodeBllGetLastLoginUserInfoStructOut(const char *json, BllGetLastLoginUse
         o->biz_group_id = r.toString("biz_group_id");
         o->biz_domain_id = r.toString("biz_domain_id");
         o->auth_type = r.toString("auth_type");
-        o->adfs_token = r.toString("adfs_token");
+        o->adfs_token = r.toSecret("adfs_token");
         o->device_uuid = r.toString("device_uuid");
     });
 }
@@ -106,7 +106,7 @@ bool decodeBllGetMyAccountStructOut(const char *json, BllGetMyAccountStructOut *
 {
     return decodeJsonObject(json, out, [](const TLJsonReader &r, BllGetMyAccountStructOut *o) {
         o->user_account = r.toString("user_account");
-        o->user_password = r.toString("user_password");
+        o->user_password = r.toSecret("user_password");
         o->user_phone = r.toString("user_phone");
         o->user_email = r.toString("user_email");
         o->user_name = r.toString("user_name");

@@ -1,5 +1,6 @@
 #include "tl_decoding.h"
 
+#include "tl_registered_secrets.h"
 #include "tl_request_replies.h"
 
 #include <QJsonDocument>
@@ -7,6 +8,13 @@
 
 #include <cmath>
 #include <limits>
+
+QString TLJsonReader::toSecret(const char *key) const
+{
+    const QString secret = toString(key);
+    RegisterSecretForLog(secret);
+    return secret;
+}
 
 qint64 TLJsonReader::longLongOf(const QJsonValue &value)
 {

@@ -52,6 +52,9 @@ public:
     double toCoordinate(const char *key) const { return coordinateOf(value(key)); }
     bool toBool(const char *key) const { return boolOf(value(key)); }
     QString toString(const char *key) const { return stringOf(value(key)); }
+    // A password or token the library hands over: read as toString, and
+    // known to the log from now on (RegisterSecretForLog).
+    QString toSecret(const char *key) const;
     // Small kind codes and flags keep the low 8 bits of the integer.
     quint8 toUInt8(const char *key) const { return uint8Of(value(key)); }
     // A status or result code outside the byte's range reads as the

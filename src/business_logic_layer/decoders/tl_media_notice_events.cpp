@@ -48,6 +48,6 @@ bool decodeCallbackMediaInfoInStructOut(const char *json, CallbackMediaInfoInStr
     return decodeJsonObject(json, out, [](const TLJsonReader &r, CallbackMediaInfoInStructOut *o) {
         o->sender_uid = r.toLongLong("sender_uid");
         o->recver_uid = r.toLongLong("recver_uid");
-        o->token = r.toString("token");
+        o->token = r.toSecret("token");
     });
 }
