@@ -23,7 +23,8 @@ LinkKey linkKeyOf(const QString &key)
 }
 
 // A pair cut into another's value ("account=alexen=T0k3n", from a link that
-// lost "&tok") keeps what would have been its value after its "=".
+// lost "&tok", or a link held as the token) keeps what would have been its
+// value after its "=".
 void registerCutPair(const QString &value)
 {
     const int equals = value.indexOf(QLatin1Char('='));
@@ -45,12 +46,10 @@ std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text)
     DeepLinkSignIn link;
     const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
     for (const auto &item : items) {
-        const LinkKey key = linkKeyOf(item.first);
-        if (key == LinkKey::Token)
+        if (linkKeyOf(item.first) == LinkKey::Token)
             RegisterSecretForLog(item.second);
-        else
-            registerCutPair(item.second);
-        switch (key) {
+        registerCutPair(item.second);
+        switch (linkKeyOf(item.first)) {
         case LinkKey::Account:
             hasAccount = true;
             link.account = item.second;

@@ -69,8 +69,12 @@ public:
     void link()
     {
         std::queue<int> pending;
-        for (const auto &edge : m_nodes[0].children)
+        // Most characters of a line begin no spelling: the root answers them at once.
+        m_fromRoot.assign(0x10000, 0);
+        for (const auto &edge : m_nodes[0].children) {
+            m_fromRoot[edge.first] = edge.second;
             pending.push(edge.second);
+        }
         while (!pending.empty()) {
             const int node = pending.front();
             pending.pop();
@@ -95,12 +99,13 @@ public:
     int step(int node, QChar character) const
     {
         const ushort code = character.unicode();
-        int next = child(node, code);
-        while (next < 0 && node > 0) {
+        while (node > 0) {
+            const int next = child(node, code);
+            if (next >= 0)
+                return next;
             node = m_nodes[node].fail;
-            next = child(node, code);
         }
-        return next < 0 ? 0 : next;
+        return m_fromRoot[code];
     }
 
     const Node &node(int index) const { return m_nodes[index]; }
@@ -116,6 +121,7 @@ private:
 
     std::vector<Node> m_nodes{Node()};
     std::unordered_map<quint64, int> m_edges;
+    std::vector<int> m_fromRoot;
 };
 
 // The pieces of the value's Base64 that do not depend on what is encoded
@@ -312,10 +318,14 @@ std::optional<View> decoded(const View &view)
             escape = backslashReadAt(text, at);
         else if (character == QLatin1Char('&'))
             escape = entityReadAt(text, at);
-        if (escape.length == 0)
-            escape = {QString(character), 1};
-        else
-            changed = true;
+        if (escape.length == 0) {
+            read.text += character;
+            read.from.push_back(view.originStart(at));
+            read.to.push_back(view.originEnd(at));
+            ++at;
+            continue;
+        }
+        changed = true;
         const int start = view.originStart(at);
         const int end = view.originEnd(at + escape.length - 1);
         for (const QChar readCharacter : escape.characters) {

@@ -14,6 +14,9 @@ const QLatin1String kHidden("***");
 // Deeper than any reader decodes an address.
 constexpr int kWordDecodings = 8;
 
+// Readings of a line at most, each of them in its length's time.
+constexpr int kReadings = 4;
+
 bool isBlank(QChar character)
 {
     const ushort code = character.unicode();
@@ -79,6 +82,8 @@ struct Quote
     int length() const { return backslashes + 1; }
 };
 
+enum class RunsOn { No, ToLineEnd, ToTextEnd };
+
 // How a secret's value follows its key.
 enum class Form {
     Pair,   // key=value
@@ -99,6 +104,11 @@ public:
     {
     }
 
+    // How far the last value hidden would run in a longer text, when it ran
+    // to this one's end: a header's to its line's end, an unclosed quote's
+    // or bracket's to the text's.
+    RunsOn valueRunsOn() const { return m_runsOn; }
+
     QString shown()
     {
         m_shown.reserve(m_size);
@@ -110,11 +120,6 @@ public:
             }
             if (m_addressEnd >= 0 && m_at >= m_addressEnd)
                 m_addressEnd = -1;
-            // A "%" that begins no escape is no part of a key ("50%Cookie:").
-            if (m_text.at(m_at) == QLatin1Char('%') && !HoldsPercentEscape(QStringView(m_text).mid(m_at, 3))) {
-                m_shown += m_text.at(m_at++);
-                continue;
-            }
             const int keyEnd = keyRunEnd(m_at);
             if (keyEnd > m_at) {
                 if (!tookAddress(m_at, keyEnd) && !hidValueAfter(m_at, keyEnd)) {
@@ -179,11 +184,23 @@ private:
         return letter + 5;
     }
 
+    // Whether a "%" at the position writes a character no key holds
+    // ("token%22=" is the key "token" and a quote).
+    bool escapesNoKeyCharacter(int index) const
+    {
+        if (m_text.at(index) != QLatin1Char('%') || index + 2 >= m_size)
+            return false;
+        const QString hex = m_text.mid(index + 1, 2);
+        bool read = false;
+        const int byte = hex.toInt(&read, 16);
+        return read && byte < 0x80 && !isKeyCharacter(QChar(byte));
+    }
+
     int keyRunEnd(int from) const
     {
         int end = from;
         while (end < m_size) {
-            if (isKeyCharacter(m_text.at(end))) {
+            if (isKeyCharacter(m_text.at(end)) && !escapesNoKeyCharacter(end)) {
                 ++end;
                 continue;
             }
@@ -489,16 +506,15 @@ private:
                 host = hostAt + 1;
                 hostStop = hostEnd(host);
                 m_shown += kHidden + QLatin1Char('@');
-            } else if (hostRunEnd(start) <= colonOutsideBrackets(start, authorityEnd)) {
-                // No host follows ("alex:p4ss @proxy"): what stands after
-                // the colon is no port, and read as the password.
-                hostStop = colonOutsideBrackets(start, authorityEnd);
-                passwordEnd = authorityEnd;
             }
         }
         // What follows a host and port before the first "/" is no part of
-        // them ("tolvaren://login&token=..."): it is read as the pairs it is.
+        // them ("tolvaren://login&token=..."): it is read as the pairs it is;
+        // but a colon after a name with no port after it stands before a
+        // password whose host was lost ("alex:p4ss @proxy").
         hostStop = std::min(hostStop, hostRunEnd(host));
+        if (hostStop > host && at(hostStop) == QLatin1Char(':') && hostStop + 1 < authorityEnd)
+            passwordEnd = authorityEnd;
         m_shown += m_text.midRef(host, hostStop - host);
         m_at = hostStop;
         if (passwordEnd >= 0) {
@@ -564,7 +580,7 @@ private:
             const bool closesHeader =
                 headerQuote && character == headerQuote->mark && backslashes == headerQuote->backslashes;
             backslashes = character == QLatin1Char('\\') ? backslashes + 1 : 0;
-            if (character == QLatin1Char('&') && (!running || form != Form::Header))
+            if (character == QLatin1Char('&') && (m_addressEnd >= 0 || form != Form::Header))
                 return index;
             if (running && form != Form::Header && unescapedQuote)
                 return index;
@@ -639,9 +655,16 @@ private:
             secret = !key || KeyNamesSecret(*key);
             break;
         case Form::Header:
-        case Form::Said:
-            secret = key && KeyEndsInSecret(*key);
+        case Form::Said: {
+            // A header's name begins after a "%" that begins no escape ("50%Cookie:").
+            int nameStart = keyEnd;
+            while (nameStart > keyStart && m_text.at(nameStart - 1) != QLatin1Char('%'))
+                --nameStart;
+            const std::optional<QString> name =
+                key ? key : ReadLogKey(QStringView(m_text).mid(nameStart, keyEnd - nameStart));
+            secret = name && KeyEndsInSecret(*name);
             break;
+        }
         case Form::Scheme:
             secret = true;
             break;
@@ -672,6 +695,8 @@ private:
             const int close = closingBracket(inVariant ? valueStart : valueStart + 1, *keyQuote);
             m_shown += kHidden;
             m_at = close < 0 ? limit() : (inVariant ? close : close + 1);
+            if (m_at >= m_size)
+                m_runsOn = RunsOn::ToTextEnd;
             return true;
         }
         const std::optional<Quote> valueQuote = quoteOpeningAt(valueStart);
@@ -680,6 +705,8 @@ private:
             m_shown += m_text.midRef(valueStart, valueQuote->length()) + kHidden;
             if (close < 0) {
                 m_at = limit();
+                if (m_at >= m_size)
+                    m_runsOn = RunsOn::ToTextEnd;
             } else {
                 m_shown += m_text.midRef(close, valueQuote->length());
                 m_at = close + valueQuote->length();
@@ -703,6 +730,8 @@ private:
         }
         m_shown += kHidden;
         m_at = end;
+        if (valueForm == Form::Header && end >= m_size)
+            m_runsOn = RunsOn::ToLineEnd;
         return true;
     }
 
@@ -719,19 +748,21 @@ private:
     NextMatch m_nextAmpersand;
     NextMatch m_nextHostAt;
     NextMatch m_nextQueryMark;
+    RunsOn m_runsOn = RunsOn::No;
 };
 
-QString secretsHidden(const QString &text, bool textOfItsOwn, int depth);
+QString secretsHidden(const QString &text, bool textOfItsOwn, int depth, RunsOn *runsOn);
 
-// A character read from an encoding that would break the log's lines or
-// look like something else stays encoded.
-QString controlsEncoded(const QString &text)
+// A character read from an encoding that would break the log's lines, split
+// the word it was read from at a blank or look like something else stays
+// encoded, so that the word reads the same when the line is read again.
+QString stillEncoded(const QString &text)
 {
     QString shown;
     shown.reserve(text.size());
     for (const QChar character : text) {
         const ushort code = character.unicode();
-        if (code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029) {
+        if (code <= 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029) {
             for (const char byte : QString(character).toUtf8())
                 shown += QStringLiteral("%%1").arg(uchar(byte), 2, 16, QLatin1Char('0')).toUpper();
         } else {
@@ -744,20 +775,26 @@ QString controlsEncoded(const QString &text)
 // A word holding percent-encoding, read once more: where that shows a secret
 // or a part the log leaves out, the word is shown so read, hidden as any
 // other text; else as it stands. An encoding deeper than any reader's is
-// hidden whole.
-QString encodedWordShown(const QStringRef &word, int depth)
+// hidden whole. How far a value it hides up to its end runs on.
+QString encodedWordShown(const QStringRef &word, int depth, RunsOn *runsOn)
 {
+    *runsOn = RunsOn::No;
     if (!HoldsPercentEscape(word))
         return word.toString();
     if (depth >= kWordDecodings)
         return kHidden;
     const QString read = PercentEscapesRead(word);
-    const QString shown = secretsHidden(read, true, depth + 1);
-    return shown == read ? word.toString() : controlsEncoded(shown);
+    const QString shown = secretsHidden(read, true, depth + 1, runsOn);
+    if (shown == read) {
+        *runsOn = RunsOn::No;
+        return word.toString();
+    }
+    return stillEncoded(shown);
 }
 
-QString encodedWordsShown(const QString &text, int depth)
+QString encodedWordsShown(const QString &text, int depth, RunsOn *runsOn)
 {
+    *runsOn = RunsOn::No;
     if (!text.contains(QLatin1Char('%')))
         return text;
     QString shown;
@@ -772,25 +809,55 @@ QString encodedWordsShown(const QString &text, int depth)
             shown += text.at(start++);
             continue;
         }
-        shown += encodedWordShown(text.midRef(start, end - start), depth);
+        shown += encodedWordShown(text.midRef(start, end - start), depth, runsOn);
+        // A value a word hides up to its end takes what it would take
+        // written plainly: a header the rest of its line, an unclosed quote
+        // the rest of the text.
+        if (*runsOn == RunsOn::ToTextEnd)
+            end = text.size();
+        while (*runsOn == RunsOn::ToLineEnd && end < text.size() && text.at(end) != QLatin1Char('\r')
+               && text.at(end) != QLatin1Char('\n'))
+            ++end;
+        if (end < text.size())
+            *runsOn = RunsOn::No;
         start = end;
     }
     return shown;
 }
 
-QString secretsHidden(const QString &text, bool textOfItsOwn, int depth)
+QString secretsHidden(const QString &text, bool textOfItsOwn, int depth, RunsOn *runsOn)
 {
-    return encodedWordsShown(SecretsHidden(text, textOfItsOwn).shown(), depth);
+    SecretsHidden hidden(text, textOfItsOwn);
+    const QString shown = hidden.shown();
+    RunsOn wordRunsOn = RunsOn::No;
+    const QString words = encodedWordsShown(shown, depth, &wordRunsOn);
+    if (runsOn)
+        *runsOn = wordRunsOn != RunsOn::No ? wordRunsOn : hidden.valueRunsOn();
+    return words;
+}
+
+// A line is read again until a reading changes nothing: a part read out of
+// one word may join a key of the next. Two readings settle every line met.
+QString settled(const QString &text, bool textOfItsOwn)
+{
+    QString shown = secretsHidden(text, textOfItsOwn, 0, nullptr);
+    for (int reading = 1; reading < kReadings; ++reading) {
+        QString again = secretsHidden(shown, textOfItsOwn, 0, nullptr);
+        if (again == shown)
+            break;
+        shown = std::move(again);
+    }
+    return shown;
 }
 
 } // namespace
 
 QString SecretsHiddenForLog(const QString &message)
 {
-    return secretsHidden(message, false, 0);
+    return settled(message, false);
 }
 
 QString SecretsHiddenInTextForLog(const QString &text)
 {
-    return secretsHidden(text, true, 0);
+    return settled(text, true);
 }

@@ -155,6 +155,31 @@ private slots:
         QTEST(RedactedForLog(text), "logged");
     }
 
+    // A link's token, as its reader takes it, is hidden wherever the log
+    // meets it later, also where no key stands before it.
+    void linkTokensAreKnownByValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("a token") << "tolvaren://login/open?account=alex&token=S3cr3tA1&logintype=2" << "S3cr3tA1";
+        QTest::newRow("a pair cut into the account") << "tolvaren://login/open?account=alexen=S3cr3tB2&logintype=2"
+                                                     << "alexen=S3cr3tB2";
+        QTest::newRow("a link held as the token")
+            << "tolvaren://login/open?account=alex&logintype=2&token=tolvaren%3A%2F%2Flogin%2Fopen%3Ftoken%3DS3cr3tC3"
+            << "S3cr3tC3";
+        QTest::newRow("a link that cannot sign in") << "tolvaren://login/open?token=S3cr3tD4&logintype=2" << "S3cr3tD4";
+        QTest::newRow("percent-encoded") << "tolvaren://login/open?account=alex&token=S3cr%33tE5" << "S3cr3tE5";
+    }
+    void linkTokensAreKnownByValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, secret);
+        RegisterSignInLinkSecrets({text});
+        const QString secretPart = secret.mid(secret.indexOf(QLatin1Char('=')) + 1);
+        const QString logged = RedactedForLog(QStringLiteral("account ") + secret + QStringLiteral(" again: ") + secretPart);
+        QVERIFY2(!logged.contains(secretPart), qPrintable(logged));
+    }
+
     void provisioningSwitches_data()
     {
         QTest::addColumn<QStringList>("arguments");

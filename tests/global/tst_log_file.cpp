@@ -254,6 +254,39 @@ private slots:
                                               << "GET https://files.example:8443/u/alex@example.org/photo 200";
         QTest::newRow("at sign after a bracketed host's port")
             << "open tolvaren://[::1]:8080/open?account=a@b.com" << "open tolvaren://[::1]:8080/open?account=a@b.com";
+        // Pairs before an address's first "/" are no host.
+        QTest::newRow("pairs where a link's host stands")
+            << "open tolvaren://account=alex&adfs_token=T0k3n&logintype=2"
+            << "open tolvaren://account=alex&adfs_token=***&logintype=2";
+        QTest::newRow("a pair after a link's account") << "tolvaren://alex&token=T0k3n" << "tolvaren://alex&token=***";
+        QTest::newRow("a pair after a link's host") << "open tolvaren://login&adfs_token=T0k3n"
+                                                    << "open tolvaren://login&adfs_token=***";
+        // A secret's value past the end of the address that holds its key.
+        QTest::newRow("a path's key, its value after blanks") << "GET https://h/p;pwd = LEAK" << "GET https://h/p;pwd = ***";
+        QTest::newRow("a query's key, its value quoted") << "GET https://h/p?token=\"L3AK\" 200" << "GET https://h/p 200";
+        QTest::newRow("a link's key, its value quoted") << "open tolvaren://x/open?token=\"L3 AK\" done"
+                                                        << "open tolvaren://x/open?token=\"***\" done";
+        // A header's quotes are its own.
+        QTest::newRow("digest credentials") << "Authorization: Digest username=\"alex\", response=\"6629fae4\""
+                                            << "Authorization: ***";
+        QTest::newRow("a cookie header with a quoted value") << "Cookie: remember=\"abc123\"; theme=dark"
+                                                             << "Cookie: ***";
+        QTest::newRow("a quoted header with a quoted value") << "sent \"Cookie: a=\"abc 123\"; b=1\" 200"
+                                                             << "sent \"Cookie: ***\" 200";
+        // A password that holds "@" and "/", or whose host is missing.
+        QTest::newRow("password with an at sign and a slash") << "http://alex:p@ss/w0rd@proxy.example:8080"
+                                                              << "http://***@proxy.example:8080";
+        QTest::newRow("password without a host after it") << "proxy http://alex:p4ssw0rd @proxy.example"
+                                                           << "proxy http://alex:*** @proxy.example";
+        QTest::newRow("a percent before a header's name") << "50%Cookie: a=1" << "50%Cookie: ***";
+
+        // Lines about a refusal or a state name what they are about.
+        QTest::newRow("the proxy's refusal")
+            << "tl_proxy_sign_in.cpp 116 operator() the proxy \"proxy.example\" 8080 refused the user name or password"
+            << "tl_proxy_sign_in.cpp 116 operator() the proxy \"proxy.example\" 8080 refused the user name or password";
+        QTest::newRow("a principal without a ticket") << "Kerberos auth: no ticket for alex@HARBOUR.EXAMPLE"
+                                                      << "Kerberos auth: no ticket for alex@HARBOUR.EXAMPLE";
+        QTest::newRow("a flag and a count") << "isAuthorized=false sessionCount=3" << "isAuthorized=false sessionCount=3";
         QTest::newRow("words that hold a secret's name")
             << "VIPPasswordLineEdit: focusOutEvent UILogin::onAuthAccount \"alex\" session lock WTSRegisterSessionNotification: true"
             << "VIPPasswordLineEdit: focusOutEvent UILogin::onAuthAccount \"alex\" session lock WTSRegisterSessionNotification: true";
@@ -305,6 +338,9 @@ private slots:
         QTest::newRow("unclosed lists") << "" << "{\"token\":[\"";
         QTest::newRow("variants of map entries") << "" << "(\"token\", QVariant(T, ";
         QTest::newRow("labels before quotes") << "" << "token: \"";
+        QTest::newRow("backslashes after an address") << "GET https://h/p?a=1" << "\\";
+        QTest::newRow("keys at addresses' ends") << "" << "https://h/p;pwd ";
+        QTest::newRow("quoted headers holding quotes") << "\"Cookie: " << "a=\"";
     }
     void aHostileLineIsReadInItsLengthsTime()
     {
