@@ -27,6 +27,9 @@ libbenchmark-dev
 libpulse-dev
 pulseaudio
 pulseaudio-utils
+pipewire
+pipewire-pulse
+wireplumber
 libgstreamer1.0-dev
 libgstreamer-plugins-base1.0-dev
 gstreamer1.0-plugins-base

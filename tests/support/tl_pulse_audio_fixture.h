@@ -11,10 +11,12 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
@@ -23,81 +25,181 @@
 #include "tl_program_run.h"
 #include "tl_slow_wait.h"
 
-// A PulseAudio server of the test's own: a private runtime folder with its
-// socket, null sinks as the machine's output devices ("speakers" and
-// "headset" unless told otherwise), anonymous access. Start it before
-// anything in the process talks to a sound server: PULSE_SERVER is set for
-// the process and the programs it starts. The server stops with the fixture.
+// The sound servers desktops run, each with the configuration the desktop
+// gives it: PulseAudio with the system's own default.pa (its restore modules
+// keep levels across streams and restarts), or PipeWire with WirePlumber and
+// pipewire-pulse (and a session bus of its own, which WirePlumber needs).
+// TL_SOUND_SERVER=pipewire chooses the second for a run of a test program.
+enum class SoundServer { PulseAudio, PipeWire };
+
+inline SoundServer ChosenSoundServer()
+{
+    return qgetenv("TL_SOUND_SERVER") == "pipewire" ? SoundServer::PipeWire : SoundServer::PulseAudio;
+}
+
+// A sound server of the test's own in a runtime folder of its own, with null
+// sinks as the machine's output devices ("speakers" at 40 % and "headset" at
+// 30 %, muted, unless told otherwise), loaded once it runs as a plugged-in
+// device would be. Start it before anything in the process talks to a sound
+// server: PULSE_SERVER is set for the process and the programs it starts.
+// A restart (Stop, then Start) keeps the folder, so the server finds what it
+// stored. The server ends with the fixture, and with the test program
+// whatever ends it.
 class PulseAudioFixture
 {
 public:
-    explicit PulseAudioFixture(QStringList sinks = {QStringLiteral("speakers"), QStringLiteral("headset")})
+    struct NullSink {
+        QString name;
+        int percent = 100;
+        bool muted = false;
+    };
+
+    explicit PulseAudioFixture(QList<NullSink> sinks = {{QStringLiteral("speakers"), 40, false},
+                                                    {QStringLiteral("headset"), 30, true}},
+                               SoundServer server = ChosenSoundServer())
         : sinks_(std::move(sinks))
+        , server_kind_(server)
     {
     }
     ~PulseAudioFixture() { Stop(); }
 
+    SoundServer Server() const { return server_kind_; }
+    QString ServerName() const
+    {
+        return server_kind_ == SoundServer::PipeWire ? QStringLiteral("PipeWire") : QStringLiteral("PulseAudio");
+    }
+    // Why the last start failed.
+    QString Failure() const { return failure_; }
+
     bool Start(int timeoutMs = kSlowWaitMs)
     {
+        failure_.clear();
         if (!runtime_.isValid())
-            return false;
-        const QString socket = runtime_.filePath(QStringLiteral("native"));
-        QFile config(runtime_.filePath(QStringLiteral("server.pa")));
-        if (!config.open(QIODevice::WriteOnly))
-            return false;
-        config.write(QStringLiteral("load-module module-native-protocol-unix auth-anonymous=1 socket=%1\n")
-                         .arg(socket)
-                         .toUtf8());
-        for (const QString &sink : qAsConst(sinks_))
-            config.write(QStringLiteral("load-module module-null-sink sink_name=%1 sink_properties=device.description=%1\n")
-                             .arg(sink)
-                             .toUtf8());
-        if (!sinks_.isEmpty())
-            config.write(QStringLiteral("set-default-sink %1\n").arg(sinks_.first()).toUtf8());
-        config.close();
+            return Fail(QStringLiteral("no runtime folder"));
+        const QString programs = server_kind_ == SoundServer::PipeWire ? QStringLiteral("pipewire wireplumber pipewire-pulse dbus-daemon")
+                                                                       : QStringLiteral("pulseaudio");
+        for (const QString &program : programs.split(QLatin1Char(' '))) {
+            if (QStandardPaths::findExecutable(program).isEmpty())
+                return Fail(program + QStringLiteral(" is not installed"));
+        }
+        const QString xdg = runtime_.filePath(QStringLiteral("xdg"));
+        const QString home = runtime_.filePath(QStringLiteral("home"));
+        QDir().mkpath(xdg);
+        QDir().mkpath(home);
+        QFile::setPermissions(xdg, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString socket = xdg + QStringLiteral("/pulse/native");
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PULSE_RUNTIME_PATH"), runtime_.path());
-        environment.insert(QStringLiteral("HOME"), runtime_.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), xdg);
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        environment.remove(QStringLiteral("PULSE_SERVER"));
+        environment.remove(QStringLiteral("PULSE_COOKIE"));
+        environment.remove(QStringLiteral("PULSE_RUNTIME_PATH"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + xdg + QStringLiteral("/bus"));
         server_.setProcessEnvironment(environment);
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // The server ends with the test even when the test is killed: the
-        // shell stops it once its standard input closes.
-        const QString command =
-            QStringLiteral("pulseaudio -n -F '%1' --daemonize=no --exit-idle-time=-1 --realtime=no --high-priority=no "
-                           "--use-pid-file=no --log-level=error --log-target=stderr & server=$!; "
-                           "cat >/dev/null; kill $server; wait $server")
-                .arg(config.fileName());
+        server_.setProcessChannelMode(QProcess::SeparateChannels);
+        server_.setStandardErrorFile(runtime_.filePath(QStringLiteral("server.log")), QIODevice::Append);
+        // The servers end with the test even when the test is killed: the
+        // shell stops them once its standard input closes. It names their
+        // process ids first.
+        const QString waitFor = QStringLiteral("n=0; while [ ! -S \"$1\" ] && [ $n -lt %1 ]; do sleep 0.05; n=$((n+1)); done; ")
+                                    .arg(timeoutMs / 50);
+        QString command;
+        if (server_kind_ == SoundServer::PipeWire) {
+            command = QStringLiteral("wait_socket() { %1}; "
+                                     "dbus-daemon --session --nofork --address=\"$DBUS_SESSION_BUS_ADDRESS\" & bus=$!; "
+                                     "wait_socket \"$XDG_RUNTIME_DIR/bus\"; "
+                                     "pipewire & pw=$!; wait_socket \"$XDG_RUNTIME_DIR/pipewire-0\"; "
+                                     "wireplumber & wp=$!; pipewire-pulse & pp=$!; "
+                                     "echo \"$pp $wp $pw\"; "
+                                     "cat >/dev/null; kill $pp $wp $pw; wait $pp $wp $pw; kill $bus; wait $bus")
+                          .arg(waitFor);
+        } else {
+            command = QStringLiteral("pulseaudio -n -F /etc/pulse/default.pa --daemonize=no --exit-idle-time=-1 --realtime=no "
+                                     "--high-priority=no --use-pid-file=no --log-level=error --log-target=stderr & "
+                                     "server=$!; echo $server; cat >/dev/null; kill $server; wait $server");
+        }
         server_.start(QStringLiteral("sh"), {QStringLiteral("-c"), command});
         if (!server_.waitForStarted(timeoutMs))
-            return false;
+            return Fail(QStringLiteral("the shell did not start"));
+        server_.waitForReadyRead(timeoutMs);
+        pids_ = QString::fromUtf8(server_.readLine()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         address_ = QStringLiteral("unix:") + socket;
         qputenv("PULSE_SERVER", address_.toUtf8());
-        // Clients look for a cookie; anonymous access needs none.
-        qputenv("PULSE_COOKIE", runtime_.filePath(QStringLiteral("cookie")).toUtf8());
+        // Clients prove themselves with the cookie the server writes.
+        qputenv("PULSE_COOKIE", (home + QStringLiteral("/.config/pulse/cookie")).toUtf8());
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < timeoutMs) {
-            bool ok = false;
-            Pactl({QStringLiteral("info")}, &ok);
-            if (ok)
-                return true;
-            QThread::msleep(50);
+        bool answers = false;
+        while (!answers && waited.elapsed() < timeoutMs) {
+            if (server_.state() == QProcess::NotRunning)
+                break;
+            Pactl({QStringLiteral("info")}, &answers);
+            if (!answers)
+                QThread::msleep(50);
         }
-        return false;
+        if (!answers)
+            return Fail(QStringLiteral("the server did not answer: ") + Log());
+        const bool firstStart = !started_once_;
+        started_once_ = true;
+        for (const NullSink &sink : qAsConst(sinks_)) {
+            if (PlugIn(sink.name).isEmpty())
+                return Fail(QStringLiteral("the null sink %1 was not taken").arg(sink.name));
+            // What the server stored for it stays on a restart.
+            if (firstStart)
+                SetSink(sink.name, sink.percent, sink.muted);
+        }
+        if (!sinks_.isEmpty())
+            Pactl({QStringLiteral("set-default-sink"), sinks_.first().name});
+        // The server's own stand-in sink goes once a device is there.
+        const bool listed = QTest::qWaitFor([this] { return List(QStringLiteral("sinks")).size() == sinks_.size(); }, timeoutMs);
+        return listed || Fail(QStringLiteral("the sinks were not listed"));
     }
 
+    // Loads a null sink, as when a device is plugged in; the module's number.
+    QString PlugIn(const QString &name)
+    {
+        bool ok = false;
+        const QByteArray module =
+            Pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=") + name,
+                   QStringLiteral("sink_properties=device.description=") + name},
+                  &ok)
+                .trimmed();
+        if (!ok)
+            return QString();
+        // Listed once the server (and its session manager) has set it up.
+        const bool listed = QTest::qWaitFor([this, name] { return !Sink(name).isEmpty(); }, kSlowWaitMs);
+        return listed ? QString::fromUtf8(module) : QString();
+    }
+    void Unplug(const QString &module)
+    {
+        Pactl({QStringLiteral("unload-module"), module});
+    }
+
+    // As when the desktop restarts the server: it ends in order.
     void Stop()
     {
         StopOthers();
         if (server_.state() == QProcess::NotRunning)
             return;
-        Pactl({QStringLiteral("exit")});
+        if (server_kind_ == SoundServer::PulseAudio)
+            Pactl({QStringLiteral("exit")});
         server_.closeWriteChannel();
         if (!server_.waitForFinished(kEndBeforeKillMs)) {
             server_.kill();
             server_.waitForFinished(kEndBeforeKillMs);
         }
+    }
+
+    // As when the server crashes: no chance to store anything.
+    void Crash()
+    {
+        for (const QString &pid : qAsConst(pids_))
+            RunProgram(QStringLiteral("kill"), {QStringLiteral("-KILL"), pid});
+        Stop();
     }
 
     QString Address() const { return address_; }
@@ -178,18 +280,45 @@ public:
         return Streams(QStringLiteral("sources"), QStringLiteral("source-outputs"), QLatin1String("source"));
     }
 
-    // Another program playing a quiet noise on the sink at the level given.
-    qint64 StartOtherProgram(const QString &sink, int percent)
+    // Another program playing silence on the sink, its stream set to the
+    // level given once it plays (as its user would set it). Properties name
+    // it as a program names itself ("media.role=music").
+    qint64 StartOtherProgram(const QString &sink, int percent, const QStringList &properties = {})
     {
         auto program = std::make_unique<QProcess>();
-        program->start(QStringLiteral("pacat"), {QStringLiteral("-d"), sink, QStringLiteral("--volume=%1").arg(65536 * percent / 100),
-                                                 QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
-                                                 QStringLiteral("--format=s16le"), QStringLiteral("/dev/zero")});
+        QStringList arguments{QStringLiteral("-d"), sink, QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
+                              QStringLiteral("--format=s16le")};
+        for (const QString &property : properties)
+            arguments << QStringLiteral("--property=") + property;
+        program->start(QStringLiteral("pacat"), arguments << QStringLiteral("/dev/zero"));
         if (!program->waitForStarted(kSlowWaitMs))
             return 0;
         const qint64 pid = program->processId();
         others_.push_back(std::move(program));
+        if (!QTest::qWaitFor([this, pid] { return StreamOf(pid).index > 0; }, kSlowWaitMs))
+            return 0;
+        Pactl({QStringLiteral("set-sink-input-volume"), QString::number(StreamOf(pid).index), QStringLiteral("%1%").arg(percent)});
         return pid;
+    }
+    // The newest playback stream of the process; index 0 when it has none.
+    Stream StreamOf(qint64 processId)
+    {
+        Stream found;
+        for (const Stream &stream : SinkInputs()) {
+            if (stream.processId == processId && stream.index >= found.index)
+                found = stream;
+        }
+        return found;
+    }
+    // The playback streams of the process.
+    QList<Stream> StreamsOf(qint64 processId)
+    {
+        QList<Stream> found;
+        for (const Stream &stream : SinkInputs()) {
+            if (stream.processId == processId)
+                found << stream;
+        }
+        return found;
     }
 
     // Records the sink's monitor as mono 16-bit samples until Finish.
@@ -272,9 +401,24 @@ private:
         return found;
     }
 
-    QStringList sinks_;
+    bool Fail(const QString &why)
+    {
+        failure_ = ServerName() + QStringLiteral(": ") + why;
+        return false;
+    }
+    QString Log() const
+    {
+        QFile log(runtime_.filePath(QStringLiteral("server.log")));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll().right(2000)) : QString();
+    }
+
+    QList<NullSink> sinks_;
+    SoundServer server_kind_;
     QTemporaryDir runtime_;
     QProcess server_;
+    QStringList pids_;
     QString address_;
+    QString failure_;
+    bool started_once_ = false;
     std::vector<std::unique_ptr<QProcess>> others_;
 };

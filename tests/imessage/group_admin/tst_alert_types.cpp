@@ -93,7 +93,7 @@ class TstAlertTypes : public QObject
 {
     Q_OBJECT
 
-    PulseAudioFixture pulse_{{QStringLiteral("speakers")}};
+    PulseAudioFixture pulse_{{{QStringLiteral("speakers"), 40, false}}};
     NoticeAreaSession session_;
     std::unique_ptr<TLMessageEditAlertList> page_;
 
