@@ -38,6 +38,7 @@ BasicDpiAwareWidget<QPushButton> *SmallButton(QWidget *parent, const char *pictu
 TLAudioRecord::TLAudioRecord(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , tick_(new QTimer(this))
+    , start_(new QTimer(this))
 {
     setWindowTitle(QStringLiteral(" "));
     QFont base = font();
@@ -94,6 +95,9 @@ TLAudioRecord::TLAudioRecord(QWidget *parent)
     layout->addLayout(overlay);
 
     tick_->setInterval(1000);
+    start_->setSingleShot(true);
+    start_->setInterval(10);
+    connect(start_, &QTimer::timeout, this, &TLAudioRecord::onBufferTimer);
     connect(tick_, &QTimer::timeout, this, &TLAudioRecord::onTimeOut);
     connect(cancel_, &QPushButton::clicked, this, &TLAudioRecord::onCancelRecord);
     connect(send_, &QPushButton::clicked, this, &TLAudioRecord::onSendRecord);
@@ -118,7 +122,7 @@ void TLAudioRecord::StartRecord(const QString &path)
     time_label_->clear();
     setCursor(Qt::WaitCursor);
     // The bar is painted before the library is called.
-    QTimer::singleShot(10, this, &TLAudioRecord::onBufferTimer);
+    start_->start();
 }
 
 void TLAudioRecord::onBufferTimer()
@@ -153,9 +157,17 @@ void TLAudioRecord::onTimeOut()
 
 void TLAudioRecord::StopCapture()
 {
-    // A capture already stopped at the limit is not stopped again.
+    // A capture already stopped at the limit is not stopped again; one not
+    // started yet never starts.
     if (!recording_)
         return;
+    if (start_->isActive()) {
+        start_->stop();
+        setCursor(Qt::ArrowCursor);
+        MediaBusyState = 0;
+        recording_ = false;
+        return;
+    }
     X264Support::GetInstance()->StopRecordSMS();
     X264Support::GetInstance()->DestoryRecordSMS();
     MediaBusyState = 0;

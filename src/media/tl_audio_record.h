@@ -50,6 +50,8 @@ private:
     BasicDpiAwareWidget<QPushButton> *cancel_ = nullptr;
     BasicDpiAwareWidget<QPushButton> *send_ = nullptr;
     QTimer *tick_ = nullptr;
+    // The capture's start, once the bar is painted; a stop before it cancels it.
+    QTimer *start_ = nullptr;
     int limit_ = 0;
     BasicDpiAwareWidget<QLabel> *title_label_ = nullptr;
     BasicDpiAwareWidget<QLabel> *time_label_ = nullptr;

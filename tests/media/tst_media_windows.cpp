@@ -191,6 +191,33 @@ private slots:
         QCOMPARE(MediaBusyState, 0);
     }
 
+    // A Send or Cancel before the capture starts leaves no microphone
+    // recording behind, nor a start that would come after it.
+    void stoppedBeforeTheCaptureStarts_data()
+    {
+        QTest::addColumn<bool>("send");
+        QTest::newRow("send") << true;
+        QTest::newRow("cancel") << false;
+    }
+
+    void stoppedBeforeTheCaptureStarts()
+    {
+        QFETCH(bool, send);
+        const QString path = DataFile("early.mp4");
+        TLAudioRecord bar;
+        bar.resize(400, 30);
+        bar.show();
+        const int startsBefore = stream_.calls("StartRecordAudioSMS").size();
+        bar.StartRecord(path);
+        (send ? bar.SendButton() : bar.CancelButton())->click();
+        QVERIFY(!bar.IsRecording());
+        QVERIFY(WaitPastTimer(10));
+        QCOMPARE(stream_.calls("StartRecordAudioSMS").size(), startsBefore);
+        QVERIFY(!bar.IsRecording());
+        QCOMPARE(MediaBusyState, 0);
+        QCOMPARE(bar.cursor().shape(), Qt::ArrowCursor);
+    }
+
     void destroyingTheBar()
     {
         auto idle = std::make_unique<TLAudioRecord>();
