@@ -82,11 +82,12 @@ bool RestoreRenderEndpoints(TLAudioVolumeHost &host, EndpointSnapshot *snapshot,
     QVector<AudioEndpoint> endpoints;
     if (!ListRenderEndpoints(host, &endpoints, log))
         return false;
-    EndpointSnapshot notSetBack;
+    EndpointSnapshot notSetBack = *snapshot;
     for (int i = 0; i < endpoints.size(); ++i) {
         const auto saved = snapshot->constFind(endpoints[i].name);
         if (saved == snapshot->constEnd())
             continue;
+        notSetBack.remove(saved.key());
         // One set otherwise since it was raised keeps what it was set to.
         EndpointVolume now;
         const bool read = host.GetEndpointVolume(endpoints[i], &now);

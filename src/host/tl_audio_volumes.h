@@ -69,7 +69,8 @@ SharedEndpointVolumes &SharedVolumes();
 bool RaiseRenderEndpoints(TLAudioVolumeHost &host, EndpointSnapshot *snapshot, QStringList *log);
 // Sets every endpoint of the snapshot that still stands raised back to its
 // own saved state; one set otherwise since keeps what it was set to. What
-// could not be set back stays for the next restore; the entry of an endpoint
-// that is gone is dropped, so that nothing is ever set on another or on its
-// return. False (snapshot kept) when it failed before the endpoint loop.
+// could not be set back stays for the next restore, and so does the entry of
+// an endpoint that is gone (by its name, never set on another): it is set
+// back on its return. False (snapshot kept) when it failed before the
+// endpoint loop.
 bool RestoreRenderEndpoints(TLAudioVolumeHost &host, EndpointSnapshot *snapshot, QStringList *log);

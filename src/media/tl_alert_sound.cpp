@@ -5,6 +5,7 @@
 #include "tl_message_boxes.h"
 #include "tl_notice_sound.h"
 #include "tl_paths.h"
+#include "tl_pulse_watch.h"
 #include "tl_sound_settings.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,7 @@ bool TLAlertSound::HasInstance()
 TLAlertSound::TLAlertSound(QObject *parent)
     : QObject(parent)
     , limit_timer_(new QTimer(this))
+    , watch_(new TLPulseWatch(this))
     , clock_([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     limit_timer_->setInterval(kLimitTickMs);
@@ -65,6 +67,8 @@ TLAlertSound::TLAlertSound(QObject *parent)
     connect(TLAudioOutPut::GetInstance(), &TLAudioOutPut::SigNoOutputDevice, this, &TLAlertSound::onNoOutputDevice,
             Qt::QueuedConnection);
     connect(TLAudioOutPut::GetInstance(), &TLAudioOutPut::SigOutputEnded, this, &TLAlertSound::onOutputEnded);
+    connect(watch_, &TLPulseWatch::SigServerAnswers, this, &TLAlertSound::onServerAnswers);
+    connect(watch_, &TLPulseWatch::SigOutputAdded, this, &TLAlertSound::onOutputAdded);
 }
 
 TLAlertSound::~TLAlertSound()
@@ -117,30 +121,47 @@ void TLAlertSound::StartLimit(qint64 alreadyElapsedMs)
     start_time_ = clock_() - alreadyElapsedMs;
 }
 
+bool TLAlertSound::HoldSiren(Kind kind, const QString &file, const QString &event)
+{
+    if (IsDoNotDisturb() || !playing_ || !IsSiren(kind_))
+        return false;
+    TL_LOG_INFO << "a siren plays; held:" << event;
+    held_.append(HeldSiren{kind, file, event, clock_()});
+    return true;
+}
+
 void TLAlertSound::PlayAlert(const QString &soundType, const QString &customPath, const QString &event)
 {
-    if (!MayStart(Kind::Alert))
+    const QString file = CustomOrBuiltIn(customPath, AlertSoundNumber(soundType));
+    if (!MayStart(Kind::Alert)) {
+        HoldSiren(Kind::Alert, file, event);
         return;
+    }
     QMutexLocker locker(&lock_);
-    StopPlaying();
+    EndSound();
     TL_LOG_INFO << "sound type:" << soundType;
     StartLimit(0);
-    PlayFile(CustomOrBuiltIn(customPath, AlertSoundNumber(soundType)), Kind::Alert, event);
+    PlayFile(file, Kind::Alert, event);
 }
 
 void TLAlertSound::PlayOrgAlert(quint8 soundType, const QString &event)
 {
     const int number = OrgAlertSoundNumber(soundType);
     // An alert without a sound stops none.
-    if (!MayStart(Kind::OrgAlert) || (playing_ && number < 0))
+    if (number < 0 && playing_)
         return;
+    const QString file = number < 0 ? QString() : CustomOrBuiltIn(QString(), number);
+    if (!MayStart(Kind::OrgAlert)) {
+        HoldSiren(Kind::OrgAlert, file, event);
+        return;
+    }
     QMutexLocker locker(&lock_);
-    StopPlaying();
+    EndSound();
     TL_LOG_INFO << "sound type:" << soundType;
     if (number < 0)
         return;
     StartLimit(0);
-    PlayFile(CustomOrBuiltIn(QString(), number), Kind::OrgAlert, event);
+    PlayFile(file, Kind::OrgAlert, event);
 }
 
 void TLAlertSound::PlayPanicStart(const QString &event)
@@ -166,13 +187,16 @@ void TLAlertSound::PlayCheckIn()
 // The four sounds that silence mode keeps quiet.
 void TLAlertSound::PlaySimple(Kind kind, const QString &file, qint64 alreadyElapsedMs, const QString &event)
 {
-    if (!MayStart(kind))
-        return;
-    // A siren that silence mode keeps quiet stops nothing.
+    // A siren that silence mode keeps quiet stops nothing, and is not held.
     if (playing_ && IsSilenceModeOn())
         return;
+    if (!MayStart(kind)) {
+        if (IsSiren(kind))
+            HoldSiren(kind, file, event);
+        return;
+    }
     QMutexLocker locker(&lock_);
-    StopPlaying();
+    EndSound();
     if (IsSilenceModeOn())
         return;
     if (kind == Kind::CheckIn) {
@@ -213,9 +237,8 @@ QString TLAlertSound::CustomOrBuiltIn(const QString &customPath, int builtInNumb
 void TLAlertSound::PlayFile(const QString &path, Kind kind, const QString &event)
 {
     // A siren cuts the message sound short, which puts back what that raised.
-    TLNoticeSound *notice = TLNoticeSound::GetInstance();
-    if (IsSiren(kind) && notice->IsPlaying())
-        notice->onMediaTimer();
+    if (IsSiren(kind) && TLNoticeSound::HasInstance() && TLNoticeSound::GetInstance()->IsPlaying())
+        TLNoticeSound::GetInstance()->onMediaTimer();
     if (kind != Kind::CheckIn)
         setMasterVolumeMax();
     QList<int> ids;
@@ -230,10 +253,19 @@ void TLAlertSound::PlayFile(const QString &path, Kind kind, const QString &event
         told_no_output_ = false;
     } else {
         playing_ = false;
+        // Heard once an output is there, within its limit.
+        if (IsSiren(kind) && start_time_ > 0)
+            held_.append(HeldSiren{kind, path, event, start_time_});
     }
 }
 
 void TLAlertSound::StopPlaying()
+{
+    held_.clear();
+    EndSound();
+}
+
+void TLAlertSound::EndSound()
 {
     start_time_ = 0;
     limit_timer_->stop();
@@ -248,11 +280,44 @@ void TLAlertSound::StopPlaying()
 
 bool TLAlertSound::StopEvent(const QString &event)
 {
-    if (!playing_ || event.isEmpty() || event != current_event_)
+    if (event.isEmpty())
+        return false;
+    for (int i = held_.size() - 1; i >= 0; --i) {
+        if (held_[i].event == event)
+            held_.removeAt(i);
+    }
+    if (!playing_ || event != current_event_)
         return false;
     TL_LOG_INFO << "the sound's event ended:" << event;
-    StopPlaying();
+    EndSound();
+    PlayHeldSiren();
     return true;
+}
+
+QStringList TLAlertSound::HeldEvents() const
+{
+    QStringList events;
+    for (const HeldSiren &siren : held_)
+        events << siren.event;
+    return events;
+}
+
+bool TLAlertSound::PlayHeldSiren()
+{
+    const qint64 now = clock_();
+    while (!held_.isEmpty()) {
+        const HeldSiren siren = held_.takeLast();
+        const qint64 elapsed = now - siren.arrival;
+        if (elapsed < 0 || elapsed >= kLimitMs || IsDoNotDisturb())
+            continue;
+        if (siren.kind == Kind::PanicStart && IsSilenceModeOn())
+            continue;
+        TL_LOG_INFO << "a held siren plays for what is left:" << siren.event << kLimitMs - elapsed;
+        StartLimit(elapsed);
+        PlayFile(siren.file, siren.kind, siren.event);
+        return playing_;
+    }
+    return false;
 }
 
 void TLAlertSound::onTimeout()
@@ -264,7 +329,8 @@ void TLAlertSound::onTimeout()
     if (elapsed < 0 || elapsed < kLimitMs)
         return;
     TL_LOG_INFO << now << start_time_;
-    StopPlaying();
+    EndSound();
+    PlayHeldSiren();
 }
 
 void TLAlertSound::onAudioEndPlay(int)
@@ -277,9 +343,33 @@ void TLAlertSound::onOutputEnded(int id)
     if (!current_outputs_.removeOne(id) || !current_outputs_.isEmpty())
         return;
     // Nothing plays it any more (the sound server went away): the next
-    // request is not dropped for a silent sound.
+    // request is not dropped for a silent sound, and a siren is heard again
+    // once the server is back.
     TL_LOG_INFO << "every output of the sound ended:" << current_file_;
-    StopPlaying();
+    if (IsSiren(kind_))
+        held_.append(HeldSiren{kind_, current_file_, current_event_, start_time_});
+    EndSound();
+}
+
+void TLAlertSound::onServerAnswers()
+{
+    if (playing_)
+        return;
+    if (!PlayHeldSiren())
+        restoreMasterVolume();
+}
+
+void TLAlertSound::onOutputAdded(const QString &name)
+{
+    if (!playing_) {
+        onServerAnswers();
+        return;
+    }
+    if (!IsSiren(kind_))
+        return;
+    TL_LOG_INFO << "an output came during the siren:" << name;
+    setMasterVolumeMax();
+    TLAudioOutPut::GetInstance()->onMultipleOutputDevice(current_file_, &current_outputs_, name);
 }
 
 void TLAlertSound::onNoOutputDevice()

@@ -7,10 +7,12 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QTimer;
+class TLPulseWatch;
 
 // The one player of the emergency sounds. A sound plays on every output
 // device at once and repeats until its time limit or a stop; while it plays
@@ -19,7 +21,14 @@ class QTimer;
 // everything is put back. A siren (an alert's, a panic's, an organisation
 // alert's) stops a release, check-in or message sound and plays; any other
 // request while a sound plays is dropped, so the first siren plays to its
-// limit. The release of the event a siren sounds for stops it first.
+// limit. A siren held off by another is remembered while its event goes on:
+// when the playing siren ends (its event's end, its limit), the newest one
+// still within its own limit plays for what is left of it. So is a siren
+// that found no output or lost every output (the sound server went away): it
+// plays for what is left once the server answers again. An output plugged in
+// during a siren gets it too; levels that could not be set back (no server,
+// an output unplugged) are set back once the server or the output is there.
+// The release of the event a siren sounds for stops it first.
 class TLAlertSound : public QObject
 {
     Q_OBJECT
@@ -36,9 +45,13 @@ public:
     void PlayPanicQuit();
     void PlayPanicStart(const QString &event = QString());
     void PlayCheckIn();
+    // Stops the sound and forgets the sirens held off.
     void StopPlaying();
-    // Stops the sound when it plays for this event; whether it did.
+    // Stops the sound when it plays for this event, and forgets a siren held
+    // off for it; whether the sound stopped.
     bool StopEvent(const QString &event);
+    // The events of the sirens held off, oldest first.
+    QStringList HeldEvents() const;
 
     void setMasterVolumeMax();
     void restoreMasterVolume();
@@ -65,6 +78,8 @@ public slots:
     // Said once until a sound plays again: an alert would otherwise come
     // silently.
     void onNoOutputDevice();
+    void onServerAnswers();
+    void onOutputAdded(const QString &name);
 
 private:
     enum class Kind { Alert, OrgAlert, PanicStart, PanicQuit, Release, CheckIn };
@@ -79,10 +94,18 @@ private:
     void StartLimit(qint64 alreadyElapsedMs);
     void PlaySimple(Kind kind, const QString &file, qint64 alreadyElapsedMs, const QString &event = QString());
     void PlayFile(const QString &path, Kind kind, const QString &event);
+    // Ends the sound that plays; the held sirens stay.
+    void EndSound();
+    // A siren that cannot play now: remembered, unless a silent one.
+    bool HoldSiren(Kind kind, const QString &file, const QString &event);
+    // After a siren ended: the newest held one still within its limit;
+    // whether one plays.
+    bool PlayHeldSiren();
     QString CustomOrBuiltIn(const QString &customPath, int builtInNumber) const;
     bool AdjustSessionVolumes(SessionMode mode);
 
     QTimer *limit_timer_ = nullptr;
+    TLPulseWatch *watch_ = nullptr;
     QMutex lock_;
     qint64 start_time_ = 0;
     bool playing_ = false;
@@ -90,6 +113,13 @@ private:
     QList<int> current_outputs_;
     QString current_event_;
     Kind kind_ = Kind::Alert;
+    struct HeldSiren {
+        Kind kind = Kind::Alert;
+        QString file;
+        QString event;
+        qint64 arrival = 0;
+    };
+    QList<HeldSiren> held_;
     // Another program's stream: its level before the alert and the level the
     // alert gave it (negative until then).
     struct SavedSession {

@@ -88,7 +88,7 @@ QStringList TLAudioOutPut::OutputDevices()
     return names;
 }
 
-void TLAudioOutPut::onMultipleOutputDevice(const QString &path, QList<int> *ids)
+void TLAudioOutPut::onMultipleOutputDevice(const QString &path, QList<int> *ids, const QString &onlyDevice)
 {
     TL_LOG_INFO << "onMultipleOutputDevice: enter.";
     const WavHeader header = ReadWavHeader(path);
@@ -111,6 +111,8 @@ void TLAudioOutPut::onMultipleOutputDevice(const QString &path, QList<int> *ids)
     QStringList sinks;
     if (ServerSinks(&sinks)) {
         for (const QString &sink : qAsConst(sinks)) {
+            if (!onlyDevice.isEmpty() && sink != onlyDevice)
+                continue;
             TL_LOG_INFO << "onMultipleOutputDevice Device name: " << sink;
             if (!TLPulsePlayback::IsFormatSupported(playbackFormat)) {
                 TL_LOG_INFO << "Raw audio format not supported by backend, cannot play audio.";
@@ -128,6 +130,8 @@ void TLAudioOutPut::onMultipleOutputDevice(const QString &path, QList<int> *ids)
         }
     } else {
         for (const QAudioDeviceInfo &info : AlsaOutputDevices()) {
+            if (!onlyDevice.isEmpty() && info.deviceName() != onlyDevice)
+                continue;
             TL_LOG_INFO << "onMultipleOutputDevice Device name: " << info.deviceName();
             if (!info.isFormatSupported(format)) {
                 TL_LOG_INFO << "Raw audio format not supported by backend, cannot play audio.";
@@ -146,7 +150,7 @@ void TLAudioOutPut::onMultipleOutputDevice(const QString &path, QList<int> *ids)
             ids->append(Register(OutputEntry{output, nullptr, device}));
         }
     }
-    if (ids->size() == before)
+    if (ids->size() == before && onlyDevice.isEmpty())
         emit SigNoOutputDevice();
     TL_LOG_INFO << "onMultipleOutputDevice: exit.";
 }

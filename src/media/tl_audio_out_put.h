@@ -24,8 +24,9 @@ public:
     static void GetUnInstance();
 
     // Appends the id of each started output to ids, in device order; an
-    // output that cannot start gets none.
-    void onMultipleOutputDevice(const QString &path, QList<int> *ids);
+    // output that cannot start gets none. With a device named, only on that
+    // one (an output plugged in while the sound plays).
+    void onMultipleOutputDevice(const QString &path, QList<int> *ids, const QString &onlyDevice = QString());
     void StopOutput(int id);
 
     // The devices a sound plays on, by name: the sound server's sinks when

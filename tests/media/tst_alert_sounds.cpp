@@ -122,7 +122,8 @@ class TstAlertSounds : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(pulse_.Start());
+        if (!pulse_.Start())
+            QSKIP(qPrintable(pulse_.Failure()));
         QDir::setCurrent(QStringLiteral(TL_BIN_DIR));
         QVERIFY(QFile::exists(QStringLiteral("audio/alert_sound_6.wav")));
         SetAppDataPath(data_.path());
@@ -154,7 +155,7 @@ private slots:
     {
         const qint64 other = pulse_.StartOtherProgram(QStringLiteral("speakers"), 50);
         QVERIFY(other > 0);
-        QTRY_COMPARE_WITH_TIMEOUT(pulse_.SinkInputs().size(), 1, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(pulse_.StreamOf(other).level - 0.5) < 0.005, kSlowWaitMs);
 
         TLAlertSound *sound = TLAlertSound::GetInstance();
         sound->PlayAlert(QStringLiteral("2"), QString());
@@ -212,7 +213,7 @@ private slots:
         pulse_.Pactl({QStringLiteral("set-source-output-volume"), QString::number(recorders.first().index),
                       QStringLiteral("80%")});
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(RecorderLevel() - 0.8) < 0.005, kSlowWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(pulse_.SinkInputs().size(), 1, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(pulse_.StreamOf(other).level - 0.5) < 0.005, kSlowWaitMs);
 
         TLAlertSound *sound = TLAlertSound::GetInstance();
         sound->PlayAlert(QStringLiteral("2"), QString());
@@ -356,6 +357,101 @@ private slots:
         QVERIFY(!pulse_.SinkMuted(QStringLiteral("speakers")));
         QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("headset")) - headset) < 0.005);
         QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
+    }
+
+    // The sound server stops during a siren (the desktop restarts it, or it
+    // crashes) and comes back with the raised levels it stored: the siren
+    // plays again on every output for what is left of its time, and its end
+    // sets back the levels from before it. Past its time nothing plays, and
+    // the levels are set back as soon as the server is there.
+    void aSirenGoesOnOnceTheSoundServerIsBack_data()
+    {
+        QTest::addColumn<bool>("crash");
+        QTest::addColumn<bool>("limitPassed");
+        QTest::newRow("restarted") << false << false;
+        QTest::newRow("crashed") << true << false;
+        QTest::newRow("restarted after the siren's time") << false << true;
+    }
+
+    void aSirenGoesOnOnceTheSoundServerIsBack()
+    {
+        QFETCH(bool, crash);
+        QFETCH(bool, limitPassed);
+        const QSet<QString> everyOutput{QStringLiteral("speakers"), QStringLiteral("headset")};
+        const QString event = QStringLiteral("alert_1_20");
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        sound->PlayAlert(QStringLiteral("2"), QString(), event);
+        const qint64 start = now_;
+        QTRY_COMPARE_WITH_TIMEOUT(pulse_.OwnSinks(), everyOutput, kSlowWaitMs);
+        if (crash)
+            pulse_.Crash();
+        else
+            pulse_.Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!sound->IsPlaying(), kSlowWaitMs);
+        now_ += limitPassed ? 30000 : 5000;
+        sound->onTimeout();
+        QVERIFY(pulse_.Start());
+        const auto levelsBack = [this] {
+            return qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005 &&
+                   !pulse_.SinkMuted(QStringLiteral("speakers")) &&
+                   qAbs(pulse_.SinkLevel(QStringLiteral("headset")) - 0.7) < 0.005 && pulse_.SinkMuted(QStringLiteral("headset"));
+        };
+        if (limitPassed) {
+            QTRY_VERIFY_WITH_TIMEOUT(levelsBack(), kSlowWaitMs);
+            QVERIFY(!sound->IsPlaying());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(sound->IsPlaying(), kSlowWaitMs);
+        QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_sound_6.wav"));
+        QCOMPARE(sound->StartTime(), start);
+        QTRY_COMPARE_WITH_TIMEOUT(pulse_.OwnSinks(), everyOutput, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("headset")) > 0.05, kSlowWaitMs);
+        QVERIFY(sound->StopEvent(event));
+        QTRY_VERIFY_WITH_TIMEOUT(levelsBack(), kSlowWaitMs);
+    }
+
+    // An output unplugged during a siren and plugged back: its stream is
+    // not moved onto the other output, it gets the siren again on its
+    // return, and its level from before the alert is set back at the
+    // release, also when it comes back only after it.
+    void aReturningOutputGetsTheSirenAndItsLevel_data()
+    {
+        QTest::addColumn<bool>("backDuringTheAlert");
+        QTest::newRow("back during the alert") << true;
+        QTest::newRow("back after the release") << false;
+    }
+
+    void aReturningOutputGetsTheSirenAndItsLevel()
+    {
+        QFETCH(bool, backDuringTheAlert);
+        const QString headset = QStringLiteral("headset");
+        const QString speakers = QStringLiteral("speakers");
+        const QSet<QString> everyOutput{speakers, headset};
+        const QString event = QStringLiteral("alert_1_30");
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        const auto replug = qScopeGuard([this, headset] {
+            if (pulse_.Sink(headset).isEmpty())
+                pulse_.PlugIn(headset);
+        });
+        sound->PlayAlert(QStringLiteral("2"), QString(), event);
+        QTRY_COMPARE_WITH_TIMEOUT(pulse_.OwnSinks(), everyOutput, kSlowWaitMs);
+        QVERIFY(pulse_.Unplug(headset));
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 1, kSlowWaitMs);
+        QCOMPARE(pulse_.OwnSinks(), QSet<QString>{speakers});
+        QVERIFY(sound->IsPlaying());
+        if (backDuringTheAlert) {
+            QVERIFY(!pulse_.PlugIn(headset).isEmpty());
+            QTRY_COMPARE_WITH_TIMEOUT(pulse_.OwnSinks(), everyOutput, kSlowWaitMs);
+            QCOMPARE(OwnStreams().size(), 2);
+            QTRY_VERIFY_WITH_TIMEOUT(Heard(headset) > 0.05, kSlowWaitMs);
+            QCOMPARE(pulse_.SinkLevel(headset), 1.0);
+            QVERIFY(!pulse_.SinkMuted(headset));
+        }
+        QVERIFY(sound->StopEvent(event));
+        if (!backDuringTheAlert)
+            QVERIFY(!pulse_.PlugIn(headset).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(pulse_.SinkLevel(headset) - 0.7) < 0.005 && pulse_.SinkMuted(headset), kSlowWaitMs);
+        QVERIFY(qAbs(pulse_.SinkLevel(speakers) - 0.4) < 0.005);
     }
 
     void soundTypeChoosesTheFile_data()
@@ -536,6 +632,79 @@ private slots:
         QCOMPARE(sound->StartTime(), secondPlays ? now_ : firstStart);
         QVERIFY(!notice->IsPlaying());
         QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 2, kSlowWaitMs);
+    }
+
+    // A siren held off by a playing one is heard once that one ends, for
+    // what is left of its own limit; one whose event ended meanwhile, or
+    // whose limit passed, is not. Shorter sounds still give way.
+    void aHeldSirenPlaysWhenThePlayingOneEnds_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QString>("heldFile");
+        QTest::addColumn<QString>("end"); // of the playing siren: its event, or its limit
+        QTest::addColumn<bool>("heldEnded");
+        QTest::addColumn<int>("laterMs");
+        QTest::addColumn<bool>("heard");
+        const QString panic = QStringLiteral("audio/panic_start.wav");
+        const QString org = QStringLiteral("audio/alert_sound_3.wav");
+        QTest::newRow("alert released, panic held") << int(PanicStart) << panic << "event" << false << 1000 << true;
+        QTest::newRow("alert released, organisation alert held") << int(OrgAlert) << org << "event" << false << 1000 << true;
+        QTest::newRow("alert at its limit, panic held") << int(PanicStart) << panic << "limit" << false << 1000 << true;
+        QTest::newRow("the held one's event ended first") << int(PanicStart) << panic << "event" << true << 1000 << false;
+        QTest::newRow("the held one's limit passed") << int(PanicStart) << panic << "event" << false << 31000 << false;
+    }
+
+    void aHeldSirenPlaysWhenThePlayingOneEnds()
+    {
+        QFETCH(int, held);
+        QFETCH(QString, heldFile);
+        QFETCH(QString, end);
+        QFETCH(bool, heldEnded);
+        QFETCH(int, laterMs);
+        QFETCH(bool, heard);
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        const QString first = QStringLiteral("alert_1_10");
+        const QString second = QStringLiteral("second");
+        sound->PlayAlert(QStringLiteral("2"), QString(), first);
+        const qint64 firstStart = now_;
+        now_ += 1000;
+        const qint64 arrival = now_;
+        if (held == PanicStart)
+            sound->PlayPanicStart(second);
+        else
+            sound->PlayOrgAlert(3, second);
+        QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_sound_6.wav"));
+        QCOMPARE(sound->HeldEvents(), QStringList{second});
+        if (heldEnded)
+            QVERIFY(!sound->StopEvent(second));
+        now_ = arrival + laterMs - 1000;
+        if (end == QLatin1String("limit")) {
+            now_ = firstStart + 30000;
+            sound->onTimeout();
+        } else {
+            QVERIFY(sound->StopEvent(first));
+        }
+        // The release of the first comes after its siren's end.
+        sound->PlayRelease();
+        if (!heard) {
+            QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_or_panic_release.wav"));
+            return;
+        }
+        QVERIFY(sound->IsPlaying());
+        QCOMPARE(sound->CurrentFile(), heldFile);
+        QCOMPARE(sound->StartTime(), arrival);
+        QVERIFY(sound->HeldEvents().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(OwnStreams().size(), 2, kSlowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Heard(QStringLiteral("speakers")) > 0.05, kSlowWaitMs);
+        // It ends at its own limit, counted from its arrival.
+        now_ = arrival + 30000 - 1;
+        sound->onTimeout();
+        QVERIFY(sound->IsPlaying());
+        now_ = arrival + 30000;
+        sound->onTimeout();
+        QVERIFY(!sound->IsPlaying());
+        QVERIFY(qAbs(pulse_.SinkLevel(QStringLiteral("speakers")) - 0.4) < 0.005);
+        QVERIFY(pulse_.SinkMuted(QStringLiteral("headset")));
     }
 
     // A siren that will not sound (an organisation alert without a sound, a

@@ -143,6 +143,7 @@ public:
         }
         if (!answers)
             return Fail(QStringLiteral("the server did not answer: ") + Log());
+        modules_.clear();
         const bool firstStart = !started_once_;
         started_once_ = true;
         for (const NullSink &sink : qAsConst(sinks_)) {
@@ -172,11 +173,20 @@ public:
             return QString();
         // Listed once the server (and its session manager) has set it up.
         const bool listed = QTest::qWaitFor([this, name] { return !Sink(name).isEmpty(); }, kSlowWaitMs);
-        return listed ? QString::fromUtf8(module) : QString();
+        if (!listed)
+            return QString();
+        modules_.insert(name, QString::fromUtf8(module));
+        return modules_.value(name);
     }
-    void Unplug(const QString &module)
+    // Unloads the sink of that name or the module of that number, as when
+    // the device is unplugged; returns once the server lists it no more.
+    bool Unplug(const QString &nameOrModule)
     {
+        const QString module = modules_.value(nameOrModule, nameOrModule);
+        const QString name = modules_.key(module);
+        modules_.remove(name);
         Pactl({QStringLiteral("unload-module"), module});
+        return name.isEmpty() || QTest::qWaitFor([this, name] { return Sink(name).isEmpty(); }, kSlowWaitMs);
     }
 
     // As when the desktop restarts the server: it ends in order.
@@ -417,6 +427,8 @@ private:
     QTemporaryDir runtime_;
     QProcess server_;
     QStringList pids_;
+    // Null sinks' modules by sink name.
+    QHash<QString, QString> modules_;
     QString address_;
     QString failure_;
     bool started_once_ = false;
