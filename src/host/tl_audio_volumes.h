@@ -24,12 +24,14 @@ using EndpointSnapshot = QHash<QString, EndpointVolume>;
 
 // One program's playback stream on an endpoint; index is its identity on the
 // server, kept when it moves to another endpoint; processId 0 when it names
-// none.
+// none. program is what the server stores the level under for the program's
+// later streams (its role, or its name), empty when it stores none.
 struct AudioSession {
     quint32 index = 0;
     int channels = 1;
     qint64 processId = 0;
     float level = 0.f;
+    QString program;
 };
 
 // The machine's endpoint and session volumes. Every call is bounded in time;
@@ -46,6 +48,9 @@ public:
     virtual bool SetEndpointVolume(const AudioEndpoint &endpoint, const EndpointVolume &volume) = 0;
     virtual bool Sessions(const AudioEndpoint &endpoint, QVector<AudioSession> *sessions) = 0;
     virtual bool SetSessionLevel(const AudioSession &session, float level) = 0;
+    // The level the server gives the program's next streams; the output
+    // and the mute it stored stay.
+    virtual bool SetStoredProgramLevel(const QString &program, int channels, float level) = 0;
 };
 
 // The sound server's volumes (PulseAudio), unless a test put its own in.

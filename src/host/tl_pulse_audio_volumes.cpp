@@ -1,5 +1,6 @@
 #include "tl_pulse_audio_volumes.h"
 
+#include <pulse/ext-stream-restore.h>
 #include <pulse/pulseaudio.h>
 
 
@@ -12,7 +13,35 @@ struct Call : PulseCall {
     EndpointVolume volume;
     quint32 wanted = 0;
     bool found = false;
+    // The stored entry asked for, by name.
+    QByteArray entryName;
+    pa_channel_map entryMap;
+    QByteArray entryDevice;
+    int entryMuted = 0;
 };
+
+// The program's key its later streams are known by: the sound servers set it
+// on each stream from its role or its name.
+QString ProgramOf(pa_proplist *properties)
+{
+    const char *text = properties ? pa_proplist_gets(properties, "module-stream-restore.id") : nullptr;
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+void OnStoredEntry(pa_context *, const pa_ext_stream_restore_info *info, int last, void *data)
+{
+    Call *call = static_cast<Call *>(data);
+    if (last) {
+        call->Finish(last > 0);
+        return;
+    }
+    if (!info->name || call->entryName != info->name)
+        return;
+    call->found = true;
+    call->entryMap = info->channel_map;
+    call->entryDevice = info->device ? QByteArray(info->device) : QByteArray();
+    call->entryMuted = info->mute;
+}
 
 float LevelOf(const pa_cvolume &volume)
 {
@@ -64,7 +93,7 @@ void OnSinkInput(pa_context *, const pa_sink_input_info *info, int last, void *d
     }
     if (info->sink == call->wanted && info->has_volume)
         call->sessions.append(AudioSession{info->index, int(info->volume.channels), ProcessIdOf(info->proplist),
-                                           LevelOf(info->volume)});
+                                           LevelOf(info->volume), ProgramOf(info->proplist)});
 }
 
 void OnSuccess(pa_context *, int success, void *data)
@@ -160,4 +189,32 @@ bool TLPulseAudioVolumes::SetSessionLevel(const AudioSession &session, float lev
     const pa_cvolume volume = VolumeOf(level, session.channels);
     Call call;
     return AwaitPulseOperation(loop, pa_context_set_sink_input_volume(context, session.index, &volume, OnSuccess, &call), call);
+}
+
+bool TLPulseAudioVolumes::SetStoredProgramLevel(const QString &program, int channels, float level)
+{
+    pa_context *context = connection_.Context();
+    if (!context || program.isEmpty())
+        return false;
+    pa_threaded_mainloop *loop = connection_.Loop();
+    PulseLoopLock lock(loop);
+    // What is stored besides the level stays (pipewire-pulse lists only what
+    // was written through it).
+    Call read;
+    read.entryName = program.toUtf8();
+    if (!AwaitPulseOperation(loop, pa_ext_stream_restore_read(context, OnStoredEntry, &read), read))
+        read.found = false;
+    pa_ext_stream_restore_info entry{};
+    entry.name = read.entryName.constData();
+    if (read.found && read.entryMap.channels > 0) {
+        entry.channel_map = read.entryMap;
+    } else {
+        pa_channel_map_init_extend(&entry.channel_map, unsigned(channels > 0 ? channels : 1), PA_CHANNEL_MAP_DEFAULT);
+    }
+    entry.volume = VolumeOf(level, entry.channel_map.channels);
+    entry.device = read.found && !read.entryDevice.isEmpty() ? read.entryDevice.constData() : nullptr;
+    entry.mute = read.found ? read.entryMuted : 0;
+    Call write;
+    return AwaitPulseOperation(loop, pa_ext_stream_restore_write(context, PA_UPDATE_REPLACE, &entry, 1, 1, OnSuccess, &write),
+                               write);
 }

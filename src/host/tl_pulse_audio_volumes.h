@@ -20,6 +20,9 @@ public:
     bool SetEndpointVolume(const AudioEndpoint &endpoint, const EndpointVolume &volume) override;
     bool Sessions(const AudioEndpoint &endpoint, QVector<AudioSession> *sessions) override;
     bool SetSessionLevel(const AudioSession &session, float level) override;
+    // Through the server's stream-restore store (pipewire-pulse keeps it in
+    // the session manager's).
+    bool SetStoredProgramLevel(const QString &program, int channels, float level) override;
 
 private:
     TLPulseConnection connection_;

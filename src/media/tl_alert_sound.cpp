@@ -426,7 +426,12 @@ void TLAlertSound::restoreMasterVolume()
 // so that each gets back the level it had. A stream set otherwise since the
 // alert lowered it keeps what it was set to; a level saved before stays while
 // the stream is still at the lowered level (its restore failed), where a new
-// save would take that for the user's.
+// save would take that for the user's. The server stores a level set on a
+// stream as its program's (by role or name) and opens the program's later
+// streams at it, as a player does for each track: a stream of a lowered
+// program that opened at the lowered level counts as lowered, and the level
+// stored for the program is set back with its streams, unless the user set
+// one of them otherwise.
 bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
 {
     TLAudioVolumeHost &host = *ProcessAudioVolumeHost();
@@ -437,6 +442,7 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
     // What a restore could not set back, and whether every stream was seen.
     SessionSnapshot notSetBack;
     QSet<QString> seen;
+    QSet<QString> setOtherwise;
     bool everyEndpointListed = true;
     for (int i = 0; i < endpoints.size(); ++i) {
         const AudioEndpoint &endpoint = endpoints[i];
@@ -457,13 +463,20 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
             if (session.processId == 0)
                 continue;
             seen.insert(key);
-            const auto entry = session_snapshot_.find(key);
+            auto entry = session_snapshot_.find(key);
+            const auto program = program_snapshot_.find(session.program);
+            if (entry == session_snapshot_.end() && program != program_snapshot_.end() && program->lowered >= 0.f &&
+                qAbs(session.level - program->lowered) <= kLevelTolerance)
+                entry = session_snapshot_.insert(key, SavedSession{program->level, session.level});
             const bool stillLowered =
                 entry != session_snapshot_.end() && qAbs(session.level - entry->lowered) <= kLevelTolerance;
             switch (mode) {
             case SessionMode::Save:
-                if (!stillLowered)
+                if (!stillLowered) {
                     session_snapshot_.insert(key, SavedSession{session.level, -1.f});
+                    if (!session.program.isEmpty())
+                        program_snapshot_.insert(session.program, SavedProgram{session.level, -1.f, session.channels});
+                }
                 break;
             case SessionMode::Raise:
                 if (entry != session_snapshot_.end()) {
@@ -471,13 +484,18 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
                     const float level = endpointLevel != endpoint_snapshot_.constEnd()
                                             ? entry->level * endpointLevel.value().level * kOtherProgramsPercent / 100.0f
                                             : entry->level * kOtherProgramsPercent / 100.0f;
-                    if (host.SetSessionLevel(session, level))
+                    if (host.SetSessionLevel(session, level)) {
                         entry->lowered = level;
+                        if (program != program_snapshot_.end())
+                            program->lowered = level;
+                    }
                 }
                 break;
             case SessionMode::Restore:
                 if (stillLowered && !host.SetSessionLevel(session, entry->level))
                     notSetBack.insert(key, entry.value());
+                else if (entry != session_snapshot_.end() && !stillLowered)
+                    setOtherwise.insert(session.program);
                 break;
             }
         }
@@ -492,6 +510,14 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
             }
         }
         session_snapshot_ = notSetBack;
+        ProgramSnapshot programsNotSetBack;
+        for (auto it = program_snapshot_.constBegin(); it != program_snapshot_.constEnd(); ++it) {
+            if (it->lowered < 0.f || setOtherwise.contains(it.key()))
+                continue;
+            if (!host.SetStoredProgramLevel(it.key(), it->channels, it->level))
+                programsNotSetBack.insert(it.key(), it.value());
+        }
+        program_snapshot_ = programsNotSetBack;
     }
     return true;
 }

@@ -128,9 +128,18 @@ private:
     };
     // By "process_stream".
     using SessionSnapshot = QHash<QString, SavedSession>;
+    // What the server stores for a program's later streams, by the key it
+    // stores it under.
+    struct SavedProgram {
+        float level = 0.f;
+        float lowered = -1.f;
+        int channels = 1;
+    };
+    using ProgramSnapshot = QHash<QString, SavedProgram>;
 
     EndpointSnapshot endpoint_snapshot_;
     SessionSnapshot session_snapshot_;
+    ProgramSnapshot program_snapshot_;
     Clock clock_;
     bool told_no_output_ = false;
 };

@@ -324,6 +324,50 @@ private slots:
         QVERIFY2(qAbs(otherStream().level - 0.5) < 0.005, qPrintable(QString::number(otherStream().level)));
     }
 
+    // A player opens a new stream for each track. Those opened during an
+    // alert are turned down with the others, and after it each of its
+    // streams, and those it opens later, play at the level it had; a second
+    // alert lowers nothing further.
+    void aProgramsLaterStreamsKeepItsLevel_data()
+    {
+        QTest::addColumn<QStringList>("properties");
+        QTest::newRow("a music player") << QStringList{QStringLiteral("media.role=music"), QStringLiteral("application.name=Player")};
+        QTest::newRow("a program without a role") << QStringList{QStringLiteral("application.name=Player")};
+    }
+
+    void aProgramsLaterStreamsKeepItsLevel()
+    {
+        QFETCH(QStringList, properties);
+        const QString speakers = QStringLiteral("speakers");
+        const auto stop = qScopeGuard([this] { pulse_.StopOthers(); });
+        const auto levelIs = [this](qint64 program, double level) {
+            return qAbs(pulse_.StreamOf(program).level - level) < 0.005;
+        };
+        qint64 track = pulse_.StartOtherProgram(speakers, 50, properties);
+        QVERIFY(track > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(levelIs(track, 0.5), kSlowWaitMs);
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        for (int alert = 0; alert < 2; ++alert) {
+            const QString event = QStringLiteral("alert_1_%1").arg(40 + alert);
+            sound->PlayAlert(QStringLiteral("2"), QString(), event);
+            QTRY_VERIFY_WITH_TIMEOUT(levelIs(track, 0.5 * 0.4 * 0.3), kSlowWaitMs);
+            // The next track, during the alert.
+            pulse_.StopOthers();
+            track = pulse_.StartOtherProgram(speakers, -1, properties);
+            QVERIFY(track > 0);
+            QTRY_VERIFY_WITH_TIMEOUT(levelIs(track, 0.5 * 0.4 * 0.3), kSlowWaitMs);
+            QVERIFY(sound->StopEvent(event));
+            QTRY_VERIFY2_WITH_TIMEOUT(levelIs(track, 0.5), qPrintable(QString::number(pulse_.StreamOf(track).level)),
+                                      kSlowWaitMs);
+            // The track after it.
+            pulse_.StopOthers();
+            track = pulse_.StartOtherProgram(speakers, -1, properties);
+            QVERIFY(track > 0);
+            QTRY_VERIFY2_WITH_TIMEOUT(levelIs(track, 0.5), qPrintable(QString::number(pulse_.StreamOf(track).level)),
+                                      kSlowWaitMs);
+        }
+    }
+
     // The sound server went away during an alert, so nothing could be put
     // back then. Levels the user set once it came back are the ones the next
     // alert puts back; outputs it brings back at full level get the levels

@@ -63,6 +63,12 @@ public:
             session.level = sessionLevels.value(session.index, session.level);
         return true;
     }
+    QHash<QString, float> storedLevels; // program -> level stored last
+    bool SetStoredProgramLevel(const QString &program, int, float level) override
+    {
+        storedLevels[program] = level;
+        return true;
+    }
     bool SetSessionLevel(const AudioSession &session, float level) override
     {
         if (failingSessionWrites.contains(session.index))

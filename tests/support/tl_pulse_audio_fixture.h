@@ -291,8 +291,9 @@ public:
     }
 
     // Another program playing silence on the sink, its stream set to the
-    // level given once it plays (as its user would set it). Properties name
-    // it as a program names itself ("media.role=music").
+    // level given once it plays (as its user would set it; a negative one
+    // leaves what the server gives it). Properties name it as a program names
+    // itself ("media.role=music").
     qint64 StartOtherProgram(const QString &sink, int percent, const QStringList &properties = {})
     {
         auto program = std::make_unique<QProcess>();
@@ -305,15 +306,18 @@ public:
             return 0;
         const qint64 pid = program->processId();
         others_.push_back(std::move(program));
-        if (!QTest::qWaitFor([this, pid] { return StreamOf(pid).index > 0; }, kSlowWaitMs))
+        if (!QTest::qWaitFor([this, pid] { return StreamOf(pid).index >= 0; }, kSlowWaitMs))
             return 0;
-        Pactl({QStringLiteral("set-sink-input-volume"), QString::number(StreamOf(pid).index), QStringLiteral("%1%").arg(percent)});
+        if (percent >= 0)
+            Pactl({QStringLiteral("set-sink-input-volume"), QString::number(StreamOf(pid).index),
+                   QStringLiteral("%1%").arg(percent)});
         return pid;
     }
-    // The newest playback stream of the process; index 0 when it has none.
+    // The newest playback stream of the process; index -1 when it has none.
     Stream StreamOf(qint64 processId)
     {
         Stream found;
+        found.index = -1;
         for (const Stream &stream : SinkInputs()) {
             if (stream.processId == processId && stream.index >= found.index)
                 found = stream;
