@@ -265,7 +265,7 @@ void TLAlertSound::StopPlaying()
     EndSound();
 }
 
-void TLAlertSound::EndSound()
+void TLAlertSound::EndSound(bool serverGone)
 {
     start_time_ = 0;
     limit_timer_->stop();
@@ -275,7 +275,11 @@ void TLAlertSound::EndSound()
     current_outputs_.clear();
     current_event_.clear();
     playing_ = false;
-    restoreMasterVolume();
+    // A server that just went away would not answer, and one that accepts
+    // before it is up would hold the thread: the levels are set back once
+    // it answers.
+    if (!serverGone)
+        restoreMasterVolume();
 }
 
 bool TLAlertSound::StopEvent(const QString &event)
@@ -348,7 +352,7 @@ void TLAlertSound::onOutputEnded(int id)
     TL_LOG_INFO << "every output of the sound ended:" << current_file_;
     if (IsSiren(kind_))
         held_.append(HeldSiren{kind_, current_file_, current_event_, start_time_});
-    EndSound();
+    EndSound(true);
 }
 
 void TLAlertSound::onServerAnswers()

@@ -94,8 +94,9 @@ private:
     void StartLimit(qint64 alreadyElapsedMs);
     void PlaySimple(Kind kind, const QString &file, qint64 alreadyElapsedMs, const QString &event = QString());
     void PlayFile(const QString &path, Kind kind, const QString &event);
-    // Ends the sound that plays; the held sirens stay.
-    void EndSound();
+    // Ends the sound that plays; the held sirens stay. Without the server
+    // the levels are set back only once it answers again.
+    void EndSound(bool serverGone = false);
     // A siren that cannot play now: remembered, unless a silent one.
     bool HoldSiren(Kind kind, const QString &file, const QString &event);
     // After a siren ended: the newest held one still within its limit;

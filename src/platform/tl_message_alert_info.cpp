@@ -305,9 +305,11 @@ void TLMessageAlertInfo::onSigCallbackAlertInfo(CallbackAlertOrReleaseInfoStruct
     if (!info.need_play)
         return;
     const QString sound = QString::number(info.sound_type);
-    if (sound != QLatin1String("0") || !info.custom_sound_file_path.isEmpty())
+    if (sound != QLatin1String("0") || !info.custom_sound_file_path.isEmpty()) {
+        m_sirenEvents.insert(popup->Key(), AlertSoundEvent(info.group_id, info.alert_id));
         TLAlertSound::GetInstance()->PlayAlert(sound, info.custom_sound_file_path,
                                                AlertSoundEvent(info.group_id, info.alert_id));
+    }
     emit newMessageInfo(info.group_id);
 }
 
@@ -338,7 +340,10 @@ void TLMessageAlertInfo::onSigCallbackPanicStartInfo(CallbackPanicStartOrQuitInf
     trayNotice(TrayPanic, AddPanic, 0, QString(), tag.sender_name, tag.send_time, PanicKey(tag.group_id, tag.sender_id));
     m_presentedPanics.insert(tag.notice_id);
     const QString body = buildPanicStartedHtml(tag);
-    showPopup(makePopup(QString(), body, isGroupOpen(tag.group_id) ? 8 : 7, tag.group_id, PanicStartEvent, tag.notice_id));
+    AlertPopupMessageBox *popup =
+        makePopup(QString(), body, isGroupOpen(tag.group_id) ? 8 : 7, tag.group_id, PanicStartEvent, tag.notice_id);
+    m_sirenEvents.insert(popup->Key(), PanicSoundEvent(tag.group_id, tag.sender_id));
+    showPopup(popup);
     TLAlertSound::GetInstance()->PlayPanicStart(PanicSoundEvent(tag.group_id, tag.sender_id));
     emit newMessageInfo(tag.group_id);
 }
@@ -455,7 +460,11 @@ void TLMessageAlertInfo::onAlertMsgBoxExit(int code, qulonglong group_id)
     if (!popup)
         return;
     popup->hide();
-    if (StopsSound(popup->GetKind()))
+    // The pop-up of the siren that plays ends that siren, and a siren held
+    // off meanwhile plays; any other stops the sound, and that of its own
+    // event is not heard later.
+    const QString sirenEvent = m_sirenEvents.take(popup->Key());
+    if (StopsSound(popup->GetKind()) && !TLAlertSound::GetInstance()->StopEvent(sirenEvent))
         TLAlertSound::GetInstance()->StopPlaying();
     if (code == AlertPopupMessageBox::OpenGroup) {
         MessageGroupStateInfoStruct state;

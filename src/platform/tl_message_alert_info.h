@@ -16,6 +16,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QHash>
 #include <QSet>
 
 class AlertPopupMessageBox;
@@ -138,5 +139,7 @@ private:
     // change: those already presented (shown, closed or read) are dropped
     // from the queues rather than shown and sounded again.
     QSet<qint64> m_presentedAlerts;
+    // The siren event of each pop-up whose event has one, by its key.
+    QHash<QString, QString> m_sirenEvents;
     QSet<qint64> m_presentedPanics;
 };

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QMediaPlayer>
 #include <QFile>
+#include <QLocalServer>
 #include <QSettings>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -431,7 +432,25 @@ private slots:
             pulse_.Crash();
         else
             pulse_.Stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!sound->IsPlaying(), kSlowWaitMs);
+        {
+            // Until it is up, a server the desktop starts on demand takes a
+            // connection and gives no answer: the end of the siren's
+            // outputs does not wait for one.
+            const QString socket = pulse_.Address().mid(int(qstrlen("unix:")));
+            QLocalServer::removeServer(socket);
+            QLocalServer notUpYet;
+            QVERIFY(notUpYet.listen(socket));
+            qint64 longestHold = 0;
+            QElapsedTimer sinceTick;
+            QTimer tick;
+            tick.setInterval(10);
+            connect(&tick, &QTimer::timeout, &tick, [&] { longestHold = qMax(longestHold, sinceTick.restart()); });
+            sinceTick.start();
+            tick.start();
+            QTRY_VERIFY_WITH_TIMEOUT(!sound->IsPlaying(), kSlowWaitMs);
+            QVERIFY(WaitPastTimer(500));
+            QVERIFY2(longestHold < 1000, qPrintable(QString::number(longestHold)));
+        }
         now_ += limitPassed ? 30000 : 5000;
         sound->onTimeout();
         QVERIFY(pulse_.Start());

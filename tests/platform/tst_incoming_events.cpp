@@ -642,6 +642,46 @@ private slots:
             << QStringList{"{\"assessment_id\":7301,\"assessment_state\":1,\"group_id\":810002}"} << false << true;
     }
 
+    // An alert, then one in another group: once the first ends (released,
+    // or its pop-up dismissed), the second's siren is heard rather than
+    // the release sound or silence.
+    void theSecondAlertIsHeardOnceTheFirstEnds_data()
+    {
+        QTest::addColumn<bool>("released");
+        QTest::newRow("the first released") << true;
+        QTest::newRow("the first's pop-up dismissed") << false;
+    }
+
+    void theSecondAlertIsHeardOnceTheFirstEnds()
+    {
+        QFETCH(bool, released);
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        QVERIFY(deliver(AlertSlot, Alert()));
+        QVERIFY(presented());
+        QTRY_COMPARE(sound->CurrentFile(), SoundFile("12"));
+        QVERIFY(deliver(AlertSlot, Alert({{"group_id", kBusDutyCircle}, {"alert_id", 7002}, {"sound_type", 2}})));
+        QTRY_COMPARE(VisiblePopups().size(), 2);
+        QVERIFY(presented());
+        QCOMPARE(sound->CurrentFile(), SoundFile("12"));
+        if (released) {
+            QVERIFY(deliver(AlertReleaseSlot, Release()));
+            QTRY_COMPARE(VisiblePopups().size(), 3);
+        } else {
+            AlertPopupMessageBox *first = nullptr;
+            for (AlertPopupMessageBox *popup : VisiblePopups()) {
+                if (popup->Key() == QLatin1String("2_7001"))
+                    first = popup;
+            }
+            QVERIFY(first);
+            emit first->CloseWnd();
+            QTRY_COMPARE(VisiblePopups().size(), 1);
+        }
+        QVERIFY(presented());
+        QTRY_COMPARE(sound->CurrentFile(), SoundFile("2"));
+        QVERIFY(sound->IsPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_pulse.OwnSinks().isEmpty(), kSlowWaitMs);
+    }
+
     void buttonsReportTheirCodesAndReadStates()
     {
         QFETCH(int, slot);
