@@ -15,6 +15,7 @@
 #include "tl_data_loading.h"
 #include "tl_demo_sign_in.h"
 #include "tl_keep_screenshot.h"
+#include "tl_layout_settles.h"
 #include "tl_label.h"
 #include "message/tl_message_group_list_updata.h"
 #include "message/tl_message_text_frame.h"
@@ -33,6 +34,7 @@
 #include "tl_task_report_view_frame.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -55,6 +57,13 @@ const QString kFireDrill = QStringLiteral("Fire drill follow-up");
 QString Text(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// A report template of a title and one Multimedia part of 200 pictures.
+QString TwoHundredPicturesForm()
+{
+    QFile file(QStringLiteral(TL_FIXTURES_DIR "/report_forms/two_hundred_pictures.xml"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QJsonObject Object(const QString &text)
@@ -858,6 +867,53 @@ private slots:
         QVERIFY(answers_.Caught());
         QCOMPARE(editor->findChildren<TLMessageReportPreview *>().size(), 1);
         editor->close();
+    }
+
+    // A template of 200 pictures previewed in the sub-task editor and in
+    // "Sub-task Details" builds and settles at the views' own sizes.
+    void theTemplatePreviewsSettleWithTwoHundredPictures()
+    {
+        const QString form = TwoHundredPicturesForm();
+        QVERIFY(!form.isEmpty());
+        m_standIn.scriptReply(QStringLiteral("taskM/getSubtaskTplDetail"),
+                              Text({{"resultCode", 1},
+                                    {"data", QJsonObject{{"reportTplId", 4001}, {"reportTplContent", form}}}}));
+        QWidget owner;
+        auto *editor = new TLTaskTemplateInfoFrame(0, &owner);
+        editor->SetGroupId(kSafetyTeam);
+        editor->show();
+        QTRY_COMPARE_WITH_TIMEOUT(editor->TemplateChooser()->RowCount(), 2, kSlowWaitMs);
+        editor->UseTemplateBox()->setChecked(true);
+        SubtaskTplsStruct chosen;
+        chosen.reportTplId = 4001;
+        chosen.preview = 1;
+        editor->onTaskTemplateView(chosen);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->Preview() && editor->Preview()->IsBuilt(), kSlowWaitMs);
+        QVERIFY(editor->Preview()->isVisible());
+        QVERIFY(LayoutSettles(editor->Preview()->scroll_area->widget()));
+        editor->close();
+
+        m_standIn.scriptReply(QStringLiteral("taskM/getTaskMTplSubtaskDetail"),
+                              Text({{"resultCode", 1},
+                                    {"data", QJsonObject{{"subtaskType", 0}, {"subtaskContent", form}}}}));
+        auto *details = new TLTeskTemplateDefaultStartEdit(&owner);
+        SubtasksStructIn subtask = Subtask(QStringLiteral("S"), QStringLiteral("Name"));
+        subtask.subtaskId = 5103;
+        subtask.reportTplId = 4001;
+        details->SetAllSubtasks({});
+        details->SetSubtaskInfo(subtask, kSafetyTeam);
+        details->showNormal();
+        QTRY_VERIFY_WITH_TIMEOUT(details->PreviewFrame()->isVisible(), kSlowWaitMs);
+        auto *preview = details->PreviewFrame()->findChild<TLMessageReportPreview *>();
+        QVERIFY(preview);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->IsBuilt(), kSlowWaitMs);
+        QVERIFY(LayoutSettles(preview->scroll_area->widget()));
+        // The window may be made wider and taller; its preview keeps its height.
+        for (const QSize &size : {QSize(560, 900), QSize(700, 600), QSize(900, 1000)}) {
+            details->resize(size);
+            QVERIFY(LayoutSettles(preview->scroll_area->widget()));
+        }
+        details->close();
     }
 
     // "Sub-task Details": no preview and no box for a sub-task without a

@@ -259,15 +259,7 @@ void TLTaskmTplViewFrame::resizeEvent(QResizeEvent *event)
 {
     const int w = static_cast<int>(event->size().width() / GetDpiScaleFactor());
     fitted_width_ = w - 30;
-    FixWidths(locations, w - 30);
-    FixWidth(title, w - 30);
-    FixWidths(texts, w - 30);
-    FixWidths(times, w - 30);
-    FixWidths(textboxes, w - 30);
-    FixWidth(attachment, w - 30);
-    FixWidths(choices, w - 30);
-    FixWidth(anonymous, w - 30);
-    FixWidths(media, w - 30);
+    slices_->FixFieldWidths(fitted_width_);
     FixWidth(header, w);
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
 }

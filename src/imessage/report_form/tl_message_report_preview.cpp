@@ -209,14 +209,6 @@ void TLMessageReportPreview::resizeEvent(QResizeEvent *event)
 {
     const int w = static_cast<int>(event->size().width() / GetDpiScaleFactor()) - 30;
     fitted_width_ = w;
-    FixWidths(locations, w);
-    FixWidth(title, w);
-    FixWidths(texts, w);
-    FixWidths(times, w);
-    FixWidths(textboxes, w);
-    FixWidth(attachment, w);
-    FixWidths(choices, w);
-    FixWidth(anonymous, w);
-    FixWidths(media, w);
+    slices_->FixFieldWidths(w);
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
 }

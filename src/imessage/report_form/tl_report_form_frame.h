@@ -30,10 +30,3 @@ void FixWidth(Field *field, int width)
     if (field)
         field->setFixedWidth(static_cast<int>(width * field->GetDpiScale()));
 }
-
-template <typename Field>
-void FixWidths(const QList<Field *> &fields, int width)
-{
-    for (Field *field : fields)
-        FixWidth(field, width);
-}

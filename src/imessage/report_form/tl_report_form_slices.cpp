@@ -66,6 +66,7 @@ void ReportFormSlices::BuildSlice()
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(fields_->spacing());
     fields_->addWidget(box);
+    boxes_.append(box);
     QElapsedTimer slice;
     slice.start();
     do {
@@ -78,6 +79,13 @@ void ReportFormSlices::BuildSlice()
         next_slice_.start();
     else
         Finish();
+}
+
+void ReportFormSlices::FixFieldWidths(int width)
+{
+    FixWidthsFrom(fields_, 0, width);
+    for (QWidget *box : boxes_)
+        FixWidthsFrom(box->layout(), 0, width);
 }
 
 void ReportFormSlices::Finish()

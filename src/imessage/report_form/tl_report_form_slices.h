@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
 
 class QBoxLayout;
+class QWidget;
 struct ReportPartBudget;
 
 // Builds a form's elements in document order: the first ones at once, so
@@ -41,6 +43,13 @@ public:
     Step FittingFields(const ReportPartBudget &parts, const int &width, std::function<void(int index)> build);
 
     void Start(int count, Step step, std::function<void()> finish);
+    // Every field of the form, in the column and in the slices' boxes,
+    // gets the width (logical pixels) the form's own width gives. A field
+    // never takes its width from the column: the column follows the scroll
+    // area's view, which narrows for a scroll bar when the fields grow
+    // taller, and a field that wrapped at that width again could show and
+    // hide the bar without end.
+    void FixFieldWidths(int width);
     bool Done() const { return done_; }
     // Where the element being built puts its fields, and the widget they
     // are made in (made there, they are not moved into it, which would
@@ -57,6 +66,7 @@ private:
 
     QBoxLayout *fields_;
     QBoxLayout *column_;
+    QList<QWidget *> boxes_;
     int count_ = 0;
     int next_ = 0;
     bool done_ = false;

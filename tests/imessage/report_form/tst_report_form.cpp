@@ -5,6 +5,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
+#include "tl_layout_settles.h"
 #include "tl_file_dialog_answer.h"
 #include "tl_keep_screenshot.h"
 #include "tl_report_form_rows.h"
@@ -45,10 +46,12 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -334,6 +337,55 @@ private slots:
         for (QWidget *w : form->media) fields << w;
         for (QWidget *field : fields)
             QCOMPARE(field->width(), expected);
+    }
+
+    // A form settles at any size in every mode the client opens it in: its
+    // fields take their width from the form, never from the view, which a
+    // scroll bar narrows once the fields are tall.
+    void aFormSettlesAtEverySize_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QSize>("size");
+        // 0: the tip editor's preview, 1: the form to fill, 2: the task
+        // report page's form, 3: a template's text in the task template views.
+        const QList<QSize> sizes{{560, 900}, {560, 860}, {560, 940}, {560, 1400}, {560, 600},
+                                 {400, 900}, {400, 320}, {530, 540}, {700, 900}, {520, 900}};
+        for (int mode : {0, 1, 2, 3})
+            for (const QSize &size : sizes)
+                QTest::addRow("mode %d at %dx%d", mode, size.width(), size.height()) << mode << size;
+    }
+
+    void aFormSettlesAtEverySize()
+    {
+        QFETCH(int, mode);
+        QFETCH(QSize, size);
+        std::unique_ptr<QWidget> form;
+        std::function<bool()> built;
+        if (mode == 2) {
+            auto task = std::make_unique<TLTaskmTplViewFrame>(2, nullptr);
+            task->media_width = 540;
+            QVERIFY(task->onReadReportFile(FixtureText("two_hundred_pictures.xml")));
+            built = [view = task.get()] { return view->IsBuilt(); };
+            form = std::move(task);
+        } else {
+            auto preview = std::make_unique<TLMessageReportPreview>(mode, nullptr);
+            preview->media_width = 540;
+            QVERIFY(preview->ReadReportFile(mode == 3 ? FixtureText("two_hundred_pictures.xml")
+                                                      : Fixture("two_hundred_pictures.xml")));
+            built = [view = preview.get()] { return view->IsBuilt(); };
+            form = std::move(preview);
+        }
+        form->resize(size);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(built(), kSlowWaitMs);
+        auto *area = form->findChild<QScrollArea *>();
+        QVERIFY(area);
+        // Laid out again for what the end of the build added, and then still.
+        QVERIFY(LayoutSettles(area->widget()));
+        const int fieldWidth = static_cast<int>((form->width() / GetDpiScaleFactor() - 30) * GetDpiScaleFactor());
+        for (QWidget *field : form->findChildren<TLReportPreviewTite *>())
+            QCOMPARE(field->width(), fieldWidth);
     }
 
     void unreadableTemplatesLeaveAnEmptyForm_data()
