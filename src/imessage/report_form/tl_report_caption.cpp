@@ -5,6 +5,7 @@
 #include "tl_web_address_opener.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -221,6 +222,12 @@ void TLReportCaption::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
+    // A click still waiting is told before this press begins another.
+    if (click_.isActive()) {
+        click_.stop();
+        emit Clicked();
+    }
+    double_clicked_ = false;
     pressed_link_ = AnchorAt(event->pos());
     keyboard_link_.clear();
     const int at = PositionAt(event->pos());
@@ -245,11 +252,19 @@ void TLReportCaption::mouseReleaseEvent(QMouseEvent *event)
     const bool dragged = selection_.hasSelection();
     const bool clicked = pressed_link_.isEmpty() || anchor == pressed_link_;
     pressed_link_.clear();
-    if (event->button() == Qt::LeftButton && !anchor.isEmpty() && clicked && !dragged) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const bool endsDoubleClick = double_clicked_;
+    double_clicked_ = false;
+    if (!anchor.isEmpty() && clicked && !dragged) {
         OpenWebAddressOutside(QUrl(anchor));
         event->accept();
         return;
     }
+    if (!dragged && !endsDoubleClick && anchor.isEmpty())
+        click_.start(QApplication::doubleClickInterval(), this);
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -259,6 +274,8 @@ void TLReportCaption::mouseDoubleClickEvent(QMouseEvent *event)
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
+    click_.stop();
+    double_clicked_ = true;
     QTextCursor word(document_);
     word.setPosition(PositionAt(event->pos()));
     word.select(QTextCursor::WordUnderCursor);
@@ -296,6 +313,16 @@ void TLReportCaption::contextMenuEvent(QContextMenuEvent *event)
     all->setShortcut(QKeySequence::SelectAll);
     menu->popup(event->globalPos());
     event->accept();
+}
+
+void TLReportCaption::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != click_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    click_.stop();
+    emit Clicked();
 }
 
 void TLReportCaption::focusInEvent(QFocusEvent *event)

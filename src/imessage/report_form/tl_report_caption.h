@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QColor>
 #include <QTextCursor>
 #include <QWidget>
@@ -41,6 +42,13 @@ public:
     void SetBoxed(bool boxed);
     const QTextDocument *document() const { return document_; }
 
+signals:
+    // A plain click on the text: the left button pressed and released
+    // without selecting and without opening a link. Told once the time of a
+    // double click has passed, so that a double click, which selects a word,
+    // is never one.
+    void Clicked();
+
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -51,6 +59,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -81,6 +90,10 @@ private:
     // The link the keyboard stands on, and the one a press began on.
     QString keyboard_link_;
     QString pressed_link_;
+    // A plain click waiting for the double click's time; a release that
+    // ends a double click is no click.
+    QBasicTimer click_;
+    bool double_clicked_ = false;
     QString shown_;
     QColor colour_;
     int pixel_size_ = 0;

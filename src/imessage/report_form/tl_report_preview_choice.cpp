@@ -15,7 +15,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -87,21 +86,15 @@ TLReportPreviewChoiceItem::TLReportPreviewChoiceItem(QWidget *parent)
     outer_layout->setSpacing(0);
     outer_layout->setContentsMargins(0, 0, 0, 0);
     outer_layout->addLayout(row);
-    label->installEventFilter(this);
+    // A click on the option's text is a click on its button; a drag or a
+    // double click over it only selects.
+    connect(label, &TLReportCaption::Clicked, this, [this] {
+        if (QAbstractButton *button = Button())
+            button->click();
+    });
 }
 
 TLReportPreviewChoiceItem::~TLReportPreviewChoiceItem() = default;
-
-bool TLReportPreviewChoiceItem::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == label && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (QAbstractButton *button = Button())
-            button->click();
-        return true;
-    }
-    return BasicDpiAwareWidget<QWidget>::eventFilter(watched, event);
-}
 
 void TLReportPreviewChoiceItem::CreateButton(bool multiple, QString value)
 {

@@ -59,8 +59,6 @@ signals:
     void SigChecked(bool result);
 
 protected:
-    // A click on the option's text is a click on its button.
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 };
 

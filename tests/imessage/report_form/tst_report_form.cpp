@@ -45,6 +45,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -184,6 +185,27 @@ struct TipAndTaskForms
     QString xml;
     bool read = false;
 };
+
+// A drag over the caption's first word, a double click on it as a window
+// system sends one (press, release, double click, release), or a click.
+void OnCaption(QWidget *caption, const QString &gesture)
+{
+    const QPoint start(2, caption->height() / 2);
+    const QPoint end(caption->width() / 3, caption->height() / 2);
+    if (gesture == QLatin1String("click")) {
+        QTest::mouseClick(caption, Qt::LeftButton, {}, start);
+        return;
+    }
+    QTest::mousePress(caption, Qt::LeftButton, {}, start);
+    if (gesture == QLatin1String("drag")) {
+        QMouseEvent move(QEvent::MouseMove, end, caption->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(caption, &move);
+        QTest::mouseRelease(caption, Qt::LeftButton, {}, end);
+        return;
+    }
+    QTest::mouseRelease(caption, Qt::LeftButton, {}, end);
+    QTest::mouseDClick(caption, Qt::LeftButton, {}, end);
+}
 
 } // namespace
 
@@ -522,12 +544,67 @@ private slots:
         TLReportPreviewChoice *where = form->choices.at(0);
         TLReportPreviewChoiceItem *bus = RowWithId(where, QStringLiteral("o2"));
         QTest::mouseClick(bus->label, Qt::LeftButton);
-        QVERIFY(bus->IsChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(bus->IsChecked(), kSlowWaitMs);
         QCOMPARE(OpenPanelOptions(where), QStringList{QStringLiteral("o2")});
         // Again: cleared, as a second click on the button clears it.
         QTest::mouseClick(bus->label, Qt::LeftButton);
-        QVERIFY(!bus->IsChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(!bus->IsChecked(), kSlowWaitMs);
         QVERIFY(OpenPanelOptions(where).isEmpty());
+    }
+
+    // Words of an option are selected by a drag or a double click, which
+    // leave the option chosen and what was typed under it; a plain click
+    // toggles it, in a tip form and in a task form.
+    void selectingAnOptionsWordsKeepsWhatWasTypedUnderIt_data()
+    {
+        QTest::addColumn<bool>("task");
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("toggles");
+        for (bool task : {false, true}) {
+            const char *form = task ? "task form" : "form to fill";
+            QTest::addRow("%s, drag", form) << task << "drag" << false;
+            QTest::addRow("%s, double click", form) << task << "double click" << false;
+            QTest::addRow("%s, click", form) << task << "click" << true;
+        }
+    }
+
+    void selectingAnOptionsWordsKeepsWhatWasTypedUnderIt()
+    {
+        QFETCH(bool, task);
+        QFETCH(QString, gesture);
+        QFETCH(bool, toggles);
+        std::unique_ptr<QWidget> form;
+        QList<TLReportPreviewChoice *> choices;
+        if (task) {
+            auto frame = std::make_unique<TLTaskmTplViewFrame>(2, nullptr);
+            QVERIFY(frame->onReadReportFile(FixtureText("option_with_answer_below.xml")));
+            choices = frame->choices;
+            form = std::move(frame);
+        } else {
+            auto preview = Form(1, "option_with_answer_below.xml");
+            choices = preview->choices;
+            form = std::move(preview);
+        }
+        form->resize(560, 700);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        TLReportPreviewChoiceItem *playground = RowWithId(choices.at(0), QStringLiteral("o1"));
+        playground->Button()->click();
+        TLSelectItem *panel = choices.at(0)->inline_panels.value(playground);
+        QVERIFY(panel);
+        QTest::keyClicks(panel->textboxes.first()->text_edit, QStringLiteral("by the swings"));
+
+        OnCaption(playground->label, gesture);
+        // A click on another question's option is told after any click
+        // still waiting on the first caption.
+        TLReportPreviewChoiceItem *hurt = RowWithId(choices.at(1), QStringLiteral("h1"));
+        OnCaption(hurt->label, QStringLiteral("click"));
+        QTRY_VERIFY_WITH_TIMEOUT(hurt->IsChecked(), kSlowWaitMs);
+        QCOMPARE(playground->IsChecked(), !toggles);
+        if (toggles)
+            return;
+        QCOMPARE(choices.at(0)->inline_panels.value(playground), panel);
+        QCOMPARE(panel->textboxes.first()->text_edit->toPlainText(), QStringLiteral("by the swings"));
     }
 
     void nestedPanelsStopAtTheDepthLimit()
