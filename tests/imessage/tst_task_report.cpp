@@ -1495,6 +1495,55 @@ private slots:
         QCOMPARE(Find(lastSubmitted(), QStringLiteral("w")).attribute(QStringLiteral("value")), stored);
     }
 
+    // Fields no one touched, past the first slice of a long report and in a
+    // dependent panel opened as the form ends: a Time stored empty, which
+    // shows the current time, and an option stored as "0". Back's question
+    // leads to a Submit that sends each as the report gave it, and what
+    // the user changed as changed.
+    void untouchedFieldsOfALongReportSubmitAsGiven_data()
+    {
+        QTest::addColumn<bool>("backWhileBuilding");
+        QTest::newRow("back while it builds") << true;
+        QTest::newRow("back when whole") << false;
+    }
+
+    void untouchedFieldsOfALongReportSubmitAsGiven()
+    {
+        QFETCH(bool, backWhileBuilding);
+        QString report = TextQuestionsForm(150, true);
+        report.insert(report.lastIndexOf(QLatin1Char('<')),
+                      QStringLiteral("<Time name=\"When?\" item-id=\"tm\" value=\"\"/>"
+                                     "<Choice name=\"Seen?\" item-id=\"c\" type=\"single\" showmode=\"inline\">"
+                                     "<Option name=\"Yes\" item-id=\"c-y\" value=\"1\"/>"
+                                     "<Option name=\"No\" item-id=\"c-n\" value=\"0\"/></Choice>"
+                                     "<Selection name=\"Seen?\" item-id=\"c\"><Group name=\"Yes\" item-id=\"c-y\" count=\"1\">"
+                                     "<Time name=\"Since?\" item-id=\"d-tm\" value=\"\"/></Group></Selection>"));
+        scriptReportedForm(kOpenSubtask, report);
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, OpenSubtask(), 1));
+        TLTaskmTplViewFrame *form = page.Form();
+        QVERIFY(!form->IsBuilt());
+        QTest::keyClicks(form->textboxes.first()->text_edit, QStringLiteral("Seen: "));
+        if (!backWhileBuilding)
+            QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), kSlowWaitMs);
+        page.onBackReportDetails();
+        UI_MessageBoxModal *question = OpenConfirmation();
+        QVERIFY(question);
+        emit question->SigChooseOk();
+        question->close();
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
+        QCOMPARE(form->times.size(), 1);
+        QVERIFY(!form->times.first()->line_edit->text().isEmpty());
+        const QDomDocument sent = lastSubmitted();
+        QCOMPARE(Find(sent, QStringLiteral("q0")).attribute(QStringLiteral("value")), QStringLiteral("Seen: Answer 0"));
+        QCOMPARE(Find(sent, QStringLiteral("q149")).attribute(QStringLiteral("value")), QStringLiteral("Answer 149"));
+        QCOMPARE(Find(sent, QStringLiteral("tm")).attribute(QStringLiteral("value")), QString());
+        QCOMPARE(Find(sent, QStringLiteral("c-y")).attribute(QStringLiteral("value")), QStringLiteral("1"));
+        QCOMPARE(Find(sent, QStringLiteral("c-n")).attribute(QStringLiteral("value")), QStringLiteral("0"));
+        QCOMPARE(Find(sent, QStringLiteral("d-tm"), true).attribute(QStringLiteral("value")), QString());
+    }
+
     // A submitted report is read-only from its first slice on: a click on
     // another option while the rest builds changes neither the answer nor
     // the dependent items shown.

@@ -222,6 +222,7 @@ void TLMessageCollaborationReqFrame::setDataLoadingStatus()
 void TLMessageCollaborationReqFrame::ShowForm()
 {
     m_openedAnswers.clear();
+    m_opened.clear();
     m_editable = false;
     if (m_form) {
         layout()->removeWidget(m_form);
@@ -250,11 +251,22 @@ void TLMessageCollaborationReqFrame::ShowForm()
     if (!editable)
         FocusReadReport(m_form);
     m_editable = editable;
-    // What a submitted report answers as it opens, taken before the user can
-    // type into it: leaving it unchanged asks nothing. A long form's fields
-    // still to come keep the report's own values in it.
-    if (editable && m_kind == 1)
+    // What a submitted report answers as it opens, field by field as each
+    // slice of a long form comes and before the user can touch it: a submit
+    // keeps the report's own value wherever the user changed nothing, and
+    // leaving it unchanged asks nothing.
+    if (editable && m_kind == 1) {
+        RecordOpenedAnswers();
         m_openedAnswers = WriteAnswers(m_form, m_reportXml);
+        if (!m_form->IsBuilt()) {
+            const auto record = [this, form = m_form] {
+                if (form == m_form)
+                    RecordOpenedAnswers();
+            };
+            connect(m_form, &TLTaskmTplViewFrame::SigSliceBuilt, this, record);
+            connect(m_form, &TLTaskmTplViewFrame::SigBuilt, this, record);
+        }
+    }
     // A long form is submitted only whole.
     m_submit->setVisible(editable && m_form->IsBuilt());
     if (editable && !m_form->IsBuilt()) {

@@ -9,6 +9,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -104,11 +105,18 @@ private:
     // depth: 1 below a top-level question; deeper than any form opens, none.
     void WriteDependentItems(TLSelectItem *container, int count, int depth);
     void WriteSelectionChoiceAnswer(TLSelectItemChoice *question);
+    // Every field's answer as the form shows it once made, taken for the
+    // fields not taken yet; a field made is not yet the user's to change.
+    void RecordOpenedAnswers();
+    // Writes (or records) every field's answers.
+    void WriteFields(TLTaskmTplViewFrame *form);
     // Writes one attribute of the element with the id, when the element's
     // own attribute list has it.
     void Write(const QString &id, const ReportAttributes &attributes, const QString &name, const QString &value,
                bool inside_selection);
-    // Writes the attribute of the element with the id, when it has one.
+    // Writes the attribute of the element with the id, when it has one. An
+    // answer the form showed as it opened and still shows is the user's
+    // unchanged: the report keeps what it was given there.
     void WriteAt(const QString &id, const QString &name, const QString &value, bool inside_selection);
 
     BllTaskMReportInfoStruct m_info;
@@ -139,6 +147,10 @@ private:
     bool m_resultLate = false;
     QString m_reportXml;
     QString m_openedAnswers; // of a submitted report the user may change
+    // Of a submitted report the user may change: each answer as the form
+    // showed it once made, by where it is written (see OpenedKey).
+    QHash<QString, QString> m_opened;
+    bool m_recording = false;
     QDomDocument m_writing; // the report being written
     ReportItemIndex m_index; // of m_writing
     QMutex m_mutex;

@@ -55,6 +55,13 @@ QDomElement FindAttachment(const QDomDocument &document, const QString &id)
     return QDomElement();
 }
 
+// Where an answer is written: the element by its item-id, outside the
+// "Selection"s or inside them, and the attribute.
+QString OpenedKey(const QString &id, const QString &name, bool insideSelection)
+{
+    return (insideSelection ? QStringLiteral("s\x1f") : QStringLiteral("t\x1f")) + id + QChar(0x1f) + name;
+}
+
 QString Checked(const TLReportPreviewChoiceItem *row)
 {
     return row->IsChecked() ? QStringLiteral("1") : QString();
@@ -177,6 +184,15 @@ void TLMessageCollaborationReqFrame::Write(const QString &id, const ReportAttrib
 void TLMessageCollaborationReqFrame::WriteAt(const QString &id, const QString &name, const QString &value,
                                              bool inside_selection)
 {
+    const QString key = OpenedKey(id, name, inside_selection);
+    if (m_recording) {
+        if (!m_opened.contains(key))
+            m_opened.insert(key, value);
+        return;
+    }
+    const auto opened = m_opened.constFind(key);
+    if (opened != m_opened.cend() && opened.value() == value)
+        return;
     QDomElement found = m_index.Find(id, inside_selection);
     if (!found.isNull())
         SetAttributeValue(name, value, found);
@@ -190,6 +206,23 @@ QString TLMessageCollaborationReqFrame::WriteAnswers(TLTaskmTplViewFrame *form, 
     if (!form || !Parse(xml, &m_writing))
         return xml;
     m_index = ReportItemIndex(m_writing);
+    WriteFields(form);
+    const QString written = m_writing.toString(kIndent);
+    m_index = ReportItemIndex();
+    m_writing.clear();
+    return written;
+}
+
+void TLMessageCollaborationReqFrame::RecordOpenedAnswers()
+{
+    QMutexLocker lock(&m_mutex);
+    m_recording = true;
+    WriteFields(m_form);
+    m_recording = false;
+}
+
+void TLMessageCollaborationReqFrame::WriteFields(TLTaskmTplViewFrame *form)
+{
     if (form->title)
         WriteTitleAnswer(form->title);
     for (TLTaskmPreviewChoice *field : form->choices)
@@ -206,10 +239,6 @@ QString TLMessageCollaborationReqFrame::WriteAnswers(TLTaskmTplViewFrame *form, 
         WriteAttachmentAnswer(form->attachment);
     if (form->anonymous)
         WriteAnonymousAnswer(form->anonymous);
-    const QString written = m_writing.toString(kIndent);
-    m_index = ReportItemIndex();
-    m_writing.clear();
-    return written;
 }
 
 void TLMessageCollaborationReqFrame::WriteTitleAnswer(TLTaskmPreviewTite *field)
@@ -341,6 +370,9 @@ void TLMessageCollaborationReqFrame::WriteMultimediaAnswer(TLTaskmPreviewMultime
 
 void TLMessageCollaborationReqFrame::WriteAttachmentAnswer(TLTaskmPrevieAttachment *field)
 {
+    // Files come and go only by the user.
+    if (m_recording)
+        return;
     const QString id = FirstAttribute(field->attributes, kItemId);
     for (const TLReportPrevieAttachmentItem *row : field->rows) {
         if (QFileInfo::exists(row->path))

@@ -38,6 +38,7 @@ TLTaskmTplViewFrame::TLTaskmTplViewFrame(int formMode, QWidget *parent)
     , slices_(new ReportFormSlices(field_layout, this))
 {
     connect(slices_, &ReportFormSlices::Built, this, &TLTaskmTplViewFrame::SigBuilt);
+    connect(slices_, &ReportFormSlices::SliceBuilt, this, &TLTaskmTplViewFrame::SigSliceBuilt);
     SetReportFieldLayout(field_layout);
     auto *inner = new BasicDpiAwareWidget<QWidget>();
     // White in any window, whatever the window's own sheet says.

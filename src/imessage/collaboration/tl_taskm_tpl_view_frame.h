@@ -65,6 +65,8 @@ public:
 signals:
     void SigTextIsExist(bool exists);
     void SigBuilt();
+    // A slice of a long form is built; the rest follows (SigBuilt).
+    void SigSliceBuilt();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

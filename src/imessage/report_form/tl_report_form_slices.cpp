@@ -75,10 +75,12 @@ void ReportFormSlices::BuildSlice()
     // A slice of dependent items only ("Selection") shows no box of its own.
     box->setVisible(column_->count() > 0);
     column_ = fields_;
-    if (next_ < count_)
+    if (next_ < count_) {
         next_slice_.start();
-    else
+        emit SliceBuilt();
+    } else {
         Finish();
+    }
 }
 
 void ReportFormSlices::FixFieldWidths(int width)

@@ -58,6 +58,8 @@ public:
     QWidget *ColumnWidget() const;
 
 signals:
+    // A later slice is built and shown; more follow.
+    void SliceBuilt();
     void Built();
 
 private:
