@@ -1,6 +1,7 @@
 #include "bridge/tl_bllcontroller.h"
 #include "collaboration/tl_collaboration_main_frame.h"
 #include "collaboration/tl_message_collaboration_req_frame.h"
+#include "collaboration/tl_report_answer_document.h"
 #include "collaboration/tl_message_subtask_details.h"
 #include "collaboration/tl_subtask_details_tpl_ui.h"
 #include "collaboration/tl_taskm_preview_attachment.h"
@@ -44,6 +45,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -274,39 +276,85 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, insideSelection);
         QFETCH(QString, expected);
-        const QString written =
-            TLMessageCollaborationReqFrame::SetAttributeByItemId(id, xml, QStringLiteral("new"), name, insideSelection);
-        QCOMPARE(Canonical(written), Canonical(expected));
+        ReportAnswerDocument document(xml);
+        document.SetAttribute(id, name, QStringLiteral("new"), insideSelection);
+        QCOMPARE(Canonical(document.Text()), Canonical(expected));
     }
 
     void theWriterIndentsByFourAndLeavesBrokenXmlAlone()
     {
-        const QString written = TLMessageCollaborationReqFrame::SetAttributeByItemId(
-            QStringLiteral("none"), QStringLiteral("<R><A/></R>"), QString(), QStringLiteral("value"), false);
-        QVERIFY2(written.contains(QLatin1String("\n    <A/>")), qPrintable(written));
+        ReportAnswerDocument plain(QStringLiteral("<R><A/></R>"));
+        plain.SetAttribute(QStringLiteral("none"), QStringLiteral("value"), QString(), false);
+        QVERIFY2(plain.Text().contains(QLatin1String("\n    <A/>")), qPrintable(plain.Text()));
         const QString broken = QStringLiteral("<R><A></R>");
-        QCOMPARE(TLMessageCollaborationReqFrame::SetAttributeByItemId(QStringLiteral("x"), broken, QStringLiteral("1"),
-                                                                      QStringLiteral("value"), false),
-                 broken);
-        QCOMPARE(TLMessageCollaborationReqFrame::AddAttachmentFile(QStringLiteral("x"), broken, QStringLiteral("/a")),
-                 broken);
+        ReportAnswerDocument unread(broken);
+        QVERIFY(!unread.IsParsed());
+        unread.SetAttribute(QStringLiteral("x"), QStringLiteral("value"), QStringLiteral("1"), false);
+        unread.AddAttachmentFile(QStringLiteral("x"), QStringLiteral("/a"));
+        QCOMPARE(unread.Text(), broken);
     }
 
     // New files become File elements with empty name and length; a removed
     // stored file's element goes; only the Attachment with the id counts.
     void attachmentsGainAndLoseFileElements()
     {
-        QString xml = QStringLiteral("<R><Textbox item-id=\"f\"/><Attachment item-id=\"f\">"
-                                     "<File name=\"a\" value=\"https://x/a\" length=\"1\"/>"
-                                     "<File name=\"b\" value=\"https://x/b\" length=\"2\"/></Attachment></R>");
-        xml = TLMessageCollaborationReqFrame::AddAttachmentFile(QStringLiteral("f"), xml, QStringLiteral("chosen/one.txt"));
-        xml = TLMessageCollaborationReqFrame::AddAttachmentFile(QStringLiteral("f"), xml, QStringLiteral("chosen/two.txt"));
-        xml = TLMessageCollaborationReqFrame::RemoveAttachmentFile(QStringLiteral("f"), xml, QStringLiteral("https://x/a"));
-        QCOMPARE(Canonical(xml),
+        ReportAnswerDocument document(QStringLiteral("<R><Textbox item-id=\"f\"/><Attachment item-id=\"f\">"
+                                                     "<File name=\"a\" value=\"https://x/a\" length=\"1\"/>"
+                                                     "<File name=\"b\" value=\"https://x/b\" length=\"2\"/>"
+                                                     "</Attachment></R>"));
+        document.AddAttachmentFile(QStringLiteral("f"), QStringLiteral("chosen/one.txt"));
+        document.AddAttachmentFile(QStringLiteral("f"), QStringLiteral("chosen/two.txt"));
+        document.RemoveAttachmentFile(QStringLiteral("f"), QStringLiteral("https://x/a"));
+        QCOMPARE(Canonical(document.Text()),
                  Canonical(QStringLiteral("<R><Textbox item-id=\"f\"/><Attachment item-id=\"f\">"
                                           "<File name=\"b\" value=\"https://x/b\" length=\"2\"/>"
                                           "<File name=\"\" value=\"chosen/one.txt\" length=\"\"/>"
                                           "<File name=\"\" value=\"chosen/two.txt\" length=\"\"/></Attachment></R>")));
+    }
+
+    // The steps of one report cost one reading and one writing of it, on
+    // documents of many siblings, choices or options: seven steps take
+    // less than three times what one reading and writing takes.
+    void theStepsOfOneReportReadItOnce_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QString siblings = QStringLiteral("<Report>");
+        for (int n = 0; n < 200000; ++n)
+            siblings += QStringLiteral("<Text name=\"t\" item-id=\"s%1\" value=\"\"/>").arg(n);
+        QString choices = QStringLiteral("<Report>");
+        for (int n = 0; n < 20000; ++n)
+            choices += QStringLiteral("<Choice name=\"c\" item-id=\"s%1\" type=\"single\" value=\"\">"
+                                      "<Option name=\"o\" item-id=\"o%1\" value=\"\"/></Choice>")
+                           .arg(n);
+        QString options = QStringLiteral("<Report><Choice name=\"c\" item-id=\"s0\" type=\"multi\" value=\"\">");
+        for (int n = 0; n < 50000; ++n)
+            options += QStringLiteral("<Option name=\"o\" item-id=\"o%1\" value=\"\"/>").arg(n);
+        options += QStringLiteral("</Choice>");
+        const QString attachment = QStringLiteral("<Attachment item-id=\"f\"><File value=\"https://x/a\"/></Attachment></Report>");
+        QTest::newRow("200,000 siblings") << siblings + attachment;
+        QTest::newRow("20,000 choices") << choices + attachment;
+        QTest::newRow("50,000 options") << options + attachment;
+    }
+
+    void theStepsOfOneReportReadItOnce()
+    {
+        QFETCH(QString, xml);
+        QElapsedTimer clock;
+        clock.start();
+        const QString once = ReportAnswerDocument(xml).Text();
+        const qint64 oneReading = clock.nsecsElapsed();
+        clock.restart();
+        ReportAnswerDocument document(xml);
+        for (int step = 0; step < 4; ++step)
+            document.SetAttribute(QStringLiteral("s%1").arg(step), QStringLiteral("value"), QStringLiteral("1"), false);
+        document.AddAttachmentFile(QStringLiteral("f"), QStringLiteral("chosen/one.txt"));
+        document.AddAttachmentFile(QStringLiteral("f"), QStringLiteral("chosen/two.txt"));
+        document.RemoveAttachmentFile(QStringLiteral("f"), QStringLiteral("https://x/a"));
+        const QString written = document.Text();
+        const qint64 sevenSteps = clock.nsecsElapsed();
+        QVERIFY(written.size() > once.size());
+        QVERIFY2(sevenSteps < 3 * oneReading,
+                 qPrintable(QStringLiteral("%1 ms against %2 ms").arg(sevenSteps / 1e6).arg(oneReading / 1e6)));
     }
 
     // All answers written in one pass give the text that writing them one
@@ -323,9 +371,10 @@ private slots:
         TLMessageCollaborationReqFrame page(nullptr, 0);
         const QString once = page.WriteAnswers(&form, xml);
 
-        const auto set = [](QString text, const char *id, const char *name, const char *value) {
-            return TLMessageCollaborationReqFrame::SetAttributeByItemId(QLatin1String(id), text, QLatin1String(value),
-                                                                        QLatin1String(name), false);
+        const auto set = [](const QString &text, const char *id, const char *name, const char *value) {
+            ReportAnswerDocument document(text);
+            document.SetAttribute(QLatin1String(id), QLatin1String(name), QLatin1String(value), false);
+            return document.Text();
         };
         QString expected = set(xml, "t", "value", "T");
         expected = set(expected, "c1-a", "value", "1");

@@ -3,12 +3,9 @@
 #include "decoders/tl_task_collaboration_decoders.h"
 #include "tl_basic_dpi_aware_widget.h"
 #include "report_form/tl_report_form_records.h"
-#include "tl_report_item_index.h"
 #include "tl_task_report_info.h"
 #include "tl_taskm_preview_fields.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QHash>
 #include <QList>
 #include <QMutex>
@@ -16,6 +13,7 @@
 #include <QWidget>
 
 class BasicButton;
+class ReportAnswerDocument;
 class QLabel;
 class QMovie;
 class QTimer;
@@ -51,20 +49,6 @@ public:
 
     // The answers of the form written into the XML.
     QString WriteAnswers(TLTaskmTplViewFrame *form, const QString &xml);
-
-    // The writing steps; each returns the whole document re-serialised.
-    static QString SetAttributeByItemId(const QString &id, const QString &xml, const QString &value,
-                                        const QString &name, bool inside_selection);
-    static bool HasItemId(const QString &id, const QDomElement &element);
-    static void SetAttributeValue(const QString &name, const QString &value, QDomElement &element);
-    static QString AddAttachmentFile(const QString &id, const QString &xml, const QString &path);
-    static void AppendFileElement(const QString &path, QDomElement &parent, QDomDocument &document);
-    static QString RemoveAttachmentFile(const QString &id, const QString &xml, const QString &url);
-    static void SetAttributeInDocument(QDomDocument &document, const QString &id, const QString &value,
-                                       const QString &name, bool inside_selection);
-    static void AddAttachmentInDocument(QDomDocument &document, const QString &id, const QString &path);
-    static void RemoveAttachmentInDocument(QDomDocument &document, const QString &id, const QString &url);
-    static void RemoveFileElement(const QString &value, QDomElement &element);
 
 signals:
     void SigBackReportDetails();
@@ -151,8 +135,7 @@ private:
     // showed it once made, by where it is written (see OpenedKey).
     QHash<QString, QString> m_opened;
     bool m_recording = false;
-    QDomDocument m_writing; // the report being written
-    ReportItemIndex m_index; // of m_writing
+    ReportAnswerDocument *m_writing = nullptr; // while WriteAnswers writes
     QMutex m_mutex;
     QTimer *m_guard;
     int m_guardMs = 130000;

@@ -10,50 +10,17 @@
 #include "tl_taskm_preview_location.h"
 #include "tl_taskm_preview_multimedia.h"
 #include "tl_taskm_tpl_view_frame.h"
-#include "tl_xml_document.h"
+#include "tl_report_answer_document.h"
 
-#include <QDomDocument>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QTextDocument>
 
 namespace {
 
-constexpr int kIndent = 4;
 const QString kItemId = QStringLiteral("item-id");
 const QString kValue = QStringLiteral("value");
 const QString kName = QStringLiteral("name");
-
-bool Parse(const QString &xml, QDomDocument *document)
-{
-    return ParseXmlDocument(xml, document, true);
-}
-
-// Depth first, each element before its children, down to `levels` below it.
-QDomElement FindWithId(const QDomElement &element, const QString &id, int levels, const QString &tag = QString())
-{
-    if (TLMessageCollaborationReqFrame::HasItemId(id, element) && (tag.isEmpty() || element.tagName() == tag))
-        return element;
-    if (levels == 0)
-        return QDomElement();
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const QDomElement found = FindWithId(child, id, levels - 1, tag);
-        if (!found.isNull())
-            return found;
-    }
-    return QDomElement();
-}
-
-QDomElement FindAttachment(const QDomDocument &document, const QString &id)
-{
-    const QDomElement root = document.documentElement();
-    for (QDomElement top = root.firstChildElement(); !top.isNull(); top = top.nextSiblingElement()) {
-        const QDomElement found = FindWithId(top, id, 2, QStringLiteral("Attachment"));
-        if (!found.isNull())
-            return found;
-    }
-    return QDomElement();
-}
 
 // Where an answer is written: the element by its item-id, outside the
 // "Selection"s or inside them, and the attribute.
@@ -83,97 +50,6 @@ QString TextboxAnswer(const TLPainTextEdit *box, const ReportAttributes &attribu
 
 } // namespace
 
-bool TLMessageCollaborationReqFrame::HasItemId(const QString &id, const QDomElement &element)
-{
-    return element.hasAttribute(kItemId) && element.attribute(kItemId) == id;
-}
-
-void TLMessageCollaborationReqFrame::SetAttributeValue(const QString &name, const QString &value, QDomElement &element)
-{
-    if (element.hasAttribute(name))
-        element.setAttribute(name, XmlWritableText(value));
-}
-
-void TLMessageCollaborationReqFrame::SetAttributeInDocument(QDomDocument &document, const QString &id,
-                                                            const QString &value, const QString &name,
-                                                            bool inside_selection)
-{
-    const QDomElement root = document.documentElement();
-    for (QDomElement top = root.firstChildElement(); !top.isNull(); top = top.nextSiblingElement()) {
-        if ((top.tagName() == QLatin1String("Selection")) != inside_selection)
-            continue;
-        QDomElement found = FindWithId(top, id, 3);
-        if (!found.isNull()) {
-            SetAttributeValue(name, value, found);
-            return;
-        }
-    }
-}
-
-QString TLMessageCollaborationReqFrame::SetAttributeByItemId(const QString &id, const QString &xml,
-                                                             const QString &value, const QString &name,
-                                                             bool inside_selection)
-{
-    QDomDocument document;
-    if (!Parse(xml, &document))
-        return xml;
-    SetAttributeInDocument(document, id, value, name, inside_selection);
-    return document.toString(kIndent);
-}
-
-void TLMessageCollaborationReqFrame::AppendFileElement(const QString &path, QDomElement &parent, QDomDocument &document)
-{
-    QDomElement file = document.createElement(QStringLiteral("File"));
-    file.setAttribute(kName, QString());
-    file.setAttribute(kValue, XmlWritableText(path));
-    file.setAttribute(QStringLiteral("length"), QString());
-    parent.appendChild(file);
-}
-
-void TLMessageCollaborationReqFrame::RemoveFileElement(const QString &value, QDomElement &element)
-{
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.attribute(kValue) == value) {
-            element.removeChild(child);
-            return;
-        }
-    }
-}
-
-void TLMessageCollaborationReqFrame::AddAttachmentInDocument(QDomDocument &document, const QString &id,
-                                                             const QString &path)
-{
-    QDomElement attachment = FindAttachment(document, id);
-    if (!attachment.isNull())
-        AppendFileElement(path, attachment, document);
-}
-
-void TLMessageCollaborationReqFrame::RemoveAttachmentInDocument(QDomDocument &document, const QString &id,
-                                                                const QString &url)
-{
-    QDomElement attachment = FindAttachment(document, id);
-    if (!attachment.isNull())
-        RemoveFileElement(url, attachment);
-}
-
-QString TLMessageCollaborationReqFrame::AddAttachmentFile(const QString &id, const QString &xml, const QString &path)
-{
-    QDomDocument document;
-    if (!Parse(xml, &document))
-        return xml;
-    AddAttachmentInDocument(document, id, path);
-    return document.toString(kIndent);
-}
-
-QString TLMessageCollaborationReqFrame::RemoveAttachmentFile(const QString &id, const QString &xml, const QString &url)
-{
-    QDomDocument document;
-    if (!Parse(xml, &document))
-        return xml;
-    RemoveAttachmentInDocument(document, id, url);
-    return document.toString(kIndent);
-}
-
 void TLMessageCollaborationReqFrame::Write(const QString &id, const ReportAttributes &attributes, const QString &name,
                                            const QString &value, bool inside_selection)
 {
@@ -193,9 +69,7 @@ void TLMessageCollaborationReqFrame::WriteAt(const QString &id, const QString &n
     const auto opened = m_opened.constFind(key);
     if (opened != m_opened.cend() && opened.value() == value)
         return;
-    QDomElement found = m_index.Find(id, inside_selection);
-    if (!found.isNull())
-        SetAttributeValue(name, value, found);
+    m_writing->SetAttribute(id, name, value, inside_selection);
 }
 
 QString TLMessageCollaborationReqFrame::WriteAnswers(TLTaskmTplViewFrame *form, const QString &xml)
@@ -203,14 +77,13 @@ QString TLMessageCollaborationReqFrame::WriteAnswers(TLTaskmTplViewFrame *form, 
     // One parse and one serialisation for all answers: the text is the same
     // as re-serialising after every single answer, without its cost.
     QMutexLocker lock(&m_mutex);
-    if (!form || !Parse(xml, &m_writing))
+    ReportAnswerDocument document(xml);
+    if (!form || !document.IsParsed())
         return xml;
-    m_index = ReportItemIndex(m_writing);
+    m_writing = &document;
     WriteFields(form);
-    const QString written = m_writing.toString(kIndent);
-    m_index = ReportItemIndex();
-    m_writing.clear();
-    return written;
+    m_writing = nullptr;
+    return document.Text();
 }
 
 void TLMessageCollaborationReqFrame::RecordOpenedAnswers()
@@ -376,8 +249,8 @@ void TLMessageCollaborationReqFrame::WriteAttachmentAnswer(TLTaskmPrevieAttachme
     const QString id = FirstAttribute(field->attributes, kItemId);
     for (const TLReportPrevieAttachmentItem *row : field->rows) {
         if (QFileInfo::exists(row->path))
-            AddAttachmentInDocument(m_writing, id, row->path);
+            m_writing->AddAttachmentFile(id, row->path);
     }
     for (const QString &url : field->removed_urls)
-        RemoveAttachmentInDocument(m_writing, id, url);
+        m_writing->RemoveAttachmentFile(id, url);
 }
