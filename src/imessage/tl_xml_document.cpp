@@ -3,6 +3,9 @@
 #include "tl_log_line.h"
 #include "tl_xml_start_tags.h"
 
+#include <QDomNamedNodeMap>
+#include <QRegularExpression>
+#include <QTextCodec>
 #include <QXmlStreamReader>
 
 namespace {
@@ -165,6 +168,184 @@ bool Parse(const Text &text, QDomDocument *document, bool namespaceProcessing)
     return false;
 }
 
+// Writes the DOM as its own writer does (Qt 5.15), each escaped character
+// appended rather than replaced in place.
+class DomWriter
+{
+public:
+    DomWriter(QTextCodec *codec, int indent)
+        : codec_(codec)
+        , indent_(indent)
+    {
+    }
+
+    QString Take() { return std::move(out_); }
+
+    void Children(const QDomNode &parent, int depth)
+    {
+        for (QDomNode node = parent.firstChild(); !node.isNull(); node = node.nextSibling())
+            Node(node, depth);
+    }
+
+private:
+    static bool IsText(const QDomNode &node) { return !node.isNull() && node.isText(); }
+
+    void Indent(int depth) { out_.append(QString(indent_ < 1 ? 0 : depth * indent_, QLatin1Char(' '))); }
+    void EndLine()
+    {
+        if (indent_ != -1)
+            out_.append(QLatin1Char('\n'));
+    }
+
+    void Reference(ushort code)
+    {
+        out_.append(QLatin1String("&#x"));
+        out_.append(QString::number(code, 16));
+        out_.append(QLatin1Char(';'));
+    }
+
+    void Encoded(const QString &text, bool quotes, bool attribute, bool endOfLines)
+    {
+        out_.reserve(out_.size() + text.size());
+        for (int index = 0; index < text.size(); ++index) {
+            const QChar unit = text.at(index);
+            const ushort code = unit.unicode();
+            if (code == '<') {
+                out_.append(QLatin1String("&lt;"));
+            } else if (quotes && code == '"') {
+                out_.append(QLatin1String("&quot;"));
+            } else if (code == '&') {
+                out_.append(QLatin1String("&amp;"));
+            } else if (code == '>' && index >= 2 && text.at(index - 1) == QLatin1Char(']') &&
+                       text.at(index - 2) == QLatin1Char(']')) {
+                out_.append(QLatin1String("&gt;"));
+            } else if (attribute && (code == 0xA || code == 0xD || code == 0x9)) {
+                Reference(code);
+            } else if (endOfLines && code == 0xD) {
+                out_.append(QLatin1String("&#xd;"));
+            } else if (code >= 0x80 && !codec_->canEncode(unit)) {
+                Reference(code);
+            } else {
+                out_.append(unit);
+            }
+        }
+    }
+
+    void Attribute(const QString &name, const QString &value)
+    {
+        out_.append(QLatin1Char(' '));
+        out_.append(name);
+        out_.append(QLatin1String("=\""));
+        Encoded(value, true, true, false);
+        out_.append(QLatin1Char('"'));
+    }
+
+    void Element(const QDomElement &element, int depth)
+    {
+        if (!IsText(element.previousSibling()))
+            Indent(depth);
+        QString name = element.tagName();
+        QString declaration;
+        if (!element.namespaceURI().isNull()) {
+            const QString prefix = element.prefix();
+            name = prefix.isEmpty() ? element.localName() : prefix + QLatin1Char(':') + element.localName();
+            declaration = prefix.isEmpty() ? QStringLiteral(" xmlns") : QStringLiteral(" xmlns:") + prefix;
+        }
+        out_.append(QLatin1Char('<'));
+        out_.append(name);
+        if (!declaration.isEmpty()) {
+            out_.append(declaration);
+            out_.append(QLatin1String("=\""));
+            Encoded(element.namespaceURI(), true, false, false);
+            out_.append(QLatin1Char('"'));
+        }
+        const QDomNamedNodeMap attributes = element.attributes();
+        QSet<QString> declaredPrefixes;
+        for (int at = 0; at < attributes.length(); ++at) {
+            const QDomAttr attribute = attributes.item(at).toAttr();
+            if (attribute.namespaceURI().isNull()) {
+                Attribute(attribute.name(), attribute.value());
+                continue;
+            }
+            const QString prefix = attribute.prefix();
+            Attribute(prefix + QLatin1Char(':') + attribute.localName(), attribute.value());
+            if (element.prefix() != prefix && !declaredPrefixes.contains(prefix)) {
+                declaredPrefixes.insert(prefix);
+                Attribute(QStringLiteral("xmlns:") + prefix, attribute.namespaceURI());
+            }
+        }
+        if (element.hasChildNodes()) {
+            out_.append(QLatin1Char('>'));
+            if (!IsText(element.firstChild()))
+                EndLine();
+            Children(element, depth + 1);
+            if (!IsText(element.lastChild()))
+                Indent(depth);
+            out_.append(QLatin1String("</"));
+            out_.append(name);
+            out_.append(QLatin1Char('>'));
+        } else {
+            out_.append(QLatin1String("/>"));
+        }
+        if (!IsText(element.nextSibling()))
+            EndLine();
+    }
+
+    void Node(const QDomNode &node, int depth)
+    {
+        if (node.isElement()) {
+            Element(node.toElement(), depth);
+        } else if (node.isCDATASection()) {
+            out_.append(QLatin1String("<![CDATA["));
+            out_.append(QString(node.nodeValue()).replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>")));
+            out_.append(QLatin1String("]]>"));
+        } else if (node.isText()) {
+            Encoded(node.nodeValue(), !node.parentNode().isElement(), false, true);
+        } else if (node.isComment()) {
+            if (!IsText(node.previousSibling()))
+                Indent(depth);
+            out_.append(QLatin1String("<!--"));
+            out_.append(node.nodeValue());
+            if (node.nodeValue().endsWith(QLatin1Char('-')))
+                out_.append(QLatin1Char(' '));
+            out_.append(QLatin1String("-->"));
+            // A comment ends its line at any indent.
+            if (!IsText(node.nextSibling()))
+                out_.append(QLatin1Char('\n'));
+        } else if (node.isProcessingInstruction()) {
+            const QDomProcessingInstruction instruction = node.toProcessingInstruction();
+            out_.append(QLatin1String("<?"));
+            out_.append(instruction.target());
+            out_.append(QLatin1Char(' '));
+            out_.append(instruction.data());
+            out_.append(QLatin1String("?>\n"));
+        }
+    }
+
+    QTextCodec *codec_;
+    int indent_;
+    QString out_;
+};
+
+// The codec the DOM's writer takes for the document: the one its XML
+// declaration names, else UTF-8.
+QTextCodec *WritingCodec(const QDomDocument &document)
+{
+    const QDomNode first = document.firstChild();
+    if (first.isProcessingInstruction() && first.nodeName() == QLatin1String("xml")) {
+        static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*((\"([^\"]*)\")|('([^']*)'))"));
+        const QRegularExpressionMatch match = encoding.match(first.nodeValue());
+        QString name = match.captured(3);
+        if (name.isEmpty())
+            name = match.captured(5);
+        if (!name.isEmpty()) {
+            if (QTextCodec *codec = QTextCodec::codecForName(name.toLatin1()))
+                return codec;
+        }
+    }
+    return QTextCodec::codecForName("UTF-8");
+}
+
 bool IsXmlCharacter(uint codePoint)
 {
     return codePoint == 0x9 || codePoint == 0xA || codePoint == 0xD || (codePoint >= 0x20 && codePoint <= 0xD7FF)
@@ -201,6 +382,13 @@ bool ParseXmlDocument(const QByteArray &text, QDomDocument *document, bool names
 bool ParseXmlDocument(const QString &text, QDomDocument *document, bool namespaceProcessing)
 {
     return Parse(text, document, namespaceProcessing);
+}
+
+QString XmlDocumentText(const QDomDocument &document, int indent)
+{
+    DomWriter writer(WritingCodec(document), indent);
+    writer.Children(document, 0);
+    return writer.Take();
 }
 
 QString XmlWritableText(const QString &text)

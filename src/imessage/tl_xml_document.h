@@ -29,6 +29,12 @@ constexpr int kMaxXmlStartTagLength = 1024 * 1024;
 bool ParseXmlDocument(const QByteArray &text, QDomDocument *document, bool namespaceProcessing);
 bool ParseXmlDocument(const QString &text, QDomDocument *document, bool namespaceProcessing);
 
+// The document as QDomDocument::toString(indent) writes it, character for
+// character, in time linear in its size: the DOM's own writer replaces each
+// character it escapes in a copy of the whole value, so that a value of many
+// line breaks, quotes or ampersands took the square of their number.
+QString XmlDocumentText(const QDomDocument &document, int indent);
+
 // One streaming pass over the document under the same refusals: each start
 // element, within the bounds, is handed over with its depth (1 for the
 // document element) while the reader stands on it. True when the whole

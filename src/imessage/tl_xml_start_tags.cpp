@@ -128,12 +128,12 @@ Text WithBreaksAsReferences(const Text &text, const QVector<int> &breaks)
     kept.reserve(text.size() + 4 * breaks.size());
     int from = 0;
     for (int at : breaks) {
-        kept.append(text.mid(from, at - from));
+        kept.append(text.constData() + from, at - from);
         const uint code = CodeOf(text.at(at));
         kept.append(code == '\t' ? "&#9;" : code == '\n' ? "&#10;" : "&#13;");
         from = at + 1;
     }
-    kept.append(text.mid(from));
+    kept.append(text.constData() + from, text.size() - from);
     return kept;
 }
 

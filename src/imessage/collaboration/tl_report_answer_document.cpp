@@ -79,5 +79,5 @@ void ReportAnswerDocument::RemoveAttachmentFile(const QString &id, const QString
 
 QString ReportAnswerDocument::Text() const
 {
-    return parsed_ ? document_.toString(kIndent) : given_;
+    return parsed_ ? XmlDocumentText(document_, kIndent) : given_;
 }

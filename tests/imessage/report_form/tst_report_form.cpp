@@ -41,6 +41,7 @@
 
 #include <QDir>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -408,6 +409,80 @@ private slots:
         const int fieldWidth = static_cast<int>((form->width() / GetDpiScaleFactor() - 30) * GetDpiScaleFactor());
         for (QWidget *field : form->findChildren<TLReportPreviewTite *>())
             QCOMPARE(field->width(), fieldWidth);
+    }
+
+    // The linear writer writes what the DOM's own writer writes, at every
+    // indent: escapes in values and text, the codec a declaration names,
+    // CDATA, comments, instructions and namespaces.
+    void documentsWrittenAsTheDomWritesThem_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("namespaces");
+        QTest::newRow("breaks, quotes, ampersands and brackets in values")
+            << QByteArray("<r><T v=\"a\nb\tc\r\nd &quot;q&quot; &amp;&lt;&gt; ]]&gt; x]]\" w='it&apos;s'/></r>") << true;
+        QTest::newRow("text with a carriage return, brackets and a CDATA end")
+            << QByteArray("<r><T>a&#13;b ]]&gt; &lt;&amp; \"q\"</T><C><![CDATA[x]]]]><![CDATA[>y]]></C></r>") << true;
+        QTest::newRow("comments, an instruction and mixed content")
+            << QByteArray("<?xml version=\"1.0\"?><!--top--><r><!--a comment--><!-- a - b -->"
+                          "<?pi some data?>text<b/>tail<c>in</c></r>")
+            << true;
+        QTest::newRow("Latin-1 declared, characters it cannot hold")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r v=\"&#x20AC; &#xE9;\">&#x1F600;\xe9</r>") << true;
+        QTest::newRow("Shift_JIS declared")
+            << QByteArray("<?xml version='1.0' encoding='Shift_JIS'?><r v=\"&#xE9;&#x65E5;\"/>") << true;
+        QTest::newRow("namespaces processed")
+            << QByteArray("<r xmlns=\"urn:d\" xmlns:x=\"urn:x\" x:a=\"1\" b=\"2\"><x:T x:c=\"3\"/><U/></r>") << true;
+        QTest::newRow("namespaces kept as attributes")
+            << QByteArray("<r xmlns:x=\"urn:x\" x:a=\"1\"><x:T/></r>") << false;
+        for (const char *folder : {"report_forms", "task_reports"}) {
+            const QDir fixtures(QStringLiteral(TL_FIXTURES_DIR "/") + QLatin1String(folder));
+            for (const QString &name : fixtures.entryList({QStringLiteral("*.xml")})) {
+                QFile file(fixtures.filePath(name));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QTest::addRow("%s/%s", folder, qPrintable(name)) << file.readAll() << true;
+            }
+        }
+    }
+
+    void documentsWrittenAsTheDomWritesThem()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, namespaces);
+        QDomDocument document;
+        if (!ParseXmlDocument(xml, &document, namespaces))
+            QSKIP("not a document the reader takes");
+        for (int indent : {-1, 0, 4})
+            QCOMPARE(XmlDocumentText(document, indent), document.toString(indent));
+    }
+
+    // A value of 100,000 line breaks, quotes or ampersands is written back
+    // in about the time of one of as many spaces, not in the square of them.
+    void valuesOfManyEscapesAreWrittenInLinearTime_data()
+    {
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("line breaks") << QStringLiteral("\n");
+        QTest::newRow("quotes") << QStringLiteral("\"");
+        QTest::newRow("ampersands") << QStringLiteral("&");
+    }
+
+    void valuesOfManyEscapesAreWrittenInLinearTime()
+    {
+        QFETCH(QString, escaped);
+        const auto writing = [](const QString &filler) {
+            QDomDocument document;
+            QDomElement root = document.createElement(QStringLiteral("R"));
+            document.appendChild(root);
+            root.setAttribute(QStringLiteral("value"), QStringLiteral("ab").append(filler).repeated(100000));
+            QElapsedTimer clock;
+            clock.start();
+            const QString text = XmlDocumentText(document, 4);
+            return std::make_pair(clock.nsecsElapsed(), text.size());
+        };
+        const auto spaces = writing(QStringLiteral(" "));
+        const auto escapes = writing(escaped);
+        QVERIFY(escapes.second > spaces.second);
+        QVERIFY2(escapes.first < 10 * spaces.first + 20000000,
+                 qPrintable(QStringLiteral("%1 ms against %2 ms").arg(escapes.first / 1e6).arg(spaces.first / 1e6)));
     }
 
     void unreadableTemplatesLeaveAnEmptyForm_data()
