@@ -1,3 +1,4 @@
+#include "collaboration/tl_message_collaboration_req_frame.h"
 #include "collaboration/tl_taskm_tpl_view_frame.h"
 #include "message/tl_message_report_detail.h"
 #include "report_form/tl_message_report_preview.h"
@@ -184,6 +185,53 @@ void BM_SubmittedReportView(benchmark::State &state)
     MeasureAgainstBareColumn<TLMessageTipReportView>(state, build, parts, true);
 }
 
+// A submitted report of text questions whose answers hold `lines` lines
+// each, joined by `separator`, as another client stores them.
+QString AnswersOfLines(int parts, int lines, const QString &separator)
+{
+    QString form = QStringLiteral("<Report>");
+    const QString answer = QStringLiteral("seen").append(separator).repeated(lines);
+    for (int n = 0; n < parts; ++n)
+        form += QStringLiteral("<Textbox name=\"Question %1\" item-id=\"q%1\" value=\"%2\" length=\"\"/>")
+                    .arg(n)
+                    .arg(answer);
+    return form + QStringLiteral("</Report>");
+}
+
+// The task page's reading and writing back of a changeable report's
+// answers (as on Back and Submit), the form built beforehand: a report of
+// answers of 3,000 lines each against the same report with spaces
+// where the line breaks are, its floor. Both stay linear whatever the
+// values hold.
+Cost WritingBack(const QString &xml)
+{
+    TLTaskmTplViewFrame frame(2, nullptr);
+    frame.reportExists = 1;
+    frame.onReadReportFile(xml);
+    while (!frame.IsBuilt())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    TLMessageCollaborationReqFrame page(nullptr, 0);
+    const size_t before = HeapInUse();
+    QElapsedTimer timer;
+    timer.start();
+    const QString written = page.WriteAnswers(&frame, xml);
+    Cost cost;
+    cost.ms = timer.nsecsElapsed() / 1e6;
+    cost.bytes = double(HeapInUse()) - double(before);
+    return cost;
+}
+
+void BM_TaskReportOfLineBreaksWrittenBack(benchmark::State &state)
+{
+    const int parts = int(state.range(0));
+    const QString breaks = AnswersOfLines(parts, 3000, QStringLiteral("\n"));
+    const QString spaces = AnswersOfLines(parts, 3000, QStringLiteral(" "));
+    WritingBack(breaks);
+    WritingBack(spaces);
+    for (auto _ : state)
+        Report(state, WritingBack(breaks), WritingBack(spaces));
+}
+
 void Sizes(benchmark::internal::Benchmark *bench)
 {
     bench->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -192,6 +240,12 @@ void Sizes(benchmark::internal::Benchmark *bench)
 BENCHMARK(BM_FormToFill)->Apply(Sizes);
 BENCHMARK(BM_TaskReportForm)->Apply(Sizes);
 BENCHMARK(BM_SubmittedReportView)->Apply(Sizes);
+BENCHMARK(BM_TaskReportOfLineBreaksWrittenBack)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace
 

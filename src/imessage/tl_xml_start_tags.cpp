@@ -118,6 +118,17 @@ bool ScanStartTags(const Unit *text, int size, QVector<int> *breaks)
     return true;
 }
 
+// Appended as they are, without a conversion of their own.
+void AppendReference(QByteArray *text, const char *reference)
+{
+    text->append(reference);
+}
+
+void AppendReference(QString *text, const char *reference)
+{
+    text->append(QLatin1String(reference));
+}
+
 // The text with each of the breaks written as its character reference.
 template <typename Text>
 Text WithBreaksAsReferences(const Text &text, const QVector<int> &breaks)
@@ -130,7 +141,7 @@ Text WithBreaksAsReferences(const Text &text, const QVector<int> &breaks)
     for (int at : breaks) {
         kept.append(text.constData() + from, at - from);
         const uint code = CodeOf(text.at(at));
-        kept.append(code == '\t' ? "&#9;" : code == '\n' ? "&#10;" : "&#13;");
+        AppendReference(&kept, code == '\t' ? "&#9;" : code == '\n' ? "&#10;" : "&#13;");
         from = at + 1;
     }
     kept.append(text.constData() + from, text.size() - from);
