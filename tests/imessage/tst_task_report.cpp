@@ -1170,6 +1170,29 @@ private slots:
         QCOMPARE(back.size(), leaves);
     }
 
+    // Back's "Submit" on a form slower to build than the wait for the
+    // result: the wait starts with the request, so the report is sent
+    // before any "An error occurred" is told.
+    void theWaitForTheResultStartsWithTheRequest()
+    {
+        scriptUnreportedForm(kOpenSubtask, QStringLiteral("x"), TextQuestionsForm(1295, false));
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        page.SetSendGuardInterval(1);
+        QVERIFY(load(page, OpenSubtask(), 0));
+        QVERIFY(!page.Form()->IsBuilt());
+        m_standIn.scriptEvents(QStringLiteral("SubmitTaskMReport"), QJsonArray());
+        const int submitted = requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size();
+        page.onBackReportDetails();
+        UI_MessageBoxModal *question = OpenConfirmation();
+        QVERIFY(question);
+        emit question->SigChooseOk();
+        question->close();
+        QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), kSlowWaitMs);
+        QVERIFY(page.Form()->IsBuilt());
+        QCOMPARE(requestsOf(m_standIn, QStringLiteral("SubmitTaskMReport")).size(), submitted + 1);
+        QCOMPARE(TakeShownNotices(), QStringList{QStringLiteral("Notification: An error occurred. Please try again.")});
+    }
+
     void submittingIsRefusedBeforeItAsks_data()
     {
         QTest::addColumn<int>("previousOpen");

@@ -20,7 +20,9 @@
 #include "tl_taskm_tpl_view_frame.h"
 #include "tl_xml_document.h"
 
+#include <QFutureWatcher>
 #include <QLabel>
+#include <QtConcurrent>
 #include <QMovie>
 #include <QResizeEvent>
 #include <QTimer>
@@ -221,7 +223,6 @@ void TLMessageCollaborationReqFrame::setDataLoadingStatus()
 
 void TLMessageCollaborationReqFrame::ShowForm()
 {
-    m_openedAnswers.clear();
     m_opened.clear();
     m_editable = false;
     if (m_form) {
@@ -257,7 +258,6 @@ void TLMessageCollaborationReqFrame::ShowForm()
     // leaving it unchanged asks nothing.
     if (editable && m_kind == 1) {
         RecordOpenedAnswers();
-        m_openedAnswers = WriteAnswers(m_form, m_reportXml);
         if (!m_form->IsBuilt()) {
             const auto record = [this, form = m_form] {
                 if (form == m_form)
@@ -326,7 +326,8 @@ void TLMessageCollaborationReqFrame::onBackReportDetails()
 {
     // Asked whenever the answers may have changed, the form whole or still
     // building (Submit comes with the whole form).
-    const bool unchanged = !m_openedAnswers.isEmpty() && WriteAnswers(m_form, m_reportXml) == m_openedAnswers;
+    // Found from the form alone, whatever the size of the report.
+    const bool unchanged = m_editable && m_kind == 1 && AnswerSteps(m_form).IsEmpty();
     if (!m_editable || m_info.pre_task_uncompleted_num >= 1 || unchanged) {
         emit SigBackReportDetails();
         return;
@@ -352,7 +353,6 @@ void TLMessageCollaborationReqFrame::onReportSend()
 {
     TL_LOG_INFO << "onReportSend";
     SetSending(true);
-    m_guard->start(m_guardMs);
     // A form still building (left by Back's "Submit") goes whole, with the
     // answers of its last fields.
     if (!m_form->IsBuilt()) {
@@ -367,13 +367,24 @@ void TLMessageCollaborationReqFrame::SubmitAnswers()
 {
     if (!m_sendingNow)
         return;
-    BllSubmitTaskMReportStructIn in;
-    in.group_id = m_info.group_id;
-    in.taskm_id = m_info.taskm_id;
-    in.task_id = m_info.task_id;
-    in.tip_xml_content = WriteAnswers(m_form, m_reportXml);
-    BLLController::GetInstance()->BllSubmitTaskMReport(in);
-    TL_LOG_INFO << "onReportSend: exit";
+    // The answers are taken from the form here and written into the report
+    // on a worker, so that a report of many megabytes holds no window.
+    auto *writing = new QFutureWatcher<QString>(this);
+    connect(writing, &QFutureWatcher<QString>::finished, this, [this, writing] {
+        writing->deleteLater();
+        if (!m_sendingNow)
+            return;
+        BllSubmitTaskMReportStructIn in;
+        in.group_id = m_info.group_id;
+        in.taskm_id = m_info.taskm_id;
+        in.task_id = m_info.task_id;
+        in.tip_xml_content = writing->result();
+        BLLController::GetInstance()->BllSubmitTaskMReport(in);
+        // The wait for the result starts with the request.
+        m_guard->start(m_guardMs);
+        TL_LOG_INFO << "onReportSend: exit";
+    });
+    writing->setFuture(QtConcurrent::run(WriteReportAnswers, m_reportXml, AnswerSteps(m_form)));
 }
 
 void TLMessageCollaborationReqFrame::SetSending(bool sending)

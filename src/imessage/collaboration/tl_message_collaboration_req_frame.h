@@ -2,6 +2,7 @@
 
 #include "decoders/tl_task_collaboration_decoders.h"
 #include "tl_basic_dpi_aware_widget.h"
+#include "tl_report_answer_document.h"
 #include "report_form/tl_report_form_records.h"
 #include "tl_task_report_info.h"
 #include "tl_taskm_preview_fields.h"
@@ -13,7 +14,6 @@
 #include <QWidget>
 
 class BasicButton;
-class ReportAnswerDocument;
 class QLabel;
 class QMovie;
 class QTimer;
@@ -49,6 +49,9 @@ public:
 
     // The answers of the form written into the XML.
     QString WriteAnswers(TLTaskmTplViewFrame *form, const QString &xml);
+    // The answers of the form as steps; none where the user changed
+    // nothing of a submitted report.
+    ReportAnswerSteps AnswerSteps(TLTaskmTplViewFrame *form);
 
 signals:
     void SigBackReportDetails();
@@ -94,13 +97,13 @@ private:
     void RecordOpenedAnswers();
     // Writes (or records) every field's answers.
     void WriteFields(TLTaskmTplViewFrame *form);
-    // Writes one attribute of the element with the id, when the element's
+    // Gathers one attribute of the element with the id, when the element's
     // own attribute list has it.
     void Write(const QString &id, const ReportAttributes &attributes, const QString &name, const QString &value,
                bool inside_selection);
-    // Writes the attribute of the element with the id, when it has one. An
-    // answer the form showed as it opened and still shows is the user's
-    // unchanged: the report keeps what it was given there.
+    // Gathers the attribute of the element with the id. An answer the form
+    // showed as it opened and still shows is the user's unchanged: the
+    // report keeps what it was given there.
     void WriteAt(const QString &id, const QString &name, const QString &value, bool inside_selection);
 
     BllTaskMReportInfoStruct m_info;
@@ -130,12 +133,11 @@ private:
     // The guard gave up on a submission whose result may still come.
     bool m_resultLate = false;
     QString m_reportXml;
-    QString m_openedAnswers; // of a submitted report the user may change
     // Of a submitted report the user may change: each answer as the form
     // showed it once made, by where it is written (see OpenedKey).
     QHash<QString, QString> m_opened;
     bool m_recording = false;
-    ReportAnswerDocument *m_writing = nullptr; // while WriteAnswers writes
+    ReportAnswerSteps m_steps; // being gathered
     QMutex m_mutex;
     QTimer *m_guard;
     int m_guardMs = 130000;

@@ -13,6 +13,7 @@
 #include "tl_report_answer_document.h"
 
 #include <QFileInfo>
+#include <utility>
 #include <QMutexLocker>
 #include <QTextDocument>
 
@@ -69,21 +70,24 @@ void TLMessageCollaborationReqFrame::WriteAt(const QString &id, const QString &n
     const auto opened = m_opened.constFind(key);
     if (opened != m_opened.cend() && opened.value() == value)
         return;
-    m_writing->SetAttribute(id, name, value, inside_selection);
+    m_steps.attributes.append({id, name, value, inside_selection});
 }
 
 QString TLMessageCollaborationReqFrame::WriteAnswers(TLTaskmTplViewFrame *form, const QString &xml)
 {
     // One parse and one serialisation for all answers: the text is the same
     // as re-serialising after every single answer, without its cost.
-    QMutexLocker lock(&m_mutex);
-    ReportAnswerDocument document(xml);
-    if (!form || !document.IsParsed())
+    if (!form)
         return xml;
-    m_writing = &document;
+    return WriteReportAnswers(xml, AnswerSteps(form));
+}
+
+ReportAnswerSteps TLMessageCollaborationReqFrame::AnswerSteps(TLTaskmTplViewFrame *form)
+{
+    QMutexLocker lock(&m_mutex);
+    m_steps = ReportAnswerSteps();
     WriteFields(form);
-    m_writing = nullptr;
-    return document.Text();
+    return std::exchange(m_steps, ReportAnswerSteps());
 }
 
 void TLMessageCollaborationReqFrame::RecordOpenedAnswers()
@@ -249,8 +253,8 @@ void TLMessageCollaborationReqFrame::WriteAttachmentAnswer(TLTaskmPrevieAttachme
     const QString id = FirstAttribute(field->attributes, kItemId);
     for (const TLReportPrevieAttachmentItem *row : field->rows) {
         if (QFileInfo::exists(row->path))
-            m_writing->AddAttachmentFile(id, row->path);
+            m_steps.added_files.append({id, row->path});
     }
     for (const QString &url : field->removed_urls)
-        m_writing->RemoveAttachmentFile(id, url);
+        m_steps.removed_files.append({id, url});
 }

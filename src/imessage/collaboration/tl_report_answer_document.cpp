@@ -81,3 +81,17 @@ QString ReportAnswerDocument::Text() const
 {
     return parsed_ ? XmlDocumentText(document_, kIndent) : given_;
 }
+
+QString WriteReportAnswers(const QString &xml, const ReportAnswerSteps &steps)
+{
+    ReportAnswerDocument document(xml);
+    if (!document.IsParsed())
+        return xml;
+    for (const ReportAnswerSteps::Attribute &attribute : steps.attributes)
+        document.SetAttribute(attribute.id, attribute.name, attribute.value, attribute.insideSelection);
+    for (const auto &file : steps.added_files)
+        document.AddAttachmentFile(file.first, file.second);
+    for (const auto &file : steps.removed_files)
+        document.RemoveAttachmentFile(file.first, file.second);
+    return document.Text();
+}

@@ -3,7 +3,9 @@
 #include "tl_report_item_index.h"
 
 #include <QDomDocument>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 // The report XML the report page writes its answers into: parsed once for
 // all the steps of one report and written out once, indented by four, so
@@ -34,3 +36,25 @@ private:
     ReportItemIndex index_;
     bool parsed_ = false;
 };
+
+// The answers of one report as steps, gathered from its form on the GUI
+// thread and written into the report on any thread.
+struct ReportAnswerSteps
+{
+    struct Attribute
+    {
+        QString id;
+        QString name;
+        QString value;
+        bool insideSelection = false;
+    };
+    QVector<Attribute> attributes;
+    QVector<QPair<QString, QString>> added_files;   // attachment's item-id, local path
+    QVector<QPair<QString, QString>> removed_files; // attachment's item-id, address
+
+    bool IsEmpty() const { return attributes.isEmpty() && added_files.isEmpty() && removed_files.isEmpty(); }
+};
+
+// The report with the steps taken, attributes first; as given when it does
+// not parse.
+QString WriteReportAnswers(const QString &xml, const ReportAnswerSteps &steps);
