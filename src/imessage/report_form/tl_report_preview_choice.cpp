@@ -298,8 +298,8 @@ TLSelectItem *TLReportChoiceField::NewPanel(const SelectionGroupRecord &group, c
         if (!too_deep_line_) {
             too_deep_line_ = NewCutShortLine(this);
             field_layout->addWidget(too_deep_line_);
-            too_deep_line_->show();
         }
+        too_deep_line_->show();
         return nullptr;
     }
     if (!panel_budget->Take())
@@ -312,6 +312,12 @@ TLSelectItem *TLReportChoiceField::NewPanel(const SelectionGroupRecord &group, c
     field_layout->addWidget(panel);
     panel->Fill(group);
     return panel;
+}
+
+void TLReportChoiceField::HideTooDeepLine()
+{
+    if (too_deep_line_)
+        too_deep_line_->hide();
 }
 
 void TLReportChoiceField::RemovePanel(TLSelectItem *panel)
@@ -361,6 +367,7 @@ void TLReportPreviewChoice::onChecked(bool checked)
     Q_UNUSED(checked)
     if (IsMulti())
         return;
+    HideTooDeepLine();
     auto *source = qobject_cast<TLReportPreviewChoiceItem *>(sender());
     for (TLReportPreviewChoiceItem *row : rows) {
         if (!row->IsChecked()) {
@@ -388,8 +395,9 @@ void TLReportPreviewChoice::onSlectOk(SelectXmlCommonItemStruct tag)
 
 void TLReportPreviewChoice::onShowSelectionItem()
 {
-    if (IsMulti())
+    if (IsMulti() || !IsDropDown())
         return;
+    HideTooDeepLine();
     const bool anyChosen = !chosen_options.isEmpty();
     const int first = anyChosen ? chosen_options.first().index : -1;
     for (int index : dropdown_panels.keys()) {

@@ -122,6 +122,9 @@ protected:
     // deepest level a form opens or past the form's total of panels.
     TLSelectItem *NewPanel(const SelectionGroupRecord &group, const QList<SelectionRecord> &selections);
     void RemovePanel(TLSelectItem *panel);
+    // A choice changes: the line comes again only for an option chosen now
+    // (see NewPanel).
+    void HideTooDeepLine();
     // Panels opened by this question lie this deep; top-level: 1.
     int panel_depth_ = 1;
 

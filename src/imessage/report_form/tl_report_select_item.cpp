@@ -342,6 +342,7 @@ void TLSelectItemChoice::onChecked(bool checked)
 {
     if (IsMulti())
         return;
+    HideTooDeepLine();
     auto *source = qobject_cast<TLSelectItemChoiceItem *>(sender());
     if (!checked) {
         RemoveInlinePanels(source);
@@ -384,8 +385,9 @@ void TLSelectItemChoice::RefreshChosenText()
 
 void TLSelectItemChoice::ShowChosenOptionItems()
 {
-    if (IsMulti())
+    if (IsMulti() || !IsDropDown())
         return;
+    HideTooDeepLine();
     for (const ReportItemRecord &option : dropdown_options) {
         bool chosen = false;
         for (const ReportItemRecord &picked : chosen_options)

@@ -45,6 +45,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -686,6 +687,37 @@ private slots:
     {
         auto form = Form(1, "self_selection.xml");
         QCOMPARE(PanelDepth(form->choices.first()), kMaxReportPanelDepth);
+    }
+
+    // The line saying that dependent items lie too deep to show goes once
+    // the option that asked for them is cleared, and comes back with it.
+    void theTooDeepLineFollowsItsOption()
+    {
+        auto form = Form(1, "self_selection.xml");
+        form->show();
+        QWidget *level = form->choices.first();
+        TLSelectItemChoice *deepest = nullptr;
+        while (TLSelectItem *panel = level->findChild<TLSelectItem *>()) {
+            if (panel->choices.isEmpty())
+                break;
+            deepest = panel->choices.first();
+            level = deepest;
+        }
+        QVERIFY(deepest);
+        const auto lineShown = [deepest] {
+            for (QLabel *line : deepest->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+                if (line->isVisibleTo(deepest))
+                    return true;
+            return false;
+        };
+        TLReportPreviewChoiceItem *yes = deepest->rows.first();
+        QVERIFY(yes->IsChecked());
+        QVERIFY(lineShown());
+        yes->Button()->click();
+        QVERIFY(!yes->IsChecked());
+        QVERIFY(!lineShown());
+        yes->Button()->click();
+        QVERIFY(lineShown());
     }
 
     // Panels that open panels two at a time once built 2^16 of them (gigabytes,
