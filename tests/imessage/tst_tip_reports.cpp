@@ -1339,6 +1339,43 @@ private slots:
         QVERIFY(!frame->create_page);
     }
 
+    // Send shows only beside a whole form: not while the template downloads,
+    // nor while the page loads again after the user left a form.
+    void sendShowsOnlyBesideAWholeForm()
+    {
+        stand_in_.scriptReply(QStringLiteral("GetTipTemplatePreviewFilePath"),
+                              QStringLiteral(R"({"file_path":"","file_status":1})"));
+        auto page = NewFilingPage(QStringLiteral("filing.xml"));
+        page->onAddReportPreview();
+        page->onReadReportFile();
+        page->resize(620, 800);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QPushButton *send = nullptr;
+        for (QPushButton *button : page->findChildren<QPushButton *>())
+            if (button->text() == QLatin1String("Send"))
+                send = button;
+        QVERIFY(send);
+        QVERIFY(!send->isVisible());
+
+        QDir().mkpath(cache_);
+        const QString file = cache_ + QStringLiteral("filing.xml");
+        QFile::remove(file);
+        QVERIFY(QFile::copy(QStringLiteral(TL_FIXTURES_DIR "/tip_reports/filing.xml"), file));
+        CallbackDownloadTipTempFileStatusStructOut downloaded;
+        downloaded.vip_id = page->report_type.vip_id;
+        downloaded.report_file_name = QStringLiteral("filing.xml");
+        downloaded.file_path = file;
+        downloaded.status = 0;
+        page->onSigCallbackDownloadTipTempFileStatus(downloaded);
+        QTRY_VERIFY_WITH_TIMEOUT(page->form && page->form->IsBuilt(), kSlowWaitMs);
+        QVERIFY(send->isVisible());
+
+        page->onChooseOk();
+        QVERIFY(!page->form);
+        QVERIFY(!send->isVisible());
+    }
+
     void sendsTheAnswersInFormOrder()
     {
         auto page = FilingPage("filing.xml");

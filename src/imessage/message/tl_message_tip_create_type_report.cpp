@@ -169,6 +169,8 @@ void TLMessageTipCreateTypeReport::onAddReportPreview()
 
 void TLMessageTipCreateTypeReport::ShowLoading()
 {
+    // Send comes with a whole form.
+    send_button_->hide();
     stack_->hide();
     refused_label_->hide();
     spinner_->show();
@@ -261,7 +263,6 @@ void TLMessageTipCreateTypeReport::onChooseOk()
             ShowLoading();
         }
     }
-    send_button_->show();
     emit SigBackCreateFrame();
 }
 
@@ -279,7 +280,7 @@ void TLMessageTipCreateTypeReport::onNewUIMessageSendingBox()
 void TLMessageTipCreateTypeReport::onDeleteUIMessageSendingBox()
 {
     setEnabled(true);
-    send_button_->show();
+    send_button_->setVisible(form && form->IsBuilt());
     back_label_->show();
     back_button_->show();
     sending_label_->hide();
