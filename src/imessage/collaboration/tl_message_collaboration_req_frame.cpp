@@ -22,11 +22,11 @@
 
 #include <QFutureWatcher>
 #include <QLabel>
-#include <QtConcurrent>
 #include <QMovie>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 namespace {
 
@@ -325,8 +325,8 @@ void TLMessageCollaborationReqFrame::onSubmit()
 void TLMessageCollaborationReqFrame::onBackReportDetails()
 {
     // Asked whenever the answers may have changed, the form whole or still
-    // building (Submit comes with the whole form).
-    // Found from the form alone, whatever the size of the report.
+    // building (Submit comes with the whole form); found from the form alone,
+    // whatever the size of the report.
     const bool unchanged = m_editable && m_kind == 1 && AnswerSteps(m_form).IsEmpty();
     if (!m_editable || m_info.pre_task_uncompleted_num >= 1 || unchanged) {
         emit SigBackReportDetails();
