@@ -191,9 +191,9 @@ void UI_Feedback::HandStatusToPage(const QString &json)
 
 QString UI_Feedback::getFeedbackSendStatusJson(int result, QString url)
 {
-    // Written by hand to keep the key order.
-    const QString address = QString::fromUtf8(QJsonDocument(QJsonObject{{"u", url}}).toJson(QJsonDocument::Compact));
-    return QStringLiteral("{\"DownloadUrl\":%1,\"Result\":%2}").arg(address.mid(5, address.size() - 6)).arg(result);
+    // The object's keys come out sorted, which is the page's order.
+    const QJsonObject status{{QStringLiteral("DownloadUrl"), url}, {QStringLiteral("Result"), result}};
+    return QString::fromUtf8(QJsonDocument(status).toJson(QJsonDocument::Compact));
 }
 
 void UI_Feedback::printAppInfo()

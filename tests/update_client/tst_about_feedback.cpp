@@ -320,6 +320,10 @@ private slots:
         QTest::addColumn<bool>("answers");
         QTest::addColumn<QString>("status");
         QTest::newRow("stored") << kStoredReply << true << "{\"DownloadUrl\":\"https://s.example/f.zip\",\"Result\":1}";
+        // Percent signs of the address reach the page as they came.
+        QTest::newRow("stored with percent signs")
+            << QByteArray("{\"Result\":1,\"DownloadUrl\":\"https://s.example/a%2Fb%1.zip\"}") << true
+            << "{\"DownloadUrl\":\"https://s.example/a%2Fb%1.zip\",\"Result\":1}";
         QTest::newRow("not json") << QByteArray("<html>") << true << "{\"DownloadUrl\":\"\",\"Result\":0}";
         QTest::newRow("no answer within the bound") << kStoredReply << false << "{\"DownloadUrl\":\"\",\"Result\":0}";
     }
