@@ -4,6 +4,7 @@
 #include "tl_recording_map_page.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -59,6 +60,8 @@ private slots:
     void pageCall_data();
     void pageCall();
     void titleFollowsTheKind();
+    void aPlaceWithoutNumbersShowsItsAddressAlone_data();
+    void aPlaceWithoutNumbersShowsItsAddressAlone();
     void closingDestroys();
     void cardClicks_data();
     void cardClicks();
@@ -155,6 +158,45 @@ void TestLocationViews::titleFollowsTheKind()
     QCOMPARE(window->windowTitle(), QString("Alert Location"));
     window->SetLocationInfo(Single("Harbour Road"));
     QCOMPARE(window->windowTitle(), QString("Location"));
+}
+
+void TestLocationViews::aPlaceWithoutNumbersShowsItsAddressAlone_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::newRow("nan") << "nan" << "-122.3345";
+    QTest::newRow("infinite longitude") << "47.6104" << "-inf";
+}
+
+void TestLocationViews::aPlaceWithoutNumbersShowsItsAddressAlone()
+{
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    TLLocationShow *window = Open(Single("First Street 1"));
+    Page()->loaded();
+    QWidget *map = Page()->View();
+    auto *notice = window->findChild<QLabel *>("noMapPosition");
+    QVERIFY(notice);
+    QVERIFY(map->isVisible());
+    QVERIFY(!notice->isVisible());
+    Page()->takeScripts();
+
+    // The openers read coordinates from text; the earlier place is not left
+    // on the map as if it were this one.
+    LocationShowInfo unplaced = Single("Dock <7>");
+    unplaced.latitude = latitude.toDouble();
+    unplaced.longitude = longitude.toDouble();
+    window->SetLocationInfo(unplaced);
+    QVERIFY(Page()->scripts.isEmpty());
+    QVERIFY(!map->isVisible());
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->textFormat(), Qt::PlainText);
+    QCOMPARE(notice->text(), QString("This location has no position on the map.\nDock <7>"));
+
+    window->SetLocationInfo(Single("Second Street 2"));
+    QCOMPARE(Page()->scripts.size(), 1);
+    QVERIFY(map->isVisible());
+    QVERIFY(!notice->isVisible());
 }
 
 void TestLocationViews::closingDestroys()

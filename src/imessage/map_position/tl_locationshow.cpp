@@ -7,12 +7,21 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
 TLLocationShow *g_window = nullptr;
 int g_created = 0;
+
+// A coordinate read from text such as "nan" or "inf" places nothing.
+bool HasMapPosition(const LocationShowInfo &info)
+{
+    return std::isfinite(info.latitude) && std::isfinite(info.longitude);
+}
 
 } // namespace
 
@@ -28,6 +37,7 @@ TLLocationShow *TLLocationShow::GetInstance(QWidget *parent)
 TLLocationShow::TLLocationShow(QWidget *parent)
     : BasicDpiAwareWidget<QWidget>(parent)
     , page_(CreateMapPage(this))
+    , no_position_(new QLabel(this))
 {
     SetScaledFixedSize(800, 600);
     setWindowFlags(windowFlags() | Qt::Window);
@@ -38,6 +48,12 @@ TLLocationShow::TLLocationShow(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
+    no_position_->setObjectName(QStringLiteral("noMapPosition"));
+    no_position_->setTextFormat(Qt::PlainText);
+    no_position_->setAlignment(Qt::AlignCenter);
+    no_position_->setWordWrap(true);
+    no_position_->hide();
+    layout->addWidget(no_position_);
     page_->Load();
 }
 
@@ -64,6 +80,11 @@ void TLLocationShow::onMapLoadSuccess()
 
 void TLLocationShow::RefreshLocation()
 {
+    // Without a position the map would keep the earlier place: the window
+    // says so and shows the address alone.
+    const bool placed = info_.kind == 1 || HasMapPosition(info_);
+    page_->View()->setVisible(placed);
+    no_position_->setVisible(!placed);
     if (info_.kind == 1) {
         setWindowTitle(tr("Alert Location"));
         QJsonArray buildings;
@@ -83,6 +104,10 @@ void TLLocationShow::RefreshLocation()
         return;
     }
     setWindowTitle(tr("Location"));
+    if (!placed) {
+        no_position_->setText(tr("This location has no position on the map.") + QLatin1Char('\n') + info_.address);
+        return;
+    }
     const QJsonObject location{
         {QStringLiteral("sendName"), QString()},
         {QStringLiteral("sendId"), QString::number(info_.sender_id)},

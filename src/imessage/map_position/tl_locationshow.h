@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class TLMapPage;
 
 // The window that shows a sent location, or the buildings of an alert with
@@ -32,6 +33,7 @@ private:
     ~TLLocationShow() override;
 
     TLMapPage *page_;
+    QLabel *no_position_;
     bool page_loaded_ = false;
     LocationShowInfo info_;
 };
