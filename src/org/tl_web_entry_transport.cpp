@@ -19,6 +19,7 @@
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <cmath>
 
@@ -99,9 +100,16 @@ QByteArray TLWebEntryTransport::FormBody(const QByteArray &formKey, const QByteA
 
 QString TLWebEntryTransport::SubmissionUrl(const QString &base, const QString &method, const QString &workspace)
 {
-    const auto value = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
-    return base + QStringLiteral("?method=") + value(method) + QStringLiteral("&username=") + value(UserName())
-           + QStringLiteral("&password=") + value(Password()) + QStringLiteral("&workspace=") + value(workspace);
+    QUrl url(base);
+    QUrlQuery query(url);
+    const QList<QPair<QString, QString>> pairs{{QStringLiteral("method"), method},
+                                               {QStringLiteral("username"), UserName()},
+                                               {QStringLiteral("password"), Password()},
+                                               {QStringLiteral("workspace"), workspace}};
+    for (const auto &pair : pairs)
+        query.addQueryItem(pair.first, QString::fromLatin1(QUrl::toPercentEncoding(pair.second)));
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
 }
 
 bool TLWebEntryTransport::ConfirmsReport(const QByteArray &reply)

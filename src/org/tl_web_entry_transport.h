@@ -33,7 +33,9 @@ public:
     // formKey + "=" + the JSON with the characters the form would misread
     // escaped: "%", "/", "?", "#", "=", "&", "+" in that order.
     static QByteArray FormBody(const QByteArray &formKey, const QByteArray &json);
-    // base?method=..&username=..&password=..&workspace=.., values percent-encoded.
+    // The base with method, username, password and workspace added to its
+    // query in that order, values percent-encoded ("?" only when the base
+    // has no query yet).
     static QString SubmissionUrl(const QString &base, const QString &method, const QString &workspace);
     // A reply confirms a report when it is a JSON object whose "Result" is 1.
     static bool ConfirmsReport(const QByteArray &reply);

@@ -124,15 +124,28 @@ private slots:
         QCOMPARE(TLWebEntryTransport::ConfirmsReport(reply), confirms);
     }
 
-    // The address carries the account; its values are encoded as query values.
+    // The address carries the account; its values are encoded as query
+    // values, and a base with a query of its own keeps it.
+    void addressCarriesTheAccount_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("workspace");
+        QTest::addColumn<QString>("expected");
+        const QString account = QStringLiteral("method=checkRoster&username=entry%26co&password=") + kPassword;
+        QTest::newRow("plain base") << "https://example.test/entry" << "a b"
+                                    << "https://example.test/entry?" + account + "&workspace=a%20b";
+        QTest::newRow("base with a query") << "https://example.test/entry?org=7" << "c+d=e#f"
+                                           << "https://example.test/entry?org=7&" + account
+                                                  + "&workspace=c%2Bd%3De%23f";
+    }
     void addressCarriesTheAccount()
     {
+        QFETCH(QString, base);
+        QFETCH(QString, workspace);
+        QFETCH(QString, expected);
         QCOMPARE(TLWebEntryTransport::UserName(), QStringLiteral("webentry"));
         QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).setValue("WebEntry/username", "entry&co");
-        const QString url = TLWebEntryTransport::SubmissionUrl(QStringLiteral("https://example.test/entry"),
-                                                               QStringLiteral("checkRoster"), QStringLiteral("a b"));
-        QCOMPARE(url, QStringLiteral("https://example.test/entry?method=checkRoster&username=entry%26co&password=")
-                          + kPassword + QStringLiteral("&workspace=a%20b"));
+        QCOMPARE(TLWebEntryTransport::SubmissionUrl(base, QStringLiteral("checkRoster"), workspace), expected);
     }
 
     // A password written into user.ini by hand is used, moved to the secret
