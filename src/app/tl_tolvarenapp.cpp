@@ -16,6 +16,7 @@
 #include "tl_auto_account_provisioning.h"
 #include "tl_audio_out_put.h"
 #include "tl_autostart.h"
+#include "tl_library_workers.h"
 #include "tl_log_file_zip_thread.h"
 #include "tl_log_line.h"
 #include "tl_message_alert_info.h"
@@ -343,10 +344,12 @@ void TolvarenApp::OnExitAppprocess()
     TLTrayIcon::GetUnInstance();
     TL_LOG_INFO << "exit.";
 
-    // The directory's walk calls the library from its own thread: it ends
-    // before the library goes. So does a log archive under way, which would
-    // otherwise run on into the program's teardown.
+    // The directory's walk and the report workers call the library from
+    // their own threads: they end before the library goes. So does a log
+    // archive under way, which would otherwise run on into the program's
+    // teardown.
     TLInternalContactMembers::StopWalking();
+    WaitForLibraryWorkers();
     TLLogFileZipThread::WaitForAll();
     BLLController *controller = BLLController::GetInstance();
     controller->BllLogout();

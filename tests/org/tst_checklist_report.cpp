@@ -9,6 +9,7 @@
 #include "tl_checklist_test_support.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_sign_in.h"
+#include "tl_library_workers.h"
 #include "tl_online_state.h"
 #include "tl_paths.h"
 #include "tl_secret_store.h"
@@ -18,6 +19,7 @@
 #include "tl_trust_anchors.h"
 #include "tl_web_entry_transport.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -71,6 +73,8 @@ private slots:
     void lateSuccessClearsTheReportedLeafOnly();
     void lateFailureIsNotToldAgain();
     void closedWhileEncoding();
+    void aSlowLibraryHoldsNoWindow_data();
+    void aSlowLibraryHoldsNoWindow();
 
 private:
     Checklist *OpenLeaf(const QStringList &path);
@@ -410,7 +414,8 @@ void TestChecklistReport::lateFailureIsNotToldAgain()
     QVERIFY(window->Ui()->BusyOverlay()->isHidden());
 }
 
-// Closing the window while its report is being built waits for the encoder.
+// Closing the window while its report is being built drops the encoder's
+// result.
 void TestChecklistReport::closedWhileEncoding()
 {
     Save("Hold", "Administration", "t-hold-1", "checkbox", true);
@@ -424,8 +429,46 @@ void TestChecklistReport::closedWhileEncoding()
     QVERIFY(RunPostedEvents());
     QVERIFY(SettleStandIn(m_standIn));
     QVERIFY(!Checklist::HasInstance());
+    WaitForLibraryWorkers();
+    QVERIFY(RunPostedEvents());
     QVERIFY(requestsOf(m_standIn, "WebEntry").isEmpty());
     QCOMPARE(Saved("Hold", "Administration").size(), 1);
+}
+
+void TestChecklistReport::aSlowLibraryHoldsNoWindow_data()
+{
+    QTest::addColumn<bool>("submitAgain");
+    QTest::newRow("window closed") << false;
+    QTest::newRow("submitted again") << true;
+}
+
+// While the library is slow to give the saved answers to the report's
+// worker, neither closing the window nor a second submit waits for it; the
+// second submit's report is the one that goes.
+void TestChecklistReport::aSlowLibraryHoldsNoWindow()
+{
+    QFETCH(bool, submitAgain);
+    constexpr int kSlowAnswerMs = 3000;
+    Save("Hold", "Administration", "t-hold-1", "checkbox", true);
+    Checklist *window = OpenLeaf(kHoldAdministration);
+    QVERIFY(window);
+    const int before = requestsOf(m_standIn, "GetChecklistsByAction").size();
+    m_standIn.control({{"op", "script"}, {"export", "GetChecklistsByAction"}, {"delay_ms", kSlowAnswerMs}});
+    window->Ui()->SubmitButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(requestsOf(m_standIn, "GetChecklistsByAction").size() > before, kSlowWaitMs);
+    QElapsedTimer held;
+    held.start();
+    if (submitAgain)
+        window->Ui()->SubmitButton()->click();
+    else
+        Checklist::GetUnInstance();
+    QVERIFY2(held.elapsed() < kSlowAnswerMs / 2, qPrintable(QString::number(held.elapsed())));
+    if (submitAgain)
+        QCOMPARE(NextNotice(), kSubmitted);
+    WaitForLibraryWorkers();
+    QVERIFY(RunPostedEvents());
+    QCOMPARE(requestsOf(m_standIn, "WebEntry").size(), submitAgain ? 1 : 0);
+    QCOMPARE(TakeShownNotices(), QStringList());
 }
 
 QTEST_MAIN(TestChecklistReport)

@@ -7,6 +7,7 @@
 #include "tl_basic_tree_widget.h"
 #include "tl_download_wait.h"
 #include "tl_log_line.h"
+#include "tl_library_workers.h"
 #include "tl_emergency_download_start.h"
 #include "tl_message_boxes.h"
 #include "tl_online_state.h"
@@ -52,8 +53,6 @@ void Checklist::GetUnInstance()
     ZR_CommentInput::closeCommentInput();
     if (Checklist *window = g_instance) {
         g_instance = nullptr;
-        // The report's worker reads from the business library: it ends
-        // here, before an exit can unload the library.
         window->releaseSubmitThread();
         window->close();
         window->deleteLater();
@@ -335,17 +334,18 @@ void Checklist::onSubmit()
     submitThread_ = thread;
     connect(thread, &TLSubmitThread::finishEncode, this, &Checklist::onFinishEncode);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // It reads from the business library: the tear-down waits for it.
+    AddLibraryWorker(thread);
     thread->start(QThread::InheritPriority);
 }
 
 void Checklist::releaseSubmitThread()
 {
+    // The worker ends on its own, unheard; the window never waits for it.
     TLSubmitThread *thread = submitThread_;
     submitThread_ = nullptr;
-    if (!thread)
-        return;
-    thread->disconnect(this);
-    thread->wait();
+    if (thread)
+        thread->disconnect(this);
 }
 
 bool Checklist::showsSubmittedLeaf() const
