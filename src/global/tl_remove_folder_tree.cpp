@@ -11,7 +11,10 @@ namespace {
 // a link leads to lies outside the tree meant here).
 QStringList FoldersFromHome(const QString &folderPath)
 {
+    // Without HOME the home folder reads as "/", below which lies everything.
     const QString home = QDir::cleanPath(QDir::homePath());
+    if (qEnvironmentVariableIsEmpty("HOME") || QDir(home).isRoot())
+        return {};
     const QString relative = QDir(home).relativeFilePath(QDir::cleanPath(QDir(folderPath).absolutePath()));
     if (relative.isEmpty() || relative == QLatin1String(".") || relative == QLatin1String("..")
         || relative.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(relative))

@@ -184,6 +184,28 @@ private slots:
             QVERIFY2(QFileInfo(root.filePath(path)).exists(), qPrintable(path));
     }
 
+    // Without a home folder of its own nothing is below it.
+    void noFolderGoesWithoutAHome_data()
+    {
+        QTest::addColumn<bool>("unset");
+        QTest::newRow("HOME unset") << true;
+        QTest::newRow("HOME is the root") << false;
+    }
+    void noFolderGoesWithoutAHome()
+    {
+        QFETCH(bool, unset);
+        QTemporaryDir sandbox;
+        QVERIFY(QDir(sandbox.path()).mkpath("Tolvaren/a"));
+        const QByteArray home = qgetenv("HOME");
+        if (unset)
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", "/");
+        RemoveFolderTree(sandbox.filePath("Tolvaren"));
+        qputenv("HOME", home);
+        QVERIFY(QFileInfo(sandbox.filePath("Tolvaren/a")).isDir());
+    }
+
     void autoStartEntryRunsTheProgramWithM()
     {
         QTemporaryDir config;
