@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -13,9 +14,10 @@ QLineEditEx::QLineEditEx(QWidget *companion, QWidget *parent)
 {
     connect(this, &QLineEdit::cursorPositionChanged, this, &QLineEditEx::onCursorPositionChanged);
     // setText clears the modified flag: a text the program sets is the one
-    // the user's next edit starts from.
+    // the user's next edit starts from. So is the text of an edit that
+    // leaves the cursor where it was (Delete): no cursor signal follows it.
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (!isModified())
+        if (!isModified() || cursorPosition() == cursor_)
             shown_ = text;
     });
 }
@@ -59,6 +61,8 @@ bool QLineEditEx::isEmojiCharacter(QChar codePoint)
 
 void QLineEditEx::onCursorPositionChanged(int oldPos, int newPos)
 {
+    // Where the cursor ends, cuts and filters included (they move it quietly).
+    const auto remember = qScopeGuard([this] { cursor_ = cursorPosition(); });
     if (maximum_length_ <= 0)
         return;
     // Only an edit of the user's is limited and filtered. Undo and redo lead

@@ -47,5 +47,6 @@ private:
     LengthUnit length_unit_ = LengthUnit::Utf8Bytes;
     bool emoji_filter_enabled_ = false;
     QString shown_; // the text before the user's next edit
+    int cursor_ = 0; // where the cursor was at its last move
     bool stepping_back_ = false; // an undo or redo is under way
 };

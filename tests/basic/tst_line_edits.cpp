@@ -110,6 +110,21 @@ private slots:
         QCOMPARE(edit.text(), QStringLiteral("012356789"));
     }
 
+    // Delete leaves the cursor where it was; what is typed next is still
+    // taken out of a stored text over the limit.
+    void aCharacterTypedAfterDeleteStaysOut()
+    {
+        QLineEditEx edit(nullptr, nullptr);
+        edit.SetMaximumLength(8, LengthUnit::Utf8Bytes);
+        edit.setText(QStringLiteral("0123456789"));
+        edit.setCursorPosition(3);
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QCOMPARE(edit.text(), QStringLiteral("012456789"));
+        QTest::keyClick(&edit, Qt::Key_A);
+        QCOMPARE(edit.text(), QStringLiteral("012456789"));
+        QCOMPARE(edit.cursorPosition(), 3);
+    }
+
     void emojiAndControlsAreRemoved_data()
     {
         QTest::addColumn<QString>("typed");
