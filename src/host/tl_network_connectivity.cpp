@@ -2,10 +2,12 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QFile>
 #include <QList>
 #include <QNetworkInterface>
+#include <QTimer>
 
 #include <optional>
 
@@ -13,9 +15,9 @@ namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.NetworkManager");
 const QString kPath = QStringLiteral("/org/freedesktop/NetworkManager");
-// The query runs on the GUI thread every two seconds: a bus that does not
-// answer at once is taken for no answer.
-constexpr int kBusTimeoutMs = 300;
+// The watch asks every two seconds: an answer later than that is taken for
+// no answer.
+constexpr int kBusTimeoutMs = 1500;
 
 // NetworkManager's connectivity states.
 constexpr uint kConnectivityUnknown = 0;
@@ -26,15 +28,8 @@ constexpr uint kRouteReject = 0x0200;
 
 // True or false where NetworkManager knows; nothing where it does not run
 // or has not checked (its checks may be switched off).
-std::optional<bool> NetworkManagerConnectivity()
+std::optional<bool> ConnectivityOf(const QDBusMessage &answer)
 {
-    QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected())
-        return std::nullopt;
-    QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
-    get << kService << QStringLiteral("Connectivity");
-    const QDBusMessage answer = bus.call(get, QDBus::Block, kBusTimeoutMs);
     if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
         return std::nullopt;
     bool read = false;
@@ -116,9 +111,25 @@ bool HasDefaultRoute(const QByteArray &ipv4Routes, const QByteArray &ipv6Routes,
     return HasIpv4DefaultRoute(ipv4Routes, runningLinks) || HasIpv6DefaultRoute(ipv6Routes, runningLinks);
 }
 
-bool IsInternetConnected()
+void AskInternetConnected(QObject *context, std::function<void(bool)> answered)
 {
-    if (const std::optional<bool> known = NetworkManagerConnectivity())
-        return *known;
-    return HasDefaultRoute(ReadProcFile("/proc/net/route"), ReadProcFile("/proc/net/ipv6_route"), RunningLinks());
+    const auto byRoutes = [answered] {
+        answered(HasDefaultRoute(ReadProcFile("/proc/net/route"), ReadProcFile("/proc/net/ipv6_route"), RunningLinks()));
+    };
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) {
+        QTimer::singleShot(0, context, byRoutes);
+        return;
+    }
+    QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << kService << QStringLiteral("Connectivity");
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(get, kBusTimeoutMs), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, answered, byRoutes] {
+        watcher->deleteLater();
+        if (const std::optional<bool> known = ConnectivityOf(watcher->reply()))
+            answered(*known);
+        else
+            byRoutes();
+    });
 }

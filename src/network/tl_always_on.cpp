@@ -1,15 +1,12 @@
 #include "tl_always_on.h"
 
-#include "tl_log_line.h"
 #include "tl_network_connectivity.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 namespace {
 
 constexpr int kCheckIntervalMs = 2000;
-constexpr qint64 kSlowCheckMs = 500;
 
 } // namespace
 
@@ -29,16 +26,17 @@ AlwaysOn::~AlwaysOn()
 
 void AlwaysOn::ReportLocalNetworkStatus()
 {
-    emit SigLocalNetworkStatusReported(IsInternetConnected());
+    // One question at a time: a tick while the answer is still out is skipped.
+    if (m_asking)
+        return;
+    m_asking = true;
+    AskInternetConnected(this, [this](bool connected) {
+        m_asking = false;
+        emit SigLocalNetworkStatusReported(connected);
+    });
 }
 
 void AlwaysOn::onLocalNetCheckTimerTimedout()
 {
-    // The query runs in the GUI thread: a slow one is worth a line.
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const bool connected = IsInternetConnected();
-    if (elapsed.elapsed() > kSlowCheckMs)
-        TL_LOG_INFO << "LocalNetCheckTimer: " << elapsed.elapsed();
-    emit SigLocalNetworkStatusReported(connected);
+    ReportLocalNetworkStatus();
 }

@@ -14,7 +14,7 @@ public:
     explicit AlwaysOn(QObject *parent = nullptr);
     ~AlwaysOn() override;
 
-    // Reports the current answer at once, before the first tick.
+    // Asks at once, before the first tick; the answer comes as the signal.
     void ReportLocalNetworkStatus();
 
 signals:
@@ -25,4 +25,5 @@ private slots:
 
 private:
     QTimer *m_timer;
+    bool m_asking = false;
 };

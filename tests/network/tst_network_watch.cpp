@@ -5,7 +5,12 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -69,6 +74,8 @@ int RunProbe(const QString &plan)
     QObject::connect(&watch, &AlwaysOn::SigLocalNetworkStatusReported,
                      [&reports](bool connected) { reports << QString::number(connected ? 1 : 0); });
     watch.ReportLocalNetworkStatus();
+    if (!QTest::qWaitFor([&reports] { return !reports.isEmpty(); }, kSlowWaitMs))
+        return 1;
     if (!change.isEmpty()) {
         if (change == QLatin1String("down"))
             Ip({"link", "set", "tl0", "down"});
@@ -94,6 +101,25 @@ class FakeNetworkManager : public QObject
 public:
     uint connectivity() const { return value; }
     uint value = 0;
+};
+
+// NetworkManager slow to answer: it tells its connectivity a while after
+// being asked, from this process's own event loop.
+class SlowNetworkManager : public QDBusVirtualObject
+{
+public:
+    static constexpr int kAnswerMs = 400;
+    uint value = 0;
+
+    QString introspect(const QString &) const override { return QString(); }
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        if (message.member() != QLatin1String("Get"))
+            return false;
+        const QDBusMessage reply = message.createReply(QVariant::fromValue(QDBusVariant(value)));
+        QTimer::singleShot(kAnswerMs, [reply, connection] { QDBusConnection(connection).send(reply); });
+        return true;
+    }
 };
 
 // The network watch: what it reports in a network namespace of the test's
@@ -123,6 +149,8 @@ private slots:
         QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.NetworkManager")));
         QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/NetworkManager"), &m_networkManager,
                                    QDBusConnection::ExportAllProperties));
+        // The watch of this process asks the fake as well.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_busAddress.toUtf8());
     }
 
     void cleanupTestCase()
@@ -175,6 +203,38 @@ private slots:
             QSKIP("no virtual network link can be made here");
         QCOMPARE(probe.exitCode(), 0);
         QTEST(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), "reports");
+    }
+
+    // The watch never waits for NetworkManager: the answer, later than the
+    // question, still arrives and is the one reported.
+    void aSlowNetworkManagerHoldsNothing_data()
+    {
+        QTest::addColumn<uint>("connectivity");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("none") << 1u << false;
+        QTest::newRow("full") << 4u << true;
+    }
+    void aSlowNetworkManagerHoldsNothing()
+    {
+        QFETCH(uint, connectivity);
+        QDBusConnection bus(QStringLiteral("network-manager"));
+        const QString path = QStringLiteral("/org/freedesktop/NetworkManager");
+        SlowNetworkManager slow;
+        slow.value = connectivity;
+        bus.unregisterObject(path);
+        QVERIFY(bus.registerVirtualObject(path, &slow));
+        AlwaysOn watch;
+        QSignalSpy reports(&watch, &AlwaysOn::SigLocalNetworkStatusReported);
+        QElapsedTimer asked;
+        asked.start();
+        watch.ReportLocalNetworkStatus();
+        const qint64 held = asked.elapsed();
+        QVERIFY(reports.wait(kSlowWaitMs));
+        bus.unregisterObject(path);
+        QVERIFY(bus.registerObject(path, &m_networkManager, QDBusConnection::ExportAllProperties));
+        QVERIFY2(held < SlowNetworkManager::kAnswerMs / 2, qPrintable(QString::number(held)));
+        QCOMPARE(reports.size(), 1);
+        QTEST(reports.first().first().toBool(), "connected");
     }
 
     // The kernel's tables as /proc shows them.
