@@ -106,6 +106,7 @@ void UI_VerifyAdfsAccount::BuildWebView()
 {
     web_view_ = new TLWebView;
     web_view_->SetZoomFactor(GetDpiScaleFactor());
+    web_view_->SetPluginsEnabled(true);
     TLWebView::ClearBrowsingData();
 
     channel_object_ = new TL_SSOWebChannel(web_view_, this);

@@ -72,6 +72,12 @@ void TestSsoWindow::completesSignOn()
     QCOMPARE(first.queryItemValue("device_type"), QString("5"));
     QVERIFY(first.hasQueryItem("device_uuid"));
     QVERIFY(pages.requested.contains("/result?device_type=5"));
+    // The identity provider's pages get the plug-ins a browser gives them.
+    int plugins = -1;
+    window->WebView()->RunJavaScript(QStringLiteral("navigator.plugins.length"),
+                                     [&plugins](const QVariant &result) { plugins = result.toInt(); });
+    QTRY_VERIFY_WITH_TIMEOUT(plugins >= 0, kSlowWaitMs);
+    QVERIFY(plugins > 0);
     delete window;
     QVERIFY(parent.isEnabled());
 }
