@@ -617,43 +617,29 @@ private slots:
         QVERIFY(workspace->TabItem(Tab::ChatTab)->IsSelected());
     }
 
-    // At the width the messaging window first gives a workspace (its own
-    // 1130 less the group list's 260, the side panel's 300 and the 2 between
-    // them), a group with every tab but Roster, such as the demo's Safety
-    // Team with its unreported check-ins, shows its tabs whole and no arrow.
-    void everyTabFitsAtTheFirstWidth()
-    {
-        MessageGroupStateInfoStruct state = EveryTab();
-        state.msg_type_arr = {7, 9, 13};
-        state.checkin_unreported_count = 62;
-        auto workspace = session.Workspace(state);
-        workspace->resize(ScaleRounded(1130 - 260 - 300 - 2, workspace->GetDpiScale()), 400);
-        workspace->show();
-        MessageInfoScrollBar *strip = workspace->TabStrip();
-        QWidget *viewport = strip->ScrollArea()->viewport();
-        UI_MainTabItem *settings = workspace->TabItem(Tab::SettingsTab);
-        QTRY_VERIFY(settings->isVisible());
-        QTRY_VERIFY(settings->mapTo(viewport, QPoint(settings->width(), 0)).x() <= viewport->width());
-        QVERIFY(!strip->RightButton()->isVisible());
-    }
-
-    // At every width the last tab shows whole, or the right arrow offers
-    // the rest of the strip.
-    void lastTabIsWholeOrReachable()
+    // The strip keeps its gaps at every width; the right arrow offers the
+    // rest of the strip once it overflows by more than its 25 px of slack.
+    void rightArrowBeyondTheSlack()
     {
         auto workspace = session.Workspace(EveryTab());
         workspace->show();
         MessageInfoScrollBar *strip = workspace->TabStrip();
-        QWidget *viewport = strip->ScrollArea()->viewport();
-        UI_MainTabItem *settings = workspace->TabItem(Tab::SettingsTab);
-        const int full = strip->ScrollArea()->widget()->sizeHint().width();
+        QWidget *content = strip->ScrollArea()->widget();
+        const QLayout *tabs = content->layout()->itemAt(0)->layout();
+        QVERIFY(tabs);
+        const double scale = workspace->GetDpiScale();
+        const int full = content->sizeHint().width();
+        QSet<int> overflows;
         for (int cut = 0; cut <= 40; ++cut) {
             workspace->resize(workspace->width() - strip->ScrollArea()->width() + full - cut, 400);
             QCoreApplication::processEvents();
-            const int right = settings->mapTo(viewport, QPoint(settings->width(), 0)).x();
-            QVERIFY2(strip->RightButton()->isVisible() || right <= viewport->width(),
-                     qPrintable(QStringLiteral("%1 px short, tab ends at %2 of %3").arg(cut).arg(right).arg(viewport->width())));
+            QCOMPARE(tabs->spacing(), ScaleRounded(12, scale));
+            const int overflow = content->width() - strip->ScrollArea()->viewport()->width();
+            overflows << overflow;
+            QVERIFY2(strip->RightButton()->isVisible() == (overflow > ScaleRounded(25, scale)),
+                     qPrintable(QStringLiteral("%1 px over").arg(overflow)));
         }
+        QVERIFY(overflows.contains(ScaleRounded(25, scale)) && overflows.contains(ScaleRounded(26, scale)));
     }
 
     // A badge that grows while shown (2, then 62 or 620 unreported

@@ -150,8 +150,6 @@ void TLMessageInfoFrame::BuildTabs()
     scroll_bar_->ContentLayout()->addStretch();
     scroll_bar_->ContentLayout()->addWidget(end_chat_button_);
     scroll_bar_->ContentLayout()->addWidget(end_chat_label_);
-    // Wider fonts than the tabs were sized for still fit the strip's room.
-    scroll_bar_->SetYieldingSpacing(strip, S(12), S(6));
 
     separator_line_ = new QWidget(this);
     separator_line_->setFixedHeight(S(2));

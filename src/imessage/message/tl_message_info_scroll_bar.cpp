@@ -1,6 +1,5 @@
 #include "tl_message_info_scroll_bar.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QTimer>
@@ -8,10 +7,8 @@
 namespace {
 
 constexpr int kJumpSettleMs = 20;
-// The right arrow appears only for an overflow beyond this slack: no more
-// than the empty room the workspace leaves after its last tab, so that what
-// the slack hides is never a tab.
-constexpr int kRightSlack = 20;
+// The right arrow appears only for an overflow beyond this slack.
+constexpr int kRightSlack = 25;
 
 } // namespace
 
@@ -99,7 +96,7 @@ void MessageInfoScrollBar::UpdateScrollButtons()
     const int contentWidth = range > 10 ? bar->pageStep() + range : bar->pageStep();
     const int areaWidth = scroll_area_->width();
     left_button_->setVisible(contentWidth > areaWidth && bar->value() >= bar->maximum());
-    right_button_->setVisible(contentWidth - kRightSlack > areaWidth && bar->value() == bar->minimum());
+    right_button_->setVisible(contentWidth - S(kRightSlack) > areaWidth && bar->value() == bar->minimum());
 }
 
 void MessageInfoScrollBar::Jump(bool to_end)
@@ -130,47 +127,12 @@ void MessageInfoScrollBar::onTimer()
     jump_busy_ = false;
 }
 
-void MessageInfoScrollBar::SetYieldingSpacing(QBoxLayout *strip, int preferred, int least)
-{
-    yielding_ = strip;
-    preferred_spacing_ = preferred;
-    least_spacing_ = least;
-    content_->installEventFilter(this);
-    scroll_area_->viewport()->installEventFilter(this);
-    FitYieldingSpacing();
-}
-
-// Runs when the room changes and when the content asks for a new layout
-// (an item shown, hidden or resized); a gap that changes asks once more and
-// then finds nothing to change.
-bool MessageInfoScrollBar::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == content_ && event->type() == QEvent::LayoutRequest) ||
-        (watched == scroll_area_->viewport() && event->type() == QEvent::Resize))
-        FitYieldingSpacing();
-    return BasicDpiAwareWidget<QWidget>::eventFilter(watched, event);
-}
-
-void MessageInfoScrollBar::FitYieldingSpacing()
-{
-    int gaps = -1;
-    for (int index = 0; index < yielding_->count(); ++index)
-        if (const QWidget *item = yielding_->itemAt(index)->widget(); item && !item->isHidden())
-            ++gaps;
-    if (gaps <= 0)
-        return;
-    const int natural = content_->sizeHint().width() + gaps * (preferred_spacing_ - yielding_->spacing());
-    const int excess = natural - scroll_area_->viewport()->width();
-    const int spacing = excess <= 0 ? preferred_spacing_ : qMax(least_spacing_, preferred_spacing_ - (excess + gaps - 1) / gaps);
-    if (spacing == yielding_->spacing())
-        return;
-    yielding_->setSpacing(spacing);
-    content_layout_->activate();
-}
-
 void MessageInfoScrollBar::resizeEvent(QResizeEvent *event)
 {
     BasicDpiAwareWidget<QWidget>::resizeEvent(event);
     QScrollBar *bar = scroll_area_->horizontalScrollBar();
     bar->setValue(scroll_direction_ == 1 ? bar->maximum() : 0);
+    // The range changes before the page step does: the arrows are decided
+    // again once both are the new ones.
+    UpdateScrollButtons();
 }

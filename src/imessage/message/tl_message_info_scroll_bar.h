@@ -6,7 +6,6 @@
 #include <QScrollArea>
 #include <QWidget>
 
-class QBoxLayout;
 class QHBoxLayout;
 
 // The workspace's tab strip inside a scroll area. When the strip is wider
@@ -26,10 +25,6 @@ public:
     QPushButton *LeftButton() const { return left_button_; }
     QPushButton *RightButton() const { return right_button_; }
     bool IsJumpBusy() const { return jump_busy_; }
-    // The gaps between the items of `strip`, a layout inside the content,
-    // narrow from `preferred` down to `least` before the strip overflows:
-    // a strip that fits with narrower gaps needs no arrow.
-    void SetYieldingSpacing(QBoxLayout *strip, int preferred, int least);
 
 public slots:
     void onScrollBarRangeChanged(int min, int max);
@@ -40,10 +35,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FitYieldingSpacing();
     int S(int value) const { return ScaleRounded(value, GetDpiScale()); }
     void UpdateScrollButtons();
     QPushButton *NewScrollButton(const QString &icon, const QString &corner);
@@ -56,7 +49,4 @@ private:
     BasicDpiAwareWidget<QPushButton> *right_button_ = nullptr;
     int scroll_direction_ = 0; // 0 at the start, 1 at the end
     bool jump_busy_ = false;
-    QBoxLayout *yielding_ = nullptr;
-    int preferred_spacing_ = 0;
-    int least_spacing_ = 0;
 };
