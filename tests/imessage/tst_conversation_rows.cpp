@@ -49,6 +49,14 @@ namespace {
 
 // A text bubble of the kind, its text escaped as the list does, laid out in
 // a bubble of 400.
+// The height of a bubble's text view: 35 at least while the text with the
+// view's 3 more is lower, else the text's own.
+int TextViewHeight(int textHeight)
+{
+    const double s = GetDpiScaleFactor();
+    return (textHeight + 3) / s < 35 ? int(35 * s) : textHeight;
+}
+
 std::unique_ptr<TLMessageTextFrame> TextFrameOf(int kind, const QString &text)
 {
     auto frame = std::make_unique<TLMessageTextFrame>(kind);
@@ -1070,14 +1078,15 @@ private slots:
         };
         QVERIFY(!frame.Size().isEmpty());
         QCOMPARE(painted(true), painted(false));
-        // A text of one line takes the width and height its markup takes.
+        // A text of one line takes the width its markup takes, and the
+        // height too unless that is below the view's 35.
         QTextDocument alone;
         alone.setDefaultFont(frame.TextFont());
         alone.setHtml(frame.TextHtml());
         if (alone.blockCount() == 1 && alone.idealWidth() < 300) {
             QCOMPARE(frame.TextRect().width(), int(5 * GetDpiScaleFactor() + int(alone.idealWidth())));
             alone.setTextWidth(frame.TextRect().width());
-            QCOMPARE(frame.TextRect().height(), int(alone.size().height()));
+            QCOMPARE(frame.TextRect().height(), TextViewHeight(int(alone.size().height())));
         }
     }
 
@@ -1105,7 +1114,7 @@ private slots:
         const int own = int(5 * s + ideal);
         document.setTextWidth(std::max(1, own));
         QCOMPARE(frame.TextRect().width(), own);
-        QCOMPARE(frame.TextRect().height(), int(document.size().height()));
+        QCOMPARE(frame.TextRect().height(), TextViewHeight(int(document.size().height())));
         QCOMPARE(frame.Size().width(), int(int(ideal / s + 30) * s));
         QCOMPARE(frame.PlainText(), document.toPlainText());
     }

@@ -270,8 +270,11 @@ void TLMessageTextFrame::Layout()
     const int iconSide = ScaleTruncated(28, s);
     icon_rect_ = icon_width_ > 0 ? QRect(main.left(), main.top(), iconSide, iconSide) : QRect();
     const int textLeft = main.left() + (icon_width_ > 0 ? iconSide + ScaleTruncated(5, s) : 0);
-    const int docHeight = Trunc(text_layout_->Height());
-    text_rect_ = QRect(textLeft, main.top() + std::max(0, (main.height() - docHeight) / 2), textViewWidth, docHeight);
+    // The text's view is 35 high at least: in a bubble lower than that its
+    // text starts at the top.
+    const int textViewHeight = viewHeight / s < 35 ? Trunc(35 * s) : Trunc(text_layout_->Height());
+    text_rect_ = QRect(textLeft, main.top() + std::max(0, (main.height() - textViewHeight) / 2), textViewWidth,
+                       textViewHeight);
     centred_document_.reset();
     if (centred_label_) {
         const int labelWidth = std::min(centredWidth, content.width());
