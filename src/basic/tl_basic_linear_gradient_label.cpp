@@ -73,16 +73,42 @@ void BasicLinearGradientLabel::drawText(QPainter &painter) const
     // right-to-left name starts at the same edge as every other, and a line
     // that starts right-to-left keeps its start in view, faded or not (a
     // painter on a pixmap would take the direction of the first letter).
-    painter.setLayoutDirection(layoutDirection());
+    // A right-to-left text too long for the label shows its start, with the
+    // ellipsis at its logical end.
+    const bool elided = ElidesRightToLeft();
+    painter.setLayoutDirection(elided ? Qt::RightToLeft : layoutDirection());
     painter.setFont(font());
+    const QString shown = elided ? fontMetrics().elidedText(text(), Qt::ElideRight, area.width()) : text();
     style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                          isEnabled(), text(), foregroundRole());
+                          isEnabled(), shown, foregroundRole());
+}
+
+// A plain text of right-to-left letters only: where it does not fit it
+// could only fade out at its start, so it is cut at its end instead.
+bool BasicLinearGradientLabel::ElidesRightToLeft() const
+{
+    if (textFormat() == Qt::RichText)
+        return false;
+    bool rightToLeft = false;
+    for (const QChar c : text()) {
+        switch (c.direction()) {
+        case QChar::DirL:
+            return false;
+        case QChar::DirR:
+        case QChar::DirAL:
+            rightToLeft = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return rightToLeft && contentsRect().width() < fontMetrics().horizontalAdvance(text());
 }
 
 void BasicLinearGradientLabel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    if (!IsTextOutOfBoundary()) {
+    if (!IsTextOutOfBoundary() || ElidesRightToLeft()) {
         QPainter painter(this);
         drawText(painter);
         return;

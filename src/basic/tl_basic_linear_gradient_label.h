@@ -34,4 +34,5 @@ private:
     // What a reader sees of the text: markup shown as its plain text.
     QString ShownText() const;
     void drawText(QPainter &painter) const;
+    bool ElidesRightToLeft() const;
 };

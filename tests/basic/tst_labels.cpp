@@ -117,6 +117,29 @@ private slots:
         QVERIFY2(dark.indexOf(true) < 10, qPrintable(QString::number(dark.indexOf(true))));
     }
 
+    // A right-to-left text too long for its label shows its start and is
+    // cut at its end: texts with another start look different, texts with
+    // another end the same.
+    void aLongRightToLeftTextShowsItsStart()
+    {
+        const QString middle =
+            QString::fromUtf8(" \u05de\u05e2\u05d2\u05dc \u05d4\u05d5\u05e8\u05d9\u05dd").repeated(6);
+        const auto shown = [](const QString &text) {
+            BasicLinearGradientLabel label;
+            label.setStyleSheet(QStringLiteral("background-color: white; color: black;"));
+            label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            label.setFixedSize(200, 30);
+            label.SetText(text);
+            return label.grab().toImage();
+        };
+        const QString start = QString::fromUtf8("\u05d0\u05d1\u05d2");
+        const QString otherStart = QString::fromUtf8("\u05e9\u05dc\u05d5");
+        const QString end = QString::fromUtf8(" \u05e7\u05e7\u05e7");
+        const QString otherEnd = QString::fromUtf8(" \u05ea\u05ea\u05ea");
+        QVERIFY(shown(start + middle + end) != shown(otherStart + middle + end));
+        QVERIFY(shown(start + middle + end) == shown(start + middle + otherEnd));
+    }
+
     // A hovered row's colour, not a patch of the label's own, shows where
     // the text fades.
     void fadeShowsWhatLiesBeneath()
