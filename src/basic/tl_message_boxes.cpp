@@ -9,8 +9,14 @@
 #include "tl_text_highly_adaptive.h"
 #include "tl_uncovered_windows.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -55,9 +61,58 @@ int AnswerOf(QDialog *box)
     return answer;
 }
 
+constexpr int kTypedOnMs = 800;
+
+bool TakesTyping(const QWidget *widget)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return !line->isReadOnly();
+    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
+        return !text->isReadOnly();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    return false;
+}
+
+// A notice that comes up while the user types into a field of another window
+// takes the keyboard: for a moment the keys typed on go on to the field, so
+// that Return, Space or Escape do not dismiss the notice unread and nothing
+// typed is lost.
+class TypedOnKeys : public QObject
+{
+public:
+    TypedOnKeys(QWidget *notice, QWidget *field)
+        : QObject(notice)
+        , notice_(notice)
+        , field_(field)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(kTypedOnMs, this, [this] { qApp->removeEventFilter(this); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (!field_ || !widget || widget->window() != notice_)
+            return false;
+        QCoreApplication::sendEvent(field_, event);
+        return true;
+    }
+
+private:
+    QWidget *notice_;
+    QPointer<QWidget> field_;
+};
+
 // Without a pop-up up the box centres itself as it is shown.
 void ShowNotice(UI_MessageBox *box)
 {
+    QWidget *typing = QApplication::focusWidget();
+    if (TakesTyping(typing))
+        new TypedOnKeys(box, typing);
     if (!UncoveredWindowShown()) {
         box->show();
         return;

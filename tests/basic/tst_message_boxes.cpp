@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -364,6 +365,40 @@ private slots:
         QCOMPARE(answered, result);
         FlushDeletions();
         QVERIFY(box.isNull());
+    }
+
+    // A notice that comes up while the user types into a field of another
+    // window and takes the keyboard is not dismissed by the keys typed on:
+    // they reach the field.
+    void aNoticeTakesNoKeysTypedForAField_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Return") << Qt::Key_Return << "";
+        QTest::newRow("Space") << Qt::Key_Space << " ";
+        QTest::newRow("Escape") << Qt::Key_Escape << "";
+    }
+    void aNoticeTakesNoKeysTypedForAField()
+    {
+        QFETCH(Qt::Key, key);
+        QWidget window;
+        auto *field = new QLineEdit(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        ShowMessageBox(QStringLiteral("Notification"), QStringLiteral("Success."));
+        QPointer<UI_MessageBox> box = OnlyOpenBox<UI_MessageBox>();
+        QVERIFY(box);
+        box->activateWindow();
+        QTRY_VERIFY(box->isActiveWindow());
+        QPointer<QWidget> target = QApplication::focusWidget();
+        QVERIFY(target && target->window() == box);
+        QTest::keyClick(target.data(), key);
+        FlushDeletions();
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QTEST(field->text(), "typed");
     }
 
     void setOutsideTheTableHasNoButtons()
