@@ -73,7 +73,7 @@ public:
         handlers["GetHistoryNoticeByManager"] = [this](const Call &call) { return page(call, 2); };
         handlers["GetHistoryNoticeByUser"] = [this](const Call &call) { return page(call, 3); };
         handlers["GetFurthestUnReadNoticeId"] = [this](const Call &call) {
-            const Unread unread = unreadOf(idValue(call.request.value(QLatin1String("group_id"))));
+            const Unread unread = furthestUnread(idValue(call.request.value(QLatin1String("group_id"))));
             QJsonObject reply;
             reply.insert(QStringLiteral("unread_notice_count"), unread.count);
             reply.insert(QStringLiteral("furthest_unread_notice_id"), QJsonValue(unread.furthestNoticeId));
@@ -421,6 +421,24 @@ private:
     Unread unreadOf(qint64 groupId) const
     {
         return m_unread.value(state().account()).value(groupId);
+    }
+
+    // The unread mark at sign-in, and what members sent since that the
+    // account has not read: the furthest is the oldest of them all.
+    Unread furthestUnread(qint64 groupId)
+    {
+        Unread unread = unreadOf(groupId);
+        const bool marked = unread.count > 0;
+        const QString account = state().account();
+        for (const QJsonObject &notice : scoped(groupId, 1, 0)) {
+            const NoticeStore::Entry *kept = state().notices.find(groupId, idValue(notice.value(QLatin1String("sql_id"))));
+            if (!kept || kept->readBy.contains(account))
+                continue;
+            ++unread.count;
+            if (!marked)
+                unread.furthestNoticeId = idValue(notice.value(QLatin1String("notice_id")));
+        }
+        return unread;
     }
 
     // Every notice from the index back to the furthest unread one, in

@@ -2,6 +2,7 @@
 #include "channel/tl_channel_frame.h"
 #include "channel/tl_channel_list_updata.h"
 #include "message/tl_message_frame.h"
+#include "message/tl_message_up_tips_window.h"
 #include "message/ui_chat_group_item.h"
 #include "message/tl_package_bubble.h"
 #include "notice/notice.h"
@@ -332,6 +333,36 @@ private slots:
         QTRY_VERIFY(!TLMessageFrame::HasInstance());
         QTRY_VERIFY_WITH_TIMEOUT(
             requestsOf(QStringLiteral("SetUnReadCounterForGroup")).contains("{\"group_id\":810001,\"is_set\":false}"), kSlowWaitMs);
+    }
+
+    // Texts members sent while the user was away are new messages too: the
+    // conversation opens with the strip that leads to the oldest of them.
+    void theNewMessagesStripCountsTheTextsThatCameMeanwhile()
+    {
+        constexpr qint64 kSafetyTeam = 810002;
+        m_standIn.reset();
+        QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
+        QVERIFY(SettleStandIn(m_standIn));
+        for (int n = 1; n <= 18; ++n)
+            QVERIFY(m_standIn
+                        .control(QJsonObject{{"op", "peer"}, {"account", "jamie.chen"}, {"action", "text"},
+                                             {"group_id", double(kSafetyTeam)}, {"text", QStringLiteral("Update %1").arg(n)}})
+                        .value(QLatin1String("ok"))
+                        .toBool());
+        QVERIFY(SettleStandIn(m_standIn));
+        tab()->onGroupItemDoubleClicked(UIMessageGroupItem::GroupItemInfo{kSafetyTeam, 1, QStringLiteral("Safety Team")});
+        TLMessageFrame *frame = TLMessageFrame::getInstance();
+        QTRY_COMPARE(frame->windowTitle(), QStringLiteral("Safety Team"));
+        const auto strip = [frame]() -> TLMessageUpTipsWindow * {
+            for (TLMessageUpTipsWindow *shown : frame->CurrentWorkspace()->findChildren<TLMessageUpTipsWindow *>())
+                if (shown->parentWidget()->isVisibleTo(frame))
+                    return shown;
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(strip(), kSlowWaitMs);
+        QCOMPARE(strip()->Text(), QStringLiteral("18 New Messages"));
+        frame->onDeleteGroup(frame->Tab(kSafetyTeam, 1)->Info());
+        QTRY_VERIFY(!TLMessageFrame::HasInstance());
     }
 
     // Whichever way a conversation comes up (a press on its tab, a line of
