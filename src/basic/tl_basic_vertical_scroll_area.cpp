@@ -1,5 +1,6 @@
 #include "tl_basic_vertical_scroll_area.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -27,7 +28,7 @@ bool BasicVerticalScrollArea::IsNearTheBottom() const
 
 void BasicVerticalScrollArea::ScrollToBottom()
 {
-    scroll_bar_->setValue(scroll_bar_->maximum());
+    scroll_bar_->triggerAction(QAbstractSlider::SliderToMaximum);
 }
 
 void BasicVerticalScrollArea::StickToBottom()
@@ -93,6 +94,8 @@ void BasicVerticalScrollArea::onSliderActionTriggered(int action)
     case QAbstractSlider::SliderSingleStepSub:
     case QAbstractSlider::SliderPageStepAdd:
     case QAbstractSlider::SliderPageStepSub:
+    case QAbstractSlider::SliderToMinimum:
+    case QAbstractSlider::SliderToMaximum:
         flags_ = 0;
         break;
     default:
@@ -114,4 +117,15 @@ void BasicVerticalScrollArea::wheelEvent(QWheelEvent *event)
         wheel_total_ = 0;
         emit SigScrollBarExceedTopBoundary();
     }
+}
+
+void BasicVerticalScrollArea::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier);
+    if ((event->key() == Qt::Key_Home || event->key() == Qt::Key_End) && modifiers == Qt::NoModifier) {
+        scroll_bar_->triggerAction(event->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
+                                                                 : QAbstractSlider::SliderToMaximum);
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
 }

@@ -21,6 +21,7 @@ public:
     ~BasicVerticalScrollArea() override;
 
     bool IsNearTheBottom() const;
+    // As the user's own scrolling to the bottom (a scroll bar action).
     void ScrollToBottom();
     void StickToBottom();
     void ClearScrollFlags(int bits);
@@ -39,6 +40,9 @@ private slots:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    // Home and End (with Ctrl or without) go to the first and the last item,
+    // as the user's own scrolling.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int ContentHeight() const;

@@ -9,6 +9,7 @@
 #include "message/tl_message_chat_info.h"
 #include "message/tl_message_chat_info_frame.h"
 #include "message/tl_message_chat_info_item.h"
+#include "message/tl_message_tips_window.h"
 #include "message/tl_message_up_tips_window.h"
 #include "tl_conversation_panes.h"
 #include "tl_corvane_stand_in.h"
@@ -339,6 +340,9 @@ private slots:
         QTest::newRow("wheel") << "wheel" << true;
         QTest::newRow("scroll bar") << "scroll bar" << true;
         QTest::newRow("Page Down") << "Page Down" << true;
+        QTest::newRow("End") << "End" << true;
+        QTest::newRow("Ctrl+End") << "Ctrl+End" << true;
+        QTest::newRow("a member's text's tip") << "tip" << true;
         QTest::newRow("wheel, short of the newest") << "wheel" << false;
     }
 
@@ -362,6 +366,19 @@ private slots:
         QVERIFY(!InView(list, newest));
 
         QWidget *viewport = list->ScrollArea()->viewport();
+        if (how == QLatin1String("tip")) {
+            // A member's text comes while the user reads older rows.
+            NoticeInfoStruct text;
+            text.group_id = kFrontOffice;
+            text.sql_id = 990001;
+            text.notice_type = 1;
+            text.sender_name = QStringLiteral("Jamie Chen");
+            text.msg = QStringLiteral("Lunch is ready");
+            text.send_time = 1800000000000;
+            list->onAddMsgInfo(false, 1, text);
+            list->ShowNewMessageTip(text);
+            QVERIFY(list->TipsWindow()->isVisibleTo(list));
+        }
         // One step at a time, as far as the row asked; at most a hundred.
         const auto scrolled = [&] { return toTheNewest ? InView(list, newest) : bar->value() > 0; };
         for (int step = 0; step < 100 && !scrolled(); ++step) {
@@ -369,6 +386,12 @@ private slots:
                 TurnWheel(viewport, -120);
             } else if (how == QLatin1String("scroll bar")) {
                 QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 20));
+            } else if (how == QLatin1String("End")) {
+                QTest::keyClick(list->ScrollArea(), Qt::Key_End);
+            } else if (how == QLatin1String("Ctrl+End")) {
+                QTest::keyClick(list->ScrollArea(), Qt::Key_End, Qt::ControlModifier);
+            } else if (how == QLatin1String("tip")) {
+                QTest::mouseClick(list->TipsWindow(), Qt::LeftButton);
             } else {
                 QTest::keyClick(list->ScrollArea(), Qt::Key_PageDown);
             }
