@@ -470,6 +470,55 @@ private slots:
         }
     }
 
+    // A member's line that turns its characters round, or embeds them,
+    // turns round nothing after it: the next line reads as written.
+    void anOverrideEndsWithItsLine_data()
+    {
+        QTest::addColumn<QString>("msg");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("nextReadsRightToLeft");
+        const QString hebrew = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd");
+        QTest::newRow("right-to-left override left open")
+            << QString::fromUtf8("Invoice \u202Egpj.exe\nPlease open it") << "Please open it" << false;
+        QTest::newRow("left-to-right override left open")
+            << hebrew + QString::fromUtf8(" \u202Dexe.gpj\n") + hebrew << hebrew << true;
+        QTest::newRow("an isolate and an override left open")
+            << QString::fromUtf8("Invoice \u2067a \u202Egpj.exe\nPlease open it") << "Please open it" << false;
+    }
+
+    void anOverrideEndsWithItsLine()
+    {
+        QFETCH(QString, msg);
+        QFETCH(QString, next);
+        QFETCH(bool, nextReadsRightToLeft);
+        for (const bool own : {false, true}) {
+            ShownList shown;
+            shown.list.onAddMsgInfo(false, own ? 2 : 1, Text(1, msg, own));
+            shown.Settle();
+            QRect rect;
+            QString html;
+            bool rich = false;
+            QFont font;
+            QVERIFY(shown.list.Row(1)->TextOverlay(&rect, &html, &rich, &font));
+            QTextDocument document;
+            document.setDefaultFont(font);
+            if (rich)
+                document.setHtml(html);
+            else
+                document.setPlainText(html);
+            document.setTextWidth(rect.width() + 1000);
+            document.size();
+            const QTextBlock block = document.lastBlock();
+            const int start = block.text().lastIndexOf(next);
+            QVERIFY(start >= 0);
+            const QTextLine line = block.layout()->lineForTextPosition(start);
+            QVERIFY(line.isValid());
+            const qreal first = line.cursorToX(start);
+            const qreal last = line.cursorToX(start + next.size() - 1);
+            QCOMPARE(first > last, nextReadsRightToLeft);
+        }
+    }
+
     void theSelectableTextStaysOverItsRow()
     {
         ShownList shown;

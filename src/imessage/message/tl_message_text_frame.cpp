@@ -1,6 +1,7 @@
 #include "tl_message_text_frame.h"
 
 #include "tl_bubble_base.h"
+#include "tl_bidi_controls.h"
 #include "tl_bubble_text.h"
 #include "tl_line_directions.h"
 #include "tl_message_frame_outline.h"
@@ -192,6 +193,8 @@ void TLMessageTextFrame::Layout()
         const QString linked = TextToHtmlWithLinks(rich ? text_ : text_.toHtmlEscaped(), &addressFound, 0);
         str = addressFound ? linked : TextToHtmlWithLinks(text_, nullptr, 0);
         rich = addressFound;
+        // A member's text turns round nothing beyond its own lines.
+        str = IsolateLinesWithBidiControls(str);
     }
     // A centred row keeps one paragraph: its label wraps the lines itself.
     if (rich && centred_label_)
