@@ -6,6 +6,7 @@
 #include "tl_message_box_parts.h"
 #include "tl_message_confirm_box.h"
 #include "tl_move_widget_to_screen_center.h"
+#include "tl_raise_with_owner.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_uncovered_windows.h"
 
@@ -136,9 +137,15 @@ QPoint ConfirmationBoxPosition(const QSize &workArea, const QSize &box, int rais
     return QPoint((workArea.width() - box.width()) / 2, (workArea.height() - box.height()) / 2 - raise);
 }
 
-int ShowMessageBox(const QString &title, const QString &text)
+int ShowMessageBox(const QString &title, const QString &text, QWidget *owner)
 {
-    ShowNotice(new UI_MessageBox(title, text, QMessageBox::Ok, 0, nullptr));
+    auto *box = new UI_MessageBox(title, text, QMessageBox::Ok, 0, nullptr);
+    // A dialog of its owner's: the window manager keeps it above the owner.
+    if (owner) {
+        box->setParent(owner, box->windowFlags() | Qt::Dialog);
+        RaiseWithOwner(box, owner);
+    }
+    ShowNotice(box);
     return 0;
 }
 

@@ -13,8 +13,9 @@ class QWidget;
 // Every box that comes while windows kept uncovered (alert pop-ups) are up
 // is placed clear of them.
 
-// A non-modal notice with one OK button; returns 0 at once.
-int ShowMessageBox(const QString &title, const QString &text);
+// A non-modal notice with one OK button; returns 0 at once. With an owner
+// the notice is the owner's dialog and stays above it.
+int ShowMessageBox(const QString &title, const QString &text, QWidget *owner = nullptr);
 // Runs the notice modally, unless the flags hold Cancel: then it is shown
 // without waiting and 0 is returned. Otherwise the dialog's result.
 int ExecMessageBox(const QString &title, const QString &text, QMessageBox::StandardButtons buttons, int autoCloseMs);

@@ -34,12 +34,40 @@ QString VerificationResultMessage(int result)
     }
 }
 
+namespace {
+
+// An address wider than a box's line breaks after its "@" or before a ".",
+// never inside one of its words.
+QString BreakableAddress(const QString &address)
+{
+    static const QChar kZeroWidthSpace(0x200B);
+    QString shown;
+    for (const QChar c : address) {
+        if (c == QLatin1Char('.'))
+            shown += kZeroWidthSpace;
+        shown += c;
+        if (c == QLatin1Char('@'))
+            shown += kZeroWidthSpace;
+    }
+    return shown;
+}
+
+template <typename Dialog>
+QWidget *ResultOwner(QWidget *asking)
+{
+    if (Dialog::HasInstance())
+        return Dialog::GetInstance();
+    return asking ? asking->window() : nullptr;
+}
+
+} // namespace
+
 QString EmailCodeSentMessage(int result, const QString &address)
 {
     if (result != 1)
         return VerificationResultMessage(result);
     return QCoreApplication::translate("TLAccountVerification", "An Email with verification code has been sent to %1 by Tolvaren.")
-        .arg(address.trimmed());
+        .arg(BreakableAddress(address.trimmed()));
 }
 
 QString SmsCodeSentMessage(int result, const QString &number)
@@ -48,6 +76,16 @@ QString SmsCodeSentMessage(int result, const QString &number)
         return VerificationResultMessage(result);
     return QCoreApplication::translate("TLAccountVerification", "A SMS with verification code has been sent to %1 by Tolvaren.")
         .arg(number.trimmed());
+}
+
+QWidget *EmailCodeResultOwner(QWidget *asking)
+{
+    return ResultOwner<UIProfileVerifyEmail>(asking);
+}
+
+QWidget *SmsCodeResultOwner(QWidget *asking)
+{
+    return ResultOwner<UIProfileVerifyCellphone>(asking);
 }
 
 void RequestEmailCode(const QString &address)

@@ -21,6 +21,11 @@ QString VerificationResultMessage(int result);
 QString EmailCodeSentMessage(int result, const QString &address);
 QString SmsCodeSentMessage(int result, const QString &number);
 
+// The window a code request's result answers: the open verification
+// dialog of its kind, else the asking view's own window.
+QWidget *EmailCodeResultOwner(QWidget *asking);
+QWidget *SmsCodeResultOwner(QWidget *asking);
+
 // Code requests, always in "en-us", for the trimmed address or number.
 void RequestEmailCode(const QString &address);
 void RequestSmsCode(const QString &number);

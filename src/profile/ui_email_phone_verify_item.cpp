@@ -175,13 +175,13 @@ void UIEmailPhoneVerifyItem::onVerifyCellphoneSubmitSignal(QString country_regio
 void UIEmailPhoneVerifyItem::onEmailVerificationCodeRes(CallbackMyAccountRegisterStructOut tag)
 {
     TL_LOG_INFO << "result:" << tag.result << "error:" << tag.error;
-    ShowMessageBox(tr("Notification"), EmailCodeSentMessage(tag.result, pending_email_));
+    ShowMessageBox(tr("Notification"), EmailCodeSentMessage(tag.result, pending_email_), EmailCodeResultOwner(this));
 }
 
 void UIEmailPhoneVerifyItem::onMobieVerificationCodeRes(CallbackMyAccountRegisterStructOut tag)
 {
     TL_LOG_INFO << "result:" << tag.result << "error:" << tag.error;
-    ShowMessageBox(tr("Notification"), SmsCodeSentMessage(tag.result, pending_phone_));
+    ShowMessageBox(tr("Notification"), SmsCodeSentMessage(tag.result, pending_phone_), SmsCodeResultOwner(this));
 }
 
 void UIEmailPhoneVerifyItem::onCodeVerifyRes(CallbackMyAccountRegisterStructOut tag)

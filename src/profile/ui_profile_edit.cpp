@@ -637,13 +637,13 @@ void UIProfileEdit::onUnbindCellphone()
 void UIProfileEdit::onEmailVerificationCodeRes(CallbackMyAccountRegisterStructOut tag)
 {
     TL_LOG_INFO << "result:" << tag.result << "error:" << tag.error;
-    ShowMessageBox(tr("Notification"), EmailCodeSentMessage(tag.result, last_email_));
+    ShowMessageBox(tr("Notification"), EmailCodeSentMessage(tag.result, last_email_), EmailCodeResultOwner(this));
 }
 
 void UIProfileEdit::onMobieVerificationCodeRes(CallbackMyAccountRegisterStructOut tag)
 {
     TL_LOG_INFO << "result:" << tag.result << "error:" << tag.error;
-    ShowMessageBox(tr("Notification"), SmsCodeSentMessage(tag.result, last_phone_));
+    ShowMessageBox(tr("Notification"), SmsCodeSentMessage(tag.result, last_phone_), SmsCodeResultOwner(this));
 }
 
 void UIProfileEdit::onCodeVerifyRes(CallbackMyAccountRegisterStructOut tag)

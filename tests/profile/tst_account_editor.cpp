@@ -277,7 +277,7 @@ private slots:
         QPointer<UIProfileVerifyEmail> dialog = UIProfileVerifyEmail::GetInstance();
         emit dialog->SendEmailToVerifySignal(QStringLiteral(" alex@harbourvalley.example "));
         QTRY_COMPARE_WITH_TIMEOUT(shownMessages(),
-                                  QStringList{"An Email with verification code has been sent to alex@harbourvalley.example by Tolvaren."},
+                                  QStringList{QString::fromUtf8("An Email with verification code has been sent to alex@\u200Bharbourvalley\u200B.example by Tolvaren.")},
                                   kSlowWaitMs);
         QCOMPARE(requestTexts(m_standIn, QStringLiteral("EmailVerificationCodeReq")),
                  QStringList{"{\"email\":\"alex@harbourvalley.example\",\"lang\":\"en-us\"}"});

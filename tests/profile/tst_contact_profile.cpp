@@ -9,12 +9,17 @@
 #include "ui_profile_item.h"
 #include "ui_profile_verify_cellphone.h"
 #include "ui_profile_verify_email.h"
+#include "tl_message_box.h"
+#include "tl_text_highly_adaptive.h"
 #include "ui_unbind_cellphone.h"
+#include "ui_unbind_email.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -289,6 +294,54 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(UIProfileVerifyCellphone::HasInstance(),
                                   !(pending == QLatin1String("phone bind") && result == 1),
                                   kSlowWaitMs);
+    }
+
+    // Profile > Email's pencil > "Change Email" > Verify: the box that tells
+    // where the code went is a dialog of the one it answers, which the window
+    // manager keeps it above when that one is clicked, and its lines break
+    // the address between its parts, never inside a word.
+    void theCodeSentBoxStaysAboveVerifyEmail()
+    {
+        UIProfile *profile = openProfile();
+        profile->VerifyRow(UIProfile::Email)->EditButton()->click();
+        QVERIFY(UIUnbindEmail::HasInstance());
+        UIUnbindEmail::GetInstance()->ChangeButton()->click();
+        QVERIFY(UIProfileVerifyEmail::HasInstance());
+        UIProfileVerifyEmail *dialog = UIProfileVerifyEmail::GetInstance();
+        QTRY_VERIFY(dialog->isVisible());
+        const QString address = QStringLiteral("alexandrina.josefina.moreno@harbourvalley.example");
+        dialog->EmailEdit()->setText(address);
+        dialog->VerifyButton()->click();
+        const auto box = [] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (window->isVisible() && qobject_cast<UI_MessageBox *>(window))
+                    return window;
+            return static_cast<QWidget *>(nullptr);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(box(), kSlowWaitMs);
+        QCOMPARE(box()->parentWidget(), dialog);
+        QVERIFY(box()->windowHandle());
+        QCOMPARE(box()->windowHandle()->transientParent(), dialog->windowHandle());
+
+        QTextDocument *document = box()->findChild<TLTextHighlyAdaptive *>()->document();
+        const QTextBlock block = document->firstBlock();
+        const QString text = block.text();
+        const QChar zeroWidthSpace(0x200B);
+        QCOMPARE(QString(text).remove(zeroWidthSpace),
+                 "An Email with verification code has been sent to " + address + " by Tolvaren.");
+        const QTextLayout *layout = block.layout();
+        QVERIFY(layout->lineCount() > 1);
+        for (int n = 0; n + 1 < layout->lineCount(); ++n) {
+            int before = layout->lineAt(n + 1).textStart() - 1;
+            int after = before + 1;
+            while (before > 0 && text.at(before) == zeroWidthSpace)
+                --before;
+            while (after + 1 < text.size() && text.at(after) == zeroWidthSpace)
+                ++after;
+            QVERIFY2(!(text.at(before).isLetterOrNumber() && text.at(after).isLetterOrNumber()),
+                     qPrintable(text.left(after)));
+        }
+        box()->close();
     }
 
     // "Change" on the unbind dialog, which stays open behind the verification,
