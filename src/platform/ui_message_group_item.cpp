@@ -8,6 +8,7 @@
 #include "tl_log_line.h"
 #include "tl_pinyin.h"
 #include "tl_rich_text_tool_tip.h"
+#include "tl_text_helpers.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -44,7 +45,7 @@ UIMessageGroupItem::UIMessageGroupItem(QWidget *parent, bool main_list)
     , m_mainList(main_list)
     , m_icon(QStringLiteral(":/platform/group_icon_default.png"))
     , m_badge(new BasicBadgeNumber(0, this))
-    , m_plainName(new BasicLinearGradientLabel(QString(), this))
+    , m_plainName(new BasicDpiAwareWidget<QLabel>(this))
     , m_failedBar(new BasicDpiAwareWidget<QLabel>(this))
     , m_fadingName(new BasicLinearGradientLabel(QString(), this))
     , m_time(new BasicDpiAwareWidget<QLabel>(this))
@@ -127,7 +128,10 @@ UIMessageGroupItem::UIMessageGroupItem(QWidget *parent, bool main_list)
     top->setSpacing(ScaleTruncated(3, dpi_scale_));
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(m_mute, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    top->addWidget(m_plainName, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    // The plain name takes the room up to the time, and is elided to it.
+    m_plainName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_plainName->installEventFilter(this);
+    top->addWidget(m_plainName, 1, Qt::AlignVCenter);
     top->addWidget(m_fadingName, 0, Qt::AlignLeft | Qt::AlignVCenter);
     top->addStretch();
     top->addWidget(m_time, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -336,15 +340,28 @@ void UIMessageGroupItem::onSetGroupName(QString group_name)
 {
     setObjectName(group_name);
     const QString shown = UnescapeArrows(group_name);
-    m_plainName->setText(shown.toHtmlEscaped());
+    showPlainName();
     m_fadingName->SetText(shown);
 }
 
 void UIMessageGroupItem::onHighlightStringInGroupName(QString pattern)
 {
-    const QString name = UnescapeArrows(m_groupName);
-    m_plainName->setText(HighlightMatches(name, pattern));
-    SetRichTextToolTip(m_plainName, name);
+    m_namePattern = pattern;
+    showPlainName();
+    SetRichTextToolTip(m_plainName, UnescapeArrows(m_groupName));
+}
+
+void UIMessageGroupItem::showPlainName()
+{
+    const QString name = ElideTextToWidth(UnescapeArrows(m_groupName), m_plainName->width(), m_plainName->font());
+    m_plainName->setText(HighlightMatches(name, m_namePattern));
+}
+
+bool UIMessageGroupItem::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_plainName && event->type() == QEvent::Resize)
+        showPlainName();
+    return BasicDpiAwareWidget<QWidget>::eventFilter(watched, event);
 }
 
 void UIMessageGroupItem::onSetLastMessage(QString text)

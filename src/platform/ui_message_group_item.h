@@ -102,20 +102,25 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void storeSortKey(const QString &key);
+    // The plain name, with an ellipsis where it is wider than its label.
+    void showPlainName();
 
     bool m_mainList;
     bool m_selected = false;
     quint64 m_groupId = 0;
     uchar m_groupType = 0;
     QString m_groupName;
+    QString m_namePattern; // the search's, whose matches the plain name marks
     uchar m_emergencyStatus = 0;
     quint64 m_lastMessageTime = 0;
     QIcon m_icon;
     QString m_lastMessage;
     BasicBadgeNumber *m_badge;
-    BasicLinearGradientLabel *m_plainName; // the name with a search's matches marked
+    BasicDpiAwareWidget<QLabel> *m_plainName; // the name with a search's matches marked
     BasicDpiAwareWidget<QLabel> *m_failedBar;
     BasicLinearGradientLabel *m_fadingName;
     BasicDpiAwareWidget<QLabel> *m_time;

@@ -20,10 +20,12 @@
 
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QSignalSpy>
 #include <QtTest>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -379,6 +381,33 @@ private slots:
             QVERIFY2(!hello.isNull() && !other.isNull(), owner->metaObject()->className());
             QVERIFY2(hello == other, owner->metaObject()->className());
         }
+    }
+
+    // A search result's name that reaches its time ends in an ellipsis,
+    // its matches still marked; it is whole again once there is room.
+    void aSearchResultsLongNameEndsInAnEllipsis()
+    {
+        UIMessageGroupItem line(nullptr, true);
+        line.SetGroupType(2);
+        line.SetGroupName(QStringLiteral("Harbour Valley Safety News and Weather Service"));
+        emit line.SetLastMessageDateTime(quint64(QDateTime(QDate(2024, 1, 22), QTime(9, 0)).toMSecsSinceEpoch()));
+        std::unique_ptr<UIMessageGroupItem> found(line.CloneForSearch());
+        emit found->HighlightStringInGroupName(QStringLiteral("Valley"));
+        found->setFixedWidth(320);
+        found->show();
+        QLabel *name = found->NameLabel();
+        const QString ellipsis(QChar(0x2026));
+        QTRY_VERIFY(name->text().endsWith(ellipsis));
+        QTRY_VERIFY(name->text().contains(QStringLiteral("<font color=#0599E9>Valley</font>")));
+        QVERIFY(name->text().endsWith(ellipsis));
+        QTextDocument shown;
+        shown.setDefaultFont(name->font());
+        shown.setDocumentMargin(0);
+        shown.setHtml(name->text());
+        QVERIFY(shown.idealWidth() <= name->width());
+        found->setFixedWidth(900);
+        QTRY_VERIFY(!name->text().endsWith(ellipsis));
+        QCOMPARE(name->text(), QStringLiteral("Harbour <font color=#0599E9>Valley</font> Safety News and Weather Service"));
     }
 
     void tabItemClicksOnLeftPress()
