@@ -179,6 +179,28 @@ std::unique_ptr<Item> NamedTextRow(const QString &name, int width)
     return row;
 }
 
+// The text of a member's (or the user's own) text row as its row shows
+// it, laid out in a document of the row's font; null when the row shows none.
+std::unique_ptr<QTextDocument> ShownTextOfRow(const QString &msg, bool own)
+{
+    ShownList shown;
+    shown.list.onAddMsgInfo(false, own ? 2 : 1, Text(1, msg, own));
+    shown.Settle();
+    QRect rect;
+    QString html;
+    bool rich = false;
+    QFont font;
+    if (!shown.list.Row(1)->TextOverlay(&rect, &html, &rich, &font))
+        return nullptr;
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(font);
+    if (rich)
+        document->setHtml(html);
+    else
+        document->setPlainText(html);
+    return document;
+}
+
 } // namespace
 
 class TstConversationRows : public QObject
@@ -449,22 +471,10 @@ private slots:
         QFETCH(QString, msg);
         QFETCH(QStringList, paragraphs);
         for (const bool own : {false, true}) {
-            ShownList shown;
-            shown.list.onAddMsgInfo(false, own ? 2 : 1, Text(1, msg, own));
-            shown.Settle();
-            QRect rect;
-            QString html;
-            bool rich = false;
-            QFont font;
-            QVERIFY(shown.list.Row(1)->TextOverlay(&rect, &html, &rich, &font));
-            QTextDocument document;
-            document.setDefaultFont(font);
-            if (rich)
-                document.setHtml(html);
-            else
-                document.setPlainText(html);
+            const std::unique_ptr<QTextDocument> document = ShownTextOfRow(msg, own);
+            QVERIFY(document);
             QStringList shownParagraphs;
-            for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
                 shownParagraphs << (block.textDirection() == Qt::RightToLeft ? "RTL " : "LTR ") + block.text();
             QCOMPARE(shownParagraphs, paragraphs);
         }
@@ -492,23 +502,12 @@ private slots:
         QFETCH(QString, next);
         QFETCH(bool, nextReadsRightToLeft);
         for (const bool own : {false, true}) {
-            ShownList shown;
-            shown.list.onAddMsgInfo(false, own ? 2 : 1, Text(1, msg, own));
-            shown.Settle();
-            QRect rect;
-            QString html;
-            bool rich = false;
-            QFont font;
-            QVERIFY(shown.list.Row(1)->TextOverlay(&rect, &html, &rich, &font));
-            QTextDocument document;
-            document.setDefaultFont(font);
-            if (rich)
-                document.setHtml(html);
-            else
-                document.setPlainText(html);
-            document.setTextWidth(rect.width() + 1000);
-            document.size();
-            const QTextBlock block = document.lastBlock();
+            const std::unique_ptr<QTextDocument> document = ShownTextOfRow(msg, own);
+            QVERIFY(document);
+            // Wide enough that each line of the text is one line.
+            document->setTextWidth(2000);
+            document->size();
+            const QTextBlock block = document->lastBlock();
             const int start = block.text().lastIndexOf(next);
             QVERIFY(start >= 0);
             const QTextLine line = block.layout()->lineForTextPosition(start);
