@@ -9,6 +9,7 @@
 #include "tl_combox_popup.h"
 #include "tl_developer_mode.h"
 #include "tl_dropdown_box.h"
+#include "tl_held_return.h"
 #include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_login_server.h"
@@ -489,6 +490,10 @@ void UILogin::buildPasswordNotVerifiedPage()
 void UILogin::connectWidgets()
 {
     connect(accountDropdown, &TLCustomizeDropdownBox::SigClicked, this, &UILogin::onAccountBoxTip);
+    // A held Return signs in once: a refused sign-in brings the form back
+    // faster than the key repeats.
+    for (UILineEdit *field : {accountEdit, passwordEdit, emailPasswordEdit})
+        IgnoreHeldReturn(field);
     connect(accountEdit, &QLineEdit::returnPressed, this, &UILogin::OnLoginBtnClicked);
     connect(passwordEdit, &QLineEdit::returnPressed, this, &UILogin::OnLoginBtnClicked);
     connect(accountEdit, &QLineEdit::cursorPositionChanged, this, &UILogin::OnAccountPositionChanged);

@@ -21,6 +21,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -81,6 +82,7 @@ private slots:
     void typingStartsInTheFirstEmptyField_data();
     void typingStartsInTheFirstEmptyField();
     void keysOnTheFailurePageLeaveThePasswordAlone();
+    void aHeldReturnSignsInOnce();
     void restoredSignIn_data();
     void restoredSignIn();
     void accountChooser();
@@ -436,6 +438,34 @@ void TestLoginDialog::keysOnTheFailurePageLeaveThePasswordAlone()
     QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Backspace);
     QCOMPARE(edit("passwordEdit")->text(), QString("wron"));
     QCOMPARE(edit("accountEdit")->text(), QString("alex.moreno"));
+}
+
+// Return held down (its press closed a box): the key's repeats reach the
+// form each time a refused sign-in has brought it back, and press nothing.
+void TestLoginDialog::aHeldReturnSignsInOnce()
+{
+    newDialog();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    const QPointer<QWindow> window = m_dialog->windowHandle();
+    const auto pressReturn = [&window](bool repeat) {
+        QVERIFY(window);
+        QTest::simulateEvent(window, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+    };
+    edit("accountEdit")->setText("nobody.here");
+    edit("passwordEdit")->setText("some password");
+    edit("passwordEdit")->setFocus();
+    pressReturn(false);
+    QVERIFY(waitForPage("formPage") && !errorText().isEmpty());
+    for (int repeat = 0; repeat < 21; ++repeat) {
+        pressReturn(true);
+        QVERIFY(waitForPage("formPage"));
+    }
+    QCOMPARE(requestsOf(m_standIn, "Login").size(), 1);
+
+    // Pressed again, the key signs in again.
+    QTest::simulateEvent(window, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    pressReturn(false);
+    QTRY_COMPARE(requestsOf(m_standIn, "Login").size(), 2);
 }
 
 void TestLoginDialog::restoredSignIn_data()
