@@ -221,9 +221,10 @@ bool TLMessageAlertInfo::isGroupOpen(qint64 group_id)
 }
 
 void TLMessageAlertInfo::trayNotice(quint8 kind, quint8 action, qint64 id, const QString &info, const QString &sender,
-                                    qint64 time, const QString &key)
+                                    qint64 time, const QString &key, bool drill)
 {
     TrayEmergencyInfoStruct tray;
+    tray.drill = drill;
     tray.kind = kind;
     tray.action = action;
     tray.id = id;
@@ -291,7 +292,8 @@ void TLMessageAlertInfo::onSigCallbackAlertInfo(CallbackAlertOrReleaseInfoStruct
         return;
     if (isOwnEvent(info.sender_id))
         return;
-    trayNotice(TrayAlert, AddAlert, info.alert_id, info.alert_type, info.sender_name, info.send_time, QString());
+    trayNotice(TrayAlert, AddAlert, info.alert_id, info.alert_type, info.sender_name, info.send_time, QString(),
+               info.drill != 0);
     m_presentedAlerts.insert(info.alert_id);
     const QString body = buildAlertHtml(info);
     const bool checklist = isChecklistOffered(info);

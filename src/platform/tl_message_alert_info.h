@@ -110,7 +110,7 @@ private:
     bool isOwnEvent(qint64 user_id) const;
     static bool isGroupOpen(qint64 group_id);
     void trayNotice(quint8 kind, quint8 action, qint64 id, const QString &info, const QString &sender, qint64 time,
-                    const QString &key);
+                    const QString &key, bool drill = false);
     AlertPopupMessageBox *makePopup(const QString &headline, const QString &body, int kind, qint64 group_id,
                                     int event_type, qint64 event_id);
     void showPopup(AlertPopupMessageBox *popup);

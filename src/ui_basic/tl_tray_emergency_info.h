@@ -17,6 +17,7 @@ struct TrayEmergencyInfoStruct
     QString key;     // the table key of a panic, chosen by the caller
     QString sender_detail; // shown in parentheses after the sender (organisation alerts)
     QString receivers;     // who an organisation alert went to
+    bool drill = false;    // a group alert that is a drill, named so as its pop-up does
 };
 
 Q_DECLARE_METATYPE(TrayEmergencyInfoStruct)

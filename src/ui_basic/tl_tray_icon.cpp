@@ -322,7 +322,7 @@ void TLTrayIcon::ShowEmergencyBalloon(const TrayEmergencyInfoStruct &info)
         lines = {{tr("Panic Sender: %1").arg(info.sender), 240}};
         break;
     case 2:
-        title = tr("Tolvaren: Alert");
+        title = info.drill ? tr("Tolvaren: Drill Alert") : tr("Tolvaren: Alert");
         lines = {{tr("Alert Info: %1").arg(info.info), 480}, {tr("Sent from: %1").arg(info.sender), 240}};
         break;
     case 1:

@@ -47,6 +47,8 @@ public:
     static bool SortNewestFirst(const TrayEmergencyInfoStruct &first, const TrayEmergencyInfoStruct &second);
     // The keys of the notices kept while locked.
     QStringList EmergencyKeys();
+    // The notices kept while locked, newest first; taken under the table mutex.
+    QList<TrayEmergencyInfoStruct> newestFirst();
     QTimer *LockScreenTimer() const { return m_lockScreenTimer; }
 
 signals:
@@ -78,8 +80,6 @@ private:
     void showStateIcon();
     void deleteNoticeCard();
     static QString EmergencyKey(const TrayEmergencyInfoStruct &info);
-    // The entries of the table, newest first; taken under the table mutex.
-    QList<TrayEmergencyInfoStruct> newestFirst();
 
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_menu = nullptr;

@@ -351,6 +351,17 @@ private slots:
         QCOMPARE(m_calls.otherScreenSaverCalls, 0);
     }
 
+    // A drill's notice says it is a drill, as its pop-up does.
+    void aDrillsNoticeSaysItIsADrill()
+    {
+        setLocked(true);
+        TrayEmergencyInfoStruct drill = Emergency(2, 1, 7002, 1700000000000LL);
+        drill.drill = true;
+        m_tray->ShowEmergencyNotify(drill);
+        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 1, kSlowWaitMs);
+        QCOMPARE(notices().first().summary, QStringLiteral("Tolvaren: Drill Alert"));
+    }
+
     // An organisation alert's notice names the sender's units and the
     // receivers only when the alert carries them.
     void organisationAlertNoticesLeaveOutWhatTheAlertLacks_data()
