@@ -376,13 +376,19 @@ void TLAlertSound::onOutputAdded(const QString &name)
     TLAudioOutPut::GetInstance()->onMultipleOutputDevice(current_file_, &current_outputs_, name);
 }
 
+QString TLAlertSound::NoOutputText()
+{
+    return tr("Sorry, sirens cannot play: no sound output is available on this computer.");
+}
+
 void TLAlertSound::onNoOutputDevice()
 {
+    emit SigNoOutput();
     if (told_no_output_)
         return;
     told_no_output_ = true;
     TL_LOG_WARN << "no sound output: sirens cannot play";
-    ShowMessageBox(tr("Notification"), tr("Sorry, sirens cannot play: no sound output is available on this computer."));
+    ShowMessageBox(tr("Notification"), NoOutputText());
 }
 
 void TLAlertSound::setMasterVolumeMax()

@@ -69,14 +69,21 @@ public:
     // Where the limit reads the time (milliseconds since the epoch).
     using Clock = std::function<qint64()>;
     void SetClock(Clock clock);
+    // What the user is told while no sound output exists.
+    static QString NoOutputText();
+
+signals:
+    // A sound could not play, for want of any output: the pop-ups on screen
+    // say so, each time.
+    void SigNoOutput();
 
 public slots:
     void onTimeout();
     void onAudioEndPlay(int id);
     // An output of the sound stopped by itself; without any the sound ends.
     void onOutputEnded(int id);
-    // Said once until a sound plays again: an alert would otherwise come
-    // silently.
+    // Said in a box once until a sound plays again, and by the pop-ups each
+    // time: an alert would otherwise come silently.
     void onNoOutputDevice();
     void onServerAnswers();
     void onOutputAdded(const QString &name);

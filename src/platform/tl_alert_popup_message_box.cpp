@@ -1,6 +1,7 @@
 #include "tl_alert_popup_message_box.h"
 
 #include "bridge/tl_bllcontroller.h"
+#include "tl_alert_sound.h"
 #include "tl_basic_button.h"
 #include "tl_basic_dpi_aware_layout.h"
 #include "tl_basic_shadow_parameters.h"
@@ -84,6 +85,9 @@ AlertPopupMessageBox::AlertPopupMessageBox(const QString &headline, const QStrin
     applyKind();
 
     connect(this, &BasicDialog::CloseWnd, this, &AlertPopupMessageBox::onCloseWnd);
+    // While no sound output exists, each pop-up on screen says its sound is silent.
+    connect(TLAlertSound::GetInstance(), &TLAlertSound::SigNoOutput, this,
+            [this] { m_box->ShowSoundNotice(TLAlertSound::NoOutputText()); });
 }
 
 AlertPopupMessageBox::~AlertPopupMessageBox() = default;

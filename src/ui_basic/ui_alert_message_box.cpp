@@ -91,6 +91,17 @@ UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &de
     titleRow->addWidget(icon_label, 0, Qt::AlignVCenter);
     titleRow->addStretch();
 
+    sound_notice_label = new BasicDpiAwareWidget<QLabel>(this);
+    sound_notice_label->setTextFormat(Qt::PlainText);
+    sound_notice_label->setWordWrap(true);
+    sound_notice_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    sound_notice_label->setFixedWidth(ScaleTruncated(280, sound_notice_label->GetDpiScale()));
+    QFont noticeFont = sound_notice_label->font();
+    noticeFont.setPixelSize(ScaleTruncated(13, sound_notice_label->GetDpiScale()));
+    sound_notice_label->setFont(noticeFont);
+    sound_notice_label->setStyleSheet(QStringLiteral("color: rgb(251, 11, 11);"));
+    sound_notice_label->hide();
+
     button_row = new BasicDpiAwareWidget<QWidget>(this);
     button_row->setFixedHeight(ScaleTruncated(30, button_row->GetDpiScale()));
 
@@ -102,12 +113,22 @@ UI_AlertMessageBox::UI_AlertMessageBox(const QString &message, const QString &de
     layout->addWidget(title_label);
     layout->addWidget(messageView);
     layout->addWidget(detailView);
+    layout->addWidget(sound_notice_label, 0, Qt::AlignHCenter);
     layout->addSpacing(ScaleTruncated(5, layout->GetDpiScale()));
     layout->addWidget(button_row);
     layout->addSpacing(ScaleTruncated(25, layout->GetDpiScale()));
     layout->setAlignment(Qt::AlignTop);
     layout->setSpacing(ScaleTruncated(15, layout->GetDpiScale()));
     layout->SetScaledContentsMargins(20, 0, 20, 0);
+}
+
+void UI_AlertMessageBox::ShowSoundNotice(const QString &text)
+{
+    sound_notice_label->setText(text);
+    if (!sound_notice_label->isHidden())
+        return;
+    sound_notice_label->show();
+    window()->adjustSize();
 }
 
 UI_AlertMessageBox::~UI_AlertMessageBox()

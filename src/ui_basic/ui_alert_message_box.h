@@ -33,10 +33,14 @@ public:
                        DetailFormat format = DetailFormat::PlainText);
     ~UI_AlertMessageBox() override;
 
+    // Says, above the buttons, that the alert's sound cannot be heard.
+    void ShowSoundNotice(const QString &text);
+
     TLTextHighlyAdaptive *message_view;
     TLTextHighlyAdaptive *detail_view;
     BasicDpiAwareWidget<QLabel> *icon_label;
     BasicDpiAwareWidget<QLabel> *title_label;
+    BasicDpiAwareWidget<QLabel> *sound_notice_label;
     BasicDpiAwareWidget<QWidget> *button_row;
     // Made without parent; the owner lays them into the button row. The box
     // deletes those that were never laid out.

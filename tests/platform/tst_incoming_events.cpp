@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -1068,6 +1069,52 @@ private slots:
         QVERIFY(deliver(PanicReleaseSlot, Panic({{"sender_id", 100003}})));
         QTRY_VERIFY(TLTrayIcon::GetInstance()->EmergencyKeys().isEmpty());
         g_isLockScreen = false;
+    }
+
+    // While locked, a drill's notice is a drill's, an alert's an alert's.
+    void aLockedDrillIsNoticedAsADrill()
+    {
+        g_isLockScreen = true;
+        QVERIFY(deliver(AlertSlot, Alert({{"alert_id", 7011}, {"drill", 1}})));
+        QVERIFY(deliver(AlertSlot, Alert({{"alert_id", 7012}, {"send_time", kTime + 1000}})));
+        QTRY_COMPARE(TLTrayIcon::GetInstance()->EmergencyKeys().size(), 2);
+        const QList<TrayEmergencyInfoStruct> notices = TLTrayIcon::GetInstance()->newestFirst();
+        QCOMPARE(notices.at(0).id, 7012);
+        QVERIFY(!notices.at(0).drill);
+        QCOMPARE(notices.at(1).id, 7011);
+        QVERIFY(notices.at(1).drill);
+        for (qint64 id : {7011, 7012})
+            QVERIFY(deliver(AlertReleaseSlot, Release({{"alert_id", id}, {"prompt_window", false}})));
+        QTRY_VERIFY(TLTrayIcon::GetInstance()->EmergencyKeys().isEmpty());
+        g_isLockScreen = false;
+    }
+
+    // While no sound output exists every alert's pop-up says its siren
+    // cannot play, after the one box that said it first has been dismissed;
+    // once an output is back a pop-up says nothing of it.
+    void eachSilentAlertSaysSo()
+    {
+        const auto noticeOf = [](AlertPopupMessageBox *popup) {
+            const QLabel *label = popup->InnerBox()->sound_notice_label;
+            return label->isVisibleTo(popup) ? label->text() : QString();
+        };
+        m_pulse.Stop();
+        for (qint64 id : {7621, 7622}) {
+            QVERIFY(deliver(AlertSlot, Alert({{"alert_id", id}})));
+            QTRY_COMPARE(VisiblePopups().size(), 1);
+            QVERIFY(presented());
+            AlertPopupMessageBox *popup = VisiblePopups().first();
+            QTRY_COMPARE(noticeOf(popup), TLAlertSound::NoOutputText());
+            QVERIFY(popup->InnerBox()->cancel_button->isVisible());
+            clearScreen();
+        }
+        QCOMPARE(TakeShownNotices().size(), 1);
+
+        QVERIFY(m_pulse.Start());
+        QVERIFY(deliver(AlertSlot, Alert({{"alert_id", 7623}})));
+        QTRY_VERIFY(TLAlertSound::GetInstance()->IsPlaying());
+        QVERIFY(presented());
+        QCOMPARE(noticeOf(VisiblePopups().first()), QString());
     }
 
     // The sound server goes away while a siren plays and comes back while

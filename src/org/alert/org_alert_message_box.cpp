@@ -1,6 +1,7 @@
 #include "org_alert_message_box.h"
 
 #include "bridge/tl_bllcontroller.h"
+#include "tl_alert_sound.h"
 #include "tl_basic_button.h"
 #include "tl_dpi_scale.h"
 #include "tl_log_line.h"
@@ -72,6 +73,9 @@ OrgAlertMessageBox::OrgAlertMessageBox(const QString &firstLine, const QString &
     connect(content->check_button, &QPushButton::clicked, this, &OrgAlertMessageBox::onAlertBtnClicked);
     connect(content->checklist_button, &QPushButton::clicked, this, &OrgAlertMessageBox::onChecklistBtnClicked);
     connect(this, &BasicDialog::CloseWnd, this, &OrgAlertMessageBox::onCloseWnd);
+    // While no sound output exists, each pop-up on screen says its sound is silent.
+    connect(TLAlertSound::GetInstance(), &TLAlertSound::SigNoOutput, this,
+            [this] { content->ShowSoundNotice(TLAlertSound::NoOutputText()); });
 }
 
 OrgAlertMessageBox::~OrgAlertMessageBox()
