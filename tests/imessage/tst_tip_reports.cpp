@@ -39,6 +39,7 @@
 #include "tl_event_counter.h"
 #include "tl_keep_screenshot.h"
 #include "tl_label.h"
+#include "tl_layout_settles.h"
 #include "tl_line_edit.h"
 #include "tl_message_box_modal.h"
 #include "message/tl_message_report_item.h"
@@ -1062,6 +1063,40 @@ private slots:
         }
         QCOMPARE(resized, 0);
         QCOMPARE(title->width(), width);
+    }
+
+    // A template of a title and one part of 200 pictures on the filing page
+    // settles at each width and at every height around the form's own: no
+    // field follows the scroll bar that its own height shows or hides.
+    void aFormOfTwoHundredPicturesSettlesOnItsPage_data()
+    {
+        QTest::addColumn<int>("width");
+        for (int width : {400, 520, 560, 620, 700})
+            QTest::addRow("%d wide", width) << width;
+    }
+
+    void aFormOfTwoHundredPicturesSettlesOnItsPage()
+    {
+        QFETCH(int, width);
+        QFile fixture(QStringLiteral(TL_FIXTURES_DIR "/report_forms/two_hundred_pictures.xml"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QVERIFY(PutTemplateText(QStringLiteral("two_hundred_pictures.xml"), QString::fromUtf8(fixture.readAll())));
+        auto page = OpenFilingPage(QStringLiteral("two_hundred_pictures.xml"));
+        QVERIFY(page->form);
+        QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), kSlowWaitMs);
+        QScrollArea *area = page->form->scroll_area;
+        page->resize(width, page->height());
+        QVERIFY(LayoutSettles(area->widget()));
+        const int content = area->widget()->minimumSizeHint().height();
+        const int around = page->height() - area->viewport()->height();
+        for (int step : {-60, -20, -8, -4, -2, 0, 2, 4, 8, 20, 60}) {
+            page->resize(width, content + around + step);
+            QVERIFY2(LayoutSettles(area->widget()), qPrintable(QStringLiteral("%1 from the form's height").arg(step)));
+            const int fieldWidth =
+                static_cast<int>((page->form->width() / GetDpiScaleFactor() - 30) * GetDpiScaleFactor());
+            for (QWidget *field : page->form->findChildren<TLReportPreviewTite *>())
+                QCOMPARE(field->width(), fieldWidth);
+        }
     }
 
     // A long form builds a slice at a time: the window answers a key while
