@@ -21,6 +21,9 @@ public:
     void Await(quint64 requestId);
     // The wait for the awaited request ran out.
     void WaitRanOut();
+    // The requests whose wait ran out are answered no more: their answers
+    // count as unknown.
+    void ForgetLate() { late_.clear(); }
     // Which request an answer is for; the request is then forgotten.
     Answer Take(quint64 requestId);
     bool IsWaiting() const { return awaited_ != 0; }

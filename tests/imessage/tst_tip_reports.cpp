@@ -63,6 +63,7 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1682,6 +1683,39 @@ private slots:
         if (window)
             window->onCloseUi();
         QCOMPARE(Requests("TipReport").size(), then == QLatin1String("send again") ? 2 : 1);
+    }
+
+    // A send the guard gave up on belongs to its report: once the user has
+    // left it and opened another, its answer, whenever it comes, says
+    // nothing over the form being filled, and the page keeps no send of it.
+    void aLateAnswerOfAReportLeftForAnotherTellsNothing()
+    {
+        auto page = FilingPage("filing.xml");
+        page->SetSendGuardInterval(200);
+        page->form->title->line_edit->setText(QStringLiteral("Late"));
+        stand_in_.control(QJsonObject{{"op", "tips.script"}, {"report", 1}});
+        stand_in_.control(QJsonObject{{"op", "tips.hold"}, {"export", "TipReport"}});
+        page->onReportSend();
+        QTRY_VERIFY_WITH_TIMEOUT(page->isEnabled(), kSlowWaitMs);
+        QCOMPARE(TakeModalTexts(), QStringList{QStringLiteral("Notification: Sorry, failed to send the report.")});
+        page->onSigBackToReportList();
+        QVERIFY(ShownBox(page.get()));
+        QTest::mouseClick(ShownBox(page.get())->OkButton(), Qt::LeftButton);
+        PutTemplate("no_title.xml", QStringLiteral("no_title.xml"));
+        page->report_type.report_file_name = QStringLiteral("no_title.xml");
+        page->onAddReportPreview();
+        page->onReadReportFile();
+        QTRY_VERIFY_WITH_TIMEOUT(page->form && page->form->IsBuilt(), kSlowWaitMs);
+        QPointer<TLMessageReportPreview> filling = page->form;
+        QSignalSpy back(page.get(), &TLMessageTipCreateTypeReport::SigBackCreateFrame);
+
+        stand_in_.control(QJsonObject{{"op", "tips.release"}});
+        QVERIFY(HandOver(stand_in_));
+        QCOMPARE(TakeModalTexts(), QStringList());
+        QVERIFY(!page->findChild<TLMessageTipCreateTypeReportPrompt *>());
+        QCOMPARE(back.count(), 0);
+        QCOMPARE(page->form, filling.data());
+        QVERIFY(page->isEnabled());
     }
 
     // The template's closing text shows whole in its window; only a text

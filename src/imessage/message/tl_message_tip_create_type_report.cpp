@@ -193,6 +193,7 @@ void TLMessageTipCreateTypeReport::onReadReportFile()
                             QMessageBox::Ok, this);
     }
     ShowLoading();
+    ForgetEarlierReports();
     BllGetTipTemplatePreviewFilePathStructIn in;
     in.vip_id = report_type.vip_id;
     in.report_file_name = report_type.report_file_name;
@@ -203,6 +204,16 @@ void TLMessageTipCreateTypeReport::onReadReportFile()
     TL_LOG_INFO << "onReadReportFile: " << out.file_status;
     if (out.file_status == 0)
         onShowPrivewReport(out.file_path);
+}
+
+void TLMessageTipCreateTypeReport::ForgetEarlierReports()
+{
+    sends_.ForgetLate();
+    const quint64 awaited = sends_.AwaitedRequest();
+    const Sent sending = sent_.value(awaited);
+    sent_.clear();
+    if (awaited != 0)
+        sent_.insert(awaited, sending);
 }
 
 void TLMessageTipCreateTypeReport::onSigCallbackDownloadTipTempFileStatus(CallbackDownloadTipTempFileStatusStructOut tag)
