@@ -888,8 +888,9 @@ private slots:
         chosen.reportTplId = 4001;
         chosen.preview = 1;
         editor->onTaskTemplateView(chosen);
-        QTRY_VERIFY_WITH_TIMEOUT(editor->Preview() && editor->Preview()->IsBuilt(), kSlowWaitMs);
-        QVERIFY(editor->Preview()->isVisible());
+        // Its layout shows the preview at the next turn of the event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(editor->Preview() && editor->Preview()->IsBuilt() && editor->Preview()->isVisible(),
+                                 kSlowWaitMs);
         QVERIFY(LayoutSettles(editor->Preview()->scroll_area->widget()));
         editor->close();
 
