@@ -84,12 +84,6 @@ bool showsEmptyState(TLSafetyListView &view)
     return !view.EmptyState()->isHidden() && view.ScrollArea()->isHidden();
 }
 
-// The list is shown with no row, and no empty text.
-bool showsEmptyList(TLSubscriptionRequest &list)
-{
-    return list.EmptyState()->isHidden() && !list.ScrollArea()->isHidden() && list.Rows().isEmpty();
-}
-
 } // namespace
 
 class TstSafetyNetwork : public QObject
@@ -291,10 +285,9 @@ private slots:
                                                                             QJsonObject{{"member_id", 100012}, {"member_name", "Dev Patel"}}}}})});
         QTRY_COMPARE_WITH_TIMEOUT(rowTexts(list), (QStringList{"Cara Diaz\napplied to join Grade 4 Teachers",
                                                   "Dev Patel\napplied to join Grade 4 Teachers"}), kSlowWaitMs);
-        // A group removed takes its requests; the emptied list stays.
+        // A group removed takes its requests.
         m_standIn.inject(kNoticeGroupRemoveSlot, {"{\"group_id\":810006}"});
         QTRY_VERIFY_WITH_TIMEOUT(list.Rows().isEmpty(), kSlowWaitMs);
-        QVERIFY(showsEmptyList(list));
     }
 
     void answering_data()
@@ -369,11 +362,15 @@ private slots:
         QVERIFY(row->ProcessingWidget()->isHidden());
     }
 
+    // However the last request goes, the pane says there is none, and the
+    // next request brings the list back.
     void emptyStateAfterRemovals_data()
     {
-        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("slot"); // 0: the user accepts the request
         QTest::addColumn<QString>("event");
-        QTest::newRow("last request settled") << kNoticeGroupJoinApplySlot << joinApply(810006, 100007, "Sam", 1);
+        QTest::newRow("accepted") << 0 << QString();
+        QTest::newRow("settled elsewhere") << kNoticeGroupJoinApplySlot << joinApply(810006, 100007, "Sam", 1);
+        QTest::newRow("group removed") << kNoticeGroupRemoveSlot << "{\"group_id\":810006}";
         QTest::newRow("replaced list empty") << kAllGroupJoinApplyListSlot << "{\"member_arr\":[]}";
     }
 
@@ -386,12 +383,20 @@ private slots:
         scriptGroupState(m_standIn, 810006, 1, 0);
         scriptGroupState(m_standIn, 810006, 1, 0);
         TLSubscriptionRequest list;
+        list.show();
         list.LoadRequests();
         QVERIFY(!showsEmptyState(list));
-        // The emptied list stays, without the empty text, until the next row.
-        m_standIn.inject(slot, {event});
+        if (slot == 0) {
+            m_standIn.control(QJsonObject{{"op", "join_apply_result"}, {"result", 1}});
+            list.Rows().first()->AcceptButton()->click();
+        } else {
+            m_standIn.inject(slot, {event});
+        }
         QTRY_VERIFY_WITH_TIMEOUT(list.Rows().isEmpty(), kSlowWaitMs);
-        QVERIFY(showsEmptyList(list));
+        QVERIFY(showsEmptyState(list));
+        const auto *none = list.EmptyState()->findChild<TLLabel *>();
+        QVERIFY(none && none->isVisible());
+        QCOMPARE(none->text(), QStringLiteral("No group subscription request."));
         m_standIn.inject(kNoticeGroupJoinApplySlot, {joinApply(810006, 100010, "Ben Hale", 0)});
         QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 1, kSlowWaitMs);
         QVERIFY(!showsEmptyState(list));

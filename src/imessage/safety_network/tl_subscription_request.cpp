@@ -81,8 +81,6 @@ void TLSubscriptionRequest::SortRequestRows()
     });
     for (TLSubscriptionRequestItem *row : qAsConst(rows))
         list_layout_->addWidget(row);
-    // Only here does the pane change between the list and the empty text:
-    // removals leave the list, even empty, until the next row comes.
     ShowEmptyStateFor(rows_.size());
 }
 
@@ -94,6 +92,8 @@ void TLSubscriptionRequest::RemoveRequestRow(const QString &key)
     list_layout_->removeWidget(row);
     row->hide();
     row->deleteLater();
+    // The last request gone, the pane says there is none.
+    ShowEmptyStateFor(rows_.size());
 }
 
 void TLSubscriptionRequest::RemoveRowsOfGroup(qint64 group_id, const QSet<QString> &kept)
@@ -107,12 +107,9 @@ void TLSubscriptionRequest::RemoveRowsOfGroup(qint64 group_id, const QSet<QStrin
 
 void TLSubscriptionRequest::onClearSubscriptionRequestItem()
 {
-    for (TLSubscriptionRequestItem *row : qAsConst(rows_)) {
-        list_layout_->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
-    rows_.clear();
+    const QStringList keys = rows_.keys();
+    for (const QString &key : keys)
+        RemoveRequestRow(key);
     pending_answers_.clear();
 }
 
