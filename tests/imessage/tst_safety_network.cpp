@@ -84,6 +84,14 @@ bool showsEmptyState(TLSafetyListView &view)
     return !view.EmptyState()->isHidden() && view.ScrollArea()->isHidden();
 }
 
+// The shown view's empty text is whole, not cut after its first line.
+bool showsWholeEmptyText(TLSafetyListView &view, const QString &expected)
+{
+    const auto *text = view.EmptyState()->findChild<TLLabel *>();
+    return showsEmptyState(view) && text && text->isVisible() && text->text() == expected && text->width() > 0 &&
+           text->height() >= text->heightForWidth(text->width());
+}
+
 } // namespace
 
 class TstSafetyNetwork : public QObject
@@ -117,8 +125,10 @@ private slots:
         QCOMPARE(transport->PictureBubble(), nullptr);
         TLSafetyNetworkItem *health = channels->Row(830006);
         QVERIFY(health->FollowLink()->isHidden());
-        // No requests yet: the right pane says so.
-        QVERIFY(showsEmptyState(*page.Requests()));
+        // No requests yet: the right pane says so, at the page's size.
+        page.resize(870, 610);
+        page.show();
+        QTRY_VERIFY(showsWholeEmptyText(*page.Requests(), QStringLiteral("No group subscription request.")));
     }
 
     void following_data()
@@ -187,8 +197,10 @@ private slots:
     {
         m_standIn.scriptReply(QStringLiteral("GetSafetyChannelList"), QStringLiteral("{\"channels\":[]}"));
         TLSafetyNetwork channels;
+        channels.resize(540, 610); // the directory pane's size on the page
+        channels.show();
         channels.LoadChannels();
-        QVERIFY(showsEmptyState(channels));
+        QTRY_VERIFY(showsWholeEmptyText(channels, QStringLiteral("No safety content channels.")));
         // A channel added to the empty directory shows.
         m_standIn.inject(kSafetyChannelModifySlot, {modifyEvent(1, 830007, 1, 0)});
         QTRY_COMPARE_WITH_TIMEOUT(channels.RowCount(), 1, kSlowWaitMs);
@@ -204,7 +216,7 @@ private slots:
         m_standIn.inject(kSafetyChannelModifySlot, {modifyEvent(2, 830099, 1, 1), modifyEvent(3, 830099, 1, 1)});
         m_standIn.inject(kSafetyChannelModifySlot, {modifyEvent(3, 830007, 1, 1)});
         QTRY_COMPARE_WITH_TIMEOUT(channels.RowCount(), 0, kSlowWaitMs);
-        QVERIFY(showsEmptyState(channels));
+        QTRY_VERIFY(showsWholeEmptyText(channels, QStringLiteral("No safety content channels.")));
     }
 
     void contentOpensOutside()
@@ -383,6 +395,7 @@ private slots:
         scriptGroupState(m_standIn, 810006, 1, 0);
         scriptGroupState(m_standIn, 810006, 1, 0);
         TLSubscriptionRequest list;
+        list.resize(320, 500); // the pane's size on the page
         list.show();
         list.LoadRequests();
         QVERIFY(!showsEmptyState(list));
@@ -393,10 +406,7 @@ private slots:
             m_standIn.inject(slot, {event});
         }
         QTRY_VERIFY_WITH_TIMEOUT(list.Rows().isEmpty(), kSlowWaitMs);
-        QVERIFY(showsEmptyState(list));
-        const auto *none = list.EmptyState()->findChild<TLLabel *>();
-        QVERIFY(none && none->isVisible());
-        QCOMPARE(none->text(), QStringLiteral("No group subscription request."));
+        QTRY_VERIFY(showsWholeEmptyText(list, QStringLiteral("No group subscription request.")));
         m_standIn.inject(kNoticeGroupJoinApplySlot, {joinApply(810006, 100010, "Ben Hale", 0)});
         QTRY_COMPARE_WITH_TIMEOUT(list.Rows().size(), 1, kSlowWaitMs);
         QVERIFY(!showsEmptyState(list));

@@ -43,7 +43,9 @@ TLSafetyListView::TLSafetyListView(const QString &emptyText, int stretchBelowRow
     empty->setSpacing(0);
     empty->setContentsMargins(0, 0, 0, 0);
     empty->addSpacing(ScaleTruncated(8, s));
-    empty->addWidget(label, 0, Qt::AlignHCenter);
+    // The label takes the whole width and centres its text: aligned in the
+    // layout, it would wrap at a guessed narrow width into a one-line height.
+    empty->addWidget(label);
     empty->addStretch();
 
     auto *layout = new QVBoxLayout(this);
