@@ -4,6 +4,7 @@
 #include "tl_ini_format.h"
 #include "tl_log_line.h"
 #include "tl_paths.h"
+#include "tl_registered_secrets.h"
 #include "tl_secret_store.h"
 #include "tl_settings_file.h"
 #include "tl_url_for_log.h"
@@ -74,8 +75,10 @@ QString TLWebEntryTransport::Password()
 {
     SettingsFile settings(GetGlobalUserIniPath());
     const QString plain = settings.value(kPasswordKey).toString();
+    const QString password = plain.isEmpty() ? ReadSecret(kPasswordKey) : plain;
+    RegisterSecretForLog(password);
     if (plain.isEmpty())
-        return ReadSecret(kPasswordKey);
+        return password;
     // A password written into the file by hand: kept from now on where only the user can read it.
     if (WriteSecret(kPasswordKey, plain))
         WriteSettings(GetGlobalUserIniPath(), [](QSettings &file) { file.remove(kPasswordKey); });

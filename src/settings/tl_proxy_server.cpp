@@ -6,6 +6,7 @@
 #include "tl_log_line.h"
 #include "tl_login_server.h"
 #include "tl_message_boxes.h"
+#include "tl_registered_secrets.h"
 #include "tl_secret_store.h"
 #include "tl_set_xmpp_proxy_server.h"
 #include "tl_settings_not_saved.h"
@@ -235,6 +236,7 @@ void TLProxyServer::LoadSettings()
     // The dialog shows the stored password even while authentication is off.
     if (!working_.is_use_authentication && working_.password.isEmpty())
         working_.password = ReadSecret(kProxyPasswordSecretKey);
+    RegisterSecretForLog(working_.password);
     type_list_->setCurrentIndex(working_.proxy_server_type);
     authentication_box_->setChecked(working_.is_use_authentication);
     host_edit_->setText(working_.host_name);
@@ -405,6 +407,7 @@ void TLProxyServer::onTestProxyServer()
     if (authentication_box_->isChecked()) {
         proxy.setUser(user_name_edit_->text().trimmed());
         proxy.setPassword(password_edit_->text().trimmed());
+        RegisterSecretForLog(proxy.password());
     }
 
     test_end_ = TestEnd::Reply;

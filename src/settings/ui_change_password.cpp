@@ -7,6 +7,7 @@
 #include "tl_message_boxes.h"
 #include "tl_message_sending_box.h"
 #include "tl_online_state.h"
+#include "tl_registered_secrets.h"
 #include "tl_settings_widgets.h"
 
 #include <QHBoxLayout>
@@ -177,6 +178,8 @@ void UI_ChangePassword::onSaveBtnClicked()
     }
     const QString current = current_edit_->text();
     const QString password = new_edit_->text();
+    RegisterSecretForLog(current);
+    RegisterSecretForLog(password);
     if (current.trimmed().isEmpty()) {
         invalid_old_password_row_->show();
         return;

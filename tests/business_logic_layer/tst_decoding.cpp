@@ -1,9 +1,52 @@
 #include "decoders/tl_decoding.h"
+#include "decoders/tl_account_client_decoders.h"
+#include "decoders/tl_account_events.h"
+#include "decoders/tl_media_notice_events.h"
 #include "decoders/tl_small_result_decoders.h"
+#include "tl_registered_secrets.h"
 
 #include <QTest>
 
+#include <functional>
 #include <limits>
+#include <vector>
+
+namespace {
+
+// A reply of the library holding a credential, decoded as the bridge does.
+struct CredentialReply
+{
+    const char *name;
+    const char *key;
+    std::function<bool(const char *json)> decode;
+};
+
+template <typename Out, typename Decoder>
+std::function<bool(const char *)> decoderOf(Decoder decoder)
+{
+    return [decoder](const char *json) {
+        Out out;
+        return decoder(json, &out);
+    };
+}
+
+const std::vector<CredentialReply> &credentialReplies()
+{
+    static const std::vector<CredentialReply> all = {
+        {"the online token", "online_token",
+         decoderOf<BllGetTolvarenApiUrlStructOut>(decodeBllGetTolvarenApiUrlStructOut)},
+        {"the stored password", "pwd", decoderOf<BllGetLastLoginUserInfoStructOut>(decodeBllGetLastLoginUserInfoStructOut)},
+        {"the sign-on token", "adfs_token",
+         decoderOf<BllGetLastLoginUserInfoStructOut>(decodeBllGetLastLoginUserInfoStructOut)},
+        {"the account's password", "user_password", decoderOf<BllGetMyAccountStructOut>(decodeBllGetMyAccountStructOut)},
+        {"a media token", "token", decoderOf<CallbackMediaInfoInStructOut>(decodeCallbackMediaInfoInStructOut)},
+        {"a registration's session", "session_id",
+         decoderOf<CallbackRegisterApiResStructOut>(decodeCallbackRegisterApiResStructOut)},
+    };
+    return all;
+}
+
+} // namespace
 
 // The two read paths on this Qt version, and the frame and small decoders
 // built on them.
@@ -21,6 +64,24 @@ class TstDecoding : public QObject
     }
 
 private slots:
+    // Each credential the library hands over is known to the log by value
+    // once it is read: a line naming it with no key before it hides it.
+    void credentialsHandedOverAreHiddenFromTheLog_data()
+    {
+        QTest::addColumn<int>("reply");
+        for (int index = 0; index < int(credentialReplies().size()); ++index)
+            QTest::newRow(credentialReplies()[size_t(index)].name) << index;
+    }
+    void credentialsHandedOverAreHiddenFromTheLog()
+    {
+        QFETCH(int, reply);
+        const CredentialReply &credential = credentialReplies()[size_t(reply)];
+        const QString secret = QStringLiteral("Handed-0ver-") + QString::fromLatin1(credential.key);
+        const QByteArray json = QByteArray("{\"") + credential.key + "\":\"" + secret.toUtf8() + "\"}";
+        QVERIFY(credential.decode(json.constData()));
+        QCOMPARE(RegisteredSecretsHidden(QStringLiteral("sent ") + secret), QStringLiteral("sent ***"));
+    }
+
     void conversionTable_data()
     {
         QTest::addColumn<QByteArray>("value"); // JSON text of the value, null for a missing key

@@ -4,6 +4,7 @@
 #include "tl_log_capture.h"
 #include "tl_loopback_https_server.h"
 #include "tl_paths.h"
+#include "tl_registered_secrets.h"
 #include "tl_scripted_https_server.h"
 #include "tl_secret_store.h"
 #include "tl_slow_wait.h"
@@ -158,6 +159,30 @@ private slots:
         QVERIFY(!QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).contains("WebEntry/password"));
         QCOMPARE(ReadSecret(QStringLiteral("WebEntry/password")), QStringLiteral("fedcba9876543210fedcba9876543210"));
         QCOMPARE(TLWebEntryTransport::Password(), QStringLiteral("fedcba9876543210fedcba9876543210"));
+    }
+
+    // The password the reports carry is known to the log by value, wherever
+    // it was kept: a line that names it with no key before it (a library's
+    // trace of the address it posts to) still hides it.
+    void thePasswordIsHiddenFromTheLog_data()
+    {
+        QTest::addColumn<bool>("inUserIni");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("from the secret store") << false << QStringLiteral("5a5a5a5a6b6b6b6b7c7c7c7c8d8d8d8d");
+        QTest::newRow("written into user.ini by hand") << true << QStringLiteral("9e9e9e9e0f0f0f0f1a1a1a1a2b2b2b2b");
+    }
+    void thePasswordIsHiddenFromTheLog()
+    {
+        QFETCH(bool, inUserIni);
+        QFETCH(QString, password);
+        WriteSecret(QStringLiteral("WebEntry/password"), inUserIni ? QString() : password);
+        if (inUserIni)
+            QSettings(GetGlobalUserIniPath(), QSettings::IniFormat).setValue("WebEntry/password", password);
+        const QString url = TLWebEntryTransport::SubmissionUrl(QStringLiteral("https://example.test/entry"),
+                                                               QStringLiteral("checkRoster"), QStringLiteral("w"));
+        QVERIFY(url.contains(password));
+        const QString line = QStringLiteral("posting to ") + QString(url).replace(QLatin1String("&password="), QLatin1String("/"));
+        QCOMPARE(RegisteredSecretsHidden(line), QString(line).replace(password, QLatin1String("***")));
     }
 
     // What the service answers decides: a confirmation ends it, anything else

@@ -7,6 +7,7 @@
 #include "tl_message_box_modal.h"
 #include "tl_proxy_server.h"
 #include "tl_proxy_settings.h"
+#include "tl_registered_secrets.h"
 #include "tl_secret_store.h"
 #include "tl_set_xmpp_proxy_server.h"
 #include "tl_settings_test_support.h"
@@ -530,6 +531,33 @@ private slots:
         }
         // Nothing of the test was stored.
         QVERIFY(!QFile::exists(GetGlobalUserIniPath()));
+    }
+
+    // A password the dialog holds is known to the log by value before any
+    // request of a test can name it: one typed for a test and never saved,
+    // and one the store kept while authentication was off.
+    void aPasswordTheDialogHoldsIsHiddenFromTheLog_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("typed for a test") << true << QStringLiteral("Typed-Pr0xy-7");
+        QTest::newRow("stored while authentication is off") << false << QStringLiteral("St0red-Pr0xy-8");
+    }
+    void aPasswordTheDialogHoldsIsHiddenFromTheLog()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, password);
+        if (!typed)
+            WriteSecret(kProxyPasswordSecretKey, password);
+        TestHttpProxy proxy(m_service->serverPort());
+        proxy.requiredUser = QStringLiteral("ann");
+        proxy.requiredPassword = password;
+        TLProxyServer dialog(nullptr);
+        fill(&dialog, {2, 0, "127.0.0.1", QString::number(proxy.serverPort()), true, "ann",
+                       typed ? password : field(&dialog, "Enter password")->text()});
+        QCOMPARE(field(&dialog, "Enter password")->text(), password);
+        QCOMPARE(testConnection(&dialog), QStringLiteral("Successfully connected."));
+        QCOMPARE(RegisteredSecretsHidden(QStringLiteral("CONNECT ann ") + password), QStringLiteral("CONNECT ann ***"));
     }
 
     void testConnectionFailures_data()

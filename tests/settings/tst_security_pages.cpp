@@ -10,6 +10,7 @@
 #include "tl_stand_in_hand_over.h"
 #include "tl_text_highly_adaptive.h"
 #include "tl_posted_events.h"
+#include "tl_registered_secrets.h"
 #include "ui_account_manager.h"
 #include "ui_change_password.h"
 #include "ui_label.h"
@@ -235,6 +236,18 @@ private slots:
         QCOMPARE(notices(), QStringList());
         for (const QString &secret : {kAlexPassword, changed})
             QVERIFY2(log.matching({secret}).isEmpty(), qPrintable(log.matching({secret}).join('\n')));
+    }
+
+    // The passwords typed into the page are known to the log by value from
+    // the click on, also those the page refuses.
+    void typedPasswordsAreHiddenFromTheLog()
+    {
+        const QString current = QStringLiteral("Typed-Current-31");
+        const QString changed = QStringLiteral("Typed-Changed-32");
+        type(current, changed, changed);
+        saveButton()->click();
+        QVERIFY(invalidOldShown());
+        QCOMPARE(RegisteredSecretsHidden("old " + current + " new " + changed), QStringLiteral("old *** new ***"));
     }
 
     void aRememberedPasswordFollowsTheChange_data()

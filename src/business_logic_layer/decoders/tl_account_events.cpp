@@ -27,7 +27,7 @@ bool decodeCallbackRegisterApiResStructOut(const char *json, CallbackRegisterApi
     return decodeJsonObject(json, out, [](const TLJsonReader &r, CallbackRegisterApiResStructOut *o) {
         o->result = r.toInt("result");
         o->res_seq_id = r.toULongLong("res_seq_id");
-        o->session_id = r.toString("session_id");
+        o->session_id = r.toSecret("session_id");
         o->registered_url = r.toString("registered_url");
         o->sms_verify_url = r.toString("sms_verify_url");
         o->email_verify_url = r.toString("email_verify_url");
