@@ -291,8 +291,17 @@ Read backslashReadAt(const QString &text, int at)
         const int code = hexAt(text, at + 2, 4);
         return code < 0 ? Read() : Read{QString(QChar(ushort(code))), 6};
     }
-    if (next == QLatin1Char('x'))
-        return bytesReadAt(text, at);
+    if (next == QLatin1Char('x')) {
+        // The debug stream ends and reopens a byte array's quote after a byte
+        // escape that a hexadecimal digit follows ("\xC3\xA9""4"): the two
+        // quotes stand for nothing.
+        Read bytes = bytesReadAt(text, at);
+        const int end = at + bytes.length;
+        if (bytes.length > 0 && text.midRef(end, 2) == QLatin1String("\"\"") && end + 2 < text.size()
+            && hexValue(text.at(end + 2)) >= 0)
+            bytes.length += 2;
+        return bytes;
+    }
     static const QLatin1String escaped("\"\\/'ntrbf");
     static const QString meant = QStringLiteral("\"\\/'\n\t\r\b\f");
     const int which = escaped.indexOf(next);

@@ -16,8 +16,10 @@
 
 namespace {
 
-// A secret the client holds, made of what every encoding changes.
-const QString kHeld = QStringLiteral("Qz7+K/x9 W\"v&2L=m4\u00e9%<j>");
+// A secret the client holds, made of what every encoding changes (a letter
+// outside ASCII before a hexadecimal digit splits a byte array's quote in
+// the debug stream).
+const QString kHeld = QStringLiteral("Qz7+K/x9 W\"v&2L=m4\u00e9b%<j>");
 // One it never held (another account's link, a server's text): only the
 // key before it tells what it is.
 const QString kForeign = QStringLiteral("Ux3Jr8Nd5Tq");
@@ -64,6 +66,13 @@ QString debugStreamEscaped(const QString &text)
     return written.mid(1, written.lastIndexOf(QLatin1Char('"')) - 1);
 }
 
+QString byteArrayInDebugStream(const QString &text)
+{
+    QString written;
+    QDebug(&written).nospace() << text.toUtf8();
+    return written.mid(1, written.lastIndexOf(QLatin1Char('"')) - 1);
+}
+
 QString base64(const QString &text)
 {
     return QString::fromLatin1(text.toUtf8().toBase64());
@@ -83,6 +92,7 @@ const std::vector<Encoding> &encodings()
         {"JSON-escaped", jsonEscaped},
         {"debug-stream-escaped", debugStreamEscaped},
         {"JSON in the debug stream", [](const QString &s) { return debugStreamEscaped(jsonEscaped(s)); }},
+        {"a byte array in the debug stream", byteArrayInDebugStream},
         {"JSON percent-encoded", [](const QString &s) { return percentEncoded(jsonEscaped(s)); }},
         {"HTML-escaped", [](const QString &s) { return s.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;")); }},
         {"HTML by numbers", [](const QString &s) {
