@@ -1,3 +1,4 @@
+#include "tl_registered_secrets.h"
 #include "tl_sso_result_page.h"
 
 #include <QtTest>
@@ -27,6 +28,7 @@ class TestSsoResultPage : public QObject
 private slots:
     void reading_data();
     void reading();
+    void theTokenIsHiddenFromTheLog();
 };
 
 void TestSsoResultPage::reading_data()
@@ -70,6 +72,16 @@ void TestSsoResultPage::reading()
     QCOMPARE(result.code, code);
     QCOMPARE(result.account, account);
     QCOMPARE(result.token, token);
+}
+
+// The token the page hands over is known to the log by value once read.
+void TestSsoResultPage::theTokenIsHiddenFromTheLog()
+{
+    const QString token = QStringLiteral("Sso-T0ken-77");
+    const SsoResultPage result = ReadSsoResultPage(page(
+        paragraph("retAdfsCode:1") + paragraph("retAdfsDesc:{\"account\":\"alex.moreno\",\"token\":\"" + token + "\"}")));
+    QCOMPARE(result.token, token);
+    QCOMPARE(RegisteredSecretsHidden("the page said " + token), QStringLiteral("the page said ***"));
 }
 
 QTEST_GUILESS_MAIN(TestSsoResultPage)

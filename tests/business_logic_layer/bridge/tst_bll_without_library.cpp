@@ -1,5 +1,6 @@
 #include "bridge/tl_bllcontroller.h"
 #include "tl_log_capture.h"
+#include "tl_registered_secrets.h"
 
 #include <QtTest>
 
@@ -61,6 +62,14 @@ private slots:
         m_controller->BllLogout();
         m_controller->BllCancelLogin();
         m_controller->BllTLLogicUninit();
+    }
+
+    // The password and the token a sign-in carries are known to the log by
+    // value before the request goes anywhere.
+    void aSignInsSecretsAreHiddenFromTheLog()
+    {
+        m_controller->BllLogin("alex.moreno", "Bridge-Pa55-41", 3, false, false, 1, "Bridge-T0ken-42");
+        QCOMPARE(RegisteredSecretsHidden("sent Bridge-Pa55-41 and Bridge-T0ken-42"), QStringLiteral("sent *** and ***"));
     }
 
     void cleanupTestCase()
