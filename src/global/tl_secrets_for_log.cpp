@@ -513,6 +513,10 @@ private:
         // but a colon after a name with no port after it stands before a
         // password whose host was lost ("alex:p4ss @proxy").
         hostStop = std::min(hostStop, hostRunEnd(host));
+        // A pair where the host would stand ("tolvaren://token=..."): read
+        // from its key as the pair it is.
+        if (at(hostStop) == QLatin1Char('='))
+            hostStop = host;
         if (hostStop > host && at(hostStop) == QLatin1Char(':') && hostStop + 1 < authorityEnd)
             passwordEnd = authorityEnd;
         m_shown += m_text.midRef(host, hostStop - host);

@@ -261,6 +261,12 @@ private slots:
         QTest::newRow("a pair after a link's account") << "tolvaren://alex&token=T0k3n" << "tolvaren://alex&token=***";
         QTest::newRow("a pair after a link's host") << "open tolvaren://login&adfs_token=T0k3n"
                                                     << "open tolvaren://login&adfs_token=***";
+        QTest::newRow("a pair where a link's host stands") << "open tolvaren://token=T0k3nAB&x=1"
+                                                           << "open tolvaren://token=***&x=1";
+        QTest::newRow("a quoted pair where a link's host stands") << "open tolvaren://pwd=\"T0k 3n\" done"
+                                                                  << "open tolvaren://pwd=\"***\" done";
+        QTest::newRow("a quoted value holding a key, where a host stands")
+            << "x://token=\"Authorization=\"=\"session_id " << "x://token=\"***\"=\"session_id ";
         // A secret's value past the end of the address that holds its key.
         QTest::newRow("a path's key, its value after blanks") << "GET https://h/p;pwd = LEAK" << "GET https://h/p;pwd = ***";
         QTest::newRow("a query's key, its value quoted") << "GET https://h/p?token=\"L3AK\" 200" << "GET https://h/p 200";
