@@ -122,6 +122,7 @@ const QStringList kKeyedShapes = {
     "(\"tolvaren://login/open?account=alex&token=%1&logintype=2\")",
     "tl_tolvarenapp_start.cpp 213 onSingleApplicationMessage 7 (\"-m\", \"tolvaren://login/open?adfs_token=%1\")",
     "ui_login.cpp 1070 onAuthAccount UILogin::onAuthAccount \"alex.moreno;token=%1\"",
+    "open tolvaren://adfs_token=%1&logintype=2",
     // Qt's warnings.
     "Unable to detect a web browser to launch 'https://dash.example/safety-check-in?user_id=7&token=%1'",
     "QUrl(\"https://alex:%1@sso.example/cb?code=1\") failed",
