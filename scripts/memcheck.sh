@@ -45,11 +45,11 @@ programs="^($(echo $names | tr ' ' '|'))\$"
 rm -f "$build"/Testing/Temporary/MemoryChecker.*.log
 (
     cd "$build"
-    xvfb-run -a -s "-screen 0 1920x1080x24" ctest -T memcheck -j"$jobs" -R "$programs" \
+    xvfb-run -a -s "-screen 0 1920x1080x24" ctest -T memcheck --output-on-failure -j"$jobs" -R "$programs" \
         --overwrite MemoryCheckCommand="$(command -v valgrind)" \
         --overwrite MemoryCheckCommandOptions="$options" \
         --overwrite MemoryCheckSuppressionFile="$root/scripts/memcheck.supp"
-) || echo "memcheck: some programs failed under valgrind (above); their memory is judged below"
+) || echo "memcheck: some programs failed under valgrind (above), valgrind slowing them past a time limit; their memory is judged below"
 
 # A program fails the check when valgrind saw it read, write or free memory
 # wrongly with a frame of ours on the stack of the access itself (not only
