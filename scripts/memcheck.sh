@@ -49,7 +49,7 @@ rm -f "$build"/Testing/Temporary/MemoryChecker.*.log
         --overwrite MemoryCheckCommand="$(command -v valgrind)" \
         --overwrite MemoryCheckCommandOptions="$options" \
         --overwrite MemoryCheckSuppressionFile="$root/scripts/memcheck.supp"
-) || echo "memcheck: some programs failed under valgrind (above), valgrind slowing them past a time limit; their memory is judged below"
+) || echo "memcheck: some programs failed under valgrind (above; under valgrind, often a time limit its slowness passes); their memory is judged below"
 
 # A program fails the check when valgrind saw it read, write or free memory
 # wrongly with a frame of ours on the stack of the access itself (not only
