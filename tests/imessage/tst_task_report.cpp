@@ -453,6 +453,47 @@ private slots:
         QCOMPARE(again.Form()->textboxes.first()->text_edit->toPlainText(), QStringLiteral("Doors and stairs"));
     }
 
+    // What the form lets the user answer is what is sent: the free text of
+    // an other option spelt with capitals (the form shows its line) and the
+    // anonymous switch among an option's dependent items.
+    void everyAnswerTheFormTakesIsSubmitted()
+    {
+        scriptUnreportedForm(kOpenSubtask, QStringLiteral("Check the assembly points"), QStringLiteral(
+            "<Report>"
+            "<Choice name=\"Who helped?\" item-id=\"ah\" type=\"multi\" showmode=\"inline\">"
+            "<Option name=\"Caretaker\" item-id=\"ah-c\" value=\"\"/>"
+            "<Option name=\"\" item-id=\"ah-o\" value=\"\" type=\"Other Option\"/></Choice>"
+            "<Choice name=\"Was anyone hurt?\" item-id=\"hu\" type=\"single\" showmode=\"inline\">"
+            "<Option name=\"Yes\" item-id=\"hu-y\" value=\"\"/>"
+            "<Option name=\"No\" item-id=\"hu-n\" value=\"\"/></Choice>"
+            "<Selection name=\"Was anyone hurt?\" item-id=\"hu\"><Group name=\"Yes\" item-id=\"hu-y\">"
+            "<Anonymous name=\"Leave my name out of it\" item-id=\"hu-anon\" value=\"\"/>"
+            "</Group></Selection>"
+            "</Report>"));
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, OpenSubtask(), 0));
+        TLTaskmTplViewFrame *form = page.Form();
+        QTRY_VERIFY(form->IsBuilt());
+        TLTaskmPreviewChoiceItem *other = form->choices.at(0)->rows.at(1);
+        QVERIFY(other->other_text->isVisibleTo(other));
+        other->check_box->click();
+        QTest::keyClicks(other->other_text, QStringLiteral("Neighbour"));
+        TLTaskmPreviewChoice *hurt = form->choices.at(1);
+        hurt->rows.at(0)->radio_button->click();
+        TLTaskmSelectItem *panel = hurt->inline_panels.value(hurt->rows.at(0));
+        QVERIFY(panel && panel->anonymous.size() == 1);
+        panel->anonymous.first()->check_box->click();
+
+        submitConfirmed(page);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
+        const QDomDocument sent = lastSubmitted();
+        QCOMPARE(Find(sent, QStringLiteral("ah-o")).attribute(QStringLiteral("name")), QStringLiteral("Neighbour"));
+        QCOMPARE(Find(sent, QStringLiteral("ah-o")).attribute(QStringLiteral("value")), QStringLiteral("1"));
+        QCOMPARE(Find(sent, QStringLiteral("hu-y")).attribute(QStringLiteral("value")), QStringLiteral("1"));
+        QCOMPARE(Find(sent, QStringLiteral("hu-anon"), true).attribute(QStringLiteral("value")), QStringLiteral("1"));
+    }
+
     // A template may name characters beyond 16 bits by reference, on every
     // attribute of a question: the submitted report carries them as the
     // form showed them, with the user's choice, and reads back.
