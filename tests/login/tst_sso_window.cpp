@@ -29,6 +29,7 @@ private slots:
     void completesSignOn();
     void resultFromAnotherHostIsIgnored();
     void pageClosesTheWindow();
+    void callsFromAnotherHostAreIgnored();
     void failedLoadShowsTheErrorPage();
     void addressArrivesLater();
     void signOnThroughTheLoginDialog();
@@ -105,6 +106,23 @@ void TestSsoWindow::pageClosesTheWindow()
     window.show();
     QSignalSpy cancelAuth(&window, &UI_VerifyAdfsAccount::cancelAuth);
     QVERIFY(cancelAuth.wait(kSlowWaitMs));
+}
+
+void TestSsoWindow::callsFromAnotherHostAreIgnored()
+{
+    SignOnPagesServer pages;
+    // The page moves to the same server under another host name and asks
+    // from there to close the window.
+    UI_VerifyAdfsAccount window(nullptr, pages.address(QString("via=localhost:%1&action=close").arg(pages.serverPort())));
+    window.show();
+    QSignalSpy cancelAuth(&window, &UI_VerifyAdfsAccount::cancelAuth);
+    LogCapture log;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !cancelAuth.isEmpty() || !log.lines().filter("call ignored from a page of host").isEmpty(); },
+        kSlowWaitMs));
+    // A call taken would have been handed over queued.
+    QCoreApplication::processEvents();
+    QCOMPARE(cancelAuth.size(), 0);
 }
 
 void TestSsoWindow::failedLoadShowsTheErrorPage()
