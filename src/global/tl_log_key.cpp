@@ -1,5 +1,7 @@
 #include "tl_log_key.h"
 
+#include "tl_hex_digit.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -10,22 +12,10 @@ namespace {
 // Deeper than any reader decodes a key.
 constexpr int kKeyDecodings = 8;
 
-int hexValue(QChar character)
-{
-    const ushort code = character.unicode();
-    if (code >= '0' && code <= '9')
-        return code - '0';
-    if (code >= 'a' && code <= 'f')
-        return code - 'a' + 10;
-    if (code >= 'A' && code <= 'F')
-        return code - 'A' + 10;
-    return -1;
-}
-
 bool escapeAt(QStringView text, int at)
 {
-    return at + 2 < text.size() && text.at(at) == QLatin1Char('%') && hexValue(text.at(at + 1)) >= 0
-        && hexValue(text.at(at + 2)) >= 0;
+    return at + 2 < text.size() && text.at(at) == QLatin1Char('%') && HexDigitValue(text.at(at + 1)) >= 0
+        && HexDigitValue(text.at(at + 2)) >= 0;
 }
 
 bool percentEncodingReads(QStringView text)
@@ -52,7 +42,7 @@ QString jsonEscapesRead(QStringView key)
         }
         int code = letter + 4 < key.size() && key.at(letter) == QLatin1Char('u') ? 0 : -1;
         for (int digit = letter + 1; digit <= letter + 4 && code >= 0; ++digit)
-            code = hexValue(key.at(digit)) < 0 ? -1 : code * 16 + hexValue(key.at(digit));
+            code = HexDigitValue(key.at(digit)) < 0 ? -1 : code * 16 + HexDigitValue(key.at(digit));
         if (code >= 0) {
             read += QChar(ushort(code));
             at = letter + 5;
@@ -137,7 +127,7 @@ QString PercentEscapesRead(QStringView text)
     QByteArray read;
     read.reserve(bytes.size());
     for (int at = 0; at < bytes.size(); ++at) {
-        const auto hex = [&bytes](int index) { return hexValue(QLatin1Char(bytes.at(index))); };
+        const auto hex = [&bytes](int index) { return HexDigitValue(QLatin1Char(bytes.at(index))); };
         if (bytes.at(at) == '%' && at + 2 < bytes.size() && hex(at + 1) >= 0 && hex(at + 2) >= 0) {
             read += char(hex(at + 1) * 16 + hex(at + 2));
             at += 2;

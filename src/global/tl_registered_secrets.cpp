@@ -1,5 +1,7 @@
 #include "tl_registered_secrets.h"
 
+#include "tl_hex_digit.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QMutexLocker>
@@ -184,25 +186,13 @@ struct View
     int originEnd(int index) const { return to.empty() ? index + 1 : to[size_t(index)]; }
 };
 
-int hexValue(QChar character)
-{
-    const ushort code = character.unicode();
-    if (code >= '0' && code <= '9')
-        return code - '0';
-    if (code >= 'a' && code <= 'f')
-        return code - 'a' + 10;
-    if (code >= 'A' && code <= 'F')
-        return code - 'A' + 10;
-    return -1;
-}
-
 int hexAt(const QString &text, int at, int digits)
 {
     if (at + digits > text.size())
         return -1;
     int value = 0;
     for (int index = at; index < at + digits; ++index) {
-        const int digit = hexValue(text.at(index));
+        const int digit = HexDigitValue(text.at(index));
         if (digit < 0)
             return -1;
         value = value * 16 + digit;
@@ -271,7 +261,7 @@ Read entityReadAt(const QString &text, int at)
     int end = hex ? 3 : 2;
     uint code = 0;
     while (end < rest.size() && end < 10) {
-        const int digit = hex ? hexValue(rest.at(end)) : (rest.at(end).isDigit() ? rest.at(end).digitValue() : -1);
+        const int digit = hex ? HexDigitValue(rest.at(end)) : (rest.at(end).isDigit() ? rest.at(end).digitValue() : -1);
         if (digit < 0)
             break;
         code = code * (hex ? 16 : 10) + uint(digit);
@@ -298,7 +288,7 @@ Read backslashReadAt(const QString &text, int at)
         Read bytes = bytesReadAt(text, at);
         const int end = at + bytes.length;
         if (bytes.length > 0 && text.midRef(end, 2) == QLatin1String("\"\"") && end + 2 < text.size()
-            && hexValue(text.at(end + 2)) >= 0)
+            && HexDigitValue(text.at(end + 2)) >= 0)
             bytes.length += 2;
         return bytes;
     }
