@@ -43,6 +43,9 @@ void KeepUncovered(QWidget *window)
     QList<QPointer<QWidget>> &kept = KeptWindows();
     kept.removeAll(QPointer<QWidget>());
     kept.append(window);
+    // A box modal to the whole client (one without a window of its own, such
+    // as the sign-out question) blocks only the windows outside this one's group.
+    window->setAttribute(Qt::WA_GroupLeader);
 }
 
 bool UncoveredWindowShown()

@@ -5,7 +5,8 @@
 class QWidget;
 
 // Windows whose text must stay readable while they are up, such as an
-// alert's pop-up: a notice that comes up meanwhile is placed clear of them.
+// alert's pop-up: a notice that comes up meanwhile is placed clear of them,
+// and a modal box of any other window of the client leaves them usable.
 void KeepUncovered(QWidget *window);
 
 // Whether any window kept uncovered is shown.

@@ -30,6 +30,7 @@
 #include "tl_probe_main.h"
 #include "tl_slow_wait.h"
 #include "tl_test_desktop.h"
+#include "tl_window_on_screen.h"
 #include "ui_bottombar.h"
 #include "ui_map_download_guide.h"
 #include "ui_mainplatform.h"
@@ -55,11 +56,6 @@ namespace {
 
 const char kProbeSetup[] = "TL_MAIN_WINDOW_DESKTOP_PROBE";
 
-QRect OnScreen(QWidget *window)
-{
-    return QRect(WindowSystemPosition(window).value_or(window->pos()), window->size());
-}
-
 QRect ScreenArea()
 {
     return QGuiApplication::primaryScreen()->geometry();
@@ -69,45 +65,6 @@ void MovePointerThroughTheServer(const QPoint &at)
 {
     QProcess::execute(QStringLiteral("xdotool"),
                       {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-}
-
-// The window shows on top where it differs from what lay beneath: at every
-// point of a grid over its inside (clear of its rounded corners) whose own
-// colour differs from the screen before it opened, the screen now has the
-// window's colour.
-bool ShowsOnTop(QWidget *window, const QImage &before)
-{
-    const QRect area = OnScreen(window);
-    const QImage own = window->grab().toImage();
-    const QImage now = GrabWholeScreen();
-    int telling = 0;
-    for (int y = 12; y < area.height() - 12; y += 4) {
-        for (int x = 12; x < area.width() - 12; x += 4) {
-            const QColor mine = own.pixelColor(x, y);
-            if (Near(mine, before.pixelColor(area.topLeft() + QPoint(x, y))))
-                continue;
-            ++telling;
-            if (!Near(mine, now.pixelColor(area.topLeft() + QPoint(x, y))))
-                return false;
-        }
-    }
-    return telling > 0;
-}
-
-// The window system shows the window where the window put itself.
-bool Placed(QWidget *window)
-{
-    return OnScreen(window).topLeft() == window->pos();
-}
-
-// Shows the window and makes it the active one; true once the window
-// system shows it where the window put itself.
-bool ShowActive(QWidget *window)
-{
-    window->showNormal();
-    window->activateWindow();
-    return QTest::qWaitForWindowExposed(window)
-        && QTest::qWaitFor([window] { return window->isActiveWindow() && Placed(window); });
 }
 
 // Counts the presses of a mouse button the X server hands the window, as
