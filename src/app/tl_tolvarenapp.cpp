@@ -45,7 +45,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -173,14 +172,7 @@ void TolvarenApp::LoadMainPlatformWidget()
     connect(platform, &TLPlatform::OnlineStatusChanged, m_mainPlatform, &UI_MainPlatform::onAuthStatusChanged);
     connect(m_mainPlatform, &UI_MainPlatform::SigAcceptPrivacy, platform, &TLPlatform::AcceptPrivacyAndLogin);
     connect(m_mainPlatform, &UI_MainPlatform::SigFastAlert, this, &TolvarenApp::onFastAlert);
-    m_mainPlatform->show();
-
-    // Near the right edge, a little above the middle; the work area's own
-    // offsets are not added.
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const int x = available.width() - m_mainPlatform->width() - 30;
-    const int y = (available.height() - m_mainPlatform->height()) / 2 * 3 / 4;
-    m_mainPlatform->MoveTo(x, y);
+    m_mainPlatform->ShowAtStart();
 
     QTimer::singleShot(kServiceStartDelayMs, this, &TolvarenApp::onInitTolvarenService);
 }

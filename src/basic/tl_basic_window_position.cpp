@@ -21,5 +21,6 @@ std::optional<QPoint> WindowSystemPosition(QWidget *window)
         &std::free);
     if (!reply)
         return std::nullopt;
-    return QPoint(reply->dst_x, reply->dst_y);
+    const qreal scale = window->devicePixelRatioF();
+    return QPoint(qRound(reply->dst_x / scale), qRound(reply->dst_y / scale));
 }

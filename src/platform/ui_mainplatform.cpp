@@ -104,7 +104,11 @@ UI_MainPlatform::~UI_MainPlatform()
 
 int UI_MainPlatform::WindowHeight(int available_height, double scale)
 {
-    return qBound(500, int(available_height * 0.9 / scale), 750);
+    // A window at the top edge counts as docked and slides away: the least
+    // height never reaches it there.
+    constexpr int kRoomAbove = 40;
+    const int usable = int(available_height / scale);
+    return qMin(qBound(500, int(available_height * 0.9 / scale), 750), usable - kRoomAbove);
 }
 
 QRect UI_MainPlatform::SlideInRect(const QRect &geometry)
@@ -363,13 +367,28 @@ void UI_MainPlatform::initConnections()
     connect(m_sessionWatch, &TLSessionLockWatch::PrepareForShutdown, this, &UI_MainPlatform::onPrepareForShutdown);
 }
 
+void UI_MainPlatform::ShowAtStart()
+{
+    show();
+    // The work area's own offsets are not added.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    MoveTo(qMax(0, available.width() - width() - 30), qMax(0, (available.height() - height()) / 2 * 3 / 4));
+}
+
 void UI_MainPlatform::Show()
 {
     TL_LOG_INFO << "UI_MainPlatform::Show";
     showNormal();
     activateWindow();
-    if (pos().y() > 0)
+    if (pos().y() > 0) {
+        // The screen may have become smaller since: its × and menu stay in reach.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint within(qBound(area.left(), x(), qMax(area.left(), area.right() + 1 - width())),
+                            qBound(area.top() + 1, y(), qMax(area.top() + 1, area.bottom() + 1 - height())));
+        if (within != pos())
+            MoveTo(within.x(), within.y());
         return;
+    }
     slideTo(SlideInRect(geometry()));
 }
 

@@ -28,13 +28,18 @@ public:
     UI_MainPlatform(QWidget *parent, int mode);
     ~UI_MainPlatform() override;
 
+    // The first showing after sign-in: near the right edge of the work area,
+    // a little above the middle.
+    void ShowAtStart();
+    // Brought back (the tray): where it was, within the work area.
     void Show();
     void Hide();
     void SetFastAlertBtnVisible(bool visible);
     void OpenOrgNoticeGroup(qint64 group_id);
     void RefreshEmergencyDataStatus();
 
-    // The window's logical height for an available height in physical pixels.
+    // The window's logical height for an available height in physical pixels:
+    // on a screen too low for the least height it leaves room above it.
     static int WindowHeight(int available_height, double scale);
     // The docked rectangles: slid in (top -6) and slid out (6 pixels showing).
     static QRect SlideInRect(const QRect &geometry);

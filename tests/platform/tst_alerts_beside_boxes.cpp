@@ -1,6 +1,7 @@
 // A demo member's alert arriving while the signed-in client waits for an
-// answer in one of its boxes, on a desktop with a window manager. The test
-// starts the desktop itself and runs this same program on it as a probe.
+// answer in one of its boxes, on a desktop with a window manager; and the
+// client's windows on a small screen at scale 2. The test starts each
+// desktop itself and runs this same program on it as a probe.
 #include "bridge/tl_bllcontroller.h"
 #include "tl_alert_popup_message_box.h"
 #include "tl_alert_sound.h"
@@ -102,6 +103,8 @@ class AlertsBesideBoxesProbe : public QObject
     CorvaneStandIn m_standIn;
     UI_MainPlatform *m_window = nullptr;
 
+    static bool smallScreen() { return qEnvironmentVariable(kProbeSetup) == QLatin1String("small screen"); }
+
     bool peerAlert(const QString &information)
     {
         const QJsonObject reply = m_standIn.control(QJsonObject{{"op", "peer"},
@@ -112,8 +115,7 @@ class AlertsBesideBoxesProbe : public QObject
         return !reply.contains(QLatin1String("error"));
     }
 
-    // The pop-up that arrived, once shown where it put itself; the notice
-    // that its siren cannot play (no sound server runs here) is put away.
+    // The pop-up that arrived, once shown where it put itself.
     AlertPopupMessageBox *arrivedPopup()
     {
         if (!QTest::qWaitFor([] { return VisiblePopups().size() == 1; }, kSlowWaitMs))
@@ -170,7 +172,7 @@ private slots:
         QVERIFY(signInAsDemoUser(BLLController::GetInstance()));
         m_window = new UI_MainPlatform(nullptr, 2);
         QVERIFY(QTest::qWaitFor([this] { return m_window->MessagePage()->IsLoaded(); }, kSlowWaitMs));
-        m_window->show();
+        m_window->ShowAtStart();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         // The demo's ongoing drill pops up once the list is loaded.
         AlertPopupMessageBox *drill = arrivedPopup();
@@ -219,6 +221,8 @@ private slots:
 
     void anAlertIsAnsweredWhileABoxWaits()
     {
+        if (smallScreen())
+            QSKIP("on the wide desktop");
         QFETCH(QString, box);
         QString failure = QStringLiteral("not run");
         bool done = false;
@@ -267,6 +271,27 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY(m_window->isVisible());
     }
+
+    // 1024 x 768 at scale 2: the main window after sign-in, and brought back
+    // by the tray, lies within the work area, its × and menu with it.
+    void theMainWindowStaysWithinTheWorkArea()
+    {
+        if (!smallScreen())
+            QSKIP("on the small screen");
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTRY_VERIFY(Placed(m_window));
+        QVERIFY2(area.contains(OnScreen(m_window)), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                 .arg(OnScreen(m_window).x())
+                                                                 .arg(OnScreen(m_window).y())
+                                                                 .arg(m_window->width())
+                                                                 .arg(m_window->height())));
+        m_window->Hide();
+        QTRY_VERIFY(!m_window->isVisible());
+        m_window->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_VERIFY(Placed(m_window));
+        QVERIFY(area.contains(OnScreen(m_window)));
+    }
 };
 
 class TstAlertsBesideBoxes : public QObject
@@ -279,6 +304,7 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QByteArray>("scale");
         QTest::newRow("wide desktop") << QStringLiteral("1600x1000x24") << QByteArray("1");
+        QTest::newRow("small screen") << QStringLiteral("1024x768x24") << QByteArray("2");
     }
 
     void onTheDesktop()

@@ -57,6 +57,8 @@ private slots:
         QTest::newRow("90 percent") << 700 << 1.0 << 630;
         QTest::newRow("raised below") << 540 << 1.0 << 500;
         QTest::newRow("scaled") << 1040 << 1.5 << 624;
+        // 1024 x 768 at Qt's scale 2: the least height leaves room above.
+        QTest::newRow("too low for the least") << 384 << 1.0 << 344;
     }
     void windowHeight()
     {
