@@ -91,3 +91,12 @@ QPoint ClearOfUncoveredWindows(const QWidget *window, const QPoint &planned)
             return at;
     return planned;
 }
+
+void RaiseUncoveredWindowsOver(QWidget *window)
+{
+    const QRect place(window->pos(), window->size());
+    for (const QPointer<QWidget> &kept : KeptWindows()) {
+        if (kept && kept != window && kept->isVisible() && ShownRect(kept).intersects(place))
+            kept->raise();
+    }
+}

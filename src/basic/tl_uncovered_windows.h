@@ -17,3 +17,7 @@ bool UncoveredWindowShown();
 // none, else beside the kept windows, then below or above them, wherever the
 // work area has room; the plan when it has none.
 QPoint ClearOfUncoveredWindows(const QWidget *window, const QPoint &planned);
+
+// The shown windows kept uncovered that `window` overlaps come above it: a
+// notice that found no place clear of them covers none of their buttons.
+void RaiseUncoveredWindowsOver(QWidget *window);

@@ -8,6 +8,7 @@
 #include "tl_screen_saver.h"
 #include "tl_text_helpers.h"
 #include "tl_tray_flags.h"
+#include "tl_uncovered_windows.h"
 #include "tray_notify.h"
 
 #include <QAction>
@@ -220,6 +221,8 @@ void TLTrayIcon::showTrayNotify(const TrayNotifyInfoStruct &info)
         connect(m_notify, &TrayNotify::closeNotify, this, &TLTrayIcon::onTrayNotifyClose);
     }
     m_notify->showNormal();
+    // The card keeps its corner; an alert's pop-up there stays above it.
+    RaiseUncoveredWindowsOver(m_notify);
     m_notify->SetTrayNotifyInfoStruct(info);
     TL_LOG_INFO << "TrayNotify: " << m_notify->isActiveWindow();
 }

@@ -19,8 +19,10 @@
 #include "tl_probe_main.h"
 #include "tl_slow_wait.h"
 #include "tl_test_desktop.h"
+#include "tl_tray_icon.h"
 #include "tl_visible_popups.h"
 #include "tl_window_on_screen.h"
+#include "tray_notify.h"
 #include "ui_alert_message_box.h"
 #include "ui_mainplatform.h"
 #include "ui_message_function_widget.h"
@@ -291,6 +293,38 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         QTRY_VERIFY(Placed(m_window));
         QVERIFY(area.contains(OnScreen(m_window)));
+    }
+
+    // The corner card of a new notice leaves the pop-up that came before it
+    // whole in view; the card had shown an earlier notice.
+    void noticesLeaveThePopupInView()
+    {
+        if (!smallScreen())
+            QSKIP("on the small screen");
+        TLTrayIcon *tray = TLTrayIcon::GetInstance();
+        TrayNotifyInfoStruct notice;
+        notice.kind = 2;
+        notice.id = 810002;
+        notice.title = QStringLiteral("Safety Team");
+        notice.text = QStringLiteral("Drill at ten");
+        tray->ShowNewMessage(notice);
+        QVERIFY(tray->NoticeCard());
+        QVERIFY(QTest::qWaitForWindowExposed(tray->NoticeCard()));
+        tray->onTrayNotifyClose();
+        QTRY_VERIFY(!tray->NoticeCard() || !tray->NoticeCard()->isVisible());
+        const QImage before = GrabWholeScreen();
+        QVERIFY(peerAlert(QStringLiteral("Stay inside")));
+        AlertPopupMessageBox *popup = arrivedPopup();
+        QVERIFY(popup);
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(OnScreen(popup)));
+        notice.text = QStringLiteral("Lunch is ready");
+        tray->ShowNewMessage(notice);
+        QWidget *card = tray->NoticeCard();
+        QVERIFY(card);
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+        QVERIFY(OnScreen(card).intersects(OnScreen(popup)));
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsOnTop(popup, before), kSlowWaitMs);
+        tray->onTrayNotifyClose();
     }
 };
 
