@@ -89,8 +89,12 @@ void TLPulseWatch::OnState(pa_context *context, void *data)
         pa_operation *operation = pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SINK, nullptr, nullptr);
         if (operation)
             pa_operation_unref(operation);
+        watch->answered_ = true;
         Tell(watch, [watch] { emit watch->SigServerAnswers(); });
     } else if (!PA_CONTEXT_IS_GOOD(state)) {
+        if (watch->answered_)
+            Tell(watch, [watch] { emit watch->SigServerGone(); });
+        watch->answered_ = false;
         watch->RetryLater();
     }
 }

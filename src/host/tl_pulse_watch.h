@@ -8,8 +8,8 @@ struct pa_threaded_mainloop;
 struct pa_time_event;
 
 // Tells when the sound server answers (at the start, and again after it went
-// away: a restart by the desktop, a crash) and when an output appears (a
-// device plugged in). It keeps trying to reach a server that is gone; all of
+// away: a restart by the desktop, a crash), when one that answered went away,
+// and when an output appears (a device plugged in). It keeps trying to reach a server that is gone; all of
 // its work runs on a main-loop thread of its own, so that nothing of it ever
 // waits in the thread that owns it.
 class TLPulseWatch : public QObject
@@ -22,6 +22,7 @@ public:
 
 signals:
     void SigServerAnswers();
+    void SigServerGone();
     void SigOutputAdded(const QString &name);
 
 private:
@@ -35,4 +36,6 @@ private:
     pa_threaded_mainloop *loop_ = nullptr;
     pa_context *context_ = nullptr;
     pa_time_event *retry_ = nullptr;
+    // The loop's thread only.
+    bool answered_ = false;
 };

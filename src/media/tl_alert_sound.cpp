@@ -5,6 +5,7 @@
 #include "tl_message_boxes.h"
 #include "tl_notice_sound.h"
 #include "tl_paths.h"
+#include "tl_pulse_playback.h"
 #include "tl_pulse_watch.h"
 #include "tl_sound_settings.h"
 
@@ -68,6 +69,7 @@ TLAlertSound::TLAlertSound(QObject *parent)
             Qt::QueuedConnection);
     connect(TLAudioOutPut::GetInstance(), &TLAudioOutPut::SigOutputEnded, this, &TLAlertSound::onOutputEnded);
     connect(watch_, &TLPulseWatch::SigServerAnswers, this, &TLAlertSound::onServerAnswers);
+    connect(watch_, &TLPulseWatch::SigServerGone, this, &TLAlertSound::onServerGone);
     connect(watch_, &TLPulseWatch::SigOutputAdded, this, &TLAlertSound::onOutputAdded);
 }
 
@@ -236,13 +238,17 @@ QString TLAlertSound::CustomOrBuiltIn(const QString &customPath, int builtInNumb
 
 void TLAlertSound::PlayFile(const QString &path, Kind kind, const QString &event)
 {
-    // A siren cuts the message sound short, which puts back what that raised.
-    if (IsSiren(kind) && TLNoticeSound::HasInstance() && TLNoticeSound::GetInstance()->IsPlaying())
-        TLNoticeSound::GetInstance()->onMediaTimer();
-    if (kind != Kind::CheckIn)
-        setMasterVolumeMax();
     QList<int> ids;
-    TLAudioOutPut::GetInstance()->onMultipleOutputDevice(path, &ids);
+    // A server that went away is not asked until it answers again: one on
+    // its way up takes a connection and holds the thread until it gives up.
+    if (!server_away_) {
+        // A siren cuts the message sound short, which puts back what that raised.
+        if (IsSiren(kind) && TLNoticeSound::HasInstance() && TLNoticeSound::GetInstance()->IsPlaying())
+            TLNoticeSound::GetInstance()->onMediaTimer();
+        if (kind != Kind::CheckIn)
+            setMasterVolumeMax();
+        TLAudioOutPut::GetInstance()->onMultipleOutputDevice(path, &ids);
+    }
     if (!ids.isEmpty()) {
         current_file_ = path;
         current_outputs_ = ids;
@@ -355,9 +361,20 @@ void TLAlertSound::onOutputEnded(int id)
     EndSound(true);
 }
 
+void TLAlertSound::onServerGone()
+{
+    server_away_ = true;
+}
+
 void TLAlertSound::onServerAnswers()
 {
+    server_away_ = false;
     if (playing_)
+        return;
+    // A server just up may list its outputs a moment later; each tells when
+    // it comes, and the siren is not said to have none meanwhile.
+    QStringList outputs;
+    if (TLPulsePlayback::Sinks(&outputs) && outputs.isEmpty())
         return;
     if (!PlayHeldSiren())
         restoreMasterVolume();
@@ -393,6 +410,8 @@ void TLAlertSound::onNoOutputDevice()
 
 void TLAlertSound::setMasterVolumeMax()
 {
+    if (server_away_)
+        return;
     AdjustSessionVolumes(SessionMode::Save);
     SharedEndpointVolumes &shared = SharedVolumes();
     // The message sound's raise came first: its saved levels are the originals.
@@ -416,7 +435,8 @@ void TLAlertSound::setMasterVolumeMax()
 
 void TLAlertSound::restoreMasterVolume()
 {
-    if (endpoint_snapshot_.isEmpty())
+    // Set back once the server answers again.
+    if (server_away_ || endpoint_snapshot_.isEmpty())
         return;
     TL_LOG_INFO << "SetCurrentProcessVolume: " << AdjustSessionVolumes(SessionMode::Restore);
     QStringList log;

@@ -28,6 +28,7 @@ class TLPulseWatch;
 // plays for what is left once the server answers again. An output plugged in
 // during a siren gets it too; levels that could not be set back (no server,
 // an output unplugged) are set back once the server or the output is there.
+// A server that went away is asked nothing until it answers again.
 // The release of the event a siren sounds for stops it first.
 class TLAlertSound : public QObject
 {
@@ -86,6 +87,7 @@ public slots:
     // time: an alert would otherwise come silently.
     void onNoOutputDevice();
     void onServerAnswers();
+    void onServerGone();
     void onOutputAdded(const QString &name);
 
 private:
@@ -150,4 +152,5 @@ private:
     ProgramSnapshot program_snapshot_;
     Clock clock_;
     bool told_no_output_ = false;
+    bool server_away_ = false;
 };

@@ -3,6 +3,7 @@
 #include "tl_notice_sound.h"
 #include "tl_paths.h"
 #include "tl_pulse_audio_fixture.h"
+#include "tl_pulse_watch.h"
 #include "tl_running_timers.h"
 #include "tl_signed_in_identity.h"
 #include "tl_slow_wait.h"
@@ -147,7 +148,7 @@ private slots:
     void cleanup()
     {
         TLAlertSound::GetInstance()->StopPlaying();
-        if (TLNoticeSound::GetInstance()->IsPlaying())
+        if (TLNoticeSound::HasInstance() && TLNoticeSound::GetInstance()->IsPlaying())
             TLNoticeSound::GetInstance()->onMediaTimer();
         QTest::qWait(50);
     }
@@ -161,6 +162,8 @@ private slots:
         TLAlertSound *sound = TLAlertSound::GetInstance();
         sound->PlayAlert(QStringLiteral("2"), QString());
         QVERIFY(sound->IsPlaying());
+        // No message sound played, so none is made to be asked whether it plays.
+        QVERIFY(!TLNoticeSound::HasInstance());
         QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_sound_6.wav"));
         const QList<int> ids = sound->CurrentOutputs();
         QCOMPARE(ids.size(), 2);
@@ -392,8 +395,9 @@ private slots:
             pulse_.SetSink(QStringLiteral("speakers"), 55, false);
             pulse_.SetSink(QStringLiteral("headset"), 30, true);
         }
+        // Heard once the client has seen the server back.
         sound->PlayAlert(QStringLiteral("2"), QString());
-        QVERIFY(sound->IsPlaying());
+        QTRY_COMPARE_WITH_TIMEOUT(pulse_.OwnSinks().size(), 2, kSlowWaitMs);
         sound->StopPlaying();
         const double speakers = userSetLevels ? 0.55 : 0.4;
         const double headset = userSetLevels ? 0.3 : 0.7;
@@ -408,23 +412,30 @@ private slots:
     // crashes) and comes back with the raised levels it stored: the siren
     // plays again on every output for what is left of its time, and its end
     // sets back the levels from before it. Past its time nothing plays, and
-    // the levels are set back as soon as the server is there.
+    // the levels are set back as soon as the server is there. An alert that
+    // comes while the server is away is heard once it is back, and the first
+    // siren after it.
     void aSirenGoesOnOnceTheSoundServerIsBack_data()
     {
         QTest::addColumn<bool>("crash");
         QTest::addColumn<bool>("limitPassed");
-        QTest::newRow("restarted") << false << false;
-        QTest::newRow("crashed") << true << false;
-        QTest::newRow("restarted after the siren's time") << false << true;
+        QTest::addColumn<bool>("alertMeanwhile");
+        QTest::newRow("restarted") << false << false << false;
+        QTest::newRow("crashed") << true << false << false;
+        QTest::newRow("restarted after the siren's time") << false << true << false;
+        QTest::newRow("restarted, an alert meanwhile") << false << false << true;
     }
 
     void aSirenGoesOnOnceTheSoundServerIsBack()
     {
         QFETCH(bool, crash);
         QFETCH(bool, limitPassed);
+        QFETCH(bool, alertMeanwhile);
         const QSet<QString> everyOutput{QStringLiteral("speakers"), QStringLiteral("headset")};
         const QString event = QStringLiteral("alert_1_20");
+        const QString orgEvent = QStringLiteral("org_alert_7");
         TLAlertSound *sound = TLAlertSound::GetInstance();
+        QSignalSpy serverGone(sound->findChild<TLPulseWatch *>(), &TLPulseWatch::SigServerGone);
         sound->PlayAlert(QStringLiteral("2"), QString(), event);
         const qint64 start = now_;
         QTRY_COMPARE_WITH_TIMEOUT(pulse_.OwnSinks(), everyOutput, kSlowWaitMs);
@@ -448,9 +459,19 @@ private slots:
             sinceTick.start();
             tick.start();
             QTRY_VERIFY_WITH_TIMEOUT(!sound->IsPlaying(), kSlowWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(serverGone.size(), 1, kSlowWaitMs);
+            if (alertMeanwhile) {
+                now_ += 1000;
+                QElapsedTimer asked;
+                asked.start();
+                sound->PlayOrgAlert(3, orgEvent);
+                QVERIFY2(asked.elapsed() < 1000, qPrintable(QString::number(asked.elapsed())));
+                QVERIFY(!sound->IsPlaying());
+            }
             QVERIFY(WaitPastTimer(500));
             QVERIFY2(longestHold < 1000, qPrintable(QString::number(longestHold)));
         }
+        const qint64 orgArrival = now_;
         now_ += limitPassed ? 30000 : 5000;
         sound->onTimeout();
         QVERIFY(pulse_.Start());
@@ -465,6 +486,13 @@ private slots:
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(sound->IsPlaying(), kSlowWaitMs);
+        if (alertMeanwhile) {
+            QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_sound_3.wav"));
+            QCOMPARE(sound->StartTime(), orgArrival);
+            QTRY_COMPARE_WITH_TIMEOUT(pulse_.OwnSinks(), everyOutput, kSlowWaitMs);
+            QVERIFY(sound->StopEvent(orgEvent));
+            QVERIFY(sound->IsPlaying());
+        }
         QCOMPARE(sound->CurrentFile(), QStringLiteral("audio/alert_sound_6.wav"));
         QCOMPARE(sound->StartTime(), start);
         QTRY_COMPARE_WITH_TIMEOUT(pulse_.OwnSinks(), everyOutput, kSlowWaitMs);
