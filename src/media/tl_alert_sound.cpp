@@ -388,6 +388,11 @@ void TLAlertSound::onOutputAdded(const QString &name)
     }
     if (!IsSiren(kind_))
         return;
+    // Plugged in just before the siren started, which took it already.
+    for (int id : qAsConst(current_outputs_)) {
+        if (TLAudioOutPut::GetInstance()->DeviceOf(id) == name)
+            return;
+    }
     TL_LOG_INFO << "an output came during the siren:" << name;
     setMasterVolumeMax();
     TLAudioOutPut::GetInstance()->onMultipleOutputDevice(current_file_, &current_outputs_, name);

@@ -126,7 +126,7 @@ void TLAudioOutPut::onMultipleOutputDevice(const QString &path, QList<int> *ids,
                 continue;
             }
             connect(playback, &TLPulsePlayback::SigEnded, this, &TLAudioOutPut::onPlaybackEnded);
-            ids->append(Register(OutputEntry{nullptr, playback, device}));
+            ids->append(Register(OutputEntry{nullptr, playback, device, sink}));
         }
     } else {
         for (const QAudioDeviceInfo &info : AlsaOutputDevices()) {
@@ -147,7 +147,7 @@ void TLAudioOutPut::onMultipleOutputDevice(const QString &path, QList<int> *ids,
                 continue;
             }
             connect(output, &QAudioOutput::stateChanged, this, &TLAudioOutPut::onHandleStateChanged);
-            ids->append(Register(OutputEntry{output, nullptr, device}));
+            ids->append(Register(OutputEntry{output, nullptr, device, info.deviceName()}));
         }
     }
     if (ids->size() == before && onlyDevice.isEmpty())
@@ -200,6 +200,12 @@ bool TLAudioOutPut::IsOutputPlaying(int id) const
     if (entry.output)
         return entry.output->state() == QAudio::ActiveState;
     return entry.playback && entry.playback->IsPlaying();
+}
+
+QString TLAudioOutPut::DeviceOf(int id) const
+{
+    QMutexLocker locker(&lock_);
+    return registry_.value(id).deviceName;
 }
 
 bool TLAudioOutPut::HasOutputPulled(int id) const

@@ -36,6 +36,8 @@ public:
     // Whether the output under the id plays, and whether it has handed
     // samples to its device yet (for tests and the benchmark).
     bool IsOutputPlaying(int id) const;
+    // The device the output under the id plays on; empty when none.
+    QString DeviceOf(int id) const;
     bool HasOutputPulled(int id) const;
 
 signals:
@@ -58,6 +60,7 @@ private:
         QAudioOutput *output = nullptr;
         TLPulsePlayback *playback = nullptr;
         TLIODevice *device = nullptr;
+        QString deviceName;
     };
 
     TLAudioOutPut();

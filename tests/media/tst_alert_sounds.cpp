@@ -545,6 +545,26 @@ private slots:
         QVERIFY(qAbs(pulse_.SinkLevel(speakers) - 0.4) < 0.005);
     }
 
+    // An output plugged in just as a siren starts gets it once: the start
+    // took it, and the word that it came adds no second stream.
+    void anOutputPluggedInAsASirenStartsGetsItOnce()
+    {
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        QSignalSpy added(sound->findChild<TLPulseWatch *>(), &TLPulseWatch::SigOutputAdded);
+        const QString module = QString::fromUtf8(
+            pulse_.Pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=dock")})
+                .trimmed());
+        const auto unplug = qScopeGuard([this, sound, module] {
+            sound->StopPlaying();
+            pulse_.Pactl({QStringLiteral("unload-module"), module});
+        });
+        sound->PlayAlert(QStringLiteral("2"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!added.isEmpty(), kSlowWaitMs);
+        const QSet<QString> everyOutput{QStringLiteral("speakers"), QStringLiteral("headset"), QStringLiteral("dock")};
+        QTRY_COMPARE_WITH_TIMEOUT(pulse_.OwnSinks(), everyOutput, kSlowWaitMs);
+        QCOMPARE(OwnStreams().size(), 3);
+    }
+
     void soundTypeChoosesTheFile_data()
     {
         QTest::addColumn<QString>("soundType");
