@@ -248,6 +248,9 @@ void TLAlertSound::PlayFile(const QString &path, Kind kind, const QString &event
         if (kind != Kind::CheckIn)
             setMasterVolumeMax();
         TLAudioOutPut::GetInstance()->onMultipleOutputDevice(path, &ids);
+    } else {
+        // Told as when no output takes the sound.
+        QMetaObject::invokeMethod(this, &TLAlertSound::onNoOutputDevice, Qt::QueuedConnection);
     }
     if (!ids.isEmpty()) {
         current_file_ = path;
