@@ -92,15 +92,15 @@ bool TLPulsePlayback::Start(QIODevice *source)
         PulseCall ready;
         starting_ = &ready;
         pa_stream_set_state_callback(stream_, OnStreamState, this);
-        // A stream whose output goes ends with it rather than being moved onto
-    // another output, which has a stream of the sound already.
-    pa_buffer_attr buffer;
+        pa_buffer_attr buffer;
         buffer.maxlength = uint32_t(-1);
         buffer.tlength = uint32_t(pa_usec_to_bytes(kBufferUsec, &spec));
         buffer.prebuf = uint32_t(-1);
         buffer.minreq = uint32_t(-1);
         buffer.fragsize = uint32_t(-1);
         const QByteArray sink = sink_.toUtf8();
+        // A stream whose output goes ends with it rather than being moved onto
+        // another output, which has a stream of the sound already.
         const bool started =
             pa_stream_connect_playback(stream_, sink.constData(), &buffer, PA_STREAM_DONT_MOVE, nullptr, nullptr) == 0 &&
             ready.Wait(loop);
