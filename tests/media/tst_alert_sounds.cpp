@@ -1012,6 +1012,9 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!notice->IsPlaying(), kSlowWaitMs);
         }
         QVERIFY(pulse_.Start());
+        // A server may bring an output back at a level it stored earlier
+        // than the last one set; the user's level now is full.
+        pulse_.SetSink(QStringLiteral("speakers"), 100, false);
         const double after = HeardMessageSound();
         QVERIFY2(after > heard / 2, qPrintable(QStringLiteral("%1 after, %2 before").arg(after).arg(heard)));
     }
