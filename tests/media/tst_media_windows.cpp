@@ -18,6 +18,7 @@
 #include "x264support.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPointer>
@@ -87,7 +88,8 @@ class TstMediaWindows : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(pulse_.Start());
+        if (!pulse_.Start())
+            QSKIP(qPrintable(pulse_.Failure()));
         QVERIFY(stream_.isLoaded());
         SetAppDataPath(data_.path());
         QVERIFY(X264Support::GetInstance()->ZR_InitEx(3, data_.path()));
@@ -327,6 +329,8 @@ private slots:
         window->SetOwnerKind(3);
         QCOMPARE(window->GetOwnerKind(), 3);
         QSignalSpy used(window, &TLPhotograph::SigPhotographSend);
+        QElapsedTimer sinceStart;
+        sinceStart.start();
         window->onStartPhotograph(path);
         window->showNormal();
         QCOMPARE(MediaBusyState, 5);
@@ -335,7 +339,10 @@ private slots:
         QVERIFY(stream_.calls("StartVideoPreview").isEmpty());
         const QList<QTimer *> starts = RunningTimers(window, 500);
         QCOMPARE(starts.size(), 1);
-        QVERIFY(starts.first()->remainingTime() > 300);
+        // Started with the window: what is left of it and what has passed
+        // since make its 500 ms (a coarse timer runs within 5 %), however
+        // slow the machine.
+        QVERIFY(starts.first()->remainingTime() + sinceStart.elapsed() >= 475);
         QTRY_COMPARE_WITH_TIMEOUT(stream_.calls("StartVideoPreview").size(), 1, kSlowWaitMs);
         QCOMPARE(stream_.calls("SetVideoFormat"), QStringList{"SetVideoFormat(640, 480, 15, 400, 10, 0)"});
         QVERIFY(PreviewHasAPicture());
