@@ -30,7 +30,8 @@ class TstAppMedia : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(pulse_.Start());
+        if (!pulse_.Start())
+            QSKIP(qPrintable(pulse_.Failure()));
         QDir::setCurrent(QCoreApplication::applicationDirPath());
     }
 

@@ -61,7 +61,8 @@ class TstMediaLook : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(pulse_.Start());
+        if (!pulse_.Start())
+            QSKIP(qPrintable(pulse_.Failure()));
         QVERIFY(stream_.isLoaded());
         SetAppDataPath(data_.path());
         QVERIFY(X264Support::GetInstance()->ZR_InitEx(3, data_.path()));

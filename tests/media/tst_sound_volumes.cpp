@@ -114,7 +114,11 @@ class TstSoundVolumes : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(pulse_.Start()); }
+    void initTestCase()
+    {
+        if (!pulse_.Start())
+            QSKIP(qPrintable(pulse_.Failure()));
+    }
 
     void init()
     {

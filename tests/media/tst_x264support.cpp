@@ -98,7 +98,8 @@ class TstX264Support : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(pulse_.Start());
+        if (!pulse_.Start())
+            QSKIP(qPrintable(pulse_.Failure()));
         QVERIFY(stream_.isLoaded());
         SetAppDataPath(data_.path());
     }

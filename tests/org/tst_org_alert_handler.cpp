@@ -112,7 +112,8 @@ private:
 
 void TestOrgAlertHandler::initTestCase()
 {
-    QVERIFY(m_pulse.Start());
+    if (!m_pulse.Start())
+        QSKIP(qPrintable(m_pulse.Failure()));
     QDir::setCurrent(QStringLiteral(TL_BIN_DIR));
     QVERIFY(PrepareDemoHome(m_home, m_standIn));
     // A siren's limit counts on a clock held still: however slow the machine,

@@ -178,7 +178,8 @@ class TstIncomingEvents : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_pulse.Start());
+        if (!m_pulse.Start())
+            QSKIP(qPrintable(m_pulse.Failure()));
         QDir::setCurrent(QStringLiteral(TL_BIN_DIR));
         QVERIFY(m_standIn.isLoaded());
         // A siren's limit counts on a clock held still: however slow the machine,

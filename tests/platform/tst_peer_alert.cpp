@@ -58,7 +58,8 @@ class TstPeerAlert : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_pulse.Start());
+        if (!m_pulse.Start())
+            QSKIP(qPrintable(m_pulse.Failure()));
         m_bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
         QVERIFY(m_bus.waitForStarted());
         QVERIFY(m_bus.waitForReadyRead(kSlowWaitMs));

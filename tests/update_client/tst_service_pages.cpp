@@ -95,7 +95,8 @@ class TstServicePages : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_sound.Start());
+        if (!m_sound.Start())
+            QSKIP(qPrintable(m_sound.Failure()));
         QVERIFY(m_standIn.isLoaded());
         SetAppDataPath(m_data.path());
         StartLogFile(GetLogDirPath()); // what the feedback archive packs

@@ -117,7 +117,8 @@ class TstAlertTypes : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(pulse_.Start());
+        if (!pulse_.Start())
+            QSKIP(qPrintable(pulse_.Failure()));
         QVERIFY(session_.Start());
         // The custom sounds lie in the library's data folder, which is the client's.
         SetAppDataPath(session_.data.path());
