@@ -14,7 +14,8 @@ set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-rel"
 jobs="${MEMCHECK_JOBS:-6}"
-[ "$#" -gt 0 ] || set -- basic login profile media imessage/report_form app platform
+[ "$#" -gt 0 ] || set -- basic ui_basic login profile settings org media imessage/report_form app platform
+valgrind="$(command -v valgrind)" || { echo "memcheck: valgrind is not installed (scripts/install-deps.sh installs it)"; exit 1; }
 # test.sh's plain build; only the programs of the folders checked.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVAREN_SHARED_FOLDERS=ON
 targets=""
@@ -46,7 +47,7 @@ rm -f "$build"/Testing/Temporary/MemoryChecker.*.log
 (
     cd "$build"
     xvfb-run -a -s "-screen 0 1920x1080x24" ctest -T memcheck --output-on-failure -j"$jobs" -R "$programs" \
-        --overwrite MemoryCheckCommand="$(command -v valgrind)" \
+        --overwrite MemoryCheckCommand="$valgrind" \
         --overwrite MemoryCheckCommandOptions="$options" \
         --overwrite MemoryCheckSuppressionFile="$root/scripts/memcheck.supp"
 ) || echo "memcheck: some programs failed under valgrind (above; under valgrind, often a time limit its slowness passes); their memory is judged below"
@@ -55,6 +56,13 @@ rm -f "$build"/Testing/Temporary/MemoryChecker.*.log
 # wrongly with a frame of ours on the stack of the access itself (not only
 # where the block was made or freed); every such log is printed whole.
 status=0
+# A program without its log was not checked at all.
+checked=$(find "$build/Testing/Temporary" -name 'MemoryChecker.*.log' 2>/dev/null | wc -l)
+selected=$(echo $names | wc -w)
+if [ "$checked" -lt "$selected" ]; then
+    echo "memcheck: only $checked of the $selected programs were checked"
+    status=1
+fi
 for log in "$build"/Testing/Temporary/MemoryChecker.*.log; do
     [ -f "$log" ] || continue
     if awk -v ours="[(](${build##*/}/|src/|tests/|standins/|bench/)" -v objects="$build/" '

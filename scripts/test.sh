@@ -32,13 +32,16 @@ share=$(( $(nproc) / 2 ))
 [ "$share" -ge 1 ] || share=1
 
 # Runs the suite of the build folder on an X server numbered from $2 on.
-# The plain run has a home and a temporary folder of its own, so that no
-# test meets its twin of the other run.
+# The plain run has a home, a runtime and a temporary folder of its own, so
+# that no test meets its twin of the other run; the folders a desktop may
+# name apart from the home follow it.
 run_suite() (
     cd "$1"
     if [ "$1" = "$plain" ]; then
-        mkdir -p "$1/suite-home" "$1/suite-tmp"
-        export HOME="$1/suite-home" TMPDIR="$1/suite-tmp"
+        mkdir -p "$1/suite-home" "$1/suite-tmp" "$1/suite-runtime"
+        chmod 700 "$1/suite-runtime"
+        unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
+        export HOME="$1/suite-home" TMPDIR="$1/suite-tmp" XDG_RUNTIME_DIR="$1/suite-runtime"
     fi
     xvfb-run -a -n "$2" -s "-screen 0 1920x1080x24" ctest --output-on-failure -j"$share"
 )
