@@ -28,6 +28,8 @@ using std::chrono::milliseconds;
 
 const QString kNamingContext = QStringLiteral("defaultNamingContext");
 const QString kSchemaEntry = QStringLiteral("subschemaSubentry");
+const QString kConfiguration = QStringLiteral("configurationNamingContext");
+const QString kNetbiosName = QStringLiteral("nETBIOSName");
 
 } // namespace
 
@@ -250,29 +252,21 @@ QString domainOfNamingContext(const QString &namingContext)
 }
 
 // A login name's account name and the domain that SSSD
-// ("alex@harbour.example") or winbind ("HARBOUR\alex") put around it, if
-// any.
+// ("alex@harbour.example", "alex@HARBOUR") or winbind ("HARBOUR\alex") put
+// around it, if any.
 struct LoginAccount
 {
     QString name;
-    QString dnsDomain;
-    QString shortDomain;
+    QString domain;
 };
 
 LoginAccount accountOfLogin(const QString &login)
 {
     if (login.contains(QLatin1Char('\\')))
-        return {login.section(QLatin1Char('\\'), -1), QString(), login.section(QLatin1Char('\\'), 0, 0)};
+        return {login.section(QLatin1Char('\\'), -1), login.section(QLatin1Char('\\'), 0, 0)};
     if (login.contains(QLatin1Char('@')))
-        return {login.section(QLatin1Char('@'), 0, 0), login.section(QLatin1Char('@'), 1), QString()};
-    return {login, QString(), QString()};
-}
-
-// The directory's short domain name, taken as the first label of its naming
-// context ("DC=harbour,DC=example" is "harbour").
-QString shortDomainOfNamingContext(const QString &namingContext)
-{
-    return domainOfNamingContext(namingContext).section(QLatin1Char('.'), 0, 0);
+        return {login.section(QLatin1Char('@'), 0, 0), login.section(QLatin1Char('@'), 1)};
+    return {login, QString()};
 }
 
 // A domain's name for this computer: the NetBIOS name, at most 15
@@ -312,6 +306,7 @@ struct LdapDirectory::Session
 {
     LDAP *ld = nullptr;
     QString namingContext;
+    QString configurationContext;
     QString schemaEntry;
     std::unique_ptr<const AttributeValueTypes> valueTypes;
     // Whether the types are the server's own, else those known to be strings.
@@ -369,12 +364,13 @@ struct LdapDirectory::Session
             return outcomeOf(ld, QStringLiteral("bind (%1)").arg(location.mechanism) + at, code);
         QList<Entry> rootDse;
         const Outcome read = searchEntries(ld, QStringLiteral("root DSE") + at, QString(), LDAP_SCOPE_BASE,
-                                           QStringLiteral("(objectClass=*)"), {kNamingContext, kSchemaEntry},
-                                           limits.operation, &rootDse);
+                                           QStringLiteral("(objectClass=*)"),
+                                           {kNamingContext, kConfiguration, kSchemaEntry}, limits.operation, &rootDse);
         if (read.code != LDAP_SUCCESS)
             return read;
         if (!rootDse.isEmpty()) {
             namingContext = QString::fromUtf8(valuesOf(rootDse.first(), kNamingContext).value(0));
+            configurationContext = QString::fromUtf8(valuesOf(rootDse.first(), kConfiguration).value(0));
             schemaEntry = QString::fromUtf8(valuesOf(rootDse.first(), kSchemaEntry).value(0));
         }
         return read;
@@ -405,6 +401,29 @@ struct LdapDirectory::Session
             return read;
         if (read.code == LDAP_SUCCESS && found.size() == 1)
             *distinguishedName = found.first().distinguishedName;
+        return Outcome();
+    }
+
+    // The domain's short name: its NetBIOS name, as the cross-reference of
+    // its partition holds it; where the directory does not show it, the
+    // first label of its DNS name, which most domains have as their NetBIOS
+    // name.
+    Outcome shortDomainName(milliseconds limit, QString *name)
+    {
+        QList<Entry> found;
+        Outcome read;
+        if (!configurationContext.isEmpty())
+            read = searchEntries(ld, QStringLiteral("the domain's NetBIOS name"),
+                                 QStringLiteral("CN=Partitions,") + configurationContext, LDAP_SCOPE_ONELEVEL,
+                                 QStringLiteral("(&(objectClass=crossRef)(nCName=%1))")
+                                     .arg(escapedFilterValue(namingContext)),
+                                 {kNetbiosName}, limit, &found);
+        if (connectionLost(read.code))
+            return read;
+        if (read.code == LDAP_SUCCESS && found.size() == 1)
+            *name = QString::fromUtf8(valuesOf(found.first(), kNetbiosName).value(0));
+        if (name->isEmpty())
+            *name = domainOfNamingContext(namingContext).section(QLatin1Char('.'), 0, 0);
         return Outcome();
     }
 
@@ -571,11 +590,17 @@ long LdapDirectory::findLoggedOnUser(const QString &step, QString *distinguished
 {
     const LoginAccount account = accountOfLogin(m_loginName);
     const QString dnsDomain = domainOfNamingContext(m_session->namingContext);
-    const QString shortDomain = shortDomainOfNamingContext(m_session->namingContext);
-    if ((!account.dnsDomain.isEmpty() && account.dnsDomain.compare(dnsDomain, Qt::CaseInsensitive) != 0)
-        || (!account.shortDomain.isEmpty() && account.shortDomain.compare(shortDomain, Qt::CaseInsensitive) != 0))
-        return fail(step, LDAP_NO_SUCH_OBJECT,
-                    QStringLiteral("the login name %1 is not of the directory's domain %2").arg(m_loginName, dnsDomain));
+    if (!account.domain.isEmpty() && account.domain.compare(dnsDomain, Qt::CaseInsensitive) != 0) {
+        QString shortDomain;
+        const milliseconds limit = m_limits.operation;
+        const long code = runStep(step, [&](Session &session) { return session.shortDomainName(limit, &shortDomain); });
+        if (code != LDAP_SUCCESS)
+            return code;
+        if (account.domain.compare(shortDomain, Qt::CaseInsensitive) != 0)
+            return fail(step, LDAP_NO_SUCH_OBJECT,
+                        QStringLiteral("the login name %1 is not of the directory's domain %2 (%3)")
+                            .arg(m_loginName, dnsDomain, shortDomain));
+    }
     return findEntry(step,
                      QStringLiteral("(&(objectCategory=person)(sAMAccountName=%1))").arg(escapedFilterValue(account.name)),
                      distinguishedName);

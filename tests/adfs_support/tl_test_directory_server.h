@@ -19,7 +19,8 @@
 // the user's and the machine's binds by ticket. The naming context is hidden
 // from the realm's "visitor", the schema from its "auditor"; of the realm's
 // users only alex.moreno is mapped to an entry of its own, which "Who am I?"
-// then names.
+// then names. The domain's NetBIOS name is not its DNS name's first label;
+// only a client on the socket may read it.
 class TestDirectoryServer
 {
 public:
@@ -76,8 +77,9 @@ private:
             return false;
         QByteArray data = fixture.readAll();
         data.replace("@HOST@", hostAccount().toUtf8()).replace("@LOGIN@", loginName().toUtf8());
-        return write("data.ldif", data) && write("rootdse.ldif", "dn:\ndefaultNamingContext: DC=harbour,DC=example\n")
-            && QDir().mkpath(path("db"));
+        const QByteArray rootDse = "dn:\ndefaultNamingContext: DC=harbour,DC=example\n"
+                                   "configurationNamingContext: CN=Configuration,DC=harbour,DC=example\n";
+        return write("data.ldif", data) && write("rootdse.ldif", rootDse) && QDir().mkpath(path("db"));
     }
 
     bool writeConfig()
@@ -102,6 +104,8 @@ private:
                      "  by dn.exact=\"uid=visitor,cn=harbour.example,cn=gssapi,cn=auth\" none by * read\n"
                      "access to dn.base=\"cn=Subschema\"\n"
                      "  by dn.exact=\"uid=auditor,cn=harbour.example,cn=gssapi,cn=auth\" search by * read\n"
+                     "access to dn.subtree=\"CN=Configuration,DC=harbour,DC=example\"\n"
+                     "  by dn.subtree=\"cn=peercred,cn=external,cn=auth\" read by * none\n"
                      "access to * by * read\n"
                      "database mdb\nsuffix \"DC=harbour,DC=example\"\ndirectory " + dir + "/db\n");
     }

@@ -238,7 +238,8 @@ void TestLdapDirectory::userInformation()
 // Another person holds the short name of the ticket's principal as an
 // account name; never the first of several entries is taken. Without a
 // ticket, the login name of a trusted domain is not this domain's account of
-// the same name.
+// the same name; the domain's short name is its NetBIOS name, not its DNS
+// name's first label, wherever the directory shows it.
 void TestLdapDirectory::theUserIsTheOneTheDirectoryAuthenticated_data()
 {
     QTest::addColumn<QString>("road");
@@ -255,7 +256,13 @@ void TestLdapDirectory::theUserIsTheOneTheDirectoryAuthenticated_data()
     QTest::newRow("no ticket, SSSD's name of the own domain")
         << "socket" << "sam@Harbour.Example" << "sam.reyes@harbour.example" << QStringList();
     QTest::newRow("no ticket, winbind's name of the own domain")
-        << "socket" << "HARBOUR\\sam" << "sam.reyes@harbour.example" << QStringList();
+        << "socket" << "HARBOURSCHOOLS\\sam" << "sam.reyes@harbour.example" << QStringList();
+    QTest::newRow("no ticket, SSSD's short name of the own domain")
+        << "socket" << "sam@HarbourSchools" << "sam.reyes@harbour.example" << QStringList();
+    QTest::newRow("no ticket, winbind's name of another domain named as the own's first label")
+        << "socket" << "HARBOUR\\sam" << "" << foreign;
+    QTest::newRow("no ticket, no NetBIOS name readable, the own domain's first label")
+        << "ldaps" << "HARBOUR\\sam" << "sam.reyes@harbour.example" << QStringList();
     QTest::newRow("no ticket, SSSD's name of a trusted domain") << "socket" << "sam@trusted.example" << "" << foreign;
     QTest::newRow("no ticket, winbind's name of a trusted domain") << "socket" << "TRUSTED\\sam" << "" << foreign;
 }
