@@ -1,6 +1,6 @@
 #include "tl_bidi_controls.h"
 
-#include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
 
@@ -20,20 +20,35 @@ bool IsBidiControl(QChar c)
 
 QString IsolateLinesWithBidiControls(const QString &text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines) {
-        if (std::none_of(line.cbegin(), line.cend(), IsBidiControl))
-            continue;
-        // A pop closes the innermost isolate: those the line leaves open
-        // first, then its own.
-        int open = 1;
-        for (const QChar c : qAsConst(line)) {
-            if (c.unicode() >= kLeftToRightIsolate && c.unicode() <= kFirstStrongIsolate)
-                ++open;
-            else if (c.unicode() == kPopDirectionalIsolate && open > 1)
-                --open;
+    QString isolated;
+    isolated.reserve(text.size());
+    int from = 0;
+    while (from <= text.size()) {
+        // A line ends where the text layout starts a new one: at a line feed
+        // and at the line separator, which stays inside its paragraph.
+        int to = from;
+        while (to < text.size() && text.at(to) != QLatin1Char('\n') && text.at(to) != QChar::LineSeparator)
+            ++to;
+        const QStringView line = QStringView(text).mid(from, to - from);
+        if (std::none_of(line.cbegin(), line.cend(), IsBidiControl)) {
+            isolated += line;
+        } else {
+            // A pop closes the innermost isolate: those the line leaves open
+            // first, then its own.
+            int open = 1;
+            for (const QChar c : line) {
+                if (c.unicode() >= kLeftToRightIsolate && c.unicode() <= kFirstStrongIsolate)
+                    ++open;
+                else if (c.unicode() == kPopDirectionalIsolate && open > 1)
+                    --open;
+            }
+            isolated += QChar(kFirstStrongIsolate);
+            isolated += line;
+            isolated += QString(open, QChar(kPopDirectionalIsolate));
         }
-        line = QChar(kFirstStrongIsolate) + line + QString(open, QChar(kPopDirectionalIsolate));
+        if (to < text.size())
+            isolated += text.at(to);
+        from = to + 1;
     }
-    return lines.join(QLatin1Char('\n'));
+    return isolated;
 }

@@ -494,6 +494,12 @@ private slots:
             << hebrew + QString::fromUtf8(" \u202Dexe.gpj\n") + hebrew << hebrew << true;
         QTest::newRow("an isolate and an override left open")
             << QString::fromUtf8("Invoice \u2067a \u202Egpj.exe\nPlease open it") << "Please open it" << false;
+        // The line separator starts a line inside the same paragraph.
+        QTest::newRow("an override left open before a line separator")
+            << QString::fromUtf8("Invoice \u202Egpj.exe\u2028Please open it") << "Please open it" << false;
+        QTest::newRow("an override left open before a line separator and an address")
+            << QString::fromUtf8("Invoice \u202Egpj.exe\u2028Please open it www.harbour.com") << "Please open it"
+            << false;
     }
 
     void anOverrideEndsWithItsLine()
