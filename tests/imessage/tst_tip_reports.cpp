@@ -291,12 +291,25 @@ class TstTipReports : public QObject
         return page;
     }
 
+    static BasicButton *SendButton(TLMessageTipCreateTypeReport *page)
+    {
+        for (BasicButton *button : page->findChildren<BasicButton *>())
+            if (button->text() == QLatin1String("Send"))
+                return button;
+        return nullptr;
+    }
+
     // Sends the filled page and opens the report it filed under New, its
     // answered form read back from the service.
-    TLTipReportPage *SendAndOpen(TLMessageTipCreateTypeReport *page, std::unique_ptr<TLMessageTipRoportFram> &frame)
+    // pressed: the user presses the page's Send button.
+    TLTipReportPage *SendAndOpen(TLMessageTipCreateTypeReport *page, std::unique_ptr<TLMessageTipRoportFram> &frame,
+                                 bool pressed = false)
     {
         QSignalSpy events(BLLController::GetInstance(), &BLLController::SigCallbackNewReportInfo);
-        page->onReportSend();
+        if (pressed)
+            QTest::mouseClick(SendButton(page), Qt::LeftButton);
+        else
+            page->onReportSend();
         if (!QTest::qWaitFor([&events] { return events.count() == 1; }, kSlowWaitMs))
             return nullptr;
         const qint64 filed = events.first().first().value<BllCallbackNewReportInfoStructOut>().report_new.report_id;
@@ -1126,9 +1139,7 @@ private slots:
             area = form->scroll_area;
             built = [form] { return static_cast<int>(form->textboxes.size()); };
             whole = [form] { return form->IsBuilt(); };
-            for (BasicButton *button : page->findChildren<BasicButton *>())
-                if (button->text() == QLatin1String("Send"))
-                    send = button;
+            send = SendButton(page.get());
             QVERIFY(send && !send->isVisibleTo(page.get()));
         } else {
             TLMessageTipReportView *view = OpenClosedReport(frame, TextQuestionsForm(kQuestions, true))->report_view;
@@ -1498,6 +1509,26 @@ private slots:
         QVERIFY(!choices.isEmpty());
         QCOMPARE(choices.first()->item_id, QStringLiteral("st-where"));
         QCOMPARE(ShownAnswers(choices.first()), shown);
+    }
+
+    // An option chosen by a click on its words and sent at once, before a
+    // double click's time has passed, is in the stored report.
+    void anOptionClickedByItsWordsAndSentAtOnceIsSent()
+    {
+        auto page = DemoSafetyTipPage();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->form->IsBuilt(), kSlowWaitMs);
+        page->form->title->line_edit->setText(QStringLiteral("Pushing at the stop"));
+        TLReportPreviewChoiceItem *bus = RowWithId(page->form->choices.first(), QStringLiteral("st-o2"));
+        QVERIFY(bus);
+        QTest::mouseClick(bus->label, Qt::LeftButton);
+
+        std::unique_ptr<TLMessageTipRoportFram> frame;
+        TLTipReportPage *view = SendAndOpen(page.get(), frame, true);
+        QVERIFY(view);
+        const QList<TLReportTipPreviewChoice *> choices = view->report_view->choice_fields;
+        QVERIFY(!choices.isEmpty());
+        QCOMPARE(ShownAnswers(choices.first()).value(0), QStringLiteral("Bus"));
     }
 
     // Pasted text may hold characters that XML does not admit; the report is

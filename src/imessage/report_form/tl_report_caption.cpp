@@ -222,11 +222,7 @@ void TLReportCaption::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
-    // A click still waiting is told before this press begins another.
-    if (click_.isActive()) {
-        click_.stop();
-        emit Clicked();
-    }
+    // A click still waiting stays so: this press may be a double click's.
     double_clicked_ = false;
     pressed_link_ = AnchorAt(event->pos());
     keyboard_link_.clear();
@@ -263,8 +259,13 @@ void TLReportCaption::mouseReleaseEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    if (!dragged && !endsDoubleClick && anchor.isEmpty())
+    // A second click too slow or too far to be a double click.
+    if (click_.isActive() && !endsDoubleClick)
+        TellWaitingClick();
+    if (!dragged && !endsDoubleClick && anchor.isEmpty()) {
         click_.start(QApplication::doubleClickInterval(), this);
+        qApp->installEventFilter(this);
+    }
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -275,6 +276,7 @@ void TLReportCaption::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     click_.stop();
+    qApp->removeEventFilter(this);
     double_clicked_ = true;
     QTextCursor word(document_);
     word.setPosition(PositionAt(event->pos()));
@@ -321,7 +323,32 @@ void TLReportCaption::timerEvent(QTimerEvent *event)
         QWidget::timerEvent(event);
         return;
     }
+    TellWaitingClick();
+}
+
+bool TLReportCaption::eventFilter(QObject *watched, QEvent *event)
+{
+    // Whatever the user does next elsewhere (Send, Back, another answer, a
+    // key) comes after the click and finds the option as it chose it.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Close:
+        if (watched != this && watched->isWidgetType() && click_.isActive())
+            TellWaitingClick();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TLReportCaption::TellWaitingClick()
+{
     click_.stop();
+    qApp->removeEventFilter(this);
     emit Clicked();
 }
 

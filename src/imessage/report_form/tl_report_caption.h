@@ -46,7 +46,7 @@ signals:
     // A plain click on the text: the left button pressed and released
     // without selecting and without opening a link. Told once the time of a
     // double click has passed, so that a double click, which selects a word,
-    // is never one.
+    // is never one, or sooner, before the user presses anything elsewhere.
     void Clicked();
 
 protected:
@@ -60,6 +60,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    // Watches the application while a click waits.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -78,6 +80,7 @@ private:
     // The selected part of the text as it is copied.
     QString SelectedText() const;
     void Copy() const;
+    void TellWaitingClick();
     // Selects the next (or previous) link after the selection and scrolls
     // it into view; false when there is none.
     bool StepToLink(bool next);

@@ -198,6 +198,13 @@ void OnCaption(QWidget *caption, const QString &gesture)
         QTest::mouseClick(caption, Qt::LeftButton, {}, start);
         return;
     }
+    if (gesture == QLatin1String("double click from the window system")) {
+        // Press, release, press, double click, release, as the window
+        // system's events come to a widget.
+        QWidget *window = caption->window();
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, caption->mapTo(window, end));
+        return;
+    }
     QTest::mousePress(caption, Qt::LeftButton, {}, start);
     if (gesture == QLatin1String("drag")) {
         QMouseEvent move(QEvent::MouseMove, end, caption->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, {});
@@ -640,6 +647,8 @@ private slots:
             const char *form = task ? "task form" : "form to fill";
             QTest::addRow("%s, drag", form) << task << "drag" << false;
             QTest::addRow("%s, double click", form) << task << "double click" << false;
+            QTest::addRow("%s, double click from the window system", form)
+                << task << "double click from the window system" << false;
             QTest::addRow("%s, click", form) << task << "click" << true;
         }
     }
