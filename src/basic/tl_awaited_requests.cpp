@@ -8,8 +8,11 @@ void TLAwaitedRequests::Await(quint64 requestId)
 
 void TLAwaitedRequests::WaitRanOut()
 {
-    if (awaited_ != 0)
-        late_.insert(awaited_);
+    if (awaited_ != 0) {
+        late_.append(awaited_);
+        if (late_.size() > kMaxLate)
+            late_.removeFirst();
+    }
     awaited_ = 0;
 }
 
@@ -21,5 +24,5 @@ TLAwaitedRequests::Answer TLAwaitedRequests::Take(quint64 requestId)
         awaited_ = 0;
         return Answer::Awaited;
     }
-    return late_.remove(requestId) ? Answer::Late : Answer::Unknown;
+    return late_.removeOne(requestId) ? Answer::Late : Answer::Unknown;
 }

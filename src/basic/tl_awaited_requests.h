@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSet>
+#include <QList>
 #include <QtGlobal>
 
 // The requests a busy state sent, so that each answer is matched to its own
@@ -21,16 +21,20 @@ public:
     void Await(quint64 requestId);
     // The wait for the awaited request ran out.
     void WaitRanOut();
-    // The requests whose wait ran out are answered no more: their answers
-    // count as unknown.
-    void ForgetLate() { late_.clear(); }
     // Which request an answer is for; the request is then forgotten.
     Answer Take(quint64 requestId);
     bool IsWaiting() const { return awaited_ != 0; }
     // The request the busy state waits for; 0 when none.
     quint64 AwaitedRequest() const { return awaited_; }
+    // Awaited, or late and not yet forgotten.
+    bool Knows(quint64 requestId) const { return requestId == awaited_ || late_.contains(requestId); }
+
+    // The late requests kept; past them the oldest is forgotten, so that
+    // requests never answered are not kept for ever.
+    static constexpr int kMaxLate = 32;
 
 private:
     quint64 awaited_ = 0;
-    QSet<quint64> late_;
+    // Oldest first.
+    QList<quint64> late_;
 };

@@ -1716,14 +1716,30 @@ private slots:
         QCOMPARE(Requests("TipReport").size(), then == QLatin1String("send again") ? 2 : 1);
     }
 
-    // A send the guard gave up on belongs to its report: once the user has
-    // left it and opened another, its answer, whenever it comes, says
-    // nothing over the form being filled, and the page keeps no send of it.
-    void aLateAnswerOfAReportLeftForAnotherTellsNothing()
+    // A send the guard gave up on may still be filed after the user has left
+    // its report and opened another: the user hears that it went (its
+    // closing message, else the notice), so as not to file it twice, and the
+    // form being filled stays.
+    void aLateAnswerOfAReportLeftForAnotherIsTold_data()
     {
-        auto page = FilingPage("filing.xml");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("without a closing message")
+            << "no_title.xml" << QStringList{QStringLiteral("Notification: The report has been submitted.")} << QString();
+        QTest::newRow("with a closing message")
+            << "filing.xml" << QStringList() << QStringLiteral("Thank you\n\nSent.\nWe read it today.");
+    }
+
+    void aLateAnswerOfAReportLeftForAnotherIsTold()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, told);
+        QFETCH(QString, prompt);
+        auto page = FilingPage(fixture.toLatin1().constData());
         page->SetSendGuardInterval(200);
-        page->form->title->line_edit->setText(QStringLiteral("Late"));
+        if (page->form->title)
+            page->form->title->line_edit->setText(QStringLiteral("Late"));
         stand_in_.control(QJsonObject{{"op", "tips.script"}, {"report", 1}});
         stand_in_.control(QJsonObject{{"op", "tips.hold"}, {"export", "TipReport"}});
         page->onReportSend();
@@ -1742,8 +1758,11 @@ private slots:
 
         stand_in_.control(QJsonObject{{"op", "tips.release"}});
         QVERIFY(HandOver(stand_in_));
-        QCOMPARE(TakeModalTexts(), QStringList());
-        QVERIFY(!page->findChild<TLMessageTipCreateTypeReportPrompt *>());
+        QCOMPARE(TakeModalTexts(), told);
+        auto *window = page->findChild<TLMessageTipCreateTypeReportPrompt *>();
+        QCOMPARE(window ? window->Text()->toPlainText() : QString(), prompt);
+        if (window)
+            window->onCloseUi();
         QCOMPARE(back.count(), 0);
         QCOMPARE(page->form, filling.data());
         QVERIFY(page->isEnabled());

@@ -193,7 +193,6 @@ void TLMessageTipCreateTypeReport::onReadReportFile()
                             QMessageBox::Ok, this);
     }
     ShowLoading();
-    ForgetEarlierReports();
     BllGetTipTemplatePreviewFilePathStructIn in;
     in.vip_id = report_type.vip_id;
     in.report_file_name = report_type.report_file_name;
@@ -206,14 +205,14 @@ void TLMessageTipCreateTypeReport::onReadReportFile()
         onShowPrivewReport(out.file_path);
 }
 
-void TLMessageTipCreateTypeReport::ForgetEarlierReports()
+void TLMessageTipCreateTypeReport::ForgetUnknownSends()
 {
-    sends_.ForgetLate();
-    const quint64 awaited = sends_.AwaitedRequest();
-    const Sent sending = sent_.value(awaited);
-    sent_.clear();
-    if (awaited != 0)
-        sent_.insert(awaited, sending);
+    for (auto it = sent_.begin(); it != sent_.end();) {
+        if (sends_.Knows(it.key()))
+            ++it;
+        else
+            it = sent_.erase(it);
+    }
 }
 
 void TLMessageTipCreateTypeReport::onSigCallbackDownloadTipTempFileStatus(CallbackDownloadTipTempFileStatusStructOut tag)
@@ -346,6 +345,7 @@ void TLMessageTipCreateTypeReport::onReportSend()
     if (id != 0) {
         sent_.insert(id, sent);
         sends_.Await(id);
+        ForgetUnknownSends();
         onNewUIMessageSendingBox();
         send_guard_->start();
         TL_LOG_INFO << "onReportSend: exit";
@@ -364,6 +364,7 @@ void TLMessageTipCreateTypeReport::onSendGuardFired()
 {
     TL_LOG_WARN << "onReportSend: no result in time";
     sends_.WaitRanOut();
+    ForgetUnknownSends();
     EndSending();
     ShowSendFailure();
 }

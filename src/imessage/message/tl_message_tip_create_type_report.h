@@ -76,10 +76,8 @@ private:
     void ShowLoading();
     void DropForm();
     void ShowSendFailure();
-    // A new report: the sends of earlier ones that the guard gave up on are
-    // forgotten, so that no answer of theirs speaks over the form now filled
-    // and the page keeps none of them.
-    void ForgetEarlierReports();
+    // The sends no longer awaited nor kept as late are no longer kept.
+    void ForgetUnknownSends();
     void onSendGuardFired();
     void EndSending();
     // late: the guard had already said the send failed.
