@@ -8,6 +8,8 @@
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
+#include <array>
+
 namespace {
 
 enum class XmlReading { Read, Broken, Refused };
@@ -177,6 +179,10 @@ public:
         : codec_(codec)
         , indent_(indent)
     {
+        // Some codecs cannot hold a few ASCII characters either (a backslash,
+        // brackets); they are asked once, not at every character.
+        for (ushort code = 0; code < kAscii; ++code)
+            ascii_encodable_[code] = codec_->canEncode(QChar(code));
     }
 
     QString Take() { return std::move(out_); }
@@ -204,9 +210,15 @@ private:
         out_.append(QLatin1Char(';'));
     }
 
+    bool CanEncode(QChar unit) const
+    {
+        return unit.unicode() < kAscii ? ascii_encodable_[unit.unicode()] : codec_->canEncode(unit);
+    }
+
     void Encoded(const QString &text, bool quotes, bool attribute, bool endOfLines)
     {
         out_.reserve(out_.size() + text.size());
+        const int start = out_.size();
         for (int index = 0; index < text.size(); ++index) {
             const QChar unit = text.at(index);
             const ushort code = unit.unicode();
@@ -216,14 +228,15 @@ private:
                 out_.append(QLatin1String("&quot;"));
             } else if (code == '&') {
                 out_.append(QLatin1String("&amp;"));
-            } else if (code == '>' && index >= 2 && text.at(index - 1) == QLatin1Char(']') &&
-                       text.at(index - 2) == QLatin1Char(']')) {
+            } else if (code == '>' && out_.size() - start >= 2 && out_.at(out_.size() - 1) == QLatin1Char(']') &&
+                       out_.at(out_.size() - 2) == QLatin1Char(']')) {
+                // As the DOM's writer, which looks at what it has written.
                 out_.append(QLatin1String("&gt;"));
             } else if (attribute && (code == 0xA || code == 0xD || code == 0x9)) {
                 Reference(code);
             } else if (endOfLines && code == 0xD) {
                 out_.append(QLatin1String("&#xd;"));
-            } else if (code >= 0x80 && !codec_->canEncode(unit)) {
+            } else if (!CanEncode(unit)) {
                 Reference(code);
             } else {
                 out_.append(unit);
@@ -322,9 +335,12 @@ private:
         }
     }
 
+    static constexpr ushort kAscii = 0x80;
+
     QTextCodec *codec_;
     int indent_;
     QString out_;
+    std::array<bool, kAscii> ascii_encodable_{};
 };
 
 // The codec the DOM's writer takes for the document: the one its XML

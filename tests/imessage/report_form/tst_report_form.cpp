@@ -426,28 +426,36 @@ private slots:
     {
         QTest::addColumn<QByteArray>("xml");
         QTest::addColumn<bool>("namespaces");
+        // Read as text: the declared encoding is then the writer's alone.
+        QTest::addColumn<bool>("asText");
         QTest::newRow("breaks, quotes, ampersands and brackets in values")
-            << QByteArray("<r><T v=\"a\nb\tc\r\nd &quot;q&quot; &amp;&lt;&gt; ]]&gt; x]]\" w='it&apos;s'/></r>") << true;
+            << QByteArray("<r><T v=\"a\nb\tc\r\nd &quot;q&quot; &amp;&lt;&gt; ]]&gt; x]]\" w='it&apos;s'/></r>") << true << false;
         QTest::newRow("text with a carriage return, brackets and a CDATA end")
-            << QByteArray("<r><T>a&#13;b ]]&gt; &lt;&amp; \"q\"</T><C><![CDATA[x]]]]><![CDATA[>y]]></C></r>") << true;
+            << QByteArray("<r><T>a&#13;b ]]&gt; &lt;&amp; \"q\"</T><C><![CDATA[x]]]]><![CDATA[>y]]></C></r>") << true << false;
         QTest::newRow("comments, an instruction and mixed content")
             << QByteArray("<?xml version=\"1.0\"?><!--top--><r><!--a comment--><!-- a - b -->"
                           "<?pi some data?>text<b/>tail<c>in</c></r>")
-            << true;
+            << true << false;
         QTest::newRow("Latin-1 declared, characters it cannot hold")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r v=\"&#x20AC; &#xE9;\">&#x1F600;\xe9</r>") << true;
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r v=\"&#x20AC; &#xE9;\">&#x1F600;\xe9</r>") << true << false;
         QTest::newRow("Shift_JIS declared")
-            << QByteArray("<?xml version='1.0' encoding='Shift_JIS'?><r v=\"&#xE9;&#x65E5;\"/>") << true;
+            << QByteArray("<?xml version='1.0' encoding='Shift_JIS'?><r v=\"&#xE9;&#x65E5;\"/>") << true << false;
+        QTest::newRow("ISO-2022-KR declared, a backslash it cannot hold")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-KR\"?><Report>"
+                          "<File item-id=\"a1\" value=\"C:\\photos\\gate.jpg\"/></Report>")
+            << true << false;
+        QTest::newRow("IBM420 declared, brackets it cannot hold before a '>'")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"IBM420\"?><r v=\"a]]>b\">c]]&gt;d</r>") << true << true;
         QTest::newRow("namespaces processed")
-            << QByteArray("<r xmlns=\"urn:d\" xmlns:x=\"urn:x\" x:a=\"1\" b=\"2\"><x:T x:c=\"3\"/><U/></r>") << true;
+            << QByteArray("<r xmlns=\"urn:d\" xmlns:x=\"urn:x\" x:a=\"1\" b=\"2\"><x:T x:c=\"3\"/><U/></r>") << true << false;
         QTest::newRow("namespaces kept as attributes")
-            << QByteArray("<r xmlns:x=\"urn:x\" x:a=\"1\"><x:T/></r>") << false;
+            << QByteArray("<r xmlns:x=\"urn:x\" x:a=\"1\"><x:T/></r>") << false << false;
         for (const char *folder : {"report_forms", "task_reports"}) {
             const QDir fixtures(QStringLiteral(TL_FIXTURES_DIR "/") + QLatin1String(folder));
             for (const QString &name : fixtures.entryList({QStringLiteral("*.xml")})) {
                 QFile file(fixtures.filePath(name));
                 QVERIFY(file.open(QIODevice::ReadOnly));
-                QTest::addRow("%s/%s", folder, qPrintable(name)) << file.readAll() << true;
+                QTest::addRow("%s/%s", folder, qPrintable(name)) << file.readAll() << true << false;
             }
         }
     }
@@ -456,8 +464,11 @@ private slots:
     {
         QFETCH(QByteArray, xml);
         QFETCH(bool, namespaces);
+        QFETCH(bool, asText);
         QDomDocument document;
-        if (!ParseXmlDocument(xml, &document, namespaces))
+        const bool read = asText ? ParseXmlDocument(QString::fromLatin1(xml), &document, namespaces)
+                                 : ParseXmlDocument(xml, &document, namespaces);
+        if (!read)
             QSKIP("not a document the reader takes");
         for (int indent : {-1, 0, 4})
             QCOMPARE(XmlDocumentText(document, indent), document.toString(indent));
