@@ -1657,6 +1657,44 @@ private slots:
         QCOMPARE(Find(sent, QStringLiteral("d-tm"), true).attribute(QStringLiteral("value")), QString());
     }
 
+    // An option the user chooses while a long report builds opens its panel
+    // as the form ends: the panel's Time, stored empty, shows the current
+    // time, and a submit sends what it shows, as for a choice made once the
+    // form is whole.
+    void aPanelOpenedWhileTheFormBuildsSubmitsAsShown_data()
+    {
+        QTest::addColumn<bool>("whileBuilding");
+        QTest::newRow("chosen while it builds") << true;
+        QTest::newRow("chosen when whole") << false;
+    }
+
+    void aPanelOpenedWhileTheFormBuildsSubmitsAsShown()
+    {
+        QFETCH(bool, whileBuilding);
+        const QString report = TextQuestionsForm(
+            1295, true,
+            QStringLiteral("<Choice name=\"Seen?\" item-id=\"c\" type=\"single\" showmode=\"inline\">"
+                           "<Option name=\"Yes\" item-id=\"c-y\" value=\"\"/>"
+                           "<Option name=\"No\" item-id=\"c-n\" value=\"\"/></Choice>"
+                           "<Selection name=\"Seen?\" item-id=\"c\"><Group name=\"Yes\" item-id=\"c-y\" count=\"1\">"
+                           "<Time name=\"Since?\" item-id=\"d-tm\" value=\"\"/></Group></Selection>"));
+        scriptReportedForm(kOpenSubtask, report);
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, OpenSubtask(), 1));
+        TLTaskmTplViewFrame *form = page.Form();
+        QVERIFY(!form->IsBuilt());
+        if (!whileBuilding)
+            QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), kSlowWaitMs);
+        QTest::mouseClick(form->choices.first()->rows.first()->radio_button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(form->IsBuilt(), kSlowWaitMs);
+        submitConfirmed(page);
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
+        const QDomDocument sent = lastSubmitted();
+        QCOMPARE(Find(sent, QStringLiteral("c-y")).attribute(QStringLiteral("value")), QStringLiteral("1"));
+        QVERIFY(!Find(sent, QStringLiteral("d-tm"), true).attribute(QStringLiteral("value")).isEmpty());
+    }
+
     // A submitted report is read-only from its first slice on: a click on
     // another option while the rest builds changes neither the answer nor
     // the dependent items shown.

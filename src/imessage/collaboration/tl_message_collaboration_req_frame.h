@@ -95,6 +95,11 @@ private:
     // Every field's answer as the form shows it once made, taken for the
     // fields not taken yet; a field made is not yet the user's to change.
     void RecordOpenedAnswers();
+    // Writes (or records) the answers of an option's panel. The panel of
+    // an option the user changed while the form built opens as the form
+    // ends: its answers are the user's, never taken as opened.
+    void WriteOptionPanel(const QString &optionId, const ReportAttributes &option, const QString &chosen,
+                          TLSelectItem *panel, int count);
     // Writes (or records) every field's answers.
     void WriteFields(TLTaskmTplViewFrame *form);
     // Gathers one attribute of the element with the id, when the element's
@@ -137,6 +142,7 @@ private:
     // showed it once made, by where it is written (see OpenedKey).
     QHash<QString, QString> m_opened;
     bool m_recording = false;
+    bool m_usersPanel = false; // recording a panel whose answers are the user's
     ReportAnswerSteps m_steps; // being gathered
     QMutex m_mutex;
     QTimer *m_guard;

@@ -63,7 +63,7 @@ void TLMessageCollaborationReqFrame::WriteAt(const QString &id, const QString &n
 {
     const QString key = OpenedKey(id, name, inside_selection);
     if (m_recording) {
-        if (!m_opened.contains(key))
+        if (!m_usersPanel && !m_opened.contains(key))
             m_opened.insert(key, value);
         return;
     }
@@ -96,6 +96,18 @@ void TLMessageCollaborationReqFrame::RecordOpenedAnswers()
     m_recording = true;
     WriteFields(m_form);
     m_recording = false;
+}
+
+void TLMessageCollaborationReqFrame::WriteOptionPanel(const QString &optionId, const ReportAttributes &option,
+                                                      const QString &chosen, TLSelectItem *panel, int count)
+{
+    const bool outer = m_usersPanel;
+    const QString written = HasAttributeNamed(option, kValue) ? chosen : QString();
+    const auto opened = m_opened.constFind(OpenedKey(optionId, kValue, false));
+    if (m_recording && opened != m_opened.cend() && opened.value() != written)
+        m_usersPanel = true;
+    WriteDependentItems(panel, count, 1);
+    m_usersPanel = outer;
 }
 
 void TLMessageCollaborationReqFrame::WriteFields(TLTaskmTplViewFrame *form)
@@ -157,11 +169,12 @@ void TLMessageCollaborationReqFrame::WriteChoiceAnswer(TLTaskmPreviewChoice *fie
             bool chosen = false;
             for (const ReportItemRecord &picked : field->chosen_options)
                 chosen = chosen || picked.index == option.index;
-            Write(FirstAttribute(option.attributes, kItemId), option.attributes, kValue,
-                  chosen ? QStringLiteral("1") : QString(), false);
+            const QString id = FirstAttribute(option.attributes, kItemId);
+            const QString value = chosen ? QStringLiteral("1") : QString();
+            Write(id, option.attributes, kValue, value, false);
             if (field->dropdown_panels.contains(option.index) && field->dependent_groups.contains(option.index))
-                WriteDependentItems(field->dropdown_panels.value(option.index),
-                                    field->dependent_groups.value(option.index).group.count, 1);
+                WriteOptionPanel(id, option.attributes, value, field->dropdown_panels.value(option.index),
+                                 field->dependent_groups.value(option.index).group.count);
         }
         return;
     }
@@ -171,7 +184,7 @@ void TLMessageCollaborationReqFrame::WriteChoiceAnswer(TLTaskmPreviewChoice *fie
             Write(id, row->attributes, kName, row->other_text->text(), false);
         Write(id, row->attributes, kValue, Checked(row), false);
         if (TLSelectItem *container = field->inline_panels.value(row))
-            WriteDependentItems(container, row->group.count, 1);
+            WriteOptionPanel(id, row->attributes, Checked(row), container, row->group.count);
     }
 }
 
