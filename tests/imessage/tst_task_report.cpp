@@ -1657,6 +1657,31 @@ private slots:
         QCOMPARE(Find(sent, QStringLiteral("d-tm"), true).attribute(QStringLiteral("value")), QString());
     }
 
+    // A click on an option's words and a Submit pressed at once, before a
+    // double click's time has passed, send the option as chosen.
+    void anOptionClickedByItsWordsAndSubmittedAtOnceIsSent()
+    {
+        scriptReportedForm(kOpenSubtask,
+                           QStringLiteral("<Report><Choice name=\"Seen?\" item-id=\"c\" type=\"single\" "
+                                          "showmode=\"inline\"><Option name=\"Yes\" item-id=\"c-y\" value=\"\"/>"
+                                          "<Option name=\"No\" item-id=\"c-n\" value=\"1\"/></Choice></Report>"));
+        TLMessageCollaborationReqFrame page(nullptr, 0);
+        QSignalSpy back(&page, &TLMessageCollaborationReqFrame::SigBackReportDetails);
+        QVERIFY(load(page, OpenSubtask(), 1));
+        TLTaskmTplViewFrame *form = page.Form();
+        QVERIFY(form->IsBuilt());
+        QTest::mouseClick(form->choices.first()->rows.first()->label, Qt::LeftButton);
+        QTest::mouseClick(page.SubmitButton(), Qt::LeftButton);
+        UI_MessageBoxModal *box = OpenConfirmation();
+        QVERIFY(box);
+        emit box->SigChooseOk();
+        box->close();
+        QTRY_COMPARE_WITH_TIMEOUT(back.size(), 1, kSlowWaitMs);
+        const QDomDocument sent = lastSubmitted();
+        QCOMPARE(Find(sent, QStringLiteral("c-y")).attribute(QStringLiteral("value")), QStringLiteral("1"));
+        QCOMPARE(Find(sent, QStringLiteral("c-n")).attribute(QStringLiteral("value")), QString());
+    }
+
     // An option the user chooses while a long report builds opens its panel
     // as the form ends: the panel's Time, stored empty, shows the current
     // time, and a submit sends what it shows, as for a choice made once the
