@@ -22,9 +22,10 @@ LinkKey linkKeyOf(const QString &key)
     return LinkKey::None;
 }
 
-// A pair cut into another's value ("account=alexen=T0k3n", from a link that
-// lost "&tok", or a link held as the token) keeps what would have been its
-// value after its "=".
+// A pair cut into the account or the token ("account=alexen=T0k3n", from a
+// link that lost "&tok", or a link held as the token) keeps what would have
+// been its value after its "=". Other items' values are no secret: what
+// follows an "=" in them is ordinary text ("return=...?lang=english").
 void registerCutPair(const QString &value)
 {
     const int equals = value.indexOf(QLatin1Char('='));
@@ -46,15 +47,15 @@ std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text)
     DeepLinkSignIn link;
     const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
     for (const auto &item : items) {
-        if (linkKeyOf(item.first) == LinkKey::Token)
-            RegisterSecretForLog(item.second);
-        registerCutPair(item.second);
         switch (linkKeyOf(item.first)) {
         case LinkKey::Account:
+            registerCutPair(item.second);
             hasAccount = true;
             link.account = item.second;
             break;
         case LinkKey::Token:
+            RegisterSecretForLog(item.second);
+            registerCutPair(item.second);
             link.token = item.second;
             break;
         case LinkKey::LoginType:

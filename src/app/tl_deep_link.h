@@ -22,7 +22,8 @@ struct DeepLinkSignIn
 // sign-on service's "adfs_token" is the token; other keys count for nothing,
 // and a later key of a kind wins. Whatever the link holds as a token, also a
 // link that cannot sign in, is known to the log from then on
-// (RegisterSecretForLog), as is what a value holds after an "=".
+// (RegisterSecretForLog), as is what the account or the token holds after
+// an "=".
 std::optional<DeepLinkSignIn> ParseDeepLink(const QString &text);
 
 // Reads every text as a sign-in link, so that no token of one reaches the

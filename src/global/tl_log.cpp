@@ -157,10 +157,11 @@ void LogMessageHandler(QtMsgType type, const QMessageLogContext &, const QString
     record += timeStamp(now);
     // One filter for every line: the client's own, and those Qt and the
     // libraries write, which may name an address with its token. The
-    // secrets the client holds go first, whatever surrounds them; the key
+    // secrets the client holds go first, whatever surrounds them, marked so
+    // that the key scanner still reads a key or scheme one spells; the
     // scanner then hides those it never held, and what it reads out of an
     // encoding is looked at once more.
-    record += RegisteredSecretsHidden(SecretsHiddenForLog(RegisteredSecretsHidden(message)));
+    record += RegisteredSecretsHidden(SecretsHiddenForLog(RegisteredSecretsMarked(message)));
     record += QStringLiteral("\r\n");
 
     // One writer at a time: the library's threads log while the GUI thread does.

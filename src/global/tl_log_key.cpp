@@ -1,6 +1,7 @@
 #include "tl_log_key.h"
 
 #include "tl_hex_digit.h"
+#include "tl_registered_secrets.h"
 
 #include <QByteArray>
 
@@ -91,6 +92,8 @@ std::optional<QString> ReadLogKey(QStringView key)
 
 bool KeyNamesSecret(const QString &key)
 {
+    if (key.endsWith(kRegisteredSecretMark))
+        return true;
     const QString bare = withoutSeparators(key);
     // A count of sessions or tokens is a number of things, no secret.
     if (bare.endsWith(QLatin1String("count")))
@@ -104,6 +107,8 @@ bool KeyNamesSecret(const QString &key)
 
 bool KeyEndsInSecret(const QString &key)
 {
+    if (key.endsWith(kRegisteredSecretMark))
+        return true;
     return endsInAny(withoutSeparators(key),
                      {QLatin1String("token"), QLatin1String("pwd"), QLatin1String("passwd"), QLatin1String("password"),
                       QLatin1String("secret"), QLatin1String("session"), QLatin1String("sessionid"),

@@ -13,6 +13,7 @@ std::optional<QString> ReadLogKey(QStringView key);
 
 // Whether a key so read names a secret anywhere in it: "adfs_token",
 // "Password", "session_id", "PHPSESSID"; a count ("sessionCount") names none.
+// A key that ends in a registered value (kRegisteredSecretMark) names one.
 bool KeyNamesSecret(const QString &key);
 
 // Whether it ends in a secret's name, as a header or a label does

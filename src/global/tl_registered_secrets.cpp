@@ -415,7 +415,9 @@ void RegisterSecretForLog(const QString &value)
     known.spellings = spellingsOf(known.values);
 }
 
-QString RegisteredSecretsHidden(const QString &text)
+namespace {
+
+QString replaced(const QString &text, const QString &replacement)
 {
     std::shared_ptr<const Spellings> spellings;
     {
@@ -449,10 +451,22 @@ QString RegisteredSecretsHidden(const QString &text)
             continue;
         if (span.first >= at) {
             shown += text.midRef(at, span.first - at);
-            shown += kHidden;
+            shown += replacement;
         }
         at = span.second;
     }
     shown += text.midRef(at);
     return shown;
+}
+
+} // namespace
+
+QString RegisteredSecretsHidden(const QString &text)
+{
+    return replaced(text, kHidden);
+}
+
+QString RegisteredSecretsMarked(const QString &text)
+{
+    return replaced(text, QString(kRegisteredSecretMark));
 }

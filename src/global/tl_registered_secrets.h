@@ -24,3 +24,12 @@ void RegisterSecretForLog(const QString &value);
 // encoded with it ("user:value"), hidden with that. It costs time in
 // proportion to the text's length.
 QString RegisteredSecretsHidden(const QString &text);
+
+// What stands for a registered value while the key scanner reads a line: a
+// value may spell a key or a scheme ("password", "Cookie", "https"), and the
+// scanner reads the mark as one that names a secret, so that the value after
+// it is hidden still.
+constexpr QChar kRegisteredSecretMark(ushort(0xfdd0));
+
+// As RegisteredSecretsHidden, each value as kRegisteredSecretMark.
+QString RegisteredSecretsMarked(const QString &text);

@@ -1,6 +1,7 @@
 #include "tl_secrets_for_log.h"
 
 #include "tl_log_key.h"
+#include "tl_registered_secrets.h"
 
 #include <QStringRef>
 
@@ -36,13 +37,19 @@ bool isAsciiDigit(QChar character)
 
 bool isKeyCharacter(QChar character)
 {
-    return isAsciiLetter(character) || isAsciiDigit(character) || character == QLatin1Char('_')
+    return isAsciiLetter(character) || character == kRegisteredSecretMark || isAsciiDigit(character) || character == QLatin1Char('_')
         || character == QLatin1Char('.') || character == QLatin1Char('%') || character == QLatin1Char('-');
+}
+
+// A registered value may be what stands as a scheme.
+bool beginsScheme(QChar character)
+{
+    return isAsciiLetter(character) || character == kRegisteredSecretMark;
 }
 
 bool isSchemeCharacter(QChar character)
 {
-    return isAsciiLetter(character) || isAsciiDigit(character) || character == QLatin1Char('+')
+    return beginsScheme(character) || isAsciiDigit(character) || character == QLatin1Char('+')
         || character == QLatin1Char('.') || character == QLatin1Char('-');
 }
 
@@ -454,7 +461,7 @@ private:
         int schemeStart = runEnd;
         while (schemeStart > runStart && isSchemeCharacter(m_text.at(schemeStart - 1)))
             --schemeStart;
-        while (schemeStart < runEnd && !isAsciiLetter(m_text.at(schemeStart)))
+        while (schemeStart < runEnd && !beginsScheme(m_text.at(schemeStart)))
             ++schemeStart;
         if (schemeStart == runEnd)
             return false;
@@ -619,6 +626,17 @@ private:
         return limit();
     }
 
+    // Whether a key that names a secret and its "=" or ":" begin at the position.
+    bool beginsSecretKey(int from) const
+    {
+        const int keyEnd = keyRunEnd(from);
+        const QChar sign = at(skipBlanks(keyEnd));
+        if (keyEnd == from || (sign != QLatin1Char('=') && sign != QLatin1Char(':')))
+            return false;
+        const std::optional<QString> key = ReadLogKey(QStringView(m_text).mid(from, keyEnd - from));
+        return key && (sign == QLatin1Char('=') ? KeyNamesSecret(*key) : KeyEndsInSecret(*key));
+    }
+
     // The value after a key that names a secret, in whichever form it
     // follows, as "***"; false when the key names none or no value follows.
     bool hidValueAfter(int keyStart, int keyEnd)
@@ -715,6 +733,13 @@ private:
                 m_shown += m_text.midRef(close, valueQuote->length());
                 m_at = close + valueQuote->length();
             }
+            return true;
+        }
+        // A value that begins with a secret's key is that key's pair or
+        // header ("***=Cookie: remember=..."): it is read from there. A
+        // header's own pairs are its value.
+        if (form != Form::Header && beginsSecretKey(valueStart)) {
+            m_at = valueStart;
             return true;
         }
         const Form valueForm = form == Form::Scheme ? Form::Pair : form;
@@ -858,10 +883,10 @@ QString settled(const QString &text, bool textOfItsOwn)
 
 QString SecretsHiddenForLog(const QString &message)
 {
-    return settled(message, false);
+    return settled(message, false).replace(kRegisteredSecretMark, kHidden);
 }
 
 QString SecretsHiddenInTextForLog(const QString &text)
 {
-    return settled(text, true);
+    return settled(text, true).replace(kRegisteredSecretMark, kHidden);
 }

@@ -3,6 +3,7 @@
 #include "tl_log_capture.h"
 #include "tl_paths.h"
 #include "tl_provisioning_parameters.h"
+#include "tl_registered_secrets.h"
 #include "tl_text_for_log.h"
 
 #include <QSettings>
@@ -178,6 +179,16 @@ private slots:
         const QString secretPart = secret.mid(secret.indexOf(QLatin1Char('=')) + 1);
         const QString logged = RedactedForLog(QStringLiteral("account ") + secret + QStringLiteral(" again: ") + secretPart);
         QVERIFY2(!logged.contains(secretPart), qPrintable(logged));
+    }
+
+    // What a link holds beside its account and token is ordinary text: a
+    // word after an "=" in another item stays readable in every line.
+    void otherLinkValuesStayReadable()
+    {
+        RegisterSignInLinkSecrets({QStringLiteral("tolvaren://login/open?account=alex&adfs_token=T0k3nValue9&logintype=2"
+                                                  "&return=https://portal.example/home?lang=english&x=a=Cookie")});
+        QCOMPARE(RegisteredSecretsHidden(QStringLiteral("lang english, header Cookie, token T0k3nValue9")),
+                 QStringLiteral("lang english, header Cookie, token ***"));
     }
 
     void provisioningSwitches_data()

@@ -299,6 +299,31 @@ private slots:
         // character a thousand times as much.
         QVERIFY2(large < 8 * small, qPrintable(QStringLiteral("%1 ns against %2 ns a character").arg(large).arg(small)));
     }
+
+    // A held value may spell what the scanner reads (a key, a header's name,
+    // a scheme): the value after it is hidden still. Last, as the words stay
+    // registered.
+    void aValueSpellingAKeyKeepsTheKeysValueHidden_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("a JSON member's key") << "{\"password\":\"Fo7reignVal9\"}" << "{\"***\":\"***\"}";
+        QTest::newRow("a part of a pair's key") << "client_secret=Fo7reignVal9" << "client_***=***";
+        QTest::newRow("a header's name") << "Cookie: remember=Fo7reignVal9; theme=dark" << "***: ***";
+        QTest::newRow("a credentials header") << "sent \"Authorization: Bearer Fo7reignVal9\" 200" << "sent \"***: ***\" 200";
+        QTest::newRow("a link's scheme") << "proxy tolvaren://alex:Pr0xyPw9@login/open" << "proxy ***://login/open";
+        QTest::newRow("a link's scheme, its token") << "open tolvaren://login/open?account=alex&token=Fo7reignVal9"
+                                                    << "open ***://login/open?account=alex&token=***";
+    }
+    void aValueSpellingAKeyKeepsTheKeysValueHidden()
+    {
+        for (const char *word : {"password", "secret", "Cookie", "Authorization", "tolvaren"})
+            RegisterSecretForLog(QLatin1String(word));
+        QFETCH(QString, message);
+        const QString once = logged(message);
+        QTEST(once, "kept");
+        QCOMPARE(logged(once), once);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstLogSecrets)
