@@ -112,7 +112,7 @@ bool KeyEndsInSecret(const QString &key)
     return endsInAny(withoutSeparators(key),
                      {QLatin1String("token"), QLatin1String("pwd"), QLatin1String("passwd"), QLatin1String("password"),
                       QLatin1String("secret"), QLatin1String("session"), QLatin1String("sessionid"),
-                      QLatin1String("sessid"), QLatin1String("sid"), QLatin1String("cookie"),
+                      QLatin1String("sessid"), QLatin1String("sid"), QLatin1String("cookie"), QLatin1String("auth"),
                       QLatin1String("authorization"), QLatin1String("credential"),
                       QLatin1String("credentials"), QLatin1String("apikey")});
 }

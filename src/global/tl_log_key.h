@@ -17,9 +17,9 @@ std::optional<QString> ReadLogKey(QStringView key);
 bool KeyNamesSecret(const QString &key);
 
 // Whether it ends in a secret's name, as a header or a label does
-// ("Authorization", "X-Auth-Token", "password"), so that a word that only
-// holds one ("PasswordLineEdit") does not hide what follows its colon. A
-// bare "auth" is running text's ("Kerberos auth: no ticket for ...").
+// ("Authorization", "X-Auth", "X-Auth-Token", "password"), so that a word
+// that only holds one ("PasswordLineEdit") does not hide what follows its
+// colon.
 bool KeyEndsInSecret(const QString &key);
 
 // Whether a "%" in the text begins an escape of two hexadecimal digits.

@@ -626,6 +626,18 @@ private:
         return limit();
     }
 
+    // "Kerberos auth: no ticket for alex@HARBOUR.EXAMPLE" says what a
+    // sign-in lacks: a ticket never stands in running text, so this "auth"
+    // is a word of it.
+    bool isKerberosStatus(int keyStart, const QString &key) const
+    {
+        static const QLatin1String kerberos("kerberos ");
+        const int wordStart = keyStart - int(kerberos.size());
+        return key == QLatin1String("auth") && wordStart >= 0
+            && m_text.midRef(wordStart, kerberos.size()).compare(kerberos, Qt::CaseInsensitive) == 0
+            && (wordStart == 0 || !isKeyCharacter(m_text.at(wordStart - 1)));
+    }
+
     // Whether a key that names a secret and its "=" or ":" begin at the position.
     bool beginsSecretKey(int from) const
     {
@@ -684,7 +696,7 @@ private:
                 --nameStart;
             const std::optional<QString> name =
                 key ? key : ReadLogKey(QStringView(m_text).mid(nameStart, keyEnd - nameStart));
-            secret = name && KeyEndsInSecret(*name);
+            secret = name && KeyEndsInSecret(*name) && !(form == Form::Header && isKerberosStatus(keyStart, *name));
             break;
         }
         case Form::Scheme:

@@ -198,6 +198,10 @@ private slots:
         QTest::newRow("cookie header") << "Cookie: a=1; theme=dark; session_id=abc123" << "Cookie: ***";
         QTest::newRow("set-cookie header") << "Set-Cookie: sid=abc123; Path=/; HttpOnly" << "Set-Cookie: ***";
         QTest::newRow("token header") << "X-Auth-Token: abc123" << "X-Auth-Token: ***";
+        QTest::newRow("auth header") << "X-Auth: abc123" << "X-Auth: ***";
+        QTest::newRow("bare auth header") << "auth: abc123" << "auth: ***";
+        QTest::newRow("auth in running text") << "proxy auth: abc123" << "proxy auth: ***";
+        QTest::newRow("auth and its quoted value") << "\"auth\" \"abc123\"" << "\"auth\" \"***\"";
         QTest::newRow("credentials as a pair") << "authorization=Bearer abc123 sent" << "authorization=*** sent";
         QTest::newRow("credentials alone") << "sending Bearer abc123" << "sending Bearer ***";
 
