@@ -95,9 +95,6 @@ bool KeyNamesSecret(const QString &key)
     if (key.endsWith(kRegisteredSecretMark))
         return true;
     const QString bare = withoutSeparators(key);
-    // A count of sessions or tokens is a number of things, no secret.
-    if (bare.endsWith(QLatin1String("count")))
-        return false;
     return bare == QLatin1String("sid") || bare == QLatin1String("auth")
         || containsAny(bare, {QLatin1String("token"), QLatin1String("pwd"), QLatin1String("passw"),
                               QLatin1String("secret"), QLatin1String("session"), QLatin1String("sessid"),
@@ -115,6 +112,12 @@ bool KeyEndsInSecret(const QString &key)
                       QLatin1String("sessid"), QLatin1String("sid"), QLatin1String("cookie"), QLatin1String("auth"),
                       QLatin1String("authorization"), QLatin1String("credential"),
                       QLatin1String("credentials"), QLatin1String("apikey")});
+}
+
+bool KeyNamesCount(const QString &key)
+{
+    const QString bare = withoutSeparators(key);
+    return bare.endsWith(QLatin1String("count")) && !bare.endsWith(QLatin1String("account"));
 }
 
 bool HoldsPercentEscape(QStringView text)

@@ -12,7 +12,7 @@
 std::optional<QString> ReadLogKey(QStringView key);
 
 // Whether a key so read names a secret anywhere in it: "adfs_token",
-// "Password", "session_id", "PHPSESSID"; a count ("sessionCount") names none.
+// "Password", "session_id", "PHPSESSID".
 // A key that ends in a registered value (kRegisteredSecretMark) names one.
 bool KeyNamesSecret(const QString &key);
 
@@ -21,6 +21,10 @@ bool KeyNamesSecret(const QString &key);
 // that only holds one ("PasswordLineEdit") does not hide what follows its
 // colon.
 bool KeyEndsInSecret(const QString &key);
+
+// Whether it names a count of things ("sessionCount", "token_count"), not
+// an account ("tokenAccount").
+bool KeyNamesCount(const QString &key);
 
 // Whether a "%" in the text begins an escape of two hexadecimal digits.
 bool HoldsPercentEscape(QStringView text);

@@ -760,11 +760,15 @@ private:
         if (valueForm != Form::Header && end < m_size && isBlank(m_text.at(end))
             && isCredentialsScheme(m_text.midRef(valueStart, end - valueStart)))
             end = valueEnd(skipBlanks(end), valueForm);
-        // A flag is what a line is about, never a secret: "isAuthorized=false".
+        // What a line is about is no secret: a flag of a key that is no
+        // secret's name ("isAuthorized=false", not "pwd=true"), a count as a
+        // whole number ("sessionCount=3").
         const QStringRef value = m_text.midRef(valueStart, end - valueStart);
-        if (valueForm != Form::Header
-            && (value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-                || value.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)) {
+        const bool flag = value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+            || value.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
+        const bool count = !value.isEmpty() && std::all_of(value.begin(), value.end(), isAsciiDigit);
+        if (valueForm != Form::Header && key
+            && ((flag && !KeyEndsInSecret(*key)) || (count && KeyNamesCount(*key)))) {
             m_shown += value;
             m_at = end;
             return true;

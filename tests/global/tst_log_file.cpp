@@ -297,6 +297,11 @@ private slots:
         QTest::newRow("a principal without a ticket") << "Kerberos auth: no ticket for alex@HARBOUR.EXAMPLE"
                                                       << "Kerberos auth: no ticket for alex@HARBOUR.EXAMPLE";
         QTest::newRow("a flag and a count") << "isAuthorized=false sessionCount=3" << "isAuthorized=false sessionCount=3";
+        QTest::newRow("an account is no count") << "tokenAccount=abc123 {\"secret_account\": \"abc123\"}"
+                                                << "tokenAccount=*** {\"secret_account\": \"***\"}";
+        QTest::newRow("a count that is no number") << "sessionCount=3abc123" << "sessionCount=***";
+        QTest::newRow("a secret's key holding a flag") << "pwd=true password=False isAuthorized=true"
+                                                       << "pwd=*** password=*** isAuthorized=true";
         QTest::newRow("words that hold a secret's name")
             << "VIPPasswordLineEdit: focusOutEvent UILogin::onAuthAccount \"alex\" session lock WTSRegisterSessionNotification: true"
             << "VIPPasswordLineEdit: focusOutEvent UILogin::onAuthAccount \"alex\" session lock WTSRegisterSessionNotification: true";
