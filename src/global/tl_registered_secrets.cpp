@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -27,8 +28,8 @@ constexpr int kDecodings = 4;
 // goes with it.
 enum Kind { Plain = 0, Base64Piece = 1 };
 
-// Every spelling of every registered value in one automaton, so that a line
-// is read once per decoding however many secrets there are.
+// Every spelling of a batch of registered values in one automaton, so that
+// a line is read once per decoding and batch however many secrets there are.
 class Spellings
 {
 public:
@@ -147,24 +148,36 @@ void addBase64Pieces(const QString &value, Spellings *spellings)
     }
 }
 
-std::shared_ptr<const Spellings> spellingsOf(const QSet<QString> &values)
+// Values registered together, in one automaton of their own.
+struct Batch
 {
-    auto spellings = std::make_shared<Spellings>();
+    QStringList values;
+    Spellings spellings;
+};
+using Batches = std::vector<std::shared_ptr<const Batch>>;
+
+std::shared_ptr<const Batch> batchOf(const QStringList &values)
+{
+    auto batch = std::make_shared<Batch>();
+    batch->values = values;
     for (const QString &value : values) {
-        spellings->add(value, Plain);
+        batch->spellings.add(value, Plain);
         if (value.contains(QLatin1Char(' ')))
-            spellings->add(QString(value).replace(QLatin1Char(' '), QLatin1Char('+')), Plain);
-        addBase64Pieces(value, spellings.get());
+            batch->spellings.add(QString(value).replace(QLatin1Char(' '), QLatin1Char('+')), Plain);
+        addBase64Pieces(value, &batch->spellings);
     }
-    spellings->link();
-    return spellings;
+    batch->spellings.link();
+    return batch;
 }
 
 struct Registry
 {
-    QMutex mutex;
+    // One registration at a time; it builds its automaton without holding
+    // the lock the log's readers take, which guards only the batches' pointer.
+    QMutex registering;
     QSet<QString> values;
-    std::shared_ptr<const Spellings> spellings;
+    QMutex reading;
+    std::shared_ptr<const Batches> batches;
 };
 
 // Never destroyed: a thread may still log while the process ends.
@@ -408,30 +421,43 @@ void RegisterSecretForLog(const QString &value)
     if (secret.size() < kShortestRegisteredSecret)
         return;
     Registry &known = registry();
-    QMutexLocker lock(&known.mutex);
+    QMutexLocker registering(&known.registering);
     if (known.values.contains(secret))
         return;
     known.values.insert(secret);
-    known.spellings = spellingsOf(known.values);
+    // As a binary counter: the new value's batch takes in the last one while
+    // that is no larger, so that a value is built into an automaton a
+    // logarithmic number of times and a line is read by as many.
+    Batches batches = known.batches ? *known.batches : Batches();
+    QStringList values{secret};
+    while (!batches.empty() && batches.back()->values.size() <= values.size()) {
+        values = batches.back()->values + values;
+        batches.pop_back();
+    }
+    batches.push_back(batchOf(values));
+    auto next = std::make_shared<const Batches>(std::move(batches));
+    QMutexLocker reading(&known.reading);
+    known.batches = std::move(next);
 }
 
 namespace {
 
 QString replaced(const QString &text, const QString &replacement)
 {
-    std::shared_ptr<const Spellings> spellings;
+    std::shared_ptr<const Batches> batches;
     {
         Registry &known = registry();
-        QMutexLocker lock(&known.mutex);
-        spellings = known.spellings;
+        QMutexLocker lock(&known.reading);
+        batches = known.batches;
     }
-    if (!spellings || text.size() < kShortestRegisteredSecret)
+    if (!batches || text.size() < kShortestRegisteredSecret)
         return text;
 
     std::vector<Span> found;
     View view{text, {}, {}};
     for (int decodings = 0;; ++decodings) {
-        findSpellings(view, *spellings, &found);
+        for (const auto &batch : *batches)
+            findSpellings(view, batch->spellings, &found);
         if (decodings == kDecodings)
             break;
         std::optional<View> next = decoded(view);

@@ -2,6 +2,7 @@
 #include "tl_registered_secrets.h"
 #include "tl_thread_processor_time.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
 #include <QJsonArray>
@@ -323,6 +324,29 @@ private slots:
         const QString once = logged(message);
         QTEST(once, "kept");
         QCOMPARE(logged(once), once);
+    }
+
+    // The library hands over a token with each event: registering one costs
+    // about as much with hundreds held as with a few, and each stays hidden.
+    void registeringStaysCheapWithManyValues()
+    {
+        const auto token = [](int index) {
+            return QString::fromLatin1(
+                QCryptographicHash::hash(QByteArray::number(index), QCryptographicHash::Sha256).toBase64());
+        };
+        const auto costPerValue = [&token](int from, int to) {
+            const qint64 start = ThreadProcessorNs();
+            for (int index = from; index < to; ++index)
+                RegisterSecretForLog(token(index));
+            return double(ThreadProcessorNs() - start) / (to - from);
+        };
+        const double few = costPerValue(0, 32);
+        const double many = costPerValue(32, 512);
+        // Sixteen times as many values: each registration rebuilding them
+        // all would cost each about ten times as much.
+        QVERIFY2(many < 6 * few, qPrintable(QStringLiteral("%1 ns against %2 ns a value").arg(many).arg(few)));
+        for (const int index : {0, 31, 32, 511})
+            QCOMPARE(logged("event " + token(index) + " done"), QStringLiteral("event *** done"));
     }
 };
 
