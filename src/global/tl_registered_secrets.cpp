@@ -311,6 +311,19 @@ Read backslashReadAt(const QString &text, int at)
     return which < 0 ? Read() : Read{QString(meant.at(which)), 2};
 }
 
+// The escape that a decoding reads at the position, if one begins there.
+Read escapeReadAt(const QString &text, int at)
+{
+    const QChar character = text.at(at);
+    if (character == QLatin1Char('%'))
+        return bytesReadAt(text, at);
+    if (character == QLatin1Char('\\'))
+        return backslashReadAt(text, at);
+    if (character == QLatin1Char('&'))
+        return entityReadAt(text, at);
+    return {};
+}
+
 // What the view reads as once its escapes are read, or nothing when it
 // holds none.
 std::optional<View> decoded(const View &view)
@@ -322,16 +335,9 @@ std::optional<View> decoded(const View &view)
     read.to.reserve(size_t(text.size()));
     bool changed = false;
     for (int at = 0; at < text.size();) {
-        const QChar character = text.at(at);
-        Read escape;
-        if (character == QLatin1Char('%'))
-            escape = bytesReadAt(text, at);
-        else if (character == QLatin1Char('\\'))
-            escape = backslashReadAt(text, at);
-        else if (character == QLatin1Char('&'))
-            escape = entityReadAt(text, at);
+        const Read escape = escapeReadAt(text, at);
         if (escape.length == 0) {
-            read.text += character;
+            read.text += text.at(at);
             read.from.push_back(view.originStart(at));
             read.to.push_back(view.originEnd(at));
             ++at;
@@ -413,6 +419,22 @@ void findSpellings(const View &view, const Spellings &spellings, std::vector<Spa
         keep(current);
 }
 
+// Each word that still holds an escape past the deepest decoding: what it
+// holds nobody can tell, so it is hidden whole.
+void findStillEscapedWords(const View &view, std::vector<Span> *found)
+{
+    const QString &text = view.text;
+    for (int start = 0; start < text.size(); ++start) {
+        int end = start;
+        bool escaped = false;
+        for (; end < text.size() && !text.at(end).isSpace(); ++end)
+            escaped = escaped || escapeReadAt(text, end).length > 0;
+        if (escaped)
+            found->push_back({view.originStart(start), view.originEnd(end - 1)});
+        start = end;
+    }
+}
+
 } // namespace
 
 void RegisterSecretForLog(const QString &value)
@@ -458,11 +480,13 @@ QString replaced(const QString &text, const QString &replacement)
     for (int decodings = 0;; ++decodings) {
         for (const auto &batch : *batches)
             findSpellings(view, batch->spellings, &found);
-        if (decodings == kDecodings)
-            break;
         std::optional<View> next = decoded(view);
         if (!next)
             break;
+        if (decodings == kDecodings) {
+            findStillEscapedWords(view, &found);
+            break;
+        }
         view = std::move(*next);
     }
     if (found.empty())

@@ -21,7 +21,8 @@ void RegisterSecretForLog(const QString &value);
 // spelling it can take: as it is; percent-encoded (either case, also with
 // "+" for a blank), JSON-, debug-stream- or HTML-escaped, and those nested;
 // and as Base64 (also the web's alphabet), alone or after what else is
-// encoded with it ("user:value"), hidden with that. It costs time in
+// encoded with it ("user:value"), hidden with that. A word still escaped
+// past the deepest encoding read is hidden whole. It costs time in
 // proportion to the text's length.
 QString RegisteredSecretsHidden(const QString &text);
 

@@ -254,6 +254,9 @@ private slots:
             << "Basic " + base64("alex:" + kHeld) + " sent" << "Basic *** sent";
         QTest::newRow("percent-encoded in a path") << "GET /a/" + percentEncoded(kHeld) + "/b 200" << "GET /a/***/b 200";
         QTest::newRow("twice in a row") << kHeld + kHeld + " done" << "*** done";
+        QTest::newRow("percent-encoded five times")
+            << "sent " + percentEncoded(percentEncoded(percentEncoded(percentEncoded(percentEncoded(kHeld))))) + " to alex"
+            << "sent *** to alex";
     }
     void theTextAroundARegisteredValueStays()
     {
