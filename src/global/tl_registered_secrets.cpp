@@ -39,12 +39,15 @@ public:
         // The longest spelling of each kind that ends here, 0 when none.
         int longest[2] = {0, 0};
         // Whether the value's last bits share a Base64 character with what
-        // follows it, for the longest piece that ends here.
+        // follows it, and how many characters of its group of four stand
+        // before the value's first whole one, for the longest piece that
+        // ends here.
         bool base64Shared = false;
+        int base64Lead = 0;
         std::vector<std::pair<ushort, int>> children;
     };
 
-    void add(const QString &spelling, Kind kind, bool base64Shared = false)
+    void add(const QString &spelling, Kind kind, bool base64Shared = false, int base64Lead = 0)
     {
         int node = 0;
         for (const QChar character : spelling) {
@@ -62,8 +65,10 @@ public:
         Node &end = m_nodes[node];
         if (int(spelling.size()) > end.longest[kind]) {
             end.longest[kind] = int(spelling.size());
-            if (kind == Base64Piece)
+            if (kind == Base64Piece) {
                 end.base64Shared = base64Shared;
+                end.base64Lead = base64Lead;
+            }
         }
     }
 
@@ -93,6 +98,7 @@ public:
                 if (suffix.longest[Base64Piece] > next.longest[Base64Piece]) {
                     next.longest[Base64Piece] = suffix.longest[Base64Piece];
                     next.base64Shared = suffix.base64Shared;
+                    next.base64Lead = suffix.base64Lead;
                 }
                 pending.push(edge.second);
             }
@@ -140,11 +146,11 @@ void addBase64Pieces(const QString &value, Spellings *spellings)
         const int end = 8 * (offset + bytes.size()) / 6;
         const QString piece = QString::fromLatin1(encoded.mid(first, end - first));
         const bool shared = (8 * (offset + bytes.size())) % 6 != 0;
-        spellings->add(piece, Base64Piece, shared);
+        spellings->add(piece, Base64Piece, shared, first);
         QString webPiece = piece;
         webPiece.replace(QLatin1Char('+'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('_'));
         if (webPiece != piece)
-            spellings->add(webPiece, Base64Piece, shared);
+            spellings->add(webPiece, Base64Piece, shared, first);
     }
 }
 
@@ -390,7 +396,13 @@ void findSpellings(const View &view, const Spellings &spellings, std::vector<Spa
         if (state.longest[Base64Piece] > 0) {
             int start = index + 1 - state.longest[Base64Piece];
             if (start >= base64Reach) {
-                while (start > base64Reach && isBase64Character(text.at(start - 1)))
+                // The group that holds the value's first bits is its; before
+                // that, what else the word encodes ("user:"), back to a "/"
+                // that may end a path.
+                const int group = std::max(base64Reach, start - state.base64Lead);
+                while (start > group && isBase64Character(text.at(start - 1)))
+                    --start;
+                while (start > base64Reach && isBase64Character(text.at(start - 1)) && text.at(start - 1) != QLatin1Char('/'))
                     --start;
             }
             // What is encoded before the value may be anything ("user:"); after

@@ -254,6 +254,10 @@ private slots:
             << "Basic " + base64("alex:" + kHeld) + " sent" << "Basic *** sent";
         QTest::newRow("percent-encoded in a path") << "GET /a/" + percentEncoded(kHeld) + "/b 200" << "GET /a/***/b 200";
         QTest::newRow("twice in a row") << kHeld + kHeld + " done" << "*** done";
+        QTest::newRow("as Base64 in a path") << "GET https://api.example.com/v1/users/alex/avatar/" + base64(kHeld) + " 200"
+                                             << "GET https://api.example.com/v1/users/alex/avatar/*** 200";
+        QTest::newRow("as Base64 of user and value in a path") << "GET /u/" + base64("alex:" + kHeld) + " 200"
+                                                               << "GET /u/*** 200";
         QTest::newRow("percent-encoded five times")
             << "sent " + percentEncoded(percentEncoded(percentEncoded(percentEncoded(percentEncoded(kHeld))))) + " to alex"
             << "sent *** to alex";
