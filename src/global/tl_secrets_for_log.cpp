@@ -37,8 +37,9 @@ bool isAsciiDigit(QChar character)
 
 bool isKeyCharacter(QChar character)
 {
-    return isAsciiLetter(character) || character == kRegisteredSecretMark || isAsciiDigit(character) || character == QLatin1Char('_')
-        || character == QLatin1Char('.') || character == QLatin1Char('%') || character == QLatin1Char('-');
+    return isAsciiLetter(character) || isAsciiDigit(character) || character == kRegisteredSecretMark
+        || character == QLatin1Char('_') || character == QLatin1Char('.') || character == QLatin1Char('%')
+        || character == QLatin1Char('-');
 }
 
 // A registered value may be what stands as a scheme.

@@ -19,6 +19,8 @@
 // that holds it; a percent-encoded one is read as far as it nests. Texts
 // without such parts pass unchanged, a text passed twice comes out as it did
 // once, and a line costs time in proportion to its length however it is made.
+// A registered value's mark (kRegisteredSecretMark) is read as a key that
+// names a secret and as a scheme, and shown as "***".
 QString SecretsHiddenForLog(const QString &message);
 
 // As SecretsHiddenForLog for one text of its own, such as a start argument
