@@ -76,9 +76,10 @@ bool TakesTyping(const QWidget *widget)
 }
 
 // A notice that comes up while the user types into a field of another window
-// takes the keyboard: for a moment the keys typed on go on to the field, so
+// takes the keyboard: while the typing goes on the keys go on to the field, so
 // that Return, Space or Escape do not dismiss the notice unread and nothing
-// typed is lost.
+// typed is lost. The notice takes its keys once the user has paused; the pause
+// counts from its activation, which a window manager may give it late.
 class TypedOnKeys : public QObject
 {
 public:
@@ -87,17 +88,30 @@ public:
         , notice_(notice)
         , field_(field)
     {
+        pause_.setSingleShot(true);
+        pause_.setInterval(kTypedOnMs);
+        connect(&pause_, &QTimer::timeout, this, [this] { qApp->removeEventFilter(this); });
         qApp->installEventFilter(this);
-        QTimer::singleShot(kTypedOnMs, this, [this] { qApp->removeEventFilter(this); });
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == notice_ && event->type() == QEvent::WindowActivate && !activated_) {
+            activated_ = true;
+            pause_.start();
+        }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         const auto *widget = qobject_cast<QWidget *>(watched);
-        if (!field_ || !widget || widget->window() != notice_)
+        if (!field_ || !widget)
+            return false;
+        const bool forNotice = widget->window() == notice_;
+        if (!forNotice && widget->window() != field_->window())
+            return false;
+        if (activated_ && event->type() == QEvent::KeyPress)
+            pause_.start();
+        if (!forNotice)
             return false;
         QCoreApplication::sendEvent(field_, event);
         return true;
@@ -106,6 +120,8 @@ protected:
 private:
     QWidget *notice_;
     QPointer<QWidget> field_;
+    QTimer pause_;
+    bool activated_ = false;
 };
 
 // Without a pop-up up the box centres itself as it is shown.

@@ -9,6 +9,7 @@
 #include "tl_window_manager_close.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -369,18 +370,27 @@ private slots:
 
     // A notice that comes up while the user types into a field of another
     // window and takes the keyboard is not dismissed by the keys typed on:
-    // they reach the field.
+    // they reach the field, however long the typing goes on, and also when
+    // the window manager activates the notice only after a while of typing.
     void aNoticeTakesNoKeysTypedForAField_data()
     {
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("Return") << Qt::Key_Return << "";
-        QTest::newRow("Space") << Qt::Key_Space << " ";
-        QTest::newRow("Escape") << Qt::Key_Escape << "";
+        QTest::addColumn<int>("typingMs");
+        QTest::addColumn<bool>("activatedLate");
+        QTest::newRow("Return") << Qt::Key_Return << "" << 0 << false;
+        QTest::newRow("Space") << Qt::Key_Space << " " << 0 << false;
+        QTest::newRow("Escape") << Qt::Key_Escape << "" << 0 << false;
+        QTest::newRow("Space after a second of typing") << Qt::Key_Space << " " << 1000 << false;
+        QTest::newRow("Return after a second of typing") << Qt::Key_Return << "" << 1000 << false;
+        QTest::newRow("Space, activated after a second of typing") << Qt::Key_Space << " " << 1000 << true;
     }
     void aNoticeTakesNoKeysTypedForAField()
     {
         QFETCH(Qt::Key, key);
+        QFETCH(QString, typed);
+        QFETCH(int, typingMs);
+        QFETCH(bool, activatedLate);
         QWidget window;
         auto *field = new QLineEdit(&window);
         window.show();
@@ -390,15 +400,34 @@ private slots:
         ShowMessageBox(QStringLiteral("Notification"), QStringLiteral("Success."));
         QPointer<UI_MessageBox> box = OnlyOpenBox<UI_MessageBox>();
         QVERIFY(box);
-        box->activateWindow();
-        QTRY_VERIFY(box->isActiveWindow());
-        QPointer<QWidget> target = QApplication::focusWidget();
-        QVERIFY(target && target->window() == box);
-        QTest::keyClick(target.data(), key);
+        QWidget *activeWhileTyping = activatedLate ? &window : static_cast<QWidget *>(box.data());
+        activeWhileTyping->activateWindow();
+        QTRY_VERIFY(activeWhileTyping->isActiveWindow());
+        // A letter every 100 ms, a user's pace, to whatever has the keyboard.
+        QString typedOn;
+        QElapsedTimer typing;
+        typing.start();
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            if (typing.elapsed() >= typingMs) {
+                user.stop();
+                return;
+            }
+            TypeKey(Qt::Key_A);
+            typedOn += QLatin1Char('a');
+        });
+        user.start(100);
+        QTRY_VERIFY(!user.isActive());
+        if (activatedLate) {
+            box->activateWindow();
+            QTRY_VERIFY(box->isActiveWindow());
+        }
+        QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == box);
+        TypeKey(key);
         FlushDeletions();
         QVERIFY(box);
         QVERIFY(box->isVisible());
-        QTEST(field->text(), "typed");
+        QCOMPARE(field->text(), typedOn + typed);
     }
 
     void setOutsideTheTableHasNoButtons()
