@@ -9,16 +9,50 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Where the text after an edit differs from the text before it: the part the
+// edit brought, whole characters.
+std::pair<int, int> ChangedRange(const QString &before, const QString &after)
+{
+    const int shorter = std::min(before.length(), after.length());
+    int from = 0;
+    while (from < shorter && before.at(from) == after.at(from))
+        ++from;
+    int same = 0;
+    while (same < shorter - from && before.at(before.length() - 1 - same) == after.at(after.length() - 1 - same))
+        ++same;
+    int to = after.length() - same;
+    if (from > 0 && from < after.length() && after.at(from).isLowSurrogate())
+        --from;
+    if (to > from && to < after.length() && after.at(to).isLowSurrogate())
+        ++to;
+    return {from, to};
+}
+
+} // namespace
+
 QLineEditEx::QLineEditEx(QWidget *companion, QWidget *parent)
     : BasicDpiAwareWidget<QLineEdit>(parent), companion_widget_(companion)
 {
     connect(this, &QLineEdit::cursorPositionChanged, this, &QLineEditEx::onCursorPositionChanged);
     // setText clears the modified flag: a text the program sets is the one
-    // the user's next edit starts from. So is the text of an edit that
-    // leaves the cursor where it was (Delete): no cursor signal follows it.
+    // the user's next edit starts from. An edit that leaves the cursor where
+    // it was (Delete, a paste over a selection as long as it) has no cursor
+    // signal after it: it is taken here.
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (!isModified() || cursorPosition() == cursor_)
+        if (!isModified()) {
             shown_ = text;
+            return;
+        }
+        if (cursorPosition() != cursor_)
+            return;
+        const auto [from, to] = ChangedRange(shown_, text);
+        TakeUserEdit(from, to);
+        cursor_ = cursorPosition();
     });
 }
 
@@ -63,6 +97,11 @@ void QLineEditEx::onCursorPositionChanged(int oldPos, int newPos)
 {
     // Where the cursor ends, cuts and filters included (they move it quietly).
     const auto remember = qScopeGuard([this] { cursor_ = cursorPosition(); });
+    TakeUserEdit(oldPos, newPos);
+}
+
+void QLineEditEx::TakeUserEdit(int oldPos, int newPos)
+{
     if (maximum_length_ <= 0)
         return;
     // Only an edit of the user's is limited and filtered. Undo and redo lead

@@ -38,6 +38,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The user's edit that brought the text between the two positions.
+    void TakeUserEdit(int oldPos, int newPos);
     void RemoveEmoji(int oldPos, int newPos);
     // The user's edit over the limit, cut once.
     void FitEdit(int oldPos, int newPos);

@@ -125,6 +125,38 @@ private slots:
         QCOMPARE(edit.cursorPosition(), 3);
     }
 
+    // A paste over a selection as long as what it brings leaves the cursor
+    // where it was: what it brings is still limited and filtered.
+    void aPasteOverASelectionIsLimitedAndFiltered_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("over the byte limit") << QString(QChar(0xE9)) + QChar(0xE9) << 4
+                                             << QString("a") + QChar(0xE9) + "d" << 2;
+        QTest::newRow("emoji") << kEmoji << 64 << "ad" << 0;
+        QTest::newRow("control character") << "\t\n" << 64 << "ad" << 0;
+    }
+    void aPasteOverASelectionIsLimitedAndFiltered()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(int, limit);
+        QLineEditEx edit(nullptr, nullptr);
+        edit.SetMaximumLength(limit, LengthUnit::Utf8Bytes);
+        edit.SetEmojiFilterEnabled(true);
+        edit.setText(QStringLiteral("abcd"));
+        edit.setSelection(1, 2);
+        QCOMPARE(edit.cursorPosition(), 1 + pasted.length());
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QTEST(edit.text(), "kept");
+        QTEST(edit.cursorPosition(), "cursor");
+        // What is typed next is limited from the text as it now stands.
+        QTest::keyClick(&edit, Qt::Key_Z);
+        QVERIFY(TextLength(edit.text(), LengthUnit::Utf8Bytes) <= limit);
+    }
+
     void emojiAndControlsAreRemoved_data()
     {
         QTest::addColumn<QString>("typed");
