@@ -260,6 +260,7 @@ void TLAlertSound::PlayFile(const QString &path, Kind kind, const QString &event
         playing_ = true;
         // A later sound that cannot play is told again.
         told_no_output_ = false;
+        emit SigOutputBack();
     } else {
         playing_ = false;
         // Heard once an output is there, within its limit.
@@ -385,6 +386,7 @@ void TLAlertSound::onServerAnswers()
 
 void TLAlertSound::onOutputAdded(const QString &name)
 {
+    emit SigOutputBack();
     if (!playing_) {
         onServerAnswers();
         return;

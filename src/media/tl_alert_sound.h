@@ -77,6 +77,9 @@ signals:
     // A sound could not play, for want of any output: the pop-ups on screen
     // say so, each time.
     void SigNoOutput();
+    // An output is there again (one came, or a sound plays on one): what the
+    // pop-ups said of none holds no more.
+    void SigOutputBack();
 
 public slots:
     void onTimeout();

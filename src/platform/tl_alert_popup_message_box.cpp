@@ -88,6 +88,7 @@ AlertPopupMessageBox::AlertPopupMessageBox(const QString &headline, const QStrin
     // While no sound output exists, each pop-up on screen says its sound is silent.
     connect(TLAlertSound::GetInstance(), &TLAlertSound::SigNoOutput, this,
             [this] { m_box->ShowSoundNotice(TLAlertSound::NoOutputText()); });
+    connect(TLAlertSound::GetInstance(), &TLAlertSound::SigOutputBack, m_box, &UI_AlertMessageBox::HideSoundNotice);
 }
 
 AlertPopupMessageBox::~AlertPopupMessageBox() = default;

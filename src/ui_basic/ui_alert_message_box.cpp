@@ -131,6 +131,14 @@ void UI_AlertMessageBox::ShowSoundNotice(const QString &text)
     window()->adjustSize();
 }
 
+void UI_AlertMessageBox::HideSoundNotice()
+{
+    if (sound_notice_label->isHidden())
+        return;
+    sound_notice_label->hide();
+    window()->adjustSize();
+}
+
 UI_AlertMessageBox::~UI_AlertMessageBox()
 {
     for (const QPointer<BasicButton> &button : {cancel_button, check_button, checklist_button}) {

@@ -33,8 +33,10 @@ public:
                        DetailFormat format = DetailFormat::PlainText);
     ~UI_AlertMessageBox() override;
 
-    // Says, above the buttons, that the alert's sound cannot be heard.
+    // Says, above the buttons, that the alert's sound cannot be heard; hidden
+    // once it can.
     void ShowSoundNotice(const QString &text);
+    void HideSoundNotice();
 
     TLTextHighlyAdaptive *message_view;
     TLTextHighlyAdaptive *detail_view;

@@ -1118,6 +1118,26 @@ private slots:
         QCOMPARE(noticeOf(VisiblePopups().first()), QString());
     }
 
+    // A pop-up that says its siren cannot play stops saying so once the
+    // sound server is back with its outputs and the siren plays on them.
+    void theSilentLineGoesOnceTheSirenPlays()
+    {
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        m_pulse.Stop();
+        QVERIFY(deliver(AlertSlot, Alert({{"alert_id", 7631}})));
+        QTRY_COMPARE(VisiblePopups().size(), 1);
+        QVERIFY(presented());
+        QPointer<AlertPopupMessageBox> popup = VisiblePopups().first();
+        const QLabel *line = popup->InnerBox()->sound_notice_label;
+        QTRY_VERIFY(line->isVisibleTo(popup));
+        TakeShownNotices();
+
+        QVERIFY(m_pulse.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(sound->IsPlaying(), kSlowWaitMs);
+        QVERIFY(popup);
+        QTRY_VERIFY(!line->isVisibleTo(popup));
+    }
+
     // The sound server goes away while a siren plays and comes back while
     // the client runs: the siren ends with it, the alert in between says
     // once that its siren cannot play, and the next alert's siren reaches

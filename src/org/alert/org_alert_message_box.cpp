@@ -76,6 +76,7 @@ OrgAlertMessageBox::OrgAlertMessageBox(const QString &firstLine, const QString &
     // While no sound output exists, each pop-up on screen says its sound is silent.
     connect(TLAlertSound::GetInstance(), &TLAlertSound::SigNoOutput, this,
             [this] { content->ShowSoundNotice(TLAlertSound::NoOutputText()); });
+    connect(TLAlertSound::GetInstance(), &TLAlertSound::SigOutputBack, content, &UI_AlertMessageBox::HideSoundNotice);
 }
 
 OrgAlertMessageBox::~OrgAlertMessageBox()
