@@ -5,6 +5,7 @@
 #include "tl_basic_button.h"
 #include "tl_corvane_stand_in.h"
 #include "tl_demo_session.h"
+#include "tl_event_counter.h"
 #include "tl_org_alert_test_support.h"
 #include "tl_alert_sound.h"
 #include "tl_online_state.h"
@@ -14,7 +15,6 @@
 #include "tl_slow_wait.h"
 #include "ui_alert_message_box.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -606,15 +606,21 @@ void TestOrgAlertHandler::listDrainsOnePerTick()
     for (int index = 0; index < 4; ++index)
         first.append(Alert(8000 + index));
     QJsonArray second{Alert(9001, {{"exist_alert", true}}), Alert(9002, {{"exist_alert", true}})};
-    QList<qint64> arrivals;
-    QElapsedTimer clock;
-    clock.start();
+    // The ticks of the handler's list timer so far, at each record of the
+    // first list: a load that makes a tick late cannot make two records
+    // share one.
+    QList<int> arrivals;
+    int ticks = 0;
+    const QList<QTimer *> timers = m_handler->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(timers.size(), 1);
+    // Counted as the timer receives each tick, before the handler hears it.
+    EventCounter tickCounter(timers.first(), QEvent::Timer, &ticks);
     // Lives as long as this case: the connection ends with it.
     QObject watcher;
     connect(m_handler, &TLOrgAlertInfo::SigAppendAlertInfo, &watcher, [&](CallbackV50BizAlertInfoStructOut alert) {
         if (alert.alert_id >= 9000)
             return;
-        arrivals << clock.elapsed();
+        arrivals << ticks;
         // A new list while the first drains starts over with it alone. Handed
         // over here, it is queued on the GUI thread ahead of the next tick.
         if (arrivals.size() == 2) {
@@ -634,7 +640,7 @@ void TestOrgAlertHandler::listDrainsOnePerTick()
     QVERIFY(!m_calls.contains("append 8003"));
     // The list's own need_play reached every record: no sound for either list.
     QVERIFY(m_calls.filter(QRegularExpression("^play ")).isEmpty());
-    QVERIFY2(arrivals.at(1) - arrivals.at(0) >= 15, "one record per tick");
+    QVERIFY2(arrivals.at(1) > arrivals.at(0), "one record per tick");
 }
 
 void TestOrgAlertHandler::popUpBodyEscapes()
