@@ -275,6 +275,12 @@ void TLAlertSound::StopPlaying()
     EndSound();
 }
 
+void TLAlertSound::StopShortSound()
+{
+    if (playing_ && !IsSiren(kind_))
+        EndSound();
+}
+
 void TLAlertSound::EndSound(bool serverGone)
 {
     start_time_ = 0;

@@ -48,6 +48,8 @@ public:
     void PlayCheckIn();
     // Stops the sound and forgets the sirens held off.
     void StopPlaying();
+    // Stops a release or check-in sound; a siren plays on.
+    void StopShortSound();
     // Stops the sound when it plays for this event, and forgets a siren held
     // off for it; whether the sound stopped.
     bool StopEvent(const QString &event);

@@ -462,12 +462,14 @@ void TLMessageAlertInfo::onAlertMsgBoxExit(int code, qulonglong group_id)
     if (!popup)
         return;
     popup->hide();
-    // The pop-up of the siren that plays ends that siren, and a siren held
-    // off meanwhile plays; any other stops the sound, and that of its own
-    // event is not heard later.
+    // A pop-up ends its own event's siren only, and a siren held off
+    // meanwhile plays; the siren of another ongoing event plays on.
     const QString sirenEvent = m_sirenEvents.take(popup->Key());
-    if (StopsSound(popup->GetKind()) && !TLAlertSound::GetInstance()->StopEvent(sirenEvent))
-        TLAlertSound::GetInstance()->StopPlaying();
+    if (StopsSound(popup->GetKind())) {
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        if (!sound->StopEvent(sirenEvent))
+            sound->StopShortSound();
+    }
     if (code == AlertPopupMessageBox::OpenGroup) {
         MessageGroupStateInfoStruct state;
         BLLController::GetInstance()->BllGetNoticeGroupStateInfo(group_id, &state);

@@ -78,7 +78,7 @@ inline void SilenceOrgAlertOutputs()
     TLOrgAlertOutputs silent = TLOrgAlertInfo::DefaultOutputs();
     silent.trayNotify = [](const TrayEmergencyInfoStruct &) {};
     silent.playOrgAlert = [](quint8, const QString &) {};
-    silent.stopPlaying = [] {};
+    silent.stopShortSound = [] {};
     silent.stopEvent = [](const QString &) {};
     TLOrgAlertInfo::GetInstance()->SetOutputs(silent);
 }

@@ -137,7 +137,7 @@ void TestOrgAlertHandler::initTestCase()
     };
     outputs.playRelease = [this] { m_calls << "release sound"; };
     outputs.playNotice = [this] { m_calls << "notice sound"; };
-    outputs.stopPlaying = [this] { m_calls << "stop"; };
+    outputs.stopShortSound = [this] { m_calls << "stop short sound"; };
     outputs.stopEvent = [this](const QString &event) { m_calls << "end " + event; };
     outputs.hasChecklist = [this](const QString &key) { return key == m_checklistKey; };
     outputs.showChecklist = [this](const QString &key) { m_calls << "checklist " + key; };
@@ -513,10 +513,11 @@ void TestOrgAlertHandler::readElsewhere_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("state");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("alert read") << 1 << 1 << true;
-    QTest::newRow("release read") << 2 << 2 << true;
-    QTest::newRow("alert, release state") << 1 << 2 << false;
-    QTest::newRow("other state") << 1 << 3 << false;
+    QTest::addColumn<QStringList>("sound");
+    QTest::newRow("alert read") << 1 << 1 << true << QStringList{"end org_alert_7001"};
+    QTest::newRow("release read") << 2 << 2 << true << QStringList{"stop short sound"};
+    QTest::newRow("alert, release state") << 1 << 2 << false << QStringList();
+    QTest::newRow("other state") << 1 << 3 << false << QStringList();
 }
 
 void TestOrgAlertHandler::readElsewhere()
@@ -524,6 +525,7 @@ void TestOrgAlertHandler::readElsewhere()
     QFETCH(int, type);
     QFETCH(int, state);
     QFETCH(bool, closes);
+    QFETCH(QStringList, sound);
     inject(kAlertSlot, Alert(7001, {{"type", type}, {"need_play", false}}));
     const QString key = QStringLiteral("%1_7001").arg(type == 2 ? 5 : 4);
     QPointer<OrgAlertMessageBox> box = OrgAlertMessageBox::OpenBox(key);
@@ -532,7 +534,7 @@ void TestOrgAlertHandler::readElsewhere()
     inject(kReadElsewhereSlot, QJsonObject{{"alerts", QJsonArray{QJsonObject{{"alert_id", 7001}, {"alert_state", state}}}}});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(box.isNull(), closes);
-    QCOMPARE(m_calls, closes ? QStringList{"stop"} : QStringList());
+    QCOMPARE(m_calls, sound);
     QCOMPARE(RequestTexts(m_standIn, "OrgAlertSetReadedState"), QStringList());
 }
 
@@ -591,7 +593,7 @@ void TestOrgAlertHandler::handlerActsOnAnswers()
     QPointer<OrgAlertMessageBox> second = OrgAlertMessageBox::OpenBox("4_7002");
     first->Content()->checklist_button->click();
     settle();
-    QCOMPARE(m_calls, (QStringList{"stop", "checklist Lockdown:Hold"}));
+    QCOMPARE(m_calls, (QStringList{"end org_alert_7001", "checklist Lockdown:Hold"}));
     second->Content()->check_button->click();
     settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -611,7 +611,7 @@ private slots:
         QTest::addColumn<QString>("readExport");
         QTest::addColumn<QStringList>("reads");
         QTest::addColumn<bool>("opensGroup");
-        QTest::addColumn<bool>("stopsSiren");
+        QTest::addColumn<bool>("stopsSound");
 
         const QString alertReads = QStringLiteral("NoticeGroupAlertMessageSetReadedState");
         QTest::newRow("Cancel of a fast alert reads every group")
@@ -634,7 +634,7 @@ private slots:
         QTest::newRow("OK of the open group's panic opens it")
             << int(PanicStartSlot) << Panic() << "cancel" << QStringLiteral("NoticeGroupPanicMessageSetReadedState")
             << QStringList{"{\"group_id\":810002,\"panic_id\":7101,\"panic_state\":1}"} << true << true;
-        QTest::newRow("an end leaves the siren alone")
+        QTest::newRow("an end leaves the sound alone")
             << int(TaskCloseSlot) << Handled("taskm_id", "taskm_name") << "cancel"
             << QStringLiteral("NoticeGroupTaskMSetReadedState")
             << QStringList{"{\"group_id\":810002,\"taskm_id\":7301,\"taskm_state\":2}"} << false << false;
@@ -684,6 +684,43 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_pulse.OwnSinks().isEmpty(), kSlowWaitMs);
     }
 
+    // The first alert released while a second one goes on: dismissing
+    // either pop-up of the first leaves the second's siren playing.
+    void theSecondSirenPlaysOnWhenTheFirstsPopUpsGo_data()
+    {
+        QTest::addColumn<QString>("dismissed");
+        QTest::newRow("release pop-up of the first") << QStringLiteral("1_7001");
+        QTest::newRow("alert pop-up of the first") << QStringLiteral("2_7001");
+    }
+
+    void theSecondSirenPlaysOnWhenTheFirstsPopUpsGo()
+    {
+        QFETCH(QString, dismissed);
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        QVERIFY(deliver(AlertSlot, Alert()));
+        QVERIFY(presented());
+        QTRY_COMPARE(sound->CurrentFile(), SoundFile("12"));
+        QVERIFY(deliver(AlertSlot, Alert({{"group_id", kBusDutyCircle}, {"alert_id", 7002}, {"sound_type", 2}})));
+        QTRY_COMPARE(VisiblePopups().size(), 2);
+        QVERIFY(presented());
+        QVERIFY(deliver(AlertReleaseSlot, Release()));
+        QTRY_COMPARE(VisiblePopups().size(), 3);
+        QVERIFY(presented());
+        QTRY_COMPARE(sound->CurrentFile(), SoundFile("2"));
+        AlertPopupMessageBox *target = nullptr;
+        for (AlertPopupMessageBox *popup : VisiblePopups()) {
+            if (popup->Key() == dismissed)
+                target = popup;
+        }
+        QVERIFY(target);
+        emit target->CloseWnd();
+        // The pop-up hides as its dismissal reaches the siren.
+        QTRY_COMPARE(VisiblePopups().size(), 2);
+        QVERIFY(presented());
+        QVERIFY2(sound->IsPlaying(), "the ongoing second alert's siren was stopped");
+        QCOMPARE(sound->CurrentFile(), SoundFile("2"));
+    }
+
     void buttonsReportTheirCodesAndReadStates()
     {
         QFETCH(int, slot);
@@ -692,12 +729,13 @@ private slots:
         QFETCH(QString, readExport);
         QFETCH(QStringList, reads);
         QFETCH(bool, opensGroup);
-        QFETCH(bool, stopsSiren);
+        QFETCH(bool, stopsSound);
 
         if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("open group")))
             TLMessageNoticeInfo::SetCurrentGroupId(quint64(kSafetyTeam));
-        // A siren already plays (a sound request while one plays is dropped).
-        TLAlertSound::GetInstance()->PlayAlert(QStringLiteral("1"), QString());
+        // A release sound already plays: the pop-up's own siren stops it,
+        // another release sound is dropped.
+        TLAlertSound::GetInstance()->PlayRelease();
         QVERIFY(TLAlertSound::GetInstance()->IsPlaying());
         QVERIFY(deliver(slot, event));
         QTRY_COMPARE(VisiblePopups().size(), 1);
@@ -714,7 +752,7 @@ private slots:
         QVERIFY(presented());
         QCOMPARE(requestsOf(readExport).mid(before), reads);
         QCOMPARE(TLMessageFrame::IsGroupChatting(quint64(kSafetyTeam)), opensGroup);
-        QCOMPARE(TLAlertSound::GetInstance()->IsPlaying(), !stopsSiren);
+        QCOMPARE(TLAlertSound::GetInstance()->IsPlaying(), !stopsSound);
         if (TLMessageFrame::HasInstance())
             TLMessageFrame::getInstance()->onCloseUI();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -21,6 +21,8 @@ public:
 
     // Registers the box under "kind_id" (kind 4 or 5).
     void SetAlertKey(qint64 alert_id, int kind);
+    qint64 AlertId() const { return alertId; }
+    bool IsRelease() const { return boxKind == 5; }
     void SetChecklistKey(const QString &key) { checklistKey = key; }
     QString GetChecklistKey() const { return checklistKey; }
     // Closes the box as answered on another device: no read state is sent.

@@ -62,7 +62,7 @@ TLOrgAlertOutputs TLOrgAlertInfo::DefaultOutputs()
     };
     outputs.playRelease = [] { TLAlertSound::GetInstance()->PlayRelease(); };
     outputs.playNotice = [] { TLNoticeSound::GetInstance()->Play(); };
-    outputs.stopPlaying = [] { TLAlertSound::GetInstance()->StopPlaying(); };
+    outputs.stopShortSound = [] { TLAlertSound::GetInstance()->StopShortSound(); };
     outputs.stopEvent = [](const QString &event) { TLAlertSound::GetInstance()->StopEvent(event); };
     outputs.hasChecklist = [](const QString &key) { return Checklist::HasCrisisType(key); };
     outputs.showChecklist = [](const QString &key) { Checklist::GetInstance()->ShowChecklistByCrisisAction(key); };
@@ -348,7 +348,11 @@ void TLOrgAlertInfo::onAlertMsgBoxExit(int code)
     auto *box = qobject_cast<OrgAlertMessageBox *>(sender());
     if (!box)
         return;
-    m_outputs.stopPlaying();
+    // A box ends its own alert's siren only; another group's plays on.
+    if (box->IsRelease())
+        m_outputs.stopShortSound();
+    else
+        m_outputs.stopEvent(OrgAlertSoundEvent(box->AlertId()));
     if (code == 2) {
         OrgAlert *window = OrgAlert::GetInstance();
         window->showNormal();

@@ -23,7 +23,7 @@ struct TLOrgAlertOutputs
     std::function<void(quint8, const QString &event)> playOrgAlert;
     std::function<void()> playRelease;
     std::function<void()> playNotice;
-    std::function<void()> stopPlaying;
+    std::function<void()> stopShortSound;
     std::function<void(const QString &event)> stopEvent;
     std::function<bool(const QString &)> hasChecklist;
     std::function<void(const QString &)> showChecklist;
