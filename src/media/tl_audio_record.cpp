@@ -115,6 +115,7 @@ void TLAudioRecord::StartRecord(const QString &path)
         return;
     recording_ = true;
     path_ = path;
+    counter_ = -1;
     MediaBusyState = kVoiceRecording;
     cancel_->setEnabled(true);
     progress_->SetScaledFixedSize(0, kBarHeight);
@@ -133,7 +134,6 @@ void TLAudioRecord::onBufferTimer()
     setCursor(Qt::ArrowCursor);
     if (result >= 0) {
         tick_->start();
-        counter_ = -1;
         return;
     }
     QFile::remove(path_);
@@ -176,6 +176,11 @@ void TLAudioRecord::StopCapture()
 
 void TLAudioRecord::onSendRecord()
 {
+    // Nothing was recorded before the capture starts.
+    if (start_->isActive()) {
+        onCancelRecord();
+        return;
+    }
     tick_->stop();
     StopCapture();
     emit SigRecordSend(path_, counter_);

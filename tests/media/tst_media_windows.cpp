@@ -194,30 +194,47 @@ private slots:
     }
 
     // A Send or Cancel before the capture starts leaves no microphone
-    // recording behind, nor a start that would come after it.
+    // recording behind, nor a start that would come after it; nothing was
+    // recorded, so nothing is sent, also by a bar that sent a recording
+    // before.
     void stoppedBeforeTheCaptureStarts_data()
     {
         QTest::addColumn<bool>("send");
-        QTest::newRow("send") << true;
-        QTest::newRow("cancel") << false;
+        QTest::addColumn<bool>("reused");
+        QTest::newRow("send") << true << false;
+        QTest::newRow("cancel") << false << false;
+        QTest::newRow("send on a bar that sent before") << true << true;
+        QTest::newRow("cancel on a bar that sent before") << false << true;
     }
 
     void stoppedBeforeTheCaptureStarts()
     {
         QFETCH(bool, send);
+        QFETCH(bool, reused);
         const QString path = DataFile("early.mp4");
-        TLAudioRecord bar;
-        bar.resize(400, 30);
-        bar.show();
+        auto bar = std::make_unique<TLAudioRecord>();
+        if (reused) {
+            bar = RecordingBar(DataFile("earlier.mp4"));
+            for (int i = 0; i < 4; ++i)
+                bar->onTimeOut();
+            bar->SendButton()->click();
+        }
+        bar->resize(400, 30);
+        bar->show();
+        QSignalSpy sent(bar.get(), &TLAudioRecord::SigRecordSend);
+        QSignalSpy cancelled(bar.get(), &TLAudioRecord::SigCanceRecord);
         const int startsBefore = stream_.calls("StartRecordAudioSMS").size();
-        bar.StartRecord(path);
-        (send ? bar.SendButton() : bar.CancelButton())->click();
-        QVERIFY(!bar.IsRecording());
+        bar->StartRecord(path);
+        (send ? bar->SendButton() : bar->CancelButton())->click();
+        QVERIFY(!bar->IsRecording());
+        QCOMPARE(sent.size(), 0);
+        QCOMPARE(cancelled.size(), 1);
+        QVERIFY(!QFile::exists(path));
         QVERIFY(WaitPastTimer(10));
         QCOMPARE(stream_.calls("StartRecordAudioSMS").size(), startsBefore);
-        QVERIFY(!bar.IsRecording());
+        QVERIFY(!bar->IsRecording());
         QCOMPARE(MediaBusyState, 0);
-        QCOMPARE(bar.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(bar->cursor().shape(), Qt::ArrowCursor);
     }
 
     void destroyingTheBar()
