@@ -34,6 +34,14 @@ struct AudioSession {
     QString program;
 };
 
+// What the server stores for a program's later streams: whether it stores
+// anything, and the level.
+struct StoredProgramLevel {
+    bool stored = false;
+    float level = 0.f;
+    int channels = 1;
+};
+
 // The machine's endpoint and session volumes. Every call is bounded in time;
 // false means the step failed and nothing was changed by it.
 class TLAudioVolumeHost
@@ -48,8 +56,9 @@ public:
     virtual bool SetEndpointVolume(const AudioEndpoint &endpoint, const EndpointVolume &volume) = 0;
     virtual bool Sessions(const AudioEndpoint &endpoint, QVector<AudioSession> *sessions) = 0;
     virtual bool SetSessionLevel(const AudioSession &session, float level) = 0;
-    // The level the server gives the program's next streams; the output
-    // and the mute it stored stay.
+    virtual bool GetStoredProgramLevel(const QString &program, StoredProgramLevel *stored) = 0;
+    // The level the server gives the program's next streams; its streams
+    // playing now, the output and the mute it stored stay.
     virtual bool SetStoredProgramLevel(const QString &program, int channels, float level) = 0;
 };
 

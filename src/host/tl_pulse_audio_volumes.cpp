@@ -16,6 +16,7 @@ struct Call : PulseCall {
     // The stored entry asked for, by name.
     QByteArray entryName;
     pa_channel_map entryMap;
+    pa_cvolume entryVolume;
     QByteArray entryDevice;
     int entryMuted = 0;
 };
@@ -39,6 +40,7 @@ void OnStoredEntry(pa_context *, const pa_ext_stream_restore_info *info, int las
         return;
     call->found = true;
     call->entryMap = info->channel_map;
+    call->entryVolume = info->volume;
     call->entryDevice = info->device ? QByteArray(info->device) : QByteArray();
     call->entryMuted = info->mute;
 }
@@ -191,6 +193,24 @@ bool TLPulseAudioVolumes::SetSessionLevel(const AudioSession &session, float lev
     return AwaitPulseOperation(loop, pa_context_set_sink_input_volume(context, session.index, &volume, OnSuccess, &call), call);
 }
 
+bool TLPulseAudioVolumes::GetStoredProgramLevel(const QString &program, StoredProgramLevel *stored)
+{
+    pa_context *context = connection_.Context();
+    if (!context || program.isEmpty())
+        return false;
+    pa_threaded_mainloop *loop = connection_.Loop();
+    PulseLoopLock lock(loop);
+    Call read;
+    read.entryName = program.toUtf8();
+    if (!AwaitPulseOperation(loop, pa_ext_stream_restore_read(context, OnStoredEntry, &read), read))
+        return false;
+    // An entry may store only an output or a mute.
+    const bool hasLevel = read.found && read.entryVolume.channels > 0 && pa_cvolume_valid(&read.entryVolume);
+    *stored = hasLevel ? StoredProgramLevel{true, LevelOf(read.entryVolume), int(read.entryVolume.channels)}
+                       : StoredProgramLevel{};
+    return true;
+}
+
 bool TLPulseAudioVolumes::SetStoredProgramLevel(const QString &program, int channels, float level)
 {
     pa_context *context = connection_.Context();
@@ -215,6 +235,8 @@ bool TLPulseAudioVolumes::SetStoredProgramLevel(const QString &program, int chan
     entry.device = read.found && !read.entryDevice.isEmpty() ? read.entryDevice.constData() : nullptr;
     entry.mute = read.found ? read.entryMuted : 0;
     Call write;
-    return AwaitPulseOperation(loop, pa_ext_stream_restore_write(context, PA_UPDATE_REPLACE, &entry, 1, 1, OnSuccess, &write),
+    // Applied at once the level would reach every stream stored under the
+    // key, each of which got its own back already.
+    return AwaitPulseOperation(loop, pa_ext_stream_restore_write(context, PA_UPDATE_REPLACE, &entry, 1, 0, OnSuccess, &write),
                                write);
 }

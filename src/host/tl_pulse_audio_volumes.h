@@ -22,6 +22,7 @@ public:
     bool SetSessionLevel(const AudioSession &session, float level) override;
     // Through the server's stream-restore store (pipewire-pulse keeps it in
     // the session manager's).
+    bool GetStoredProgramLevel(const QString &program, StoredProgramLevel *stored) override;
     bool SetStoredProgramLevel(const QString &program, int channels, float level) override;
 
 private:

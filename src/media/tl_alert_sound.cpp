@@ -473,11 +473,12 @@ void TLAlertSound::restoreMasterVolume()
 // alert lowered it keeps what it was set to; a level saved before stays while
 // the stream is still at the lowered level (its restore failed), where a new
 // save would take that for the user's. The server stores a level set on a
-// stream as its program's (by role or name) and opens the program's later
-// streams at it, as a player does for each track: a stream of a lowered
-// program that opened at the lowered level counts as lowered, and the level
-// stored for the program is set back with its streams, unless the user set
-// one of them otherwise.
+// stream as its program's (by role or name, shared by the program's streams
+// and by programs of one role) and opens the program's later streams at it,
+// as a player does for each track: a stream of a lowered program that opened
+// at the lowered level counts as lowered, and what the server stored for the
+// program before the alert is put back after its streams, unless the user
+// set one of them otherwise.
 bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
 {
     TLAudioVolumeHost &host = *ProcessAudioVolumeHost();
@@ -513,15 +514,21 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
             const auto program = program_snapshot_.find(session.program);
             if (entry == session_snapshot_.end() && program != program_snapshot_.end() && program->lowered >= 0.f &&
                 qAbs(session.level - program->lowered) <= kLevelTolerance)
-                entry = session_snapshot_.insert(key, SavedSession{program->level, session.level});
+                entry = session_snapshot_.insert(key, SavedSession{program->before.level, session.level});
             const bool stillLowered =
                 entry != session_snapshot_.end() && qAbs(session.level - entry->lowered) <= kLevelTolerance;
             switch (mode) {
             case SessionMode::Save:
                 if (!stillLowered) {
                     session_snapshot_.insert(key, SavedSession{session.level, -1.f});
-                    if (!session.program.isEmpty())
-                        program_snapshot_.insert(session.program, SavedProgram{session.level, -1.f, session.channels});
+                    if (!session.program.isEmpty() && program == program_snapshot_.end()) {
+                        // pipewire-pulse lists only what was written through
+                        // it: the stream's own level stands in.
+                        StoredProgramLevel stored;
+                        if (!host.GetStoredProgramLevel(session.program, &stored) || !stored.stored)
+                            stored = StoredProgramLevel{true, session.level, session.channels};
+                        program_snapshot_.insert(session.program, SavedProgram{stored, -1.f});
+                    }
                 }
                 break;
             case SessionMode::Raise:
@@ -560,7 +567,7 @@ bool TLAlertSound::AdjustSessionVolumes(SessionMode mode)
         for (auto it = program_snapshot_.constBegin(); it != program_snapshot_.constEnd(); ++it) {
             if (it->lowered < 0.f || setOtherwise.contains(it.key()))
                 continue;
-            if (!host.SetStoredProgramLevel(it.key(), it->channels, it->level))
+            if (!host.SetStoredProgramLevel(it.key(), it->before.channels, it->before.level))
                 programsNotSetBack.insert(it.key(), it.value());
         }
         program_snapshot_ = programsNotSetBack;

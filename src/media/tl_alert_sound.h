@@ -143,12 +143,11 @@ private:
     };
     // By "process_stream".
     using SessionSnapshot = QHash<QString, SavedSession>;
-    // What the server stores for a program's later streams, by the key it
-    // stores it under.
+    // What the server stored for a program's later streams before the
+    // alert, by the key it stores it under.
     struct SavedProgram {
-        float level = 0.f;
+        StoredProgramLevel before;
         float lowered = -1.f;
-        int channels = 1;
     };
     using ProgramSnapshot = QHash<QString, SavedProgram>;
 

@@ -372,6 +372,56 @@ private slots:
         }
     }
 
+    // Two streams stored under one key (two players of one role, two tabs
+    // of one browser), the first set last: the key's stored level is the
+    // first's. After an alert each plays as before, and a stream opened
+    // then opens at the stored level, not at the other stream's.
+    void aStoredLevelSharedByStreamsIsKept_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::newRow("two players of one role")
+            << QStringList{QStringLiteral("media.role=music"), QStringLiteral("application.name=PlayerA")}
+            << QStringList{QStringLiteral("media.role=music"), QStringLiteral("application.name=PlayerB")};
+        QTest::newRow("two streams of one program") << QStringList{QStringLiteral("application.name=Browser")}
+                                                    << QStringList{QStringLiteral("application.name=Browser")};
+    }
+
+    void aStoredLevelSharedByStreamsIsKept()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        const QString speakers = QStringLiteral("speakers");
+        const auto stop = qScopeGuard([this] { pulse_.StopOthers(); });
+        const auto levelIs = [this](qint64 program, double level) {
+            return qAbs(pulse_.StreamOf(program).level - level) < 0.005;
+        };
+        const qint64 one = pulse_.StartOtherProgram(speakers, -1, first);
+        QVERIFY(one > 0);
+        const qint64 two = pulse_.StartOtherProgram(speakers, 80, second);
+        QVERIFY(two > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(levelIs(two, 0.8), kSlowWaitMs);
+        pulse_.Pactl({QStringLiteral("set-sink-input-volume"), QString::number(pulse_.StreamOf(one).index),
+                      QStringLiteral("50%")});
+        QTRY_VERIFY_WITH_TIMEOUT(levelIs(one, 0.5), kSlowWaitMs);
+        TLAlertSound *sound = TLAlertSound::GetInstance();
+        const QString event = QStringLiteral("alert_1_77");
+        sound->PlayAlert(QStringLiteral("2"), QString(), event);
+        QTRY_VERIFY_WITH_TIMEOUT(levelIs(one, 0.5 * 0.4 * 0.3) && levelIs(two, 0.8 * 0.4 * 0.3), kSlowWaitMs);
+        QVERIFY(sound->StopEvent(event));
+        QTRY_VERIFY_WITH_TIMEOUT(levelIs(one, 0.5) && levelIs(two, 0.8), kSlowWaitMs);
+        if (ChosenSoundServer() == SoundServer::PipeWire)
+            QSKIP("pipewire-pulse lists no level the session manager stored: what it keeps for the key is the "
+                  "level of the stream set back last");
+        // The server takes requests in order: what the restore sent is done
+        // once a later stream is there.
+        const qint64 later = pulse_.StartOtherProgram(speakers, -1, first);
+        QVERIFY(later > 0);
+        QVERIFY2(levelIs(one, 0.5), qPrintable(QStringLiteral("the first plays at %1").arg(pulse_.StreamOf(one).level)));
+        QVERIFY(levelIs(two, 0.8));
+        QVERIFY2(levelIs(later, 0.5), qPrintable(QStringLiteral("a new stream opens at %1").arg(pulse_.StreamOf(later).level)));
+    }
+
     // The sound server went away during an alert, so nothing could be put
     // back then. Levels the user set once it came back are the ones the next
     // alert puts back; outputs it brings back at full level get the levels

@@ -64,6 +64,12 @@ public:
         return true;
     }
     QHash<QString, float> storedLevels; // program -> level stored last
+    bool GetStoredProgramLevel(const QString &program, StoredProgramLevel *stored) override
+    {
+        const auto level = storedLevels.constFind(program);
+        *stored = level == storedLevels.constEnd() ? StoredProgramLevel{} : StoredProgramLevel{true, *level, 2};
+        return true;
+    }
     bool SetStoredProgramLevel(const QString &program, int, float level) override
     {
         storedLevels[program] = level;
