@@ -195,6 +195,18 @@ private slots:
         QVERIFY(SettleStandIn(m_standIn));
     }
 
+    // Every case but the first finds the main window loaded, as a user
+    // signed in does, whichever runs first: what the presenter held back
+    // for it is handed on and cleared away.
+    void init()
+    {
+        if (QTest::currentTestFunction() == QLatin1String("heldBackEventsWaitForTheMainWindow"))
+            return;
+        m_presenter->GetOfflineAlertAndPanic();
+        QVERIFY(presented());
+        clearScreen();
+    }
+
     void cleanup() { clearScreen(); }
 
     void cleanupTestCase()
