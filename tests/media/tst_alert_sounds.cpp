@@ -396,8 +396,10 @@ private slots:
         const auto levelIs = [this](qint64 program, double level) {
             return qAbs(pulse_.StreamOf(program).level - level) < 0.005;
         };
-        const qint64 one = pulse_.StartOtherProgram(speakers, -1, first);
+        // Each level set is a change, which the server stores.
+        const qint64 one = pulse_.StartOtherProgram(speakers, 30, first);
         QVERIFY(one > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(levelIs(one, 0.3), kSlowWaitMs);
         const qint64 two = pulse_.StartOtherProgram(speakers, 80, second);
         QVERIFY(two > 0);
         QTRY_VERIFY_WITH_TIMEOUT(levelIs(two, 0.8), kSlowWaitMs);
