@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -753,6 +754,7 @@ private:
         // header's own pairs are its value.
         if (form != Form::Header && beginsSecretKey(valueStart)) {
             m_at = valueStart;
+            m_withinSecretsValue = true;
             return true;
         }
         const Form valueForm = form == Form::Scheme ? Form::Pair : form;
@@ -763,12 +765,14 @@ private:
             end = valueEnd(skipBlanks(end), valueForm);
         // What a line is about is no secret: a flag of a key that is no
         // secret's name ("isAuthorized=false", not "pwd=true"), a count as a
-        // whole number ("sessionCount=3").
+        // whole number ("sessionCount=3"); never inside a secret's own value
+        // ("pwd=sessionCount=123456").
+        const bool withinSecretsValue = std::exchange(m_withinSecretsValue, false);
         const QStringRef value = m_text.midRef(valueStart, end - valueStart);
         const bool flag = value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
             || value.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
         const bool count = !value.isEmpty() && std::all_of(value.begin(), value.end(), isAsciiDigit);
-        if (valueForm != Form::Header && key
+        if (valueForm != Form::Header && key && !withinSecretsValue
             && ((flag && !KeyEndsInSecret(*key)) || (count && KeyNamesCount(*key)))) {
             m_shown += value;
             m_at = end;
@@ -788,6 +792,8 @@ private:
     int m_at = 0;
     // The end of the address whose parts are read now, or -1.
     int m_addressEnd = -1;
+    // Whether the pair read now began a secret's value.
+    bool m_withinSecretsValue = false;
     // What the log leaves out once it is reached, or -1.
     int m_leftOutFrom = -1;
     int m_leftOutTo = -1;

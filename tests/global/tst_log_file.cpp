@@ -302,6 +302,9 @@ private slots:
         QTest::newRow("a count that is no number") << "sessionCount=3abc123" << "sessionCount=***";
         QTest::newRow("a secret's key holding a flag") << "pwd=true password=False isAuthorized=true"
                                                        << "pwd=*** password=*** isAuthorized=true";
+        QTest::newRow("a secret's value spelling a count or a flag")
+            << "pwd=sessionCount=123456 token=isAuthorized=true sessionCount=3"
+            << "pwd=sessionCount=*** token=isAuthorized=*** sessionCount=3";
         QTest::newRow("words that hold a secret's name")
             << "VIPPasswordLineEdit: focusOutEvent UILogin::onAuthAccount \"alex\" session lock WTSRegisterSessionNotification: true"
             << "VIPPasswordLineEdit: focusOutEvent UILogin::onAuthAccount \"alex\" session lock WTSRegisterSessionNotification: true";
