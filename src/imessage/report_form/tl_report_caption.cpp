@@ -329,14 +329,19 @@ void TLReportCaption::timerEvent(QTimerEvent *event)
 bool TLReportCaption::eventFilter(QObject *watched, QEvent *event)
 {
     // Whatever the user does next elsewhere (Send, Back, another answer, a
-    // key) comes after the click and finds the option as it chose it.
+    // key, closing the form's window) comes after the click and finds the
+    // option as it chose it. Another window closing (a tool tip at the
+    // second press of a double click) is nothing the user did.
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
-    case QEvent::Close:
         if (watched != this && watched->isWidgetType() && click_.isActive())
+            TellWaitingClick();
+        break;
+    case QEvent::Close:
+        if (watched == window() && click_.isActive())
             TellWaitingClick();
         break;
     default:

@@ -213,6 +213,13 @@ void OnCaption(QWidget *caption, const QString &gesture)
         return;
     }
     QTest::mouseRelease(caption, Qt::LeftButton, {}, end);
+    if (gesture == QLatin1String("double click while a tool tip closes")) {
+        // Another window going between the two presses is nothing the user
+        // did elsewhere.
+        QWidget tip(nullptr, Qt::ToolTip);
+        tip.show();
+        tip.close();
+    }
     QTest::mouseDClick(caption, Qt::LeftButton, {}, end);
 }
 
@@ -660,6 +667,8 @@ private slots:
             QTest::addRow("%s, double click", form) << task << "double click" << false;
             QTest::addRow("%s, double click from the window system", form)
                 << task << "double click from the window system" << false;
+            QTest::addRow("%s, double click while a tool tip closes", form)
+                << task << "double click while a tool tip closes" << false;
             QTest::addRow("%s, click", form) << task << "click" << true;
         }
     }
