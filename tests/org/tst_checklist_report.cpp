@@ -19,7 +19,6 @@
 #include "tl_trust_anchors.h"
 #include "tl_web_entry_transport.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -456,13 +455,13 @@ void TestChecklistReport::aSlowLibraryHoldsNoWindow()
     m_standIn.control({{"op", "script"}, {"export", "GetChecklistsByAction"}, {"delay_ms", kSlowAnswerMs}});
     window->Ui()->SubmitButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(requestsOf(m_standIn, "GetChecklistsByAction").size() > before, kSlowWaitMs);
-    QElapsedTimer held;
-    held.start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_standIn.state().value("held").toInt(), 1, kSlowWaitMs);
     if (submitAgain)
         window->Ui()->SubmitButton()->click();
     else
         Checklist::GetUnInstance();
-    QVERIFY2(held.elapsed() < kSlowAnswerMs / 2, qPrintable(QString::number(held.elapsed())));
+    // Still held by the library: neither waited for the worker.
+    QCOMPARE(m_standIn.state().value("held").toInt(), 1);
     if (submitAgain)
         QCOMPARE(NextNotice(), kSubmitted);
     WaitForLibraryWorkers();
