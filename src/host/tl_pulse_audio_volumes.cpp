@@ -103,6 +103,14 @@ void OnSuccess(pa_context *, int success, void *data)
     static_cast<Call *>(data)->Finish(success != 0);
 }
 
+// The entry the server stores for a program's later streams, into `read`;
+// false when the server could not be asked. With the loop locked.
+bool ReadStoredEntry(pa_threaded_mainloop *loop, pa_context *context, const QString &program, Call &read)
+{
+    read.entryName = program.toUtf8();
+    return AwaitPulseOperation(loop, pa_ext_stream_restore_read(context, OnStoredEntry, &read), read);
+}
+
 } // namespace
 
 TLPulseAudioVolumes::TLPulseAudioVolumes()
@@ -201,8 +209,7 @@ bool TLPulseAudioVolumes::GetStoredProgramLevel(const QString &program, StoredPr
     pa_threaded_mainloop *loop = connection_.Loop();
     PulseLoopLock lock(loop);
     Call read;
-    read.entryName = program.toUtf8();
-    if (!AwaitPulseOperation(loop, pa_ext_stream_restore_read(context, OnStoredEntry, &read), read))
+    if (!ReadStoredEntry(loop, context, program, read))
         return false;
     // An entry may store only an output or a mute.
     const bool hasLevel = read.found && read.entryVolume.channels > 0 && pa_cvolume_valid(&read.entryVolume);
@@ -221,8 +228,7 @@ bool TLPulseAudioVolumes::SetStoredProgramLevel(const QString &program, int chan
     // What is stored besides the level stays (pipewire-pulse lists only what
     // was written through it).
     Call read;
-    read.entryName = program.toUtf8();
-    if (!AwaitPulseOperation(loop, pa_ext_stream_restore_read(context, OnStoredEntry, &read), read))
+    if (!ReadStoredEntry(loop, context, program, read))
         read.found = false;
     pa_ext_stream_restore_info entry{};
     entry.name = read.entryName.constData();
